@@ -3,6 +3,7 @@
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
 #include "core/runtime/RoutineManager.h"
+#include "engine/text/Font.h"
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/feedback/SoundManager.h"
@@ -42,6 +43,13 @@ namespace veltrix::app {
 using core::ProjectContext;
 using game_services::GameModeController;
 using tournaments::TournamentsRequestedPopupType;
+
+tournaments::TournamentsSettings TournamentsGameSettings() {
+    tournaments::TournamentsSettings settings;
+    settings.MediumEngineFont = engine::Font::Default(engine::FontWeight::Medium);
+    settings.DefaultEngineFont = engine::Font::Default(engine::FontWeight::Regular);
+    return settings;
+}
 
 ui::UiSceneSettingsPtr TournamentsSceneSettings() {
     using namespace tournaments;

@@ -29,9 +29,12 @@ namespace veltrix::app {
 /// The tournaments' windows, for the Menu and Game scenes to know them.
 ui::UiSceneSettingsPtr TournamentsSceneSettings();
 
+/// The module's settings as the game sets them: the leaderboard names in the game's medium and regular faces.
+tournaments::TournamentsSettings TournamentsGameSettings();
+
 /// What the game sets for its tournaments.
 struct TournamentsFeatureConfig {
-    tournaments::TournamentsSettings Settings;
+    tournaments::TournamentsSettings Settings = TournamentsGameSettings();
     ui::UiSceneSettingsPtr SceneSettings = TournamentsSceneSettings();
     std::string BannerType;
     /// After the coin cycle (1), as every feature's own.

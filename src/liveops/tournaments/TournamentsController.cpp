@@ -1,5 +1,6 @@
 #include "liveops/tournaments/TournamentsController.h"
 
+#include "engine/assets/BundleTemplate.h"
 #include "liveops/awards/models/LegacyModels.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsAwards.h"
@@ -13,6 +14,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/PlayerEntryFontsProvider.h"
 #include "liveops/tournaments/migrations/TournamentsMigrations.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
@@ -61,10 +63,13 @@ void TournamentsController::CreateControllers() {
     data.AppStateSender.OnLevelCompleted.Subscribe(this, &TournamentsController::OnLevelCompleted);
     _statsEventsController = std::make_unique<TournamentsStatsEventsController>();
     _timeStampController = std::make_unique<TimeStampController>();
+    _fontsProvider = std::make_unique<PlayerEntryFontsProvider>(*_appInfoProvider);
     _maintenanceController = std::make_unique<TournamentsMaintenanceController>(*_commonData);
     _extraScoresProvider = std::make_unique<SavedExtraScoresProvider>(data.LocalStorage, *_timeStampController);
     _uiController = std::make_unique<TournamentsUiController>(*this, data, *_maintenanceController);
-    _uiController->BannerViewFactory = &TournamentUiBannerView::Template;
+    _uiController->BannerViewFactory = [](const engine::BundleTemplate* source) {
+        return source ? TournamentUiBannerView::FromBundle(*source) : TournamentUiBannerView::Template();
+    };
     _awardsController = std::make_unique<TournamentsAwardsController>(*this, data);
     _deepLinkController = std::make_unique<TournamentsDeepLinkController>(*this, data);
     _bannersProvider = std::make_unique<TournamentsBannersProvider>(*this, data);

@@ -21,6 +21,7 @@ namespace veltrix::tournaments {
 
 class AppInfoProvider;
 class CommonPersistentDataWrapper;
+class PlayerEntryFontsProvider;
 class SavedExtraScoresProvider;
 class SavedGamesProvider;
 class TimeStampController;
@@ -82,6 +83,7 @@ public:
     TournamentsModifiersApplier* ModifiersApplier() const { return _modifiersApplier.get(); }
     TournamentsStatsEventsController* StatsEvents() const { return _statsEventsController.get(); }
     TimeStampController* TimeStamps() const { return _timeStampController.get(); }
+    PlayerEntryFontsProvider* FontsProvider() const { return _fontsProvider.get(); }
     TournamentsMaintenanceController* Maintenance() const { return _maintenanceController.get(); }
     SavedExtraScoresProvider* ExtraScores() const { return _extraScoresProvider.get(); }
     TournamentsUiController* UiController() const { return _uiController.get(); }
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<TournamentsModifiersApplier> _modifiersApplier;
     std::unique_ptr<TournamentsStatsEventsController> _statsEventsController;
     std::unique_ptr<TimeStampController> _timeStampController;
+    std::unique_ptr<PlayerEntryFontsProvider> _fontsProvider;
     std::unique_ptr<TournamentsMaintenanceController> _maintenanceController;
     std::unique_ptr<SavedExtraScoresProvider> _extraScoresProvider;
     std::unique_ptr<TournamentsUiController> _uiController;

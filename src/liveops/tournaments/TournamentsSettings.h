@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Font.h"
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
 #include "net/http/BaseServerLink.h"
@@ -28,6 +29,9 @@ struct AwardInfo {
 /// with the screens.
 struct TournamentsSettings {
     bool IsTournamentsEnabled = true;
+    /// The leaderboard nickname's fonts, bold and regular; a missing one leaves the label's own.
+    engine::FontPtr MediumEngineFont;
+    engine::FontPtr DefaultEngineFont;
     bool UseStars = true;
     bool UseSwipeForLeaderboards = true;
     /// The asset-service id downloaded when a tournament names none.

@@ -7,7 +7,9 @@
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/banner/ClientTournamentsBannersController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "support/engine/UiTest.h"
 
 namespace veltrix::tournaments {
@@ -35,6 +37,29 @@ protected:
 
     static std::string Text(const Label* label) { return label ? label->Text() : std::string("<none>"); }
 };
+
+TEST_F(TournamentsBannerTest, WithoutABannerTypeTheBannerIsTheBundlesDefaultTemplate) {
+    Start();
+    WaitForTournament();
+    TournamentUiBannerView& banner = ShowBanner();
+    EXPECT_EQ(banner.TitleKey(), "tournaments_title");
+    EXPECT_EQ(banner.ScoreKey(), "tournaments_banner_score");
+    EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+}
+
+TEST_F(TournamentsBannerTest, TheGamesBannerTypeTakesItsBundleTemplateAndWithoutOneThereIsNoBanner) {
+    _module.bannerType = "Main";
+    Start();
+    WaitForTournament();
+    EXPECT_EQ(ShowBanner().TitleKey(), "tournaments_title");
+
+    const auto& data = _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    ASSERT_NE(data, nullptr);
+    data->Settings.BannersUi = {{{.BannerType = "Other", .BannerPath = "banner"}}};
+    const std::vector<banners::BannerCreationData> requests = _controller->BannersProvider()->GetVisibleBanners();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].viewTemplateGetter()) << "not the module's own look in place of the missing type";
+}
 
 TEST_F(TournamentsBannerTest, ActiveReadsTheTimeLeftAndTurnsCompletedUnderFourSeconds) {
     Start();

@@ -20,7 +20,16 @@ public:
     void LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<Sprite>> onLoaded, Action onFailure) override {
         ++loads;
         if (avatarId != 9001) return onFailure();
-        onLoaded(Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"));
+        if (holdAvatars) return pendingAvatars.push_back(std::move(onLoaded));
+        onLoaded(Picture());
+    }
+    void LoadMedalSprite(uint32_t medalId, Callback<std::shared_ptr<Sprite>> onLoaded) override {
+        medals.emplace_back(medalId, std::move(onLoaded));
+    }
+    void UnloadMedalSprite(const std::shared_ptr<Sprite>& sprite) override { unloaded.push_back(sprite); }
+
+    static std::shared_ptr<Sprite> Picture() {
+        return Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     }
 
     bool CanShowPromotionPopup(LeaderboardType type) override {
@@ -33,6 +42,11 @@ public:
     }
 
     int loads = 0;
+    /// The avatars come only when a test hands them out.
+    bool holdAvatars = false;
+    std::vector<Callback<std::shared_ptr<Sprite>>> pendingAvatars;
+    std::vector<std::pair<uint32_t, Callback<std::shared_ptr<Sprite>>>> medals;
+    std::vector<std::shared_ptr<Sprite>> unloaded;
     bool promotionDue = false;
     uint32_t promoted = 0;
     Action closePromotion;
@@ -96,6 +110,47 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_TRUE(second.IsShown());
     RunFor(5.8);
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
+}
+
+TEST_F(TournamentsEntryGiftsTest, AGiftWhosePictureHasNotComeOpensItsPopoverWithLoadersUntilThePicturesCome) {
+    _host.holdAvatars = true;
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryView& row = *page.DataList().RowAt(0);
+    LeaderboardPlayerEntryGift& gift = *row.Gift();
+    ASSERT_FALSE(gift.HasAvatarSprite());
+    gift.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    LeaderboardPlayerEntryGiftPopover& popover = gift.Popover();
+    ASSERT_TRUE(popover.IsShown());
+    EXPECT_TRUE(popover.IsAvatarLoading());
+    EXPECT_TRUE(popover.IsMedalLoading());
+
+    // The first place's medal is asked for through the awards.
+    ASSERT_EQ(_host.medals.size(), 1u);
+    ASSERT_FALSE(row.Config()->RanksData.empty());
+    EXPECT_EQ(_host.medals[0].first, row.Config()->RanksData[0].MedalId);
+    const std::shared_ptr<Sprite> medal = AvatarsHost::Picture();
+    _host.medals[0].second(medal);
+    EXPECT_FALSE(popover.IsMedalLoading());
+    EXPECT_EQ(popover.MedalImage()->GetSprite(), medal);
+    EXPECT_TRUE(popover.IsAvatarLoading()) << "each part waits for its own picture";
+
+    for (const auto& loaded : std::exchange(_host.pendingAvatars, {})) loaded(AvatarsHost::Picture());
+    EXPECT_FALSE(popover.IsAvatarLoading());
+    EXPECT_TRUE(gift.HasAvatarSprite());
+
+    // A medal that comes for an earlier opening is given back at once; the hidden screen gives back the shown one.
+    gift.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    ASSERT_EQ(_host.medals.size(), 2u);
+    EXPECT_EQ(_host.unloaded, (std::vector{medal}));
+    const std::shared_ptr<Sprite> late = AvatarsHost::Picture();
+    _host.medals[0].second(late);
+    EXPECT_EQ(_host.unloaded.back(), late);
+    EXPECT_TRUE(popover.IsMedalLoading());
+    const std::shared_ptr<Sprite> again = AvatarsHost::Picture();
+    _host.medals[1].second(again);
+    popover.OnHide();
+    EXPECT_EQ(_host.unloaded.back(), again);
+    EXPECT_EQ(popover.MedalImage()->GetSprite(), nullptr);
 }
 
 // Left to right: the nickname, its padding, the gift, then the score's mark and the score.

@@ -112,6 +112,48 @@ protected:
     }
 };
 
+/// The game's name fonts, told apart from every language's faces.
+class TournamentsEntryFontsTest : public TournamentsLeaderboardsTest {
+protected:
+    TournamentsEntryFontsTest() {
+        settings.MediumEngineFont = Font::Default(FontWeight::Medium)->Renamed("names medium");
+        settings.DefaultEngineFont = Font::Default(FontWeight::Regular)->Renamed("names regular");
+    }
+};
+
+TEST_F(TournamentsEntryFontsTest, NicknamesTakeTheNameFontsAtTheScoreSizeAndPlacesTheLanguagesFacesAfterAChange) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    page.ListView().SetScrollPosition(0);
+    RunFrames(2);
+
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Strings().SetLanguage(language);
+        RunFrames(1);
+        const localization::RichFont* bold = Strings().fonts->GetFont(localization::ProjectFontStyle::SubheadlineBold);
+        const localization::RichFont* regular =
+            Strings().fonts->GetFont(localization::ProjectFontStyle::SubheadlineDefault);
+        ASSERT_TRUE(bold && bold->asset && regular && regular->asset);
+        std::set<bool> seen;
+        for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
+            row->UpdateView();
+            const bool highlighted = row->IsHighlighted();
+            seen.insert(highlighted);
+            SCOPED_TRACE(row->Position);
+            EXPECT_EQ(highlighted, row->IsPlayer() || (row->User() && row->User()->Pos < 3));
+            EXPECT_EQ(row->Username()->Style().font,
+                      highlighted ? settings.MediumEngineFont : settings.DefaultEngineFont);
+            EXPECT_EQ(row->Score()->Style().font, (highlighted ? bold : regular)->asset);
+            EXPECT_FALSE(row->Score()->Style().bold) << "the face carries the weight";
+            EXPECT_EQ(row->Username()->Style().size, row->Score()->Style().size);
+        }
+        EXPECT_EQ(seen, (std::set<bool>{false, true})) << "highlighted rows and plain ones";
+    }
+}
+
 TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOtherTabsScreen) {
     TournamentEvent& tournament = Sample(SampleData(3), 3);
     TournamentsLeaderboardsScreenController& screen = Open(tournament);

@@ -115,6 +115,7 @@ struct TournamentsTestModule {
                                            .zendesk = &fixture.Service<platform::IQuilZendesk>(),
                                            .gradualController = gradual,
                                            .modifierController = modifiers,
+                                           .bannerType = bannerType,
                                            .promoPopupShowMode = promoShowMode,
                                            .widgetSetup = std::move(widgetSetup)}),
             settings);
@@ -142,6 +143,8 @@ struct TournamentsTestModule {
     events::IModifierController* modifiers = nullptr;
     /// Off, as in the game.
     TournamentPromoPopupShowMode promoShowMode = TournamentPromoPopupShowMode::Disabled;
+    /// The game's banner type; empty for the bundle's default banner.
+    std::string bannerType;
     /// Set before `Start`: the preference store the module reads, the game's own by default.
     std::function<std::unique_ptr<core::PreferencesDataProvider>(std::shared_ptr<core::EngineJsonProvider>)> makePrefs;
     std::optional<test::BuiltInStrings> strings;

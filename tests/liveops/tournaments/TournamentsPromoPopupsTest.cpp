@@ -4,6 +4,9 @@
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
@@ -74,6 +77,60 @@ TEST_F(TournamentsPromoPopupTest, TheTimerCountsOnTheServersClockAndTheBackKeyIs
     EXPECT_EQ(sounds.clicks, clicks + 1);
     EXPECT_EQ(closed, 1);
     EXPECT_NE(TopScreen(), "tournaments_promo_popup");
+}
+
+Graphic* Named(const Node& root, std::string_view name) {
+    for (Graphic* graphic : root.GetComponentsInChildren<Graphic>(true)) {
+        if (graphic->GetNode()->Name() == name) return graphic;
+    }
+    return nullptr;
+}
+
+TEST_F(TournamentsPromoPopupTest, BothKindsAndTheirBlocksTakeTheTournamentsColoursWhenShown) {
+    TournamentEvent& tournament = WaitForTournament();
+    const Color backdrop = TournamentsColor("tn_promotion_background");
+    ASSERT_NE(backdrop, (Color{0, 0, 0, 0})) << "the bundle's theme has it";
+
+    auto* plain = Windows().Open<TournamentsPromoPopup>(
+        TournamentsPromoPopupSettings{
+            {.CurrentTournament = &tournament,
+             .PopupContentTemplate =
+                 TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(Controller(), "promo_content"),
+             .DescriptionKey = Controller().Settings().PromoPopupDescriptionKey},
+            Optimize::ConvertFromUnixTimestamp(TimeStampController::DeviceUnixTime() + 3600)},
+        true);
+    ASSERT_NE(plain, nullptr);
+    Settle();
+    EXPECT_TRUE(plain->ThemedColorList()->IsInitialized());
+    EXPECT_EQ(plain->Title()->GetColor(), TournamentsColor("tn_title"));
+    EXPECT_EQ(plain->Text()->GetColor(), TournamentsColor("tn_description"));
+    const auto* content = plain->GetNode()->GetComponentInChildren<TournamentsPromoPopupContent>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(Named(*content->GetNode(), "Backdrop"), nullptr);
+    EXPECT_EQ(Named(*content->GetNode(), "Backdrop")->GetColor(), backdrop);
+    ASSERT_NE(content->Gradient(), nullptr);
+    ASSERT_TRUE(content->Gradient()->IsInitialized()) << "the block starts its glow when shown";
+    ASSERT_FALSE(content->Gradient()->Points().empty());
+    EXPECT_EQ(content->Gradient()->Points().front().color, TournamentsColor("tn_main"));
+    Windows().Back();
+    Settle();
+
+    auto* gradient = Windows().Open<TournamentsPromoPopupWithGradient>(
+        TournamentsPromoPopupWithGradientSettings{
+            {.CurrentTournament = &tournament,
+             .PopupContentTemplate = TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(
+                 Controller(), "promo_content_gradient"),
+             .DescriptionKey = Controller().Settings().PromoPopupDescriptionKey}},
+        true);
+    ASSERT_NE(gradient, nullptr);
+    Settle();
+    EXPECT_TRUE(gradient->ThemedColorList()->IsInitialized());
+    auto* block = gradient->GetNode()->GetComponentInChildren<TournamentsPromoPopupWithGradientContent>();
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(block->ThemedColorList()->IsInitialized());
+    ASSERT_NE(Named(*block->GetNode(), "Halo"), nullptr);
+    EXPECT_EQ(Named(*block->GetNode(), "Halo")->GetColor(), backdrop.WithAlpha(0.16f)) << "its own alpha kept";
+    EXPECT_FLOAT_EQ(gradient->Placement().title - gradient->Placement().content, 220 + 22);
 }
 
 }  // namespace

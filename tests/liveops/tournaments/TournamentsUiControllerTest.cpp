@@ -7,6 +7,7 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/UiInspector.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -28,6 +29,7 @@
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
+#include "localization/Localize.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -348,6 +350,27 @@ TEST_F(TournamentsUiControllerTest, TheTutorialCountsItsStepsFromThePageItOpensO
     EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "back");
     ASSERT_EQ(Events("tournaments_screen").size(), 1u);
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding1");
+}
+
+TEST_F(TournamentsUiControllerTest, TheTutorialWindowMeasuresItsTitleThreeFramesInAndKeepsItsCardBelowItAsHigh) {
+    WaitForTournament();
+    auto* window = _ui.windows->Open<TournamentsTutorialPopUpVc>(
+        TournamentsTutorialPopUpVc::CreateSettings(*_controller, "test"), true);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Content(), nullptr);
+    const auto minimum = [&] {
+        const auto* sizes = window->Content()->GetComponent<LayoutElement>();
+        return sizes ? sizes->MinHeight() : -1;
+    };
+    RunFrames(TournamentsTutorialPopUpVc::kLayoutDelayFrames - 1);
+    EXPECT_LE(minimum(), 0) << "not before the pages are laid out";
+    WaitFor("tournaments_tutorial_popup");
+    Label& title = *window->TitleText();
+    EXPECT_EQ(title.Text(), localization::Localize(std::string(TournamentsTutorialPopUpVc::kTitleKey)));
+    const float expected = title.PreferredSize(title.GetNode()->Width()).y + window->contentHeightExceptHeader;
+    EXPECT_FLOAT_EQ(minimum(), expected);
+    RunFrames(1);
+    EXPECT_GE(window->Content()->Height(), expected - 0.5f);
 }
 
 TEST_F(TournamentsUiControllerTest, ATournamentThatTheGradualLaunchHeldBackEndsWithItsOwnPopup) {

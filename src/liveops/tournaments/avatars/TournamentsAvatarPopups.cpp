@@ -7,10 +7,9 @@
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
-#include "liveops/tournaments/backend/Optimize.h"
-#include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "localization/Localized.h"
 #include "ui/framework/windows/IWindowsManager.h"
@@ -192,8 +191,9 @@ ui::Element TournamentsAvatarsPromotionPopup::Compose() {
         ui::Column({.align = Align::Center}, AvatarFrame(kAvatarSize, _avatarImage, _loader)),
         kit::PopupText().Into(_description),
         ui::Column({.align = Align::Center},
-                   TournamentsTimer::Template({.size = 15, .weight = FontWeight::Bold, .color = ui::Themed("tn_main")})
-                       .Into(_timer)),
+                   ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed("tn_main"), .wrap = false})
+                       .Name("Timer")
+                       .Into(_timerText)),
         ui::Element("Slack").Into(_slack),
         kit::Button("tournaments_ok").Height(kButtonHeight).Name("Ok").Into(_okButton));
 }
@@ -220,23 +220,27 @@ void TournamentsAvatarsPromotionPopup::Open(TournamentsAvatarsPromotionPopupSett
 void TournamentsAvatarsPromotionPopup::ShowLogic(Action onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     kit::SetWindowSorting(*GetNode(), _settings.OverrideSorting, _settings.SortingOrder);
+    _timerRoutine.Stop();
     if (IsSettingsValid()) {
-        _timer->Initialize();
-        _timer->StartTimer(Optimize::ConvertFromUnixTimestamp(_settings.CurrentTournament->FinishDate), true);
+        const TournamentsController* controller = TournamentsController::Instance();
+        _timerRoutine = engine::StartRoutine(
+            core::RoutineManager::Instance(),
+            TournamentsLocalizationController::TimerRoutine(_settings.CurrentTournament->FinishDate, _timerText,
+                                                            controller ? controller->TimeStamps() : nullptr));
     }
     localization::ShowText(_description, DescriptionText(_settings));
     UpdateLayout();
 }
 
 void TournamentsAvatarsPromotionPopup::UpdateLayout() {
-    const float timer = _timer->Text() ? _timer->Text()->PreferredSize().y : 0;
+    const float timer = _timerText->PreferredSize().y;
     _layout.Apply(*GetNode(), *_slack, *_title, *_description,
                   kCardPadding + 5 * kCardSpacing + kAvatarSize + timer + kButtonHeight);
 }
 
 void TournamentsAvatarsPromotionPopup::AfterHide() {
     AbstractWindowViewController::AfterHide();
-    _timer->StopTimer(false);
+    _timerRoutine.Stop();
 }
 
 void TournamentsAvatarsPromotionPopup::OnSubscribe() {

@@ -19,7 +19,6 @@ class Label;
 namespace veltrix::tournaments {
 
 class TournamentEvent;
-class TournamentsTimer;
 
 /// What the finish window of won avatars opens with: one page per avatar, and what applying one does.
 struct TournamentAvatarsPopUpSettings : TournamentAwardsPopUpSettings {
@@ -133,7 +132,8 @@ private:
     Ref<Label> _description;
     Ref<Image> _avatarImage;
     Ref<Node> _loader;
-    Ref<TournamentsTimer> _timer;
+    Ref<Label> _timerText;
+    RoutineHandle _timerRoutine;
     Ref<engine::Button> _okButton;
     bool _destroyed = false;
 };

@@ -25,7 +25,10 @@ AppInfoProvider::AppInfoProvider(platform::IQuilAppController& appController, pl
       _config(config),
       _kaid(appController.Kaid()),
       _kuid(appController.Kuid()),
-      _defaultBundleDataName(settings.DefaultBundleDataName) {}
+      _defaultBundleDataName(settings.DefaultBundleDataName),
+      _useSwipeForLeaderboards(settings.UseSwipeForLeaderboards),
+      _mediumEngineFont(settings.MediumEngineFont),
+      _defaultEngineFont(settings.DefaultEngineFont) {}
 
 std::string AppInfoProvider::AppVersion() const {
     return Application::Version();

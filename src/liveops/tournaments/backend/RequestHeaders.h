@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Font.h"
 #include "net/transport/HttpHeaders.h"
 
 namespace veltrix::platform {
@@ -40,9 +41,12 @@ public:
     /// The module's user token.
     const std::string& Kuid() const { return _kuid; }
     const std::string& DefaultBundleDataName() const { return _defaultBundleDataName; }
+    bool UseSwipeForLeaderboards() const { return _useSwipeForLeaderboards; }
     static constexpr int64_t kNextTimePopUpSkipInSeconds = 172800;
     /// Hours to the next "/2.0" request when the server names no time; never negative.
     int32_t NextUpdateDefaultValueInHours() const;
+    /// The leaderboard name font: the settings' medium one when bold, else their default one; null when unset.
+    const engine::FontPtr& GetNameFont(bool bold) const { return bold ? _mediumEngineFont : _defaultEngineFont; }
 
 private:
     platform::IQuilAbController& _abController;
@@ -50,6 +54,9 @@ private:
     std::string _kaid;
     std::string _kuid;
     std::string _defaultBundleDataName;
+    bool _useSwipeForLeaderboards;
+    engine::FontPtr _mediumEngineFont;
+    engine::FontPtr _defaultEngineFont;
 };
 
 /// The headers of one request.

@@ -214,6 +214,7 @@ void TournamentBannerStateBase::BindSpecialIcon(TournamentUiBannerSpecialIcon* i
 
 void TournamentUiBannerStateActive::Configure(TournamentUiBannerView& banner) {
     TournamentBannerStateBase::Configure(banner);
+    if (!banner.TitleKey().empty()) localization::ShowLocalized(_titleText, banner.TitleKey());
     BindSpecialIcon(_specialIcon, _specialIconImage, _specialIconShadow);
     UpdateState();
 }
@@ -233,7 +234,10 @@ void TournamentUiBannerStateActive::UpdateBadge() {
 void TournamentUiBannerStateActive::UpdateDescription(bool completed) {
     if (!_description) return;
     TournamentEvent* tournament = CurrentTournament();
-    const std::string& key = TournamentsController ? TournamentsController->Settings().BannerDescKey : std::string();
+    // The bundle's banner may name its own text.
+    const std::string& key = BannerController && !BannerController->ScoreKey().empty() ? BannerController->ScoreKey()
+                             : TournamentsController ? TournamentsController->Settings().BannerDescKey
+                                                     : std::string();
     const bool locked =
         completed && tournament && !tournament->Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed);
     if (key.empty() || !tournament || locked) {

@@ -1,6 +1,7 @@
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 
 #include "core/runtime/RoutineManager.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/Optimize.h"
@@ -57,6 +58,15 @@ ui::Element TournamentUiBannerView::GetStateTemplate(std::string_view name) {
 
 ui::Element TournamentUiBannerView::Template() {
     return ui::View<TournamentUiBannerView>(&TournamentUiBannerView::Compose);
+}
+
+ui::Element TournamentUiBannerView::FromBundle(const engine::BundleTemplate& source) {
+    return Template().Apply([title = source.GetText("title"), score = source.GetText("score")](Node& node) {
+        if (auto* view = node.GetComponent<TournamentUiBannerView>()) {
+            view->_titleKey = title;
+            view->_scoreKey = score;
+        }
+    });
 }
 
 ui::Element TournamentUiBannerView::Compose() {

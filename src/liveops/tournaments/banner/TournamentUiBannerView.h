@@ -6,6 +6,10 @@
 #include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 
+namespace veltrix::engine {
+class BundleTemplate;
+}
+
 namespace veltrix::tournaments {
 
 /// The tournament's banner in the main menu's carousel, in one of three looks: Active, Completed or Locked (by the
@@ -18,7 +22,13 @@ public:
     static constexpr int64_t kBannerChangeToCompleteThreshold = 4;
 
     static ui::Element Template();
+    /// A banner of the tournament's bundle: its "title" and "score" texts by key, each in place of the module's own
+    /// when set.
+    static ui::Element FromBundle(const engine::BundleTemplate& source);
     static std::string_view StateName(BannerState state);
+    /// Empty for the module's own.
+    const std::string& TitleKey() const { return _titleKey; }
+    const std::string& ScoreKey() const { return _scoreKey; }
     /// The state templates, by state name; an empty element for an unknown name.
     static ui::Element GetStateTemplate(std::string_view name);
 
@@ -37,6 +47,9 @@ public:
 
 private:
     ui::Element Compose();
+
+    std::string _titleKey;
+    std::string _scoreKey;
 
     void OnInitialize(banners::BannerData& data) override;
     void OnShow() override;

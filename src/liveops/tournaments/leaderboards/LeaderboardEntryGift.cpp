@@ -64,8 +64,15 @@ ui::Element LeaderboardPlayerEntryGiftPopover::Template() {
 }
 
 ui::Element LeaderboardPlayerEntryGiftPopover::Compose() {
-    const ui::Element avatar = ui::Picture().Size(kAvatarSize).Name("Avatar").Into(_avatarImage);
-    const ui::Element medal = ui::Picture().Size(kMedalSize).Name("Medal").Into(_medalImage);
+    const auto loader = [](Ref<Node>& into, const char* name) {
+        return ui::Icon("hourglass_empty", 18, ui::Themed("tn_player_entry_loader")).Name(name).Into(into);
+    };
+    const ui::Element avatar = ui::Box(ui::Picture().Size(kAvatarSize).Name("Avatar").Into(_avatarImage),
+                                       loader(_avatarLoader, "AvatarLoader"))
+                                   .Size(kAvatarSize);
+    const ui::Element medal =
+        ui::Box(ui::Picture().Size(kMedalSize).Name("Medal").Into(_medalImage), loader(_medalLoader, "MedalLoader"))
+            .Size(kMedalSize);
     // Over the card and far beyond it, so that any tap closes it.
     const ui::Element closeArea = ui::Fill(Color::Clear())
                                       .Size(4000, 4000)
@@ -102,13 +109,29 @@ void LeaderboardPlayerEntryGiftPopover::Initialize(bool overrideSorting, int sor
     GetNode()->GetOrAddComponent<Canvas>()->SortAt(sortingOrder);
 }
 
-void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, std::shared_ptr<Sprite> avatar) {
+void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, uint32_t avatarId) {
+    ITournamentsScreensHost& host = ITournamentsScreensHost::Get();
     _hasMedal = medalId != 0;
     GetNode()->SetActive(true);
     _closeButton->Subscribe({this, [this] { Hide(true); }});
-    _avatarImage->SetSprite(std::move(avatar));
+    const uint32_t version = ++_showVersion;
+    ReleaseMedal();
     _medal->SetActive(_hasMedal);
-    if (_hasMedal) _medalImage->SetSprite(ITournamentsScreensHost::Get().LoadMedalSprite(medalId));
+    _medalLoader->SetActive(true);
+    if (_hasMedal) {
+        host.LoadMedalSprite(medalId, {this, [this, version](std::shared_ptr<Sprite> sprite) {
+                                           if (version == _showVersion) return SetMedal(std::move(sprite));
+                                           ITournamentsScreensHost::Get().UnloadMedalSprite(sprite);
+                                       }});
+    }
+    _avatarImage->SetSprite(nullptr);
+    _avatarLoader->SetActive(true);
+    host.LoadAvatar(avatarId,
+                    {this,
+                     [this, version](std::shared_ptr<Sprite> sprite) {
+                         if (version == _showVersion) SetAvatar(std::move(sprite));
+                     }},
+                    {});
     _card->SetWidth(Width());
     GetNode()->SetWidth(Width());
     _arrow->SetAnchoredPosition(
@@ -122,6 +145,29 @@ void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, std::shared_ptr<S
     _sequence.OnComplete({this, &LeaderboardPlayerEntryGiftPopover::PlayHide});
 }
 
+void LeaderboardPlayerEntryGiftPopover::SetAvatar(std::shared_ptr<Sprite> sprite) {
+    _avatarImage->SetSprite(std::move(sprite));
+    _avatarLoader->SetActive(!_avatarImage->GetSprite());
+}
+
+void LeaderboardPlayerEntryGiftPopover::SetMedal(std::shared_ptr<Sprite> sprite) {
+    ReleaseMedal();
+    _medalImage->SetSprite(std::move(sprite));
+    _medalLoader->SetActive(!_medalImage->GetSprite());
+}
+
+void LeaderboardPlayerEntryGiftPopover::ReleaseMedal() {
+    Image* image = _medalImage.Get();
+    if (!image || !image->GetSprite()) return;
+    ITournamentsScreensHost::Get().UnloadMedalSprite(image->GetSprite());
+    image->SetSprite(nullptr);
+}
+
+void LeaderboardPlayerEntryGiftPopover::OnDestroy() {
+    _sequence.Kill();
+    ReleaseMedal();
+}
+
 void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
     _closeButton->Unsubscribe();
     if (!GetNode()->IsActiveSelf()) return;
@@ -132,6 +178,7 @@ void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
 
 void LeaderboardPlayerEntryGiftPopover::OnHide() {
     _avatarImage->SetSprite(nullptr);
+    ReleaseMedal();
 }
 
 void LeaderboardPlayerEntryGiftPopover::PlayHide() {
@@ -220,14 +267,13 @@ void LeaderboardPlayerEntryGift::Update() {
 }
 
 void LeaderboardPlayerEntryGift::ShowPopover() {
-    if (!_hasAvatarSprite) return;
     // One popover at a time on a board.
     if (_screenView) {
         if (LeaderboardView* page = _screenView->TryGetLeaderboardView()) page->HidePopovers();
     }
     // Over the neighbouring rows, for the eye and for taps, also where the popover has no sorting of its own.
     if (auto* row = GetNode()->GetComponentInParent<LeaderboardPlayerEntryView>()) row->GetNode()->SetAsLastSibling();
-    _popover->Show(_medalId, GetAvatarSprite());
+    _popover->Show(_medalId, _avatarId);
 }
 
 void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fromZeroFade, Sequence& sequence,

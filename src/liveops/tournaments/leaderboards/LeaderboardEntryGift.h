@@ -60,21 +60,29 @@ public:
 
     /// Drawn above the neighbouring rows when the screen has a sorting order.
     void Initialize(bool overrideSorting, int sortingOrder);
-    void Show(uint32_t medalId, std::shared_ptr<Sprite> avatar);
+    /// The avatar and the medal come when they are loaded; each part shows its loader until then.
+    void Show(uint32_t medalId, uint32_t avatarId);
     void Hide(bool animated);
-    /// The screen hides: the picture is let go.
+    /// The screen hides: the pictures are let go.
     void OnHide();
     float GetPositionX() const { return _hasMedal ? popupPositionXWithMedal : popupPositionXWithoutMedal; }
     /// The card's width for the medal state.
     float Width() const;
     bool IsShown() const { return GetNode()->IsActiveSelf(); }
+    Image* AvatarImage() const { return _avatarImage; }
+    Image* MedalImage() const { return _medalImage; }
+    bool IsAvatarLoading() const { return _avatarLoader->IsActiveSelf(); }
+    bool IsMedalLoading() const { return _medalLoader->IsActiveSelf(); }
 
 protected:
-    void OnDestroy() override { _sequence.Kill(); }
+    void OnDestroy() override;
 
 private:
     ui::Element Compose();
     void PlayHide();
+    void SetAvatar(std::shared_ptr<Sprite> sprite);
+    void SetMedal(std::shared_ptr<Sprite> sprite);
+    void ReleaseMedal();
 
     bool _hasMedal = false;
     Sequence _sequence;
@@ -84,7 +92,11 @@ private:
     Ref<Node> _medal;
     Ref<Image> _avatarImage;
     Ref<Image> _medalImage;
+    Ref<Node> _avatarLoader;
+    Ref<Node> _medalLoader;
     Ref<CanvasGroup> _canvasGroup;
+    /// Answers for an earlier opening are dropped.
+    uint32_t _showVersion = 0;
 };
 
 /// The avatar that a row's place wins, beside the score; a tap shows the popover.

@@ -11,6 +11,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+#include "liveops/tournaments/leaderboards/PlayerEntryFontsProvider.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
@@ -42,22 +43,21 @@ int32_t At(const std::vector<int32_t>& values, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : -1;
 }
 
-/// Bold or regular, in the current language's face.
-void ApplyRichFont(Label& label, bool bold) {
+/// The language's face of a row's text, bold or regular.
+const localization::RichFont* RowFont(const PlayerEntryConfig* config, bool bold) {
+    if (config && config->Fonts) return config->Fonts->GetRichFont(bold);
     const localization::RichFontsControllerBase* fonts = localization::RichFontsControllerBase::Instance();
-    const localization::RichFont* font = fonts
-                                             ? fonts->GetFont(bold ? localization::ProjectFontStyle::SubheadlineBold
-                                                                   : localization::ProjectFontStyle::SubheadlineDefault)
-                                             : nullptr;
+    return fonts ? fonts->GetFont(bold ? PlayerEntryFontsProvider::BoldFontStyle
+                                       : PlayerEntryFontsProvider::DefaultFontStyle)
+                 : nullptr;
+}
+
+/// The face carries its weight; without one the label's own font is drawn bold or regular.
+void ApplyRowFont(Label& label, const localization::RichFont* font, bool bold) {
     TextStyle style = label.Style();
-    style.bold = bold;
-    if (font && font->asset) {
-        style.font = font->asset;
-        style.size = static_cast<float>(font->fontSize);
-        style.characterSpacing = font->charSpace;
-        style.lineSpacing = font->lineSpace;
-    }
+    style.bold = !(font && font->asset) && bold;
     label.SetStyle(style);
+    localization::ApplyRichFont(label, font);
 }
 
 }  // namespace
@@ -342,9 +342,23 @@ void LeaderboardPlayerEntryView::SetRankLayer(Image& image, Label& text, bool ra
 }
 
 void LeaderboardPlayerEntryView::ApplyFonts() {
-    ApplyRichFont(*_rankText, _isPlayer || _isRanked);
-    ApplyRichFont(*_score, _isHighlighted);
-    ApplyRichFont(*_username, _isHighlighted);
+    ApplyRowFont(*_rankText, RowFont(_config, _isPlayer || _isRanked), _isPlayer || _isRanked);
+    const localization::RichFont* scoreFont = RowFont(_config, _isHighlighted);
+    ApplyRowFont(*_score, scoreFont, _isHighlighted);
+    // The nickname takes the settings' name font, at the score's size.
+    TextStyle name = _username->Style();
+    const FontPtr& nameFont = _config && _config->Fonts ? _config->Fonts->GetEngineFont(_isHighlighted) : FontPtr();
+    if (nameFont) {
+        name.font = nameFont;
+        name.bold = false;
+    } else {
+        name.bold = _isHighlighted;
+    }
+    if (scoreFont && scoreFont->asset) {
+        name.size = static_cast<float>(scoreFont->fontSize);
+        name.maxSize = name.size;
+    }
+    _username->SetStyle(name);
     // A mirrored window right-aligns it in Arabic by itself.
     _username->SetAlignment(TextAlignment::Left);
 }
@@ -523,7 +537,7 @@ Tween LeaderboardPlayerEntryView::CreateMedalStateChangeAnimation(int32_t newPla
     const bool ranked = _config && newPlace >= 0 && newPlace < static_cast<int32_t>(_config->RanksData.size());
     SetRankLayer(*_rankImageAnimated, *_rankTextAnimated, ranked, newPlace);
     if (!ranked && _config && _config->Theme) _rankTextAnimated->SetColor(_config->Theme->SelectTitleColor(*this));
-    ApplyRichFont(*_rankTextAnimated, ranked);
+    ApplyRowFont(*_rankTextAnimated, RowFont(_config, ranked), ranked);
     const Easing ease(animations::DefaultAnimationCurve());
     Sequence fade = Sequence::Create(this);
     if (fromZeroFade) {

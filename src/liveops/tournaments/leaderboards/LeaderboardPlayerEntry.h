@@ -22,6 +22,7 @@ namespace veltrix::tournaments {
 
 class LeaderboardPlayerEntryGift;
 class LeaderboardPlayerEntryView;
+class PlayerEntryFontsProvider;
 class TournamentEvent;
 class TournamentsLeaderboardsScreenView;
 class TournamentsMaintenanceController;
@@ -96,6 +97,8 @@ struct PlayerEntryConfig {
 
     std::vector<RankData> RanksData;
     std::shared_ptr<LeaderboardPlayerEntryTheme> Theme;
+    /// The module's; without it the rows take the language's faces directly and keep their nickname font.
+    PlayerEntryFontsProvider* Fonts = nullptr;
     TournamentsNicknameProvider* NicknameProvider = nullptr;
     /// For the avatars that places win.
     Ref<const TournamentEvent> Tournament;

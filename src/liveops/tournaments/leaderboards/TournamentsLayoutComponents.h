@@ -107,6 +107,9 @@ public:
 
     void Initialize();
     void UpdateData();
+    bool IsInitialized() const { return _isInitialized; }
+    /// The stops in the colours last read.
+    const ui::GradientPoints& Points() const { return _points; }
 
 protected:
     const ui::GradientPoints& GetGradientData() override;

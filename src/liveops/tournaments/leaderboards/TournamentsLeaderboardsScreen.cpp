@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/extensions/ComponentExt.h"
+#include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -19,6 +20,7 @@
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "localization/Localized.h"
 #include "themes/Palette.h"
@@ -128,6 +130,7 @@ void TournamentsLeaderboardsScreenView::Init() {
 
 void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournament, bool isMaintenance) {
     _isMaintenance = isMaintenance;
+    StopTimer();
     if (!tournament) return;
     if (tournament != CurrentTournament || tournament->Id != _pagesTournamentId) {
         // The view is kept between openings; pages made for another tournament hold it and its boards.
@@ -140,8 +143,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournamen
     }
     CurrentTournament = tournament;
     _lastTab = -1;
-    _countdown.Reset();
-    UpdateTimer();
+    StartTimer();
     ConfigureSegmentedControlsView();
     UpdateContentLayout();
     OpenTab(0, true, false);
@@ -212,6 +214,7 @@ void TournamentsLeaderboardsScreenView::InitLeaderboard(int index) {
         config->RanksData = CreateRanksData(TrophiesOf(*CurrentTournament, board.type), _ranksInfo);
         config->Theme = std::make_shared<LeaderboardPlayerEntryTheme>(Controller ? Controller->Maintenance() : nullptr);
         config->NicknameProvider = Controller ? Controller->NicknameProvider() : nullptr;
+        config->Fonts = Controller ? Controller->FontsProvider() : nullptr;
         config->ScreenView = this;
         const int32_t screenOrder = Controller ? Controller->Settings().ScreenSortingOrder : -1;
         config->SortingOrder = screenOrder + 1;
@@ -231,7 +234,7 @@ LeaderboardView* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int in
     LeaderboardView* view = ui::Build<LeaderboardView>(_leaderboardsContainer, LeaderboardView::Template().Width(0));
     view->OnParticles.Subscribe(this, &TournamentsLeaderboardsScreenView::OnParticlesRequired);
     view->OnAnimatingStateChanged.Subscribe(this, &TournamentsLeaderboardsScreenView::OnAnimatingStateChanged);
-    const bool swipe = !Controller || Controller->Settings().UseSwipeForLeaderboards;
+    const bool swipe = !Controller || !Controller->AppInfo() || Controller->AppInfo()->UseSwipeForLeaderboards();
     _parentScroll->SetHorizontal(swipe);
     view->ListView().Scroll().SetForwardsCrossDrags(swipe);
     view->SetMinWidth(_parentScrollSnap->Width());
@@ -358,7 +361,6 @@ void TournamentsLeaderboardsScreenView::OnFinishAnimatingStateChanged() {
 }
 
 void TournamentsLeaderboardsScreenView::Update() {
-    UpdateTimer();
     if (_pendingUpdateTab >= 0 && TryGetLeaderboardView() && !TryGetLeaderboardView()->Animating()) {
         UpdateLeaderboard(std::exchange(_pendingUpdateTab, -1));
     }
@@ -367,13 +369,13 @@ void TournamentsLeaderboardsScreenView::Update() {
     }
 }
 
-void TournamentsLeaderboardsScreenView::UpdateTimer() {
-    if (!CurrentTournament || !Controller || !Controller->TimeStamps()) return;
-    const int64_t left = CurrentTournament->FinishDate - Controller->TimeStamps()->ServerTimeStamp();
-    if (const std::optional<std::string> text =
-            _countdown.Format(TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(left, 0))))) {
-        localization::ShowLocalized(_timerText, "tournaments_leaderboards_timer", *text);
-    }
+void TournamentsLeaderboardsScreenView::StartTimer() {
+    StopTimer();
+    if (!CurrentTournament || !Controller) return;
+    _timerRoutine = engine::StartRoutine(
+        core::RoutineManager::Instance(),
+        TournamentsLocalizationController::TimerRoutine(CurrentTournament->FinishDate, _timerText,
+                                                        Controller->TimeStamps(), "tournaments_leaderboards_timer"));
 }
 
 void TournamentsLeaderboardsScreenView::OnAnimatingStateChanged() {
@@ -484,6 +486,7 @@ void TournamentsLeaderboardsScreenView::HideLogic(Action onComplete) {
     _parentScrollSnap->WidthChanged.UnsubscribeAll(this);
     _pendingUpdateTab = -1;
     _pendingFinishTab.reset();
+    StopTimer();
     for (const Ref<LeaderboardView>& page : _leaderboardsView) {
         if (page) page->HideLeaderboard();
     }

@@ -10,7 +10,6 @@
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
-#include "ui/kit/format/CountdownFormatter.h"
 
 namespace veltrix::engine {
 class ParticleSystem;
@@ -137,7 +136,8 @@ private:
     void OnParticlesRequired(Node* row);
     void OnThemeChanged();
     void OnNicknameChanged();
-    void UpdateTimer();
+    void StartTimer();
+    void StopTimer() { _timerRoutine.Stop(); }
     void ResetTabs();
 
     Ref<Label> _timerText;
@@ -162,7 +162,7 @@ private:
     int _lastTab = -1;
     bool _hasSegmentedControls = false;
     bool _isMaintenance = false;
-    kit::CountdownFormatter _countdown;
+    RoutineHandle _timerRoutine;
     /// A tab whose update waits for its page to stop animating; -1 for none.
     int _pendingUpdateTab = -1;
     std::optional<int> _pendingFinishTab;

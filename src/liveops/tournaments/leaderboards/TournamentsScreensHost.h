@@ -81,11 +81,13 @@ public:
         (void)onLoaded;
         onFailure();
     }
-    /// A place's medal for the gift's popover, or none.
-    virtual std::shared_ptr<Sprite> LoadMedalSprite(uint32_t medalId) {
+    /// A place's medal for the gift's popover: now or later, null when there is none. The holder gives it back with
+    /// `UnloadMedalSprite`.
+    virtual void LoadMedalSprite(uint32_t medalId, Callback<std::shared_ptr<Sprite>> onLoaded) {
         (void)medalId;
-        return nullptr;
+        onLoaded(nullptr);
     }
+    virtual void UnloadMedalSprite(const std::shared_ptr<Sprite>& sprite) { (void)sprite; }
     /// From the player's row; only while a tournaments screen is open.
     virtual void OpenChangeNicknamePopup(const std::string& placement) = 0;
 

@@ -50,12 +50,17 @@ std::string TournamentsLocalizationController::FormatTime(TimeSpan duration) {
 }
 
 Routine TournamentsLocalizationController::TimerRoutine(int64_t targetTime, Ref<engine::Label> text,
-                                                        const TimeStampController* timeStamps) {
+                                                        const TimeStampController* timeStamps, std::string formatKey) {
     if (engine::Label* label = text.Get()) label->GetNode()->SetActive(true);
     while (engine::Label* label = text.Get()) {
         const int64_t now = timeStamps ? timeStamps->ServerTimeStamp() : TimeStampController::DeviceUnixTime();
         const int64_t remaining = std::max<int64_t>(0, targetTime - now);
-        localization::ShowText(label, FormatTime(TimeSpan::FromSeconds(static_cast<double>(remaining))));
+        const std::string time = FormatTime(TimeSpan::FromSeconds(static_cast<double>(remaining)));
+        if (formatKey.empty()) {
+            localization::ShowText(label, time);
+        } else {
+            localization::ShowLocalized(label, formatKey, time);
+        }
         if (remaining < 1) break;
         co_await engine::WaitRealSeconds(1);
     }

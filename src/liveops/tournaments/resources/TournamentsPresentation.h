@@ -42,8 +42,9 @@ public:
     /// Two units of the module's countdowns ("2d 05h"); empty for a negative span.
     static std::string FormatTime(TimeSpan duration);
     /// Shows the label, then writes the server seconds left until `targetTime` into it once a second, ending after it
-    /// has written 0. Without a clock the device's stands in.
-    static Routine TimerRoutine(int64_t targetTime, Ref<engine::Label> text, const TimeStampController* timeStamps);
+    /// has written 0. Without a clock the device's stands in. With `formatKey` the time goes into that text's {0}.
+    static Routine TimerRoutine(int64_t targetTime, Ref<engine::Label> text, const TimeStampController* timeStamps,
+                                std::string formatKey = {});
 };
 
 /// The current bundle's colours for the game's theme.

@@ -4,7 +4,10 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
@@ -82,15 +85,52 @@ Node* Slide(const BundleTemplate& source, Node* parent) {
     return root;
 }
 
-/// The promo popup's block: the bundle's picture, on the height that the popup kind wants.
+/// The plain promo popup's block: the bundle's picture on a glow of the tournament's main colour.
 Node* PromoContent(const BundleTemplate& source, Node* parent) {
     const float height = source.GetNumber("height", 156);
+    const ui::QuilThemesRadialGradientScriptable glow{
+        .points = {{0, "tn_main"}, {0.45f, "tn_main"}, {1, "tn_popup_bg"}}};
     return ui::View<TournamentsPromoPopupContent>(
-               [&](TournamentsPromoPopupContent&) {
-                   return ui::Box(ui::Picture(source.GetSprite("picture")).Size(height - 16));
+               [&](TournamentsPromoPopupContent& content) {
+                   return ui::Box(ui::Panel({.color = Color::Hex(0xEDE7FB), .radius = 20}).Inset().Name("Backdrop"),
+                                  ui::Fill(Color::White())
+                                      .Size(height)
+                                      .Name("Glow")
+                                      .Alpha(0.35f)
+                                      .With<TournamentsQuilThemedRadialGradientMeshEffect>(glow, true),
+                                  ui::Picture(source.GetSprite("picture")).Size(height - 16).Name("Picture"))
+                       .Finish([&content](Node& node) {
+                           auto* colors = node.AddComponent<TournamentsThemedColorList>();
+                           colors->elements = {
+                               {node.Find("Backdrop")->GetComponent<Graphic>(), "tn_promotion_background", true}};
+                           content.Setup(colors,
+                                         node.GetComponentInChildren<TournamentsQuilThemedRadialGradientMeshEffect>());
+                       });
                },
                height)
         .Build(parent);
+}
+
+/// The gradient promo popup's block: the bundle's picture on a soft disc over the popup's gradient.
+Node* PromoContentGradient(const BundleTemplate& source, Node* parent) {
+    const float height = source.GetNumber("height", 220);
+    return ui::View<TournamentsPromoPopupWithGradientContent>(
+               [&](TournamentsPromoPopupWithGradientContent& content) {
+                   return ui::Box(ui::Circle(height - 24, Color::White().WithAlpha(0.16f)).Name("Halo"),
+                                  ui::Picture(source.GetSprite("picture")).Size(height - 56).Name("Picture"))
+                       .Finish([&content](Node& node) {
+                           auto* colors = node.AddComponent<TournamentsThemedColorList>();
+                           colors->elements = {
+                               {node.Find("Halo")->GetComponent<Graphic>(), "tn_promotion_background", false}};
+                           content.Setup(colors);
+                       });
+               },
+               height)
+        .Build(parent);
+}
+
+Node* Banner(const BundleTemplate& source, Node* parent) {
+    return TournamentUiBannerView::FromBundle(source).Build(parent);
 }
 
 Node* AwardCard(const BundleTemplate& source, Node* parent) {
@@ -149,6 +189,8 @@ void TournamentsUiAssets::RegisterTemplates() {
     BundleTemplate::RegisterBuilder("TournamentsTutorialPage", &Slide);
     BundleTemplate::RegisterBuilder("TournamentsNextTimePage", &Slide);
     BundleTemplate::RegisterBuilder("TournamentsPromoContent", &PromoContent);
+    BundleTemplate::RegisterBuilder("TournamentsPromoContentGradient", &PromoContentGradient);
+    BundleTemplate::RegisterBuilder("TournamentsBanner", &Banner);
 }
 
 }  // namespace veltrix::tournaments

@@ -7,6 +7,8 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localized.h"
 #include "localization/rtl/RichTextExt.h"
@@ -35,6 +37,19 @@ void PlaceTop(Node* node, float y, std::optional<float> height = {}) {
 }
 
 }  // namespace
+
+// ---- Contents ----------------------------------------------------------------------------------------------------
+
+float TournamentsPromoPopupContent::ShowAndGetHeight() {
+    if (_themedColorList) _themedColorList->Initialize();
+    if (_gradient) _gradient->UpdateData();
+    return _height;
+}
+
+float TournamentsPromoPopupWithGradientContent::ShowAndGetHeight() {
+    if (_themedColorList) _themedColorList->Initialize();
+    return _height;
+}
 
 // ---- Scalers -----------------------------------------------------------------------------------------------------
 
@@ -91,8 +106,15 @@ ui::Element TournamentsPromoPopupBase::ComposeCard(ui::Element background, ui::E
                     .Into(_text),
                 buttons, kit::CloseCross().Name("Close").Into(_close))
             .Name("Card")
-            .Into(_card);
+            .Into(_card)
+            .With<TournamentsThemedColorList>()
+            .Into(_themedColorList);
     return kit::AnimatedPopup(card);
+}
+
+void TournamentsPromoPopupBase::ShowColors() {
+    _themedColorList->Initialize();
+    _themedColorList->OnApply();
 }
 
 void TournamentsPromoPopupBase::OnInit() {
@@ -179,12 +201,21 @@ void TournamentsPromoPopupBase::AfterHide() {
 
 ui::Element TournamentsPromoPopup::Template() {
     return ui::View<TournamentsPromoPopup>([](TournamentsPromoPopup& popup) {
-        return popup.ComposeCard(
-            ui::Panel(kit::PopupCardLook()),
-            TournamentsTimer::Template(
-                {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed(themes::CommonThemeColor::Label2)})
-                .Height(kTimerHeight)
-                .Into(popup._timer));
+        return popup
+            .ComposeCard(
+                ui::Panel(kit::PopupCardLook()),
+                TournamentsTimer::Template(
+                    {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed(themes::CommonThemeColor::Label2)})
+                    .Height(kTimerHeight)
+                    .Into(popup._timer))
+            .Finish([&popup](Node&) {
+                // The card, its texts and its timer in the tournament's colours where its theme has them.
+                popup._themedColorList->elements = {
+                    {popup._card->Find("Background")->GetComponent<Graphic>(), "tn_popup_bg", true},
+                    {popup._title.Get(), "tn_title", true},
+                    {popup._text.Get(), "tn_description", true},
+                    {popup._timer->Text(), "tn_main", true}};
+            });
     });
 }
 
@@ -197,6 +228,7 @@ void TournamentsPromoPopup::Open(TournamentsPromoPopupSettings settings) {
 
 void TournamentsPromoPopup::ShowLogic(Action onComplete) {
     TournamentsPromoPopupBase::ShowLogic(std::move(onComplete));
+    ShowColors();
     const Heights heights = ShowParts();
     // On the server's clock, and at zero once the tournament is over.
     _timer->StartTimer(_settings.FinishDateTime, true);
@@ -226,7 +258,14 @@ void TournamentsPromoPopup::AfterHide() {
 
 ui::Element TournamentsPromoPopupWithGradient::Template() {
     return ui::View<TournamentsPromoPopupWithGradient>([](TournamentsPromoPopupWithGradient& popup) {
-        return popup.ComposeCard(ui::Box().Into(popup._background), ui::Box().Height(0));
+        return popup.ComposeCard(ui::Box().Into(popup._background), ui::Box().Height(0)).Finish([&popup](Node&) {
+            // The texts stay white over the gradient; the buttons' labels take the theme's gradient colours.
+            const auto label = [](engine::Button* button) {
+                return button->GetNode()->GetComponentInChildren<Label>();
+            };
+            popup._themedColorList->elements = {{label(popup._play), "tn_gradient_popup_main_button_text", true},
+                                                {label(popup._ok), "tn_gradient_popup_ok_button_text", true}};
+        });
     });
 }
 
@@ -238,6 +277,7 @@ void TournamentsPromoPopupWithGradient::Open(TournamentsPromoPopupWithGradientSe
 
 void TournamentsPromoPopupWithGradient::ShowLogic(Action onComplete) {
     TournamentsPromoPopupBase::ShowLogic(std::move(onComplete));
+    ShowColors();
     // A colour that the theme lacks leaves the gradient's own.
     Color top = Color::Hex(0x9461EA);
     Color bottom = Color::Hex(0x6430BE);

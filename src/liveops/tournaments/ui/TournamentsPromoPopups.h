@@ -5,6 +5,8 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/ui/Ui.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "ui/framework/windows/AbstractWindowViewController.h"
 #include "ui/framework/windows/UiTemplate.h"
 
@@ -20,14 +22,36 @@ public:
     virtual float ShowAndGetHeight() = 0;
 };
 
-/// A block of a fixed height: 156 under the plain popup, 220 on the gradient one.
+/// The plain popup's block: the bundle's picture on a radial glow in the tournament's colours, 156 high.
 class TournamentsPromoPopupContent final : public TournamentsPromoPopupContentBase {
 public:
     explicit TournamentsPromoPopupContent(float height = 156) : _height(height) {}
-    float ShowAndGetHeight() override { return _height; }
+    /// Colours the block and its glow in the current theme.
+    float ShowAndGetHeight() override;
+    TournamentsThemedColorList* ThemedColorList() const { return _themedColorList; }
+    TournamentsQuilThemedRadialGradientMeshEffect* Gradient() const { return _gradient; }
+    void Setup(TournamentsThemedColorList* colors, TournamentsQuilThemedRadialGradientMeshEffect* gradient) {
+        _themedColorList = colors;
+        _gradient = gradient;
+    }
 
 private:
     float _height;
+    Ref<TournamentsThemedColorList> _themedColorList;
+    Ref<TournamentsQuilThemedRadialGradientMeshEffect> _gradient;
+};
+
+/// The gradient popup's block, 220 high.
+class TournamentsPromoPopupWithGradientContent final : public TournamentsPromoPopupContentBase {
+public:
+    explicit TournamentsPromoPopupWithGradientContent(float height = 220) : _height(height) {}
+    float ShowAndGetHeight() override;
+    TournamentsThemedColorList* ThemedColorList() const { return _themedColorList; }
+    void Setup(TournamentsThemedColorList* colors) { _themedColorList = colors; }
+
+private:
+    float _height;
+    Ref<TournamentsThemedColorList> _themedColorList;
 };
 
 struct TournamentsPromoPopupSettingsBase {
@@ -104,6 +128,9 @@ public:
     std::string ScreenId() const override { return "tournaments_promo_popup"; }
     const TournamentsPromoPlacement& Placement() const { return _placement; }
     float Width() const { return _width; }
+    TournamentsThemedColorList* ThemedColorList() const { return _themedColorList; }
+    Label* Title() const { return _title; }
+    Label* Text() const { return _text; }
 
 protected:
     ui::Element ComposeCard(ui::Element background, ui::Element timer);
@@ -113,6 +140,8 @@ protected:
         float title, content, text;
     };
     Heights ShowParts();
+    /// The first step of a show.
+    void ShowColors();
     void Arrange(const TournamentsPromoPlacement& placement, float contentHeight);
 
     void OnInit() override;
@@ -134,6 +163,7 @@ protected:
     Ref<engine::Button> _play;
     Ref<engine::Button> _ok;
     Ref<engine::Button> _close;
+    Ref<TournamentsThemedColorList> _themedColorList;
 
 private:
     void Press(int32_t action, bool play);

@@ -1,6 +1,7 @@
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 
 #include "engine/assets/BundleTemplate.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
@@ -89,7 +90,14 @@ void TutorialSlideConfigurator::OnDestroy() {
 
 ui::Element TournamentsTutorialPopUpVc::Template() {
     return ui::View<TournamentsTutorialPopUpVc>([](TournamentsTutorialPopUpVc& popup) {
-        return popup.ComposeWith("tournaments_tutorial_btn_next", "tournaments_ok");
+        // The title's field starts with the delayed layout, which measures it.
+        ui::Element title = kit::PopupTitle()
+                                .Into(popup._titleText)
+                                .With<localization::LocalizedRichTextField>(localization::StringKey(kTitleKey),
+                                                                            localization::ProjectFontStyle::Title2Bold)
+                                .Into(popup._titleRichTextField);
+        return popup.ComposeWith("tournaments_tutorial_btn_next", "tournaments_ok", std::move(title))
+            .Finish([&popup](Node& root) { popup._content = root.Find("Card"); });
     });
 }
 
@@ -133,6 +141,22 @@ void TournamentsTutorialPopUpVc::OnOpen() {
     _name = Settings().Tournament->Name;
     TournamentsAnalytics::TournamentScreenWithStep(_name, PopupType::tr_onboarding, Settings().Placement, 1,
                                                    IsOnMaintenance());
+    _updateLayoutRoutine.Stop();
+    _updateLayoutRoutine = StartRoutine(UpdateLayout());
+}
+
+Routine TournamentsTutorialPopUpVc::UpdateLayout() {
+    for (int i = 0; i < kLayoutDelayFrames; ++i) co_await engine::NextFrame();
+    if (!_titleText || !_content) co_return;
+    if (_titleRichTextField) _titleRichTextField->Start();
+    const float width = _titleText->GetNode()->Width();
+    const float title = _titleText->PreferredSize(width > 0 ? width : ShapedText::kUnbounded).y;
+    _content->GetOrAddComponent<LayoutElement>()->SetMinHeight(title + contentHeightExceptHeader);
+}
+
+void TournamentsTutorialPopUpVc::OnDestroy() {
+    TournamentsSlidedPopUpVcBase::OnDestroy();
+    _updateLayoutRoutine.Stop();
 }
 
 void TournamentsTutorialPopUpVc::SendOnBoardingStep(int step, int fromPage) {
@@ -149,6 +173,7 @@ void TournamentsTutorialPopUpVc::ClosePopUp() {
                                                              IsOnMaintenance());
     }
     SlidedPopUpVc::ClosePopUp();
+    _updateLayoutRoutine.Stop();
 }
 
 }  // namespace veltrix::tournaments

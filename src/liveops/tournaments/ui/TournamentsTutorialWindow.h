@@ -6,6 +6,7 @@
 
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "localization/components/LocalizedRichTextField.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/slided/SlidedPopUpVc.h"
 
@@ -128,20 +129,39 @@ protected:
     void RequestButtonSound() override { PlayClick(); }
 };
 
-/// The tutorial as a window of the bundle's ready-made slides, which carry their own titles, with an analytics event
-/// for every step.
+/// The tutorial as a window of the bundle's ready-made slides under one title, with an analytics event for every
+/// step.
 class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings> {
 public:
+    static constexpr std::string_view kTitleKey = "tournaments_tutorial_title";
+    /// The frames that the opening waits before it measures the title, by when the pages have their widths.
+    static constexpr int kLayoutDelayFrames = 3;
+
     static ui::Element Template();
     /// The bundle's slides of the current tournament, for `Open`.
     static TournamentWithStepsSettings CreateSettings(TournamentsController& controller, const std::string& placement);
 
     std::string ScreenId() const override { return "tournaments_tutorial_popup"; }
+    Label* TitleText() const { return _titleText; }
+    /// The card: at least as high as its title and the rest, however many lines the title takes.
+    Node* Content() const { return _content; }
+
+    /// The card's height below the title.
+    float contentHeightExceptHeader = 440;
 
 protected:
     void OnOpen() override;
     void SendOnBoardingStep(int step, int fromPage) override;
     void ClosePopUp() override;
+    void OnDestroy() override;
+
+private:
+    Routine UpdateLayout();
+
+    Ref<Node> _content;
+    Ref<Label> _titleText;
+    Ref<localization::LocalizedRichTextField> _titleRichTextField;
+    RoutineHandle _updateLayoutRoutine;
 };
 
 }  // namespace veltrix::tournaments

@@ -4,9 +4,12 @@
 #include "core/extensions/ComponentExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Screen.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
@@ -19,6 +22,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "platform/app/IQuilAppController.h"
@@ -506,6 +510,46 @@ void TournamentsUiController::LoadAvatar(uint32_t avatarId, Callback<std::shared
     std::unique_ptr<ITournamentsAvatarSubscriber>& holder = _giftAvatars[avatarId];
     if (!holder) holder = std::make_unique<GiftAvatars>();
     Controller.AvatarController()->LoadAvatar(avatarId, std::move(onLoaded), holder.get(), std::move(onFailure));
+}
+
+ui::Element TournamentsUiController::GetBannerView() const {
+    TournamentsEventController* events = Controller.EventController();
+    if (!BannerViewFactory || !events) return {};
+    TournamentsResourceLoader& loader = events->ResourcesLoader();
+    TournamentsUiAssets::RegisterTemplates();
+    if (ShouldLoadBannerFromList(Data.BannerType)) {
+        const std::shared_ptr<const engine::BundleTemplate> source = loader.LoadBannerTemplate(Data.BannerType);
+        return source ? BannerViewFactory(source.get()) : ui::Element();
+    }
+    const auto& data = loader.BundleDataController().CurrentBundleData();
+    const std::shared_ptr<engine::Bundle>& bundle = loader.OpenBundle();
+    std::shared_ptr<const engine::BundleTemplate> source;
+    if (data && data->Settings.UiScreenSettings && bundle) {
+        const TournamentsUiScreenSettings& screens = *data->Settings.UiScreenSettings;
+        const std::string& path = core::ScreenUtils::IsTablet() ? screens.TabletBanner : screens.PhoneBanner;
+        if (!path.empty()) source = bundle->LoadTemplate(path);
+    }
+    return BannerViewFactory(source.get());
+}
+
+void TournamentsUiController::LoadMedalSprite(uint32_t medalId, Callback<std::shared_ptr<engine::Sprite>> onLoaded) {
+    TournamentsAwardsController* awards = Controller.AwardsController();
+    if (!awards || medalId == 0) {
+        onLoaded(nullptr);
+        return;
+    }
+    awards->LoadMedalSprite(medalId, awards::AwardResourceType::Thumbnail,
+                            {this, [this, onLoaded = std::move(onLoaded)](uint32_t, const SpritePtr& sprite) {
+                                 if (onLoaded) {
+                                     onLoaded(sprite);
+                                 } else {
+                                     UnloadMedalSprite(sprite);
+                                 }
+                             }});
+}
+
+void TournamentsUiController::UnloadMedalSprite(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (TournamentsAwardsController* awards = Controller.AwardsController()) awards->UnloadMedalSprite(sprite);
 }
 
 void TournamentsUiController::CloseTournamentsScreen() {

@@ -31,6 +31,10 @@ struct QuilWalletDataPair;
 struct QuilWidgetDataPair;
 }  // namespace veltrix::widgets
 
+namespace veltrix::engine {
+class BundleTemplate;
+}
+
 namespace veltrix::tournaments {
 
 class PopUpTypeHandlerBase;
@@ -83,12 +87,17 @@ public:
     /// The game's avatar service, through the module's avatar controller.
     bool HasAvatars() override;
     void LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<engine::Sprite>> onLoaded, Action onFailure) override;
+    /// The award's thumbnail; one that comes after its holder has gone is given back at once.
+    void LoadMedalSprite(uint32_t medalId, Callback<std::shared_ptr<engine::Sprite>> onLoaded) override;
+    void UnloadMedalSprite(const std::shared_ptr<engine::Sprite>& sprite) override;
     /// The widget that the win screen shows for the game mode, or null.
     std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
     /// The wallet of the last level's points, or null.
     std::shared_ptr<widgets::QuilWalletDataPair> GetWallet();
     TournamentsUiWidgetsProvider& WidgetsProvider() { return *_widgetsProvider; }
-    ui::Element GetBannerView() const { return BannerViewFactory ? BannerViewFactory() : ui::Element(); }
+    /// The bundle's banner of the game's banner type, or with none its default banner for the device; the module's
+    /// own look where the bundle names no default. Nothing while the typed banner cannot be had.
+    ui::Element GetBannerView() const;
 
     /// The callback hears the tournament's name just before a screen opens. False when nothing could open.
     bool OpenCurrentTournamentInfoScreen(Callback<const std::string&> callback, const std::string& from,
@@ -122,7 +131,8 @@ public:
     Event<> OnBannerHasBeenShown;
 
     // Set by the screens when they join.
-    std::function<ui::Element()> BannerViewFactory;
+    /// Makes the banner from the bundle's template, or in its own look for none.
+    std::function<ui::Element(const engine::BundleTemplate*)> BannerViewFactory;
 
 private:
     class LoadingScreenRequest;

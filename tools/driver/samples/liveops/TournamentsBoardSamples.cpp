@@ -17,6 +17,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::driver {
@@ -30,6 +31,17 @@ public:
     bool HasAvatars() override { return true; }
     void LoadAvatar(uint32_t, Callback<std::shared_ptr<Sprite>> onLoaded, Action) override {
         onLoaded(Sprites::Get("gift"));
+    }
+    // The medals are the game's awards, as the module's own host gives them.
+    void LoadMedalSprite(uint32_t medalId, Callback<std::shared_ptr<Sprite>> onLoaded) override {
+        TournamentsUiController* ui =
+            TournamentsController::Instance() ? TournamentsController::Instance()->UiController() : nullptr;
+        if (!ui) return onLoaded(nullptr);
+        ui->LoadMedalSprite(medalId, std::move(onLoaded));
+    }
+    void UnloadMedalSprite(const std::shared_ptr<Sprite>& sprite) override {
+        if (TournamentsController::Instance() && TournamentsController::Instance()->UiController())
+            TournamentsController::Instance()->UiController()->UnloadMedalSprite(sprite);
     }
 };
 

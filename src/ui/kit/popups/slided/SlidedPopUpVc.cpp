@@ -7,12 +7,13 @@
 
 namespace veltrix::kit {
 
-ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std::string& okKey) {
+ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std::string& okKey, ui::Element title) {
     _nextKey = nextKey;
     _okKey = okKey;
     const ui::Element strip = ui::Row({.align = Align::TopLeft}).Name("Strip").Into(_strip);
     const ui::Element button = Button("").Name("Button").Into(_activeButton).Into(_activeButtonText);
-    return PopupFrame({.padding = {0, 32, 0, 24}}, PageArea(strip, false).Into(_dragListener),
+    if (title) title = ui::Column({.padding = {kPopupSideInset, 0}}, title);
+    return PopupFrame({.title = title, .padding = {0, 32, 0, 24}}, PageArea(strip, false).Into(_dragListener),
                       QuilPaginator::Template({.isTappable = false, .hidesForOnePage = true}).Into(_dots),
                       ui::Column({.padding = {kPopupSideInset, 0}}, button))
         .Finish([this](Node&) {

@@ -29,7 +29,8 @@ class SlidedPopUpVcBase : public ui::AbstractWindowViewController {
 public:
     /// The whole popup, for a derived class's `Template()`: `ui::View<MyPopup>(&MyPopup::Compose)`.
     ui::Element Compose() { return ComposeWith("common_next", "common_ok"); }
-    ui::Element ComposeWith(const std::string& nextKey, const std::string& okKey);
+    /// `title`, a `PopupTitle` or nothing, stands over every page.
+    ui::Element ComposeWith(const std::string& nextKey, const std::string& okKey, ui::Element title = {});
 
     int CurrentSlideIndex() const { return _mover->CurrentPageIndex(); }
 
