@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -686,6 +687,43 @@ TEST_F(PreparationEventTest, AnEventsTextsLeaveWithItAndComeBackWithIt) {
     _type->SetEvents(&back);
     ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival");
+}
+
+TEST_F(PreparationEventTest, ARemovedPackageSourceIsUnregisteredSoItsNextRegistrationReadsThePackageAgain) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    PackagesController& packages = event.Packages();
+    const std::string provider = "um_events_101_" + std::to_string(kDefaultEvent);
+    const auto registered = [&] {
+        return std::array{event.HasSettings(SettingsType::Theme, EventPackageType::Resources),
+                          event.HasSettings(SettingsType::Localization, EventPackageType::Resources),
+                          event.HasSettings(SettingsType::Sound, EventPackageType::Resources),
+                          _strings->controller->HasProvider(provider, "resources")};
+    };
+    const auto addAll = [&] {
+        ASSERT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));
+        ASSERT_TRUE(packages.TryAddLocalizationSettings(EventPackageType::Resources));
+        ASSERT_TRUE(packages.TryAddSoundSettings(EventPackageType::Resources));
+        ASSERT_THAT(registered(), ElementsAre(true, true, true, true));
+    };
+    addAll();
+
+    // Each removal takes only its own kind, and the texts leave the localization with it.
+    event.RemoveSoundSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(true, true, false, true));
+    event.RemoveLocalizationSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(true, false, false, false));
+    event.RemoveThemeSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(false, false, false, false));
+    // The Banner's texts, the event's main part, stay.
+    EXPECT_TRUE(_strings->controller->HasProvider(provider, "main"));
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival");
+
+    // The combined removal, as a closing screen or popup calls it, leaves nothing of the package behind.
+    addAll();
+    event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(false, false, false, false));
+    addAll();
 }
 
 TEST_F(PreparationEventTest, ABannerWithoutItsTextsIsReportedAndFetchedAgain) {
