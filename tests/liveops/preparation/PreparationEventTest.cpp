@@ -826,7 +826,7 @@ TEST_F(PreparationEventTest, RemindersFallAtTheirHoursOfTheDay) {
     }
 }
 
-TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
+TEST_F(PreparationEventTest, AWonEventHoldsTheNextOneBackFromAnyLevelProgress) {
     ASSERT_TRUE(StartDefaultEvent());
     // Two any-level events over the schedule's run, on the any-level package.
     const auto files = server::LiveOpsPackages(Server().Content(), "events");
@@ -852,14 +852,19 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
         [&] { return Event(901) && Event(901)->IsBalancePrepared() && Event(902) && Event(902)->IsBalancePrepared(); },
         30));
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
-    Event(901)->ProgressStrategy().AddProgress(LevelsToWin(901) - 1);
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
-    EXPECT_TRUE(Event(901)->EventData().IsWin());
+    EXPECT_EQ(Event(901)->EventProgress(), 1);
     EXPECT_EQ(Event(902)->EventProgress(), 1);
-    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
-    EXPECT_EQ(Event(902)->EventProgress(), 2);
     // A mode the feature does not count is ignored.
     anyLevels->AnyLevelCompleted("", 2, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 1);
+    // The level that wins the first still counts for the second; from then on the won one holds it back.
+    Event(901)->ProgressStrategy().AddProgress(LevelsToWin(901) - 2);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_TRUE(Event(901)->EventData().IsWin());
+    EXPECT_EQ(Event(902)->EventProgress(), 2);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    anyLevels->AnyLevelStarted("", 0, 0);
     EXPECT_EQ(Event(902)->EventProgress(), 2);
 }
 
