@@ -82,7 +82,7 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
         .AddSettings("popups/locked_background",
                      R"({"BackgroundSettings": {"Radius": 12, "Points": [{"ColorKey": "a", "Position": 0}]}})",
                      "CommonPopupBackgroundScriptable")
-        .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "token"})")
+        .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "app"})")
         .AddSprite("token", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")
         .AddTemplate("widgets/widget_content", "EventPreparationWidgetContent")
@@ -426,6 +426,8 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     EXPECT_EQ(wallets[0]->data->startAmount + wallets[0]->data->amount,
               static_cast<int>(currency->Currency().CurrentBalance()));
     EXPECT_TRUE(wallets[0]->data->rewardedEnable);
+    ASSERT_NE(wallets[0]->data->icon, nullptr);
+    EXPECT_EQ(wallets[0]->data->icon->Name(), "token") << "the widget icon, not the one that flies on the screen";
     EXPECT_EQ(currency->Currency().LastAnyLevelIncome(), 0u);
     const auto again = feature.GetWalletsList(0);
     ASSERT_EQ(again.size(), 1u) << "earned before, it still shows its balance";

@@ -189,11 +189,8 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
     PreparationEvent& event, const widgets::QuilWidgetSetup& setup, int32_t gameMode) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
     if (!data) return nullptr;
-    const auto wallet = event.Packages().GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
-        EventPackageType::Resources, data->WalletAnimationSettingsPath);
-    const BundlePtr bundle = wallet ? PreparationPopups::OpenResources(event) : nullptr;
-    SpritePtr icon = bundle ? bundle->LoadSprite(wallet->CurrencyFlyIcon) : nullptr;
-    if (bundle) bundle->Unload();
+    // The event's widget icon, as its other widgets show the currency.
+    SpritePtr icon = _controller.Screens().GetWidgetIcon(event);
     if (!icon) return nullptr;
 
     const uint32_t income = event.Currency().LastAnyLevelIncome();
