@@ -342,28 +342,28 @@ bool PreparationEventFeatureAnyLevels::IsSuitableGameMode(int32_t mode) const {
 }
 
 template <class Call>
-void PreparationEventFeatureAnyLevels::Visit(int32_t mode, bool wonStops, Call call) {
+void PreparationEventFeatureAnyLevels::Visit(int32_t mode, Call call) {
     if (!IsSuitableGameMode(mode)) return;
     for (PreparationEvent* event : _controller.LiveEvents()) {
-        // A locked event holds the rest back; a won one is passed over, since it can take no more.
-        if (event->HasGradualConditionsPending()) return;
-        if (wonStops && event->EventData().IsWin()) continue;
+        // Events take any-level progress one after another: a locked event holds the rest back, and so does a won
+        // one while it is live.
+        if (event->HasGradualConditionsPending() || event->EventData().IsWin()) return;
         call(event->ProgressStrategy());
     }
 }
 
 void PreparationEventFeatureAnyLevels::AnyLevelStarted(const std::string& id, int32_t mode, int32_t difficulty) {
-    Visit(mode, true, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelStarted(id, mode, difficulty); });
+    Visit(mode, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelStarted(id, mode, difficulty); });
 }
 
 void PreparationEventFeatureAnyLevels::AnyLevelCompleted(const std::string& id, int32_t mode, int32_t difficulty,
                                                          const std::any& data) {
-    Visit(mode, true, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelCompleted(id, mode, difficulty, data); });
+    Visit(mode, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelCompleted(id, mode, difficulty, data); });
 }
 
 void PreparationEventFeatureAnyLevels::AnyLevelLose(const std::string& id, int32_t mode, int32_t difficulty,
                                                     const std::any& data) {
-    Visit(mode, true, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelLose(id, mode, difficulty, data); });
+    Visit(mode, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelLose(id, mode, difficulty, data); });
 }
 
 void PreparationEventFeatureAnyLevels::AnyLevelPreLose(const std::string& id, int32_t mode, int32_t difficulty,

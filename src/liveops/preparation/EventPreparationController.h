@@ -174,7 +174,7 @@ public:
 
 private:
     template <class Call>
-    void Visit(int32_t mode, bool wonStops, Call call);
+    void Visit(int32_t mode, Call call);
 
     EventPreparationController& _controller;
     std::vector<int32_t> _gameModes;

@@ -439,15 +439,25 @@ void PreparationEvent::AddSoundSettings(const sound::SoundEngineSettingsPtr& sou
     AddSettings(SettingsType::Sound, source);
 }
 
+namespace {
+
+// The Banner's texts are the event's main part, the Resources' a part of their own.
+std::string_view LocalizationPart(EventPackageType source) {
+    return source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
+                                              : std::string_view("resources");
+}
+
+}  // namespace
+
 void PreparationEvent::AddLocalizationSettings(const localization::LocalizationFilesPtr& texts,
                                                EventPackageType source) {
     events::EventsController* events = events::EventsController::Instance();
     localization::LocalizationControllerBase* game = localization::LocalizationControllerBase::Instance();
     if (!texts || !events || !game || HasSettings(SettingsType::Localization, source)) return;
     events::SubControllerLocalization& strings = events->Localization();
-    const std::string part(source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
-                                                              : std::string_view("resources"));
-    // A provider left from an earlier opening still serves; a second one of the same part would be refused.
+    const std::string part(LocalizationPart(source));
+    // A provider that another part of the game registered still serves; a second one of the same part would be
+    // refused.
     if (!game->HasProvider(strings.GetProviderName(kEventTypeId, EventId()), part)) {
         if (!strings.TryAddLocalizationEvent(
                 strings.CreateAdditionalProvider(kEventTypeId, EventId(), texts, part, 0, true)))
@@ -456,14 +466,31 @@ void PreparationEvent::AddLocalizationSettings(const localization::LocalizationF
     AddSettings(SettingsType::Localization, source);
 }
 
+void PreparationEvent::RemoveThemeSettings(EventPackageType source) {
+    if (!HasSettings(SettingsType::Theme, source)) return;
+    _controller.Themes().RemoveThemesProvider(EventId(), static_cast<uint32_t>(source));
+    _addedSettings.erase({SettingsType::Theme, source});
+}
+
+void PreparationEvent::RemoveLocalizationSettings(EventPackageType source) {
+    if (!HasSettings(SettingsType::Localization, source)) return;
+    // Only this package's part: the next registration reads the package's files as they are then.
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        events->Localization().TryRemoveLocalizationEvent(kEventTypeId, EventId(), LocalizationPart(source));
+    }
+    _addedSettings.erase({SettingsType::Localization, source});
+}
+
+void PreparationEvent::RemoveSoundSettings(EventPackageType source) {
+    if (!HasSettings(SettingsType::Sound, source)) return;
+    _controller.Sounds().RemoveSettings(EventId(), source);
+    _addedSettings.erase({SettingsType::Sound, source});
+}
+
 void PreparationEvent::RemoveThemeLocalizationAndSoundSettings(EventPackageType source) {
-    if (HasSettings(SettingsType::Theme, source)) {
-        _controller.Themes().RemoveThemesProvider(EventId(), static_cast<uint32_t>(source));
-    }
-    if (HasSettings(SettingsType::Sound, source)) _controller.Sounds().RemoveSettings(EventId(), source);
-    for (const SettingsType type : {SettingsType::Theme, SettingsType::Localization, SettingsType::Sound}) {
-        _addedSettings.erase({type, source});
-    }
+    RemoveThemeSettings(source);
+    RemoveLocalizationSettings(source);
+    RemoveSoundSettings(source);
 }
 
 // Strategies.

@@ -79,6 +79,11 @@ public:
     void AddSoundSettings(const sound::SoundEngineSettingsPtr& sounds, events::EventPackageType source);
     /// Registers the package's texts with the framework's localization: the Banner's as the event's main part.
     void AddLocalizationSettings(const localization::LocalizationFilesPtr& texts, events::EventPackageType source);
+    /// Each removal unregisters what the package brought and forgets it, so the next registration reads the package
+    /// afresh; one never added does nothing.
+    void RemoveThemeSettings(events::EventPackageType source);
+    void RemoveLocalizationSettings(events::EventPackageType source);
+    void RemoveSoundSettings(events::EventPackageType source);
     void RemoveThemeLocalizationAndSoundSettings(events::EventPackageType source);
 
     void SetLevelsStrategy();

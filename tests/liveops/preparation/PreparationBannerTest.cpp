@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/BundleWriter.h"
 #include "engine/scene/Node.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/EventPreparationTimerFormatter.h"
@@ -12,6 +13,8 @@
 
 namespace veltrix::preparation {
 namespace {
+
+using events::EventPackageType;
 
 /// The module's carousel banners over the local back end's packages.
 class PreparationBannerTest : public test::PreparationFixture {
@@ -295,6 +298,36 @@ TEST_F(PreparationBannerTest, ATapOnABannerPlacedWhileAPackageIsMissingReportsIt
     const auto clicks = Events("lo_banner_click");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].Param("state"), "loading");
+}
+
+TEST_F(PreparationBannerTest, ABannerPackageWithoutItsViewOrThemesIsReportedAndLeavesTheCacheToBeFetchedAgain) {
+    // Its descriptor and texts are there; the view, themes and sounds that the descriptor names are not.
+    Server().Publish("liveops/events/101_banner.bundle",
+                     engine::BundleWriter("101_banner")
+                         .AddSettings("EventPreparationBannerData",
+                                      R"({"UiBannerPhonePath": "banner", "UiBannerTabletPath": "banner",
+                                          "LocalizationTextFilesPath": "EventPreparation_LocalizationFiles",
+                                          "ThemesProviderPath": "themes", "SoundEngineSettingsPath": "sounds"})")
+                         .AddSettings("EventPreparation_LocalizationFiles",
+                                      R"({"um_holiday_title": ["Fair", "Fest", "Feria", "Foire", "Ярмарка", "معرض"]})")
+                         .Finish());
+    StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
+    const auto reports = [&] {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& failure : HandledFailures()) {
+            if (failure.Param("object") == "EventPreparationUiBanner") found.push_back(failure);
+        }
+        return found;
+    };
+    // The event asks for its banner as soon as it may show one, and the carousel builds it then.
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared() && !reports().empty(); }, 30));
+    EXPECT_EQ(reports()[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(reports()[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent) +
+                                                 " error:banner_null,themes_provider_null,sound_engine_settings_null");
+    for (const banners::BannerCreationData& data : Banners().GetVisibleBanners()) {
+        EXPECT_NE(data.bannerData->BannerId().itemId, kDefaultEvent);
+    }
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Banner));
 }
 
 TEST_F(PreparationBannerTest, TheOneUnitCountdownNamesOnlyItsLargestUnitAndSpeaksOnlyWhenItChanges) {

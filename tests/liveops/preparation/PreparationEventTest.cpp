@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -688,6 +689,43 @@ TEST_F(PreparationEventTest, AnEventsTextsLeaveWithItAndComeBackWithIt) {
     EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival");
 }
 
+TEST_F(PreparationEventTest, ARemovedPackageSourceIsUnregisteredSoItsNextRegistrationReadsThePackageAgain) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    PackagesController& packages = event.Packages();
+    const std::string provider = "um_events_101_" + std::to_string(kDefaultEvent);
+    const auto registered = [&] {
+        return std::array{event.HasSettings(SettingsType::Theme, EventPackageType::Resources),
+                          event.HasSettings(SettingsType::Localization, EventPackageType::Resources),
+                          event.HasSettings(SettingsType::Sound, EventPackageType::Resources),
+                          _strings->controller->HasProvider(provider, "resources")};
+    };
+    const auto addAll = [&] {
+        ASSERT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));
+        ASSERT_TRUE(packages.TryAddLocalizationSettings(EventPackageType::Resources));
+        ASSERT_TRUE(packages.TryAddSoundSettings(EventPackageType::Resources));
+        ASSERT_THAT(registered(), ElementsAre(true, true, true, true));
+    };
+    addAll();
+
+    // Each removal takes only its own kind, and the texts leave the localization with it.
+    event.RemoveSoundSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(true, true, false, true));
+    event.RemoveLocalizationSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(true, false, false, false));
+    event.RemoveThemeSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(false, false, false, false));
+    // The Banner's texts, the event's main part, stay.
+    EXPECT_TRUE(_strings->controller->HasProvider(provider, "main"));
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival");
+
+    // The combined removal, as a closing screen or popup calls it, leaves nothing of the package behind.
+    addAll();
+    event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+    EXPECT_THAT(registered(), ElementsAre(false, false, false, false));
+    addAll();
+}
+
 TEST_F(PreparationEventTest, ABannerWithoutItsTextsIsReportedAndFetchedAgain) {
     // A winter banner packed without them.
     Server().Publish("liveops/events/101_banner.bundle",
@@ -788,7 +826,7 @@ TEST_F(PreparationEventTest, RemindersFallAtTheirHoursOfTheDay) {
     }
 }
 
-TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
+TEST_F(PreparationEventTest, AWonEventHoldsTheNextOneBackFromAnyLevelProgress) {
     ASSERT_TRUE(StartDefaultEvent());
     // Two any-level events over the schedule's run, on the any-level package.
     const auto files = server::LiveOpsPackages(Server().Content(), "events");
@@ -814,14 +852,19 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
         [&] { return Event(901) && Event(901)->IsBalancePrepared() && Event(902) && Event(902)->IsBalancePrepared(); },
         30));
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
-    Event(901)->ProgressStrategy().AddProgress(LevelsToWin(901) - 1);
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
-    EXPECT_TRUE(Event(901)->EventData().IsWin());
+    EXPECT_EQ(Event(901)->EventProgress(), 1);
     EXPECT_EQ(Event(902)->EventProgress(), 1);
-    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
-    EXPECT_EQ(Event(902)->EventProgress(), 2);
     // A mode the feature does not count is ignored.
     anyLevels->AnyLevelCompleted("", 2, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 1);
+    // The level that wins the first still counts for the second; from then on the won one holds it back.
+    Event(901)->ProgressStrategy().AddProgress(LevelsToWin(901) - 2);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_TRUE(Event(901)->EventData().IsWin());
+    EXPECT_EQ(Event(902)->EventProgress(), 2);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    anyLevels->AnyLevelStarted("", 0, 0);
     EXPECT_EQ(Event(902)->EventProgress(), 2);
 }
 

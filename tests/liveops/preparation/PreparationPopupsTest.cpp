@@ -2,6 +2,7 @@
 
 #include "core/files/File.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/base/Problems.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/events_ui/common/CommonPopups.h"
@@ -81,11 +82,11 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
         .AddSettings("popups/locked_background",
                      R"({"BackgroundSettings": {"Radius": 12, "Points": [{"ColorKey": "a", "Position": 0}]}})",
                      "CommonPopupBackgroundScriptable")
-        .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "token"})")
+        .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "app"})")
         .AddSprite("token", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")
         .AddTemplate("widgets/widget_content", "EventPreparationWidgetContent")
-        .AddSettings("widgets/promo_widget", R"({"Sprite": "common/gift"})", "EventPreparationPromoWidgetScriptable");
+        .AddSettings("widgets/promo_widget", R"({"Sprite": "token"})", "EventPreparationPromoWidgetScriptable");
     return writer.Finish();
 }
 
@@ -121,6 +122,8 @@ protected:
     PreparationPopups& Popups() { return *_type->GetFeature<PreparationPopups>(); }
 
     Ref<Node> _host;
+    // The events that listen to it go at the tear-down, before it does.
+    test::GradualGate _gate;
 };
 
 TEST_F(PreparationPopupsTest, TheWinPopupShowsOnceEvenAcrossAKillAndKeepsTheEventsSettingsOnlyWhileOpen) {
@@ -325,6 +328,70 @@ TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
     Destroy(canvas);
 }
 
+TEST_F(PreparationPopupsTest, AWinScreenWidgetOfAnEventItsLaunchHoldsBackIsLockedAndOpensNothing) {
+    // A gate that lets the banner show, so that the widget shows too, and holds the event back.
+    _gate.conditions = {{.conditionId = 3, .currentValue = 4, .targetValue = 10}};
+    _adapters.gradual = &_gate;
+    ASSERT_TRUE(Start());
+    EventDataController& data = Event()->EventData();
+    data.SetFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualAnimationShown |
+                     EventFlags::GradualBannerAnimationShown,
+                 false);
+    // The count was shown before: nothing new for the locked card to play.
+    data.Fields().gradualLaunchShownValues.emplace();
+    (*data.Fields().gradualLaunchShownValues)[3] = 4;
+    data.Save();
+    ASSERT_TRUE(Event()->CanShowWidget());
+
+    PreparationEventFeatureWinScreenWidgets feature(*_type);
+    const int32_t eventMode = 3;
+    const auto widgetOf = [&](widgets::WidgetProviderMode mode) -> std::shared_ptr<widgets::QuilBaseWidgetData> {
+        feature.SetupWidgetLogic({{.setupMode = 0, .widgetProviderMode = mode}});
+        const std::vector<widgets::QuilWidgetDataPair> pairs = feature.GetWidgetsList(eventMode);
+        EXPECT_EQ(pairs.size(), 1u);
+        return pairs.size() == 1 ? std::dynamic_pointer_cast<widgets::QuilBaseWidgetData>(pairs[0].data) : nullptr;
+    };
+    const auto promo = widgetOf(widgets::WidgetProviderMode::ForcePromo);
+    ASSERT_NE(promo, nullptr);
+    const auto* look = dynamic_cast<const widgets::QuilPromoWidgetContentData*>(promo->contentData.data.get());
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->type, widgets::QuilPromoWidgetType::Locked);
+    EXPECT_FLOAT_EQ(look->lockedStateData.finalSliderValue, 0.4f);
+    ClearEvents();
+    promo->analyticsData->widgetShow(*promo);
+    ASSERT_THAT(Events("lo_widget"), testing::SizeIs(1));
+    EXPECT_EQ(Events("lo_widget")[0].Param("type"), "locked");
+    EXPECT_EQ(Events("lo_widget")[0].Param("mode"), "locked");
+    promo->buttonData->click(*promo);
+    EXPECT_EQ(_windows->GetTop(), nullptr) << "no screen of a held-back event";
+    EXPECT_THAT(Events("lo_widget_action"), testing::IsEmpty());
+
+    // Its progress card wears the locked look over the progress.
+    const auto progress = widgetOf(widgets::WidgetProviderMode::ForceProgress);
+    ASSERT_NE(progress, nullptr);
+    const auto* content = dynamic_cast<const EventPreparationWidgetContentData*>(progress->contentData.data.get());
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->PromoData, nullptr);
+    EXPECT_EQ(content->PromoData->type, widgets::QuilPromoWidgetType::Locked);
+
+    // Through the gate, the promo plays its unlock once and then opens the screen.
+    data.SetFlag(EventFlags::GradualConditionsPassed, true);
+    const auto unlocking = widgetOf(widgets::WidgetProviderMode::ForcePromo);
+    ASSERT_NE(unlocking, nullptr);
+    EXPECT_EQ(dynamic_cast<const widgets::QuilPromoWidgetContentData&>(*unlocking->contentData.data).type,
+              widgets::QuilPromoWidgetType::UnlockAnimation);
+    data.SetFlag(EventFlags::GradualAnimationShown, true);
+    const auto open = widgetOf(widgets::WidgetProviderMode::ForcePromo);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(dynamic_cast<const widgets::QuilPromoWidgetContentData&>(*open->contentData.data).type,
+              widgets::QuilPromoWidgetType::DefaultPromo);
+    open->buttonData->click(*open);
+    EXPECT_THAT(Events("lo_widget_action"), testing::SizeIs(1));
+    CloseAll();
+    // The package brings no click of its own, and the test game has none to stand in.
+    Problems::Clear();
+}
+
 TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     Clock::SetManual(kCurrencyRunning);
     ASSERT_TRUE(Start());
@@ -359,6 +426,8 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     EXPECT_EQ(wallets[0]->data->startAmount + wallets[0]->data->amount,
               static_cast<int>(currency->Currency().CurrentBalance()));
     EXPECT_TRUE(wallets[0]->data->rewardedEnable);
+    ASSERT_NE(wallets[0]->data->icon, nullptr);
+    EXPECT_EQ(wallets[0]->data->icon->Name(), "token") << "the widget icon, not the one that flies on the screen";
     EXPECT_EQ(currency->Currency().LastAnyLevelIncome(), 0u);
     const auto again = feature.GetWalletsList(0);
     ASSERT_EQ(again.size(), 1u) << "earned before, it still shows its balance";

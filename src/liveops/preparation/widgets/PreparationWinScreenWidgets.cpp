@@ -85,7 +85,7 @@ int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
 }
 
 PreparationWidgetType TypeOf(const widgets::QuilAbstractWidgetControllerData& data, PreparationEvent& event) {
-    if (event.IsGradualLocked() || data.additionalData.widgetType == WidgetType::Locked)
+    if (event.HasGradualConditionsPending() || data.additionalData.widgetType == WidgetType::Locked)
         return PreparationWidgetType::locked;
     return data.additionalData.widgetType == WidgetType::Promo ? PreparationWidgetType::promo
                                                                : PreparationWidgetType::progress;
@@ -111,7 +111,8 @@ std::shared_ptr<widgets::QuilWidgetAnalyticsData> ShowAnalytics(EventPreparation
 void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
                                                          const widgets::QuilAbstractWidgetControllerData& data) {
     PreparationEvent* event = _controller.GetEvent(eventId);
-    if (!event || event->IsGradualLocked()) return;
+    // An event that its launch still holds back has no screen to open yet.
+    if (!event || event->HasGradualConditionsPending()) return;
     _controller.Sounds().PlayClickSound(eventId);
     PreparationWidgetAnalytics::WidgetAction(*event, TypeOf(data, *event), PreparationWidgetActionType::open,
                                              PositionOf(data), -1, false);
@@ -132,7 +133,8 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     auto contentData = std::make_shared<EventPreparationWidgetContentData>(
         EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()),
         std::make_shared<PreparationWidgetEvent>(event));
-    if (PreparationEventFeatureWinScreenWidgets::IsLocked(event)) {
+    // Held back, or with its unlock still to play, the widget wears the locked look over its progress.
+    if (event.HasGradualConditionsPending() || event.GradualFlags().IsUnlocking()) {
         contentData->PromoData = LockedPromo(event);
         if (!contentData->PromoData) return std::nullopt;
     }
@@ -150,7 +152,7 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
                                                                                                 int32_t gameMode) {
     const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return std::nullopt;
-    if (event.IsGradualLocked()) {
+    if (event.HasGradualConditionsPending()) {
         promo->type = widgets::QuilPromoWidgetType::Locked;
     } else if (event.GradualFlags().IsUnlocking()) {
         promo->type = widgets::QuilPromoWidgetType::UnlockAnimation;
@@ -187,11 +189,8 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
     PreparationEvent& event, const widgets::QuilWidgetSetup& setup, int32_t gameMode) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
     if (!data) return nullptr;
-    const auto wallet = event.Packages().GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
-        EventPackageType::Resources, data->WalletAnimationSettingsPath);
-    const BundlePtr bundle = wallet ? PreparationPopups::OpenResources(event) : nullptr;
-    SpritePtr icon = bundle ? bundle->LoadSprite(wallet->CurrencyFlyIcon) : nullptr;
-    if (bundle) bundle->Unload();
+    // The event's widget icon, as its other widgets show the currency.
+    SpritePtr icon = _controller.Screens().GetWidgetIcon(event);
     if (!icon) return nullptr;
 
     const uint32_t income = event.Currency().LastAnyLevelIncome();
