@@ -12,6 +12,8 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
+#include "game_services/scenes/ConfigurableSceneSettingsController.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardRecords.h"
@@ -253,6 +255,32 @@ TEST_F(PostcardEventTest, TheBannerOpensTheScreenWhoseTutorialComesOnceAndLeaves
     EXPECT_EQ(Screen(), "ge_screen") << "the tutorial comes once ever";
     Tap("PostcardPlayButton");
     Do("until game_screen");
+}
+
+TEST_F(PostcardEventTest, TheMenuResolvesTheScreenThroughTheFrameworksSceneSettingsForTheCurrentEventOnly) {
+    MeetTheEvent();
+    OpenTheScreen();
+    PassTheTutorial();
+    Do("wait 1");
+    ASSERT_NE(TheScreen(), nullptr);
+    events_ui::EventsUiSceneSettingsProcessor& processor = events_ui::SubControllerUi::Instance().SceneSettings();
+    EXPECT_TRUE(processor.GetCurrent().eventSettings) << "the event's bundle answers through the processor";
+    const std::shared_ptr<events::EventCoreSettingsScene> asset = processor.Settings();
+    const auto& scenes = core::ProjectContext::Require<game_services::ConfigurableSceneSettingsController>();
+    for (const game_services::ProjectScenes scene :
+         {game_services::ProjectScenes::Menu, game_services::ProjectScenes::Game}) {
+        EXPECT_THAT(scenes.SceneSettingsOf(scene), testing::Contains(ui::UiSceneSettingsPtr(asset)));
+    }
+    const TypeKey screen = TypeKey::Of<postcard::PostcardEventScreenVc>();
+    EXPECT_TRUE(asset->GetViewController(screen, false));
+    processor.SetCurrent(postcard::Constants::Common::EventTypeId, kAlpine);
+    EXPECT_FALSE(asset->GetViewController(screen, false)) << "another event's bundle is not this one's";
+    processor.SetCurrent(postcard::Constants::Common::EventTypeId, kSeaside);
+
+    // The Menu's manager took its screen from the asset: the screen goes with it.
+    ui::WindowsManager::Current()->RemoveSceneSettings(asset);
+    Do("wait 1");
+    EXPECT_EQ(TheScreen(), nullptr);
 }
 
 TEST_F(PostcardEventTest, TheOnboardingStepsComeOnceEachAcrossRestarts) {

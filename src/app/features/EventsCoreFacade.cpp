@@ -245,6 +245,8 @@ std::unique_ptr<events::IEventTypeController> MapsSimpleFeatureConfig::CreateCon
 EventsCoreFeatureConfig EventsCoreFeatureConfig::Default() {
     if (Override()) return Override()();
     EventsCoreFeatureConfig config{.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
+    // The events' windows reach the Menu and Game scenes through the framework's scene asset.
+    config.uiSceneSettings = config.eventsCoreSettings->scene;
     config.postcardsFeatureConfig = std::make_shared<PostcardSubFeature>();
     config.preparationFeatureConfig = std::make_shared<PreparationSubFeature>();
     config.mapsSimpleFeatureConfig = std::make_shared<MapsSimpleFeatureConfig>();
@@ -445,7 +447,8 @@ void EventsCoreFacade::OnInitialize() {
 
     auto* zendesk = &ProjectContext::Require<platform::IQuilZendesk>();
     // The events' popups and alerts open through the game's windows from the first event on.
-    events_ui::SubControllerUi::Instance().Initialize(_adapterUi.get(), zendesk);
+    events_ui::SubControllerUi::Instance().Initialize(
+        _adapterUi.get(), zendesk, _config.eventsCoreSettings ? _config.eventsCoreSettings->scene : nullptr);
 
     events::EventsControllerInitializationManagers managers;
     for (const auto& type : _types) managers.eventTypeControllers.push_back(type.get());

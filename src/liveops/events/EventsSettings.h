@@ -8,6 +8,7 @@
 #include "engine/base/Bytes.h"
 #include "liveops/events/EventsRecords.h"
 #include "net/transport/BackendAddress.h"
+#include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
 namespace veltrix::events {
 
@@ -21,9 +22,48 @@ struct EventCoreSettingsNetwork {
     int32_t timeoutPackage = 180;
 };
 
-/// Where the events UI finds its windows; the events UI fills it in at start-up.
-struct EventCoreSettingsScene {
-    std::string windowsBundle = "events_core";
+/// The events UI's lookup of window templates, current event first, which the scene settings answer through.
+class IEventCoreSceneProcessor {
+public:
+    virtual ~IEventCoreSceneProcessor() = default;
+    virtual ui::UiTemplate GetViewController(TypeKey type, bool isTablet) const = 0;
+    virtual ui::UiTemplate GetView(TypeKey type, bool isTablet, ui::QuilScreenOrientation orientation) const = 0;
+    virtual ui::UiTemplate GetTemplate(TypeKey type, bool isTablet) const = 0;
+};
+
+/// The framework's scene settings, which the game's scenes add to their windows managers: the common windows'
+/// templates for phones and tablets. It answers through the processor bound to it, none while none is, and replaces
+/// nothing.
+class EventCoreSettingsScene final : public ui::UiSceneSettingsBase {
+public:
+    explicit EventCoreSettingsScene(std::vector<ui::UiTemplate> vcsPhone = {},
+                                    std::vector<ui::UiTemplate> vcsTablet = {})
+        : _vcsPhone(std::move(vcsPhone)), _vcsTablet(std::move(vcsTablet)) {}
+
+    const std::vector<ui::UiTemplate>& VcsPhone() const { return _vcsPhone; }
+    const std::vector<ui::UiTemplate>& VcsTablet() const { return _vcsTablet; }
+    void SetProcessor(const IEventCoreSceneProcessor* processor) { _processor = processor; }
+
+    ui::UiTemplate GetViewController(TypeKey type, bool isTablet) override {
+        return _processor ? _processor->GetViewController(type, isTablet) : ui::UiTemplate();
+    }
+    ui::UiTemplate GetTemplate(TypeKey type, bool isTablet) override {
+        return _processor ? _processor->GetTemplate(type, isTablet) : ui::UiTemplate();
+    }
+    ui::UiTemplate GetView(TypeKey type, bool isTablet, ui::QuilScreenOrientation orientation) override {
+        return _processor ? _processor->GetView(type, isTablet, orientation) : ui::UiTemplate();
+    }
+    bool ReplaceTemplate(TypeKey, const ui::UiTemplate&, bool) override { return false; }
+    bool ReplaceViewController(TypeKey, const ui::UiTemplate&, bool) override { return false; }
+    bool ReplaceView(TypeKey, const ui::UiTemplate&, bool) override { return false; }
+    std::vector<ui::UiTemplate> GetAllVc(bool) override { return {}; }
+    std::vector<ui::UiTemplate> GetAllView(bool) override { return {}; }
+    std::vector<ui::UiTemplate> GetAllTemplates(bool) override { return {}; }
+
+private:
+    std::vector<ui::UiTemplate> _vcsPhone;
+    std::vector<ui::UiTemplate> _vcsTablet;
+    const IEventCoreSceneProcessor* _processor = nullptr;
 };
 
 struct EventCoreSettingsUi {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "liveops/events_ui/core/EventsUiSceneSettingsProcessor.h"
+#include "support/ui/WindowTest.h"
+#include "ui/framework/Windows.h"
+#include "ui/framework/windows/WindowsManager.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::test {
@@ -34,7 +37,7 @@ protected:
     const ui::UiTemplate commonTablet = Make(promo);
     const ui::UiTemplate typeMap = Make(map);
     const ui::UiTemplate eventPromo = Make(promo);
-    const std::shared_ptr<EventCoreSettingsSceneScriptable> asset = std::make_shared<EventCoreSettingsSceneScriptable>(
+    const std::shared_ptr<events::EventCoreSettingsScene> asset = std::make_shared<events::EventCoreSettingsScene>(
         std::vector{commonMap, commonPhone}, std::vector{commonTablet});
 };
 
@@ -94,6 +97,77 @@ TEST_F(EventsSceneSettingsTest, NoEventTypeIsCurrentAtZeroAndTheAssetAnswersOnly
         EXPECT_TRUE(asset->GetAllVc(false).empty());
     }
     EXPECT_FALSE(asset->GetViewController(promo, false));
+}
+
+// An event screen whose look each event's bundle gives; it has no template of its own.
+class EventScreenView : public ui::AbstractWindowView {
+public:
+    static ui::Element Saying(const char* text) {
+        return ui::View<EventScreenView>([=](auto&) { return ui::Box(ui::Text(text)); });
+    }
+};
+
+class EventScreen : public ui::AbstractWindowController<EventScreenView> {
+public:
+    std::string ScreenId() const override { return "event_screen"; }
+};
+
+class EventWindowsTest : public WindowTest {
+protected:
+    EventWindowsTest() {
+        processor.Initialize(asset);
+        // As the game's scenes add it.
+        Windows().AddUiSceneSettings(asset);
+    }
+
+    static ui::UiSceneSettingsPtr Bundle(const char* text) {
+        const ui::DeviceTemplates templates{
+            .windows = {ui::UiTemplate::Of<EventScreenView>([=] { return EventScreenView::Saying(text); })}};
+        return std::make_shared<ui::UiSceneSettings>(templates, templates);
+    }
+
+    EventScreen& OpenFor(uint32_t eventId) {
+        processor.SetCurrent(kType, eventId);
+        return Open<EventScreen>();
+    }
+
+    void Close() {
+        Windows().Back();
+        RunFor(1);
+    }
+
+    const std::shared_ptr<events::EventCoreSettingsScene> asset = std::make_shared<events::EventCoreSettingsScene>();
+    EventsUiSceneSettingsProcessor processor;
+};
+
+TEST_F(EventWindowsTest, AWindowOfAClosedOrReplacedBundleIsNeverHandedToALaterEvent) {
+    processor.AddSettingsEvent(kType, 70, Bundle("seventy"));
+    const Ref first = &OpenFor(70);
+    EXPECT_TRUE(IsVisible("seventy"));
+    Close();
+    // While its bundle is open, the event's window is kept for the next opening.
+    EXPECT_EQ(&OpenFor(70), first.Get());
+    Close();
+
+    processor.RemoveSettingsEvent(kType, 70);
+    RunFrames();
+    EXPECT_FALSE(first);
+    processor.AddSettingsEvent(kType, 71, Bundle("seventy-one"));
+    const Ref second = &OpenFor(71);
+    EXPECT_TRUE(IsVisible("seventy-one"));
+    EXPECT_FALSE(IsVisible("seventy"));
+
+    // A newer bundle of the same event takes the open window with the old one.
+    processor.AddSettingsEvent(kType, 71, Bundle("seventy-one again"));
+    RunFrames();
+    EXPECT_FALSE(second);
+    OpenFor(71);
+    EXPECT_TRUE(IsVisible("seventy-one again"));
+    // Settings added again as they are withdraw nothing.
+    const Ref third = dynamic_cast<EventScreen*>(Windows().GetTop());
+    processor.AddSettingsEvent(kType, 71, processor.GetCurrent().eventSettings);
+    RunFrames();
+    EXPECT_TRUE(third);
 }
 
 }  // namespace

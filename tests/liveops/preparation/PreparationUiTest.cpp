@@ -6,8 +6,10 @@
 #include "engine/base/Problems.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
+#include "liveops/preparation/screen/EventPreparationScreenView.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
@@ -251,6 +253,27 @@ TEST_F(PreparationUiTest, AScreenLeftInItsSpendPlaysNoMoreOfItOnceItsEventIsGone
     _type->SetEvents(nullptr);
     RunFor(5);
     EXPECT_THAT(Problems::All(), testing::IsEmpty());
+}
+
+TEST_F(PreparationUiTest, TheScreensViewComesFromItsPackageThroughTheFrameworkUntilTheScreenUnloads) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
+    events_ui::EventsUiSceneSettingsProcessor& processor = events_ui::SubControllerUi::Instance().SceneSettings();
+    const std::shared_ptr<events::EventCoreSettingsScene> asset = processor.Settings();
+    // As the game's scenes add it.
+    _windows->AddUiSceneSettings(asset);
+    const TypeKey view = TypeKey::Of<EventPreparationScreenView>();
+
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
+    ASSERT_TRUE(Opened());
+    const ui::UiTemplate fromPackage = asset->GetView(view, false, ui::QuilScreenOrientation::Portrait);
+    EXPECT_TRUE(fromPackage) << "the event is current and its package names the view";
+    EXPECT_TRUE(processor.GetCurrent().eventSettings);
+
+    _windows->Unload();
+    RunFrames();
+    EXPECT_FALSE(processor.GetCurrent().eventSettings) << "the unload removes the event's settings";
+    EXPECT_FALSE(asset->GetView(view, false, ui::QuilScreenOrientation::Portrait));
 }
 
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {

@@ -63,30 +63,21 @@ bool CommonEventUiSubControllerBase::ShowFrameworkLoading(Action onClose, const 
 }
 
 void CommonEventUiSubControllerBase::AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings) {
-    RemoveSceneSettings(eventId);
-    if (settings) _sceneSettings[eventId] = std::move(settings);
+    if (!settings) return RemoveSceneSettings(eventId);
+    FrameworkUi().AddSceneSettingsEvent(_eventTypeId, eventId, std::move(settings));
 }
 
 void CommonEventUiSubControllerBase::RemoveSceneSettings(uint32_t eventId) {
-    const auto found = _sceneSettings.find(eventId);
-    if (found == _sceneSettings.end()) return;
-    const auto added = _sceneSettingsAddedTo.find(eventId);
-    if (added != _sceneSettingsAddedTo.end()) {
-        // Only from the manager that still is the scene's: a gone scene took its windows with it.
-        if (added->second && added->second == GetWindowsManager()) added->second->RemoveSceneSettings(found->second);
-        _sceneSettingsAddedTo.erase(added);
-    }
-    _sceneSettings.erase(found);
+    FrameworkUi().RemoveSceneSettingsEvent(_eventTypeId, eventId);
 }
 
 void CommonEventUiSubControllerBase::SetCurrentScene(uint32_t eventId) {
-    const auto found = _sceneSettings.find(eventId);
-    ui::IWindowsManager* windows = GetWindowsManager();
-    if (found == _sceneSettings.end() || !windows) return;
-    ui::IWindowsManager*& addedTo = _sceneSettingsAddedTo[eventId];
-    if (addedTo == windows) return;
-    windows->AddUiSceneSettings(found->second);
-    addedTo = windows;
+    SubControllerUi& framework = FrameworkUi();
+    framework.SetCurrent(_eventTypeId, eventId);
+    // The game's scenes add the asset themselves; a scene without it gets it here, as it ignores a second adding.
+    if (ui::IWindowsManager* windows = GetWindowsManager()) {
+        windows->AddUiSceneSettings(framework.SceneSettings().Settings());
+    }
 }
 
 std::optional<events::MasterConfigEventPackage> CommonEventUiSubControllerBase::ResourcesPackage(

@@ -34,7 +34,10 @@ namespace veltrix::events_ui {
 
 class CommonEventUiSubControllerBase : public Object {
 public:
+    explicit CommonEventUiSubControllerBase(uint32_t eventTypeId) : _eventTypeId(eventTypeId) {}
+
     void Initialize(SubControllerUi& ui) { _ui = &ui; }
+    uint32_t EventTypeId() const { return _eventTypeId; }
     /// The framework's UI, or its single instance before `Initialize`.
     SubControllerUi& FrameworkUi() const { return _ui ? *_ui : SubControllerUi::Instance(); }
 
@@ -53,9 +56,10 @@ public:
     /// The framework's loading screen for the event; its close plays `click`, then `onClose`.
     bool ShowFrameworkLoading(Action onClose, const events::AnalyticsEventMeta& meta, const Action& click);
 
+    /// An event's scene settings, kept by the framework's processor under this type; none removes them.
     void AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings);
     void RemoveSceneSettings(uint32_t eventId);
-    /// The event whose scene settings the windows use: they are added to the present windows manager.
+    /// The event whose scene settings the windows use, through the framework's asset in the present windows manager.
     void SetCurrentScene(uint32_t eventId);
 
     /// The Resources package among `current`, the packages an event runs on: a newer one of the configuration waits
@@ -97,10 +101,8 @@ public:
     }
 
 private:
+    uint32_t _eventTypeId;
     SubControllerUi* _ui = nullptr;
-    std::map<uint32_t, ui::UiSceneSettingsPtr> _sceneSettings;
-    /// The windows manager that each event's scene settings went to.
-    std::map<uint32_t, ui::IWindowsManager*> _sceneSettingsAddedTo;
 };
 
 }  // namespace veltrix::events_ui

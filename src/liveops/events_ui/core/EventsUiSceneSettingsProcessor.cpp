@@ -1,5 +1,8 @@
 #include "liveops/events_ui/core/EventsUiSceneSettingsProcessor.h"
 
+#include <utility>
+#include <vector>
+
 namespace veltrix::events_ui {
 
 namespace {
@@ -22,24 +25,11 @@ ui::UiTemplate FirstOfType(const std::vector<ui::UiTemplate>& templates, TypeKey
 
 }  // namespace
 
-ui::UiTemplate EventCoreSettingsSceneScriptable::GetViewController(TypeKey type, bool isTablet) {
-    return _processor ? _processor->GetViewController(type, isTablet) : ui::UiTemplate();
-}
-
-ui::UiTemplate EventCoreSettingsSceneScriptable::GetTemplate(TypeKey type, bool isTablet) {
-    return _processor ? _processor->GetTemplate(type, isTablet) : ui::UiTemplate();
-}
-
-ui::UiTemplate EventCoreSettingsSceneScriptable::GetView(TypeKey type, bool isTablet,
-                                                         ui::QuilScreenOrientation orientation) {
-    return _processor ? _processor->GetView(type, isTablet, orientation) : ui::UiTemplate();
-}
-
 EventsUiSceneSettingsProcessor::~EventsUiSceneSettingsProcessor() {
     if (_settings) _settings->SetProcessor(nullptr);
 }
 
-void EventsUiSceneSettingsProcessor::Initialize(std::shared_ptr<EventCoreSettingsSceneScriptable> settings) {
+void EventsUiSceneSettingsProcessor::Initialize(std::shared_ptr<events::EventCoreSettingsScene> settings) {
     if (_settings) _settings->SetProcessor(nullptr);
     _settings = std::move(settings);
     if (_settings) _settings->SetProcessor(this);
@@ -51,18 +41,36 @@ void EventsUiSceneSettingsProcessor::SetCurrent(uint32_t eventType, uint32_t eve
 }
 
 void EventsUiSceneSettingsProcessor::AddSettingsSub(uint32_t eventType, ui::UiSceneSettingsPtr settings) {
-    _subsSettings[eventType].selfSettings = std::move(settings);
+    ui::UiSceneSettingsPtr replaced = std::exchange(_subsSettings[eventType].selfSettings, std::move(settings));
+    if (replaced != _subsSettings[eventType].selfSettings) Withdraw(replaced);
 }
 
 void EventsUiSceneSettingsProcessor::AddSettingsEvent(uint32_t eventType, uint32_t eventId,
                                                       ui::UiSceneSettingsPtr settings) {
-    _subsSettings[eventType].eventsSettings[eventId] = std::move(settings);
+    ui::UiSceneSettingsPtr& slot = _subsSettings[eventType].eventsSettings[eventId];
+    ui::UiSceneSettingsPtr replaced = std::exchange(slot, std::move(settings));
+    if (replaced != slot) Withdraw(replaced);
 }
 
 void EventsUiSceneSettingsProcessor::RemoveSettingsEvent(uint32_t eventType, uint32_t eventId) {
-    if (const auto found = _subsSettings.find(eventType); found != _subsSettings.end()) {
-        found->second.eventsSettings.erase(eventId);
+    const auto type = _subsSettings.find(eventType);
+    if (type == _subsSettings.end()) return;
+    const auto event = type->second.eventsSettings.find(eventId);
+    if (event == type->second.eventsSettings.end()) return;
+    const ui::UiSceneSettingsPtr removed = std::move(event->second);
+    type->second.eventsSettings.erase(event);
+    Withdraw(removed);
+}
+
+// The managers cache windows by type, so one built from a closed bundle would be handed to the next event.
+void EventsUiSceneSettingsProcessor::Withdraw(const ui::UiSceneSettingsPtr& settings) const {
+    if (!settings || !_settings) return;
+    std::vector<ui::UiTemplate> withdrawn;
+    for (const bool isTablet : {false, true}) {
+        for (ui::UiTemplate& each : settings->GetAllVc(isTablet)) withdrawn.push_back(std::move(each));
+        for (ui::UiTemplate& each : settings->GetAllView(isTablet)) withdrawn.push_back(std::move(each));
     }
+    if (!withdrawn.empty()) _settings->TemplatesWithdrawn().Raise(withdrawn);
 }
 
 EventsUiSceneSettingsProcessor::Current EventsUiSceneSettingsProcessor::GetCurrent() const {

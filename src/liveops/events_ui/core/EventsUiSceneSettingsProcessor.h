@@ -4,44 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "liveops/events/EventsSettings.h"
 #include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
 namespace veltrix::events_ui {
 
-class EventsUiSceneSettingsProcessor;
-
-/// The framework's scene settings: the common windows' templates for phones and tablets. A windows manager asks it
-/// for templates, which it answers through the processor bound to it, for the current event first; it answers none
-/// while no processor is bound, and replaces nothing.
-class EventCoreSettingsSceneScriptable final : public ui::UiSceneSettingsBase {
-public:
-    explicit EventCoreSettingsSceneScriptable(std::vector<ui::UiTemplate> vcsPhone = {},
-                                              std::vector<ui::UiTemplate> vcsTablet = {})
-        : _vcsPhone(std::move(vcsPhone)), _vcsTablet(std::move(vcsTablet)) {}
-
-    const std::vector<ui::UiTemplate>& VcsPhone() const { return _vcsPhone; }
-    const std::vector<ui::UiTemplate>& VcsTablet() const { return _vcsTablet; }
-    void SetProcessor(const EventsUiSceneSettingsProcessor* processor) { _processor = processor; }
-
-    ui::UiTemplate GetViewController(TypeKey type, bool isTablet) override;
-    ui::UiTemplate GetTemplate(TypeKey type, bool isTablet) override;
-    ui::UiTemplate GetView(TypeKey type, bool isTablet, ui::QuilScreenOrientation orientation) override;
-    bool ReplaceTemplate(TypeKey, const ui::UiTemplate&, bool) override { return false; }
-    bool ReplaceViewController(TypeKey, const ui::UiTemplate&, bool) override { return false; }
-    bool ReplaceView(TypeKey, const ui::UiTemplate&, bool) override { return false; }
-    std::vector<ui::UiTemplate> GetAllVc(bool) override { return {}; }
-    std::vector<ui::UiTemplate> GetAllView(bool) override { return {}; }
-    std::vector<ui::UiTemplate> GetAllTemplates(bool) override { return {}; }
-
-private:
-    std::vector<ui::UiTemplate> _vcsPhone;
-    std::vector<ui::UiTemplate> _vcsTablet;
-    const EventsUiSceneSettingsProcessor* _processor = nullptr;
-};
-
 /// Which window templates the events use: the current event's own, then its type's, and for view controllers the
-/// framework's common ones last. Type and event 0 mean none is current.
-class EventsUiSceneSettingsProcessor final {
+/// framework's common ones last. Type and event 0 mean none is current. Settings that are removed or replaced are
+/// withdrawn from the asset's windows managers, which drop the windows made from them.
+class EventsUiSceneSettingsProcessor final : public events::IEventCoreSceneProcessor {
 public:
     struct EventTypeSettings {
         /// The type's own templates; may be absent.
@@ -57,11 +28,11 @@ public:
     EventsUiSceneSettingsProcessor(const EventsUiSceneSettingsProcessor&) = delete;
     EventsUiSceneSettingsProcessor& operator=(const EventsUiSceneSettingsProcessor&) = delete;
     /// The asset must not ask a processor that is gone.
-    ~EventsUiSceneSettingsProcessor();
+    ~EventsUiSceneSettingsProcessor() override;
 
     /// Keeps the asset and binds this processor into it.
-    void Initialize(std::shared_ptr<EventCoreSettingsSceneScriptable> settings);
-    const std::shared_ptr<EventCoreSettingsSceneScriptable>& Settings() const { return _settings; }
+    void Initialize(std::shared_ptr<events::EventCoreSettingsScene> settings);
+    const std::shared_ptr<events::EventCoreSettingsScene>& Settings() const { return _settings; }
 
     void SetCurrent(uint32_t eventType, uint32_t eventId);
     /// These set or replace.
@@ -70,13 +41,15 @@ public:
     void RemoveSettingsEvent(uint32_t eventType, uint32_t eventId);
 
     Current GetCurrent() const;
-    ui::UiTemplate GetViewController(TypeKey type, bool isTablet) const;
-    ui::UiTemplate GetView(TypeKey type, bool isTablet, ui::QuilScreenOrientation orientation) const;
-    ui::UiTemplate GetTemplate(TypeKey type, bool isTablet) const;
+    ui::UiTemplate GetViewController(TypeKey type, bool isTablet) const override;
+    ui::UiTemplate GetView(TypeKey type, bool isTablet, ui::QuilScreenOrientation orientation) const override;
+    ui::UiTemplate GetTemplate(TypeKey type, bool isTablet) const override;
 
 private:
+    void Withdraw(const ui::UiSceneSettingsPtr& settings) const;
+
     std::map<uint32_t, EventTypeSettings> _subsSettings;
-    std::shared_ptr<EventCoreSettingsSceneScriptable> _settings;
+    std::shared_ptr<events::EventCoreSettingsScene> _settings;
     uint32_t _currentEventType = 0;
     uint32_t _currentEventId = 0;
 };

@@ -85,11 +85,11 @@ SubControllerUi& SubControllerUi::Instance() {
 }
 
 SubControllerUi::SubControllerUi() : _themes(std::make_unique<SubControllerThemes>()) {
-    _settingsProcessor.Initialize(std::make_shared<EventCoreSettingsSceneScriptable>());
+    _settingsProcessor.Initialize(std::make_shared<events::EventCoreSettingsScene>());
 }
 
 void SubControllerUi::Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk,
-                                 std::shared_ptr<EventCoreSettingsSceneScriptable> scene) {
+                                 std::shared_ptr<events::EventCoreSettingsScene> scene) {
     _adapterUi = adapterUi;
     _zendesk = zendesk;
     if (scene) _settingsProcessor.Initialize(std::move(scene));

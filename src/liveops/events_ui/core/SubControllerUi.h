@@ -52,7 +52,7 @@ public:
 
     /// Without a scene asset, the one made with this keeps answering, with no common windows.
     void Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk,
-                    std::shared_ptr<EventCoreSettingsSceneScriptable> scene = nullptr);
+                    std::shared_ptr<events::EventCoreSettingsScene> scene = nullptr);
 
     /// Which templates the events' windows use; a windows manager reads them through `Settings()` of it.
     EventsUiSceneSettingsProcessor& SceneSettings() { return _settingsProcessor; }

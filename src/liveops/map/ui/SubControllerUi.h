@@ -10,6 +10,7 @@
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
+#include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleSubControllers.h"
 #include "liveops/map/SubControllerLocalization.h"
 #include "liveops/map/common/MapCommonSubControllerSounds.h"
@@ -37,7 +38,10 @@ public:
     static constexpr std::string_view kTag = "[ui.controller]";
 
     SubControllerUi(MapSimpleController& controller, bool withFade)
-        : _controller(controller), _texts(controller), _withFade(withFade) {}
+        : CommonEventUiSubControllerBase(Constants::Common::EventTypeId),
+          _controller(controller),
+          _texts(controller),
+          _withFade(withFade) {}
 
     MapCommonSubControllerSounds& Sounds() { return _sounds; }
     SubControllerLocalization& Texts() { return _texts; }

@@ -19,6 +19,7 @@
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardSubControllers.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "liveops/postcard/ui_controller/PostcardWindows.h"
@@ -36,7 +37,10 @@ class SubControllerUi final : public events_ui::CommonEventUiSubControllerBase, 
 public:
     static constexpr std::string_view kTag = "[ui.controller]";
 
-    SubControllerUi(PostcardController& controller, bool withFade) : _controller(controller), _withFade(withFade) {}
+    SubControllerUi(PostcardController& controller, bool withFade)
+        : CommonEventUiSubControllerBase(Constants::Common::EventTypeId),
+          _controller(controller),
+          _withFade(withFade) {}
 
     /// The module's screens.
     void SetWindows(std::shared_ptr<IPostcardWindows> windows) { _windows = std::move(windows); }

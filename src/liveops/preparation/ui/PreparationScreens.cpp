@@ -4,6 +4,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Sprites.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
@@ -16,6 +17,7 @@
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "localization/Localize.h"
 #include "themes/BundleThemesProvider.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -135,7 +137,15 @@ const std::string& TutorialsPath(const EventPreparationData& data, PreparationSc
 
 PreparationScreens::PreparationScreens(EventPreparationController& controller)
     : _controller(controller),
-      _moduleData(std::make_unique<PreparationScreenModuleData>(controller.Storage().Module())) {}
+      _moduleData(std::make_unique<PreparationScreenModuleData>(controller.Storage().Module())) {
+    // The package's scene settings name the screen's view by this builder.
+    if (!engine::BundleTemplate::HasBuilder("EventPreparationScreenView")) {
+        engine::BundleTemplate::RegisterBuilder("EventPreparationScreenView",
+                                                [](const engine::BundleTemplate&, Node* parent) {
+                                                    return EventPreparationScreenView::Template().Build(parent);
+                                                });
+    }
+}
 
 PreparationScreens::~PreparationScreens() = default;
 
@@ -220,6 +230,15 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     event.AddLocalizationSettings(texts, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
+    ui::DeviceTemplates views;
+    for (const EventPreparationSceneSettings::View& view : scene->views) {
+        if (view.type != "EventPreparationScreenView") continue;
+        if (auto source = bundle->LoadTemplate(view.templateName)) {
+            views.windows.push_back(ui::UiTemplate::FromBundle<EventPreparationScreenView>(std::move(source)));
+        }
+    }
+    events_ui::SubControllerUi::Instance().AddSceneSettingsEvent(kEventTypeId, eventId,
+                                                                 std::make_shared<ui::UiSceneSettings>(views, views));
     settings.Event = screenEvent.get();
     settings.ModuleData = _moduleData.get();
     settings.Services = std::make_shared<PreparationScreenServices>(_controller, event, std::move(widgetIcon));
@@ -238,6 +257,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
         }
+        events_ui::SubControllerUi::Instance().RemoveSceneSettingsEvent(kEventTypeId, eventId);
         std::erase_if(_openEvents, [opened](const auto& open) { return open.get() == opened; });
         ReleaseUnreferencedAssets();
     });
@@ -330,6 +350,7 @@ bool PreparationScreens::OpenEventScreen(PreparationEvent& event, const std::str
         return false;
     }
     const Action unload = settings->OnUnload;
+    events_ui::SubControllerUi::Instance().SetCurrent(kEventTypeId, event.EventId());
     if (windows->Open<EventPreparationScreenController>(std::move(*settings))) return true;
     unload();
     return false;

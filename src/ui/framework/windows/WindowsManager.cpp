@@ -78,7 +78,11 @@ void WindowsManager::Initialize(WindowsManagerSetup setup) {
         if (view.instance) Destroy(view.instance->GetNode());
     }
     _orientation = ScreenShape();
-    if (setup.settings) _settings = std::move(*setup.settings);
+    if (setup.settings) {
+        for (const UiSceneSettingsPtr& settings : _settings) Unfollow(settings);
+        _settings = std::move(*setup.settings);
+        for (const UiSceneSettingsPtr& settings : _settings) Follow(settings);
+    }
     _deviceTypeProvider = setup.deviceTypeProvider;
     if (!_deviceTypeProvider) _deviceTypeProvider = std::make_shared<core::DeviceTypeProvider>();
     _localizationProvider = setup.localization;
@@ -206,11 +210,12 @@ IWindowController* WindowsManager::GetController(const WindowType& type) {
 }
 
 IWindowController* WindowsManager::CreateViewController(const WindowType& type) {
-    Node* root = Instantiate(FindTemplate(Slot::ViewController, type.view), type.key);
+    const UiTemplate source = FindTemplate(Slot::ViewController, type.view);
+    Node* root = Instantiate(source, type.key);
     auto* controller = root ? root->GetComponent<IWindowController>() : nullptr;
     if (!controller) return nullptr;
     controller->Init(*this, nullptr, _localizationProvider);
-    _windowControllers.push_back({type.key, controller});
+    _windowControllers.push_back({type.key, controller, nullptr, source});
     return controller;
 }
 
@@ -280,7 +285,7 @@ AbstractWindowView* WindowsManager::CreateView(const UiTemplate& source, TypeKey
     view->Init();
     // A template that stands in for a missing orientation is filed under its own, where `GetView` will look.
     const bool standsIn = !Overlaps(source.Orientation(), _orientation);
-    _windowViews.push_back({type, view, standsIn ? source.Orientation() : _orientation});
+    _windowViews.push_back({type, view, standsIn ? source.Orientation() : _orientation, source});
     return view;
 }
 
@@ -292,23 +297,61 @@ void WindowsManager::DestroyViews(TypeKey type) {
 }
 
 void WindowsManager::AddUiSceneSettings(UiSceneSettingsPtr settings) {
-    if (settings && std::ranges::find(_settings, settings) == _settings.end()) _settings.push_back(std::move(settings));
+    if (!settings || std::ranges::find(_settings, settings) != _settings.end()) return;
+    Follow(settings);
+    _settings.push_back(std::move(settings));
 }
 
 void WindowsManager::RemoveSceneSettings(const UiSceneSettingsPtr& settings) {
     const UiSceneSettingsPtr removed = settings;
-    if (std::erase(_settings, removed) > 0) UnloadControllersForSettings(removed.get());
+    if (std::erase(_settings, removed) == 0) return;
+    Unfollow(removed);
+    UnloadControllersForSettings(removed.get());
+}
+
+void WindowsManager::Follow(const UiSceneSettingsPtr& settings) {
+    if (settings) settings->TemplatesWithdrawn().Subscribe({this, &WindowsManager::OnTemplatesWithdrawn});
+}
+
+void WindowsManager::Unfollow(const UiSceneSettingsPtr& settings) {
+    if (settings) settings->TemplatesWithdrawn().Unsubscribe(this, &WindowsManager::OnTemplatesWithdrawn);
 }
 
 void WindowsManager::UnloadControllersForSettings(const UiSceneSettingsBase* settings) {
     const auto supplied = _viewTypesPerSettings.extract(settings);
-    if (!supplied) return;
+    if (supplied) UnloadControllersOfViewTypes(supplied.mapped());
+}
+
+void WindowsManager::UnloadControllersOfViewTypes(const std::set<TypeKey>& viewTypes) {
     for (const CachedController& cached : std::vector(_windowControllers)) {
-        if (!cached.controller || !supplied.mapped().contains(cached.controller->ViewType())) continue;
+        if (!cached.controller || !viewTypes.contains(cached.controller->ViewType())) continue;
+        // A window's unloading may withdraw templates in turn, which unloads others of this list first.
+        const auto stillCached = [&](const CachedController& each) {
+            return each.controller.Get() == cached.controller.Get();
+        };
+        if (std::ranges::none_of(_windowControllers, stillCached)) continue;
         _stack->Unload(cached.controller);
         UnloadController(*cached.controller);
         DestroyViews(cached.controller->ViewType());
     }
+}
+
+// The asset stays, but what it made from these templates goes: a window built from a closed bundle must not be handed
+// to whoever asks for its type next.
+void WindowsManager::OnTemplatesWithdrawn(const std::vector<UiTemplate>& withdrawn) {
+    const auto isWithdrawn = [&](const UiTemplate& source) {
+        return source && std::ranges::find(withdrawn, source) != withdrawn.end();
+    };
+    std::set<TypeKey> viewTypes;
+    for (const CachedController& cached : _windowControllers) {
+        if (cached.controller && isWithdrawn(cached.source)) viewTypes.insert(cached.controller->ViewType());
+    }
+    for (const WindowViewInstance& view : _windowViews) {
+        if (isWithdrawn(view.source)) viewTypes.insert(view.type);
+    }
+    if (viewTypes.empty()) return;
+    UnloadControllersOfViewTypes(viewTypes);
+    for (const TypeKey type : viewTypes) DestroyViews(type);
 }
 
 bool WindowsManager::Replace(Slot slot, TypeKey type, const UiTemplate& replacement, bool isTablet) {

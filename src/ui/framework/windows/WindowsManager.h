@@ -114,12 +114,15 @@ private:
         Ref<IWindowController> controller;
         /// A plain controller; a view-controller belongs to its node.
         std::shared_ptr<IWindowController> owned;
+        /// The view-controller's template, which an asset may withdraw.
+        UiTemplate source;
     };
 
     struct WindowViewInstance {
         TypeKey type;
         Ref<AbstractWindowView> instance;
         QuilScreenOrientation orientation;
+        UiTemplate source;
     };
 
     std::shared_ptr<INavigationStack> BeginChange();
@@ -138,6 +141,10 @@ private:
     void DestroyViews(TypeKey type);
     bool Replace(Slot slot, TypeKey type, const UiTemplate& replacement, bool isTablet);
     void UnloadControllersForSettings(const UiSceneSettingsBase* settings);
+    void UnloadControllersOfViewTypes(const std::set<TypeKey>& viewTypes);
+    void OnTemplatesWithdrawn(const std::vector<UiTemplate>& withdrawn);
+    void Follow(const UiSceneSettingsPtr& settings);
+    void Unfollow(const UiSceneSettingsPtr& settings);
 
     std::vector<UiSceneSettingsPtr> _settings;
     std::vector<CachedController> _windowControllers;

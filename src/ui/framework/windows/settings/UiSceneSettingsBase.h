@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "ui/framework/windows/UiTemplate.h"
 
 namespace veltrix::ui {
@@ -24,6 +25,13 @@ public:
     virtual std::vector<UiTemplate> GetAllVc(bool isTablet) = 0;
     virtual std::vector<UiTemplate> GetAllView(bool isTablet) = 0;
     virtual std::vector<UiTemplate> GetAllTemplates(bool isTablet) = 0;
+
+    /// Raised by an asset that stops answering some templates while it stays with its managers, as one whose parts
+    /// come and go: the windows made from them must go with them, or a manager would hand one out again.
+    Event<const std::vector<UiTemplate>&>& TemplatesWithdrawn() { return _templatesWithdrawn; }
+
+private:
+    Event<const std::vector<UiTemplate>&> _templatesWithdrawn;
 };
 
 using UiSceneSettingsPtr = std::shared_ptr<UiSceneSettingsBase>;
