@@ -62,6 +62,44 @@ TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {
     EXPECT_THAT(starts, testing::Pointwise(testing::FloatEq(), {0.1f, 0.4f, -1.0f, 0.45f, -1.0f, 0.9f}));
 }
 
+TEST_F(TweenSequenceTest, StepsAreNumberedLaneAfterLaneOnceLaidOut) {
+    QuilTweenSequence* rig = Make({Travel({{.delay = 1}, {}}), {.action = Act::Wait, .steps = {{.duration = 2}}}});
+    const ui::QuilTweenTrack* travel = &rig->Tracks()[0];
+    const ui::QuilTweenTrack* wait = &rig->Tracks()[1];
+    EXPECT_EQ(rig->FlatIndexOf(wait, 0), -1);
+    EXPECT_EQ(rig->SlotOf(wait, 0), ui::TweenTimeline::kNoTime);
+
+    EXPECT_FLOAT_EQ(rig->CalculateLength(), 3.6f);
+    const ui::QuilTweenTrack stranger = *wait;
+    for (const auto& [lane, index, flat] : {std::tuple{travel, 1, 1},
+                                            {wait, 0, 2},
+                                            {wait, 1, -1},
+                                            {travel, -1, -1},
+                                            {&stranger, 0, -1},
+                                            {nullptr, 0, -1}}) {
+        EXPECT_EQ(rig->FlatIndexOf(lane, index), flat);
+    }
+    const ui::TweenTimelineSlot slot = rig->SlotOf(wait, 0);
+    EXPECT_TRUE(slot.placed && slot.hasTime);
+    EXPECT_FLOAT_EQ(slot.startTime, 1.6f);
+    EXPECT_FLOAT_EQ(slot.endTime, 3.6f);
+    EXPECT_EQ(rig->StepIssueOf(wait, 0), ui::QuilTweenStepIssue::None);
+
+    // Fewer lanes than last time: what the dropped one held counts no more.
+    rig->SetTracks({Travel({{}})});
+    EXPECT_EQ(rig->FlatIndexOf(wait, 0), -1);
+    EXPECT_FLOAT_EQ(rig->CalculateLength(), 0.3f);
+    EXPECT_EQ(rig->Slots().size(), 1u);
+}
+
+TEST_F(TweenSequenceTest, OnlyThePlayedSequenceTakesItsOwnLoops) {
+    for (const auto& [loop, loops, played] :
+         {std::tuple{true, 0, 1}, {true, 1, 1}, {true, 3, 3}, {true, -1, -1}, {false, 3, 1}}) {
+        const Sequence sequence = Make({Travel({{}})}, {.loop = loop, .loops = loops})->Play();
+        EXPECT_EQ(sequence.Loops(), played) << loop << " " << loops;
+    }
+}
+
 TEST_F(TweenSequenceTest, PlaysEveryKindOfStepAndRewindsIt) {
     auto* group = node->AddComponent<CanvasGroup>();
     auto* image = node->AddComponent<Image>();
