@@ -5,7 +5,9 @@
 #include "ui/framework/tween/OneSegmentBezierTween.h"
 #include "ui/framework/tween/QuilTweenFail.h"
 #include "ui/framework/tween/QuilTweenSequence.h"
+#include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 #include "ui/framework/tween/steps/QuilTweenPathChain.h"
+#include "ui/framework/tween/steps/QuilTweenStepKinds.h"
 
 namespace veltrix::test {
 namespace {
@@ -98,6 +100,40 @@ TEST_F(TweenSequenceTest, OnlyThePlayedSequenceTakesItsOwnLoops) {
         const Sequence sequence = Make({Travel({{}})}, {.loop = loop, .loops = loops})->Play();
         EXPECT_EQ(sequence.Loops(), played) << loop << " " << loops;
     }
+}
+
+TEST_F(TweenSequenceTest, KeysAndReferencesNameWhatALaneDrives) {
+    auto* image = node->AddComponent<Image>();
+    auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
+    const auto wave = std::make_shared<Clip>(Clip{.name = "wave"});
+    const auto key = [](const ui::QuilTweenTrack& lane) { return ui::QuilTweenLaneKey::Of(lane); };
+    const ui::QuilTweenTrack moves{.target = node};
+    const ui::QuilTweenTrack tints{.action = Act::Color, .targetKind = Kind::GraphicMaterial, .target = image};
+    const ui::QuilTweenTrack unkeyed{.action = Act::SequenceWithPlaceholder};
+
+    EXPECT_EQ(key(moves).ToString(), "Target.position");
+    EXPECT_EQ(key(tints).ToString(), "Target._Color");
+    EXPECT_EQ(key(moves).Hash(), key({.targetKind = Kind::Transform, .target = node}).Hash());
+    EXPECT_NE(key(moves).Hash(), key({.action = Act::Rotate, .target = node}).Hash());
+    EXPECT_EQ(key(unkeyed).Hash(), 0u);
+    EXPECT_FALSE(key(unkeyed) == key(unkeyed));
+
+    std::vector<std::string> driven;
+    for (const ui::QuilTweenTrack& lane :
+         {moves, {.action = Act::SetActive, .target = node}, {.action = Act::PlayClip, .target = animator}}) {
+        for (const auto& target : ui::QuilTweenStepKinds::CollectTargets(lane, {.clip = wave})) {
+            driven.push_back(target.ToString());
+        }
+    }
+    EXPECT_THAT(driven, ElementsAre("Target", "Target.active", "Bone <- wave"));
+
+    // Tools stay quiet of a lane that is only switched off.
+    EXPECT_FALSE(ui::QuilTweenLaneRun::Speaks(false, Issue::None));
+    EXPECT_TRUE(ui::QuilTweenLaneRun::Speaks(false, Issue::MissingTarget));
+    EXPECT_FALSE(ui::QuilTweenLaneRun::Runs(&unkeyed));
+    EXPECT_EQ(ui::QuilTweenActions::LoopTypeFor(Act::PlayClip, LoopType::Incremental), LoopType::Restart);
+    EXPECT_EQ(ui::QuilTweenActions::LoopTypeFor(Act::Fade, LoopType::Incremental), LoopType::Incremental);
+    EXPECT_EQ(ui::QuilTweenActions::BuiltActions().back(), Act::PlayClip);
 }
 
 TEST_F(TweenSequenceTest, PlaysEveryKindOfStepAndRewindsIt) {

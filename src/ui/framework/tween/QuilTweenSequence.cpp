@@ -91,8 +91,7 @@ float QuilTweenSequence::Measure(TweenWalkContext& walk) {
     for (size_t index = 0; index < _lanes.size(); ++index) {
         using enum QuilTweenLaneIssue;
         const QuilTweenTrack& lane = *_lanes[index];
-        QuilTweenLaneIssue issue = QuilTweenStepKinds::LaneIssue(lane);
-        if (issue == None && duplicates.contains(index)) issue = DuplicateProperty;
+        QuilTweenLaneIssue issue = QuilTweenStepKinds::LaneIssueOf(lane, index, duplicates);
         if (issue == None && lane.IsNested() && walk.IsOnPath(lane.SequenceTarget())) issue = Cycle;
         _laneIssues.push_back(issue);
         _laneStarts.push_back(static_cast<int>(_inputs.size()));
@@ -157,6 +156,7 @@ Sequence QuilTweenSequence::Build(TweenWalkContext& walk) {
     const bool entered = walk.Enter(this);
     try {
         for (size_t lane = 0; lane < _lanes.size(); ++lane) {
+            if (!QuilTweenLaneRun::Runs(_lanes[lane]->enabled, _laneIssues[lane])) continue;
             for (size_t step = 0; step < _lanes[lane]->steps.size(); ++step) PlaceStep(sequence, lane, step, walk);
         }
     } catch (...) {
