@@ -5,7 +5,9 @@
 #include "ui/framework/tween/OneSegmentBezierTween.h"
 #include "ui/framework/tween/QuilTweenFail.h"
 #include "ui/framework/tween/QuilTweenSequence.h"
+#include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 #include "ui/framework/tween/steps/QuilTweenPathChain.h"
+#include "ui/framework/tween/steps/QuilTweenStepKinds.h"
 
 namespace veltrix::test {
 namespace {
@@ -60,6 +62,78 @@ TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {
     std::vector<float> starts;
     for (const auto& slot : slots) starts.push_back(slot.placed ? slot.startTime : -1);
     EXPECT_THAT(starts, testing::Pointwise(testing::FloatEq(), {0.1f, 0.4f, -1.0f, 0.45f, -1.0f, 0.9f}));
+}
+
+TEST_F(TweenSequenceTest, StepsAreNumberedLaneAfterLaneOnceLaidOut) {
+    QuilTweenSequence* rig = Make({Travel({{.delay = 1}, {}}), {.action = Act::Wait, .steps = {{.duration = 2}}}});
+    const ui::QuilTweenTrack* travel = &rig->Tracks()[0];
+    const ui::QuilTweenTrack* wait = &rig->Tracks()[1];
+    EXPECT_EQ(rig->FlatIndexOf(wait, 0), -1);
+    EXPECT_EQ(rig->SlotOf(wait, 0), ui::TweenTimeline::kNoTime);
+
+    EXPECT_FLOAT_EQ(rig->CalculateLength(), 3.6f);
+    const ui::QuilTweenTrack stranger = *wait;
+    for (const auto& [lane, index, flat] : {std::tuple{travel, 1, 1},
+                                            {wait, 0, 2},
+                                            {wait, 1, -1},
+                                            {travel, -1, -1},
+                                            {&stranger, 0, -1},
+                                            {nullptr, 0, -1}}) {
+        EXPECT_EQ(rig->FlatIndexOf(lane, index), flat);
+    }
+    const ui::TweenTimelineSlot slot = rig->SlotOf(wait, 0);
+    EXPECT_TRUE(slot.placed && slot.hasTime);
+    EXPECT_FLOAT_EQ(slot.startTime, 1.6f);
+    EXPECT_FLOAT_EQ(slot.endTime, 3.6f);
+    EXPECT_EQ(rig->StepIssueOf(wait, 0), ui::QuilTweenStepIssue::None);
+
+    // Fewer lanes than last time: what the dropped one held counts no more.
+    rig->SetTracks({Travel({{}})});
+    EXPECT_EQ(rig->FlatIndexOf(wait, 0), -1);
+    EXPECT_FLOAT_EQ(rig->CalculateLength(), 0.3f);
+    EXPECT_EQ(rig->Slots().size(), 1u);
+}
+
+TEST_F(TweenSequenceTest, OnlyThePlayedSequenceTakesItsOwnLoops) {
+    for (const auto& [loop, loops, played] :
+         {std::tuple{true, 0, 1}, {true, 1, 1}, {true, 3, 3}, {true, -1, -1}, {false, 3, 1}}) {
+        const Sequence sequence = Make({Travel({{}})}, {.loop = loop, .loops = loops})->Play();
+        EXPECT_EQ(sequence.Loops(), played) << loop << " " << loops;
+    }
+}
+
+TEST_F(TweenSequenceTest, KeysAndReferencesNameWhatALaneDrives) {
+    auto* image = node->AddComponent<Image>();
+    auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
+    const auto wave = std::make_shared<Clip>(Clip{.name = "wave"});
+    const auto key = [](const ui::QuilTweenTrack& lane) { return ui::QuilTweenLaneKey::Of(lane); };
+    const ui::QuilTweenTrack moves{.target = node};
+    const ui::QuilTweenTrack tints{.action = Act::Color, .targetKind = Kind::GraphicMaterial, .target = image};
+    const ui::QuilTweenTrack unkeyed{.action = Act::SequenceWithPlaceholder};
+
+    EXPECT_EQ(key(moves).ToString(), "Target.position");
+    EXPECT_EQ(key(tints).ToString(), "Target._Color");
+    EXPECT_EQ(key(moves).Hash(), key({.targetKind = Kind::Transform, .target = node}).Hash());
+    EXPECT_NE(key(moves).Hash(), key({.action = Act::Rotate, .target = node}).Hash());
+    EXPECT_EQ(key(unkeyed).Hash(), 0u);
+    EXPECT_FALSE(key(unkeyed) == key(unkeyed));
+
+    std::vector<std::string> driven;
+    for (const ui::QuilTweenTrack& lane :
+         {moves, {.action = Act::SetActive, .target = node}, {.action = Act::PlayClip, .target = animator}}) {
+        for (const auto& target : ui::QuilTweenStepKinds::CollectTargets(lane, {.clip = wave})) {
+            driven.push_back(target.ToString());
+        }
+    }
+    EXPECT_THAT(driven, ElementsAre("Target", "Target.active", "Bone <- wave"));
+
+    // Tools stay quiet of a lane that is only switched off.
+    EXPECT_FALSE(ui::QuilTweenLaneRun::Speaks(false, Issue::None));
+    EXPECT_TRUE(ui::QuilTweenLaneRun::Speaks(false, Issue::MissingTarget));
+    EXPECT_FALSE(ui::QuilTweenLaneRun::Runs(&unkeyed));
+    EXPECT_EQ(ui::QuilTweenActions::LoopTypeFor(Act::PlayClip, LoopType::Incremental), LoopType::Restart);
+    EXPECT_EQ(ui::QuilTweenActions::LoopTypeFor(Act::Fade, LoopType::Incremental), LoopType::Incremental);
+    EXPECT_EQ(ui::QuilTweenActions::BuiltActions().back(), Act::PlayClip);
 }
 
 TEST_F(TweenSequenceTest, PlaysEveryKindOfStepAndRewindsIt) {

@@ -4,6 +4,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/input/EventSystem.h"
 #include "support/ui/WindowTest.h"
 #include "ui/framework/effects/PercentOfParentHeight.h"
@@ -16,6 +17,7 @@
 namespace veltrix::test {
 namespace {
 
+using testing::ElementsAre;
 using ui::UiTemplate;
 using enum ui::QuilScreenOrientation;
 
@@ -30,6 +32,14 @@ class BareWindow : public ui::AbstractWindowViewController {
 };
 
 class DerivedView : public TurningView {};
+
+/// One template for both orientations.
+class SquareView : public ui::AbstractWindowView {
+public:
+    static ui::Element Template() {
+        return ui::View<SquareView>([](auto&) { return ui::Box(ui::Text("square")); });
+    }
+};
 
 TEST_F(WindowsTest, ANotchInsetsContentThroughRotationAndResizing) {
     SetScreen(390, 844, 47, 34);
@@ -102,6 +112,100 @@ TEST_F(WindowsTest, ArabicMirrorsOpenWindowsAndTapsStillHit) {
     Strings().SetLanguage("en");
     RunFrames(2);
     EXPECT_THAT(FrameOf(window.button), IsRect(0, 0, 50, 50));
+}
+
+TEST_F(WindowsTest, OpenAndCloseEventsComeOnceForEachChangeTheSceneOnesFirst) {
+    ui::WindowsManager& windows = Windows();
+    std::vector<std::string> heard;
+    // Goes before `heard`, and takes the handlers with it.
+    const auto listener = std::make_unique<Object>();
+    const auto note = [&](std::string what) {
+        return [&heard, what](ui::IWindowController& window) { heard.push_back(what + " " + window.ScreenId()); };
+    };
+    const auto noteAll = [&](std::string what) {
+        return [&heard, what, &windows](ui::IWindowController& window, ui::IWindowsManager& manager) {
+            heard.push_back(what + " " + window.ScreenId() + (&manager == &windows ? "" : " elsewhere"));
+        };
+    };
+    windows.OpenWindow().Subscribe(listener.get(), note("open"));
+    windows.WindowClosed().Subscribe(listener.get(), note("closed"));
+    ui::WindowsManager::OpenWindowStatic().Subscribe(listener.get(), noteAll("all open"));
+    ui::WindowsManager::WindowClosedStatic().Subscribe(listener.get(), noteAll("all closed"));
+    const auto take = [&] {
+        RunFor(1);
+        return std::exchange(heard, {});
+    };
+
+    // As the call returns, before any animation has played.
+    windows.Open<WindowA>();
+    EXPECT_THAT(heard, ElementsAre("open A", "all open A"));
+    take();
+    windows.Open<WindowB>();
+    EXPECT_THAT(take(), ElementsAre("open B", "all open B", "closed A", "all closed A"));
+    windows.Open<WindowB>();
+    EXPECT_THAT(take(), ElementsAre("open B", "all open B", "closed B", "all closed B"));
+    windows.Back();
+    EXPECT_THAT(take(), ElementsAre("open B", "all open B", "closed B", "all closed B"));
+
+    // Closing opens nothing, even with the window under it to come back.
+    EXPECT_FALSE(windows.CloseTopmost());
+    EXPECT_THAT(take(), ElementsAre("closed B", "all closed B"));
+    windows.SetOnEscape({listener.get(), [] {}});
+    EXPECT_FALSE(windows.Back());
+    EXPECT_FALSE(windows.OnEscape());
+    EXPECT_FALSE(windows.Open<BareWindow>());
+    Problems::Clear();
+    EXPECT_THAT(take(), ElementsAre());
+
+    // What an unload takes from the stack is closed too: the popup on top, and the window left without a top.
+    windows.Open<WindowC>(true);
+    take();
+    windows.Unload();
+    EXPECT_THAT(heard, ElementsAre("closed C", "all closed C", "closed A", "all closed A"));
+}
+
+TEST_F(WindowsTest, OnlyATurnOfTheScreenIsAnnounced) {
+    std::vector<ui::QuilScreenOrientation> heard;
+    const auto listener = std::make_unique<Object>();
+    const auto note = [&](ui::QuilScreenOrientation turned) { heard.push_back(turned); };
+    Windows().OrientationChanged().Subscribe(listener.get(), note);
+    ui::WindowsManager::OrientationChangedStatic().Subscribe(listener.get(), note);
+    for (const auto& [width, height] : {std::pair{1000, 400}, {900, 500}, {390, 844}, {400, 800}}) {
+        SetScreen(width, height);
+        RunFrames(2);
+    }
+    EXPECT_THAT(heard, ElementsAre(Landscape, Landscape, Portrait, Portrait));
+    EXPECT_EQ(Windows().Orientation(), Portrait);
+}
+
+TEST_F(WindowsTest, AViewForBothOrientationsStaysAndAViewForEachIsMadeOnce) {
+    const Ref square = Windows().GetView<SquareView>();
+    const Ref tall = Windows().GetView<TurningView>();
+    Rotate();
+    const Ref wide = Windows().GetView<TurningView>();
+    ASSERT_TRUE(square && tall && wide);
+    EXPECT_NE(wide.Get(), tall.Get());
+    EXPECT_EQ(Windows().GetView<SquareView>(), square.Get());
+    Rotate();
+    EXPECT_EQ(Windows().GetView<TurningView>(), tall.Get());
+    EXPECT_EQ(Windows().GetView<SquareView>(), square.Get());
+    Rotate();
+    EXPECT_EQ(Windows().GetView<TurningView>(), wide.Get());
+    EXPECT_EQ(Windows().GetNode()->ChildCount(), 3);
+}
+
+TEST_F(WindowsTest, TheCanvasCountsInTheDevicesPoints) {
+    const CanvasScaler* scaler = Windows().GetNode()->GetComponent<CanvasScaler>();
+    ConfigureNative("DeviceUtils", R"({"scale": 2.625})");
+    SetScreen(1080, 1920);
+    RunFrames(2);
+    EXPECT_NEAR(scaler->ReferenceResolution().x, 411.43, 0.01);
+    EXPECT_NEAR(scaler->ReferenceResolution().y, 731.43, 0.01);
+
+    // A device that knows no scale keeps the resolution that there was.
+    ConfigureNative("DeviceUtils", R"({"scale": 0})");
+    Rotate();
+    EXPECT_NEAR(scaler->ReferenceResolution().x, 411.43, 0.01);
 }
 
 TEST_F(WindowsTest, SettingsOverrideTemplatesAndTakeTheirWindowsWithThem) {

@@ -73,7 +73,8 @@ float QuilTweenSequence::CalculateLength(bool useExpectedLengths) {
 
 void QuilTweenSequence::ForgetLayout() {
     _lanes.clear();
-    _laneInputs.clear();
+    // Each lane's list keeps its room for the next calculation.
+    for (TweenTimelineLane& lane : _laneInputs) lane.steps.clear();
     _inputs.clear();
     _laneStarts.clear();
     _slots.clear();
@@ -85,29 +86,31 @@ float QuilTweenSequence::Measure(TweenWalkContext& walk) {
     ForgetLayout();
     _lanes = QuilTweenTrackTree::Lanes(_tracks);
     const std::set<size_t> duplicates = QuilTweenDuplicateLanes::Find(_lanes);
-    walk.Enter(this);
+    if (_laneInputs.size() < _lanes.size()) _laneInputs.resize(_lanes.size());
+    const bool entered = walk.Enter(this);
     for (size_t index = 0; index < _lanes.size(); ++index) {
         using enum QuilTweenLaneIssue;
         const QuilTweenTrack& lane = *_lanes[index];
-        QuilTweenLaneIssue issue = QuilTweenStepKinds::LaneIssue(lane);
-        if (issue == None && duplicates.contains(index)) issue = DuplicateProperty;
+        QuilTweenLaneIssue issue = QuilTweenStepKinds::LaneIssueOf(lane, index, duplicates);
         if (issue == None && lane.IsNested() && walk.IsOnPath(lane.SequenceTarget())) issue = Cycle;
         _laneIssues.push_back(issue);
         _laneStarts.push_back(static_cast<int>(_inputs.size()));
 
-        TweenTimelineLane timed{.mode = lane.mode,
-                                .insertTime = lane.insertTime,
-                                .isWait = lane.action == QuilTweenStepAction::Wait,
-                                .skipped = issue != None || !lane.enabled};
+        TweenTimelineLane& timed = _laneInputs[index];
+        timed.mode = lane.mode;
+        timed.insertTime = std::max(lane.insertTime, 0.0f);
+        timed.isWait = lane.action == QuilTweenStepAction::Wait;
+        timed.skipped = issue != None || !lane.enabled;
+        timed.steps.clear();
         for (const QuilTweenStep& step : lane.steps) {
             _stepIssues.push_back(QuilTweenStepKinds::StepIssue(lane, step));
             timed.steps.push_back(MeasureStep(lane, step, issue != None, walk));
             _inputs.push_back(timed.steps.back());
         }
-        _laneInputs.push_back(std::move(timed));
     }
-    walk.Leave(this);
-    return TweenTimeline::Calculate(_laneInputs, _slots);
+    _laneStarts.push_back(static_cast<int>(_inputs.size()));
+    if (entered) walk.Leave(this);
+    return TweenTimeline::Calculate(std::span(_laneInputs).first(_lanes.size()), _slots);
 }
 
 TweenTimelineInput QuilTweenSequence::MeasureStep(const QuilTweenTrack& lane, const QuilTweenStep& step,
@@ -150,16 +153,17 @@ Tween QuilTweenSequence::ResolveFill(const QuilTweenTrack& lane, const QuilTween
 Sequence QuilTweenSequence::Build(TweenWalkContext& walk) {
     const float length = Measure(walk);
     const Sequence sequence = Sequence::Create(this);
-    walk.Enter(this);
+    const bool entered = walk.Enter(this);
     try {
         for (size_t lane = 0; lane < _lanes.size(); ++lane) {
+            if (!QuilTweenLaneRun::Runs(_lanes[lane]->enabled, _laneIssues[lane])) continue;
             for (size_t step = 0; step < _lanes[lane]->steps.size(); ++step) PlaceStep(sequence, lane, step, walk);
         }
     } catch (...) {
         sequence.Kill();
         throw;
     }
-    walk.Leave(this);
+    if (entered) walk.Leave(this);
     // It lasts the whole timeline, even when the last slots hold no tween.
     return sequence.InsertCallback(length, [] {});
 }
@@ -262,7 +266,9 @@ bool QuilTweenSequence::HasLaneWithKey(const std::string& key) const {
 
 int QuilTweenSequence::FlatIndexOf(const QuilTweenTrack* lane, int index) const {
     const size_t laneIndex = std::ranges::find(_lanes, lane) - _lanes.begin();
-    if (laneIndex >= _laneStarts.size() || index < 0 || index >= std::ssize(lane->steps)) return -1;
+    // The starts end with the count of all steps, once a calculation has laid these lanes out.
+    const bool isLaidOut = _laneStarts.size() == _lanes.size() + 1;
+    if (!isLaidOut || laneIndex >= _lanes.size() || index < 0 || index >= std::ssize(lane->steps)) return -1;
     return _laneStarts[laneIndex] + index;
 }
 

@@ -91,9 +91,10 @@ private:
     std::map<std::string, WaypointFill> _pathFills;
 
     QuilTweenLanes _lanes;
+    /// By lane index, and never shrunk, so that each lane's list is reused; only the first `_lanes.size()` count.
     std::vector<TweenTimelineLane> _laneInputs;
     std::vector<TweenTimelineInput> _inputs;
-    /// The number of each lane's first step.
+    /// The number of each lane's first step, then the number of all steps.
     std::vector<int> _laneStarts;
     std::vector<TweenTimelineSlot> _slots;
     std::vector<QuilTweenLaneIssue> _laneIssues;

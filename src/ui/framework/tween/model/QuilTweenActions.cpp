@@ -58,9 +58,32 @@ bool QuilTweenActions::HasFixedDuration(Act action) {
     return action == Act::SetActive || action == Act::SequenceWithPlaceholder || action == Act::PlayClip;
 }
 
+std::span<const LoopType> QuilTweenActions::LoopTypesFor(Act action) {
+    // A clip's pose does not add up from one loop to the next.
+    static constexpr std::array kAll{LoopType::Restart, LoopType::Yoyo, LoopType::Incremental};
+    return std::span(kAll).first(action == Act::PlayClip ? 2 : 3);
+}
+
 LoopType QuilTweenActions::LoopTypeFor(Act action, LoopType loopType) {
-    const bool isOffered = loopType == LoopType::Incremental ? action != Act::PlayClip : IsEnumDefined(loopType);
-    return isOffered ? loopType : LoopType::Restart;
+    const std::span<const LoopType> offered = LoopTypesFor(action);
+    return std::ranges::count(offered, loopType) > 0 ? loopType : offered.front();
+}
+
+std::span<const Act> QuilTweenActions::BuiltActions() {
+    using enum Act;
+    static constexpr std::array kBuilt{Move,
+                                       Rotate,
+                                       Scale,
+                                       SizeDelta,
+                                       Fade,
+                                       Color,
+                                       Wait,
+                                       SetActive,
+                                       MaterialFloat,
+                                       MaterialVector,
+                                       SequenceWithPlaceholder,
+                                       PlayClip};
+    return kBuilt;
 }
 
 }  // namespace veltrix::ui

@@ -54,7 +54,12 @@ public:
     static bool SupportsEase(QuilTweenStepAction action);
     /// A step's length does not come from its duration.
     static bool HasFixedDuration(QuilTweenStepAction action);
+    /// `Restart` first.
+    static std::span<const LoopType> LoopTypesFor(QuilTweenStepAction action);
+    /// `loopType` if it is offered, else `Restart`.
     static LoopType LoopTypeFor(QuilTweenStepAction action, LoopType loopType);
+    /// Every action that has a kind of step, in their order.
+    static std::span<const QuilTweenStepAction> BuiltActions();
 };
 
 }  // namespace veltrix::ui

@@ -23,13 +23,13 @@ const char* PropertyOf(QuilTweenStepAction action) {
     }
 }
 
-std::string NameOf(const Object* target) {
+}  // namespace
+
+std::string QuilTweenLaneKey::NameOf(const Object* target) {
     if (const auto* component = dynamic_cast<const Component*>(target)) return component->GetNode()->Name();
     const auto* node = dynamic_cast<const Node*>(target);
     return node ? node->Name() : "<none>";
 }
-
-}  // namespace
 
 QuilTweenLaneKey QuilTweenLaneKey::On(Object* target, std::string property, int index) {
     return target ? QuilTweenLaneKey{true, target, std::move(property), index} : QuilTweenLaneKey{};
@@ -51,6 +51,12 @@ QuilTweenLaneKey QuilTweenLaneKey::Of(const QuilTweenTrack& lane) {
 bool QuilTweenLaneKey::operator==(const QuilTweenLaneKey& other) const {
     return exists && other.exists && target.Get() == other.target.Get() && index == other.index &&
            property == other.property;
+}
+
+size_t QuilTweenLaneKey::Hash() const {
+    if (!exists) return 0;
+    const size_t target = std::hash<const Object*>()(this->target.Get());
+    return ((target * 397) ^ std::hash<std::string>()(property)) * 397 ^ static_cast<size_t>(index);
 }
 
 std::string QuilTweenLaneKey::ToString() const {

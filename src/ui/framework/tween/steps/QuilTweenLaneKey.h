@@ -16,8 +16,12 @@ struct QuilTweenLaneKey {
     static QuilTweenLaneKey On(Object* target, std::string property, int index = 0);
     static QuilTweenLaneKey Named(std::string property);
     static QuilTweenLaneKey Of(const QuilTweenTrack& lane);
+    /// A node's name, or its node's for a component, as keys and target references write them.
+    static std::string NameOf(const Object* target);
 
     bool operator==(const QuilTweenLaneKey& other) const;
+    /// 0 for the key that does not exist, which a set or map can then hold only apart from the others.
+    size_t Hash() const;
     std::string ToString() const;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "ui/framework/tween/QuilTweenSequence.h"
+#include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 #include "ui/framework/tween/steps/QuilTweenMaterialTarget.h"
 #include "ui/framework/tween/steps/QuilTweenPathChain.h"
 #include "ui/framework/tween/steps/QuilTweenPathFill.h"
@@ -95,6 +96,21 @@ Tween Build(const QuilTweenTrack& lane, const QuilTweenStep& step, const QuilTwe
 
 }  // namespace
 
+size_t QuilTweenTargetRef::Hash() const {
+    const size_t object = target ? std::hash<const Object*>()(target) * 397 : 0;
+    return (object ^ std::hash<std::string>()(propertyName)) * 397 ^ (clip ? std::hash<const Clip*>()(clip) : 0);
+}
+
+std::string QuilTweenTargetRef::ToString() const {
+    const std::string name = QuilTweenLaneKey::NameOf(target);
+    if (clip) return name + " <- " + clip->name;
+    return propertyName.empty() ? name : name + "." + propertyName;
+}
+
+bool QuilTweenLaneRun::Runs(const QuilTweenTrack* lane) {
+    return lane && Runs(lane->enabled, QuilTweenStepKinds::LaneIssue(*lane));
+}
+
 TypeKey QuilTweenStepKinds::TargetType(Kind kind) {
     switch (kind) {
         case Kind::RectTransform:
@@ -124,6 +140,13 @@ QuilTweenLaneIssue QuilTweenStepKinds::LaneIssue(const QuilTweenTrack& lane) {
     if (QuilTweenMaterialTarget::IsMaterialKind(lane.TargetKind())) return QuilTweenMaterialTarget::Issue(lane);
     const bool isEmptyChild = lane.IsNested() && QuilTweenTrackTree::LaneCount(lane.SequenceTarget()->Tracks()) == 0;
     return isEmptyChild ? QuilTweenLaneIssue::EmptyChild : QuilTweenLaneIssue::None;
+}
+
+QuilTweenLaneIssue QuilTweenStepKinds::LaneIssueOf(const QuilTweenTrack& lane, size_t index,
+                                                   const std::set<size_t>& duplicates) {
+    const QuilTweenLaneIssue issue = LaneIssue(lane);
+    return issue == QuilTweenLaneIssue::None && duplicates.contains(index) ? QuilTweenLaneIssue::DuplicateProperty
+                                                                           : issue;
 }
 
 QuilTweenStepIssue QuilTweenStepKinds::StepIssue(const QuilTweenTrack& lane, const QuilTweenStep& step) {

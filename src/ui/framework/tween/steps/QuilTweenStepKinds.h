@@ -15,6 +15,21 @@ struct QuilTweenTargetRef {
     bool IsWholeComponent() const { return propertyName.empty() && !clip; }
     bool IsMotion() const { return clip != nullptr; }
     bool operator==(const QuilTweenTargetRef&) const = default;
+    size_t Hash() const;
+    /// "Bone <- wave", "Card.active" or "Card".
+    std::string ToString() const;
+};
+
+/// Whether a lane plays, and whether tools should say anything of it: a disabled lane without an issue is quiet.
+struct QuilTweenLaneRun {
+    static bool Runs(bool laneEnabled, QuilTweenLaneIssue issue) {
+        return laneEnabled && issue == QuilTweenLaneIssue::None;
+    }
+    /// False for null.
+    static bool Runs(const QuilTweenTrack* lane);
+    static bool Speaks(bool laneEnabled, QuilTweenLaneIssue issue) {
+        return laneEnabled || issue != QuilTweenLaneIssue::None;
+    }
 };
 
 /// Checks the lanes and steps of each action, and turns a step into its tween.
@@ -27,6 +42,8 @@ public:
 
     /// Duplicates and cycles are for the sequence to find.
     static QuilTweenLaneIssue LaneIssue(const QuilTweenTrack& lane);
+    /// With the duplicates, by lane index, that `QuilTweenDuplicateLanes` found.
+    static QuilTweenLaneIssue LaneIssueOf(const QuilTweenTrack& lane, size_t index, const std::set<size_t>& duplicates);
     static QuilTweenStepIssue StepIssue(const QuilTweenTrack& lane, const QuilTweenStep& step);
     /// For tools that must know what a sequence touches.
     static std::vector<QuilTweenTargetRef> CollectTargets(const QuilTweenTrack& lane, const QuilTweenStep& step);
