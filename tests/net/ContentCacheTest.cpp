@@ -6,6 +6,7 @@
 #include "engine/scene/Application.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "platform/app/IQuilAppController.h"
+#include "support/core/FileFault.h"
 #include "support/net/BackendFixture.h"
 
 namespace veltrix::net {
@@ -239,6 +240,20 @@ TEST_F(ContentCacheTest, AStalledCdnIsLeftAtTheTimeOutOfEvenACachingOnly) {
     EXPECT_THAT(Settle(), ElementsAre("cup cached"));
     EXPECT_THAT(Server().TakePaths(), ElementsAre("/cdn/b/a/b/cup.bundle"));
     Server().Mend();
+}
+
+// A download into the cache needs its folder first: one that cannot be made is reported, and no CDN is asked.
+TEST_F(ContentCacheTest, AFolderThatCannotBeMadeFailsEveryCdnWithItsReport) {
+    const test::FileFault fault({.kind = test::FileFault::Kind::FailAlways,
+                                 .operation = core::FileOperation::CreateDirectory,
+                                 .pathContains = "awards/a/b"});
+    provider->CacheContent(Caller("cup"));
+    EXPECT_THAT(Settle(), ElementsAre("cup failed"));
+    EXPECT_THAT(Server().Requests(), IsEmpty());
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 2u) << "one for each CDN";
+    EXPECT_EQ(failures[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(failures[0].Param("object"), kPath);
 }
 
 // Nothing loads a file that is only cached, so caching it again checks it, and fetches it again when damaged.

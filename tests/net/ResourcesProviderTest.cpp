@@ -1,9 +1,13 @@
 #include <fstream>
 
 #include "core/files/File.h"
+#include "core/text/ILocalizationListener.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
+#include "net/asset_service/CoordController.h"
 #include "net/asset_service/KGASFacade.h"
+#include "net/asset_service/RequestsHeaders.h"
+#include "net/asset_service/cache/CacheController.h"
 #include "platform/app/IQuilAppController.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
@@ -284,6 +288,36 @@ TEST_F(ResourcesProviderTest, WithoutACdnListRequestsTimeOutWhileTheListIsAskedF
     Server().Mend();
     FastForward(32);
     EXPECT_THAT(log, ElementsAre("failed a", "retry a=A"));
+}
+
+// A fault while taking in the list, here in a listener of the new list, is reported under the coord address, and the
+// list is asked for again after a cool-down rather than never.
+TEST_F(ResourcesProviderTest, AFaultWhileTakingTheCdnListIsReportedAndTheListAskedForAgain) {
+    struct Silent final : Object, core::ILocalizationListener {
+        Event<const std::string&>& LocalizationChanged() override { return changed; }
+        std::string GetLanguageCode() const override { return "en"; }
+        std::string GetDefaultLanguageCode() const override { return "en"; }
+        bool IsArabic() const override { return false; }
+        Event<const std::string&> changed;
+    } language;
+    const AssetServiceLink link{
+        Network(), KGASServerLink(),
+        std::make_shared<DefaultRequestsHeadersProvider>(Service<platform::IQuilAppController>(), language)};
+    CacheController cache;
+    CoordController coord(link, cache);
+    int updates = 0;
+    coord.OnCDNsUpdated.Subscribe(this, [&] {
+        if (++updates == 1) throw std::runtime_error("listener broke");
+    });
+
+    RunFor(1);
+    ASSERT_EQ(HandledFailures().size(), 1u);
+    EXPECT_EQ(HandledFailures()[0].Param("reason"), "parse_error");
+    EXPECT_EQ(HandledFailures()[0].Param("object"), KGASServerLink().link + "coord");
+    EXPECT_EQ(HandledFailures()[0].Param("message"), "listener broke");
+    FastForward(31);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(Server().Requests(kCoord).size(), 2u);
 }
 
 TEST_F(ResourcesProviderTest, ABrokenCacheIsMendedByDownloadingAgain) {

@@ -57,13 +57,19 @@ void CoordController::LoadCachedCdns() {
 }
 
 void CoordController::OnAnswer(const KNetworkRequestSucceedResult& result) {
-    const auto answer = KGASFacade::TryDeserialize<CoordResponseModelV2>(result.downloadHandler->Data());
-    if (answer) _cdns = answer->content.cdns;
-    if (!answer || !HasCDNs()) return CoolDown();
+    try {
+        const auto answer = KGASFacade::TryDeserialize<CoordResponseModelV2>(result.downloadHandler->Data());
+        if (answer) _cdns = answer->content.cdns;
+        if (!answer || !HasCDNs()) return CoolDown();
 
-    _isRequesting = false;
-    _cache.CacheCoord(answer->content);
-    OnCDNsUpdated.Raise();
+        _isRequesting = false;
+        _cache.CacheCoord(answer->content);
+        OnCDNsUpdated.Raise();
+    } catch (const std::exception& error) {
+        // Whatever broke on the way, the list is asked for again after the next cool-down.
+        KgasAnalytics::Report(KgasAnalytics::Reason::parse_error, result.url, error.what());
+        CoolDown();
+    }
 }
 
 void CoordController::CoolDown() {

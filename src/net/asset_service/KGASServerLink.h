@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "net/asset_service/KgasConstants.h"
 #include "net/transport/BackendAddress.h"
 
 namespace veltrix::net {
 
 /// The asset service's settings.
 struct KGASServerLink {
-    static constexpr std::string_view kModuleName = "KGAS";
+    static constexpr std::string_view kModuleName = KgasConstants::ModuleName;
     static constexpr std::string_view kBackendPath = "/kgas/api/v2/";
 
     /// Ends with "/"; request paths are appended to it.

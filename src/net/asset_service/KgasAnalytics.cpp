@@ -44,9 +44,9 @@ void KgasAnalytics::Report(Reason reason, std::optional<std::string> object, std
     Log::Warning(fmt::format("[kgas] {}: {}: {}", EnumName(reason), object.value_or(""), message.value_or("")));
     Workers::Post({Owner::Forever(), [=] {
                        TolvaneAnalytics::Create("game_handled_exception")
-                           .AddParam("module", kModuleName)
-                           .AddParam("version", kPackageVersion)
-                           .AddParam("source", kModuleName)
+                           .AddParam("module", KgasConstants::ModuleName)
+                           .AddParam("version", KgasConstants::PackageVersion)
+                           .AddParam("source", KgasConstants::ModuleName)
                            .AddParam("reason", reason)
                            .AddParamIfNotNull("object", object)
                            .AddParamIfNotNull("message", message)
@@ -58,7 +58,7 @@ void KgasAnalytics::SendResourceStateChanged(std::string resourceId, ResourceSta
     Workers::Post({Owner::Forever(), [=] {
                        if (!Engine::State<ResourceStateSwitch>().isOn) return;
                        TolvaneAnalytics::Create("kgas_resource_state")
-                           .AddParam("module_ver", kPackageVersion)
+                           .AddParam("module_ver", KgasConstants::PackageVersion)
                            .AddParam("version", Application::Version())
                            .AddParam("object", resourceId)
                            .AddParam("state", state)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "net/asset_service/KgasConstants.h"
 
 namespace veltrix::platform {
 class IConfigController;
@@ -15,9 +16,6 @@ namespace veltrix::net {
 /// The asset service's analytics. Any thread may report; the events go out on the main thread, a frame later.
 class KgasAnalytics {
 public:
-    static constexpr const char* kModuleName = "KGAS";
-    static constexpr const char* kPackageVersion = "1.7.2";
-
     // Both are sent by name, spelt as the dashboards know them.
     enum class Reason {
         no_data,

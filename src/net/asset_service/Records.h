@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "net/asset_service/KgasConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::net {
@@ -18,7 +19,8 @@ struct CachedResourceMetaV2 {
     /// 0 when not known.
     uint32_t crc = 0;
 
-    static constexpr auto Schema = storage::Record<1>(
+    static constexpr auto Schema = storage::Record<KgasConstants::SerializerClass::CachedResourceMeta,
+                                                   KgasConstants::SerializerContainer::CachedResourceMeta>(
         "CachedResourceMetaV2", storage::Field<1>(&CachedResourceMetaV2::eTag),
         storage::Field<2>(&CachedResourceMetaV2::expirationSeconds),
         storage::Field<3>(&CachedResourceMetaV2::lastAccessTimeUtc), storage::Field<4>(&CachedResourceMetaV2::crc));
@@ -28,8 +30,9 @@ struct CachedResourceMetaV2 {
 struct CoordContentResponseModelV2 {
     std::vector<std::string> cdns;
 
-    static constexpr auto Schema =
-        storage::Record<3>("CoordContentResponseModelV2", storage::ArrayField<1>(&CoordContentResponseModelV2::cdns));
+    static constexpr auto Schema = storage::Record<KgasConstants::SerializerClass::CoordContentResponseModel,
+                                                   KgasConstants::SerializerContainer::CoordContentResponseModel>(
+        "CoordContentResponseModelV2", storage::ArrayField<1>(&CoordContentResponseModelV2::cdns));
 };
 
 /// The answer to the coord request.
@@ -38,7 +41,8 @@ struct CoordResponseModelV2 {
     bool success = false;
     CoordContentResponseModelV2 content;
 
-    static constexpr auto Schema = storage::Record<2>(
+    static constexpr auto Schema = storage::Record<KgasConstants::SerializerClass::CoordResponseModel,
+                                                   KgasConstants::SerializerContainer::CoordResponseModel>(
         "CoordResponseModelV2", storage::ArrayField<1>(&CoordResponseModelV2::errors),
         storage::Field<2>(&CoordResponseModelV2::success), storage::Field<3>(&CoordResponseModelV2::content));
 };
@@ -54,7 +58,7 @@ struct ResourceResponseModel {
     /// 0 leaves the download unchecked.
     uint32_t crc = 0;
 
-    static constexpr auto Schema = storage::Record<5>(
+    static constexpr auto Schema = storage::Record<KgasConstants::SerializerClass::ResourceResponseModel>(
         "ResourceResponseModel", storage::Field<1>(&ResourceResponseModel::resourceId),
         storage::Field<2>(&ResourceResponseModel::etag), storage::Field<3>(&ResourceResponseModel::url),
         storage::Field<4>(&ResourceResponseModel::expirationTime), storage::Field<5>(&ResourceResponseModel::crc));
@@ -64,8 +68,9 @@ struct ResourceResponseModel {
 struct ResourcesResponseModelV2 {
     std::vector<ResourceResponseModel> value;
 
-    static constexpr auto Schema =
-        storage::Record<4>("ResourcesResponseModelV2", storage::ArrayField<1>(&ResourcesResponseModelV2::value));
+    static constexpr auto Schema = storage::Record<KgasConstants::SerializerClass::ResourcesResponseModel,
+                                                   KgasConstants::SerializerContainer::ResourcesResponseModel>(
+        "ResourcesResponseModelV2", storage::ArrayField<1>(&ResourcesResponseModelV2::value));
 };
 
 /// The body of the content request.
@@ -73,8 +78,9 @@ struct ResourcesRequest {
     /// From resource id to the ETag of the cached copy, empty when there is none.
     OrderedMap<std::string, std::string> resources;
 
-    static constexpr auto Schema =
-        storage::Record<6, 5>("ResourcesRequest", storage::Field<1>(&ResourcesRequest::resources));
+    static constexpr auto Schema = storage::Record<KgasConstants::SerializerClass::ResourcesRequest,
+                                                   KgasConstants::SerializerContainer::ResourcesRequest>(
+        "ResourcesRequest", storage::Field<1>(&ResourcesRequest::resources));
 };
 
 }  // namespace veltrix::net

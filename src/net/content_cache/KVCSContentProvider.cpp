@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/files/FileException.h"
 #include "core/files/Path.h"
@@ -116,8 +117,18 @@ void KVCSContentProvider::RequestContentFromServer(const DownloadPtr& download) 
 
     const bool isToFile = download->AnyRequestUsesCache();
     const std::string file = _cacheController.GetContentAbsolutePath(download->Path());
-    // Until the new file has been verified, it must not pass for the old one.
-    if (isToFile) _cacheController.RemoveCachedContentPath(download->Path());
+    if (isToFile) {
+        // Until the new file has been verified, it must not pass for the old one.
+        _cacheController.RemoveCachedContentPath(download->Path());
+        try {
+            core::Directory::CreateParentOf(file);
+        } catch (const core::FileException& error) {
+            // A folder that cannot be made now fails every CDN alike; the next one is tried all the same.
+            KvcsAnalytics::SendGameHandledException(invalid_value, download->Path(), error.what());
+            InvalidateContent(download->Path());
+            return TryNextCdn(download);
+        }
+    }
 
     const auto onSuccess = [this, download, isToFile](const KNetworkRequestSucceedResult& result) {
         isToFile ? HandleFileDownloaded(download) : HandleBytesDownloaded(download, result.downloadHandler->Data());
@@ -191,6 +202,8 @@ void KVCSContentProvider::Complete(const DownloadPtr& download, const BundlePtr&
         return TryNextCdn(download);
     }
     _downloads.erase(download->Path());
+    // Nobody takes the bundle of a request that only asked for the cache.
+    if (download->IsSilent()) return bundle->Unload();
     for (const KVCSContentRequest& caller : download->callers) Guarded([&] { caller.onSuccess(bundle); });
 }
 

@@ -153,6 +153,8 @@ void EmojiView::PlaceElement(Node& parent) {
     }
     _currentEmoji->GetNode()->SetParent(&parent);
     _currentEmoji->GetNode()->SetActive(true);
+    // Above whatever else the area holds.
+    _currentEmoji->GetNode()->SetAsLastSibling();
     // The game screen's cheers are always the compact kind.
     if (auto* veltrix = dynamic_cast<kit::QuilEmojiElementVeltrix*>(_currentEmoji.Get())) veltrix->SetIsNewEmoji(false);
 }
