@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "localization/BuiltInLocalization.h"
 #include "localization/files/LocalizationDataSerializer.h"
 #include "localization/files/LocalizationTextFile.h"
@@ -51,6 +53,14 @@ TEST_F(LanguageChoiceTest, TheDetectorAsksTheDevice) {
     const LanguageDetector detector(Service<platform::IQuilUtils>());
     EXPECT_EQ(detector.GetLanguages(), (LanguageList{{"fr", "ca"}}));
     EXPECT_EQ(detector.GetLocalizationCodes(), (CodeList{"fr_CA", "fr"}));
+}
+
+TEST(LocalizationLanguageTest, TheHashMixesThePartsInOrderAndAnAbsentPartCountsNothing) {
+    const std::hash<std::string> h;
+    EXPECT_EQ((LocalizationLanguage{"pt", "br"}.Hash()), ((h("pt") * 397) ^ h("br")) * 397);
+    EXPECT_EQ((LocalizationLanguage{"zh", "", "hant"}.Hash()), ((h("zh") * 397) * 397) ^ h("hant"));
+    const std::unordered_set<LocalizationLanguage> languages{{"pt", "br"}, {"pt", "br"}, {"pt"}, {"br", "pt"}};
+    EXPECT_EQ(languages.size(), 3u);
 }
 
 TEST_F(LanguageChoiceTest, ABetterMatchWinsAndThenALaterFile) {
