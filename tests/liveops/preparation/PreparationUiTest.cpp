@@ -116,6 +116,10 @@ TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSetti
     EXPECT_FALSE(plain->IsOverrideSortingOrder);
     EXPECT_FALSE(plain->IsOverrideParticlesSortingLayer);
     plain->OnUnload();
+    // Its unload takes the screen's colours and sounds, and leaves the texts the event's title is read from.
+    EXPECT_FALSE(Event()->HasSettings(SettingsType::Theme, events::EventPackageType::Resources));
+    EXPECT_FALSE(Event()->HasSettings(SettingsType::Sound, events::EventPackageType::Resources));
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, events::EventPackageType::Resources));
 
     events::EventCoreSettingsUi& ui = *_controller->Settings()->ui;
     ui.isOverrideSorting = true;

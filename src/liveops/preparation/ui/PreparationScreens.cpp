@@ -254,8 +254,10 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         settings.ParticlesSortingLayer = core->ui->particlesSortingLayer;
     }
     settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
+        // The texts stay with the event: its title is read from them after the screen has gone.
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
-            live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+            live->RemoveThemeSettings(EventPackageType::Resources);
+            live->RemoveSoundSettings(EventPackageType::Resources);
         }
         events_ui::SubControllerUi::Instance().RemoveSceneSettingsEvent(kEventTypeId, eventId);
         std::erase_if(_openEvents, [opened](const auto& open) { return open.get() == opened; });
