@@ -271,6 +271,11 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     ASSERT_EQ(screens.size(), 1u) << Json(sent["lo_screen"]).dump();
     EXPECT_EQ(screens[0]["params"]["placement"], "banner");
     EXPECT_EQ(screens[0]["params"]["lo_type"], "holiday");
+    // The game's own screen analytics name the scene after its kind, not its window's id.
+    std::vector<std::string> tracked;
+    for (const Json& screen : sent["g_screen"]) tracked.push_back(screen["params"]["screen"]);
+    EXPECT_THAT(tracked, testing::Contains("pfh_screen"));
+    EXPECT_THAT(tracked, testing::Not(testing::Contains("ge_screen")));
     EXPECT_FALSE(FindItems("EventPreparationStepItem").empty());
 
     PassTheTutorial();

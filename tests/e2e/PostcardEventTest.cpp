@@ -217,16 +217,24 @@ TEST_F(PostcardEventTest, TheBannerOpensTheScreenWhoseTutorialComesOnceAndLeaves
     std::optional<double> shown;
     std::optional<double> tutorial;
     std::vector<Json> screens;
+    std::vector<std::string> tracked;
     for (double at = 0; at < 3 && !tutorial; at += 0.05) {
         Do("wait 0.05");
-        for (const Json& params : Of(Sent(), "lo_screen", kSeaside)) {
+        const auto sent = Sent();
+        for (const Json& params : Of(sent, "lo_screen", kSeaside)) {
             if (params["type"] == "ge_screen") screens.push_back(params);
+        }
+        if (sent.contains("g_screen")) {
+            for (const Json& params : sent.at("g_screen")) tracked.push_back(params["screen"]);
         }
         if (!shown && !screens.empty()) shown = at;
         if (Do("state")["stack"].back() == "g_event_tutorial") tutorial = at;
     }
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0]["placement"], "g_event_banner_active");
+    // The game's own screen analytics name the event's screen after its kind.
+    EXPECT_THAT(tracked, testing::Contains("postcard_screen"));
+    EXPECT_THAT(tracked, testing::Not(testing::Contains("ge_screen")));
     ASSERT_TRUE(shown && tutorial);
     EXPECT_NEAR(*tutorial - *shown, 0.3, 0.06);
     PassTheTutorial();

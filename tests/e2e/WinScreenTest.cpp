@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "GameTest.h"
+#include "app/context/modules/RateUsUIAdapter.h"
 #include "board/GameBoard.h"
 #include "core/container/ProjectContext.h"
 #include "desktop/DesktopPlatform.h"
@@ -19,6 +20,7 @@
 #include "screens/win/coins/CoinsProgressWidgetController.h"
 #include "screens/win/layout/ScrollController.h"
 #include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
+#include "screens/win/rate_us/RateUsController.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
@@ -140,6 +142,31 @@ TEST_F(WinScreenTest, ARatingWindowHoldsTheLandingAndTheBackKeyStaysDeadAfterIt)
     ASSERT_EQ(Do("state")["stack"], Json::array({"win_screen"}));
     TapOn("win_screen_main");
     Do("until main_screen");
+}
+
+// The game's adapter opens either rating window over the screen in front, and closes only the plain one.
+TEST_F(WinScreenTest, TheRatingAdapterOpensBothWindowsAndClosesOnlyThePlainOne) {
+    Do("progress 3");
+    Do("wait 5");
+    UntilMainMenu();
+    auto* const rateUs =
+        dynamic_cast<screens::RateUsController*>(&core::ProjectContext::Require<game_services::IRateUs>());
+    ASSERT_NE(rateUs, nullptr);
+    const app::RateUsUIAdapter adapter;
+    EXPECT_EQ(&adapter(), &core::ProjectContext::Require<ui::IWindowsManager>());
+
+    adapter.OpenPopup({.controller = rateUs});
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen", "rate_us"}));
+    adapter.ClosePopup();
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen"}));
+
+    adapter.OpenFilteredPopup({.controller = rateUs});
+    Do("wait 1");
+    adapter.ClosePopup();
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen", "rate_us_filtered"}));
 }
 
 TEST_F(WinScreenTest, AScreenHiddenWhileItsWidgetsAppearFinishesWhenItReturns) {

@@ -125,6 +125,17 @@ TEST_F(WebRequestProviderTest, EachTimeOutEndsAStalledRequestOnce) {
     }
 }
 
+TEST_F(WebRequestProviderTest, RequestsThatChangeTheServerHaveNoWatchdogs) {
+    Server().Break("/echo", Fault::Stall());
+    WebRequests().Post(url, 5, {}, ToBytes("score"), Keep(), {.firstByteDownloadedTimeOutSeconds = 1});
+    FastForward(4.5);
+    EXPECT_TRUE(responses.empty());
+    FastForward(1);
+    Server().Mend();
+    RunFrames(3);
+    EXPECT_EQ(Await().error, "Request timeout");
+}
+
 TEST_F(WebRequestProviderTest, RequestsOfOneFrameAreAbortedApart) {
     Server().Break("/echo", Fault::StallMidBody());
     const auto aborted = WebRequests().Get(url, 0, {}, Keep());

@@ -15,6 +15,7 @@
 #include "game_data/settings/GameScreenColorsConfig.h"
 #include "game_data/time/TimeTrackingService.h"
 #include "game_data/tutorials/MechanicProgressDataProvider.h"
+#include "game_services/Constants.h"
 #include "game_services/ads/AdsStateHandler.h"
 #include "game_services/ads/CrossPromoManager.h"
 #include "game_services/ads/OnProgressInterManager.h"
@@ -33,6 +34,8 @@
 #include "game_services/scenes/WindowsManagersResolver.h"
 #include "game_services/ui/GlobalUIUpdateNotifier.h"
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
+#include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/tournaments/TournamentsSettings.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "net/checkpoint/Checkpoint.h"
@@ -129,7 +132,12 @@ void VeltrixContext::InitContainer() {
 
     BindWithImplementation<ITimeTrackingService>(make_shared<TimeTrackingService>());
     BindNew<FeatureListener>();
-    BindNew<ScreenTracker>();
+    // Both event screens call themselves "ge_screen"; analytics tells them apart.
+    auto* const screenTracker = BindNew<ScreenTracker>();
+    screenTracker->RegisterScreenId(TypeKey::Of<postcard::PostcardEventScreenVc>(),
+                                    constants::screen_id::kPostcardScreen);
+    screenTracker->RegisterScreenId(TypeKey::Of<preparation::EventPreparationScreenController>(),
+                                    constants::screen_id::kPfhScreen);
     Bind<CurrencyAnalyticsController, GameModeController, GameProfileManager>().As<ICurrencyIncomeAnalytics>();
     Bind<MarketingAnalyticsEventsSender, GameProfileManager>();
     Bind<HapticController, UserProfileManager>();

@@ -22,6 +22,11 @@ void OnProgressInterManager::OnInitialize() {
 }
 
 void OnProgressInterManager::OnAdsManagerReady(IAdsManager& adsManager) {
+    if (_adsManager) {
+        _adsManager->InterstitialStateChanged.UnsubscribeAll(this);
+        _adsManager->RewardedStateChanged.UnsubscribeAll(this);
+        _adsManager->CrossPromoStateChanged.UnsubscribeAll(this);
+    }
     _adsManager = adsManager;
     adsManager.InterstitialStateChanged.Subscribe(this, &OnProgressInterManager::OnInterstitialStateChanged);
     adsManager.RewardedStateChanged.Subscribe(this, &OnProgressInterManager::OnRewardedStateChanged);

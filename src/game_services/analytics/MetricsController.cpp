@@ -56,6 +56,8 @@ void MetricsController::IncrementAllLifetimes(const std::string& key) {
 }
 
 void MetricsController::OnAdsManagerReady(IAdsManager& adsManager) {
+    if (_adsManager) _adsManager->InterstitialStateChanged.UnsubscribeAll(this);
+    _adsManager = adsManager;
     adsManager.InterstitialStateChanged.Subscribe(this, &MetricsController::OnInterstitialStateChanged);
 }
 

@@ -34,6 +34,8 @@ private:
 
     Ref<platform::IQuilMetrics> _metrics;
     Ref<platform::IQuilAppController> _quilAppController;
+    /// Null until the ads manager is ready.
+    Ref<platform::IAdsManager> _adsManager;
     FlagFrozenTimer<MetricsControllerFreezeFlags> _sessionNsTimer{kSessionNsTickInterval};
     int32_t _currentSessionNs = 0;
     int32_t _lastIncrementedMinute = 0;

@@ -46,17 +46,28 @@ public:
 
     Handle Delete(const std::string& url, int timeOut, const HttpHeaders& headers, Completion callback,
                   const WebRequestOptions& options = {}) {
-        return Request(RequestType::Delete, url, timeOut, headers, std::nullopt, std::move(callback), options);
+        return Request(RequestType::Delete, url, timeOut, headers, std::nullopt, std::move(callback),
+                       WithoutWatchdogs(options));
     }
 
     Handle Post(const std::string& url, int timeOut, const HttpHeaders& headers, std::optional<Bytes> data,
                 Completion callback, const WebRequestOptions& options = {}) {
-        return Request(RequestType::Post, url, timeOut, headers, std::move(data), std::move(callback), options);
+        return Request(RequestType::Post, url, timeOut, headers, std::move(data), std::move(callback),
+                       WithoutWatchdogs(options));
     }
 
     Handle Put(const std::string& url, int timeOut, const HttpHeaders& headers, std::optional<Bytes> data,
                Completion callback, const WebRequestOptions& options = {}) {
-        return Request(RequestType::Put, url, timeOut, headers, std::move(data), std::move(callback), options);
+        return Request(RequestType::Put, url, timeOut, headers, std::move(data), std::move(callback),
+                       WithoutWatchdogs(options));
+    }
+
+private:
+    /// Requests that change the server are only ever ended by their whole time-out.
+    static WebRequestOptions WithoutWatchdogs(WebRequestOptions options) {
+        options.firstByteDownloadedTimeOutSeconds.reset();
+        options.downloadedBytesChangedTimeoutSeconds.reset();
+        return options;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/context/modules/ModuleContexts.h"
+#include "app/context/modules/RateUsUIAdapter.h"
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
 #include "net/asset_service/ResourcesProvider.h"
@@ -6,7 +7,6 @@
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/win/rate_us/RateUsController.h"
 #include "storage/LocalStorage.h"
-#include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::app {
 
@@ -30,10 +30,8 @@ void RateUsContext::InitContainer() {
         .texts = {ProjectContext::Require<net::ResourcesProvider>(), ProjectContext::Require<ILanguageDetector>(),
                   ProjectContext::Require<LocalizationControllerBase>(),
                   ProjectContext::Require<RichFontsControllerBase>(), ProjectContext::Require<CultureInfoConfig>()}};
-    const RateUsUiAdapter sceneWindows = []() -> auto& { return ProjectContext::Require<ui::IWindowsManager>(); };
-
     const auto controller =
-        std::make_shared<RateUsController>(RateUsConfig{}, sceneWindows, services, RateUsFontsSettings{});
+        std::make_shared<RateUsController>(RateUsConfig{}, RateUsUIAdapter{}, services, RateUsFontsSettings{});
     controller->Initialize();
     BindWithImplementation<game_services::IRateUs>(controller);
     Bind(&controller->Controller());
