@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/extensions/SpriteExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/banners/views/QuilBannerTimer.h"
@@ -505,6 +506,7 @@ void MapSimpleEventScreenVc::OnDestroy() {
     ReleaseMedalPictures();
     _settings = {};
     AbstractWindowViewController::OnDestroy();
+    core::UnloadUnusedAfterFrame();
 }
 
 // The developer panel.

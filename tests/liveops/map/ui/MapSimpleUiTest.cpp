@@ -18,6 +18,7 @@
 #include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 #include "liveops/map/ui/popups/MapSimplePopupContents.h"
 #include "localization/components/LocalizedRichFont.h"
+#include "support/engine/SpriteProbe.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "themes/ThemeManager.h"
@@ -215,6 +216,18 @@ TEST_F(MapSimpleScreenTest, AStageWonOpensItsPadlockScrollsForASecondAndAHalfThe
     EXPECT_TRUE(event.Progress().ProgressHasUnwatchedStep()) << "watched once the popup has closed";
     _ui->CloseTop();
     EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+}
+
+TEST_F(MapSimpleScreenTest, AGoneScreenLetsGoOfThePicturesThatNothingElseHolds) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    const std::weak_ptr<Sprite> probe = veltrix::test::UnheldSprite();
+    ASSERT_FALSE(probe.expired());
+    RunFrames(2);
+    ASSERT_FALSE(probe.expired()) << "the catalogue keeps its pictures until it is asked to sweep";
+    Destroy(screen.GetNode());
+    RunFrames(2);
+    EXPECT_TRUE(probe.expired());
 }
 
 TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsTheOneToPlay) {

@@ -29,6 +29,7 @@
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "localization/files/LocalizationFiles.h"
+#include "support/engine/SpriteProbe.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
@@ -318,14 +319,7 @@ TEST_F(PostcardScreenTest, AGoneScreenLetsGoOfThePicturesThatOnlyTheCatalogueSti
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
     PostcardEventScreenVc& screen = OpenScreen(event);
-    // A picture that nothing but the catalogue and this test holds.
-    std::weak_ptr<Sprite> probe;
-    for (const std::string& name : engine::Sprites::Names()) {
-        if (SpritePtr sprite = engine::Sprites::Find(name); sprite && sprite.use_count() == 2) {
-            probe = sprite;
-            break;
-        }
-    }
+    const std::weak_ptr<Sprite> probe = veltrix::test::UnheldSprite();
     ASSERT_FALSE(probe.expired());
     RunFrames(2);
     ASSERT_FALSE(probe.expired()) << "the catalogue keeps its pictures until it is asked to sweep";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/extensions/SpriteExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Sprites.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kInfo = Color::Hex(0x5856D6);
-
-/// Once the screen's objects are gone, the pictures that only they used go too.
-Routine UnloadUnusedAfterFrame() {
-    co_await NextFrame();
-    engine::Sprites::UnloadUnused();
-}
 
 }  // namespace
 
@@ -628,7 +623,7 @@ void PostcardEventScreenVc::OnDestroy() {
     if (_particleMakerInstance) Destroy(_particleMakerInstance->GetNode());
     _settings = {};
     AbstractWindowViewController::OnDestroy();
-    core::RoutineManager::StartCor(UnloadUnusedAfterFrame());
+    core::UnloadUnusedAfterFrame();
 }
 
 // The flows.
