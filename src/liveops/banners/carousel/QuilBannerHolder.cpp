@@ -28,6 +28,9 @@ QuilBannerHolder& QuilBannerHolder::Create(Node& parent, Vec2 size, BannerCreati
 }
 
 void QuilBannerHolder::Initialize(IBannerView& view) {
+    if (const std::shared_ptr<BannerData>& data = view.GetBannerData()) {
+        _itemId = static_cast<int32_t>(data->quilId.itemId);
+    }
     if (_bannerView) return;
     _bannerView = view;
     view.OnBeforeDestroy.Subscribe(this, [this](IBannerView&) { Destroy(GetNode()); });
