@@ -222,6 +222,8 @@ TEST_F(BannerCarouselTest, AHolderTakesTheItemIdAtEveryInitialisationButKeepsIts
     Start({Banner(7)});
     QuilBannerHolder& holder = Holder(7);
     EXPECT_EQ(holder.ItemId(), 7);
+    EXPECT_TRUE(holder.IsInitialized());
+    EXPECT_TRUE(holder.isViewCreated);
     IBannerView* first = holder.BannerView();
     ASSERT_NE(first, nullptr);
 

@@ -31,8 +31,10 @@ void QuilBannerHolder::Initialize(IBannerView& view) {
     if (const std::shared_ptr<BannerData>& data = view.GetBannerData()) {
         _itemId = static_cast<int32_t>(data->quilId.itemId);
     }
-    if (_bannerView) return;
+    if (_isInitialized) return;
     _bannerView = view;
+    _isInitialized = true;
+    isViewCreated = true;
     view.OnBeforeDestroy.Subscribe(this, [this](IBannerView&) { Destroy(GetNode()); });
 }
 

@@ -35,6 +35,7 @@ public:
 
     /// The item id of the banner that the view last brought.
     int32_t ItemId() const { return _itemId; }
+    bool IsInitialized() const { return _isInitialized; }
 
     IBannerView* BannerView() const { return _bannerView; }
     const BannerCreationData& CreationData() const { return _creationData; }
@@ -48,6 +49,8 @@ public:
     QuilBannerAnimations animations;
     /// Kept for the host; the carousel keeps focus on the view itself.
     bool nearFocus = false;
+    /// Set when the first view is kept.
+    bool isViewCreated = false;
     Event<QuilBannerHolder&> OnBeforeDestroy;
 
 private:
@@ -55,6 +58,7 @@ private:
 
     BannerCreationData _creationData;
     int32_t _itemId = 0;
+    bool _isInitialized = false;
     Ref<Node> _contentRt;
     Ref<CanvasGroup> _canvasGroup;
     Ref<IBannerView> _bannerView;
