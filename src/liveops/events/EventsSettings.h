@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Bytes.h"
@@ -12,14 +14,36 @@
 
 namespace veltrix::events {
 
-/// The live-ops server's endpoints and time-outs. Only the release server exists for this game.
+enum class EventsCoreTarget : int32_t { Release = 0, Develop = 1, Stage = 2 };
+
+/// The live-ops server's endpoints and time-outs, for each of its three servers.
 struct EventCoreSettingsNetwork {
-    std::string configUrl = net::BackendUrl("/api/v2/event_core");
-    std::string cdnUrl = net::BackendUrl("/api/v2/coord");
+    /// Placeholders: only the release server exists for this game.
+    static constexpr std::string_view kDevelopHost = "develop.veltrix.localhost";
+    static constexpr std::string_view kStageHost = "stage.veltrix.localhost";
+    static constexpr std::string_view kConfigPath = "/api/v2/event_core";
+    static constexpr std::string_view kCdnPath = "/api/v2/coord";
+
+    virtual ~EventCoreSettingsNetwork() = default;
+
+    /// Always the release server: `target` is kept but not read, so that no build ships pointed at another.
+    virtual EventsCoreTarget Target() const { return EventsCoreTarget::Release; }
+    virtual int32_t TimeoutConfig() const { return timeoutConfig; }
+    virtual int32_t TimeoutPackage() const { return timeoutPackage; }
+    virtual std::string ConfigUrl() const;
+    virtual std::string CdnUrl() const;
+
+    EventsCoreTarget target = EventsCoreTarget::Release;
     /// Of the master configuration and of the CDN list.
     int32_t timeoutConfig = 15;
     /// Of one package download.
     int32_t timeoutPackage = 180;
+    std::string configUrlRelease = net::BackendUrl(kConfigPath);
+    std::string cdnUrlRelease = net::BackendUrl(kCdnPath);
+    std::string configUrlDevelop = "http://" + std::string(kDevelopHost) + std::string(kConfigPath);
+    std::string cdnUrlDevelop = "http://" + std::string(kDevelopHost) + std::string(kCdnPath);
+    std::string configUrlStage = "http://" + std::string(kStageHost) + std::string(kConfigPath);
+    std::string cdnUrlStage = "http://" + std::string(kStageHost) + std::string(kCdnPath);
 };
 
 /// The events UI's lookup of window templates, current event first, which the scene settings answer through.
@@ -78,6 +102,18 @@ struct EventCoreSettingsUi {
 
 struct EventCoreSettingsAvatars {};
 
+/// A bundle package built into the game for development, standing in for a downloaded one.
+struct InternalBundlePackageDev {
+    EventPackageType packageType = EventPackageType::Banner;
+    uint32_t packageId = 0;
+    /// Loaded assets of any kind.
+    std::vector<std::shared_ptr<const void>> elements;
+
+    /// The first entry of that type and id, or null.
+    static const InternalBundlePackageDev* GetPackage(const std::vector<InternalBundlePackageDev>& packages,
+                                                      EventPackageType type, uint32_t id);
+};
+
 /// A packed-resource package built into the game for development, standing in for a downloaded one.
 struct InternalKvrPackageDev {
     EventPackageType packageType = EventPackageType::Banner;
@@ -87,17 +123,30 @@ struct InternalKvrPackageDev {
 
     /// The first entry of that type and id, or null.
     static const InternalKvrPackageDev* GetPackage(const std::vector<InternalKvrPackageDev>& packages,
-                                                   EventPackageType type, uint32_t id) {
-        for (const InternalKvrPackageDev& package : packages) {
-            if (package.packageType == type && package.packageId == id) return &package;
-        }
-        return nullptr;
-    }
+                                                   EventPackageType type, uint32_t id);
 };
 
-/// Development switches: built-in packages answer the readers in place of downloaded ones.
+/// Development switches for a built-in master configuration and built-in packages. Each has one value for the
+/// engine's editor and one for a running game; this game never runs inside an editor.
 struct EventCoreSettingsDev {
-    bool useInternalPackages = false;
+    static constexpr bool kInsideEditor = false;
+
+    bool UseInternalMasterConfig() const {
+        return kInsideEditor ? useInternalMasterConfigEditor : useInternalMasterConfigRuntime;
+    }
+    bool UseInternalPackages() const { return kInsideEditor ? useInternalPackagesEditor : useInternalPackagesRuntime; }
+    /// The text asset's bytes; none without an asset.
+    const std::optional<Bytes>& MasterConfig() const { return masterConfig; }
+    const std::vector<InternalBundlePackageDev>& InternalBundlePackages() const { return internalBundlePackages; }
+    const std::vector<InternalKvrPackageDev>& InternalKvrPackages() const { return internalKvrPackages; }
+
+    bool useInternalMasterConfigEditor = false;
+    bool useInternalMasterConfigRuntime = false;
+    /// A master-configuration body.
+    std::optional<Bytes> masterConfig;
+    bool useInternalPackagesEditor = false;
+    bool useInternalPackagesRuntime = false;
+    std::vector<InternalBundlePackageDev> internalBundlePackages;
     std::vector<InternalKvrPackageDev> internalKvrPackages;
 };
 

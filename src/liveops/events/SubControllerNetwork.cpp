@@ -83,7 +83,7 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
 
     if (_masterConfigRequestId != 0) _network->Abort(std::exchange(_masterConfigRequestId, 0));
 
-    const std::string url = _settings->configUrl;
+    const std::string url = _settings->ConfigUrl();
     _masterConfigRequestId = _network->Get(
         {.url = url,
          .downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
@@ -101,13 +101,13 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
                           callback(false, {}, ReasonName(result.reason), result.message, result.url,
                                    result.responseCode, {});
                       }},
-         .timeOutSeconds = static_cast<float>(_settings->timeoutConfig),
+         .timeOutSeconds = static_cast<float>(_settings->TimeoutConfig()),
          .disposeDownloadHandlerAfterSuccess = false,
          .checkAnswer = &CheckRecord<MasterConfig>});
 }
 
 uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
-    return _network->Get({.url = _settings->cdnUrl,
+    return _network->Get({.url = _settings->CdnUrl(),
                           .downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
                           .onSuccess = {this,
                                         [callback](const KNetworkRequestSucceedResult& result) {
@@ -117,7 +117,7 @@ uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
                                        [callback](const KNetworkRequestFailedResult& result) {
                                            callback(false, {}, ReasonName(result.reason), result.message, result.url);
                                        }},
-                          .timeOutSeconds = static_cast<float>(_settings->timeoutConfig),
+                          .timeOutSeconds = static_cast<float>(_settings->TimeoutConfig()),
                           .disposeDownloadHandlerAfterSuccess = false,
                           .checkAnswer = &CheckRecord<CdnResponse>});
 }
@@ -157,7 +157,7 @@ uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, con
                       [onResult, toReason](const KNetworkRequestFailedResult& result) {
                           onResult(toReason(result), ReasonName(result.reason), result.message, result.url);
                       }},
-         .timeOutSeconds = static_cast<float>(_settings->timeoutPackage),
+         .timeOutSeconds = static_cast<float>(_settings->TimeoutPackage()),
          .retryDelays = isRetried ? KNetworkRequestModel::DefaultDelays() : std::vector<int>(),
          .onFailedAttempt = {this,
                              [onAttemptFailed, toReason](const KNetworkRequestFailedResult& result) {

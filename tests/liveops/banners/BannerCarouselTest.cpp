@@ -218,6 +218,29 @@ TEST_F(BannerCarouselTest, PausingCompletesTheEntranceAndResumingTakesTheNextReq
     EXPECT_EQ(Holder(3).currentState, BannerViewState::Shown);
 }
 
+TEST_F(BannerCarouselTest, AHolderTakesTheItemIdAtEveryInitialisationButKeepsItsFirstView) {
+    Start({Banner(7)});
+    QuilBannerHolder& holder = Holder(7);
+    EXPECT_EQ(holder.ItemId(), 7);
+    EXPECT_TRUE(holder.IsInitialized());
+    EXPECT_TRUE(holder.isViewCreated);
+    IBannerView* first = holder.BannerView();
+    ASSERT_NE(first, nullptr);
+
+    const BannerCreationData other = Banner(8);
+    Node* spare = other.viewTemplateGetter().Build(Node::Create("spare"));
+    IBannerView* view = spare->GetComponent<IBannerView>();
+    view->Initialize(other.bannerData, {}, {});
+    holder.Initialize(*view);
+    EXPECT_EQ(holder.ItemId(), 8);
+    EXPECT_EQ(holder.BannerView(), first);
+
+    // Only the first view takes the holder with it.
+    Destroy(spare);
+    RunFrames();
+    EXPECT_TRUE(carousel->ActiveBanners().contains({1, 1, 7}));
+}
+
 TEST_F(BannerCarouselTest, AnAnimatorBeforeItsCarouselOrAfterItLeavesHoldersAlone) {
     const auto animator = std::make_shared<BannerAnimator>();
     Node* parent = Node::Create("holders");

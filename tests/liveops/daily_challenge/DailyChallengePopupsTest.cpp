@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
@@ -133,6 +135,22 @@ TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
     RunFor(1);
     EXPECT_NE(TopScreen(), "dc_get_award");
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DailyChallengePopupsTest, NothingOfTheCupWindowDrawsBeforeItsAnimationStarts) {
+    auto* window = Windows().Open<DailyChallengeCupWindow>(
+        DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1),
+                                        .CupRectCorners = {Vec2(0.4f, 0.6f), Vec2(0.6f, 0.7f)}},
+        true);
+    const std::string path = window->GetNode()->Path();
+    const auto drawn = [&path] {
+        return std::ranges::count_if(InspectUi(), [&path](const UiItem& item) { return item.path.starts_with(path); });
+    };
+    // What the first frame would draw: the page's cup stays until the window's has taken its place.
+    EXPECT_EQ(drawn(), 0);
+    RunFor(1.5);
+    EXPECT_GT(drawn(), 0);
+    EXPECT_TRUE(IsVisible("Collect"));
 }
 
 TEST_F(DailyChallengePopupsTest, TheCupWindowAsksOnceForTheErrorToastWhenItsPictureDoesNotCome) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/extensions/DateTimeExt.h"
+#include "liveops/events/EventsSettings.h"
 #include "liveops/events/StringExt.h"
 
 namespace veltrix::events {
@@ -35,6 +36,39 @@ TEST(EventsExtTest, UnixSecondsReadTheDateTimesFieldsAsTheyAre) {
     EXPECT_EQ(core::ToUnixTimestamp(DateTime::From(1970, 1, 2, 0, 0, 30)), 86430u);
     EXPECT_EQ(core::FromUnixTimestamp(0), DateTime::From(1970, 1, 1));
     EXPECT_EQ(core::FromUnixTimestamp(1700000000), DateTime::From(2023, 11, 14, 22, 13, 20));
+}
+
+TEST(EventsExtTest, TheNetworkSettingsUseTheEndpointsOfTheirTargetAndTheTargetIsAlwaysRelease) {
+    EventCoreSettingsNetwork settings;
+    settings.target = EventsCoreTarget::Stage;
+    EXPECT_EQ(settings.Target(), EventsCoreTarget::Release);
+    EXPECT_EQ(settings.ConfigUrl(), net::BackendUrl("/api/v2/event_core"));
+    EXPECT_EQ(settings.CdnUrl(), net::BackendUrl("/api/v2/coord"));
+
+    struct Targeted final : EventCoreSettingsNetwork {
+        EventsCoreTarget Target() const override { return chosen; }
+        EventsCoreTarget chosen = EventsCoreTarget::Release;
+    };
+    Targeted targeted;
+    struct Case {
+        EventsCoreTarget target;
+        std::string config;
+        std::string cdn;
+    };
+    const std::vector<Case> cases{
+        {EventsCoreTarget::Stage, targeted.configUrlStage, targeted.cdnUrlStage},
+        {EventsCoreTarget::Develop, targeted.configUrlDevelop, targeted.cdnUrlDevelop},
+        {EventsCoreTarget::Release, targeted.configUrlRelease, targeted.cdnUrlRelease},
+        {static_cast<EventsCoreTarget>(3), targeted.configUrlRelease, targeted.cdnUrlRelease},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.target));
+        targeted.chosen = each.target;
+        EXPECT_EQ(targeted.ConfigUrl(), each.config);
+        EXPECT_EQ(targeted.CdnUrl(), each.cdn);
+    }
+    EXPECT_NE(targeted.configUrlStage, targeted.configUrlDevelop);
+    EXPECT_NE(targeted.configUrlDevelop, targeted.configUrlRelease);
 }
 
 }  // namespace

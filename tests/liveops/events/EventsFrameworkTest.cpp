@@ -842,7 +842,10 @@ TEST_F(EventPackagesTest, BuiltInDevelopmentPackagesAnswerInPlaceOfTheSaveSlot) 
     SubControllerPackages& packages = _controller->Packages();
     EXPECT_EQ(packages.GetKvrResourceString(EventPackageType::Levels, 10, "level_1"), "first");
 
-    settings->dev->useInternalPackages = true;
+    settings->dev->useInternalPackagesEditor = true;
+    EXPECT_EQ(packages.GetKvrResourceString(EventPackageType::Levels, 10, "level_1"), "first")
+        << "the editor's switch is not the running game's";
+    settings->dev->useInternalPackagesRuntime = true;
     EXPECT_EQ(packages.GetKvrResourceString(EventPackageType::Levels, 10, "level_1"), "built in");
     EXPECT_FALSE(packages.GetKvrResourceBytes(EventPackageType::Levels, 11, "level_1"));
     EXPECT_FALSE(packages.GetKvrResourceBytes(EventPackageType::Levels, 10, "other"));

@@ -28,8 +28,13 @@ QuilBannerHolder& QuilBannerHolder::Create(Node& parent, Vec2 size, BannerCreati
 }
 
 void QuilBannerHolder::Initialize(IBannerView& view) {
-    if (_bannerView) return;
+    if (const std::shared_ptr<BannerData>& data = view.GetBannerData()) {
+        _itemId = static_cast<int32_t>(data->quilId.itemId);
+    }
+    if (_isInitialized) return;
     _bannerView = view;
+    _isInitialized = true;
+    isViewCreated = true;
     view.OnBeforeDestroy.Subscribe(this, [this](IBannerView&) { Destroy(GetNode()); });
 }
 

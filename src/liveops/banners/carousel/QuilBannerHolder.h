@@ -30,8 +30,12 @@ class QuilBannerHolder final : public Component {
 public:
     static QuilBannerHolder& Create(Node& parent, Vec2 size, BannerCreationData creationData);
 
-    /// The holder goes when this view does.
+    /// Takes the view's item id at every call; the view is kept from the first, and the holder goes when it does.
     void Initialize(IBannerView& view);
+
+    /// The item id of the banner that the view last brought.
+    int32_t ItemId() const { return _itemId; }
+    bool IsInitialized() const { return _isInitialized; }
 
     IBannerView* BannerView() const { return _bannerView; }
     const BannerCreationData& CreationData() const { return _creationData; }
@@ -43,12 +47,18 @@ public:
     /// Its place in the carousel.
     int index = 0;
     QuilBannerAnimations animations;
+    /// Kept for the host; the carousel keeps focus on the view itself.
+    bool nearFocus = false;
+    /// Set when the first view is kept.
+    bool isViewCreated = false;
     Event<QuilBannerHolder&> OnBeforeDestroy;
 
 private:
     void OnDestroy() override;
 
     BannerCreationData _creationData;
+    int32_t _itemId = 0;
+    bool _isInitialized = false;
     Ref<Node> _contentRt;
     Ref<CanvasGroup> _canvasGroup;
     Ref<IBannerView> _bannerView;

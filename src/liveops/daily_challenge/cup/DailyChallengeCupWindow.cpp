@@ -99,6 +99,9 @@ ui::Element DailyChallengeCupWindow::Compose() {
 }
 
 void DailyChallengeCupWindow::OnInit() {
+    // The root's canvas, which draws the whole window, and any below it.
+    for (Canvas* canvas : GetNode()->GetComponentsInChildren<Canvas>(true)) _windowCanvases.emplace_back(canvas);
+    SetWindowCanvasesEnabled(false);
     _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
     for (const auto& ray : _rays) {
         if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
@@ -149,8 +152,15 @@ std::string DailyChallengeCupWindow::DescriptionText() const {
     return text.empty() ? month : text;
 }
 
+void DailyChallengeCupWindow::SetWindowCanvasesEnabled(bool enabled) {
+    for (const Ref<Canvas>& canvas : _windowCanvases) {
+        if (canvas) canvas->SetEnabled(enabled);
+    }
+}
+
 void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
     _canBeClosed = false;
+    SetWindowCanvasesEnabled(false);
     if (_content) Layout::RebuildNow(_content.Get());
     // Shaped by the label, which keeps wrapped Arabic lines in reading order.
     localization::ShowText(_description.Get(), DescriptionText());
@@ -235,6 +245,7 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
     }
     if (_cupImage) _cupImage->SetCupObjectActive(true);
     if (_sound) _sound->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
+    SetWindowCanvasesEnabled(true);
     if (_settings.OnHideCup) _settings.OnHideCup();
     _sequence.InsertCallback(kShowCompleteTime, onComplete);
 }

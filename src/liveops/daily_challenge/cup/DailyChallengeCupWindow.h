@@ -87,6 +87,7 @@ private:
     std::string GetLocalization(std::string_view key) const;
     bool IsMirrored() const;
     void ApplyDescriptionFont();
+    void SetWindowCanvasesEnabled(bool enabled);
 
     Ref<Node> _rect;
     Ref<Node> _content;
@@ -103,6 +104,8 @@ private:
     std::vector<Ref<CanvasGroup>> _flares;
     Ref<Node> _burst;
     Ref<kit::ToastController> _toast;
+    /// Off until the show's second step, so that the window's first frame does not draw the cup before it flies.
+    std::vector<Ref<Canvas>> _windowCanvases;
 
     DailyChallengeCupWindowSettings _settings;
     DailyChallengeSoundController* _sound = nullptr;

@@ -74,8 +74,8 @@ void SubControllerPackages::RemovePackageUpdate(const MasterConfigEventPackage* 
 std::optional<Bytes> SubControllerPackages::GetKvrResourceBytes(EventPackageType type, uint32_t packageId,
                                                                 uint32_t nameHash) const {
     const EventCoreSettings* settings = _controller.Settings();
-    if (settings && settings->dev && settings->dev->useInternalPackages) {
-        return KvrReader::GetInternal(type, packageId, nameHash, settings->dev->internalKvrPackages);
+    if (settings && settings->dev && settings->dev->UseInternalPackages()) {
+        return KvrReader::GetInternal(type, packageId, nameHash, settings->dev->InternalKvrPackages());
     }
     return _kvrReader.GetBytes(type, packageId, nameHash);
 }
