@@ -10,9 +10,11 @@
 #include "core/json/JsonProvider.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/awards/data/AwardsMigrator.h"
 #include "localization/BuiltInLocalization.h"
 #include "localization/controller/LocalizationController.h"
 #include "localization/files/LocalizationTextFileProvider.h"
@@ -639,6 +641,224 @@ TEST_F(AwardsManagerTest, ALegacyAwardTheServerDoesNotNumberIsReportedAndAskedFo
     EXPECT_EQ(storage::DeserializeContainer<AwardsMigrationRequestModel>(asked[0].body).legacy_awards_ids,
               std::vector<std::string>{"unheard_of_event"});
     EXPECT_NE(next.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+}
+
+TEST(AwardsDataVersionTest, AMissingPartRanksBelowZeroAndTheModuleDataDecides) {
+    const auto v = [](std::string_view text) { return DataVersion::Parse(text); };
+    EXPECT_LT(v("2.0"), v("2.0.0"));
+    EXPECT_LT(v("1.5.9"), v("1.6.0"));
+    EXPECT_LT(v("2.0.0"), v("2.7.1"));
+    EXPECT_GT(v("0.0.0"), v("0.0"));
+    EXPECT_LT(v("1.10.0"), v("2.0")) << "parts compare as numbers";
+    EXPECT_GT(v("1.10.0"), v("1.9.0"));
+    for (const char* text : {"", "2", "1.2.3.4.5", "abc", "2.x.0", "1.-1"}) EXPECT_EQ(v(text), v("0.0")) << text;
+
+    const AwardsDataModel module{.versionStr = "1.5.0"};
+    const AwardsManagerData legacy{.VersionStr = "2.7.1"};
+    const AwardsManagerData unversioned;
+    EXPECT_EQ(AwardsMigrator::GetDataVersion(&module, &legacy), v("1.5.0"));
+    EXPECT_EQ(AwardsMigrator::GetDataVersion(nullptr, &legacy), v("2.7.1"));
+    EXPECT_EQ(AwardsMigrator::GetDataVersion(nullptr, &unversioned), v("0.0"));
+    EXPECT_EQ(AwardsMigrator::GetDataVersion(nullptr, nullptr), v("0.0"));
+    const AwardsDataModel fresh;
+    EXPECT_EQ(AwardsMigrator::GetDataVersion(&fresh, &legacy), v("0.0")) << "module data with no text is 0.0";
+
+    EXPECT_EQ(AwardsMigrator::GetChallengeId(5, 2023), "0523");
+    EXPECT_EQ(AwardsMigrator::GetChallengeId(12, 2100), "1200");
+}
+
+/// The migration on the real back end, whose answer a test may take over.
+class AwardsMigratorTest : public AwardsManagerTest {
+protected:
+    static AwardEvent Trophy(std::string id, uint32_t awardId = 0) {
+        AwardEvent trophy;
+        trophy.id = std::move(id);
+        trophy.award_type = AwardType::Event;
+        trophy.state = AwardState::Accepted;
+        trophy.received_timestamp = 20231224100000;
+        trophy.award_id = awardId;
+        return trophy;
+    }
+
+    void StoreLegacy(const AwardsManagerData& legacy) {
+        _json = std::make_shared<core::EngineJsonProvider>();
+        core::PreferencesDataProvider prefs(_json);
+        prefs.SetValue(std::string(constants::kDataKey), legacy);
+        prefs.ForceSave();
+    }
+
+    void AnswerMigration(std::vector<AwardsMigrationResponseAwardModel> awards) {
+        Server().AddRoute("POST", "/api/v1/migrate", [awards](const server::Request&) {
+            return server::Response::Binary(
+                storage::SerializeContainer(AwardsMigrationResponseModel{.awards = awards}));
+        });
+    }
+
+    /// Starts and waits for the migration's answer, or `seconds` for one that is retried; the outcomes
+    /// `OnMigrationCompleted` gave.
+    std::vector<bool> StartMigrating(AwardsManager*& started, double seconds = 0) {
+        started = &Start();
+        std::vector<bool> outcomes;
+        started->Migrator()->OnMigrationCompleted.Subscribe(this, [&](bool any) { outcomes.push_back(any); });
+        if (seconds > 0) {
+            FastForward(seconds);
+        } else {
+            RunUntil([&] { return started->Migrator()->MigrationCompleted(); }, 5);
+            RunFor(0.5);
+        }
+        started->Migrator()->OnMigrationCompleted.UnsubscribeAll(this);
+        return outcomes;
+    }
+};
+
+TEST_F(AwardsMigratorTest, AnAnswerNamingAnIdNotSentIsReportedAndTheRestApplied) {
+    StoreLegacy({.VersionStr = "1.5.0", .MedalsEvents = {Trophy("holiday_event")}});
+    AnswerMigration({{.award_id = 4040, .legacy_award_id = "never_sent"},
+                     {.award_id = kHolidayTrophy, .legacy_award_id = "holiday_event"}});
+    AwardsManager* manager = nullptr;
+    EXPECT_THAT(StartMigrating(manager), ElementsAre(true));
+    const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
+    ASSERT_EQ(reports.size(), 2u) << "the count differs, and one id is unknown";
+    EXPECT_EQ(reports[0].Param("message"), "missing_awards") << "every sent id was answered";
+    EXPECT_EQ(reports[1].Param("reason"), "invalid_value");
+    EXPECT_EQ(reports[1].Param("object"), "never_sent");
+    EXPECT_EQ(reports[1].Param("message"), "unknown_award");
+    EXPECT_NE(manager->DataManager()->FindEvent(kHolidayTrophy), nullptr);
+    EXPECT_EQ(manager->DataManager()->FindEvent(4040), nullptr);
+    EXPECT_EQ(manager->DataManager()->Data().versionStr, constants::kVersionStr);
+    EXPECT_EQ(manager->DataManager()->LegacyData()->VersionStr, constants::kVersionStr);
+}
+
+TEST_F(AwardsMigratorTest, AnEmptyAnswerCompletesWithNothingMigratedAndAsksAgainNextStart) {
+    StoreLegacy({.VersionStr = "1.5.0", .MedalsEvents = {Trophy("holiday_event")}});
+    AnswerMigration({});
+    AwardsManager* manager = nullptr;
+    EXPECT_THAT(StartMigrating(manager), ElementsAre(false));
+    ASSERT_EQ(HandledFailures().size(), 1u);
+    EXPECT_EQ(HandledFailures()[0].Param("message").rfind("missing award: {", 0), 0u);
+    EXPECT_THAT(HandledFailures()[0].Param("message"), HasSubstr("\"holiday_event\""));
+    EXPECT_EQ(manager->DataManager()->LegacyData()->MedalsEvents[0].award_id, 0u);
+    EXPECT_FALSE(manager->DataManager()->Data().isDataMigratedToAwardsApi);
+
+    Server().ForgetRequests();
+    Restart();
+    RunFor(2);
+    EXPECT_EQ(Server().Requests("/api/v1/migrate").size(), 1u);
+}
+
+TEST_F(AwardsMigratorTest, LegacyAwardsThatAllHaveServerIdsFinishAtOnce) {
+    AwardsManagerData legacy{.VersionStr = "1.5.0", .MedalsEvents = {Trophy("holiday_event", kHolidayTrophy)}};
+    legacy.MedalsEvents.push_back(Trophy(""));           // no text id: nothing to ask
+    legacy.MedalsEvents.push_back(Trophy("unclaimed"));  // not accepted
+    legacy.MedalsEvents.back().state = AwardState::Locked;
+    StoreLegacy(legacy);
+    AwardsManager& manager = Start();
+    EXPECT_TRUE(manager.Migrator()->MigrationCompleted());
+    EXPECT_TRUE(manager.Migrator()->GetLegacyAwardsIdsAsList().empty());
+    EXPECT_TRUE(manager.DataManager()->Data().isDataMigratedToAwardsApi);
+    EXPECT_EQ(manager.DataManager()->Data().versionStr, constants::kVersionStr);
+    RunFor(1);
+    EXPECT_THAT(Server().Requests("/api/v1/migrate"), IsEmpty());
+
+    // Both records were written.
+    AwardsManager& next = Restart();
+    EXPECT_EQ(next.DataManager()->LegacyData()->VersionStr, constants::kVersionStr);
+    EXPECT_TRUE(next.DataManager()->Data().isDataMigratedToAwardsApi);
+}
+
+struct CupIdCase {
+    const char* version;
+    bool rewritten;
+};
+
+class AwardsMigrator160Test : public AwardsMigratorTest, public WithParamInterface<CupIdCase> {};
+
+TEST_P(AwardsMigrator160Test, OnlyDataBetweenNoneAnd160GetsCupIds) {
+    AwardChallenge cup;
+    cup.id = "old";
+    cup.Month = 7;
+    cup.Year = 2019;
+    // Numbered already, so that the 2.0.0 step asks nothing.
+    cup.state = AwardState::Accepted;
+    cup.award_id = 201907;
+    StoreLegacy({.VersionStr = GetParam().version, .MedalsChallenges = {cup}});
+    AwardsManager& manager = Start();
+    EXPECT_EQ(manager.DataManager()->LegacyData()->MedalsChallenges[0].id, GetParam().rewritten ? "0719" : "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, AwardsMigrator160Test,
+                         Values(CupIdCase{"1.5.0", true}, CupIdCase{"1.5", true}, CupIdCase{"", false},
+                                CupIdCase{"0.0", false}, CupIdCase{"1.6.0", false}, CupIdCase{"2.0", false}));
+
+struct AskCase {
+    const char* version;
+    bool isDataMigratedToAwardsApi;
+    bool asks;
+    /// After the request failed.
+    bool completed;
+};
+
+class AwardsMigratorAskTest : public AwardsMigratorTest, public WithParamInterface<AskCase> {};
+
+TEST_P(AwardsMigratorAskTest, TheDataVersionDecidesWhetherToAskAndWhetherAFailureCompletes) {
+    const AskCase& c = GetParam();
+    StoreLegacy({.VersionStr = c.version, .MedalsEvents = {Trophy("holiday_event")}, .IsMigratedTo200 = true});
+    const AwardsDataModel old{.versionStr = c.version,
+                              .isDataMigratedFromLegacy = true,
+                              .isDataMigratedToAwardsApi = c.isDataMigratedToAwardsApi};
+    std::filesystem::create_directories(ModuleFolder());
+    core::File::WriteAllBytes(ModuleFolder() + "/" + std::string(constants::kModuleSaveFileName),
+                              storage::SerializeContainer(old));
+    Server().Break("/api/v1/migrate", Fault::Status(500));
+    AwardsManager* manager = nullptr;
+    // Past the request's four retries, 60 + 120 + 240 + 300 seconds.
+    EXPECT_THAT(StartMigrating(manager, 12 * 60 + 30), IsEmpty()) << "a failure raises nothing";
+    EXPECT_EQ(Server().Requests("/api/v1/migrate").size(), c.asks ? 5u : 0u);
+    EXPECT_EQ(manager->Migrator()->MigrationCompleted(), c.completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, AwardsMigratorAskTest,
+                         Values(AskCase{"2.7.1", true, false, true},
+                                // A missing part ranks below 0: 2.0 is older than 2.0.0.
+                                AskCase{"2.0", true, true, false},
+                                // Current data that a cloud sync gave a legacy award to.
+                                AskCase{"2.7.1", false, true, true}, AskCase{"1.5.0", false, true, false}));
+
+TEST_F(AwardsMigratorTest, TheProgressOperationKeepsOneLegacyCupPerMonth) {
+    StoreLegacy({.VersionStr = std::string(constants::kVersionStr)});
+    AwardsManager& manager = Start();
+    AwardsMigrator& migrator = *manager.Migrator();
+    const std::vector<AwardChallenge>& cups = manager.DataManager()->LegacyData()->MedalsChallenges;
+
+    EXPECT_TRUE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 10));
+    ASSERT_EQ(cups.size(), 1u);
+    EXPECT_EQ(cups[0].id, "0224");
+    EXPECT_EQ(cups[0].award_type, AwardType::Challenge);
+    EXPECT_EQ(cups[0].RequiredValue, 29) << "a leap February";
+    EXPECT_EQ(cups[0].CurrentValue, 10);
+    EXPECT_EQ(cups[0].state, AwardState::Locked);
+    EXPECT_EQ(cups[0].received_timestamp, 0);
+
+    EXPECT_FALSE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 10));
+    EXPECT_TRUE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 40)) << "clamped to 29";
+    ASSERT_EQ(cups.size(), 1u);
+    EXPECT_EQ(cups[0].CurrentValue, 29);
+    EXPECT_EQ(cups[0].state, AwardState::Accepted);
+    EXPECT_EQ(cups[0].received_timestamp, static_cast<int64_t>(NowUnixTime()));
+
+    AwardsManagerData* legacy = manager.DataManager()->LegacyData();
+    legacy->MedalsChallenges[0].is_watched = true;
+    EXPECT_TRUE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 28));
+    EXPECT_EQ(cups[0].state, AwardState::Locked);
+    EXPECT_FALSE(cups[0].is_watched);
+
+    // A whole month at once is received at once; another month is another cup.
+    EXPECT_TRUE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2023, 4, 30));
+    ASSERT_EQ(cups.size(), 2u);
+    EXPECT_EQ(cups[1].id, "0423");
+    EXPECT_EQ(cups[1].state, AwardState::Accepted);
+    EXPECT_NE(cups[1].received_timestamp, 0);
+    EXPECT_FALSE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2023, 13, 1));
 }
 
 TEST_F(AwardsManagerTest, TheOlderPlainFilesMoveIntoTheStorageOnce) {

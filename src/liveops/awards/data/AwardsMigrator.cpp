@@ -1,17 +1,19 @@
 #include "liveops/awards/data/AwardsMigrator.h"
 
-#include <map>
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/app/ApplicationUtils.h"
 #include "core/extensions/ListExt.h"
 #include "core/json/JsonProvider.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Strings.h"
 #include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/AwardsManagerSettings.h"
+#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 
@@ -19,25 +21,53 @@ namespace veltrix::awards {
 
 namespace {
 
-/// Below 0 when the data's version is older than `version`; an empty one counts as 0.0.
-int CompareDataVersion(const std::string& data, std::string_view version) {
-    return -core::ApplicationUtils::CompareVersions(data.empty() ? "0.0" : data, version);
-}
+constexpr std::string_view kMigrateSource = "Awards.MigrateTo200";
+
+const DataVersion kVersionNone;
+const DataVersion kVersion160 = DataVersion::Parse(constants::kVersion160);
+const DataVersion kVersion200 = DataVersion::Parse(constants::kVersion200);
 
 }  // namespace
+
+DataVersion DataVersion::Parse(std::string_view text) {
+    const std::vector<std::string> texts = Split(text, '.');
+    if (texts.size() < 2 || texts.size() > 4) return {};
+    DataVersion version;
+    for (size_t index = 0; index < texts.size(); ++index) {
+        const std::optional<int32_t> part = ParseInt(texts[index]);
+        if (!part || *part < 0) return {};
+        version.parts[index] = *part;
+    }
+    return version;
+}
 
 AwardsMigrator::AwardsMigrator(AwardsDataManager& dataManager, AwardsBackendController& backend, AwardsManager& manager,
                                const core::IJsonProvider& jsonProvider)
     : _dataManager(dataManager), _backend(backend), _manager(manager), _jsonProvider(jsonProvider) {}
 
+DataVersion AwardsMigrator::GetDataVersion(const AwardsDataModel* moduleData, const AwardsManagerData* legacy) {
+    if (moduleData) return DataVersion::Parse(moduleData->versionStr);
+    return legacy ? DataVersion::Parse(legacy->VersionStr) : DataVersion();
+}
+
+DataVersion AwardsMigrator::GetDataVersion() {
+    // The data manager always holds module data, made fresh when none was stored.
+    return GetDataVersion(&_dataManager.Data(), _dataManager.LegacyData());
+}
+
+std::string AwardsMigrator::GetChallengeId(int32_t month, int32_t year) {
+    return fmt::format("{:02}{:02}", month, year % 100);
+}
+
 bool AwardsMigrator::ActualizeFor160(const AwardsManagerSettings& settings) {
     AwardsDataModel& data = _dataManager.Data();
     bool changed = false;
-    AwardsManagerData* legacy = _dataManager.LegacyData();
-    if (legacy && CompareDataVersion(data.versionStr, "0.0") > 0 &&
-        CompareDataVersion(data.versionStr, constants::kVersion160) < 0) {
-        for (AwardChallenge& challenge : legacy->MedalsChallenges) {
-            challenge.id = fmt::format("{:02}{:02}", challenge.Month, challenge.Year % 100);
+    const DataVersion version = GetDataVersion();
+    if (version > kVersionNone && version < kVersion160) {
+        if (AwardsManagerData* legacy = _dataManager.LegacyData()) {
+            for (AwardChallenge& challenge : legacy->MedalsChallenges) {
+                challenge.id = GetChallengeId(challenge.Month, challenge.Year);
+            }
         }
         data.versionStr = std::string(constants::kVersion160);
         changed = true;
@@ -46,39 +76,36 @@ bool AwardsMigrator::ActualizeFor160(const AwardsManagerSettings& settings) {
     return changed;
 }
 
-std::vector<AwardsMigrator::LegacyEntry> AwardsMigrator::UnnumberedLegacyAwards() const {
-    std::vector<LegacyEntry> entries;
+OrderedMap<std::string, AwardsMigrator::LegacyAward> AwardsMigrator::GetLegacyAwardsIdsAsList() {
+    OrderedMap<std::string, LegacyAward> awards;
     AwardsManagerData* legacy = _dataManager.LegacyData();
-    if (!legacy) return entries;
-    const auto collect = [&](Award& award, bool isEvent) {
+    if (!legacy) return awards;
+    const auto collect = [&](auto& award) {
         if (award.state != AwardState::Accepted || award.award_id != 0 || award.id.empty()) return;
-        // One text id is asked for once; its first award takes the answer.
-        if (std::ranges::find(entries, award.id, &LegacyEntry::id) != entries.end()) return;
-        entries.push_back({award.id, &award, isEvent});
+        awards.emplace(award.id, &award);
     };
-    for (AwardChallenge& award : legacy->MedalsChallenges) collect(award, false);
-    for (AwardEvent& award : legacy->MedalsEvents) collect(award, true);
-    return entries;
+    for (AwardChallenge& award : legacy->MedalsChallenges) collect(award);
+    for (AwardEvent& award : legacy->MedalsEvents) collect(award);
+    return awards;
 }
 
 void AwardsMigrator::ActualizeFor200() {
     AwardsDataModel& data = _dataManager.Data();
-    AwardsManagerData* legacy = _dataManager.LegacyData();
-    if (!legacy ||
-        (CompareDataVersion(data.versionStr, constants::kVersion200) >= 0 && data.isDataMigratedToAwardsApi)) {
+    if (!_dataManager.LegacyData() || (GetDataVersion() >= kVersion200 && data.isDataMigratedToAwardsApi)) {
         _migrationCompleted = true;
         return;
     }
     std::vector<std::string> legacyIds;
-    for (const LegacyEntry& entry : UnnumberedLegacyAwards()) legacyIds.push_back(entry.id);
+    for (const auto& [id, award] : GetLegacyAwardsIdsAsList()) legacyIds.push_back(id);
     if (legacyIds.empty()) {
         MarkMigrated();
-        _dataManager.Data().isDataMigratedToAwardsApi = true;
+        data.isDataMigratedToAwardsApi = true;
         _dataManager.SaveLegacy();
         _dataManager.Save();
         _migrationCompleted = true;
         return;
     }
+    // Pending: a cloud sync meanwhile waits for this answer rather than sending the same ids again.
     _migrationCompleted = false;
     _backend.Migrate(legacyIds, {this, &AwardsMigrator::OnMigrated}, {this, &AwardsMigrator::OnMigrateFailed});
 }
@@ -89,40 +116,37 @@ void AwardsMigrator::MarkMigrated() {
     if (AwardsManagerData* legacy = _dataManager.LegacyData()) legacy->VersionStr = data.versionStr;
 }
 
-void AwardsMigrator::ReportMissing(const std::vector<AwardsMigrationResponseAwardModel>& awards) {
-    constexpr std::string_view kSource = "Awards.MigrateTo200";
+void AwardsMigrator::ReportMissing(const OrderedMap<std::string, LegacyAward>& sent,
+                                   const std::vector<AwardsMigrationResponseAwardModel>& awards) {
     try {
         std::vector<std::string> missing;
-        for (const LegacyEntry& entry : UnnumberedLegacyAwards()) {
-            const bool answered = std::ranges::any_of(awards, [&](const AwardsMigrationResponseAwardModel& award) {
-                return award.legacy_award_id == entry.id;
-            });
+        for (const auto& [id, award] : sent) {
+            const bool answered = std::ranges::any_of(
+                awards, [&](const AwardsMigrationResponseAwardModel& answer) { return answer.legacy_award_id == id; });
             if (answered) continue;
-            missing.push_back(entry.isEvent ? _jsonProvider.ToJson(static_cast<const AwardEvent&>(*entry.award))
-                                            : _jsonProvider.ToJson(static_cast<const AwardChallenge&>(*entry.award)));
+            missing.push_back(std::visit([&](const auto* legacy) { return _jsonProvider.ToJson(*legacy); }, award));
         }
         AwardsAnalytics::SendGameHandledException(
-            kSource, GameHandledException::invalid_value, {},
+            kMigrateSource, GameHandledException::invalid_value, {},
             missing.empty() ? "missing_awards" : "missing award: " + core::RandomElement(missing));
     } catch (const std::exception& error) {
-        AwardsAnalytics::SendGameHandledException(kSource, GameHandledException::parse_error, "AwardsMigrator",
+        AwardsAnalytics::SendGameHandledException(kMigrateSource, GameHandledException::parse_error, "AwardsMigrator",
                                                   std::string("exception on sending game handled: ") + error.what());
     }
 }
 
 void AwardsMigrator::OnMigrated(const std::vector<AwardsMigrationResponseAwardModel>& awards) {
     if (!_dataManager.LegacyData()) return OnMigrateFailed();
-    const std::vector<LegacyEntry> sent = UnnumberedLegacyAwards();
-    if (awards.size() != sent.size()) ReportMissing(awards);
+    const OrderedMap<std::string, LegacyAward> sent = GetLegacyAwardsIdsAsList();
+    if (awards.size() != sent.size()) ReportMissing(sent, awards);
     int matched = 0;
     for (const AwardsMigrationResponseAwardModel& award : awards) {
-        const auto found = std::ranges::find(sent, award.legacy_award_id, &LegacyEntry::id);
-        if (found == sent.end()) {
-            AwardsAnalytics::SendGameHandledException("Awards.MigrateTo200", GameHandledException::invalid_value,
+        if (!sent.contains(award.legacy_award_id)) {
+            AwardsAnalytics::SendGameHandledException(kMigrateSource, GameHandledException::invalid_value,
                                                       award.legacy_award_id, "unknown_award");
             continue;
         }
-        found->award->award_id = award.award_id;
+        std::visit([&](Award* legacy) { legacy->award_id = award.award_id; }, sent.at(award.legacy_award_id));
         ++matched;
     }
     if (matched > 0) _dataManager.SaveLegacy();
@@ -139,7 +163,44 @@ void AwardsMigrator::OnMigrated(const std::vector<AwardsMigrationResponseAwardMo
 }
 
 void AwardsMigrator::OnMigrateFailed() {
-    _migrationCompleted = CompareDataVersion(_dataManager.Data().versionStr, constants::kVersion200) >= 0;
+    _migrationCompleted = GetDataVersion() >= kVersion200;
+}
+
+bool AwardsMigrator::ChallengeAwardProgressChangedForCustomChallengeAwards(int32_t year, int32_t month,
+                                                                           int32_t progress) {
+    AwardsManagerData* legacy = _dataManager.LegacyData();
+    if (!legacy || month < 1 || month > 12) return false;
+    const int32_t days = DateTime::DaysInMonth(year, month);
+    progress = std::clamp(progress, 0, days);
+    const auto found = std::ranges::find_if(legacy->MedalsChallenges, [&](const AwardChallenge& award) {
+        return award.Year == year && award.Month == month;
+    });
+    if (found == legacy->MedalsChallenges.end()) {
+        AwardChallenge award;
+        award.id = GetChallengeId(month, year);
+        award.Month = month;
+        award.Year = year;
+        award.award_type = AwardType::Challenge;
+        award.RequiredValue = days;
+        award.CurrentValue = progress;
+        const bool complete = progress == days;
+        award.state = complete ? AwardState::Accepted : AwardState::Locked;
+        award.received_timestamp = complete ? static_cast<int64_t>(NowUnixTime()) : 0;
+        legacy->MedalsChallenges.push_back(std::move(award));
+    } else {
+        if (found->CurrentValue == progress) return false;
+        found->CurrentValue = progress;
+        // Progress past a cup's own value has reached it too.
+        if (progress >= found->RequiredValue) {
+            found->state = AwardState::Accepted;
+            found->received_timestamp = static_cast<int64_t>(NowUnixTime());
+        } else {
+            found->is_watched = false;
+            found->state = AwardState::Locked;
+        }
+    }
+    _manager.CheckUnwatched();
+    return true;
 }
 
 }  // namespace veltrix::awards

@@ -1,5 +1,6 @@
 #include "liveops/awards/screen/AwardsInfoRows.h"
 
+#include "engine/base/Math.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
@@ -25,6 +26,9 @@ ui::Element InfoText(ui::Wording text, float size, FontWeight weight, themes::Th
         .Into(into);
 }
 
+constexpr float kEmptyIconSize = 72;
+constexpr float kRetryIconSize = 56;
+
 /// Puts a label at `top` under the block's top and gives it its text's height; returns that height.
 float PlaceText(Label& label, float top) {
     Node* node = label.GetNode();
@@ -32,6 +36,11 @@ float PlaceText(Label& label, float top) {
     node->SetAnchoredPosition({node->AnchoredPosition().x, -top});
     node->SetSizeDelta({node->SizeDelta().x, height});
     return height;
+}
+
+/// Centres the icon in the room between the title's bottom and the description's top.
+void PlaceIcon(Node& icon, float size, float titleBottom, float descriptionTop) {
+    icon.SetAnchoredPosition({0, -(titleBottom + (descriptionTop - titleBottom - size) / 2)});
 }
 
 ui::Element Block(Ref<Node>& into, auto... children) {
@@ -80,8 +89,10 @@ ui::Element EmptyRowView::Template() {
 
 ui::Element EmptyRowView::Compose() {
     return ui::Box(Block(_centralBlock,
-                         ui::Icon("emoji_events", 72, ui::Themed(AwardsThemeColorsKey::awards_events_empty_icon))
-                             .At(Align::Top, {0, 0}),
+                         ui::Icon("emoji_events", kEmptyIconSize,
+                                  ui::Themed(AwardsThemeColorsKey::awards_events_empty_icon))
+                             .At(Align::Top)
+                             .Into(_icon),
                          InfoText(ui::Localized("awards_events_empty_title"), 20, FontWeight::Heavy, "Label", _title),
                          InfoText(ui::Localized("awards_events_empty_desc"), 15, FontWeight::Regular, "Label2",
                                   _description)))
@@ -91,11 +102,10 @@ ui::Element EmptyRowView::Compose() {
 void EmptyRowView::SetupView(const EmptyRowData& data) {
     Node* row = GetNode();
     const float parentWidth = row->Parent() ? row->Parent()->Width() : row->Width();
-    // The icon sits above the title, inside the space before it.
-    const float iconRoom = 72 + 16;
     FitBlockWidth(*_centralBlock, _layout, data.IsAutoSize, parentWidth);
-    const float title = PlaceText(*_title, iconRoom);
-    const float y = iconRoom + title + _layout.spaceBetweenTexts;
+    const float title = PlaceText(*_title, 0);
+    const float y = title + _layout.spaceBeforeText + _layout.spaceBetweenTexts;
+    PlaceIcon(*_icon, kEmptyIconSize, title, y);
     const float description = PlaceText(*_description, y);
     const float previous = _height;
     PlaceBlock(*_centralBlock, _layout, data.IsAutoSize, parentWidth, data.Height, y + description, _height);
@@ -111,7 +121,9 @@ ui::Element RetryRowView::Template() {
 ui::Element RetryRowView::Compose() {
     return ui::Box(
                Block(_centralBlock,
-                     ui::Box(ui::Icon("wifi_off", 56, ui::Themed(AwardsThemeColorsKey::awards_no_wifi)).At(Align::Top),
+                     ui::Box(ui::Icon("wifi_off", kRetryIconSize, ui::Themed(AwardsThemeColorsKey::awards_no_wifi))
+                                 .At(Align::Top)
+                                 .Into(_icon),
                              InfoText("", 20, FontWeight::Heavy, "Label", _title),
                              InfoText("", 15, FontWeight::Regular, "Label2", _description),
                              kit::Button("awards_retry",
@@ -202,10 +214,10 @@ void RetryRowView::Layout() {
     if (!_retryRowData) return;
     Node* row = GetNode();
     const float parentWidth = row->Parent() ? row->Parent()->Width() : row->Width();
-    const float iconRoom = 56 + 24;
     FitBlockWidth(*_centralBlock, _layout, _retryRowData->IsAutoSize, parentWidth);
-    const float title = PlaceText(*_title, iconRoom);
-    float y = iconRoom + title + _layout.spaceBetweenTexts;
+    const float title = PlaceText(*_title, 0);
+    float y = title + _layout.spaceBeforeText + _layout.spaceBetweenTexts;
+    PlaceIcon(*_icon, kRetryIconSize, title, y);
     y += PlaceText(*_description, y) + _spaceBetweenDescAndButton;
     _retryButton->GetNode()->SetAnchoredPosition({0, -y});
     const float previous = _height;
@@ -228,7 +240,7 @@ void RetryRowView::OnLabelChanged() {
 }
 
 void RetryRowView::OnRectSizeChanged() {
-    if (_retryRowData && std::abs(GetNode()->Height() - _height) > 1e-3f) Layout();
+    if (_retryRowData && !Approximately(GetNode()->Height(), _height)) Layout();
 }
 
 void RetryRowView::OnRetryClick() {

@@ -55,12 +55,16 @@ public:
 
     void SetupView(const EmptyRowData& data);
     Node* CentralBlock() const { return _centralBlock; }
+    Label* Title() const { return _title; }
+    Label* Description() const { return _description; }
+    Node* Icon() const { return _icon; }
 
 private:
     ui::Element Compose();
 
     Ref<Label> _title;
     Ref<Label> _description;
+    Ref<Node> _icon;
     Ref<Node> _centralBlock;
     InfoRowLayout _layout;
 };
@@ -75,6 +79,9 @@ public:
     void SetupView(const RetryRowData& data);
     RetryRowState State() const { return _state; }
     Node* CentralBlock() const { return _centralBlock; }
+    Label* Title() const { return _title; }
+    Label* Description() const { return _description; }
+    Node* Icon() const { return _icon; }
     Node* LoaderContent() const { return _loaderContent; }
     Node* RetryButton() const { return _retryButton ? _retryButton->GetNode() : nullptr; }
     void ClickRetry() { OnRetryClick(); }
@@ -99,6 +106,7 @@ private:
     Ref<Node> _loaderContent;
     Ref<Label> _title;
     Ref<Label> _description;
+    Ref<Node> _icon;
     Ref<Node> _centralBlock;
     Ref<kit::QuilAnimatedButton> _retryButton;
     InfoRowLayout _layout{.spaceBeforeText = 83};

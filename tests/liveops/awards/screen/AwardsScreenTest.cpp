@@ -8,6 +8,7 @@
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/screen/AwardsInfoRows.h"
 #include "liveops/awards/screen/AwardsRows.h"
 #include "liveops/awards/screen/AwardsTabsViewer.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
@@ -237,6 +238,73 @@ TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
     AwardsWindowContent& page = ShowPage();
     page.OnTabClick(1);
     EXPECT_THAT(Kinds(*page.Viewer().CurrentTab()), ElementsAre("empty"));
+}
+
+TEST(AwardsInfoRowLayoutTest, TheBlockIsNarrowedAndPlacedByItsSizeMode) {
+    const InfoRowLayout layout;
+    EXPECT_FLOAT_EQ(layout.BlockWidthDelta(false, 400), -105);
+    EXPECT_FLOAT_EQ(layout.BlockWidthDelta(false, 300), -32);
+    EXPECT_FLOAT_EQ(layout.BlockWidthDelta(false, 327), -32) << "wide enough only past 295 + 2 x 16";
+    EXPECT_FLOAT_EQ(layout.BlockWidthDelta(true, 400), -32);
+    const auto [phoneTop, phoneHeight] = layout.Place(false, 800, 200);
+    EXPECT_NEAR(phoneTop, -252, 1e-3f);
+    EXPECT_FLOAT_EQ(phoneHeight, 800);
+    const auto [autoTop, autoHeight] = layout.Place(true, 800, 200);
+    EXPECT_FLOAT_EQ(autoTop, -72);
+    EXPECT_FLOAT_EQ(autoHeight, 344);
+}
+
+TEST_F(AwardsScreenTest, TheInfoRowsStackTitleIconTextAndButtonByTheirSpacesInTheTab) {
+    // In world units, which the canvas scales: `scale` turns them back into the layout's.
+    const auto checkTexts = [](const Label& title, const Label& description, Node& icon, Node& block,
+                               float spaceBeforeText) {
+        const float scale = block.WorldRect().width / block.Width();
+        const Rect t = title.GetNode()->WorldRect();
+        const Rect d = description.GetNode()->WorldRect();
+        const Rect i = icon.WorldRect();
+        EXPECT_GT(t.height, 0);
+        EXPECT_GT(d.height, 0);
+        EXPECT_NEAR(block.WorldRect().Max().y, t.Max().y, 0.5f) << "the title starts the block";
+        EXPECT_NEAR((t.Max().y - d.Max().y) / scale, t.height / scale + spaceBeforeText + 8, 0.5f);
+        // The icon lies in the room below the title, clear of both texts.
+        EXPECT_LE(i.Max().y, t.y + 0.5f);
+        EXPECT_GE(i.y, d.Max().y - 0.5f);
+        return scale;
+    };
+    // The manual size puts 42% of the room left above the block.
+    const auto checkPlace = [](Node& row, Node& block, float scale) {
+        const Rect r = row.WorldRect();
+        const Rect b = block.WorldRect();
+        EXPECT_NEAR((r.Max().y - b.Max().y) / scale, (r.height - b.height) / scale * 0.42f, 0.5f);
+    };
+
+    Application::SetOnline(false);
+    AwardsWindowContent& offline = ShowPage();
+    auto* retry = dynamic_cast<RetryRowView*>(offline.Viewer().CurrentTab()->Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    Node& retryBlock = *retry->CentralBlock();
+    const float scale = checkTexts(*retry->Title(), *retry->Description(), *retry->Icon(), retryBlock, 83);
+    const Rect d = retry->Description()->GetNode()->WorldRect();
+    const Rect button = retry->RetryButton()->WorldRect();
+    EXPECT_NEAR((d.y - button.Max().y) / scale, 24, 0.5f);
+    EXPECT_NEAR(retryBlock.WorldRect().y, button.y, 0.5f) << "the button ends the block";
+    checkPlace(*retry->GetNode(), retryBlock, scale);
+    offline.OnUnsubscribe();
+    offline.HideLogic();
+
+    Application::SetOnline(true);
+    ClaimCup(2026, 1, 3, 31);
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    RunFor(0.5);
+    auto* empty = dynamic_cast<EmptyRowView*>(page.Viewer().CurrentTab()->Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(empty, nullptr);
+    Node& emptyBlock = *empty->CentralBlock();
+    checkTexts(*empty->Title(), *empty->Description(), *empty->Icon(), emptyBlock, 109);
+    EXPECT_NEAR(emptyBlock.WorldRect().y, empty->Description()->GetNode()->WorldRect().y, 0.5f)
+        << "the description ends the block";
+    checkPlace(*empty->GetNode(), emptyBlock, scale);
 }
 
 TEST_F(AwardsScreenTest, CupsThatComeAfterTheRetryRowAreListedAcrossTheWholeTabUnderTheirYear) {
