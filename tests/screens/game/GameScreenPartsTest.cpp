@@ -5,6 +5,8 @@
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
 #include "screens/game/look/GameGradients.h"
+#include "screens/game/look/GameWindowBackground.h"
+#include "screens/game/look/GameWindowBackgroundSpawner.h"
 #include "screens/game/popups/failure/FailurePopupFit.h"
 #include "screens/game/popups/providers/DcPopUpProvider.h"
 #include "screens/game/popups/providers/EventsCorePopupProviders.h"
@@ -347,6 +349,29 @@ TEST_F(GameScreenPartsTest, TheWhiteThemeFadesTheBoardsEdgesInOneColour) {
     EXPECT_FLOAT_EQ(ellipse.Center().y, -172.8f);
     EXPECT_FLOAT_EQ(ellipse.Size().x, 1814.4f);
     EXPECT_FLOAT_EQ(ellipse.Size().y, 2956.8f);
+}
+
+TEST_F(GameScreenPartsTest, BackgroundsFollowTheDeviceAndTheWindowsEllipse) {
+    const kit::BackgroundSettings settings{.items = {{0, ui::Element("Phone"), ui::Element("Tablet")}}};
+    Node* root = test::Show(*this, ui::Box().With<GameWindowBackgroundSpawner>(settings));
+    RunFrames();
+    const auto* spawner = root->GetComponentInChildren<GameWindowBackgroundSpawner>();
+    ASSERT_NE(spawner->SpawnedBackground(), nullptr);
+    EXPECT_EQ(spawner->SpawnedBackground()->Name(), "Phone");
+    EXPECT_EQ(spawner->SpawnedBackground()->Parent(), spawner->GetNode());
+    Node* bare = test::Show(*this, ui::Box().With<GameWindowBackgroundSpawner>(kit::BackgroundSettings{}));
+    RunFrames();
+    EXPECT_EQ(bare->GetComponentInChildren<GameWindowBackgroundSpawner>()->SpawnedBackground(), nullptr);
+
+    Node* window = test::Show(*this, ui::Box().Size(1080, 1920));
+    Node* ellipse = Node::Create("Ellipse");
+    ellipse->SetParent(window);
+    ellipse->AddComponent<GameWindowViewColoredEllipseBackground>(window)->UpdateSize();
+    const Vec2 centre = window->InverseTransformPoint(ellipse->WorldRect().Center()) - window->LocalRect().Center();
+    EXPECT_NEAR(centre.x, 0, 0.01f);
+    EXPECT_NEAR(centre.y, -172.8f, 0.01f);
+    EXPECT_FLOAT_EQ(ellipse->Size().x, 1814.4f);
+    EXPECT_FLOAT_EQ(ellipse->Size().y, 2956.8f);
 }
 
 TEST_F(GameScreenPartsTest, AHandPlaysItsClipAndAnIncompleteOneNothing) {
