@@ -1,4 +1,5 @@
 #include "game_data/saves/GameSaveDataManager.h"
+#include "game_services/feedback/SoundManager.h"
 #include "levels/model/LevelData.h"
 #include "localization/Localized.h"
 #include "screens/game/appear/AppearElements.h"
@@ -7,6 +8,7 @@
 #include "screens/game/look/GameGradients.h"
 #include "screens/game/look/GameWindowBackground.h"
 #include "screens/game/look/GameWindowBackgroundSpawner.h"
+#include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/failure/FailurePopupFit.h"
 #include "screens/game/popups/providers/DcPopUpProvider.h"
 #include "screens/game/popups/providers/EventsCorePopupProviders.h"
@@ -21,11 +23,13 @@
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
+#include "support/core/TestContext.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "ui/framework/Windows.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/emoji/QuilEmojiElementBase.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::screens {
 namespace {
@@ -94,6 +98,25 @@ TEST_F(GameScreenPartsTest, ProvidersShowOnePopupAtATimeInOrder) {
     events.request.Raise();
     EXPECT_FALSE(daily->TryShowPopUp());
     EXPECT_EQ(events.asked, 2);
+}
+
+TEST_F(GameScreenPartsTest, AClickWaitsForItsSoundAndHoldsTheInputOnlyWhenThereAreSounds) {
+    kit::InputLocker::Template().Build(nullptr);
+    RunFrames();
+    int done = 0;
+    const Action note(Owner::Forever(), [&] { ++done; });
+    PopupHelper::PlayClickWithLock(note, "click");
+    PopupHelper::PlayClickSound(note);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+
+    test::TestContext::Get().BindNew<game_services::SoundManager>();
+    PopupHelper::PlayClickWithLock(note, "click");
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(kit::InputLocker::IsLocked());
+    RunFor(1);
+    EXPECT_EQ(done, 3);
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
 }
 
 TEST_F(GameScreenPartsTest, TournamentPopupsNeedTheirRewardAndWaitForTheirScreen) {
