@@ -1,16 +1,25 @@
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
+#include "board/GameController.h"
+#include "board/boosters/BoostersController.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/IGameData.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_services/features/IRewardedFacade.h"
 #include "game_services/modes/GameModeController.h"
+#include "screens/game/boosters/BoosterControllerBase.h"
+#include "screens/game/first_levels/GameWindowTutorialContentController.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/failure/FailurePopupController.h"
+#include "screens/game/stats/counter/CounterControllers.h"
+#include "screens/game/stats/lives/GameWindowLivesContentController.h"
+#include "screens/game/window/GameWindowController.h"
+#include "screens/menu/nav_bar/NavBarController.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 
@@ -203,6 +212,47 @@ TEST_F(GameScreenTest, TimeInTheBackgroundIsNoLevelTime) {
     Do("foreground");
     Do("wait 2.5");
     EXPECT_NEAR(ProjectContext::Require<game_services::GameModeController>().GameData()->LevelTime1S(), 5, 1);
+}
+
+TEST_F(GameScreenTest, TheWindowOrdersItsContentsHoldsItsBarDuringTheStickOrTheCameraAndBackClearsTheTime) {
+    PlayRows(2);
+    Do("wait 2.5");
+    auto* window = dynamic_cast<screens::GameWindowController*>(ui::WindowsManager::Current()->GetTop());
+    ASSERT_NE(window, nullptr);
+    const auto& contents = window->ContentControllers();
+    const auto& modes = ProjectContext::Require<game_services::GameModeController>();
+    const size_t boosters = modes.GetBoosterButtons().size();
+    ASSERT_GT(boosters, 0u);
+    ASSERT_EQ(contents.size(), boosters + 3);
+    for (size_t index = 0; index < boosters; ++index) {
+        EXPECT_NE(dynamic_cast<screens::IGameWindowBoosterController*>(contents[index].get()), nullptr) << index;
+    }
+    EXPECT_NE(dynamic_cast<screens::GameWindowLivesContentController*>(contents[boosters].get()), nullptr);
+    EXPECT_NE(dynamic_cast<screens::GameWindowArrowCounterContentController*>(contents[boosters + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<screens::GameWindowTutorialContentController*>(contents[boosters + 2].get()), nullptr);
+
+    const auto* navBar = window->WindowView()->LayoutController()->parts.navBar.Get();
+    auto& boostersController = ProjectContext::Require<board::BoostersController>();
+    auto& game = ProjectContext::Require<board::GameController>();
+    using game_data::BoosterType;
+    const std::pair<std::function<void()>, bool> steps[] = {
+        {[&] { boostersController.OnBoosterActivated.Raise(BoosterType::Hint); }, true},
+        {[&] { boostersController.OnBoosterActivated.Raise(BoosterType::MagicStick); }, false},
+        {[&] { boostersController.OnBoosterComplete.Raise(BoosterType::Hint); }, false},
+        {[&] { boostersController.OnBoosterComplete.Raise(BoosterType::MagicStick); }, true},
+        {[&] { game.AutoplayCameraInputLocked.Raise(true); }, false},
+        {[&] { game.AutoplayCameraInputLocked.Raise(false); }, true}};
+    for (const auto& [step, isInteractable] : steps) {
+        step();
+        EXPECT_EQ(navBar->IsInteractable(), isInteractable);
+    }
+
+    const game_services::GameDataPtr level = modes.GameData();
+    EXPECT_GT(level->LevelTime1S(), 1);
+    Do("back");
+    EXPECT_EQ(level->LevelTime1S(), 0);
+    Do("until main_screen");
+    EXPECT_EQ(level->LevelTime1S(), 0);
 }
 
 TEST_F(GameScreenTest, EmojisCheerTheEndAndTheMilestonesOfLongLevels) {

@@ -1,10 +1,14 @@
 #include "game_data/saves/GameSaveDataManager.h"
+#include "game_services/feedback/SoundManager.h"
 #include "levels/model/LevelData.h"
 #include "localization/Localized.h"
 #include "screens/game/appear/AppearElements.h"
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
 #include "screens/game/look/GameGradients.h"
+#include "screens/game/look/GameWindowBackground.h"
+#include "screens/game/look/GameWindowBackgroundSpawner.h"
+#include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/failure/FailurePopupFit.h"
 #include "screens/game/popups/providers/DcPopUpProvider.h"
 #include "screens/game/popups/providers/EventsCorePopupProviders.h"
@@ -19,11 +23,13 @@
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
+#include "support/core/TestContext.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "ui/framework/Windows.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/emoji/QuilEmojiElementBase.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::screens {
 namespace {
@@ -92,6 +98,25 @@ TEST_F(GameScreenPartsTest, ProvidersShowOnePopupAtATimeInOrder) {
     events.request.Raise();
     EXPECT_FALSE(daily->TryShowPopUp());
     EXPECT_EQ(events.asked, 2);
+}
+
+TEST_F(GameScreenPartsTest, AClickWaitsForItsSoundAndHoldsTheInputOnlyWhenThereAreSounds) {
+    kit::InputLocker::Template().Build(nullptr);
+    RunFrames();
+    int done = 0;
+    const Action note(Owner::Forever(), [&] { ++done; });
+    PopupHelper::PlayClickWithLock(note, "click");
+    PopupHelper::PlayClickSound(note);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+
+    test::TestContext::Get().BindNew<game_services::SoundManager>();
+    PopupHelper::PlayClickWithLock(note, "click");
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(kit::InputLocker::IsLocked());
+    RunFor(1);
+    EXPECT_EQ(done, 3);
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
 }
 
 TEST_F(GameScreenPartsTest, TournamentPopupsNeedTheirRewardAndWaitForTheirScreen) {
@@ -347,6 +372,29 @@ TEST_F(GameScreenPartsTest, TheWhiteThemeFadesTheBoardsEdgesInOneColour) {
     EXPECT_FLOAT_EQ(ellipse.Center().y, -172.8f);
     EXPECT_FLOAT_EQ(ellipse.Size().x, 1814.4f);
     EXPECT_FLOAT_EQ(ellipse.Size().y, 2956.8f);
+}
+
+TEST_F(GameScreenPartsTest, BackgroundsFollowTheDeviceAndTheWindowsEllipse) {
+    const kit::BackgroundSettings settings{.items = {{0, ui::Element("Phone"), ui::Element("Tablet")}}};
+    Node* root = test::Show(*this, ui::Box().With<GameWindowBackgroundSpawner>(settings));
+    RunFrames();
+    const auto* spawner = root->GetComponentInChildren<GameWindowBackgroundSpawner>();
+    ASSERT_NE(spawner->SpawnedBackground(), nullptr);
+    EXPECT_EQ(spawner->SpawnedBackground()->Name(), "Phone");
+    EXPECT_EQ(spawner->SpawnedBackground()->Parent(), spawner->GetNode());
+    Node* bare = test::Show(*this, ui::Box().With<GameWindowBackgroundSpawner>(kit::BackgroundSettings{}));
+    RunFrames();
+    EXPECT_EQ(bare->GetComponentInChildren<GameWindowBackgroundSpawner>()->SpawnedBackground(), nullptr);
+
+    Node* window = test::Show(*this, ui::Box().Size(1080, 1920));
+    Node* ellipse = Node::Create("Ellipse");
+    ellipse->SetParent(window);
+    ellipse->AddComponent<GameWindowViewColoredEllipseBackground>(window)->UpdateSize();
+    const Vec2 centre = window->InverseTransformPoint(ellipse->WorldRect().Center()) - window->LocalRect().Center();
+    EXPECT_NEAR(centre.x, 0, 0.01f);
+    EXPECT_NEAR(centre.y, -172.8f, 0.01f);
+    EXPECT_FLOAT_EQ(ellipse->Size().x, 1814.4f);
+    EXPECT_FLOAT_EQ(ellipse->Size().y, 2956.8f);
 }
 
 TEST_F(GameScreenPartsTest, AHandPlaysItsClipAndAnIncompleteOneNothing) {

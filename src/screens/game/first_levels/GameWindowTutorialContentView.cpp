@@ -24,6 +24,13 @@ void GameWindowTutorialContentView::SetSurroundings(board::GameBoard* gameBoard,
     _disabledUi = std::move(disabledUi);
 }
 
+void GameWindowTutorialContentView::OnInit(const std::any& data) {
+    AbstractWindowContent::OnInit(data);
+    _cursorView->GetNode()->SetActive(false);
+    if (_cursorMirrored) _cursorMirrored->GetNode()->SetActive(false);
+    _tooltipView->GetNode()->SetActive(false);
+}
+
 Vec2 GameWindowTutorialContentView::TooltipPosition1() const {
     return _gameBoard->GetLowestPartOnGrid(*_gameBoard->Picture()->GetNode());
 }

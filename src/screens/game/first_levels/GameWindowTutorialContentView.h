@@ -38,6 +38,9 @@ public:
     void HideTooltip() { _tooltipView->Hide(); }
     void SetUiDisabled();
 
+    /// A window opened again starts without the last level's hints.
+    void OnInit(const std::any& data) override;
+
 private:
     ui::Element Compose();
 

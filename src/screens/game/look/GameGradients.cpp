@@ -31,6 +31,12 @@ Rect EllipseRect(Vec2 windowSize) {
     return {-radius.x, -kPosYMultiplier * windowSize.y - radius.y, 2 * radius.x, 2 * radius.y};
 }
 
+void PlaceEllipse(Node& ellipse, const Node& window) {
+    const Rect rect = EllipseRect(window.Size());
+    ellipse.SetSize(rect.Size());
+    ellipse.SetPosition(window.TransformPoint(window.LocalRect().Center() + rect.Center()));
+}
+
 Color EllipseColorAt(Vec2 point, Vec2 windowSize) {
     const Vec2 offset = (point - EllipseRect(windowSize).Center()) / (windowSize * kRadiusMultiplier);
     return Lerp(CenterColor(), EdgeColor(), std::min(glm::length(offset), 1.0f));

@@ -4,6 +4,7 @@
 
 #include "engine/ui/builder/Element.h"
 #include "game_data/config/UiConfigGroup.h"
+#include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
 namespace veltrix::screens {
 
@@ -36,6 +37,12 @@ struct ThemeTemplates {
     ui::Element GetTemplate(GameWindowBackgroundType type) const;
     ui::Element GetBackgroundTemplate() const;
     ui::Element GetFadeTemplate() const;
+};
+
+/// The scene settings that go with a game-screen theme.
+struct GameSceneUiSettingsContainer {
+    game_data::GameScreenTheme theme = game_data::GameScreenTheme::white;
+    ui::UiSceneSettingsPtr settings;
 };
 
 }  // namespace veltrix::screens

@@ -61,9 +61,7 @@ ui::Element GameWindowBackgroundEllipseGradient::Template(bool isFade) {
 
 void GameWindowBackgroundEllipseGradient::UpdateLayout() {
     GameWindowBackground::UpdateLayout();
-    const Rect ellipse = EllipseRect(_gameWindow->Size());
-    _ellipse->SetSize(ellipse.Size());
-    _ellipse->SetPosition(_gameWindow->TransformPoint(_gameWindow->LocalRect().Center() + ellipse.Center()));
+    PlaceEllipse(*_ellipse, *_gameWindow);
 }
 
 ui::Element GameWindowBackgroundLinearGradient::Template(bool isFade) {
@@ -90,6 +88,10 @@ void GameWindowBackgroundLinearGradient::FitMask() {
     }
     _gradient->SetSize(room.Size());
     _gradient->SetPosition(room.Position());
+}
+
+void GameWindowViewColoredEllipseBackground::UpdateSize() {
+    if (_gameWindow) PlaceEllipse(*GetNode(), *_gameWindow);
 }
 
 }  // namespace veltrix::screens

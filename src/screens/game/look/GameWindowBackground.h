@@ -49,4 +49,16 @@ private:
     bool _isFade = false;
 };
 
+/// An elliptic gradient of its own, kept where the window's would lie.
+class GameWindowViewColoredEllipseBackground final : public Component {
+public:
+    explicit GameWindowViewColoredEllipseBackground(Node* gameWindow = nullptr) : _gameWindow(gameWindow) {}
+
+    /// Called when the window changes size.
+    void UpdateSize();
+
+private:
+    Ref<Node> _gameWindow;
+};
+
 }  // namespace veltrix::screens

@@ -2,6 +2,7 @@
 
 #include "core/container/ProjectContext.h"
 #include "game_services/Constants.h"
+#include "game_services/feedback/SoundManager.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/input/Click.h"
@@ -13,6 +14,10 @@ namespace keys = game_services::constants::localization_keys;
 namespace screen_id = game_services::constants::screen_id;
 
 constexpr int kHelpCenterTheme = 0;
+
+bool HasSounds() {
+    return core::ProjectContext::GetInstance<game_services::SoundManager>() != nullptr;
+}
 
 kit::QuilPopupData Notice(const char* titleKey, const char* textKey, const char* screenId) {
     return {.titleKey = titleKey,
@@ -54,7 +59,7 @@ kit::QuilPopupData PopupHelper::CreateStorePurchaseFailedPopupData() {
 }
 
 void PopupHelper::ClosePopup() {
-    kit::PlayClick();
+    if (HasSounds()) kit::PlayClick();
     ui::WindowsManager* windows = ui::WindowsManager::Current();
     if (windows && windows->GetTop()) windows->Back();
 }
@@ -63,11 +68,14 @@ void PopupHelper::HelpCenterClick() {
     PlayClickWithLock(&PopupHelper::ShowHelpCenter, screen_id::kSomethingWrong);
 }
 
+// Without sounds there is no click to wait for, nor anything for a lock to hold back.
 void PopupHelper::PlayClickWithLock(Action onComplete, std::string lockName) {
+    if (!HasSounds()) return onComplete();
     kit::PlayClickWithLock(std::move(lockName), std::move(onComplete));
 }
 
 void PopupHelper::PlayClickSound(Action onComplete) {
+    if (!HasSounds()) return onComplete();
     kit::PlayClick(std::move(onComplete));
 }
 

@@ -18,8 +18,9 @@ public:
 
     static void ClosePopup();
     static void HelpCenterClick();
+    /// Without a sound manager, `onComplete` runs at once and nothing is locked.
     static void PlayClickWithLock(Action onComplete, std::string lockName);
-    static void PlayClickSound(Action onComplete);
+    static void PlayClickSound(Action onComplete = {});
     static void ShowHelpCenter();
 };
 

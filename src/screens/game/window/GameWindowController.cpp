@@ -23,8 +23,8 @@
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/game/boosters/BoosterControllerBase.h"
 #include "screens/game/boosters/BoosterControllerFactory.h"
+#include "screens/game/popups/PopupHelper.h"
 #include "screens/menu/options/OptionsWindowController.h"
-#include "ui/kit/input/Click.h"
 
 namespace veltrix::screens {
 namespace {
@@ -255,7 +255,7 @@ void GameWindowController::OnNavBarClick(NavBarButtonType type) {
 }
 
 void GameWindowController::OpenSettings() {
-    kit::PlayClick();
+    PopupHelper::PlayClickSound();
     platform::TolvaneAnalytics::Create(constants::analytics_keys::kSettingsClick).Send(/*withConsentParams=*/true);
     OptionsWindowController::Present(*_manager);
 }
@@ -270,7 +270,7 @@ void GameWindowController::Back() {
         _isGoingBack = false;
         _gameModeController->OnGameScreenBackClick(_gameData);
     };
-    kit::PlayClickWithLock(ScreenId(), {this, leave});
+    PopupHelper::PlayClickWithLock({this, leave}, ScreenId());
 }
 
 void GameWindowController::OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs& args) {

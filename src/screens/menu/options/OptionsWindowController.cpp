@@ -3,6 +3,7 @@
 #include "game_services/Constants.h"
 #include "game_services/analytics/SettingsAnalytics.h"
 #include "platform/analytics/TolvaneAnalytics.h"
+#include "screens/game/popups/PopupHelper.h"
 #include "screens/menu/about/AboutWindowController.h"
 #include "screens/menu/settings/SettingsWindowController.h"
 
@@ -36,17 +37,17 @@ void OptionsWindowRows::OpenAboutWindow(ui::IWindowsManager& windows, const std:
 void OptionsWindowRows::OnItemClick(ui::IWindowsManager& windows, const std::string& screenId,
                                     const std::string& lockName, OptionsButtonType type, Object& owner) {
     ui::IWindowsManager* manager = &windows;
-    const auto withLock = [&](auto then) { kit::PlayClickWithLock(lockName, {&owner, then}); };
+    const auto withLock = [&](auto then) { PopupHelper::PlayClickWithLock({&owner, then}, lockName); };
     switch (type) {
-        case Settings: kit::PlayClick(); return OpenSettingsWindow(windows, screenId);
-        case HowTo: return kit::PlayClick();
+        case Settings: PopupHelper::PlayClickSound(); return OpenSettingsWindow(windows, screenId);
+        case HowTo: return PopupHelper::PlayClickSound();
         case Help:
             return withLock([screenId] {
                 option_actions::ShowHelpCenter();
                 SettingsAnalytics::SendScreenAction(SettingsAnalytics::kHelp, screenId);
             });
         case Zendesk: return withLock([] { option_actions::ShowUserTickets(); });
-        case About: kit::PlayClick(); return OpenAboutWindow(windows, screenId);
+        case About: PopupHelper::PlayClickSound(); return OpenAboutWindow(windows, screenId);
         case PrivacyRights:
             return withLock([screenId] {
                 option_actions::ShowPrivacyRights();

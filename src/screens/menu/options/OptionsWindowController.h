@@ -4,6 +4,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "platform/app/QuilAppController.h"
+#include "screens/game/popups/PopupHelper.h"
 #include "screens/menu/options/OptionActions.h"
 #include "screens/menu/options/OptionsTableContent.h"
 #include "screens/menu/options/TableWindow.h"
@@ -97,7 +98,7 @@ private:
     }
 
     void OnDoneClick() {
-        kit::PlayClick();
+        PopupHelper::PlayClickSound();
         this->_manager->Back(table_transitions::Dismiss());
     }
 

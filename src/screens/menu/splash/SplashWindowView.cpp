@@ -1,13 +1,11 @@
 #include "screens/menu/splash/SplashWindowView.h"
 
 #include "engine/tween/Tweens.h"
-#include "game_services/AnimationConstants.h"
+#include "screens/game/look/DesignConstants.h"
 #include "screens/menu/main/LogoLayout.h"
 #include "ui/kit/Kit.h"
 
 namespace veltrix::screens {
-
-using game_services::curves::DefaultCurve;
 
 namespace {
 
@@ -39,8 +37,9 @@ void SplashWindowView::PlayShow(Action showLogic, Action onComplete) {
     Node* logo = _iconParent->GetNode();
     logo->SetLocalScale(kStartScale);
     Sequence::Create(logo)
-        .Append(tween::Fade(_iconParent, 1, kIconStartDuration).SetEase(DefaultCurve()))
-        .Join(tween::Scale(logo, kFinishScale, kIconStartDuration).SetEase(DefaultCurve()))
+        .Append(tween::Fade(_iconParent, 1, kIconStartDuration).SetEase(DesignConstants::CurveSplashScreenIconStart()))
+        .Join(
+            tween::Scale(logo, kFinishScale, kIconStartDuration).SetEase(DesignConstants::CurveSplashScreenIconStart()))
         .AppendInterval(kShowDuration)
         .OnComplete(std::move(onComplete));
 }
@@ -50,7 +49,9 @@ void SplashWindowView::PlayHide(Action hideLogic, Action onComplete) {
         hideLogic();
         onComplete();
     };
-    tween::Fade(_iconParent, 0, kIconFadeOutDuration).SetEase(DefaultCurve()).OnComplete({this, finish});
+    tween::Fade(_iconParent, 0, kIconFadeOutDuration)
+        .SetEase(DesignConstants::CurveSplashScreenIconFadeOut())
+        .OnComplete({this, finish});
 }
 
 }  // namespace veltrix::screens

@@ -2,14 +2,27 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
+
 namespace veltrix::screens {
+namespace {
+
+constexpr char kLogTag[] = "[dc_popup_provider]";
+
+}  // namespace
 
 void DcPopUpProvider::AddRequestToShowPopUp(Owner owner, ShowRequest request) {
-    if (_isDisposed) return;
+    if (_isDisposed) {
+        Log::Info(fmt::format("{} request after disposal dropped", kLogTag));
+        return;
+    }
     if (_isSubscribed) {
         request();
     } else {
         _queue.push_back({std::move(owner), std::move(request)});
+        Log::Info(fmt::format("{} request queued, {} waiting", kLogTag, _queue.size()));
     }
 }
 

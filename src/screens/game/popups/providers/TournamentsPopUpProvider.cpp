@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/base/Enum.h"
+#include "engine/base/Log.h"
+
 namespace veltrix::screens {
+namespace {
+
+constexpr char kLogTag[] = "[tournaments_popup_provider]";
+
+}  // namespace
 
 TournamentsPopUpProvider::TournamentsPopUpProvider(game_services::TournamentsScreenPopupProvider& provider,
                                                    ui::IWindowsManager& windowsManager,
@@ -49,11 +59,16 @@ bool TournamentsPopUpProvider::IsOwnerOnTop() const {
 }
 
 void TournamentsPopUpProvider::OnRequestToShowPopup(PopupType type) {
-    if (!_windowsManager || !IsAllowed(type)) return;
+    if (!_windowsManager) return;
+    if (!IsAllowed(type)) {
+        Log::Info(fmt::format("{} {} is not shown on this screen", kLogTag, EnumName(type)));
+        return;
+    }
     if (IsOwnerOnTop()) {
         _provider->TryShowPendingPopup();
         return;
     }
+    Log::Info(fmt::format("{} {} waits for its screen to be on top", kLogTag, EnumName(type)));
     if (!_deferredType) _windowsManager->WindowClosed().Subscribe(this, &TournamentsPopUpProvider::OnWindowClosed);
     _deferredType = type;
 }
