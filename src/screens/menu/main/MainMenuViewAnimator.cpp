@@ -45,9 +45,11 @@ void MainMenuViewAnimator::Fade(float from, float to, float duration, Action the
         group->SetAlpha(from);
         _tween.Join(tween::Fade(group, to, duration).SetEase(game_services::curves::DefaultCurve()));
     }
-    const auto finish = [this, then] {
-        _content->SetEnabled(false);
-        _tabBar->SetEnabled(false);
+    // A tab bar that stayed put keeps its group as it was.
+    const auto finish = [groups, then] {
+        for (const Ref<CanvasGroup>& group : groups) {
+            if (group) group->SetEnabled(false);
+        }
         then();
     };
     _tween.OnComplete({this, finish});

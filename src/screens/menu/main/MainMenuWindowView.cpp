@@ -161,4 +161,10 @@ void MainMenuWindowView::OnUnload() {
     if (_freeGiftTooltipController) _freeGiftTooltipController->Unload();
 }
 
+void MainMenuWindowView::OnDestroy() {
+    if (SafeArea()) SafeArea()->Applied().UnsubscribeAll(this);
+    if (_clientBannersController) _clientBannersController->Dispose();
+    AbstractWindowView::OnDestroy();
+}
+
 }  // namespace veltrix::screens

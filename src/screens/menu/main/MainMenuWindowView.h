@@ -47,6 +47,7 @@ private:
     void HideLogic(Action onComplete) override;
     void OnUnsubscribe() override;
     void OnUnload() override;
+    void OnDestroy() override;
     void UpdateLayout() { _clientBannersController->OnOrientationChanged(); }
 
     Ref<MainMenuLayout> _layout;

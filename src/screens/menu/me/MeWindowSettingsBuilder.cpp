@@ -248,7 +248,6 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
     inBlock(library.Divider, storeBlock);
     padding(library.PaddingBottom);
 
-    (void)controller;
     _settingsCache = settings;
     return settings;
 }

@@ -137,9 +137,10 @@ Routine CurrencyAddScreen::CalculateLayoutAndPlayAnimation() {
     PlaceCounters();
 
     co_await EndOfFrame();
+    const auto& inventory = core::ProjectContext::Require<game_data::UserInventoryManager>();
     for (const auto& counter : _activeCounters) {
         counter->SetUpdateEnabled(false);
-        counter->SetCount(TotalBefore(counter->Currency()));
+        counter->SetCount(inventory, Granted(counter->Currency()));
     }
 
     co_await EndOfFrame();

@@ -1,6 +1,7 @@
 #include "screens/store/currency/CurrencyAnimatedCounter.h"
 
 #include "engine/tween/Tweens.h"
+#include "game_data/inventory/UserInventoryManager.h"
 #include "game_services/AnimationConstants.h"
 #include "localization/Localize.h"
 #include "screens/store/currency/CurrencyArt.h"
@@ -35,6 +36,10 @@ void CurrencyAnimatedCounter::LateUpdate() {
 
 void CurrencyAnimatedCounter::SetCount(int amount) {
     _text->SetText(localization::FormatNumber(amount));
+}
+
+void CurrencyAnimatedCounter::SetCount(const game_data::UserInventoryManager& inventory, int addedAmount) {
+    SetCount(inventory.GetItemCount(_currency) - addedAmount);
 }
 
 void CurrencyAnimatedCounter::Clear() {

@@ -5,6 +5,10 @@
 #include "game_data/store/StoreFrontCurrencies.h"
 #include "screens/store/currency/ICurrencyCounter.h"
 
+namespace veltrix::game_data {
+class UserInventoryManager;
+}  // namespace veltrix::game_data
+
 namespace veltrix::screens {
 
 /// A booster's running total, on a pill like the coin wallet's.
@@ -15,6 +19,8 @@ public:
     game_data::StoreFrontCurrencies Currency() const { return _currency; }
     void SetCurrency(game_data::StoreFrontCurrencies currency) { _currency = currency; }
     void SetCount(int amount);
+    /// The inventory's total less what has just been added to it.
+    void SetCount(const game_data::UserInventoryManager& inventory, int addedAmount);
     float Width() const { return _content->Width(); }
     void SetAlpha(float alpha) { _canvasGroup->SetAlpha(alpha); }
     /// Off, it keeps its room in the row however its number changes.

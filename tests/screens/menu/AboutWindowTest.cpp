@@ -1,0 +1,47 @@
+#include "screens/menu/about/AboutWindowController.h"
+#include "support/themes/BuiltInTheme.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/layout/RectTransformExt.h"
+#include "ui/kit/text/TextFitter.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+
+class AboutTextBlockTest : public WindowTest {
+protected:
+    AboutTextBlockTest() { Show(*this, ui::Box(AboutTableTextBlock::Template().Into(block)).Width(320)); }
+
+    static float TopOf(const Node& rect) { return kit::GetInsetFromParentEdge(rect, kit::Edge::Top, kit::Edge::Top); }
+
+    const BuiltInTheme _theme;
+    Ref<AboutTableTextBlock> block;
+};
+
+TEST_F(AboutTextBlockTest, TextsStackInsideThePaddingsAndAnEmptyBlockIsNoHigherThanNothing) {
+    block->_paddingTop = 16;
+    block->_paddingBottom = 24;
+    block->_spacing = 8;
+    block->SetValue("Version 1.2.3");
+    block->UpdateLayout();
+
+    ASSERT_EQ(block->_textFitters.size(), 2u);
+    const Node& title = *block->_textFitters[0]->targetTransform;
+    const Node& version = *block->_textFitters[1]->targetTransform;
+    ASSERT_GT(title.Height(), 0);
+    ASSERT_GT(version.Height(), 0);
+    EXPECT_FLOAT_EQ(TopOf(title), 16);
+    EXPECT_FLOAT_EQ(TopOf(version), 16 + title.Height() + 8);
+    EXPECT_FLOAT_EQ(block->Transform()->Height(), 16 + title.Height() + 8 + version.Height() + 24);
+
+    block->_textFitters = {Ref<kit::TextFitter>()};
+    block->_paddingTop = 2;
+    block->_paddingBottom = 3;
+    block->_spacing = 10;
+    block->UpdateLayout();
+    EXPECT_EQ(block->Transform()->Height(), 0);
+}
+
+}  // namespace
+}  // namespace veltrix::test
