@@ -6,6 +6,7 @@
 #include "screens/win/effects/WinScreenBackgroundController.h"
 #include "screens/win/effects/WinScreenParticles.h"
 #include "screens/win/layout/WinscreenLayoutElement.h"
+#include "screens/win/widgets/ProgressWidget.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "support/ui/WindowTest.h"
 
@@ -48,6 +49,30 @@ public:
 
 private:
     std::shared_ptr<CardData> _data;
+};
+
+/// A progress card whose count key the test chooses.
+class CountCard final : public ProgressWidget {
+public:
+    static ui::Element Template() { return ui::View<CountCard>(&CountCard::Compose); }
+
+    void Initialize(widgets::WidgetDataPtr) override {}
+    void LaunchAnimation(Action onComplete) override { onComplete(); }
+    void Show() override {}
+
+    void ShowCount(int levels, int outOf, std::string key) {
+        _locKey0Of1 = std::move(key);
+        SetLevelsText(levels, outOf);
+    }
+    std::string Count() const {
+        for (const Label* label : GetNode()->GetComponentsInChildren<Label>(true)) {
+            if (label->GetNode()->Name() == "Count") return label->PlainText();
+        }
+        return "no count";
+    }
+
+private:
+    ui::Element Compose() { return ComposeCard(ui::Box(), "win_screen_coin_reward", ui::Box()); }
 };
 
 class WinScreenWidgetsTest : public test::WindowTest {
@@ -147,6 +172,19 @@ TEST_F(WinScreenWidgetsTest, WidgetsMadeBeforehandAppearAtOnceWithoutTheirAnimat
     RunFor(1);
     EXPECT_THAT((std::vector{first.Position(), hidden.Position(), last.Position()}), ElementsAre(1, 0, 2));
     EXPECT_FALSE(first.finish || last.finish);
+}
+
+TEST_F(WinScreenWidgetsTest, TheLevelsCountReadsInEveryLanguageAndWithoutItsString) {
+    auto* const card = ui::Build<CountCard>(nullptr, ui::Layer(0, CountCard::Template()));
+    const auto count = [&](int levels, int outOf, std::string key) {
+        card->ShowCount(levels, outOf, std::move(key));
+        RunFor(0.1);
+        return card->Count();
+    };
+    EXPECT_EQ(count(1, 3, "awards_challenges_progress"), "1 of 3");
+    Strings().SetLanguage("de");
+    EXPECT_EQ(count(2, 3, "awards_challenges_progress"), "2 von 3");
+    EXPECT_EQ(count(0, 10, "no_such_count"), "0 of 10");
 }
 
 TEST_F(WinScreenWidgetsTest, AnAnimatorWithoutItsPartsStillCompletes) {

@@ -1,5 +1,7 @@
 #include "screens/win/widgets/ProgressWidget.h"
 
+#include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/Palette.h"
 #include "ui/kit/Kit.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float kCardHeight = 76;
 constexpr float kPrizeSize = 52;
+constexpr char kLevelsPattern[] = "{0} of {1}";
 
 }  // namespace
 
@@ -37,7 +40,11 @@ ui::Element ProgressWidget::ComposeCard(const ui::Element& background, const cha
 }
 
 void ProgressWidget::SetLevelsText(int levels, int outOf) {
-    localization::ShowLocalized(_text, "awards_challenges_progress", levels, outOf);
+    const auto* const strings = localization::LocalizationControllerBase::Instance();
+    const std::optional<std::string> pattern = strings ? strings->TryGetValue(_locKey0Of1) : std::nullopt;
+    if (pattern && !pattern->empty()) return localization::ShowLocalized(_text, _locKey0Of1, levels, outOf);
+    // A count that reads in English beats an empty one while the strings are missing.
+    localization::ShowText(_text, Format(kLevelsPattern, levels, outOf));
 }
 
 }  // namespace veltrix::screens

@@ -33,6 +33,8 @@ protected:
     /// All but the background.
     Ref<CanvasGroup> _elementsGroup;
     Ref<Slider> _slider;
+    /// Of the levels count; "{0} of {1}" stands in while it has no text.
+    std::string _locKey0Of1 = "awards_challenges_progress";
     /// From then on, showing the card again must not take it back to where it started.
     bool _hasLaunchedAnimation = false;
 
