@@ -1,13 +1,20 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
 #include "app/context/FeatureListener.h"
+#include "app/features/TournamentsFacade.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/inventory/ICurrencyIncomeAnalytics.h"
 #include "game_data/profiles/UserProfileManager.h"
+#include "game_services/features/IFullScreenOfferService.h"
+#include "game_services/features/ITournamentsFacade.h"
 #include "game_services/feedback/SoundManager.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
 #include "platform/ads/IAdsManager.h"
+#include "screens/store/StoreFrontController.h"
+#include "screens/store/offers/IOfferRotationService.h"
 #include "sound/PlaybackController.h"
 
 namespace veltrix::test {
@@ -48,6 +55,34 @@ TEST_F(GameServicesTest, TheRootContextStartsThemAll) {
     ASSERT_TRUE(ProjectContext::Require<platform::IAdsManager>().ShowRewardedVideo("game_hint"));
     Do("wait 0.2");
     EXPECT_TRUE(sounds.SoundMute());
+}
+
+// The remote switches turn features off, not their bindings: the splash still comes, with the built-in tournaments
+// idle and, without in-app mode, no store front and the dummy offers.
+TEST_F(GameServicesTest, RemoteSwitchesOffLeaveTheFeaturesBoundAndTheStartUpWhole) {
+    options.host.configFile = Folder() / "config.json";
+    std::ofstream(options.host.configFile) << R"({"tournaments_enabled": 0, "inapps": {"noads_style": 0}})";
+    Launch();
+    GetDriver().WaitUntil(
+        [] {
+            const auto* const features = ProjectContext::GetInstance<app::FeatureListener>();
+            return features && features->IsInitialized();
+        },
+        "all features");
+
+    auto* const tournaments =
+        dynamic_cast<app::TournamentsFacade*>(&ProjectContext::Require<game_services::ITournamentsFacade>());
+    ASSERT_NE(tournaments, nullptr);
+    EXPECT_FALSE(tournaments->IsEnabled());
+    EXPECT_EQ(tournaments->PopUpProvider(), nullptr);
+    EXPECT_NE(
+        dynamic_cast<screens::DummyOfferRotationService*>(&ProjectContext::Require<screens::IOfferRotationService>()),
+        nullptr);
+    EXPECT_NE(dynamic_cast<game_services::DummyFullScreenOfferService*>(
+                  &ProjectContext::Require<game_services::IFullScreenOfferService>()),
+              nullptr);
+    EXPECT_EQ(ProjectContext::GetInstance<screens::StoreFrontController>(), nullptr);
+    Do("until game_screen");
 }
 
 }  // namespace

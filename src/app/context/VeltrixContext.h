@@ -17,11 +17,13 @@ class ITimeTrackingService;
 namespace veltrix::game_services {
 class IAwardsInitializer;
 class IEventsCoreFacade;
+class ITournamentsFacade;
 }  // namespace veltrix::game_services
 
 namespace veltrix::app {
 
 struct AwardsFeatureConfig;
+struct TournamentsFeatureConfig;
 
 /// The composition root: every service that lives for the whole run. Services start in the order in which they are
 /// bound, unless they wait for others, so the order here is part of the behaviour.
@@ -49,6 +51,8 @@ private:
 
     // VeltrixContextFeatures.cpp
     void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
+    /// Without a config, the dummy; the remote switch plays no part in the choice.
+    const game_services::ITournamentsFacade& BindTournaments(std::optional<TournamentsFeatureConfig> config);
     /// The events facade; the framework behind it switches itself on or off.
     const game_services::IEventsCoreFacade& BindEvents();
     /// Without a config, only the dummy initializer.

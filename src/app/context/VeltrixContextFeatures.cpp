@@ -14,7 +14,6 @@
 #include "game_services/features/ITournamentsFacade.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
-#include "platform/config/IConfigController.h"
 #include "screens/game/look/GameCamera.h"
 
 namespace veltrix::app {
@@ -27,13 +26,7 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
     screens::CameraController::Create()->OnConfigGroupsInitialized();
 
-    // Only exactly 1 turns the tournaments on; they read the switch again as they start.
-    const TournamentsFeatureConfig tournaments;
-    if (tournaments.Settings.GetTournamentsEnabled(core::ProjectContext::Require<platform::IConfigController>())) {
-        Bind<ITournamentsFacade>(make_shared<TournamentsFacade>(tournaments));
-    } else {
-        Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
-    }
+    BindTournaments(TournamentsFeatureConfig());
     // The one object answers both the module's and the game modes' side of the daily challenge.
     const auto dailyChallengeFacade = make_shared<DailyChallengeFacade>(DailyChallengeFeatureConfig::Default());
     Bind<IDailyChallengeScreens>(dailyChallengeFacade);
@@ -46,6 +39,13 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     RequireAwardsFor(dailyChallenge, events, awards);
 
     BindStore(configGroups);
+}
+
+const ITournamentsFacade& VeltrixContext::BindTournaments(std::optional<TournamentsFeatureConfig> config) {
+    // Built in, the facade starts whatever the remote says: its controller reads "tournaments_enabled" and stays idle
+    // unless it is 1, so a switch turned on later takes effect at the next launch without a different binding.
+    if (!config) return *Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+    return *Bind<ITournamentsFacade>(make_shared<TournamentsFacade>(std::move(*config)));
 }
 
 const IEventsCoreFacade& VeltrixContext::BindEvents() {

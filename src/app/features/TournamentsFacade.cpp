@@ -138,8 +138,12 @@ TournamentsFacade::TournamentsFacade(TournamentsFeatureConfig config)
 
 TournamentsFacade::~TournamentsFacade() = default;
 
+bool TournamentsFacade::IsEnabled() const {
+    return _controller->IsEnabled();
+}
+
 game_services::TournamentsScreenPopupProvider* TournamentsFacade::PopUpProvider() const {
-    return _uiAdapter ? &_uiAdapter->Slot : nullptr;
+    return _uiAdapter && IsEnabled() ? &_uiAdapter->Slot : nullptr;
 }
 
 void TournamentsFacade::OnLevelCompleted(int32_t score) {

@@ -136,9 +136,14 @@ public:
     explicit TournamentsFacade(TournamentsFeatureConfig config);
     ~TournamentsFacade() override;
 
-    bool IsEnabled() const override { return true; }
-    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::Events; }
-    tournaments::TournamentsController* Controller() const override { return _controller.get(); }
+    /// Built in, the facade starts even with the remote switch off, and then answers as the dummy does.
+    bool IsEnabled() const override;
+    awards::ActiveOptions AwardsOption() const override {
+        return IsEnabled() ? awards::ActiveOptions::Events : awards::ActiveOptions::None;
+    }
+    tournaments::TournamentsController* Controller() const override {
+        return IsEnabled() ? _controller.get() : nullptr;
+    }
     game_services::TournamentsScreenPopupProvider* PopUpProvider() const override;
     void OnLevelCompleted(int32_t score) override;
     bool HasActiveAndVisibleTournament() const;

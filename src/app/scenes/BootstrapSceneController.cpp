@@ -54,7 +54,7 @@ void BootstrapSceneController::OnSplashPerformed() {
     // Nothing before the splash waits for the level supply, so it may still be on its way.
     ProjectContext::AddCallback<CoreLevelsWrapper>({this, [this](CoreLevelsWrapper& levels) {
                                                         if (levels.IsReady()) {
-                                                            StartRoutine(LoadFirstLevelWithRetry());
+                                                            LoadFirstLevel(levels);
                                                         } else {
                                                             levels.Ready.Subscribe(
                                                                 this, &BootstrapSceneController::OnLevelsReady);
@@ -63,13 +63,19 @@ void BootstrapSceneController::OnSplashPerformed() {
 }
 
 void BootstrapSceneController::OnLevelsReady() {
-    ProjectContext::Require<CoreLevelsWrapper>().Ready.Unsubscribe(this, &BootstrapSceneController::OnLevelsReady);
-    StartRoutine(LoadFirstLevelWithRetry());
+    auto& levels = ProjectContext::Require<CoreLevelsWrapper>();
+    levels.Ready.Unsubscribe(this, &BootstrapSceneController::OnLevelsReady);
+    LoadFirstLevel(levels);
 }
 
-Routine BootstrapSceneController::LoadFirstLevelWithRetry() {
+void BootstrapSceneController::LoadFirstLevel(CoreLevelsWrapper& levels) {
+    StartRoutine(LoadFirstLevelWithRetry(levels));
+}
+
+// The supply is bound in the root context, so it outlives this scene and the routine with it.
+Routine BootstrapSceneController::LoadFirstLevelWithRetry(CoreLevelsWrapper& levels) {
     for (int attempt = 1; attempt <= kFirstLevelAttempts; ++attempt) {
-        if (auto level = ProjectContext::Require<CoreLevelsWrapper>().LoadNextLevel()) {
+        if (auto level = levels.LoadNextLevel()) {
             ProjectContext::Require<GameModeController>().RequestGameStart(
                 std::make_shared<game_data::CoreGameData>(std::move(level), GameMode::Default), false,
                 constants::ads_placements::kGameStartInterstitial);

@@ -3,6 +3,10 @@
 #include "app/scenes/SceneStage.h"
 #include "engine/scene/Component.h"
 
+namespace veltrix::game_services {
+class CoreLevelsWrapper;
+}
+
 namespace veltrix::app {
 
 class FeatureListener;
@@ -18,7 +22,8 @@ private:
     void OnAllFeaturesInitialized(FeatureListener& features);
     void OnSplashPerformed();
     void OnLevelsReady();
-    Routine LoadFirstLevelWithRetry();
+    void LoadFirstLevel(game_services::CoreLevelsWrapper& levels);
+    Routine LoadFirstLevelWithRetry(game_services::CoreLevelsWrapper& levels);
     static void HandleColdStart();
 
     SceneStage _stage;

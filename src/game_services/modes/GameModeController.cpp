@@ -71,6 +71,8 @@ void GameModeController::RequestGameStart(GameDataPtr gameData, bool clearData,
 
     const kit::InputLock inputLock = kit::InputLocker::Lock(kLogTag);
     const Action onFadeComplete(this, [this, start, inputLock] {
+        if (start.clearData)
+            ProjectContext::Require<GameSaveRegistry>().Clear(start.gameData->GameMode(), start.gameData->SaveKey());
         inputLock.Unlock();
         CountAttempt(start);
         TryUpdateGameMode(start.gameData->GameMode());
@@ -85,7 +87,6 @@ void GameModeController::RequestGameStart(GameDataPtr gameData, bool clearData,
 
 void GameModeController::CountAttempt(const LevelStart& start) {
     const GameMode mode = start.gameData->GameMode();
-    if (start.clearData) ProjectContext::Require<GameSaveRegistry>().Clear(mode, start.gameData->SaveKey());
     _gameProfileManager->AddLevelsAttempts(mode, 1);
     _globalAnalytics->OnGameStarted(start.isContinue, mode);
     _globalAnalytics->SetGameId(start.gameData->LevelName());

@@ -57,6 +57,10 @@ void SceneHelper::LoadScene(ProjectScenes scene, Action onComplete) {
     Scenes::Load(EnumName(scene));
 }
 
+void SceneHelper::LoadSceneAsync(ProjectScenes scene, Action onComplete) {
+    LoadScene(scene, std::move(onComplete));
+}
+
 Event<ProjectScenes>& SceneHelper::OnSceneLoadedEvent() {
     return Flow().sceneLoaded;
 }

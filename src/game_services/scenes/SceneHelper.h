@@ -17,6 +17,8 @@ public:
     /// Unloads the present scene's windows now and loads the scene with the next frame. `onComplete` runs once its
     /// context has bound its services; a second call before then replaces it.
     static void LoadScene(ProjectScenes scene, Action onComplete = {});
+    /// The engine loads only in the background between frames, so this is the same switch.
+    static void LoadSceneAsync(ProjectScenes scene, Action onComplete = {});
 
     /// After every load, and after its completion action.
     static Event<ProjectScenes>& OnSceneLoadedEvent();

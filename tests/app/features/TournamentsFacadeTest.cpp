@@ -28,5 +28,16 @@ TEST(TournamentsFacadeTest, TheWinScreenWidgetIsChosenAsForACoreLevelUntilThePro
     EXPECT_EQ(asked.size(), 2u);
 }
 
+// The facade is built in whatever the remote says; until its controller starts, nothing may take it for a live feature.
+TEST(TournamentsFacadeTest, AFacadeWhoseControllerHasNotStartedAnswersAsTheDummy) {
+    TournamentsFacade facade(TournamentsFeatureConfig{.SceneSettings = nullptr});
+
+    EXPECT_FALSE(facade.IsEnabled());
+    EXPECT_EQ(facade.AwardsOption(), awards::ActiveOptions::None);
+    EXPECT_EQ(facade.Controller(), nullptr);
+    EXPECT_EQ(facade.PopUpProvider(), nullptr);
+    EXPECT_FALSE(facade.HasActiveAndVisibleTournament());
+}
+
 }  // namespace
 }  // namespace veltrix::app

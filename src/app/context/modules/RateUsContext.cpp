@@ -2,6 +2,7 @@
 #include "app/context/modules/RateUsUIAdapter.h"
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
+#include "core/json/JsonProvider.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
@@ -16,8 +17,9 @@ using namespace screens;
 using core::ProjectContext;
 
 RateUsContext::RateUsContext() {
-    DependsOn<core::IDataProvider, IConfigController, IQuilUtils, net::ResourcesProvider, ILanguageDetector,
-              LocalizationControllerBase, RichFontsControllerBase, CultureInfoConfig, storage::LocalStorage>();
+    DependsOn<core::IDataProvider, core::IJsonProvider, IConfigController, IQuilUtils, net::ResourcesProvider,
+              ILanguageDetector, LocalizationControllerBase, RichFontsControllerBase, CultureInfoConfig,
+              storage::LocalStorage>();
 }
 
 void RateUsContext::InitContainer() {
