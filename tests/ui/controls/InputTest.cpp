@@ -1,5 +1,6 @@
 #include <unordered_set>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
@@ -156,12 +157,17 @@ TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {
 
 TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {
     Component* host = Node::Create("Host")->AddComponent<Component>();
+    std::vector<std::string> warnings;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     RoutineUtils::DoAfterFrames(host, 2, Note("two"));
-    RoutineUtils::DoAfterFrame(host, {host, [] { throw std::runtime_error("layout failed"); }});
+    RoutineUtils::DoAfterFrame(host, {host, [] { throw std::runtime_error("layout failed"); }}, "emoji");
     RoutineUtils::DoAfterFrame(host, Note("one"));
     RoutineUtils::DoAfterFrames(host, 0, Note("none"));
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("none", "one"));
+    EXPECT_THAT(warnings, ElementsAre("An action after the frame failed (from emoji): layout failed"));
     RunFrames();
 
     host->GetNode()->SetActive(false);
