@@ -153,6 +153,16 @@ TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {
     RunFor(5.1);
     NativeOverlayAwaiter(nullptr).Await("ad", 1, 5, Note("at once"));
     EXPECT_THAT(calls, ElementsAre("never came", "closed", "never closed", "at once"));
+
+    // A stopped wait drops its completion, whatever the focus does afterwards.
+    Application::SetFocused(true);
+    awaiter.Await("ad", 1, 5, Note("stopped"));
+    Application::SetFocused(false);
+    RunFrames(2);
+    awaiter.Stop();
+    Application::SetFocused(true);
+    RunFor(6);
+    EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {
