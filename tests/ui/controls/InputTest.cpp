@@ -1,5 +1,6 @@
 #include <unordered_set>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
@@ -152,16 +153,31 @@ TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {
     RunFor(5.1);
     NativeOverlayAwaiter(nullptr).Await("ad", 1, 5, Note("at once"));
     EXPECT_THAT(calls, ElementsAre("never came", "closed", "never closed", "at once"));
+
+    // A stopped wait drops its completion, whatever the focus does afterwards.
+    Application::SetFocused(true);
+    awaiter.Await("ad", 1, 5, Note("stopped"));
+    Application::SetFocused(false);
+    RunFrames(2);
+    awaiter.Stop();
+    Application::SetFocused(true);
+    RunFor(6);
+    EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {
     Component* host = Node::Create("Host")->AddComponent<Component>();
+    std::vector<std::string> warnings;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     RoutineUtils::DoAfterFrames(host, 2, Note("two"));
-    RoutineUtils::DoAfterFrame(host, {host, [] { throw std::runtime_error("layout failed"); }});
+    RoutineUtils::DoAfterFrame(host, {host, [] { throw std::runtime_error("layout failed"); }}, "emoji");
     RoutineUtils::DoAfterFrame(host, Note("one"));
     RoutineUtils::DoAfterFrames(host, 0, Note("none"));
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("none", "one"));
+    EXPECT_THAT(warnings, ElementsAre("An action after the frame failed (from emoji): layout failed"));
     RunFrames();
 
     host->GetNode()->SetActive(false);

@@ -14,12 +14,13 @@ bool CanRunRoutines(const Component* host) {
 }
 
 // A late layout fix that fails must not take its host's other routines with it.
-Routine AfterFrameGuarded(Action action) {
+Routine AfterFrameGuarded(Action action, std::string invoker) {
     co_await EndOfFrame();
     try {
         action();
     } catch (const std::exception& failure) {
-        Log::Warning(std::string("An action after the frame failed: ") + failure.what());
+        const std::string from = invoker.empty() ? "" : " (from " + invoker + ")";
+        Log::Warning("An action after the frame failed" + from + ": " + failure.what());
     }
 }
 
@@ -33,8 +34,8 @@ void RoutineUtils::SafeStopRoutine(Component* host, const RoutineHandle& handle)
     if (host) handle.Stop();
 }
 
-RoutineHandle RoutineUtils::DoAfterFrame(Component* host, Action action) {
-    return SafeStartRoutine(host, AfterFrameGuarded(std::move(action)));
+RoutineHandle RoutineUtils::DoAfterFrame(Component* host, Action action, std::string_view invoker) {
+    return SafeStartRoutine(host, AfterFrameGuarded(std::move(action), std::string(invoker)));
 }
 
 RoutineHandle RoutineUtils::DoAfterFrames(Component* host, int frames, Action action) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace veltrix::kit {
@@ -10,8 +12,9 @@ public:
     static RoutineHandle SafeStartRoutine(Component* host, Routine routine);
     static void SafeStopRoutine(Component* host, const RoutineHandle& handle);
 
-    /// Once this frame has been laid out and drawn. A failing action is logged and ends only its own routine.
-    static RoutineHandle DoAfterFrame(Component* host, Action action);
+    /// Once this frame has been laid out and drawn. A failing action is logged, under the invoker's name when given,
+    /// and ends only its own routine.
+    static RoutineHandle DoAfterFrame(Component* host, Action action, std::string_view invoker = {});
     /// With no frames to wait, at once. The action's failures are not caught.
     static RoutineHandle DoAfterFrames(Component* host, int frames, Action action);
 };
