@@ -196,9 +196,11 @@ void EventPreparationScreenStrategyCurrency::SetAnimation() {
 }
 
 void EventPreparationScreenController::Open(EventPreparationScreenSettings settings) {
-    _settings = std::move(settings);
     const bool replace = _strategy && _isShown;
+    // The old strategy stops on the opening it was made for: on the new settings it would drop the new event's
+    // subscription and stay on its own event's.
     if (replace) _strategy->OnHide();
+    _settings = std::move(settings);
     if (_settings.Event->IsCurrencyMode()) {
         _strategy = std::make_unique<EventPreparationScreenStrategyCurrency>(*this, *_view, _settings, *_manager);
     } else {
