@@ -601,6 +601,10 @@ TEST_F(PreparationScreenTest, AShownScreenOpenedForAnotherEventLeavesItsOwnAndFo
     RunFor(1);
     EXPECT_EQ(controller->View(), &view);
     EXPECT_EQ(view.CompletedTitleText()->EventId(), other.eventId);
+    RunFor(8);
+    EXPECT_TRUE(view.ActionButton()->IsInteractable()) << "the new opening's buttons are wired";
+    Tap(*this, view.ActionButton());
+    EXPECT_TRUE(module.playPressed);
     event.ChangeState(PreparationScreenEventState::FullyFinished);
     EXPECT_EQ(services->startScreens, 0) << "the event it showed before is no longer followed";
     other.ChangeState(PreparationScreenEventState::FullyFinished);
