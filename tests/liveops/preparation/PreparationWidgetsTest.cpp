@@ -11,11 +11,15 @@
 #include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+#include "localization/BuiltInLocalization.h"
 #include "localization/Localize.h"
+#include "localization/controller/LocalizationController.h"
+#include "localization/files/LocalizationTextFileProvider.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "ui/kit/builders/Art.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::test {
 namespace {
@@ -268,8 +272,23 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
         const float lockedHeight = view->GetContentHeight();
         widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
         if (state == State::Unlocking) {
+            // The button is centred where it rests at the header's right edge, and the card's backing comes back
+            // from white at no alpha; the locked view's mask turns opaque white as the view fades at 0.8 s.
+            Node* button = widget->Button()->GetNode();
+            EXPECT_EQ(button->Pivot(), Vec2(0.5f, 0.5f));
+            EXPECT_FLOAT_EQ(button->AnchoredPosition().x, -0.5f * button->Width());
+            const Image* mask = view->LockedContent()->MaskImage();
+            auto* backing = widget->Backing()->GetComponent<Graphic>();
+            const float backingAlpha = widgets::QuilBaseWidgetController::kBackingColor.a;
+            RunFor(0.78);
+            EXPECT_LT(mask->GetColor().a, 1);
+            EXPECT_EQ(backing->GetColor(), Color::White().WithAlpha(0));
+            RunFor(0.04);
+            EXPECT_EQ(mask->GetColor(), Color::White());
+            RunFor(0.55);
+            EXPECT_FLOAT_EQ(backing->GetColor().a, backingAlpha);
             // The widget keeps the locked view's height until 1.61 s, and has its own 0.2 s later.
-            RunFor(1.58);
+            RunFor(1.58 - 1.37);
             EXPECT_FLOAT_EQ(view->GetContentHeight(), lockedHeight);
             RunFor(0.12);
             EXPECT_GT(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
@@ -497,6 +516,37 @@ TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimm
     EXPECT_EQ(widget->MessageText("{0} points!", 5), "<alpha=#CC><alpha=#FF>5<alpha=#CC> points!");
     EXPECT_EQ(widget->MessageText("نقاط {0}!", 12), "<alpha=#CC>نقاط <alpha=#FF>12<alpha=#CC>!");
     EXPECT_EQ(widget->MessageText("A new decoration!", 5), "<alpha=#CC>A new decoration!") << "a text without a number";
+}
+
+/// The Arabic strings with Eastern digits switched on, as a build for a market that writes them would ship.
+class EasternDigitFiles final : public localization::ILocalizationFiles {
+public:
+    const localization::LocalizationFileList& Files() const override { return _files->Files(); }
+    bool UseHindu() const override { return true; }
+    bool UseHijriCalendar() const override { return false; }
+
+private:
+    std::shared_ptr<localization::LocalizationRichFiles> _files = localization::BuiltInLanguageFiles();
+};
+
+TEST_F(PreparationWidgetsTest, CountsTakeEasternDigitsOnlyInArabicWithTheGamesSettingOn) {
+    EXPECT_EQ(PreparationDigits("3/10"), "3/10") << "English";
+    _strings.SetLanguage("ar");
+    ASSERT_FALSE(_strings.controller->UseHindu()) << "the shipped Arabic keeps Latin digits";
+    EXPECT_EQ(PreparationDigits("3/10"), "3/10");
+
+    // The game's controller from here on.
+    const auto detector = std::make_shared<FixedLanguages>(localization::LanguageList{{"ar"}});
+    const auto provider = std::make_shared<localization::LocalizationTextFileProvider>(
+        detector.get(), std::make_shared<EasternDigitFiles>(), localization::BuiltInCultures());
+    provider->Initialize();
+    const auto eastern = std::make_shared<localization::LocalizationController>(provider);
+    eastern->Initialize();
+    ASSERT_EQ(localization::LocalizationControllerBase::Instance(), eastern.get());
+    EXPECT_EQ(PreparationDigits("3/10"), "\u0663/\u0661\u0660");
+    EXPECT_EQ(PreparationDigits("<color=#FF8800>12</color> \u0646\u0642\u0627\u0637"),
+              "<color=#FF8800>\u0661\u0662</color> \u0646\u0642\u0627\u0637")
+        << "a tag keeps its own digits";
 }
 
 }  // namespace

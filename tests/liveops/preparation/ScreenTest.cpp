@@ -89,9 +89,10 @@ protected:
         event.finishTime = (core::KTime::Now() + TimeSpan::FromDays(2)).ToUnixSeconds();
     }
 
-    EventPreparationScreenSettings Settings() {
+    EventPreparationScreenSettings Settings() { return Settings(event); }
+    EventPreparationScreenSettings Settings(PreparationScreenEventRecord& shown) {
         EventPreparationScreenSettings settings;
-        settings.Event = &event;
+        settings.Event = &shown;
         settings.ModuleData = &module;
         settings.Services = services;
         EventPreparationItemsSettings items;
@@ -113,7 +114,7 @@ protected:
             sprites.sprites.emplace_back(id, vectorItems ? VectorPicture(id) : Picture(60, 60));
         }
         settings.ItemsSpritesSettings = {sprites};
-        if (event.IsCurrencyMode()) {
+        if (shown.IsCurrencyMode()) {
             settings.WalletAnimationSettings.emplace();
             settings.CurrencyFlyIcon = flyIcon;
         }
@@ -404,13 +405,30 @@ TEST_F(PreparationScreenTest, ACompletedEventHidesItsStepsAndItsButtonLeadsToThe
     EXPECT_FALSE(view.LevelsPanel()->GetNode()->IsActiveSelf());
     EXPECT_TRUE(view.CompletedTitle()->IsActiveSelf());
     EXPECT_FALSE(view.Title()->IsActiveSelf());
-    // Won with time still to run: the holiday is not over, it is ready.
-    EXPECT_EQ(view.CompletedTitle()->GetComponentInChildren<Label>()->Text(), "um_holiday_finish_title");
+    // Won with time still to run: the holiday is not over, it is ready. The title is the event's own text.
+    EXPECT_EQ(view.CompletedTitleText()->Key(), "um_holiday_finish_title");
+    EXPECT_TRUE(view.CompletedTitleText()->IsInitialized());
+    EXPECT_EQ(view.CompletedTitleText()->EventId(), event.eventId);
     EXPECT_TRUE(Visible(view, 4)) << "the whole scene at once";
     EXPECT_EQ(services->finishPopups, 0) << "shown before";
     Tap(*this, view.ActionButton());
     EXPECT_EQ(services->actions, std::vector<std::string>{"main"});
     EXPECT_EQ(services->startScreens, 1);
+    Windows().Back();
+    Settle();
+
+    // The kept window opens for another event that ran out unwon: its texts are that event's.
+    event.eventId += 1;
+    event.isWin = false;
+    event.state = PreparationScreenEventState::Finished;
+    EventPreparationScreenView& again = OpenScreen();
+    RunFor(0.2);
+    ASSERT_EQ(&again, &view);
+    for (const auto* text : view.GetNode()->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
+        EXPECT_TRUE(text->IsInitialized()) << text->Key();
+        EXPECT_EQ(text->EventId(), event.eventId) << text->Key();
+    }
+    EXPECT_EQ(view.CompletedTitleText()->Key(), "um_holiday_completed_title");
 }
 
 TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntilItCloses) {
@@ -564,6 +582,32 @@ TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
     EXPECT_FALSE(view.Timer()->IsActiveSelf()) << "time is up, but the screen stays";
     EXPECT_EQ(services->startScreens, 0);
     event.ChangeState(PreparationScreenEventState::FullyFinished);
+    EXPECT_EQ(services->startScreens, 1);
+}
+
+TEST_F(PreparationScreenTest, AShownScreenOpenedForAnotherEventLeavesItsOwnAndFollowsTheNewOne) {
+    event.eventProgress = 5;
+    event.lastAwardedEventProgress = 2;
+    PreparationScreenEventRecord other = event;
+    other.eventId = event.eventId + 1;
+    auto* controller = &Open<EventPreparationScreenController>(Settings());
+    EventPreparationScreenView& view = *controller->View();
+    // Midway through the replay of the first event's steps, which stores its progress when it is cut short.
+    RunFor(0.5);
+    ASSERT_EQ(event.lastAwardedEventProgress, 2);
+    controller->Open(Settings(other));
+    EXPECT_EQ(event.lastAwardedEventProgress, 5);
+    EXPECT_EQ(other.lastAwardedEventProgress, 2) << "the new event's steps are still to be shown";
+    RunFor(1);
+    EXPECT_EQ(controller->View(), &view);
+    EXPECT_EQ(view.CompletedTitleText()->EventId(), other.eventId);
+    RunFor(8);
+    EXPECT_TRUE(view.ActionButton()->IsInteractable()) << "the new opening's buttons are wired";
+    Tap(*this, view.ActionButton());
+    EXPECT_TRUE(module.playPressed);
+    event.ChangeState(PreparationScreenEventState::FullyFinished);
+    EXPECT_EQ(services->startScreens, 0) << "the event it showed before is no longer followed";
+    other.ChangeState(PreparationScreenEventState::FullyFinished);
     EXPECT_EQ(services->startScreens, 1);
 }
 

@@ -35,6 +35,7 @@ public:
 
     const std::string& Key() const { return _key; }
     bool IsInitialized() const { return _isInitialized; }
+    uint32_t EventId() const { return _eventId; }
 
     /// After each translation.
     Event<> Changed;

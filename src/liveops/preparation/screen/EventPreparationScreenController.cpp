@@ -196,15 +196,21 @@ void EventPreparationScreenStrategyCurrency::SetAnimation() {
 }
 
 void EventPreparationScreenController::Open(EventPreparationScreenSettings settings) {
-    _settings = std::move(settings);
     const bool replace = _strategy && _isShown;
+    const bool resubscribe = replace && _isSubscribed;
+    // The old strategy stops on the opening it was made for: on the new settings it would drop the new event's
+    // subscription and stay on its own event's.
+    if (resubscribe) _strategy->OnUnsubscribe();
     if (replace) _strategy->OnHide();
+    _settings = std::move(settings);
     if (_settings.Event->IsCurrencyMode()) {
         _strategy = std::make_unique<EventPreparationScreenStrategyCurrency>(*this, *_view, _settings, *_manager);
     } else {
         _strategy = std::make_unique<EventPreparationScreenStrategyDefault>(*this, *_view, _settings, *_manager);
     }
     if (replace) _strategy->OnShow();
+    // A screen that takes input wires the new strategy's buttons now: no subscription of the window is to come.
+    if (resubscribe) _strategy->OnSubscribe();
 }
 
 void EventPreparationScreenController::OnShow(bool playAnimation, Action onComplete) {
@@ -220,10 +226,12 @@ void EventPreparationScreenController::OnHide(bool playAnimation, Action onCompl
 }
 
 void EventPreparationScreenController::OnSubscribe() {
+    _isSubscribed = true;
     if (_strategy) _strategy->OnSubscribe();
 }
 
 void EventPreparationScreenController::OnUnsubscribe() {
+    _isSubscribed = false;
     if (_strategy) _strategy->OnUnsubscribe();
 }
 

@@ -108,6 +108,7 @@ private:
     EventPreparationScreenSettings _settings;
     std::unique_ptr<EventPreparationScreenStrategyBase> _strategy;
     bool _isShown = false;
+    bool _isSubscribed = false;
 };
 
 }  // namespace veltrix::preparation

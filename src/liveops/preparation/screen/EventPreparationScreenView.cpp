@@ -193,33 +193,38 @@ ui::Element EventPreparationScreenView::Compose() {
                 _field = node.AddComponent<EventPreparationField>(_center, _left, _right);
                 _itemsContainer = _itemsNode->AddComponent<EventPreparationItemsContainer>(_field.Get());
             });
-    const auto title = [this](Ref<Node>& into, Ref<Label>& label) {
+    // The titles are the event's own texts and follow a change of language while the screen is open.
+    const auto title = [this](Ref<Node>& into, Ref<events_ui::CommonEventsLocalizedRichText>& text,
+                              std::string_view key) {
         return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f})
-            .Into(label)
+            .With<events_ui::CommonEventsLocalizedRichText>(std::string(key))
+            .Into(text)
             .Into(into)
             .Finish(Themed(_colorElements, ThemeKeys::Title));
     };
+    const ui::Element titles =
+        ui::Box(title(_title, _titleText, Constants::Localization::UmHolidayTitle),
+                title(_completedTitle, _completedTitleText, Constants::Localization::UmHolidayCompletedTitle))
+            .Inset({56, 0});
     const ui::Element top =
-        ui::Column(
-            {.spacing = 4, .padding = {20, 8}},
-            ui::Box(kit::BackButton(kit::PlainWhite).At(Align::Left).Into(_backButton),
-                    ui::Box(title(_title, _titleLabel), title(_completedTitle, _completedTitleLabel)).Inset({56, 0}),
-                    ui::Circle(44, kBlue)
-                        .Add(ui::Icon("help_outline", 28, kWhite).NeverMirrored())
-                        .With<ButtonWithThemedSelectionStates>()
-                        .Finish(AddThemedStates)
-                        .At(Align::Right)
-                        .Into(_helpButton))
-                .Height(48),
-            ui::Row({.spacing = 4, .padding = {10, 0}}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
-                    ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = kWhite, .wrap = false})
-                        .Into(_timerLabel)
-                        .Finish(Themed(_colorElements, ThemeKeys::TimerText)))
-                .Height(28)
-                .HugWidth()
-                .Background({.color = Color::Hex(0x051242, 0.3f), .radius = ui::kRound})
-                .Into(_timer)
-                .Finish(Themed(_colorElements, ThemeKeys::TimerBackground)))
+        ui::Column({.spacing = 4, .padding = {20, 8}},
+                   ui::Box(kit::BackButton(kit::PlainWhite).At(Align::Left).Into(_backButton), titles,
+                           ui::Circle(44, kBlue)
+                               .Add(ui::Icon("help_outline", 28, kWhite).NeverMirrored())
+                               .With<ButtonWithThemedSelectionStates>()
+                               .Finish(AddThemedStates)
+                               .At(Align::Right)
+                               .Into(_helpButton))
+                       .Height(48),
+                   ui::Row({.spacing = 4, .padding = {10, 0}}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
+                           ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = kWhite, .wrap = false})
+                               .Into(_timerLabel)
+                               .Finish(Themed(_colorElements, ThemeKeys::TimerText)))
+                       .Height(28)
+                       .HugWidth()
+                       .Background({.color = Color::Hex(0x051242, 0.3f), .radius = ui::kRound})
+                       .Into(_timer)
+                       .Finish(Themed(_colorElements, ThemeKeys::TimerBackground)))
             .Top();
     const ui::Element safe =
         ui::InSafeArea(ui::Element("Safe")
@@ -268,13 +273,11 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     _settings = &settings;
     _themes = themes;
     const IPreparationScreenEvent& event = *settings.Event;
-    const std::string title = settings.Services->GetTranslation(Constants::Localization::UmHolidayTitle);
-    // Through the shaping step, so Arabic titles read right to left from the first frame.
-    localization::ShowText(_titleLabel, title);
     // A won holiday is ready, while its countdown may still run; only one that ran out is over.
-    localization::ShowText(_completedTitleLabel, settings.Services->GetTranslation(
-                                                     event.IsWin() ? Constants::Localization::UmHolidayFinishTitle
-                                                                   : Constants::Localization::UmHolidayCompletedTitle));
+    if (_completedTitleText) {
+        _completedTitleText->SetNewKey(std::string(event.IsWin() ? Constants::Localization::UmHolidayFinishTitle
+                                                                 : Constants::Localization::UmHolidayCompletedTitle));
+    }
     if (_title) _title->SetActive(!isCompleted);
     if (_completedTitle) _completedTitle->SetActive(isCompleted);
     HideTutorialHand();
@@ -330,6 +333,18 @@ void EventPreparationScreenView::BindTheme(uint32_t eventId) {
     if (!_themedColors) _themedColors = GetNode()->AddComponent<events_ui::CommonEventsThemedColorList>(_colorElements);
     _themedColors->Initialize(Constants::Common::EventTypeId, eventId);
     _themedColors->SetEnabled(true);
+    for (Ref<events_ui::CommonEventsLocalizedRichText>* text : {&_titleText, &_completedTitleText}) {
+        if (!*text) continue;
+        // A text is bound once too: for another event it is made anew with the same key.
+        if ((*text)->IsInitialized() && _textsEventId != eventId) {
+            Node* node = (*text)->GetNode();
+            std::string key = (*text)->Key();
+            DestroyImmediate(text->Get());
+            *text = node->AddComponent<events_ui::CommonEventsLocalizedRichText>(std::move(key));
+        }
+        (*text)->Initialize(Constants::Common::EventTypeId, eventId);
+    }
+    _textsEventId = eventId;
 }
 
 void EventPreparationScreenView::PlaceField() {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
@@ -127,6 +128,7 @@ public:
     int SortingOrder() const;
     Node* Title() const { return _title; }
     Node* CompletedTitle() const { return _completedTitle; }
+    events_ui::CommonEventsLocalizedRichText* CompletedTitleText() const { return _completedTitleText; }
 
 protected:
     void OnEnable() override;
@@ -150,8 +152,9 @@ private:
     Ref<EventPreparationParticleSystemsContainer> _particles;
     Ref<Node> _title;
     Ref<Node> _completedTitle;
-    Ref<Label> _titleLabel;
-    Ref<Label> _completedTitleLabel;
+    Ref<events_ui::CommonEventsLocalizedRichText> _titleText;
+    Ref<events_ui::CommonEventsLocalizedRichText> _completedTitleText;
+    uint32_t _textsEventId = 0;
     Ref<Node> _timer;
     Ref<Label> _timerLabel;
     RoutineHandle _countdown;

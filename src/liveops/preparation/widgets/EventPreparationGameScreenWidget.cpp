@@ -30,7 +30,7 @@ constexpr float kBubbleHeight = 64;
 /// The event's text with its two numbers; empty when the event and the game both lack it.
 std::string Text(const char* key, uint32_t eventId, int32_t a, int32_t b) {
     const std::string format = PreparationEventText(key, eventId);
-    return format.empty() ? format : Format(format, a, b);
+    return format.empty() ? format : PreparationDigits(Format(format, a, b));
 }
 
 ParticleSettings Confetti() {

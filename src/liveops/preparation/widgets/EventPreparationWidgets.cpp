@@ -13,6 +13,7 @@
 #include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/Palette.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
@@ -275,7 +276,7 @@ void EventPreparationWidgetContent::ShowEventText(Label* label, std::string_view
         // A served text with a broken placeholder shows nothing rather than breaking the win screen.
         text.clear();
     }
-    localization::ShowText(label, std::move(text));
+    localization::ShowText(label, PreparationDigits(std::move(text)));
 }
 
 void EventPreparationWidgetContent::ShowProgressText(int32_t points, int32_t target) {
@@ -618,14 +619,32 @@ void EventPreparationWidgetContent::LaunchLockedAnimation() {
         at += pulse[i].second;
     }
 
+    // The kit's change-state animation fades the locked view out from here; its mask goes white as it does, so that
+    // the card lights up on its way to the widget's own look.
+    if (Ref<Image> mask = _locked->MaskImage()) {
+        sequence.InsertCallback(A::WidgetStateChangeLockedStateAlphaDelay, {this, [mask] {
+                                                                                if (mask)
+                                                                                    mask->SetColor(Color::White());
+                                                                            }});
+    }
+
+    const float show = A::WidgetStateChangePromoStateStartShowDelay;
+    const float duration = A::WidgetStateChangeHideAnimationDuration;
+    if (Node* button = _data->ButtonRect.Get()) button->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+    // The card's backing comes back from white at no alpha to its own.
+    widgets::QuilBaseWidgetController* widget = widgetController.Get();
+    if (Graphic* backing = widget && widget->Backing() ? widget->Backing()->GetComponent<Graphic>() : nullptr) {
+        const float alpha = backing->GetColor().a;
+        backing->SetColor(Color::White().WithAlpha(0));
+        sequence.Insert(show, tween::Fade(backing, alpha, duration).SetEase(A::DefaultCurve()));
+    }
     RestoreCard();
     if (Node* button = _data->ButtonRect.Get()) {
         CanvasGroup* group = button->GetOrAddComponent<CanvasGroup>();
-        group->SetAlpha(0);
+        // Centred on the middle of its resting place at the right edge, where it pulses.
         SetPivot(*button, {0.5f, 0.5f});
+        button->SetAnchoredPosition({-0.5f * button->Width(), button->AnchoredPosition().y});
         button->SetLocalScale({0.75f, 0.75f});
-        const float show = A::WidgetStateChangePromoStateStartShowDelay;
-        const float duration = A::WidgetStateChangeHideAnimationDuration;
         sequence.Insert(show, tween::Fade(group, 1, duration).SetEase(A::DefaultCurve()));
         sequence.Insert(show, tween::Scale(button, 1.1f, duration).SetEase(A::DefaultCurve()));
         sequence.Insert(1.35f, tween::Scale(button, 1.f, 0.1f).SetEase(A::QuilInCurve()));
@@ -706,6 +725,27 @@ std::string PreparationEventText(std::string_view key, uint32_t eventId, bool ge
     // Without the events framework there are no event strings to prefer, and the game's stand in.
     if (!events) return localization::Localize(std::string(key));
     return events->Localization().GetTranslation(key, kEventTypeId, eventId, false, generalFallback).value_or("");
+}
+
+std::string PreparationDigits(std::string text) {
+    const localization::LocalizationControllerBase* localization = localization::LocalizationControllerBase::Instance();
+    if (!localization || !localization->IsArabic() || !localization->UseHindu()) return text;
+    // U+0660 ARABIC-INDIC DIGIT ZERO, the nine after it in order; each two bytes in UTF-8.
+    std::string result;
+    result.reserve(text.size() * 2);
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag && c >= '0' && c <= '9') {
+            const int code = 0x0660 + (c - '0');
+            result += static_cast<char>(0xC0 | (code >> 6));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            result += c;
+        }
+        if (c == '>') inTag = false;
+    }
+    return result;
 }
 
 void RegisterPreparationWidgetTemplates() {

@@ -58,6 +58,11 @@ private:
 /// none has it.
 std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback = true);
 
+/// The text's digits as the language writes them: Eastern Arabic in Arabic with the game's Hindu-digits setting on,
+/// as they stand otherwise. Rich-text tags keep theirs. A label's own shaping never changes digits, so a count meant
+/// for a label goes through this first.
+std::string PreparationDigits(std::string text);
+
 /// What the holiday widgets read and mark of their event.
 class IPreparationWidgetEvent {
 public:
@@ -191,6 +196,8 @@ public:
 
     const EventPreparationWidgetProgress& Progress() const { return _progress; }
     EventPreparationWidgetProgressBar* Bar() const { return _bar; }
+    /// The kit's locked view while the widget is locked or unlocking.
+    widgets::QuilPromoWidgetLockedStateContent* LockedContent() const { return _locked; }
     bool IsCompletedShown() const { return _completed && _completed->IsActiveSelf(); }
     std::string CompletedText() const;
     std::string ProgressText() const;

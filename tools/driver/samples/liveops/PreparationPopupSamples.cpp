@@ -318,6 +318,9 @@ const Sample kWidgetNewStep("holiday_widget_new_step", [](Driver& driver) {
     OpenWidgets(driver, {Widget(WidgetEvent(10, 7, LevelsMode::AnyLevel), 1, 30)});
 });
 const Sample kWidgetLocked("holiday_widget_locked", [](Driver& driver) { OpenWidgets(driver, {LockedWidget(false)}); });
+// The locked view fading out over its white mask.
+const Sample kWidgetUnlockingWhite("holiday_widget_unlocking_white",
+                                   [](Driver& driver) { OpenWidgets(driver, {LockedWidget(true)}, 0.9); });
 const Sample kWidgetUnlocking("holiday_widget_unlocking",
                               [](Driver& driver) { OpenWidgets(driver, {LockedWidget(true)}, 1.6); });
 const Sample kWidgetUnlocked("holiday_widget_unlocked",

@@ -203,7 +203,14 @@ void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown, 
     // Read when the replay starts, so it must be set before the screen opens.
     if (parallel) event.isParallelAnimation = true;
     const BundlePtr bundle = LoadBundle(scene);
-    Windows(driver).Open<EventPreparationScreenController>(LoadScreen(*bundle, event));
+    ui::WindowsManager& windows = Windows(driver);
+    // Opening the window that is on top delivers nothing; the screen shown takes the new opening itself, as it
+    // does when its event is opened again while it shows.
+    if (auto* shown = dynamic_cast<EventPreparationScreenController*>(windows.GetTop())) {
+        shown->Open(LoadScreen(*bundle, event));
+    } else {
+        windows.Open<EventPreparationScreenController>(LoadScreen(*bundle, event));
+    }
     driver.Wait(1);
 }
 
