@@ -138,6 +138,27 @@ TEST_F(SelectorsTest, ABadgeIsUpdatedOnlyWhenForcedAndFitsItsText) {
     EXPECT_FALSE(root->IsActiveSelf());
 }
 
+TEST(BadgeValuesTest, EqualSchemesAndContentsHashAlikeAndTheStopCountCounts) {
+    const Color red{1, 0, 0, 1};
+    const Color white{1, 1, 1, 1};
+    EXPECT_EQ(QuilBadgeColorScheme::Solid(red, white), QuilBadgeColorScheme::Solid(red, white));
+    EXPECT_EQ(QuilBadgeColorScheme::Solid(red, white).Hash(), QuilBadgeColorScheme::Solid(red, white).Hash());
+    EXPECT_NE(QuilBadgeColorScheme::Solid(red, white).Hash(), QuilBadgeColorScheme::Solid(white, red).Hash());
+    const QuilBadgeColorScheme twoStops = QuilBadgeColorScheme::Gradient(red, white, white);
+    const QuilBadgeColorScheme threeStops = QuilBadgeColorScheme::Gradient(
+        std::make_shared<ui::QuilLinearGradientData>(ui::GradientPoints{{0, red}, {0.5f, red}, {1, white}}, 0), white,
+        red);
+    EXPECT_EQ(twoStops.Hash(), QuilBadgeColorScheme::Gradient(red, white, white).Hash());
+    EXPECT_NE(twoStops.Hash(), threeStops.Hash());
+    EXPECT_NE(QuilBadgeColorScheme::Gradient(nullptr, white, red).Hash(),
+              QuilBadgeColorScheme::Solid(red, white).Hash());
+
+    const auto style = std::make_shared<const QuilBadgeStyle>();
+    EXPECT_EQ((QuilBadgeContentData{true, "3", style}.Hash()), (QuilBadgeContentData{true, "3", style}.Hash()));
+    EXPECT_NE((QuilBadgeContentData{true, "3", style}.Hash()), (QuilBadgeContentData{false, "3", style}.Hash()));
+    EXPECT_NE((QuilBadgeContentData{true, "3", style}.Hash()), (QuilBadgeContentData{true, "3", nullptr}.Hash()));
+}
+
 TEST_F(SelectorsTest, TheCombinedMarkFallsBackToADot) {
     auto& badge = Show<BadgeTinySmall>(BadgeTinySmall::Template());
     badge.SetText("7");

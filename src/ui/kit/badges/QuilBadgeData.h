@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -23,6 +25,11 @@ struct QuilBadgeContentData {
     }
 
     bool operator==(const QuilBadgeContentData&) const = default;
+    /// Of `isShown`, `text` and the style object.
+    size_t Hash() const {
+        return (std::hash<bool>{}(isShown) * 397 ^ std::hash<std::string>{}(text)) * 397 ^
+               std::hash<const QuilBadgeStyle*>{}(style.get());
+    }
 };
 
 using QuilBadgeUpdateDelegate = std::function<QuilBadgeContentData()>;

@@ -1,5 +1,7 @@
 #include "ui/kit/badges/QuilBadgeStyle.h"
 
+#include <functional>
+
 #include "engine/base/Math.h"
 #include "ui/kit/utils/ColorExt.h"
 
@@ -12,6 +14,12 @@ bool IsSameGradient(const ui::QuilLinearGradientDataSo& a, const ui::QuilLinearG
         return IsSameColor(x.color, y.color) && Approximately(x.position, y.position);
     };
     return Approximately(a->angle, b->angle) && std::ranges::equal(a->points, b->points, isSameStop);
+}
+
+size_t HashColor(Color color) {
+    size_t hash = 0;
+    for (const float channel : {color.r, color.g, color.b, color.a}) hash = hash * 397 ^ std::hash<float>{}(channel);
+    return hash;
 }
 
 }  // namespace
@@ -31,6 +39,13 @@ QuilBadgeColorScheme QuilBadgeColorScheme::Gradient(ui::QuilLinearGradientDataSo
 QuilBadgeColorScheme QuilBadgeColorScheme::Gradient(Color start, Color end, Color text, float angle) {
     const ui::GradientPoints stops{{0, start}, {1, end}};
     return Gradient(std::make_shared<ui::QuilLinearGradientData>(stops, angle), text, start);
+}
+
+size_t QuilBadgeColorScheme::Hash() const {
+    const size_t stops =
+        gradientBackgroundData ? std::hash<size_t>{}(gradientBackgroundData->points.size()) : size_t{0x9e3779b9};
+    return ((HashColor(backgroundColor) * 397 ^ HashColor(textColor)) * 397 ^ std::hash<bool>{}(isGradient)) * 397 ^
+           stops;
 }
 
 bool QuilBadgeColorScheme::operator==(const QuilBadgeColorScheme& other) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,8 @@ struct QuilBadgeColorScheme {
 
     /// By value, and forgiving of rounding.
     bool operator==(const QuilBadgeColorScheme& other) const;
+    /// Of both colours, the gradient flag and the number of stops (none without data).
+    size_t Hash() const;
 };
 
 }  // namespace veltrix::kit
