@@ -280,6 +280,29 @@ TEST_F(PreparationUiTest, TheScreensViewComesFromItsPackageThroughTheFrameworkUn
     EXPECT_FALSE(asset->GetView(view, false, ui::QuilScreenOrientation::Portrait));
 }
 
+TEST_F(PreparationUiTest, AClosedScreenGivesBackItsSettingsAndTheNextOpeningIsBuiltFromThePackageAgain) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
+    events_ui::EventsUiSceneSettingsProcessor& processor = events_ui::SubControllerUi::Instance().SceneSettings();
+    const std::shared_ptr<events::EventCoreSettingsScene> asset = processor.Settings();
+    _windows->AddUiSceneSettings(asset);
+    const TypeKey view = TypeKey::Of<EventPreparationScreenView>();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
+        ASSERT_TRUE(Opened());
+        EXPECT_TRUE(asset->GetView(view, false, ui::QuilScreenOrientation::Portrait)) << "the package's view";
+        EXPECT_TRUE(Event()->HasSettings(SettingsType::Theme, events::EventPackageType::Resources));
+
+        _windows->CloseTopmost(/*withOpenPrevious=*/true);
+        RunFor(2);
+        EXPECT_FALSE(processor.GetCurrent().eventSettings) << "the close unloads the screen";
+        EXPECT_FALSE(Event()->HasSettings(SettingsType::Theme, events::EventPackageType::Resources));
+        EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, events::EventPackageType::Resources));
+    }
+}
+
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {
     ASSERT_TRUE(StartDefaultEvent());
     ClearEvents();

@@ -95,6 +95,10 @@ class EventPreparationScreenView final : public ui::AbstractWindowView, public u
 public:
     static ui::Element Template();
 
+    // Built for one event's package and gone when it closes, so that its unload gives back the event's settings and
+    // the next opening, of this event or another, is built from its own package.
+    EventPreparationScreenView() { _isOneOff = true; }
+
     using ui::AbstractWindowView::Subscribe;
 
     void Init() override;
