@@ -119,17 +119,6 @@ TEST_F(AwardsManagerTest, AClaimIsSavedPostedDescribedAndBadged) {
     EXPECT_EQ(Restart().GetTotalUnwatched(), 0);
 }
 
-/// The shipped languages, in a file set whose right-to-left texts write Eastern digits.
-class EasternDigitFiles final : public localization::ILocalizationFiles {
-public:
-    const localization::LocalizationFileList& Files() const override { return _files->Files(); }
-    bool UseHindu() const override { return true; }
-    bool UseHijriCalendar() const override { return false; }
-
-private:
-    std::shared_ptr<localization::LocalizationRichFiles> _files = localization::BuiltInLanguageFiles();
-};
-
 TEST_F(AwardsManagerTest, ArabicTextsAreShapedWithTheLanguagesDigitsAndOthersStayAsTheyAre) {
     AwardsManager& english = Start();
     EXPECT_EQ(english.GetYearLocalized("2024"), "2024");
@@ -139,14 +128,9 @@ TEST_F(AwardsManagerTest, ArabicTextsAreShapedWithTheLanguagesDigitsAndOthersSta
     EXPECT_EQ(english.GetYearLocalized("2024"), "2024");
     EXPECT_EQ(english.ArabicFix("\u0628\u064A\u062A"), "\uFE91\uFEF4\uFE96");  // joined, in logical order
 
-    const auto detector = std::make_shared<test::FixedLanguages>(localization::LanguageList{{"ar"}});
-    const auto provider = std::make_shared<localization::LocalizationTextFileProvider>(
-        detector.get(), std::make_shared<EasternDigitFiles>(), localization::BuiltInCultures());
-    provider->Initialize();
-    const auto eastern = std::make_shared<localization::LocalizationController>(provider);
-    eastern->Initialize();
+    const test::EasternDigitArabic eastern;
     _manager.reset();
-    AwardsManager& manager = Start(ActiveOptions::Challenges | ActiveOptions::Events, eastern.get());
+    AwardsManager& manager = Start(ActiveOptions::Challenges | ActiveOptions::Events, eastern.controller.get());
     ASSERT_TRUE(manager.IsArabic());
     EXPECT_EQ(manager.GetYearLocalized("2024"), "\u0662\u0660\u0662\u0664");
     EXPECT_EQ(manager.GetProgressTextLocalized(3, 10).find('3'), std::string::npos);

@@ -267,33 +267,17 @@ TEST_F(PreparationUiTest, TheScreensViewComesFromItsPackageThroughTheFrameworkUn
     // As the game's scenes add it.
     _windows->AddUiSceneSettings(asset);
     const TypeKey view = TypeKey::Of<EventPreparationScreenView>();
+    const auto fromPackage = [&] { return bool(asset->GetView(view, false, ui::QuilScreenOrientation::Portrait)); };
 
-    ASSERT_TRUE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
-    ASSERT_TRUE(Opened());
-    const ui::UiTemplate fromPackage = asset->GetView(view, false, ui::QuilScreenOrientation::Portrait);
-    EXPECT_TRUE(fromPackage) << "the event is current and its package names the view";
-    EXPECT_TRUE(processor.GetCurrent().eventSettings);
-
-    _windows->Unload();
-    RunFrames();
-    EXPECT_FALSE(processor.GetCurrent().eventSettings) << "the unload removes the event's settings";
-    EXPECT_FALSE(asset->GetView(view, false, ui::QuilScreenOrientation::Portrait));
-}
-
-TEST_F(PreparationUiTest, AClosedScreenGivesBackItsSettingsAndTheNextOpeningIsBuiltFromThePackageAgain) {
-    ASSERT_TRUE(StartDefaultEvent());
-    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
-    events_ui::EventsUiSceneSettingsProcessor& processor = events_ui::SubControllerUi::Instance().SceneSettings();
-    const std::shared_ptr<events::EventCoreSettingsScene> asset = processor.Settings();
-    _windows->AddUiSceneSettings(asset);
-    const TypeKey view = TypeKey::Of<EventPreparationScreenView>();
-
-    for (int opening = 0; opening < 2; ++opening) {
+    // A closed screen gives its settings back, and the next opening is built from the package again.
+    for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
         ASSERT_TRUE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
         ASSERT_TRUE(Opened());
-        EXPECT_TRUE(asset->GetView(view, false, ui::QuilScreenOrientation::Portrait)) << "the package's view";
+        EXPECT_TRUE(fromPackage()) << "the event is current and its package names the view";
+        EXPECT_TRUE(processor.GetCurrent().eventSettings);
         EXPECT_TRUE(Event()->HasSettings(SettingsType::Theme, events::EventPackageType::Resources));
+        if (opening == 2) break;
 
         _windows->CloseTopmost(/*withOpenPrevious=*/true);
         RunFor(2);
@@ -301,6 +285,11 @@ TEST_F(PreparationUiTest, AClosedScreenGivesBackItsSettingsAndTheNextOpeningIsBu
         EXPECT_FALSE(Event()->HasSettings(SettingsType::Theme, events::EventPackageType::Resources));
         EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, events::EventPackageType::Resources));
     }
+
+    _windows->Unload();
+    RunFrames();
+    EXPECT_FALSE(processor.GetCurrent().eventSettings) << "the unload removes the event's settings";
+    EXPECT_FALSE(fromPackage());
 }
 
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {

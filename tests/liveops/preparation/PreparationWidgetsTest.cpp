@@ -518,17 +518,6 @@ TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimm
     EXPECT_EQ(widget->MessageText("A new decoration!", 5), "<alpha=#CC>A new decoration!") << "a text without a number";
 }
 
-/// The Arabic strings with Eastern digits switched on, as a build for a market that writes them would ship.
-class EasternDigitFiles final : public localization::ILocalizationFiles {
-public:
-    const localization::LocalizationFileList& Files() const override { return _files->Files(); }
-    bool UseHindu() const override { return true; }
-    bool UseHijriCalendar() const override { return false; }
-
-private:
-    std::shared_ptr<localization::LocalizationRichFiles> _files = localization::BuiltInLanguageFiles();
-};
-
 TEST_F(PreparationWidgetsTest, CountsTakeEasternDigitsOnlyInArabicWithTheGamesSettingOn) {
     EXPECT_EQ(PreparationDigits("3/10"), "3/10") << "English";
     _strings.SetLanguage("ar");
@@ -536,13 +525,8 @@ TEST_F(PreparationWidgetsTest, CountsTakeEasternDigitsOnlyInArabicWithTheGamesSe
     EXPECT_EQ(PreparationDigits("3/10"), "3/10");
 
     // The game's controller from here on.
-    const auto detector = std::make_shared<FixedLanguages>(localization::LanguageList{{"ar"}});
-    const auto provider = std::make_shared<localization::LocalizationTextFileProvider>(
-        detector.get(), std::make_shared<EasternDigitFiles>(), localization::BuiltInCultures());
-    provider->Initialize();
-    const auto eastern = std::make_shared<localization::LocalizationController>(provider);
-    eastern->Initialize();
-    ASSERT_EQ(localization::LocalizationControllerBase::Instance(), eastern.get());
+    const EasternDigitArabic eastern;
+    ASSERT_EQ(localization::LocalizationControllerBase::Instance(), eastern.controller.get());
     EXPECT_EQ(PreparationDigits("3/10"), "\u0663/\u0661\u0660");
     EXPECT_EQ(PreparationDigits("<color=#FF8800>12</color> \u0646\u0642\u0627\u0637"),
               "<color=#FF8800>\u0661\u0662</color> \u0646\u0642\u0627\u0637")

@@ -54,4 +54,27 @@ void BuiltInStrings::Add(std::string_view table) {
     controller->TryAddAdditionalProvider(provider);
 }
 
+namespace {
+
+class EasternDigitFiles final : public localization::ILocalizationFiles {
+public:
+    const localization::LocalizationFileList& Files() const override { return _files->Files(); }
+    bool UseHindu() const override { return true; }
+    bool UseHijriCalendar() const override { return false; }
+
+private:
+    std::shared_ptr<localization::LocalizationRichFiles> _files = localization::BuiltInLanguageFiles();
+};
+
+}  // namespace
+
+EasternDigitArabic::EasternDigitArabic()
+    : detector(std::make_shared<FixedLanguages>(localization::LanguageList{{"ar"}})) {
+    const auto provider = std::make_shared<localization::LocalizationTextFileProvider>(
+        detector.get(), std::make_shared<EasternDigitFiles>(), localization::BuiltInCultures());
+    provider->Initialize();
+    controller = std::make_shared<localization::LocalizationController>(provider);
+    controller->Initialize();
+}
+
 }  // namespace veltrix::test

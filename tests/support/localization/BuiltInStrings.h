@@ -35,4 +35,13 @@ private:
     int _addedTables = 0;
 };
 
+/// The shipped Arabic as a build for a market that writes Eastern digits would ship it: a started controller of its
+/// own, with the device that it reads.
+struct EasternDigitArabic {
+    EasternDigitArabic();
+
+    std::shared_ptr<FixedLanguages> detector;
+    std::shared_ptr<localization::LocalizationController> controller;
+};
+
 }  // namespace veltrix::test
