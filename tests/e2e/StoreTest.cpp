@@ -385,6 +385,22 @@ TEST_F(StoreTest, TheScrollToTheGiftGivesItsLockBackEvenIfCutShort) {
     EXPECT_FALSE(kit::InputLocker::IsLocked());
 }
 
+TEST_F(StoreTest, TheStoresArtIsFoundUnderTheNameThatTheDeviceMapsItTo) {
+    OpenStore();
+    auto& storeFront = Service<StoreFrontController>();
+    EXPECT_TRUE(storeFront.GetResourceFromLoadedBundle<BundleTemplate>("offers_fullscreen"));
+    EXPECT_TRUE(storeFront.GetResourceFromLoadedBundle<Sprite>("starter")) << "a name that only the mapper knows";
+    for (const char* name : {"", "no_such_art"}) {
+        EXPECT_FALSE(storeFront.GetResourceFromLoadedBundle<Sprite>(name)) << name;
+        EXPECT_FALSE(storeFront.GetResourceFromLoadedBundle<BundleTemplate>(name)) << name;
+    }
+    const auto& placements = storeFront.ContentData().placements;
+    const auto offers = std::ranges::find(placements, "offers", &game_data::StorePlacement::id);
+    ASSERT_NE(offers, placements.end());
+    EXPECT_EQ(storeFront.GetItemsInPlacement(&*offers), storeFront.GetItemsInPlacement("offers"));
+    EXPECT_THAT(storeFront.GetItemsInPlacement(nullptr), ElementsAre());
+}
+
 TEST_F(StoreTest, SaysSoWhenOfflineOrWithoutItsArt) {
     const auto expectRefusal = [&] {
         OpenStore();
