@@ -10,6 +10,7 @@
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/features/IFullScreenOfferService.h"
 #include "game_services/purchases/IStoreFacade.h"
+#include "game_services/purchases/StoreController.h"
 #include "platform/ads/IAdsManager.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreManager.h"
@@ -164,6 +165,24 @@ TEST_F(StoreTest, APaidPurchaseOutlastsAGiftAnotherProductAndTheBusyOverlay) {
     Press("Backdrop", "Buy");
     EXPECT_EQ(Count(), coins + 50 + 5000);
     EXPECT_EQ(Events("inapp_screen_result").size(), 1u);
+}
+
+TEST_F(StoreTest, AFailureIsReportedOnlyForThePurchaseThatBegan) {
+    OpenMenu();
+    Do("events");
+    auto& store = Service<game_services::IStoreFacade>();
+    store.PurchaseFailed.Raise({"another.product", "cancelled"});
+    EXPECT_THAT(Events("inapp_screen_result"), ElementsAre());
+
+    Do(R"(native Store {"fail": true})");
+    store.PurchaseRemoveAds();
+    Do("wait 0.1");
+    Press("Backdrop", "Cancel");
+    const Json results = Events("inapp_screen_result");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["response"], "failed");
+    EXPECT_EQ(results[0]["type"], game_services::StoreController::kRemoveAdsProductId);
+    EXPECT_FALSE(results[0].contains("item_name"));
 }
 
 TEST_F(StoreTest, APurchaseIsGrantedExactlyOnceWhereverTheGameIsKilled) {
@@ -364,6 +383,22 @@ TEST_F(StoreTest, TheScrollToTheGiftGivesItsLockBackEvenIfCutShort) {
     ui::WindowsManager::Current()->Unload();
     Do("wait 0.1");
     EXPECT_FALSE(kit::InputLocker::IsLocked());
+}
+
+TEST_F(StoreTest, TheStoresArtIsFoundUnderTheNameThatTheDeviceMapsItTo) {
+    OpenStore();
+    auto& storeFront = Service<StoreFrontController>();
+    EXPECT_TRUE(storeFront.GetResourceFromLoadedBundle<BundleTemplate>("offers_fullscreen"));
+    EXPECT_TRUE(storeFront.GetResourceFromLoadedBundle<Sprite>("starter")) << "a name that only the mapper knows";
+    for (const char* name : {"", "no_such_art"}) {
+        EXPECT_FALSE(storeFront.GetResourceFromLoadedBundle<Sprite>(name)) << name;
+        EXPECT_FALSE(storeFront.GetResourceFromLoadedBundle<BundleTemplate>(name)) << name;
+    }
+    const auto& placements = storeFront.ContentData().placements;
+    const auto offers = std::ranges::find(placements, "offers", &game_data::StorePlacement::id);
+    ASSERT_NE(offers, placements.end());
+    EXPECT_EQ(storeFront.GetItemsInPlacement(&*offers), storeFront.GetItemsInPlacement("offers"));
+    EXPECT_THAT(storeFront.GetItemsInPlacement(nullptr), ElementsAre());
 }
 
 TEST_F(StoreTest, SaysSoWhenOfflineOrWithoutItsArt) {

@@ -9,6 +9,7 @@
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/purchases/QuilStoreProjectController.h"
+#include "localization/controller/ILocalizationController.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/ab/IQuilAbController.h"
 #include "screens/store/catalogue/StoreFrontBackendApi.h"
@@ -144,12 +145,21 @@ std::vector<StoreFrontController::Item> StoreFrontController::GetItemsInPlacemen
     return items;
 }
 
+std::vector<StoreFrontController::Item> StoreFrontController::GetItemsInPlacement(
+    const game_data::StorePlacement* placement) const {
+    return placement ? GetItemsInPlacement(placement->id) : std::vector<Item>();
+}
+
 bool StoreFrontController::IsProductsLoaded() const {
     return _store && _store->IsProductsLoaded();
 }
 
 std::string StoreFrontController::GetPriceById(const std::string& productId) const {
     return _store->GetPrice(productId);
+}
+
+localization::ILocalizationController& StoreFrontController::LocalizationController() {
+    return ProjectContext::Require<localization::ILocalizationController>();
 }
 
 bool StoreFrontController::IsBundleCached() const {

@@ -9,6 +9,7 @@
 #include "game_data/store/StoreFrontConfig.h"
 #include "game_services/purchases/PurchasedProduct.h"
 #include "screens/store/StoreFrontSettings.h"
+#include "screens/store/resources/StoreFrontResourceManager.h"
 #include "screens/store/window/StoreFrontWindowSettings.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
@@ -24,12 +25,15 @@ namespace veltrix::game_services {
 class QuilStoreProjectController;
 }
 
+namespace veltrix::localization {
+class ILocalizationController;
+}
+
 namespace veltrix::screens {
 
 class IOfferRotationService;
 class StoreFrontBackendApi;
 class StoreFrontDataManager;
-class StoreFrontResourceManager;
 class StoreFrontWindowController;
 class StoreFrontWindowTabbedController;
 struct StoreFrontAbGroupsData;
@@ -62,6 +66,8 @@ public:
     /// In the placement's order, without the ids that name nothing, and only those that `keeps` takes when given.
     std::vector<Item> GetItemsInPlacement(const std::string& placementId,
                                           bool (*keeps)(std::string_view itemId) = nullptr) const;
+    /// Empty for none.
+    std::vector<Item> GetItemsInPlacement(const game_data::StorePlacement* placement) const;
     bool IsProductsLoaded() const;
     std::string GetPriceById(const std::string& productId) const;
 
@@ -73,6 +79,10 @@ public:
     void LoadAssetBundle(Action onComplete, Action onFail = {});
     std::shared_ptr<const BundleTemplate> GetTemplateFromLoadedBundle(const std::string& name);
     std::shared_ptr<Sprite> GetSpriteFromLoadedBundle(const std::string& name);
+    template <class T>
+    auto GetResourceFromLoadedBundle(const std::string& name) {
+        return _resourceManager->GetResourceFromLoadedBundle<T>(_contentData.bundleId, name);
+    }
     /// After a while, unless it is wanted again.
     void UnloadBundle();
 
@@ -111,6 +121,8 @@ public:
     game_services::QuilStoreProjectController& Store() const { return *_store; }
     StoreFrontResourceManager& ResourceManager() const { return *_resourceManager; }
     IOfferRotationService* OfferRotationService() const { return _offerRotationService; }
+    /// The one bound now, as the language may be changed by then.
+    static localization::ILocalizationController& LocalizationController();
 
     /// These two carry whether the load succeeded.
     Event<bool> ConfigLoaded;

@@ -32,7 +32,7 @@ PurchasesUiController::PurchasesUiController() {
 void PurchasesUiController::OnInitialize() {
     _store = core::ProjectContext::Require<IStoreFacade>();
     if (!_isUnloaded) {
-        _store->PurchaseBegan.Subscribe(this, [this](const std::string&) { OpenBusyScreen(); });
+        _store->PurchaseBegan.Subscribe(this, &PurchasesUiController::OnPurchaseBegan);
         _store->PurchaseComplete.Subscribe(this, &PurchasesUiController::OnPurchaseComplete);
         _store->PurchaseFailed.Subscribe(this, &PurchasesUiController::OnPurchaseFailed);
         _store->RestoreBegan.Subscribe(this, &PurchasesUiController::OpenBusyScreen);
@@ -61,18 +61,26 @@ bool PurchasesUiController::ShouldSkipPurchaseAnalytics(const std::string& produ
     return _externalPurchases.erase(productId) > 0;
 }
 
+void PurchasesUiController::OnPurchaseBegan(const std::string& productId) {
+    _pendingProduct = productId;
+    OpenBusyScreen();
+}
+
 void PurchasesUiController::OnPurchaseComplete(const PurchasedProducts& products) {
     CloseBusyScreen();
     for (const PurchasedProduct& product : products) {
         if (ShouldSkipPurchaseAnalytics(product.productId)) continue;
         PurchasesAnalytics::SendInAppScreenResult(/*success=*/true, /*restore=*/false, product.productId, {});
     }
+    _pendingProduct.clear();
 }
 
-void PurchasesUiController::OnPurchaseFailed(const StoreError& error) {
+// A failure is reported for the purchase that began, not for whatever the store names: without one, nothing was tried.
+void PurchasesUiController::OnPurchaseFailed(const StoreError&) {
     CloseBusyScreen();
-    if (ShouldSkipPurchaseAnalytics(error.productId)) return;
-    PurchasesAnalytics::SendInAppScreenResult(/*success=*/false, /*restore=*/false, error.productId, {});
+    const std::string product = std::exchange(_pendingProduct, {});
+    if (product.empty() || ShouldSkipPurchaseAnalytics(product)) return;
+    PurchasesAnalytics::SendInAppScreenResult(/*success=*/false, /*restore=*/false, product, {});
 }
 
 void PurchasesUiController::OnRestoreComplete(const PurchasedProducts& products) {

@@ -38,6 +38,7 @@ public:
 private:
     void OnInitialize() override;
     void OpenBusyScreen();
+    void OnPurchaseBegan(const std::string& productId);
     kit::QuilPopupData Notice(const char* titleKey, const char* textKey, const char* screenId);
     void OnPurchaseComplete(const game_services::PurchasedProducts& products);
     void OnPurchaseFailed(const game_services::StoreError& error);
@@ -47,6 +48,8 @@ private:
 
     Ref<game_services::IStoreFacade> _store;
     std::set<std::string> _externalPurchases;
+    /// The product of the purchase that began last, until it ends.
+    std::string _pendingProduct;
     Ref<ui::IWindowController> _busyScreen;
     Ref<ui::IWindowController> _activePopup;
     RoutineHandle _busyAutoClose;

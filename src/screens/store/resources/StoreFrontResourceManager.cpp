@@ -1,6 +1,5 @@
 #include "screens/store/resources/StoreFrontResourceManager.h"
 
-#include "core/screen/ScreenUtils.h"
 #include "game_data/profiles/SystemProfileManager.h"
 #include "net/asset_service/ResourcesProvider.h"
 
@@ -40,28 +39,13 @@ bool StoreFrontResourceManager::LoadFromFile(const std::string& bundleId, const 
     return _bundle != nullptr;
 }
 
-template <class Load>
-auto StoreFrontResourceManager::GetResource(const std::string& bundleId, const std::string& name, Load load)
-    -> decltype(load(name)) {
-    if (bundleId.empty() || name.empty()) return {};
-    DropStaleCopy(bundleId);
-    if (_bundleId == bundleId) {
-        _pendingUnload.Stop();
-    } else if (const auto path = _resourcesProvider->GetResourcePath(bundleId);
-               !path || !LoadFromFile(bundleId, *path)) {
-        return {};
-    }
-    try {
-        if (!_mapper) _mapper = StoreFrontResourceMapper::Load(*_bundle);
-        return load(_mapper->TryGetMappedName(name, core::ScreenUtils::IsTablet()).value_or(name));
-    } catch (const std::exception&) {
-        Dispose();
-        return {};
-    }
+bool StoreFrontResourceManager::LoadFromCache(const std::string& bundleId) {
+    const auto path = _resourcesProvider->GetResourcePath(bundleId);
+    return path && LoadFromFile(bundleId, *path);
 }
 
 BundleTemplatePtr StoreFrontResourceManager::GetTemplate(const std::string& bundleId, const std::string& name) {
-    return GetResource(bundleId, name, [this](const std::string& asset) { return _bundle->LoadTemplate(asset); });
+    return GetResourceFromLoadedBundle<BundleTemplate>(bundleId, name);
 }
 
 std::shared_ptr<Sprite> StoreFrontResourceManager::GetSprite(const std::string& bundleId, const std::string& name) {

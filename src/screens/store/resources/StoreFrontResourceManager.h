@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleTemplate.h"
 #include "engine/scene/Routine.h"
 #include "screens/store/resources/StoreFrontAssets.h"
@@ -29,6 +30,11 @@ public:
     void LoadAssetBundle(const std::string& bundleId, Action onComplete, Action onFail);
 
     // These load the bundle from the cache if they must. If it is not there, they start its download.
+    /// Any asset that the bundle holds, under the name that this device class maps the name to.
+    template <class T>
+    auto GetResourceFromLoadedBundle(const std::string& bundleId, const std::string& name) {
+        return GetResource(bundleId, name, [this](const std::string& asset) { return _bundle->Load<T>(asset); });
+    }
     BundleTemplatePtr GetTemplate(const std::string& bundleId, const std::string& name);
     std::shared_ptr<Sprite> GetSprite(const std::string& bundleId, const std::string& name);
     std::optional<StoreFrontItemColorSettings> GetColors(const std::string& bundleId, const std::string& name);
@@ -41,7 +47,23 @@ public:
 
 private:
     template <class Load>
-    auto GetResource(const std::string& bundleId, const std::string& name, Load load) -> decltype(load(name));
+    auto GetResource(const std::string& bundleId, const std::string& name, Load load) -> decltype(load(name)) {
+        if (bundleId.empty() || name.empty()) return {};
+        DropStaleCopy(bundleId);
+        if (_bundleId == bundleId) {
+            _pendingUnload.Stop();
+        } else if (!LoadFromCache(bundleId)) {
+            return {};
+        }
+        try {
+            if (!_mapper) _mapper = StoreFrontResourceMapper::Load(*_bundle);
+            return load(_mapper->TryGetMappedName(name, core::ScreenUtils::IsTablet()).value_or(name));
+        } catch (const std::exception&) {
+            Dispose();
+            return {};
+        }
+    }
+    bool LoadFromCache(const std::string& bundleId);
     void DropStaleCopy(const std::string& bundleId);
     bool LoadFromFile(const std::string& bundleId, const std::string& path);
 
