@@ -417,18 +417,17 @@ TEST_F(PreparationScreenTest, ACompletedEventHidesItsStepsAndItsButtonLeadsToThe
     Windows().Back();
     Settle();
 
-    // The kept window opens for another event that ran out unwon: its texts are that event's.
+    // The screen opens again for another event that ran out unwon: its texts are that event's.
     event.eventId += 1;
     event.isWin = false;
     event.state = PreparationScreenEventState::Finished;
     EventPreparationScreenView& again = OpenScreen();
     RunFor(0.2);
-    ASSERT_EQ(&again, &view);
-    for (const auto* text : view.GetNode()->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
+    for (const auto* text : again.GetNode()->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
         EXPECT_TRUE(text->IsInitialized()) << text->Key();
         EXPECT_EQ(text->EventId(), event.eventId) << text->Key();
     }
-    EXPECT_EQ(view.CompletedTitleText()->Key(), "um_holiday_completed_title");
+    EXPECT_EQ(again.CompletedTitleText()->Key(), "um_holiday_completed_title");
 }
 
 TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntilItCloses) {
