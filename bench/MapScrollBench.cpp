@@ -39,7 +39,8 @@ void ScrollThreeHundredLevelMap(benchmark::State& state) {
     const std::vector<uint32_t> stages(30, 10);
     std::vector<uint32_t> medals;
     for (uint32_t s = 0; s < stages.size(); ++s) medals.push_back(s * 10 + 9);
-    content->Show({.builderSettings = &settings}, false, medals, stages, 12, 4, map::MapLevelStateType::Current, 0.4f);
+    content->Show({.builderSettings = std::make_shared<const map::MapBuilderPooledSettings>(settings)}, false, medals,
+                  stages, 12, 4, map::MapLevelStateType::Current, 0.4f);
     content->GoToLevel(0, 0, false, nullptr);
     for (int i = 0; i < 3; ++i) engine.RunFrame(kFrame);
 

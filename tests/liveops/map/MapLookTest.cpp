@@ -26,7 +26,8 @@ protected:
         Node* screen = test::Show(*this, ui::Box());
         MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
         RunFrames();
-        map->Show({.builderSettings = &settings}, false, {2, 6}, {3, 4}, 0, 0, MapLevelStateType::Current, 0);
+        map->Show({.builderSettings = std::make_shared<const MapBuilderPooledSettings>(settings)}, false, {2, 6},
+                  {3, 4}, 0, 0, MapLevelStateType::Current, 0);
         map->GoToLevel(0, 0, false, nullptr);
         RunFrames(2);
         return {screen, map};
@@ -40,8 +41,8 @@ TEST_F(MapLookTest, TheMapDrawsItsDoneAndCurrentLevelsOnPhoneAndTablet) {
         Node* screen = test::Show(*this, ui::Box());
         MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
         RunFrames();
-        map->Show({.builderSettings = &settings}, false, {2, 6, 11, 17, 24}, {3, 4, 5, 6, 7}, 2, 1,
-                  MapLevelStateType::Current, 0.6f);
+        map->Show({.builderSettings = std::make_shared<const MapBuilderPooledSettings>(settings)}, false,
+                  {2, 6, 11, 17, 24}, {3, 4, 5, 6, 7}, 2, 1, MapLevelStateType::Current, 0.6f);
         map->GoToLevel(8, 2, false, nullptr);
         RunFrames(2);
         const test::Picture picture = RenderFrame();

@@ -18,8 +18,8 @@ protected:
         std::vector<uint32_t> medals;
         uint32_t end = 0;
         for (const uint32_t levels : stages) medals.push_back((end += levels) - 1);
-        map->Show({.builderSettings = &settings}, false, medals, stages, stage, level, MapLevelStateType::Current,
-                  0.5f);
+        map->Show({.builderSettings = std::make_shared<const MapBuilderPooledSettings>(settings)}, false, medals,
+                  stages, stage, level, MapLevelStateType::Current, 0.5f);
         RunFrames();
         // As the screen does: the map opens on the current level.
         uint32_t global = level;

@@ -26,7 +26,7 @@ protected:
 
     MapLevelPooledVc* LevelView(MapLevelPooledData& data) {
         MapLevelPooledVc* view = MapLevelPooledVc::Create(Screen());
-        view->Initialize(settings.levelSettings);
+        view->Initialize(std::make_shared<const MapLevelPooledSettingsCommon>(settings.levelSettings));
         view->PooledActivate(&data);
         RunFrames();
         return view;

@@ -227,11 +227,11 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
     return view;
 }
 
-void MapLevelPooledVc::Initialize(const MapLevelPooledSettingsCommon& settings) {
-    if (_isInitialized) return;
-    _settings = &settings;
-    _badge->GetNode()->Parent()->SetAnchoredPosition({0, -settings.badgeSettings.upPositionStart});
-    _badge->Initialize(settings.badgeSettings);
+void MapLevelPooledVc::Initialize(std::shared_ptr<const MapLevelPooledSettingsCommon> settings) {
+    if (_isInitialized || !settings) return;
+    _settings = std::move(settings);
+    _badge->GetNode()->Parent()->SetAnchoredPosition({0, -_settings->badgeSettings.upPositionStart});
+    _badge->Initialize(_settings->badgeSettings);
     _progressBar->Initialize();
     _isInitialized = true;
 }

@@ -73,7 +73,8 @@ public:
     engine::Label* Text() const { return _textInstance; }
     bool IsPulsing() const { return _pulseTween.IsActive(); }
 
-    void Initialize(const MapLevelPooledSettingsCommon& settings);
+    /// Once; the view holds its look, which a pool hands it out of the map's whole look.
+    void Initialize(std::shared_ptr<const MapLevelPooledSettingsCommon> settings);
     void PooledActivate(MapLevelPooledData* data);
     void PooledDeactivate();
     void SetState(MapLevelStateType state, bool isAnimated, Action onAnimationCallback);
@@ -107,7 +108,7 @@ private:
     Ref<engine::Image> _innerSubImage;
     Ref<engine::Label> _textInstance;
     bool _isInitialized = false;
-    const MapLevelPooledSettingsCommon* _settings = nullptr;
+    std::shared_ptr<const MapLevelPooledSettingsCommon> _settings;
     MapLevelPooledData* _data = nullptr;
     MapLevelStateType _state = MapLevelStateType::Hidden;
     engine::Tween _pulseTween;

@@ -40,9 +40,10 @@ Node* Stretched(const char* name, Node* parent) {
 
 // Pool
 
-void MapPool::Initialize(Node* poolRt, const MapBuilderPooledSettings& settings, bool isTablet, bool isLandscape) {
+void MapPool::Initialize(Node* poolRt, std::shared_ptr<const MapBuilderPooledSettings> settings, bool isTablet,
+                         bool isLandscape) {
     _poolRt = poolRt;
-    _settings = &settings;
+    _settings = std::move(settings);
     _isTablet = isTablet;
     _isLandscape = isLandscape;
 }
@@ -71,7 +72,7 @@ void MapPool::Park(std::deque<Ref<View>>& queue, View* view) {
 MapLevelPooledVc* MapPool::GetLevel(Node* parent, MapLevelPooledData& data) {
     bool isNew = false;
     MapLevelPooledVc* view = Take(_poolLevels, parent, _settings->levelTemplate, isNew);
-    if (isNew) view->Initialize(_settings->levelSettings);
+    if (isNew) view->Initialize({_settings, &_settings->levelSettings});
     view->PooledActivate(&data);
     return view;
 }
@@ -179,7 +180,7 @@ void MapScrollControllerPooled::Show(MapBuilderPooledDataOutput* data, const Map
     _settings = settings;
     _pool = std::make_unique<MapPool>();
     ConfigureDynamicSection();
-    _pool->Initialize(_holders.pool, *settings.builderSettings, core::ScreenUtils::IsTablet(),
+    _pool->Initialize(_holders.pool, settings.builderSettings, core::ScreenUtils::IsTablet(),
                       core::ScreenUtils::IsLandscape());
     CalculateThreshold();
     RecalculateObjects(true);

@@ -19,15 +19,17 @@
 
 namespace veltrix::map {
 
+/// The views made from the look hold it, so that a screen handed a new look leaves none pointing at the old one.
 struct MapScrollContentPooledSettings {
-    const MapBuilderPooledSettings* builderSettings = nullptr;
+    std::shared_ptr<const MapBuilderPooledSettings> builderSettings;
     float bridgeVerticalOffset = 30;
 };
 
 /// Idle views of each kind, reused first in, first out; none is destroyed while the screen lives.
 class MapPool {
 public:
-    void Initialize(Node* poolRt, const MapBuilderPooledSettings& settings, bool isTablet, bool isLandscape);
+    void Initialize(Node* poolRt, std::shared_ptr<const MapBuilderPooledSettings> settings, bool isTablet,
+                    bool isLandscape);
     void SetLandscape(bool isLandscape) { _isLandscape = isLandscape; }
 
     MapLevelPooledVc* GetLevel(Node* parent, MapLevelPooledData& data);
@@ -53,7 +55,7 @@ private:
     void Park(std::deque<Ref<View>>& queue, View* view);
 
     Ref<Node> _poolRt;
-    const MapBuilderPooledSettings* _settings = nullptr;
+    std::shared_ptr<const MapBuilderPooledSettings> _settings;
     std::deque<Ref<MapLevelPooledVc>> _poolLevels;
     std::deque<Ref<MapNodePooledVc>> _poolNodesStart;
     std::deque<Ref<MapNodePooledVc>> _poolNodesMiddle;

@@ -305,7 +305,7 @@ void MapSimpleEventScreenVc::BuildMap() {
     if (levelsTotal == 0) return;
     const uint32_t global = std::min(state.global, levelsTotal - 1);
     const uint32_t stage = std::min<uint32_t>(state.stage, uint32_t(state.levelsByStage.size()) - 1);
-    _scrollContent->Show({.builderSettings = _settings.Scriptable.builderSettings.get(),
+    _scrollContent->Show({.builderSettings = _settings.Scriptable.builderSettings,
                           .bridgeVerticalOffset = _settings.Scriptable.bridgeVerticalOffset},
                          state.isComplete, state.medalsByLevels, state.levelsByStage, stage, state.local,
                          MapLevelStateType::Current, state.currentLevelProgress);

@@ -230,6 +230,25 @@ TEST_F(MapSimpleScreenTest, AGoneScreenLetsGoOfThePicturesThatNothingElseHolds) 
     EXPECT_TRUE(probe.expired());
 }
 
+TEST_F(MapSimpleScreenTest, AScreenOpenedAgainUnderAnotherWindowKeepsTheLookItsReusedLevelsWereMadeWith) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    // Opened again while deeper in the stack, it is handed a look of its own, and the first one is let go; the
+    // level buttons from the first opening go back to the new pool and are taken again as they are.
+    screen.Open(MapSimpleEventScreenSettings(
+        &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+        "g_event_banner_active", false, false));
+    RunFrames(3);
+    const std::vector<MapLevelPooledVc*> levels = screen.GetNode()->GetComponentsInChildren<MapLevelPooledVc>();
+    ASSERT_FALSE(levels.empty());
+    for (MapLevelPooledVc* level : levels) {
+        // A press and its release restyle the button from its look.
+        level->OnPointerDown();
+        level->OnPointerUp();
+    }
+    EXPECT_EQ(screen.ScrollContent()->Data().levels[0]->state, MapLevelStateType::Current);
+}
+
 TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsTheOneToPlay) {
     MapSimpleEvent& event = Launch(Balance({3, 4}));
     Win(event);

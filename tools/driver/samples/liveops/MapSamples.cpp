@@ -40,7 +40,8 @@ private:
         std::vector<uint32_t> medals;
         uint32_t end = 0;
         for (const uint32_t levels : stages) medals.push_back((end += levels) - 1);
-        _map->Show({.builderSettings = &_settings}, false, medals, stages, 2, 1, map::MapLevelStateType::Current, 0.6f);
+        _map->Show({.builderSettings = std::make_shared<const map::MapBuilderPooledSettings>(_settings)}, false, medals,
+                   stages, 2, 1, map::MapLevelStateType::Current, 0.6f);
         _map->GoToLevel(8, 2, false, nullptr);
     }
 
