@@ -61,6 +61,17 @@ TEST_F(BarsTest, EveryTapIsReportedButOnlyAChangeSounds) {
     EXPECT_TRUE(bar.Buttons()[1]->State() && !bar.Buttons()[0]->State());
 }
 
+TEST_F(BarsTest, AsManyTabsAsBeforeKeepTheButtonsAndOnlyMoveTheSelection) {
+    TabBarController& bar = ShowBar();
+    const std::vector<Ref<TabBarButton>> before = bar.Buttons();
+    bar.SetButtons({Me, Main, Statistic, CustomButton1}, Me);
+    EXPECT_EQ(bar.Buttons(), before);
+    std::vector<bool> states;
+    for (const Ref<TabBarButton>& button : bar.Buttons()) states.push_back(button->State());
+    EXPECT_THAT(states, testing::ElementsAre(false, false, false, true));
+    EXPECT_EQ(bar.Buttons()[0]->Type(), CustomButton1);
+}
+
 TEST_F(BarsTest, ToastSlidesGrowsWithItsTextAndLeavesClosingToItsOwner) {
     Node* node = test::Show(*this, ToastController::Template());
     auto& toast = *node->GetComponent<ToastController>();

@@ -275,6 +275,15 @@ TEST_F(PopupsTest, ReusedSliderShowsItsNewTextsAndPages) {
     EXPECT_FLOAT_EQ(Part("Card").Height(), aroundBlock + 100 + 106);
 }
 
+TEST_F(PopupsTest, SliderTellsItsOpenerTheInitialPageAndNothingElse) {
+    QuilSliderPopupData data = Slider(3);
+    data.initialPageIndex = 2;
+    data.onPopupOpen = {this, [this](int page) { Note(Format("open {0}", page))(); }};
+    Popup<QuilSliderPopupController>(data);
+    EXPECT_THAT(TakeLog(), ElementsAre("open 2"));
+    EXPECT_TRUE(IsVisible("End"));
+}
+
 TEST_F(PopupsTest, SlidedPopupKeepsPagesByIdAndReportsItsSteps) {
     const auto page = [](int id, float width) {
         return TutorialPage{id,

@@ -137,5 +137,20 @@ TEST_F(TransitionsTest, ModalsStackLikeCardsAndReplaceEachOtherSideways) {
     EXPECT_EQ(completions, 5);
 }
 
+// The backdrop of a sheet that covers a phone's screen goes once the sheet is up; a tablet's card keeps it.
+TEST_F(TransitionsTest, APhoneSheetDropsItsBackdropWhenItIsUp) {
+    Node* page = Window();
+    Node* modal = Modal();
+    Node* backdrop = modal->Find("Backdrop");
+    const float authored = Alpha(backdrop);
+    Run(ModalWindowTransition(Forward, ModalOpenType::New), page, modal);
+    EXPECT_TRUE(backdrop->IsActiveSelf());
+    EXPECT_EQ(Alpha(backdrop), 0);
+    RunFrames(18);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(backdrop->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(backdrop), authored);
+}
+
 }  // namespace
 }  // namespace veltrix::kit

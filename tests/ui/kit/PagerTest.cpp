@@ -1,0 +1,123 @@
+#include "localization/rtl/TransformArabicFixer.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/paging/PageRow.h"
+#include "ui/kit/popups/slider/QuilSliderPageContentSimpleConfigurable.h"
+#include "ui/kit/popups/slider/QuilSliderVc.h"
+
+namespace veltrix::kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Moves = std::vector<std::pair<int, int>>;
+
+class PagerTest : public test::WindowTest {
+protected:
+    PagerTest() {
+        test::Show(*this, ui::Box(PageStrip().Into(strip)).Size(300, 400));
+        mover.emplace(strip, nullptr);
+        mover->OnPageChange.Subscribe(this, [this](int from, int to) { moves.emplace_back(from, to); });
+    }
+
+    Moves TakeMoves() { return std::exchange(moves, {}); }
+    float StripX() const { return strip->AnchoredPosition().x; }
+
+    Ref<Node> strip;
+    std::optional<QuilSliderMover> mover;
+    Moves moves;
+};
+
+TEST_F(PagerTest, PagesStandSideBySideAndASilentJumpNeitherTellsNorScrolls) {
+    QuilSliderVc pager(strip, nullptr);
+    const QuilSliderPageData page{"Words", SimplePopupBlock::Of(100, [] { return ui::Box(); })};
+    const ui::UiTemplate pages =
+        QuilSliderPageVcVariantsScriptable::BuiltIn().GetVariant(QuilSliderPopupMode::ContentTemplatePlusText);
+    pager.ShowPages(pages, {page, page, page}, {.keysAsText = true}, 300);
+    EXPECT_EQ(strip->SizeDelta(), Vec2(900, 0));
+    ASSERT_EQ(strip->ChildCount(), 3);
+    EXPECT_EQ(strip->Child(2)->AnchoredPosition(), Vec2(600, 0));
+
+    int told = 0;
+    pager.OnPageChange.Subscribe(this, [&](int, int) { ++told; });
+    pager.Move(2, false, true);
+    EXPECT_EQ(strip->AnchoredPosition(), Vec2(-600, 0));
+    EXPECT_FALSE(pager.IsScrolling());
+    EXPECT_TRUE(pager.IsLastPage());
+    EXPECT_EQ(told, 0);
+
+    // New pages start again from the first one, without moving the strip.
+    pager.ShowPages(pages, {page, page}, {.keysAsText = true}, 300);
+    EXPECT_EQ(strip->ChildCount(), 2);
+    EXPECT_EQ(StripX(), -600);
+    EXPECT_EQ(pager.CurrentPageIndex(), 0);
+}
+
+TEST_F(PagerTest, SwipesAtTheEndsMoveNothingUnlessTheyCatchAScroll) {
+    mover->Prepare(300, 3);
+    mover->BeginSwipe();
+    mover->EndSwipe(50);
+    EXPECT_FALSE(mover->IsScrolling());
+    EXPECT_THAT(TakeMoves(), IsEmpty());
+
+    // Caught on its way to the second page, a short swipe lets the strip go on there.
+    mover->MoveToNextSlide();
+    RunFrames(5);
+    mover->BeginSwipe();
+    EXPECT_FALSE(mover->IsScrolling());
+    mover->EndSwipe(5);
+    RunFor(0.4);
+    EXPECT_EQ(StripX(), -300);
+    EXPECT_THAT(TakeMoves(), ElementsAre(std::pair(0, 1), std::pair(1, 1)));
+
+    // Caught on its way back to the first page, a swipe towards the start finishes the scroll.
+    mover->MoveToPreviousSlide();
+    RunFrames(5);
+    mover->BeginSwipe();
+    mover->EndSwipe(50);
+    RunFor(0.4);
+    EXPECT_EQ(StripX(), 0);
+    EXPECT_THAT(TakeMoves(), ElementsAre(std::pair(1, 0), std::pair(0, 0)));
+
+    // That drag is over: a later request for the page before the first does nothing.
+    mover->MoveToPreviousSlide();
+    EXPECT_FALSE(mover->IsScrolling());
+    EXPECT_THAT(TakeMoves(), IsEmpty());
+}
+
+TEST_F(PagerTest, AConfigurableBlockShowsWhatItsDataSays) {
+    using enum QuilSliderPageContentSimpleConfigurableType;
+    Node* parent = test::Show(*this, ui::Box().Size(300, 200));
+    const auto make = [&](const std::any& data) {
+        return PopupBlock::Create(ui::UiTemplate::Of<QuilSliderPageContentSimpleConfigurable>(), *parent, data);
+    };
+    const ui::UiTemplate inner = ui::UiTemplate::Of<Node>([] { return ui::Element("Inner"); });
+
+    const PopupBlock* picture = make(QuilSliderPageContentSimpleConfigurableData{
+        .contentHeight = 120, .subContentSize = {64, 48}, .subContentType = Image, .useArabicReverse = true});
+    const Node* sub = picture->Rt()->Find("SubContent");
+    EXPECT_EQ(picture->GetHeight(), 120);
+    EXPECT_EQ(sub->SizeDelta(), Vec2(64, 48));
+    ASSERT_NE(sub->GetComponent<engine::Image>(), nullptr);
+    EXPECT_FALSE(sub->GetComponent<engine::Image>()->IsRaycastTarget());
+    EXPECT_NE(sub->GetComponent<localization::TransformArabicFixer>(), nullptr);
+
+    const PopupBlock* block = make(QuilSliderPageContentSimpleConfigurableData{.contentHeight = 80,
+                                                                               .subContentSize = {100, 50},
+                                                                               .subContentType = RectTransform,
+                                                                               .rectTransformTyped = inner});
+    sub = block->Rt()->Find("SubContent");
+    EXPECT_EQ(sub->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(sub->GetComponent<localization::TransformArabicFixer>(), nullptr);
+    ASSERT_NE(sub->Find("Inner"), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(sub->Find("Inner")->Size(), Vec2(100, 50));
+
+    for (const std::any& wrong : {std::any(), std::any(5)}) {
+        const PopupBlock* hidden = make(wrong);
+        EXPECT_FALSE(hidden->Rt()->IsActiveSelf());
+        EXPECT_EQ(hidden->GetHeight(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::kit
