@@ -256,6 +256,22 @@ TEST_F(WidgetsTest, ALockedCardHidesAnEmptyFillAndLetsItsTextGrowWithoutCap) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.6f);
 }
 
+TEST_F(WidgetsTest, UnderAMirroredWindowTheCardsImageTurnsUnlessItsDataKeepsIt) {
+    for (const bool keep : {false, true}) {
+        promo = std::make_shared<QuilPromoWidgetContentData>(kId, 0, keep);
+        promo->sprite = ui::Art("common/coin").Load();
+        ShowWidget();
+        // As a window turns itself for a right-to-left language.
+        widget->GetNode()->Parent()->SetLocalScale(Vec2(-1, 1));
+        const std::vector<Image*> images = widget->Content()->GetNode()->GetComponentsInChildren<Image>();
+        const auto image = std::ranges::find(images, promo->sprite, &Image::GetSprite);
+        ASSERT_NE(image, images.end());
+        const bool isTurned = (*image)->GetNode()->LocalToWorld().Determinant() < 0 && !(*image)->IsUnmirrored();
+        EXPECT_EQ(isTurned, !keep);
+        widget->GetNode()->Parent()->SetLocalScale(Vec2(1));
+    }
+}
+
 TEST_F(WidgetsTest, UnlockingTurnsACardIntoThePromoAndTakesALockedWidgetAway) {
     promo->type = QuilPromoWidgetType::UnlockAnimation;
     promo->lockedStateData.lockedTitle = "A locked title that is far too long to stand on a single line";
