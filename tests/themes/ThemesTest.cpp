@@ -165,7 +165,8 @@ TEST_F(ThemesTest, AFeaturesSettingsGoByTheirOwnNameAndElseByTheFiles) {
                                      {"game", "Game"},
                                      {"rate_us", "RateUs"},
                                      {"emoji_arrow", "Emoji"},
-                                     {"widgets", "widgets"}}) {
+                                     {"widgets", "Ui.Widgets"},
+                                     {"menu", "menu"}}) {
         const std::string path = fmt::format("themes/light/{}.json", file);
         EXPECT_EQ(ParseThemeTable(file, BuiltInAssets::ReadText(path).value()).settingName, name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/base/Callback.h"
@@ -26,3 +27,14 @@ using WidgetTerminationRequestDelegate = Callback<const QuilWidgetId&>;
 using WidgetTerminationRequestAccessor = Callback<WidgetTerminationRequestDelegate>;
 
 }  // namespace veltrix::widgets
+
+/// Features key their widget bookkeeping by id.
+template <>
+struct std::hash<veltrix::widgets::QuilWidgetId> {
+    size_t operator()(const veltrix::widgets::QuilWidgetId& id) const {
+        constexpr size_t kPrime = 0x100000001B3;
+        size_t hash = 0;
+        for (const uint32_t number : {id.systemId, id.subsystemId, id.itemId}) hash = (hash * kPrime) ^ number;
+        return hash;
+    }
+};

@@ -38,7 +38,7 @@ protected:
     }
 
     /// Each starts at 100, and has its place in the list as its id.
-    void AddWallets(std::initializer_list<int> amounts) {
+    void AddWallets(const std::vector<int>& amounts) {
         for (const int amount : amounts) {
             const QuilWidgetId id{static_cast<uint32_t>(data->walletsData.size())};
             data->walletsData.push_back(QuilWalletDataPair::Standard(std::make_shared<QuilWalletData>(QuilWalletData{
@@ -230,6 +230,55 @@ TEST_F(WalletsTest, CollectWaitsBehindTheVideoButton) {
     EXPECT_THAT(log, ElementsAre("video", "collect"));
 }
 
+TEST_F(WalletsTest, BadgesStackInRowsOfThreeFromTheTopAndTheWidthPicksTheLayout) {
+    AddWallets({1, 2, 3, 4, 5, 6, 7});
+    ShowWidget();
+    Launch();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->PlayShowHideAnimationComplete()) << "the show is under way";
+
+    std::vector<Node*> rows;
+    std::vector<int> perRow;
+    for (const auto& badge : screen->Badges()) {
+        Node* row = badge->GetNode()->Parent();
+        if (rows.empty() || rows.back() != row) {
+            rows.push_back(row);
+            perRow.push_back(0);
+        }
+        ++perRow.back();
+    }
+    EXPECT_THAT(perRow, ElementsAre(3, 3, 1));
+    // The Large entry's row space, below each row down to the next.
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(rows[i]->AnchoredPosition().y, rows[i - 1]->AnchoredPosition().y - rows[i - 1]->Height() - 24);
+    }
+
+    const QuilWalletsCollectScreenView& view = *screen->GetView()->GetComponent<QuilWalletsCollectScreenView>();
+    EXPECT_EQ(view.GetLayoutType(360), QuilWalletLayoutType::Large);
+    EXPECT_EQ(view.GetLayoutType(359.9f), QuilWalletLayoutType::Small);
+    EXPECT_EQ(view.GetLayoutType(2000), QuilWalletLayoutType::Large);
+
+    Finish();
+}
+
+TEST_F(WalletsTest, TheVideoButtonCentresItsIconWithItsTextAndFitsALongOne) {
+    Ref<QuilWalletsCollectScreenButtonsContentTwoButtons> buttons;
+    test::Show(*this, QuilWalletsCollectScreenButtonsContentTwoButtons::Template().Into(buttons));
+    QuilWalletsCollectScreenButtonAds& ads = *buttons->ButtonAds();
+    // The long one is wider than the room beside the icon until it is set smaller.
+    for (const char* text : {"x2", "Double every reward of this level"}) {
+        ads.UpdateText(text, true);
+        RunFrames();
+        const Rect root = ads.Root()->WorldRect();
+        const Rect icon = ads.parts.icon->GetNode()->WorldRect();
+        const Rect words = ads.parts.text->GetNode()->WorldRect();
+        EXPECT_FALSE(FindItem(text)->truncated) << text;
+        EXPECT_GE(icon.Min().x, root.Min().x) << text;
+        EXPECT_LE(words.Max().x, root.Max().x) << text;
+        EXPECT_NEAR((icon.Min().x + words.Max().x) / 2, (root.Min().x + root.Max().x) / 2, 1) << text;
+    }
+}
+
 /// Leaves each request open until the test ends it.
 struct ManualRewards : Object, IRewardedManager {
     void GetReward(const std::string&, RewardCallback request, const RewardOptions&) override { callback = request; }
@@ -356,6 +405,66 @@ TEST_F(BoostedWalletsTest, ATurnOfTheDeviceDuringTheChoiceGivesTheButtonsBack) {
     Rotate();
     Collect();
     EXPECT_THAT(ChipTexts(), ElementsAre("115", "104", "107"));
+}
+
+struct BoostChoice {
+    QuilWalletWidgetRewardedMode mode;
+    std::vector<int> amounts;
+    bool noAds;
+    bool hasManager;
+    /// As the analytics name it; empty where no video is offered.
+    std::string boosters;
+};
+
+void PrintTo(const BoostChoice& choice, std::ostream* stream) {
+    *stream << EnumName(choice.mode) << " over " << choice.amounts.size() << " wallets"
+            << (choice.noAds ? ", no ads" : "") << (choice.hasManager ? "" : ", no manager");
+}
+
+class BoostChoiceTest : public BoostedWalletsTest, public testing::WithParamInterface<BoostChoice> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BoostChoiceTest,
+    testing::Values(BoostChoice{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4, 7}, false, true, "x2_all"},
+                    BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15, 4, 7}, false, true, "x2_random"},
+                    BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15}, false, true, "x2_all"},
+                    BoostChoice{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4, 7}, true, true, ""},
+                    BoostChoice{QuilWalletWidgetRewardedMode::MultiplyAll, {15, 4, 7}, false, false, ""}));
+
+TEST_P(BoostChoiceTest, TheModeAndTheWalletsChooseTheVideoAndItsAnalyticsNameIt) {
+    const BoostChoice& choice = GetParam();
+    data->rewardedData.noAds = choice.noAds;
+    AddWallets(choice.amounts);
+    for (const int index : {0, 1}) {
+        if (index < std::ssize(data->walletsData)) Wallet(index).rewardedEnable = true;
+    }
+    data->rewardedData.mode = choice.mode;
+    if (choice.hasManager) data->rewardedData.rewardedManager = rewards;
+    ShowWidget();
+    Launch();
+    RunFor(4);
+
+    auto* boost = screen ? screen->GetView()->GetComponentInChildren<QuilWalletsCollectScreenButtonAds>() : nullptr;
+    if (choice.boosters.empty()) {
+        EXPECT_FALSE(boost && boost->IsActiveAndEnabled());
+        Finish();
+        EXPECT_THAT(log, ElementsAre("show buttons", "done")) << "nothing hid the host's buttons";
+        EXPECT_TRUE(Events("wallet_widget_action").empty());
+        return;
+    }
+    ASSERT_TRUE(boost && boost->IsActiveAndEnabled());
+    EXPECT_THAT(log, ElementsAre("hide buttons"));
+    TapBoost();
+    rewards.End(true);
+    Collect();
+
+    const auto events = Events("wallet_widget_action");
+    ASSERT_EQ(events.size(), 2u);
+    for (const auto& [event, action] : {std::pair{events[0], "boost"}, {events[1], "claim"}}) {
+        EXPECT_EQ(event.Param("action"), action);
+        EXPECT_EQ(event.Param("boosters"), choice.boosters);
+        EXPECT_EQ(event.Param("currency_multiplier"), "2");
+    }
 }
 
 }  // namespace

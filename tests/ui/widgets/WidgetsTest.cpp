@@ -1,8 +1,13 @@
+#include <unordered_set>
+
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Time.h"
 #include "localization/Localize.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
+#include "themes/catalog/BuiltInThemes.h"
+#include "ui/widgets/framework/Constants.h"
 #include "ui/widgets/framework/FragmentsSlicer.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/framework/UiUtils.h"
@@ -40,6 +45,55 @@ TEST(WidgetSelection, FollowsTheProviderModeAndTheLists) {
             << "case " << &each - cases;
     }
     EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(nullptr, 7, true, true), None);
+}
+
+TEST(WidgetIds, AreEqualOnlyInAllThreePartsAndKeyASet) {
+    const std::unordered_set<QuilWidgetId> ids{{1, 2, 3}, {1, 2, 4}, {1, 3, 3}, {2, 2, 3}, {3, 2, 1}, {1, 2, 3}};
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_TRUE(ids.contains({1, 2, 3}));
+    EXPECT_FALSE(ids.contains({2, 1, 3}));
+}
+
+TEST(WidgetCurves, FollowTheBezierHandlesAndLeaveAnEndWithoutOneFlat) {
+    using enum WeightedMode;
+    const struct {
+        const Curve& curve;
+        Keyframe first;
+        Keyframe last;
+    } cases[] = {
+        {Animations::DefaultCurve(), {0, 0, 0, 0.4f, 0, 0.25f, Out}, {1, 1, 0, 0, 0.75f, 0, In}},
+        {Animations::AdBadgeScaleCurve(), {0, 0, 0, 0.4f, 0, 0.25f, Out}, {1, 1, -0.59f / 0.36f, 0, 0.36f, 0, In}},
+        {Animations::QuilOutCurve(), {0, 0}, {1, 1, 0, 0, 0.42f, 0, In}},
+        {Animations::QuilInCurve(), {0, 0, 0, 0, 0, 0.42f, Out}, {1, 1}},
+        {Animations::CustomCurve3(), {0, 0, 0, -1 / 0.6f, 0, 0.6f, Out}, {1, 1, 0, 0, 0.15f, 0, In}}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [curve, first, last] = cases[i];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(curve.Keys().size(), 2u);
+        for (const auto& [key, expected] : {std::pair{curve.Keys()[0], first}, {curve.Keys()[1], last}}) {
+            EXPECT_EQ(key.time, expected.time);
+            EXPECT_EQ(key.value, expected.value);
+            EXPECT_NEAR(key.inTangent, expected.inTangent, 1e-5);
+            EXPECT_NEAR(key.outTangent, expected.outTangent, 1e-5);
+            EXPECT_NEAR(key.inWeight, expected.inWeight, 1e-5);
+            EXPECT_NEAR(key.outWeight, expected.outWeight, 1e-5);
+            EXPECT_EQ(key.weightedMode, expected.weightedMode);
+        }
+    }
+    EXPECT_GT(Animations::QuilOutCurve().Evaluate(0.5f), 0.5f);
+    EXPECT_LT(Animations::QuilInCurve().Evaluate(0.5f), 0.5f);
+}
+
+TEST(WidgetsTheme, ItsSettingHoldsEveryColourKeyAndNoOther) {
+    const themes::ThemeTable table =
+        themes::ParseThemeTable("widgets", BuiltInAssets::ReadText("themes/light/widgets.json").value());
+    EXPECT_EQ(table.settingName, ThemeSettingsWidgets::kSettingName);
+    std::vector<std::string> keys;
+    for (const auto key : EnumValues<WidgetsThemeColorKey>()) keys.push_back(EnumName(key));
+    EXPECT_EQ(keys.size(), 20u);
+    for (const auto& key : keys) EXPECT_TRUE(table.colors.contains(key)) << key;
+    EXPECT_EQ(table.colors.size(), keys.size());
+    EXPECT_TRUE(table.sprites.empty());
 }
 
 TEST(FragmentsSlicer, CountsUpInAtMostSoManyStepsAndEndsOnTheResult) {
@@ -184,6 +238,38 @@ TEST_F(WidgetsTest, ALockedCardMovesItsSliderUnlessItHasNowhereToGo) {
     ShowWidget();
     EXPECT_EQ(Animate(), 0);
     EXPECT_EQ(animations, 1);
+}
+
+TEST_F(WidgetsTest, ALockedCardHidesAnEmptyFillAndLetsItsTextGrowWithoutCap) {
+    promo->type = QuilPromoWidgetType::Locked;
+    promo->lockedStateData.startSliderValue = 0;
+    promo->lockedStateData.getLockedText = {};
+    promo->lockedStateData.lockedText =
+        "A locked text that runs on well past the two lines that an open card would let it have before the cut";
+    ShowWidget();
+    Slider& slider = *widget->GetNode()->GetComponentInChildren<Slider>();
+    EXPECT_FALSE(slider.FillNode()->IsActiveSelf());
+    EXPECT_GT(widget->GetHeight(), 36 + 72);
+
+    EXPECT_NEAR(Animate(), 0.8, 0.04);
+    EXPECT_TRUE(slider.FillNode()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(slider.Value(), 0.6f);
+}
+
+TEST_F(WidgetsTest, UnderAMirroredWindowTheCardsImageTurnsUnlessItsDataKeepsIt) {
+    for (const bool keep : {false, true}) {
+        promo = std::make_shared<QuilPromoWidgetContentData>(kId, 0, keep);
+        promo->sprite = ui::Art("common/coin").Load();
+        ShowWidget();
+        // As a window turns itself for a right-to-left language.
+        widget->GetNode()->Parent()->SetLocalScale(Vec2(-1, 1));
+        const std::vector<Image*> images = widget->Content()->GetNode()->GetComponentsInChildren<Image>();
+        const auto image = std::ranges::find(images, promo->sprite, &Image::GetSprite);
+        ASSERT_NE(image, images.end());
+        const bool isTurned = (*image)->GetNode()->LocalToWorld().Determinant() < 0 && !(*image)->IsUnmirrored();
+        EXPECT_EQ(isTurned, !keep);
+        widget->GetNode()->Parent()->SetLocalScale(Vec2(1));
+    }
 }
 
 TEST_F(WidgetsTest, UnlockingTurnsACardIntoThePromoAndTakesALockedWidgetAway) {

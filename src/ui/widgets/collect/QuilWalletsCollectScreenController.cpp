@@ -36,7 +36,9 @@ void QuilWalletsCollectScreenController::OnShow(bool playAnimation, Action onCom
 }
 
 void QuilWalletsCollectScreenController::PlayShow(Action onShow, Action onComplete) {
+    _playShowHideAnimationComplete = onComplete;
     const auto finish = [this, onComplete] {
+        _playShowHideAnimationComplete = {};
         if (_strategy->HasBadgesToGetReward()) _requestForceQuit = false;
         onComplete();
     };
@@ -44,6 +46,11 @@ void QuilWalletsCollectScreenController::PlayShow(Action onShow, Action onComple
 }
 
 void QuilWalletsCollectScreenController::OnSubscribe() {
+    // A skip that left nothing to reward closes the window, with no buttons to wire.
+    if (_requestForceQuit && !_strategy->HasBadgesToGetReward()) {
+        CallNextFrame({this, &Self::CloseIfOnTop});
+        return;
+    }
     if (_strategy->HasBadgesToGetReward()) {
         _view->contentGraphicRaycaster->SetEnabled(true);
         _strategy->OnSubscribe();
@@ -66,11 +73,13 @@ void QuilWalletsCollectScreenController::CloseIfOnTop() {
 }
 
 void QuilWalletsCollectScreenController::PlayHide(Action onHide, Action onComplete) {
+    _playShowHideAnimationComplete = onComplete;
     const bool hasBadgesToReward = _strategy->HasBadgesToGetReward();
     if (_requestForceQuit && !hasBadgesToReward) {
         ShowWinScreenButtons();
         UpdateAdditionalAmountForChips();
         _data.onAnimationComplete();
+        _playShowHideAnimationComplete = {};
         onHide();
         onComplete();
         return;
@@ -80,8 +89,9 @@ void QuilWalletsCollectScreenController::PlayHide(Action onHide, Action onComple
         _view->forceQuitButton->Clicked.Subscribe(this, &Self::ForceQuit);
     }
     const auto finish = [this, onComplete] {
-        _view->forceQuitButton->Clicked.Unsubscribe(this, &Self::ForceQuit);
         _data.onAnimationComplete();
+        _playShowHideAnimationComplete = {};
+        _view->forceQuitButton->Clicked.Unsubscribe(this, &Self::ForceQuit);
         onComplete();
     };
     _strategy->PlayHide(std::move(onHide), {this, finish});
@@ -137,7 +147,7 @@ void QuilWalletsCollectScreenController::OnWidgetTerminationRequest(const QuilWi
         }
     }
     RefreshLayout();
-    if (_rewardBadgeInstances.empty()) CloseIfOnTop();
+    if (_rewardBadgeInstances.empty() && !PlayHideAnimation()) CloseIfOnTop();
 }
 
 void QuilWalletsCollectScreenController::UpdateLayout() {

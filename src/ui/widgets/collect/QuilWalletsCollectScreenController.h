@@ -14,6 +14,8 @@ public:
     bool PlayShowAnimation() const { return _strategy && _strategy->PlayShowAnimation(); }
     bool PlayHideAnimation() const { return _strategy && _strategy->PlayHideAnimation(); }
     const BadgesList& Badges() const { return _rewardBadgeInstances; }
+    /// The completion of the show or hide animation that is running, else empty.
+    const Action& PlayShowHideAnimationComplete() const { return _playShowHideAnimationComplete; }
 
     /// Removes the badges of the feature with this id.
     void OnWidgetTerminationRequest(const QuilWidgetId& id);
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<ICollectScreenStrategy> _strategy;
     bool _isInternalSubscribed = false;
     bool _requestForceQuit = false;
+    Action _playShowHideAnimationComplete;
 };
 
 }  // namespace veltrix::widgets

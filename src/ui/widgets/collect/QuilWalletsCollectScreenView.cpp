@@ -89,7 +89,12 @@ void QuilWalletsCollectScreenView::PlayHide(Action hideLogic, Action onComplete)
 }
 
 void QuilWalletsCollectScreenView::OnRectSizeChanged() {
-    if (std::exchange(_rectSize, GetNode()->Size()) != GetNode()->Size()) _rectTransformDimensionsChange();
+    // A hidden screen is laid out again as it shows.
+    if (!IsActiveAndEnabled()) return;
+    const Vec2 change = GetNode()->Size() - _rectSize;
+    if (glm::dot(change, change) < 1e-10f) return;
+    _rectSize = GetNode()->Size();
+    _rectTransformDimensionsChange();
 }
 
 QuilWalletLayoutType QuilWalletsCollectScreenView::GetLayoutType(float fullScreenWidth) const {

@@ -46,7 +46,12 @@ struct Constants {
 
 using Animations = Constants::Animations;
 
-/// Spelt as the keys of assets/themes/light/widgets.json.
+/// The library's theme setting, assets/themes/light/widgets.json.
+struct ThemeSettingsWidgets {
+    static constexpr const char* kSettingName = "Ui.Widgets";
+};
+
+/// Spelt as the keys of the setting's colours.
 enum class WidgetsThemeColorKey {
     WidgetsBaseButton,
     WidgetsBaseButtonText,
@@ -69,6 +74,9 @@ enum class WidgetsThemeColorKey {
     WidgetsCollectScreenButtonEmptyTextDisabled,
     WidgetsCollectScreenRewardedMultiplierSelectorShadow,
 };
+
+/// The widgets have no themed sprites.
+enum class WidgetsThemeSpriteKey {};
 
 struct Logs {
     static constexpr const char* kTag = "[Ui.Widgets]";
