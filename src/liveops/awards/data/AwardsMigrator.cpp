@@ -15,7 +15,6 @@
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/AwardsManagerSettings.h"
-#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 
