@@ -56,6 +56,12 @@ TEST_F(ScreenTest, TheSafeAreaIsTheLowestSeenForEachSize) {
     SetScreen(400, 800, 200);
     EXPECT_EQ(node->AnchorMin(), Vec2(0, 0.04f));
     EXPECT_EQ(node->AnchorMax(), Vec2(1, 0.75f));
+
+    // A bottom of its own replaces the detector with a plain one, which answers a taller area too.
+    ScreenUtils::SetAndroidBottomSafeArea(20);
+    EXPECT_EQ(ScreenUtils::SafeArea(), (Rect{0, 40, 400, 560}));
+    SetScreen(400, 800, 0);
+    EXPECT_EQ(ScreenUtils::SafeAreaForce(), (Rect{0, 40, 400, 760}));
 }
 
 TEST_F(ScreenTest, APausedDetectorMeasuresOnlyWhenForced) {

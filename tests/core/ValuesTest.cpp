@@ -15,6 +15,7 @@
 #include "core/extensions/VectorExt.h"
 #include "core/ids/QuilIdExtensions.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::core {
@@ -78,6 +79,23 @@ TEST_F(ValuesTest, LogsCollectByLevelAndTagsAreListedOnce) {
     log.LogError("error");
     EXPECT_EQ(log.GetLog(), "error\nwarning\nassert\n");
     EXPECT_THROW(log.GetLog(LogType{9}), std::out_of_range);
+
+    // The engine's log gets each line at its own level, and asserts not at all.
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    EngineLog engine;
+    engine.Log("info");
+    engine.LogWarning("warning");
+    engine.LogError("error");
+    engine.LogAssert("assert");
+    engine.LogException(std::runtime_error("thrown"));
+    Log::Received().UnsubscribeAll(this);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::pair(LogLevel::Info, std::string("info")));
+    EXPECT_EQ(lines[1], std::pair(LogLevel::Warning, std::string("warning")));
+    EXPECT_EQ(lines[2], std::pair(LogLevel::Error, std::string("error")));
+    EXPECT_EQ(lines[3].first, LogLevel::Exception);
+    EXPECT_THAT(lines[3].second, testing::HasSubstr("thrown"));
 
     KLog::SetLog("[b]", true);
     KLog::SetLog("[a]", false);

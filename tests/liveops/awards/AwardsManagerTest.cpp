@@ -6,8 +6,11 @@
 
 #include "core/app/ApplicationUtils.h"
 #include "core/data/PreferencesDataProvider.h"
+#include "core/extensions/DateTimeExt.h"
 #include "core/files/File.h"
 #include "core/json/JsonProvider.h"
+#include "core/time/KTime.h"
+#include "engine/base/Clock.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/DateTimeExtensions.h"
@@ -828,7 +831,7 @@ TEST_F(AwardsMigratorTest, TheProgressOperationKeepsOneLegacyCupPerMonth) {
     ASSERT_EQ(cups.size(), 1u);
     EXPECT_EQ(cups[0].CurrentValue, 29);
     EXPECT_EQ(cups[0].state, AwardState::Accepted);
-    EXPECT_EQ(cups[0].received_timestamp, static_cast<int64_t>(NowUnixTime()));
+    EXPECT_EQ(cups[0].received_timestamp, core::ToSecondsPrecision(core::KTime::Now()));
 
     AwardsManagerData* legacy = manager.DataManager()->LegacyData();
     legacy->MedalsChallenges[0].is_watched = true;
@@ -843,6 +846,25 @@ TEST_F(AwardsMigratorTest, TheProgressOperationKeepsOneLegacyCupPerMonth) {
     EXPECT_EQ(cups[1].state, AwardState::Accepted);
     EXPECT_NE(cups[1].received_timestamp, 0);
     EXPECT_FALSE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2023, 13, 1));
+}
+
+// A cup won through the legacy record meets the move to the present models when a cloud sync reopens it.
+TEST_F(AwardsMigratorTest, ACupWonByTheProgressOperationKeepsItsDateThroughTheMove) {
+    constexpr uint32_t kFebruaryCup = 202402;
+    StoreLegacy({.VersionStr = std::string(constants::kVersionStr)});
+    AwardsManager& manager = Start();
+    ASSERT_TRUE(manager.Migrator()->MigrationCompleted());
+    const uint64_t won = NowUnixTime();
+    ASSERT_TRUE(manager.Migrator()->ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 29));
+
+    Clock::Skip(TimeSpan::FromDays(3));
+    AnswerMigration({{.award_id = kFebruaryCup, .legacy_award_id = "0224"},
+                     {.award_id = kHolidayTrophy, .legacy_award_id = "holiday_event"}});
+    manager.MigrateSyncEventAwardsData({{"holiday_event", 20231224100000}});
+    ASSERT_TRUE(RunUntil([&] { return manager.DataManager()->FindChallenge(kFebruaryCup) != nullptr; }, 5));
+    EXPECT_EQ(manager.DataManager()->FindChallenge(kFebruaryCup)->receivedTimestamp, won);
+    EXPECT_EQ(manager.DataManager()->FindEvent(kHolidayTrophy)->receivedTimestamp,
+              ToUnixTime(DateTime::From(2023, 12, 24, 10)));
 }
 
 TEST_F(AwardsManagerTest, TheOlderPlainFilesMoveIntoTheStorageOnce) {

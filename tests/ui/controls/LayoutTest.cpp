@@ -166,10 +166,14 @@ TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
 
 TEST_F(LayoutTest, HeightsUndoTheCanvasScaleAndBackgroundsFallBackToTheFirstTheme) {
     const BackgroundSettings backgrounds{{{7, ui::Element("Phone"), ui::Element("Tablet")}}};
-    ui::Element layer =
-        ui::Layer(0, Frame(10, 100).With<UiElementsResolutionDependedObject>(),
-                  Frame(10, 100).With<ResolutionDependedObjectWithMinSize>(3.0f).With<BackgroundSpawner>(backgrounds),
-                  Frame(10, 100).MinHeight(60).PreferredHeight(90).With<UiElementsResolutionDependedLayoutElement>());
+    // No item at all, or none for this class of device: nothing to spawn.
+    const BackgroundSettings noBackground;
+    const BackgroundSettings tabletOnly{{{0, ui::Element(), ui::Element("Tablet")}}};
+    ui::Element layer = ui::Layer(
+        0, Frame(10, 100).With<UiElementsResolutionDependedObject>(),
+        Frame(10, 100).With<ResolutionDependedObjectWithMinSize>(3.0f).With<BackgroundSpawner>(backgrounds),
+        Frame(10, 100).MinHeight(60).PreferredHeight(90).With<UiElementsResolutionDependedLayoutElement>(),
+        Frame(10, 100).With<BackgroundSpawner>(noBackground), Frame(10, 100).With<BackgroundSpawner>(tabletOnly));
     Node* canvas =
         layer.Set<CanvasScaler>([](auto& scaler) { scaler.SetReferenceResolution({195, 422}); }).Build(nullptr);
     RunFrames();
@@ -179,6 +183,8 @@ TEST_F(LayoutTest, HeightsUndoTheCanvasScaleAndBackgroundsFallBackToTheFirstThem
     const auto* element = canvas->Child(2)->GetComponent<LayoutElement>();
     EXPECT_EQ(element->MinHeight(), 30);
     EXPECT_EQ(element->PreferredHeight(), 45);
+    EXPECT_EQ(canvas->Child(3)->ChildCount(), 0);
+    EXPECT_EQ(canvas->Child(4)->ChildCount(), 0);
 }
 
 }  // namespace

@@ -5,15 +5,16 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/extensions/DateTimeExt.h"
 #include "core/extensions/ListExt.h"
 #include "core/json/JsonProvider.h"
+#include "core/time/KTime.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/AwardsManagerSettings.h"
-#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 
@@ -22,6 +23,11 @@ namespace veltrix::awards {
 namespace {
 
 constexpr std::string_view kMigrateSource = "Awards.MigrateTo200";
+
+// A legacy award's received time is stored as yyyyMMddHHmmss digits, which the move to the present models reads.
+int64_t LegacyNow() {
+    return core::ToSecondsPrecision(core::KTime::Now());
+}
 
 const DataVersion kVersionNone;
 const DataVersion kVersion160 = DataVersion::Parse(constants::kVersion160);
@@ -185,7 +191,7 @@ bool AwardsMigrator::ChallengeAwardProgressChangedForCustomChallengeAwards(int32
         award.CurrentValue = progress;
         const bool complete = progress == days;
         award.state = complete ? AwardState::Accepted : AwardState::Locked;
-        award.received_timestamp = complete ? static_cast<int64_t>(NowUnixTime()) : 0;
+        award.received_timestamp = complete ? LegacyNow() : 0;
         legacy->MedalsChallenges.push_back(std::move(award));
     } else {
         if (found->CurrentValue == progress) return false;
@@ -193,7 +199,7 @@ bool AwardsMigrator::ChallengeAwardProgressChangedForCustomChallengeAwards(int32
         // Progress past a cup's own value has reached it too.
         if (progress >= found->RequiredValue) {
             found->state = AwardState::Accepted;
-            found->received_timestamp = static_cast<int64_t>(NowUnixTime());
+            found->received_timestamp = LegacyNow();
         } else {
             found->is_watched = false;
             found->state = AwardState::Locked;

@@ -6,7 +6,7 @@ namespace veltrix::screens {
 
 void GameWindowBackgroundSpawner::Start() {
     if (Node* previous = std::exchange(_spawnedBackground, {}).Get()) Destroy(previous);
-    if (const ui::Element background = _settings.GetTemplate()) _spawnedBackground = background.Build(GetNode());
+    _spawnedBackground = Spawn();
 }
 
 }  // namespace veltrix::screens

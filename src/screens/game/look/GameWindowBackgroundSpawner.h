@@ -7,10 +7,9 @@ namespace veltrix::screens {
 
 /// Puts the background of the theme and the device class under its node when it starts, in place of the one that it
 /// put there before.
-class GameWindowBackgroundSpawner final : public Component {
+class GameWindowBackgroundSpawner final : public kit::BackgroundSpawner {
 public:
-    explicit GameWindowBackgroundSpawner(kit::BackgroundSettings settings = kit::BackgroundSettings::Default())
-        : _settings(std::move(settings)) {}
+    using BackgroundSpawner::BackgroundSpawner;
 
     /// Null when the settings have no template.
     Node* SpawnedBackground() const { return _spawnedBackground.Get(); }
@@ -18,7 +17,6 @@ public:
 private:
     void Start() override;
 
-    kit::BackgroundSettings _settings;
     Ref<Node> _spawnedBackground;
 };
 

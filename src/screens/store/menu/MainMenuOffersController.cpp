@@ -22,6 +22,7 @@ constexpr float kSmallPhoneAspect = 0.56f;
 constexpr float kFadeInDuration = 0.3f;
 constexpr double kRemoveAdsReminderHours = 48;
 
+// A row that the menu hides, such as the banners without providers, keeps its last height but takes no room.
 float TotalHeight(const std::vector<Ref<Node>>& elements) {
     float height = 0;
     for (const Ref<Node>& element : elements) height += element && element->IsActiveSelf() ? element->Height() : 0;

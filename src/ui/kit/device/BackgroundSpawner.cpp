@@ -19,4 +19,9 @@ ui::Element BackgroundSettings::GetTemplate() const {
     return ByDevice(item->phoneTemplate, item->tabletTemplate);
 }
 
+Node* BackgroundSpawner::Spawn() const {
+    const ui::Element background = _settings.GetTemplate();
+    return background ? background.Build(GetNode()) : nullptr;
+}
+
 }  // namespace veltrix::kit

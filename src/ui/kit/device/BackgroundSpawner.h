@@ -29,8 +29,13 @@ public:
     explicit BackgroundSpawner(BackgroundSettings settings = BackgroundSettings::Default())
         : _settings(std::move(settings)) {}
 
+protected:
+    /// The background of the theme and the device class, built under the node; null, and nothing built, when the
+    /// settings have no template for them.
+    Node* Spawn() const;
+
 private:
-    void Start() override { _settings.GetTemplate().Build(GetNode()); }
+    void Start() override { Spawn(); }
 
     BackgroundSettings _settings;
 };
