@@ -1,6 +1,10 @@
+#include "support/localization/BuiltInStrings.h"
+#include "support/storage/StorageFixture.h"
+#include "support/themes/BuiltInTheme.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/emoji/Faces.h"
 #include "ui/kit/emoji/QuilEmojiElementVeltrix.h"
+#include "ui/kit/settings/UiElementsController.h"
 
 namespace veltrix::kit {
 namespace {
@@ -60,6 +64,20 @@ TEST_F(EmojiTest, PlayerHonoursReferencesOverlapsTurnsAndLoops) {
     applause.PlayAnimation({}).Complete();
     EXPECT_EQ(applause.Part("Hand1")->AnchoredPosition(), hand);
     EXPECT_EQ(applause.Part("Particle")->LocalScale(), Vec2(1.2f));
+}
+
+TEST_F(EmojiTest, StarsSpinTwiceAndTheSwappedHandOutlivesARestore) {
+    QuilEmojiAnimation& stars = Face(7);
+    stars.PlayAnimation({}).Complete();
+    EXPECT_FLOAT_EQ(stars.Part("LeftStar")->LocalRotation(), 720);
+    EXPECT_FLOAT_EQ(stars.Part("RightStar")->LocalRotation(), -720);
+
+    QuilEmojiAnimation& cowboy = Face(5);
+    cowboy.SaveInitialState();
+    cowboy.PlayAnimation({}).Complete();
+    cowboy.RestoreInitialState();
+    EXPECT_FALSE(cowboy.Part("Hand")->IsActiveSelf());
+    EXPECT_TRUE(cowboy.Part("OkHand")->IsActiveSelf());
 }
 
 TEST_F(EmojiTest, ShowingLastsAsItsFaceIsPlacedAndEndsHidden) {
@@ -126,6 +144,62 @@ TEST_F(EmojiTest, CaptionHugsItsTextAndTheNewLookCanBeUndone) {
     card.Initialize({.emojiId = 16, .text = "Hi", .fitEmojiHeightInAreaSize = true, .emojiAreaSize = {400, 54}});
     EXPECT_EQ(caption.Size(), oldSize);
     EXPECT_EQ(card.GetNode()->LocalScale(), Vec2(0.5f));
+}
+
+TEST_F(EmojiTest, CaptionsKeepTheirBoxesInANarrowAreaAndALoneSecondLineStillCounts) {
+    QuilEmojiElementVeltrix& card = Card();
+    const Node& caption = *card.GetNode()->Find("Root/Caption");
+    const Label& text = *caption.GetComponentInChildren<Label>();
+
+    // Without an area the box starts as wide as its least, and the words wrap inside it.
+    QuilEmojiData data = Showing(1);
+    data.text = "Hello there, dear friend";
+    data.emojiAreaSize = {0, 300};
+    card.Initialize(data);
+    EXPECT_LE(caption.Width(), 110);
+    EXPECT_GT(caption.Height(), 54);
+    EXPECT_NEAR(caption.Height(), text.PreferredSize(text.GetNode()->Width()).y + 20, 0.5f);
+
+    const Node& subCaption = *card.GetNode()->Find("Root/SubCaption");
+    data = Showing(1);
+    data.subText = "Second";
+    card.Initialize(data);
+    const float subHeight = subCaption.Height();
+    EXPECT_FLOAT_EQ(card.GetNode()->Height(), 54 + caption.Height() + subHeight + 8);
+
+    data.text.clear();
+    card.Initialize(data);
+    EXPECT_FALSE(subCaption.IsActiveSelf());
+    EXPECT_FLOAT_EQ(card.GetNode()->Height(),
+                    std::max(54 + subHeight + 8, card.GetNode()->Find("Root/Face")->Height()));
+}
+
+/// The kit's service without emoji settings.
+class FacelessEmojiTest : public test::StorageFixture {
+protected:
+    FacelessEmojiTest() {
+        auto settings = std::make_shared<UiElementsControllerScriptableSettings>(*BuiltInKitSettings());
+        settings->emojis = nullptr;
+        test::TestContext::Get().BindNew<UiElementsController>(std::move(settings));
+    }
+
+    test::BuiltInTheme _theme;
+    test::BuiltInStrings _strings;
+};
+
+TEST_F(FacelessEmojiTest, CardWithoutFacesStillLaysOutItsCaptionAndShows) {
+    auto& card = *test::Show(*this, QuilEmojiElementVeltrix::Template())->GetComponent<QuilEmojiElementVeltrix>();
+    card.Initialize({.emojiId = 1, .text = "Hi", .emojiAreaSize = {400, 300}});
+    EXPECT_TRUE(card.IsInitialized());
+    EXPECT_EQ(card.EmojiInstance(), nullptr);
+    EXPECT_TRUE(card.GetNode()->Find("Root/Caption")->IsActiveSelf());
+    EXPECT_EQ(card.GetNode()->Height(), 54 + 54);
+
+    bool isComplete = false;
+    card.PlayAnimation({this, [&] { isComplete = true; }});
+    RunFor(1);
+    EXPECT_TRUE(isComplete);
+    EXPECT_FALSE(card.GetNode()->IsActiveSelf());
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ FaceTimeline Hooray() {
     return {1.4f, {
         {0, 0.3f, Both, raised},
         {0, 0.3f, Both, {Rotate(kEyes, 0)}},
+        // The mouth holds its size for the pause.
+        {0.3f, 0.4f, Unset, {Scale(kMouth, 1.4f)}},
         {0.4f, 0.9f, Both, {Tilt(kHands, 0), Lift(kHands, 0), Lift(kEyes, 0), Scale(kMouth, 1)}},
         {0.4f, 0.7f, Both, {Rotate(kEyes, 5)}},
         {0.9f, 1.4f, Both, raised},
@@ -91,7 +93,7 @@ FaceTimeline Cowboy() {
     return {.length = 1.5f, .rows = {
         {0.2f, 0.4f, Both, {Tilt(kHat, -25)}},
         {0.2f, 0.6f, Both, {LiftAs(kBrows, kLeftBrow, -5), LiftAs(kEyes, kLeftEye, -5)}},
-        {0.2f, 0.6f, Out, {Lift(kMouth, -5)}},
+        {0.2f, 0.6f, Unset, {Lift(kMouth, -5)}},
         {0.3f, 0.7f, Both, {Tilt(kHand, 75), Shift(kHand, 12, 12)}},
         {0.7f, 1, Both, {Tilt(kHand, -4), Shift(kHand, 0, 0), LiftAs(kBrows, kLeftBrow, 0), LiftAs(kEyes, kLeftEye, 0),
                          Lift(kMouth, 0)}},
@@ -246,6 +248,7 @@ FaceTimeline MindBlown() {
         {kBurst + 0.21f, kBurst + 0.51f, Linear, {Fade(ring, 1), MoveBy(ring, 0, 10)}},
         {kBurst + 0.33f, kBurst + 1.19f, Default, {Scale(top, 1)}},
         {kBurst + 0.59f, kBurst + 1.19f, Linear, {Fade(top, 0)}},
+        {kBurst, kBurst + 0.67f, Default, {Fade(bottom, 1)}},
         {kBurst + 0.1f, kBurst + 0.6f, Default, {Scale(bottom, 1.2f), MoveBy(bottom, 0, 23.66f)}},
     }, .resets = {Fade(bottom, 1), Fade(top, 1), Fade(ring, 0), Fade(kHeadTop, 1)}};
 

@@ -40,7 +40,8 @@ struct FaceChange {
     std::string reference;
 };
 
-enum class FaceEase { Both, In, Out, Default, Linear, OutBack };
+/// `Unset` is the tween library's own default.
+enum class FaceEase { Both, In, Out, Default, Linear, OutBack, Unset };
 
 /// The changes that share a time span, in seconds. Of two that drive one property, the later shows.
 struct FaceRow {

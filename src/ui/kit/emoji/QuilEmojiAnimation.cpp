@@ -29,6 +29,7 @@ Easing EasingOf(FaceEase ease) {
         case FaceEase::Out: return Constants::kQuilOut;
         case FaceEase::Default: return Constants::DefaultCurve();
         case FaceEase::OutBack: return Ease::OutBack;
+        case FaceEase::Unset: return {};
         case FaceEase::Linear: break;
     }
     return Ease::Linear;

@@ -87,14 +87,17 @@ ui::Element QuilEmojiElementBase::Compose() {
 void QuilEmojiElementBase::Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings) {
     _data = std::move(data);
     _emojisData = std::move(settings);
+    _isInitialized = true;
     UpdateView();
 }
 
 void QuilEmojiElementBase::Initialize(QuilEmojiData data) {
     _data = std::move(data);
     const UiElementsController* kit = UiElementsController::Find();
-    if (!kit || !kit->Settings()->emojis) return;
-    _emojisData = *kit->Settings()->emojis;
+    if (!kit) return;
+    const auto& emojis = kit->Settings()->emojis;
+    _emojisData = emojis ? std::optional(*emojis) : std::nullopt;
+    _isInitialized = true;
     UpdateView();
 }
 
@@ -109,6 +112,7 @@ void QuilEmojiElementBase::UpdateView() {
 }
 
 void QuilEmojiElementBase::UpdateEmojiInstance() {
+    if (!_data || !_emojisData) return;
     if (_emojiInstance && _emojiInstance->EmojiId() == _data->emojiId) return;
     if (_emojiInstance) DestroyImmediate(_emojiInstance->GetNode());
 

@@ -37,7 +37,7 @@ public:
     virtual Sequence PlayAnimation(Action onComplete = {});
 
     const std::optional<QuilEmojiData>& Data() const { return _data; }
-    bool IsInitialized() const { return _emojisData.has_value(); }
+    bool IsInitialized() const { return _isInitialized; }
     /// Null when no template has the id.
     QuilEmojiAnimationBase* EmojiInstance() const { return _emojiInstance; }
 
@@ -88,7 +88,9 @@ private:
     void ShowCaption(const Caption& caption, const std::string& text) const;
 
     std::optional<QuilEmojiData> _data;
+    /// Empty when the kit's service has none: the card then shows without a face.
     std::optional<UiElementsEmojisScriptableSettings> _emojisData;
+    bool _isInitialized = false;
     Ref<QuilEmojiAnimationBase> _emojiInstance;
     Ref<ui::ParticleSystemScaleSetter> _particleSystem;
 };

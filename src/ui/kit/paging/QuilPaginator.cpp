@@ -13,7 +13,8 @@ ui::Element Dot() {
 }  // namespace
 
 ui::Element QuilPaginator::Compose() {
-    ui::Element row = ui::Row({.spacing = 8, .padding = {8, 0}}, Dot().Name("ActiveDot").Into(_activeDot));
+    ui::Element row = ui::Row({.spacing = 8, .padding = {8, 0}});
+    if (_options.isDotTemplateInstanced) row.Add(Dot().Name("ActiveDot").Into(_activeDot));
     if (_options.isTappable) row.Tappable().Into(_button);
     return row.HugWidth().Height(kHeight);
 }
@@ -22,6 +23,7 @@ void QuilPaginator::Configure(int count) {
     _currentCount = count;
     _isForwardMove = true;
     if (_options.hidesForOnePage) GetNode()->SetActive(count > 1);
+    if (!_activeDot) _activeDot = ui::Build<Image>(GetNode(), Dot().Name("ActiveDot"));
 
     while (std::ssize(_inactiveDots) < count - 1) _inactiveDots.emplace_back(ui::Build<Image>(GetNode(), Dot()));
     for (int i = 0; i < std::ssize(_inactiveDots); ++i) _inactiveDots[i]->GetNode()->SetActive(i < count - 1);
@@ -34,7 +36,7 @@ void QuilPaginator::Select(int index) {
     } else if (index == 0) {
         _isForwardMove = true;
     }
-    _activeDot->GetNode()->SetSiblingIndex(index);
+    if (_activeDot) _activeDot->GetNode()->SetSiblingIndex(index);
 }
 
 void QuilPaginator::SetActiveColor(Color color) {
@@ -62,7 +64,7 @@ void QuilPaginator::OnDisable() {
 void QuilPaginator::Repaint() {
     if (!_options.activeColorKey.IsNone()) _activeColor = themes::ColorOf(_options.activeColorKey);
     if (!_options.inactiveColorKey.IsNone()) _inactiveColor = themes::ColorOf(_options.inactiveColorKey);
-    _activeDot->SetColor(_activeColor);
+    if (_activeDot) _activeDot->SetColor(_activeColor);
     for (const Ref<Image>& dot : _inactiveDots) dot->SetColor(_inactiveColor);
 }
 

@@ -12,6 +12,8 @@ struct PaginatorOptions {
     themes::ThemeKey inactiveColorKey = UiElementsThemeColorKey::popup_paginator_inactive;
     bool useDynamicThemeChange = true;
     bool isTappable = true;
+    /// The row's own dot is the active one. Off, the first `Configure` makes the active dot from the template.
+    bool isDotTemplateInstanced = true;
     /// `Configure` switches the row off for a single page, and on for more.
     bool hidesForOnePage = false;
 };
