@@ -176,6 +176,7 @@ void FeedbackWindowView::LateUpdate() {
     } else if (Approximately(area.height, _safeAreaWithoutKeyboard.height)) {
         HandleOverlayKeyboard(isKeyboardVisible, area);
     } else {
+        // Noted with the room that it took, or the next frame would put the popup back under the keyboard.
         _isKeyboardVisible = isKeyboardVisible;
         ApplyFreeArea(area);
     }
