@@ -5,6 +5,8 @@
 #include "core/container/ContainerExceptions.h"
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/NativeModule.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
 #include "game_services/scenes/SceneHelper.h"
@@ -222,6 +224,35 @@ TEST_F(RateUsTest, FeedbackIsKeptWhileTheHelpDeskIsNotReady) {
     Press("rate_us_feedback_send");
     EXPECT_EQ(Find("Area/Text")["text"], "Hello");
     EXPECT_THAT(Sent("rate_us_action", "action"), IsEmpty());
+}
+
+TEST_F(RateUsTest, TheFeedbackPopupStandsAboveAKeyboardThatShrinksTheScreenAndComesBackWhenItGoes) {
+    Do("progress 2");
+    RateUs().OpenFeedbackWindow();
+    Do("until rate_us_feedback");
+    const auto sendBottom = [this] {
+        const auto rect = Find("rate_us_feedback_send")["rect"].get<std::array<float, 4>>();
+        return rect[1] + rect[3];
+    };
+    const float centred = sendBottom();
+
+    // On a phone the keyboard and the room that it takes come in the same frame, and nothing holds the layout back.
+    const auto keyboard = [](bool isVisible) {
+        desktop::DesktopPlatform::Current()
+            .Module("CoreEngineUtils")
+            .Configure({{"keyboard", isVisible ? Screen::Height() / 2 : 0}});
+        Input::SetTextInputActive(isVisible);
+    };
+    keyboard(true);
+    Do("wait 1");
+    EXPECT_LT(sendBottom(), centred - 100) << "the popup went back under the keyboard";
+    const float raised = sendBottom();
+    Do("wait 1");
+    EXPECT_EQ(sendBottom(), raised);
+
+    keyboard(false);
+    Do("wait 1");
+    EXPECT_EQ(sendBottom(), centred);
 }
 
 TEST_F(RateUsTest, AYesOpensTheStoreAndEndsThePromptsForGood) {

@@ -77,6 +77,17 @@ TEST_F(AchievementsTest, TheStoredFormsAreFixed) {
     EXPECT_EQ(AchievementIdHash("abc"), 1099313834);
     EXPECT_EQ(AchievementDateHash(DateTime::From(2024, 1, 1, 15)), -1847801252);
     EXPECT_EQ(storage::SerializeContainer(ClockData{}).size(), 34u);
+    EXPECT_THAT(AchievementsSerializerFacade::kSupportedTypes,
+                ElementsAre("AchievementsData", "ClockData", "EventParticipateData"));
+    const std::optional<Bytes> clock =
+        AchievementsSerializerFacade::TrySerialize(ClockData{.currentPlaytimeMinutes = 1.5f, .lastLoginDateHash = -7});
+    ASSERT_TRUE(clock);
+    const std::optional<ClockData> read = AchievementsSerializerFacade::TryDeserialize<ClockData>(*clock);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::pair(read->currentPlaytimeMinutes, read->lastLoginDateHash), std::pair(1.5f, -7));
+    std::string error;
+    EXPECT_FALSE(AchievementsSerializerFacade::TryDeserialize<AchievementsData>(*clock, &error));
+    EXPECT_EQ(error, "AchievementsDataGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
 
     const auto description = [](const Bytes& bytes) { return Bytes(bytes.begin() + 19, bytes.begin() + 28); };
     EXPECT_THAT(description(storage::SerializeContainer(AchievementsData{})),

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "core/data/PreferencesDataProvider.h"
@@ -170,6 +172,46 @@ TEST_F(RateUsRulesTest, OlderPreferencesAreTakenOverOnceTheRecordIsWritten) {
     EXPECT_FALSE(data.isAlreadyRated);
     EXPECT_THAT(data.rateLevelFail, ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(RateUsSerializerFacade::TrySerialize(data)->size(), 37u + 25 + 4 * 4 + 2);
+}
+
+TEST_F(RateUsRulesTest, TheRecordKeepsItsBytesAndAPromptIsStoredAsAMarkedUtcTime) {
+    const RateUsData data{.successCounter = 7,
+                          .isAlreadyRated = true,
+                          .actualImpressionIndex = 1,
+                          .lastShowSuccess = 3,
+                          .rateLevelFail = {0, 2, 0, 0},
+                          .timeAfterShowingRate = int64_t(uint64_t{1} << 63 | 1),
+                          .preferredLanguageCode = "pt"};
+    // clang-format off
+    const std::vector<uint8_t> expected = {
+        1,                                                          // version
+        1, 0, 1, 0, 19, 0, 0, 0, 17, 0, 36, 0, 0, 0, 43, 0, 0, 0,   // header
+        1, 7, 1, 204, 2, 200, 3, 204, 4, 204, 5, 209, 204, 6, 206, 7, 208,
+        1,                                                          // marker
+        7, 0, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0, 0,                      // counters and the flag
+        4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,       // failures
+        1, 0, 0, 0, 0, 0, 0, 0x80, 2, 0, 'p', 't'};                 // time and language
+    // clang-format on
+    const std::optional<Bytes> bytes = RateUsSerializerFacade::TrySerialize(data);
+    ASSERT_TRUE(bytes);
+    EXPECT_THAT(*bytes, testing::ElementsAreArray(expected));
+
+    const std::optional<RateUsData> read = RateUsSerializerFacade::TryDeserialize<RateUsData>(*bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::tie(read->successCounter, read->isAlreadyRated, read->actualImpressionIndex, read->lastShowSuccess,
+                       read->rateLevelFail, read->timeAfterShowingRate, read->preferredLanguageCode),
+              std::tie(data.successCounter, data.isAlreadyRated, data.actualImpressionIndex, data.lastShowSuccess,
+                       data.rateLevelFail, data.timeAfterShowingRate, data.preferredLanguageCode));
+
+    Bytes wrongMarker = *bytes;
+    wrongMarker[36] = 2;
+    std::string error;
+    EXPECT_FALSE(RateUsSerializerFacade::TryDeserialize<RateUsData>(wrongMarker, &error));
+    EXPECT_EQ(error, "RateUsDataGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
+
+    RateUsLogicController& rules = Start();
+    rules.RegisterEvent(ShowingRateUsWithoutModule);
+    EXPECT_EQ(uint64_t(Start().Data().timeAfterShowingRate), uint64_t(DateTime::UtcNow().ticks) | uint64_t{1} << 63);
 }
 
 TEST(RateUsFilteredLayoutTest, ButtonsShareTheRowEvenlyUntilATextDoesNotFit) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Problems.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "screens/win/WinScreenAnimator.h"
@@ -42,7 +43,10 @@ public:
     void Initialize(widgets::WidgetDataPtr data) override { _data = std::static_pointer_cast<CardData>(data); }
     void LaunchAnimation(Action onComplete) override { _data->finish = onComplete; }
     void Show() override { GetNode()->SetActive(true); }
-    void Hide() override { GetNode()->SetActive(false); }
+    void Hide() override {
+        GetNode()->SetActive(false);
+        InvokeOnHide();
+    }
     void Subscribe() override {}
     void Unsubscribe() override {}
     void OnWidgetTerminationRequest(const widgets::QuilWidgetId&) override {}
@@ -172,6 +176,29 @@ TEST_F(WinScreenWidgetsTest, WidgetsMadeBeforehandAppearAtOnceWithoutTheirAnimat
     RunFor(1);
     EXPECT_THAT((std::vector{first.Position(), hidden.Position(), last.Position()}), ElementsAre(1, 0, 2));
     EXPECT_FALSE(first.finish || last.finish);
+}
+
+TEST_F(WinScreenWidgetsTest, ClearedWidgetsAreHiddenInTheScreensSightAndAnUnknownAnimationEndsTheShow) {
+    Add();
+    Add();
+    ShowList();
+    RunFor(0.5);
+    int layouts = 0;
+    list->LayoutChanged.Subscribe(this, [&] { ++layouts; });
+    list->ClearWidgets();
+    EXPECT_EQ(layouts, 2);
+
+    cards.clear();
+    CardData& odd = Add();
+    Add();
+    odd.type = static_cast<WidgetAnimationType>(7);
+    ShowList();
+    RunFor(2);
+    EXPECT_FALSE(odd.finish);
+    EXPECT_EQ(list->GetNode()->ChildCount(), 1) << "nothing after it is made";
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Problems::All().size(), 1u);
+    Problems::Clear();
 }
 
 TEST_F(WinScreenWidgetsTest, TheLevelsCountReadsInEveryLanguageAndWithoutItsString) {

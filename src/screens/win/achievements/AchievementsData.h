@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "storage/Schema.h"
+#include "storage/SerializerFacade.h"
 
 namespace veltrix::screens {
 
@@ -40,6 +41,9 @@ struct EventParticipateData {
         "EventParticipateData", storage::ListField<1>(&EventParticipateData::sortedParticipatedIdHashes),
         storage::Field<2>(&EventParticipateData::finishDateUnixSecByLaunchedEventId));
 };
+
+using AchievementsSerializerFacade =
+    storage::SerializerFacade<"AchievementsSerializerFacade", AchievementsData, ClockData, EventParticipateData>;
 
 /// The folder of the three files.
 std::string AchievementsDirectory();

@@ -1,5 +1,7 @@
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "core/runtime/RoutineManager.h"
@@ -108,14 +110,15 @@ WinScreenWidgetsController::WidgetWrap WinScreenWidgetsController::CreateWidget(
 }
 
 void WinScreenWidgetsController::CreateAllWidgets() {
-    if (IsWidgetsCreated() || _isWidgetsShown) return;
+    if (!_isInitialized || IsWidgetsCreated() || _isWidgetsShown) return;
     for (const WidgetData& data : std::vector(_widgetsData)) CreateWidget(data);
 }
 
 void WinScreenWidgetsController::ShowWidgetsAnimated(Action onComplete) {
     if (!_isInitialized || _isWidgetsShown || _widgetsShowRoutine.IsRunning()) return onComplete();
     ClearWidgets();
-    if (_widgetsData.empty()) return onComplete();
+    // Without a host, as when the game is closing, nothing would ever run the routine or its completion.
+    if (_widgetsData.empty() || !core::RoutineManager::Instance()) return onComplete();
     _widgetsShowRoutine = core::RoutineManager::StartCor(ShowWidgetsAnimationRoutine(std::move(onComplete)));
 }
 
@@ -133,10 +136,13 @@ Routine WinScreenWidgetsController::ShowWidgetsAnimationRoutine(Action onComplet
         wrap.SetPosition(position++);
         widget->Show();
         SlideIn(*widget);
-        if (widget->HasAnimation() && widget->AnimationType() == widgets::WidgetAnimationType::Shared) {
-            LaunchShared(*widget);
-        } else if (widget->HasAnimation()) {
-            isolated.emplace_back(widget);
+        if (widget->HasAnimation()) {
+            switch (widget->AnimationType()) {
+                case widgets::WidgetAnimationType::Shared: LaunchShared(*widget); break;
+                case widgets::WidgetAnimationType::Isolated: isolated.emplace_back(widget); break;
+                // A programming error: it ends the routine, and the screen's show with it.
+                default: throw std::out_of_range("WidgetAnimationType");
+            }
         }
         co_await WaitSeconds(kWidgetsCreationDelay);
     }
@@ -169,7 +175,7 @@ Routine WinScreenWidgetsController::PlayIsolated(Ref<Widget> widget) {
     constexpr auto kInProgress = AnimationFreezeFlags::IsAnimationInProgress;
     SetAnimationFreezeFlag(kInProgress, true);
     widget->LaunchAnimation({this, [this] { SetAnimationFreezeFlag(kInProgress, false); }});
-    while (_animationFreezeFlags != 0) {
+    while (_animationFreezeFlags != 0 || IsSharedAnimationRunning()) {
         co_await NextFrame();
         if (!widget) SetAnimationFreezeFlag(kInProgress, false);
     }
@@ -206,16 +212,28 @@ void WinScreenWidgetsController::Hide() {
 
 void WinScreenWidgetsController::ClearWidgets() {
     _widgetsShowRoutine.Stop();
-    for (const WidgetWrap& wrap : LiveWidgets()) DestroyWidget(*wrap.widgetInstance);
+    for (const WidgetWrap& wrap : LiveWidgets()) {
+        // Hidden while still watched, so the screen lays its list out again.
+        Widget& widget = *wrap.widgetInstance;
+        Release(widget);
+        Detach(widget);
+        DestroyWidget(widget);
+    }
     _widgetsInstances.clear();
     _sharedAnimatedWidgets.clear();
     SetAnimationFreezeFlag(AnimationFreezeFlags::IsAnimationInProgress, false);
 }
 
-void WinScreenWidgetsController::DestroyWidget(Widget& widget) {
-    for (Event<>* event : {&widget.OnShow, &widget.OnHide, &widget.HeightChanged}) event->UnsubscribeAll(this);
+void WinScreenWidgetsController::Release(Widget& widget) const {
     if (_isSubscribed) widget.Unsubscribe();
     if (_isWidgetsShown) widget.Hide();
+}
+
+void WinScreenWidgetsController::Detach(Widget& widget) {
+    for (Event<>* event : {&widget.OnShow, &widget.OnHide, &widget.HeightChanged}) event->UnsubscribeAll(this);
+}
+
+void WinScreenWidgetsController::DestroyWidget(Widget& widget) {
     widget.GetNode()->SetActive(false);
     Destroy(widget.GetNode());
 }
@@ -231,7 +249,11 @@ void WinScreenWidgetsController::OnWidgetTerminationRequest(const widgets::QuilW
     if (found != _widgetsInstances.end()) {
         const Ref<Widget> widget = found->widgetInstance;
         _widgetsInstances.erase(found);
-        if (widget) DestroyWidget(*widget);
+        if (widget) {
+            Detach(*widget);
+            Release(*widget);
+            DestroyWidget(*widget);
+        }
     }
 
     int counter = 0;

@@ -77,6 +77,9 @@ private:
     /// A copy, without those that were destroyed elsewhere.
     std::vector<WidgetWrap> LiveWidgets() const;
     WidgetWrap CreateWidget(const game_services::WidgetData& data);
+    /// Undoes what the screen's state gave the widget.
+    void Release(Widget& widget) const;
+    void Detach(Widget& widget);
     void DestroyWidget(Widget& widget);
     void FocusOn(const Widget& widget, float duration);
     void LaunchShared(Widget& widget);

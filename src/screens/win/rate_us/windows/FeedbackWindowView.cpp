@@ -111,9 +111,20 @@ void FeedbackWindowView::OnOrientationChanged(ui::QuilScreenOrientation orientat
     RateUsViewBase::OnOrientationChanged(orientation);
     EventSystem::Current().SetSelected(nullptr);
     _isOrientationChanged = true;
+    StopLayoutWork();
+    ResetLayout(false);
+}
+
+void FeedbackWindowView::OnDestroy() {
+    StopLayoutWork();
+    RateUsViewBase::OnDestroy();
+}
+
+// Nothing of the layout may move the popup once the window is going.
+void FeedbackWindowView::StopLayoutWork() {
     _waitRoutine.Stop();
     _pendingSafeArea.reset();
-    ResetLayout(false);
+    _positionTween.Kill();
 }
 
 Rect FeedbackWindowView::MeasureFreeArea() const {
@@ -165,6 +176,7 @@ void FeedbackWindowView::LateUpdate() {
     } else if (Approximately(area.height, _safeAreaWithoutKeyboard.height)) {
         HandleOverlayKeyboard(isKeyboardVisible, area);
     } else {
+        // Noted with the room that it took, or the next frame would put the popup back under the keyboard.
         _isKeyboardVisible = isKeyboardVisible;
         ApplyFreeArea(area);
     }

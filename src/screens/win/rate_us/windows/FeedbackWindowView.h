@@ -26,6 +26,9 @@ private:
     ui::Element Compose();
     void ShowLogic(Action onComplete) override;
     void OnUnsubscribe() override;
+    void OnUnload() override { StopLayoutWork(); }
+    void OnDestroy() override;
+    void StopLayoutWork();
     void LateUpdate() override;
     void OnTextChanged(const std::string& text);
 
