@@ -3,6 +3,7 @@
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
 #include "engine/base/DateTime.h"
+#include "game_data/profiles/UserProfileManager.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/window/StoreFrontSection.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -65,6 +66,37 @@ TEST_F(StoreFrontContentTest, AnItemIsSeenOncePerOpeningAndAnOfferlessPlacementH
                                                                                           24 * 60);
     OpenStore();
     EXPECT_THAT(Sections(), ElementsAre("coins", "bundles", "no_ads"));
+}
+
+// Its sections are shown again whenever the ads' state changes: the offers' own group goes with the last offer, and
+// comes back with the next.
+TEST_F(StoreFrontContentTest, OnATabletTheOffersGroupFollowsTheRotation) {
+    options.host.size = {820, 1180};
+    Launch();
+    Do("progress 13");
+    Do("wait 1");
+    OpenStore();
+    const auto group = [] {
+        for (auto* section :
+             ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>(true)) {
+            if (section->Id() == "offers") return section->GetNode()->Parent();
+        }
+        throw std::runtime_error("no offers section");
+    };
+    ASSERT_TRUE(group()->IsActiveSelf());
+
+    auto& storeFront = core::ProjectContext::Require<StoreFrontController>();
+    auto& profile = core::ProjectContext::Require<game_data::UserProfileManager>();
+    storeFront.SetOfferPurchaseTimeAndCooldown(DateTime::UtcNow().ticks, 24 * 60);
+    profile.ExtendAdFreeTime(TimeSpan::FromMinutes(1));
+    Do("wait 0.1");
+    EXPECT_FALSE(group()->IsActiveSelf());
+
+    storeFront.SetOfferPurchaseTimeAndCooldown(0, 0);
+    profile.ExtendAdFreeTime(TimeSpan::FromMinutes(1));
+    Do("wait 0.1");
+    EXPECT_TRUE(group()->IsActiveSelf());
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles", "no_ads"));
 }
 
 }  // namespace
