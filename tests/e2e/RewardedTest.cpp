@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,9 @@
 #include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/store/rewarded/buttons/RewardedSpecialButton.h"
 #include "screens/store/rewarded/content/RewardedPopupContentComposite.h"
+#include "screens/store/rewarded/content/RewardedPopupContents.h"
+#include "screens/store/rewarded/popup/RewardedPopupVc.h"
+#include "screens/store/rewarded/popup/RewardedUiConfigurator.h"
 #include "support/core/FileFault.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/builders/Art.h"
@@ -261,6 +265,68 @@ TEST_F(RewardedTest, TheColouredBlockShowsOnlyThePictureBetweenItsOffsets) {
         TapOn("/RewardedCancelButton");
         Do("until main_screen 1");
     }
+}
+
+// The card: 16 after all, 32 over a title at least 28 high, the content, then the ad and cancel buttons, 50 high and
+// 10 apart; at most 327 wide, 16 from the screen's sides.
+TEST_F(RewardedTest, TheCardIsAsHighAsItsTitleContentAndButtons) {
+    OpenMenu();
+    const auto find = []<class T>(std::type_identity<T>) {
+        for (const Node* root : Scenes::Roots()) {
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+        }
+        throw std::runtime_error("not shown");
+    };
+    const std::function<const Node*(const Node&, std::string_view)> named = [&](const Node& node,
+                                                                                std::string_view name) {
+        if (node.Name() == name) return &node;
+        for (const Node* child : node.Children()) {
+            if (const Node* found = named(*child, name)) return found;
+        }
+        return static_cast<const Node*>(nullptr);
+    };
+    const auto expectCard = [&](float contentHeight) {
+        const Node& card = *find(std::type_identity<RewardedUiConfigurator>())->canvasGroup->GetNode();
+        const Node* title = named(card, "Title");
+        const float titleBlock = title ? 32 + std::max(title->Height(), 28.0f) : 0;
+        EXPECT_NEAR(card.Height(), 16 + titleBlock + contentHeight + 2 * 50 + 10, 0.5f);
+        const float screen = find(std::type_identity<RewardedPopupVc>())->GetNode()->Width();
+        EXPECT_NEAR(card.Width(), std::min(327.0f, screen - 2 * 16), 0.5f);
+    };
+
+    // A counted picture over a description: 32, 125, 24, the text, 32.
+    Request({.showPopup = true,
+             .isGraphicPopup = true,
+             .withCounter = true,
+             .withDescription = true,
+             .sprite = kit::art::kHeart,
+             .descriptionLocalizationKey = "common_ok"});
+    Do("until rewarded_popup");
+    const Node& block = *find(std::type_identity<RewardedPopupContentComposite>())->GetNode();
+    const Node& text = *named(block, "Description");
+    EXPECT_NEAR(block.Height(), 32 + 125 + 24 + text.Height() + 32, 0.5f);
+    const auto top = [](const Node& node) {
+        const std::array<Vec2, 4> corners = node.WorldCorners();
+        return std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    const auto bottom = [](const Node& node) {
+        const std::array<Vec2, 4> corners = node.WorldCorners();
+        return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    const float unitsPerPoint = (top(block) - bottom(block)) / block.Height();
+    EXPECT_NEAR((top(block) - top(text)) / unitsPerPoint, 181, 0.5f) << "under the picture";
+    expectCard(block.Height());
+    TapOn("/RewardedCancelButton");
+    Do("until main_screen 1");
+
+    // No video: the crossed-out one alone, 70 between 32 and 32, in any language.
+    SetVideo(false);
+    Request({.freeAfter = 3});
+    Do("until rewarded_popup");
+    EXPECT_NEAR(find(std::type_identity<RewardedPopupContentNoAds>())->GetNode()->Height(), 134, 0.5f);
+    expectCard(134);
+    TapOn("/RewardedCancelButton");
+    Do("until main_screen 1");
 }
 
 TEST_F(RewardedTest, AnAbortedRequestIsSilentAndLeavesTheNextOneAlone) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneExtensions.h"
 #include "engine/scene/SceneGraph.h"
 
 namespace veltrix::engine {
@@ -20,7 +21,7 @@ struct PendingLoad {
 };
 
 struct ScenesState {
-    std::map<std::string, Action> builders;
+    std::map<std::string, Action, std::less<>> builders;
     std::optional<PendingLoad> pending;
     std::string active;
     Event<const std::string&> loaded;
@@ -48,6 +49,10 @@ void Scenes::Load(const std::string& name, Action done) {
     // The scene asked for last replaces any that waits: building both would leave the last `done` to act on a scene
     // that is then thrown away.
     State().pending = PendingLoad{name, std::move(done)};
+}
+
+bool SceneExtensions::IsSceneExists(std::string_view name) {
+    return State().builders.contains(name);
 }
 
 bool Scenes::IsLoading() {

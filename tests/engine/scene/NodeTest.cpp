@@ -1,6 +1,7 @@
 #include "engine/base/Problems.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneExtensions.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/EngineTest.h"
 
@@ -112,6 +113,13 @@ TEST_F(NodeTest, ASceneLoadIsDeferredAndSparesKeptNodes) {
     EXPECT_FALSE(old);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
     EXPECT_EQ(Scenes::NodeCount(), 2);
+}
+
+TEST_F(NodeTest, OnlyARegisteredSceneExists) {
+    EXPECT_FALSE(SceneExtensions::IsSceneExists("Menu"));
+    Scenes::Register("Menu", [] {});
+    EXPECT_TRUE(SceneExtensions::IsSceneExists("Menu"));
+    for (const char* name : {"menu", "Menu.scene", ""}) EXPECT_FALSE(SceneExtensions::IsSceneExists(name)) << name;
 }
 
 TEST_F(NodeTest, ALoadAskedBeforeTheLastOneRanReplacesIt) {

@@ -70,6 +70,7 @@ void StoreFrontContentController::OnInit(const std::any& data) {
     _settings = std::any_cast<StoreFrontWindowSettings>(data);
     _storeFront = _settings.storeFrontController;
     _reportedImpressions.clear();
+    _existingSections.clear();
     _scrollRect->SetVerticalNormalizedPosition(1);
 }
 
@@ -79,6 +80,8 @@ bool StoreFrontContentController::IsReady() const {
 
 void StoreFrontContentController::OnSubscribe() {
     if (!_storeFront) return;
+    // Never doubled, whatever the window's calls.
+    Unsubscribe();
     _storeFront->ConfigLoaded.Subscribe(this, &StoreFrontContentController::OnConfigLoaded);
     _storeFront->BundleLoaded.Subscribe(this, &StoreFrontContentController::OnBundleLoaded);
     _storeFront->OnPurchaseComplete.Subscribe(this,
@@ -86,7 +89,9 @@ void StoreFrontContentController::OnSubscribe() {
                                                   _settings.purchaseComplete(item, placement);
                                               });
     _storeFront->Store().ProductsLoaded.Subscribe(this, [this] {
-        for (const Ref<StoreFrontSection>& section : _sections) section->UpdatePrices();
+        for (const auto& [id, section] : _existingSections) {
+            if (section) section->UpdatePrices();
+        }
     });
     _storeFront->UserProfileManager().IsAdsEnabledChanged.Subscribe(this, [this](bool) { ShowLogic(); });
 
@@ -105,32 +110,45 @@ void StoreFrontContentController::OnUnsubscribe() {
     _oneShotRefresh.Stop();
     StopLoadingIndicator();
     if (!_storeFront) return;
+    Unsubscribe();
+    _storeFront->ResourceManager().UnloadLoadedBundle();
+}
+
+void StoreFrontContentController::Unsubscribe() {
     _storeFront->ConfigLoaded.UnsubscribeAll(this);
     _storeFront->BundleLoaded.UnsubscribeAll(this);
     _storeFront->OnPurchaseComplete.UnsubscribeAll(this);
     _storeFront->Store().ProductsLoaded.UnsubscribeAll(this);
     _storeFront->UserProfileManager().IsAdsEnabledChanged.UnsubscribeAll(this);
-    _storeFront->ResourceManager().UnloadLoadedBundle();
 }
 
 void StoreFrontContentController::OnUnload() {
     if (_storeFront) _storeFront->ConfigLoaded.UnsubscribeAll(this);
 }
 
+bool StoreFrontContentController::HasBundle() const {
+    return !_storeFront->ContentData().bundleId.empty() && _storeFront->IsBundleLoaded();
+}
+
 void StoreFrontContentController::OnConfigLoaded(bool success) {
     StopLoadingIndicator();
-    if (!success || IsReady()) _loadingTimeout.Stop();
-    if (!_storeFront->IsConfigLoaded()) return OpenNoInternetPopup();
+    if (!success) {
+        _loadingTimeout.Stop();
+        // Without any catalogue there is nothing to wait for; an older one is shown.
+        if (!_storeFront->IsConfigLoaded()) return OpenNoInternetPopup();
+    } else if (HasBundle()) {
+        _loadingTimeout.Stop();
+    }
     ShowLogic();
 }
 
-void StoreFrontContentController::OnBundleLoaded(bool) {
-    if (IsReady()) _loadingTimeout.Stop();
+void StoreFrontContentController::OnBundleLoaded(bool success) {
+    if (success && _storeFront->IsConfigLoaded()) _loadingTimeout.Stop();
     ShowLogic();
 }
 
 void StoreFrontContentController::OnLoadingTimeout() {
-    if (IsReady()) return;
+    if (_storeFront->IsConfigLoaded() && HasBundle()) return;
     StopLoadingIndicator();
     OpenNoInternetPopup();
 }
@@ -193,13 +211,15 @@ void StoreFrontContentController::SyncSections() {
         if (found == _sections.end() || items.empty()) continue;
         StoreFrontSection& section = **found;
         shown.insert(placement.id);
-        section.Init(*_storeFront, _settings.placement);
+        if (_existingSections.emplace(placement.id, *found).second) section.Init(*_storeFront, _settings.placement);
         section.GetNode()->SetActive(true);
         section.UpdateContent(placement.title, items, {this, &StoreFrontContentController::OnItemsCreated});
         section.GetNode()->SetAsLastSibling();
     }
     for (const Ref<StoreFrontSection>& section : _sections) {
-        if (!shown.contains(section->Id())) section->GetNode()->SetActive(false);
+        if (shown.contains(section->Id())) continue;
+        section->GetNode()->SetActive(false);
+        _existingSections.erase(section->Id());
     }
     // It comes back with the next offer.
     if (_tabletOffersGroup) _tabletOffersGroup->SetActive(_tabletOffersGroup->GetComponentInChildren<StoreFrontItem>());
@@ -214,6 +234,7 @@ void StoreFrontContentController::OnItemsCreated(const StoreFrontSection::Views&
                                                       game_services::InAppScreenImpressionState::RegularPurchase,
                                                       PurchasesAnalytics::kScreenStore);
     }
+    RebuildLayout();
 }
 
 void StoreFrontContentController::RebuildLayout() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "screens/game/content/AbstractWindowContent.h"
@@ -34,6 +35,9 @@ public:
 private:
     ui::Element Compose();
     bool IsReady() const;
+    /// The catalogue names its art, and the art has come.
+    bool HasBundle() const;
+    void Unsubscribe();
     void OnConfigLoaded(bool success);
     void OnBundleLoaded(bool success);
     void OnLoadingTimeout();
@@ -54,6 +58,8 @@ private:
     /// Null on phones.
     Ref<Node> _tabletOffersGroup;
     std::vector<Ref<StoreFrontSection>> _sections;
+    /// By placement id: those initialised in this opening, and shown now.
+    std::map<std::string, Ref<StoreFrontSection>> _existingSections;
     StoreFrontWindowSettings _settings;
     Ref<StoreFrontController> _storeFront;
     std::set<std::string> _reportedImpressions;

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "GameTest.h"
+#include "core/container/ProjectContext.h"
+#include "engine/base/DateTime.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "screens/store/StoreFrontController.h"
+#include "screens/store/window/StoreFrontSection.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+using testing::ElementsAre;
+
+class StoreFrontContentTest : public GameTest {
+protected:
+    void OpenStore() {
+        Do("open store");
+        Do("wait 1.5");
+    }
+
+    void CloseStore() {
+        Do("back");
+        Do("until main_screen");
+    }
+
+    size_t Impressions() {
+        const Json answer = Do("events");
+        _impressions += std::ranges::count_if(answer["events"], [](const Json& event) {
+            return event["name"] == "inapp_screen_impression" && event["params"].value("placement", "") == "store";
+        });
+        return _impressions;
+    }
+
+    std::vector<std::string> Sections() {
+        std::vector<std::string> ids;
+        for (auto* section : ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>()) {
+            ids.push_back(section->Id());
+        }
+        return ids;
+    }
+
+private:
+    /// The driver hands each event out once.
+    size_t _impressions = 0;
+};
+
+TEST_F(StoreFrontContentTest, AnItemIsSeenOncePerOpeningAndAnOfferlessPlacementHides) {
+    Do("progress 13");
+    Do("wait 1");
+    OpenStore();
+    // The paid items: the rotation's one offer, four coin packs, two bundles and the removal of ads. The free ones
+    // have no product to report.
+    EXPECT_EQ(Impressions(), 8u);
+    Do("wait 2");
+    EXPECT_EQ(Impressions(), 8u) << "the refresh a second after opening shows the same items";
+    CloseStore();
+    OpenStore();
+    EXPECT_EQ(Impressions(), 16u);
+
+    CloseStore();
+    // As after an offer's purchase: the rotation offers nothing for a day.
+    core::ProjectContext::Require<StoreFrontController>().SetOfferPurchaseTimeAndCooldown(DateTime::UtcNow().ticks,
+                                                                                          24 * 60);
+    OpenStore();
+    EXPECT_THAT(Sections(), ElementsAre("coins", "bundles", "no_ads"));
+}
+
+// Its sections are shown again whenever the ads' state changes: the offers' own group goes with the last offer, and
+// comes back with the next.
+TEST_F(StoreFrontContentTest, OnATabletTheOffersGroupFollowsTheRotation) {
+    options.host.size = {820, 1180};
+    Launch();
+    Do("progress 13");
+    Do("wait 1");
+    OpenStore();
+    const auto group = [] {
+        for (auto* section :
+             ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>(true)) {
+            if (section->Id() == "offers") return section->GetNode()->Parent();
+        }
+        throw std::runtime_error("no offers section");
+    };
+    ASSERT_TRUE(group()->IsActiveSelf());
+
+    auto& storeFront = core::ProjectContext::Require<StoreFrontController>();
+    auto& profile = core::ProjectContext::Require<game_data::UserProfileManager>();
+    storeFront.SetOfferPurchaseTimeAndCooldown(DateTime::UtcNow().ticks, 24 * 60);
+    profile.ExtendAdFreeTime(TimeSpan::FromMinutes(1));
+    Do("wait 0.1");
+    EXPECT_FALSE(group()->IsActiveSelf());
+
+    storeFront.SetOfferPurchaseTimeAndCooldown(0, 0);
+    profile.ExtendAdFreeTime(TimeSpan::FromMinutes(1));
+    Do("wait 0.1");
+    EXPECT_TRUE(group()->IsActiveSelf());
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles", "no_ads"));
+}
+
+}  // namespace
+}  // namespace veltrix::test
