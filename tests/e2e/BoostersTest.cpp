@@ -291,6 +291,76 @@ TEST_F(BoostersTest, ControlsStillLockedLeaveNoGapInTheBar) {
     EXPECT_NEAR(left, 390 - right, 1) << "centred";
 }
 
+// Outside in-app mode a custom composition pays for the grid once a level, by a booster or by a video; after that
+// it switches for free, also once the level is resumed, and its badge stays hidden.
+TEST_F(BoostersTest, AnAdsGridIsPaidOnceALevelAndStaysFreeAfterAResume) {
+    Configure({{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 1}}}});
+    Do("progress 10");
+    Do("start");
+    Do("wait 1");
+    Do("events");
+    const auto grid = [] {
+        auto* bar =
+            ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+        return Ref<kit::QuilToggleButton>(bar->GetToggleView(BoosterType::Grid)->Button());
+    };
+    SetCount(StoreFrontCurrencies::BoosterGrid, 0);
+
+    TapControl(kGrid);
+    WatchVideo();
+    EXPECT_TRUE(grid()->State()) << "a custom composition uses one of the granted grids at once";
+    EXPECT_FALSE(grid()->parts.badgeRect->IsActiveSelf());
+    const Texts events = Events("g_hint");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "g_hint_needed grid rewarded");
+    EXPECT_EQ(events[1], "g_hint_add grid rewarded");
+    EXPECT_EQ(events[2], "g_hint_use grid");
+
+    // On, and with none in stock, a tap turns it off without a video.
+    SetCount(StoreFrontCurrencies::BoosterGrid, 0);
+    for (const bool on : {false, true, false}) {
+        TapControl(kGrid);
+        Do("wait 0.5");
+        EXPECT_EQ(grid()->State(), on);
+        EXPECT_TRUE(Do("state")["overlay"].is_null());
+    }
+    EXPECT_EQ(Count("BoosterGrid"), 0);
+    EXPECT_EQ(Events("g_hint"), Texts{"g_hint_use grid"});
+
+    // A move makes the level one to resume.
+    Do("solve 1");
+    Launch();
+    Do("start");
+    Do("wait 1");
+    EXPECT_FALSE(grid()->parts.badgeRect->IsActiveSelf());
+    TapControl(kGrid);
+    Do("wait 0.5");
+    EXPECT_TRUE(grid()->State());
+    EXPECT_TRUE(Do("state")["overlay"].is_null());
+    EXPECT_EQ(Count("BoosterGrid"), 0);
+}
+
+TEST_F(BoostersTest, TheEraserToastsCloseSwitchesTheToggleOffForFree) {
+    OpenLevel();
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    const Ref<kit::QuilToggleButton> eraser = bar->GetToggleView(BoosterType::Eraser)->Button();
+    const int erasers = Count("BoosterErase");
+    TapControl(kEraser);
+    Do("wait 0.6");
+    ASSERT_TRUE(eraser->State());
+    TapControl("EraserToast/Close");
+    Do("wait 0.6");
+    EXPECT_FALSE(eraser->State());
+    EXPECT_EQ(eraser->parts.animationRect->LocalScale(), Vec2(1)) << "no longer pressed";
+    EXPECT_EQ(Count("BoosterErase"), erasers);
+    // The board is out of eraser mode: a tap on an arrow launches it.
+    TapArrow(0);
+    Do("wait 2");
+    EXPECT_EQ(Count("BoosterErase"), erasers);
+    EXPECT_TRUE(Events("g_hint_use").empty());
+}
+
 /// With in-apps off, each composition shows its boosters, and a hint plays.
 class BoosterCompositionTest : public BoostersTest, public testing::WithParamInterface<int> {};
 

@@ -354,5 +354,43 @@ TEST_F(GameScreenTest, RunningOutOfMovesOffersOneForEachArrowLeft) {
     EXPECT_TRUE(Find("/OfferRoot").empty());
 }
 
+// The cross asks before the level is given up; taking that back shows the popup again, which loads its offer again,
+// and the back key takes it back too.
+TEST_F(GameScreenTest, LeavingOutOfMovesAsksFirstAndTakingItBackShowsThePopupAndItsOfferAgain) {
+    Do("open game_screen_moves");
+    Do("solve 11");
+    GetDriver().Execute("solve 1");
+    Do("until out_of_moves_popup");
+    const auto popupEvents = [this] {
+        Texts found;
+        for (const std::string& event : Events("", {"screen", "action"})) {
+            if (event.starts_with("g_screen_action") || event.starts_with("inapp_screen")) found.push_back(event);
+        }
+        return found;
+    };
+    ASSERT_EQ(popupEvents().back(), "inapp_screen_impression");
+
+    TapOn("/Close");
+    Do("until out_of_moves_are_you_sure");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen", "out_of_moves_popup", "out_of_moves_are_you_sure"}));
+    TapOn("noads_cancel_button");
+    Do("until out_of_moves_popup");
+    EXPECT_EQ(popupEvents(), (Texts{"g_screen_action out_of_moves_popup close", "inapp_screen_action close",
+                                    "g_screen_action out_of_moves_are_you_sure close", "inapp_screen_impression"}));
+
+    TapOn("/Close");
+    Do("until out_of_moves_are_you_sure");
+    Do("back");
+    Do("until out_of_moves_popup");
+    TapOn("/Close");
+    Do("until out_of_moves_are_you_sure");
+    popupEvents();
+    TapOn("main_screen_button_restart_game");
+    Do("wait 2");
+    EXPECT_EQ(popupEvents(), Texts{"g_screen_action out_of_moves_are_you_sure restart"});
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
+    EXPECT_TRUE(Json(Do("board")["arrows"]).size() > 1) << "the level starts again";
+}
+
 }  // namespace
 }  // namespace veltrix::test

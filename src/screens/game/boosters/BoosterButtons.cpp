@@ -80,6 +80,7 @@ void QuilBoosterButtonStandard::UpdateStyle(const kit::QuilBoosterButtonColors& 
 
 QuilBoosterButtonStandard::ColorsPtr QuilBoosterButtonStandard::GetButtonColors(ButtonState state) {
     if (const auto cached = _colors.find(state); cached != _colors.end()) return cached->second;
+    if (!colorsProvider) return nullptr;
     return _colors[state] = std::make_shared<QuilBoosterButtonColoredColors>(colorsProvider->GetColors(state));
 }
 
@@ -174,6 +175,7 @@ void QuilToggleButtonColored::UpdateStyle(const kit::QuilToggleButtonColors& bas
 
 QuilToggleButtonColored::ColorsPtr QuilToggleButtonColored::GetButtonColors(ButtonLayout layout) {
     if (const auto cached = _colors.find(layout); cached != _colors.end()) return cached->second;
+    if (!colorsProvider) return nullptr;
     return _colors[layout] = ResolveColors(layout);
 }
 

@@ -74,8 +74,9 @@ void GameWindowGridToggleController::GameBoardOnGridDisabled() {
 
 // In-app
 
+// The count goes in before the toggle is set up, which then shows it at once rather than rolling to it.
 GameWindowGridToggleInAppsController::GameWindowGridToggleInAppsController(BoosterToggleContentView* view)
-    : GameWindowGridToggleController(view) {
+    : GameWindowGridToggleController(view, Uninitialized{}) {
     Initialize();
 }
 

@@ -16,6 +16,10 @@ public:
     bool IsEnabled() const { return _isEnabled; }
 
 protected:
+    /// For a variant that sets its toggle up itself, in `Initialize`.
+    struct Uninitialized {};
+    GameWindowGridToggleController(BoosterToggleContentView* view, Uninitialized) : BoosterContentController(view) {}
+
     virtual void Initialize();
     /// The plain switch, which the paid variants fall back on.
     void Switch();

@@ -1,6 +1,7 @@
 #include "screens/game/popups/failure/FailurePopupController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/container/ProjectContext.h"
@@ -123,7 +124,8 @@ ui::Element FailurePopupController::Card(const Look& look) {
 }
 
 void FailurePopupController::ApplyLayoutConfig(const LayoutConfig& config) {
-    _cardLayoutGroup->SetPadding({kit::kPopupSideInset, config.paddingTop, kit::kPopupSideInset, 12});
+    // A layout group's padding is whole units; halves go to the even neighbour.
+    _cardLayoutGroup->SetPadding({kit::kPopupSideInset, std::nearbyint(config.paddingTop), kit::kPopupSideInset, 12});
     _titleSpacing->SetHeight(config.titleSpacing);
     _buttonsRootSpacing->SetHeight(config.buttonsRootSpacing);
     _restartButtonSpacing->SetHeight(config.restartButtonSpacing);

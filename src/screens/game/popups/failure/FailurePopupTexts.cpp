@@ -4,7 +4,9 @@
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_services/Constants.h"
 #include "game_services/modes/MovesSecondChance.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 #include "ui/kit/utils/RoutineUtils.h"
 
@@ -29,8 +31,13 @@ void SecondChancePopupButtonText::Apply() {
 void SafetyNetOfferMovesLabel::Refresh() {
     const auto* save = core::ProjectContext::GetInstance<game_data::GameSaveDataManager>();
     auto* label = GetNode()->GetComponent<Label>();
-    label->SetShrinkLimit(kMinFontSize / kFontSize);
-    label->SetFontSize(kFontSize);
+    _isArabic = localization::IsArabic();
+    // Measured at its full size first; only a text that needs more than two lines is fitted into them.
+    TextStyle style = label->Style();
+    style.autoSize = false;
+    style.size = kFontSize;
+    label->SetStyle(style);
+    label->SetShrinkLimit(1);
     localization::ShowLocalized(label, game_services::constants::localization_keys::kSafetyNetOfferMovesKey,
                                 game_services::MovesSecondChance::GetSafetyNetOfferMoves(save));
     GetNode()->GetOrAddComponent<LayoutElement>()->SetPreferredHeight(kNoOverride);
@@ -39,9 +46,16 @@ void SafetyNetOfferMovesLabel::Refresh() {
 
 void SafetyNetOfferMovesLabel::FitLines() {
     auto* label = GetNode()->GetComponent<Label>();
-    if (label->LineCount() <= kMaxLines) return;
-    const float lineHeight = label->PreferredHeight() / label->LineCount();
-    GetNode()->GetComponent<LayoutElement>()->SetPreferredHeight(kMaxLines * lineHeight);
+    const std::vector<TextLine>& lines = label->LaidOut().lines;
+    if (lines.size() > kMaxLines) {
+        const TextLine& first = lines[0];
+        const TextLine& second = lines[1];
+        const float top = first.baseline + first.ascent;
+        const float bottom = second.baseline - (second.height - second.ascent);
+        GetNode()->GetComponent<LayoutElement>()->SetPreferredHeight(top - bottom);
+        label->SetAutoSize(kMinFontSize, kFontSize);
+    }
+    localization::RichTextExt::FixArabicLines(label, _isArabic);
 }
 
 }  // namespace veltrix::screens

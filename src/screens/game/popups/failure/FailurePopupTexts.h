@@ -28,6 +28,8 @@ public:
 private:
     void OnEnable() override { Refresh(); }
     void FitLines();
+
+    bool _isArabic = false;
 };
 
 }  // namespace veltrix::screens
