@@ -2,6 +2,9 @@
 
 namespace veltrix::screens {
 
+/// The theme setting that holds the rewarded popup's colours and sprite.
+inline constexpr const char* kRewardedThemeSettingName = "Rewarded";
+
 /// Spelt as the keys of assets/themes/light/rewarded.json.
 enum class RewardedThemeColorsKey {
     rw_main,
@@ -20,6 +23,12 @@ enum class RewardedThemeColorsKey {
     rw_btn_cancel_highlighted,
     rw_btn_bottom_cancel,
     rw_counter_bottom,
+};
+
+/// The card's backing art. The card is drawn as a panel in `rw_popup_bg`'s colour, which keeps its rounded corners
+/// and shadow sharp at every size, so the game's own popup reads the colour; the art is there for a theme to name.
+enum class RewardedThemeSpritesKey {
+    rw_popup_bg,
 };
 
 /// Spelt as the keys of the string tables.
