@@ -1,4 +1,6 @@
 #include "engine/tween/Tweens.h"
+#include "localization/Localize.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "ui/widgets/collect/QuilWalletsCollectScreenController.h"
@@ -87,6 +89,23 @@ TEST_F(WalletsTest, WithoutARewardThereIsNoWidgetAndNothingToCollect) {
     Launch();
     EXPECT_FALSE(screen);
     EXPECT_THAT(log, ElementsAre("done"));
+}
+
+TEST_F(WalletsTest, TheWidgetFollowsItsShowAndHideAndRefusesDataOfAnotherKind) {
+    AddWallets({20});
+    ShowWidget();
+    EXPECT_TRUE(widget->IsInitialized());
+    EXPECT_TRUE(widget->IsInternalSubscribed());
+    widget->Hide();
+    EXPECT_FALSE(widget->IsInternalSubscribed());
+    widget->Show();
+    EXPECT_TRUE(widget->IsInternalSubscribed());
+
+    widget->Initialize(std::make_shared<QuilAbstractWidgetControllerData>(QuilWidgetId{9}));
+    EXPECT_FALSE(widget->IsInitialized());
+    EXPECT_FALSE(widget->IsInternalSubscribed());
+    widget->Show();
+    EXPECT_FALSE(widget->GetNode()->IsActiveSelf());
 }
 
 TEST_F(WalletsTest, BadgesFlyIntoTheirChipsWhichCountUpAndThenFollowTheBalance) {
@@ -341,6 +360,14 @@ TEST_F(BoostedWalletsTest, DoublingOneByOneClosesAfterTheLast) {
     Finish();
     EXPECT_THAT(granted, ElementsAre(15, 4));
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, TheBoostOffersItsFactorInTheDigitsOfTheLanguage) {
+    const test::EasternDigitArabic eastern;
+    Begin(DoubleAll);
+    const Label& text = *screen->GetView()->GetComponentInChildren<QuilWalletsCollectScreenButtonAds>()->Text();
+    EXPECT_EQ(text.Text(), localization::ArabicFixer::Fix(localization::Localize("um_boost", 2), false, true, false));
+    EXPECT_THAT(text.Text(), testing::HasSubstr("\u0662"));
 }
 
 TEST_F(BoostedWalletsTest, CollectWaitsForTheVideoButNotForAFailedRequest) {

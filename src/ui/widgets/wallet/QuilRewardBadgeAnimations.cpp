@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kShineDistance = 100;
 constexpr float kShineDuration = 1;
+constexpr int kPathResolution = 10;
 
 Tween ScaleTo(Node* node, float scale, float duration) {
     return tween::Scale(node, scale, duration).SetEase(Animations::DefaultCurve());
@@ -128,7 +129,8 @@ Sequence QuilRewardBadgeBehaviour::MoveToTargetSequence(const QuilWalletChipsBeh
 
     const Sequence sequence = kit::SequenceOf(*this);
     sequence
-        .Append(tween::Path(GetNode(), std::move(path), duration, tween::PathType::CubicBezier).SetEase(Ease::InSine))
+        .Append(tween::Path(GetNode(), std::move(path), duration, tween::PathType::CubicBezier, kPathResolution)
+                    .SetEase(Ease::InSine))
         .Join(tween::AnchorPos(_contentRect, {0, 0}, duration).SetEase(Animations::DefaultCurve()))
         .Join(tween::Scale(GetNode(), landedScale, duration).SetEase(Animations::CustomCurve3()));
     for (CanvasGroup* group : {_backgroundCanvasGroup, _shadowCanvasGroup}) {

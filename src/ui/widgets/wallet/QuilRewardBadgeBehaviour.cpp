@@ -47,11 +47,18 @@ ui::Element QuilRewardBadgeBehaviour::Compose() {
                            .mainShadowOffsetMax = {0, -5},
                            .amountFontStyle = localization::ProjectFontStyle::Title3Bold}};
 
-    const ui::TextOptions style{
-        .weight = FontWeight::Heavy, .color = ui::Themed(WidgetsRewardedBadgeAmountText), .wrap = false};
+    const localization::ProjectFontStyle fontStyle = layoutSettingsList.front().amountFontStyle;
+    const ui::TextOptions style{.size = static_cast<float>(localization::LookOf(fontStyle).size),
+                                .weight = FontWeight::Heavy,
+                                .color = ui::Themed(WidgetsRewardedBadgeAmountText),
+                                .wrap = false};
     ui::Element amount = Plate(WidgetsRewardedBadgeAmountBackground, WidgetsRewardedBadgeAmountBackgroundShadow)
                              .Name("Amount")
-                             .Add(ui::Text("", style).Inset({4, 0}).Into(_amountText));
+                             .Add(ui::Text("", style)
+                                      .Inset({4, 0})
+                                      .With<localization::LocalizedRichFont>(fontStyle)
+                                      .Into(_amountText)
+                                      .Into(_amountFont));
     ui::Element face = ui::Element("Face").Add(
         ComposeDisc(), amount.Anchor({0.5f, 0}).Pivot({0.5f, 0.5f}).Size(0).Into(_amountCanvasGroup));
 
@@ -129,8 +136,8 @@ void QuilRewardBadgeBehaviour::UpdateLayout(QuilWalletLayoutType type) {
     _shadowCanvasGroup->GetNode()->SetOffsets(settings->mainShadowOffsetMin, settings->mainShadowOffsetMax);
     _icon->GetNode()->SetSize(settings->iconSize);
 
-    _amountText->SetFontSize(localization::LookOf(settings->amountFontStyle).size);
     ShowAmount(_amount);
+    ApplyFontStyle(*_amountText, *_amountFont, settings->amountFontStyle);
     Node& plate = *_amountCanvasGroup->GetNode();
     plate.SetSize({GetAmountWidth(*settings, _amountText->PreferredSize()), settings->amountHeight});
     plate.SetAnchoredPosition({0, settings->amountHeight / 2});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/components/LocalizedRichFont.h"
 #include "ui/widgets/wallet/QuilWalletChipsBehaviour.h"
 
 namespace veltrix::widgets {
@@ -111,6 +112,7 @@ private:
     Ref<CanvasGroup> _shadowCanvasGroup;
     Ref<Image> _icon;
     Ref<Label> _amountText;
+    Ref<localization::LocalizedRichFont> _amountFont;
     Ref<Button> _button;
 
     WalletDataPtr _data;

@@ -8,14 +8,15 @@ namespace veltrix::widgets {
 void QuilRewardedBadgeCanvasGroupButton::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
                                                         bool useAlpha) {
     EmptyGraphic::CrossFadeColor(target, duration, ignoreTimeScale, useAlpha);
-    if (!useAlpha) return;
-    tween::Kill(GetNode());
     for (const Ref<CanvasGroup>& group : groups) {
-        if (group && group->Alpha() != target.a) CrossFadeColorTween(*group, target, duration);
+        if (group) CrossFadeColorTween(*group, target, duration, useAlpha);
     }
 }
 
-void QuilRewardedBadgeCanvasGroupButton::CrossFadeColorTween(CanvasGroup& group, Color target, float duration) {
+void QuilRewardedBadgeCanvasGroupButton::CrossFadeColorTween(CanvasGroup& group, Color target, float duration,
+                                                             bool useAlpha) {
+    if (!useAlpha || group.Alpha() == target.a) return;
+    tween::Kill(GetNode());
     tween::Fade(&group, target.a, duration)
         .SetEase(Animations::DefaultCurve())
         .SetId(GetNode())

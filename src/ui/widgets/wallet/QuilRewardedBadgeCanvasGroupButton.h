@@ -13,7 +13,8 @@ public:
     std::vector<Ref<CanvasGroup>> groups;
 
 protected:
-    virtual void CrossFadeColorTween(CanvasGroup& group, Color target, float duration);
+    /// Stops the node's tweens before it starts one, unless the group has that alpha already.
+    virtual void CrossFadeColorTween(CanvasGroup& group, Color target, float duration, bool useAlpha);
 };
 
 }  // namespace veltrix::widgets

@@ -15,6 +15,15 @@ constexpr const char* kCollectSound = "WidgetCoinsCollect";
 
 }  // namespace
 
+void ApplyFontStyle(Label& label, localization::LocalizedRichFont& font, localization::ProjectFontStyle style) {
+    if (font.FontStyle() != style) {
+        // The language's font of the new style, once applied, brings its own size.
+        label.SetFontSize(static_cast<float>(localization::LookOf(style).size));
+        font.SetFontStyle(style);
+    }
+    font.Start();
+}
+
 ui::Element QuilWalletChipsBehaviour::Template() {
     return ui::View<QuilWalletChipsBehaviour>(&QuilWalletChipsBehaviour::Compose);
 }
@@ -27,6 +36,8 @@ ui::Element QuilWalletChipsBehaviour::Compose() {
                            .rootMaxWidth = 88,
                            .iconSize = {24, 24},
                            .paddings = {4, 10},
+                           .shadowOffsetMin = {0, -2},
+                           .shadowOffsetMax = {0, -2},
                            .space = 4,
                            .amountFontStyle = localization::ProjectFontStyle::SubheadlineBold},
                           {.layoutType = QuilWalletLayoutType::Large,
@@ -35,16 +46,22 @@ ui::Element QuilWalletChipsBehaviour::Compose() {
                            .rootMaxWidth = 104,
                            .iconSize = {28, 28},
                            .paddings = {6, 12},
+                           .shadowOffsetMin = {0, -2},
+                           .shadowOffsetMax = {0, -2},
                            .space = 6,
                            .amountFontStyle = localization::ProjectFontStyle::BodyBold}};
+    const localization::ProjectFontStyle fontStyle = layoutSettingsList.front().amountFontStyle;
+    const ui::TextOptions style{.size = static_cast<float>(localization::LookOf(fontStyle).size),
+                                .weight = FontWeight::Heavy,
+                                .color = ui::Themed(WidgetsWalletText),
+                                .wrap = false};
     return ui::Element("Chip")
         .Add(ui::Panel({.color = ui::Themed(WidgetsWalletBackgroundShadow), .radius = ui::kRound, .softness = 6})
                  .Name("Shadow")
-                 .Offset(0, -2),
+                 .Into(_shadow),
              ui::Pill(ui::Themed(WidgetsWalletBackground)).Name("Background"),
              ui::Picture().Name("Icon").Anchor({0, 0.5f}).Pivot({0.5f, 0.5f}).Size(0).NeverMirrored().Into(_icon),
-             ui::Text("", {.weight = FontWeight::Heavy, .color = ui::Themed(WidgetsWalletText), .wrap = false})
-                 .Into(_text))
+             ui::Text("", style).With<localization::LocalizedRichFont>(fontStyle).Into(_text).Into(_font))
         .Size(0)
         .IgnoreInput();
 }
@@ -59,7 +76,6 @@ void QuilWalletChipsBehaviour::Initialize(WalletDataPtr data, AmountFormatterPtr
     const auto found =
         std::ranges::find(layoutSettingsList, GetWalletLayout(fullScreenWidth), &LayoutSettings::layoutType);
     if (found != layoutSettingsList.end()) _actualLayoutSettings = *found;
-    _text->SetFontSize(localization::LookOf(_actualLayoutSettings.amountFontStyle).size);
 }
 
 QuilWalletLayoutType QuilWalletChipsBehaviour::GetWalletLayout(float fullScreenWidth) const {
@@ -67,6 +83,7 @@ QuilWalletLayoutType QuilWalletChipsBehaviour::GetWalletLayout(float fullScreenW
 }
 
 void QuilWalletChipsBehaviour::UpdateTextWithCustomValue(int value) {
+    ApplyFontStyle(*_text, *_font, _actualLayoutSettings.amountFontStyle);
     _text->SetText(_formatter->GetAmountLocalized(value));
 }
 
@@ -90,6 +107,7 @@ void QuilWalletChipsBehaviour::UpdateLayout() {
     Icon()->SetAnchoredPosition({layout.paddings.x + layout.iconSize.x / 2, 0});
     _text->GetNode()->SetOffsets({MarginsWidth() - layout.paddings.y, 0}, {-layout.paddings.y, 0});
     GetNode()->SetSize({WidthFor(_text->PreferredWidth()), layout.rootHeight});
+    _shadow->SetOffsets(layout.shadowOffsetMin, layout.shadowOffsetMax);
 }
 
 QuilWalletChipsBehaviour::Resize QuilWalletChipsBehaviour::UpdateSizeSequence(float duration) {

@@ -2,10 +2,13 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
-#include "localization/fonts/ProjectFontStyle.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetData.h"
 
 namespace veltrix::widgets {
+
+/// Gives the label the language's font in that style, and its size where the language has no font of its own.
+void ApplyFontStyle(Label& label, localization::LocalizedRichFont& font, localization::ProjectFontStyle style);
 
 /// One wallet in the wallet widget: an icon and a balance on a pill that widens to fit.
 class QuilWalletChipsBehaviour : public Component {
@@ -18,6 +21,9 @@ public:
         Vec2 iconSize{0, 0};
         /// The left and the right margin.
         Vec2 paddings{0, 0};
+        /// From the chip's corners.
+        Vec2 shadowOffsetMin{0, 0};
+        Vec2 shadowOffsetMax{0, 0};
         /// Between icon and text.
         float space = 0;
         localization::ProjectFontStyle amountFontStyle{};
@@ -66,8 +72,10 @@ private:
     float MarginsWidth() const;
     float WidthFor(float textWidth) const;
 
+    Ref<Node> _shadow;
     Ref<Image> _icon;
     Ref<Label> _text;
+    Ref<localization::LocalizedRichFont> _font;
     WalletDataPtr _data;
     AmountFormatterPtr _formatter;
     LayoutSettings _actualLayoutSettings;

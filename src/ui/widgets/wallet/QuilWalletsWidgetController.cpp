@@ -42,7 +42,7 @@ void QuilWalletsWidgetController::Initialize(WidgetDataPtr data) {
     if (!_data || !HasAnyReward(*_data)) return Hide();
 
     CreateWallets();
-    _rows.Update(*_internalContentParentRect, std::ssize(_walletChipsInstances), uiData);
+    UpdateRows();
     UpdateWidgetsLayout();
     _cachedElementWidth = GetNode()->Width();
     SetHasAnimation(HasUncollectedReward(*_data));
@@ -61,18 +61,29 @@ void QuilWalletsWidgetController::CreateWallets() {
     }
 }
 
+void QuilWalletsWidgetController::UpdateRows() {
+    _rows.Update(*_internalContentParentRect, std::ssize(_walletChipsInstances), uiData);
+}
+
 void QuilWalletsWidgetController::Show() {
     if (!_isInitialized) return Hide();
     _isShown = true;
     GetNode()->SetActive(true);
     InvokeOnShow();
+    InternalSubscribe();
     if (_data->analyticsData) _data->analyticsData->widgetShow(*_data);
 }
 
 void QuilWalletsWidgetController::Hide() {
     _isShown = false;
     GetNode()->SetActive(false);
+    InternalUnsubscribe();
     InvokeOnHide();
+}
+
+void QuilWalletsWidgetController::OnScreenShow() {
+    UpdateWidgetData();
+    AbstractWidgetController::OnScreenShow();
 }
 
 void QuilWalletsWidgetController::UpdateWidgetData() {
@@ -176,6 +187,7 @@ void QuilWalletsWidgetController::OnWidgetTerminationRequest(const QuilWidgetId&
 }
 
 void QuilWalletsWidgetController::OnDestroy() {
+    InternalUnsubscribe();
     if (!_data) return;
     for (const auto& pair : std::vector(_data->walletsData)) {
         if (pair && pair->data) pair->data->onUnload();

@@ -27,7 +27,7 @@ public:
     void Unsubscribe() override {}
     void Show() override;
     void Hide() override;
-    void OnScreenShow() override { UpdateWidgetData(); }
+    void OnScreenShow() override;
     void OnOrientationChanged() override;
     void OnWidgetTerminationRequest(const QuilWidgetId& id) override;
     void LaunchAnimation(Action onComplete) override;
@@ -36,11 +36,18 @@ public:
     /// Asks the wallets' owners for their balances, unless the rewards are still to be collected.
     void UpdateWidgetData();
     const ChipsList& Chips() const { return _walletChipsInstances; }
+    bool IsInitialized() const { return _isInitialized; }
+    /// From its show to its hide.
+    bool IsInternalSubscribed() const { return _isInternalSubscribed; }
 
     UiSettings uiData{.space = {8, 8}};
 
 protected:
+    virtual void InternalSubscribe() { _isInternalSubscribed = true; }
+    virtual void InternalUnsubscribe() { _isInternalSubscribed = false; }
     virtual void CreateWallets();
+    /// Makes the rows anew only when the chips need another number of them.
+    virtual void UpdateRows();
     virtual void UpdateWidgetsLayout();
     /// Follows the chips' sizes without laying the chips out.
     virtual void UpdateRowsForAnimation();
@@ -64,6 +71,7 @@ private:
     Ref<QuilWalletsCollectScreenController> _collectScreenController;
     bool _isInitialized = false;
     bool _isShown = false;
+    bool _isInternalSubscribed = false;
     float _cachedElementWidth = 0;
     float _lastHeight = 0;
 };

@@ -8,6 +8,8 @@ namespace veltrix::widgets {
 
 namespace {
 
+constexpr int kPathResolution = 10;
+
 Tween FadeTo(Image* image, float alpha, float duration, const Curve& ease) {
     return tween::Fade(image, alpha, duration).SetEase(ease);
 }
@@ -112,7 +114,8 @@ Sequence QuilWalletsRewardedMultiplierAnimation::MoveToTargetAndHideSequence(con
         .Append(tween::Move(picture, corner, 0.2f).SetEase(usual))
         .Join(ScaleTo(_multiplierImage, 1.2f, 0.2f, usual))
         .Append(ScaleTo(_multiplierImage, 1.2f, 0.1f, usual))
-        .Append(tween::Path(picture, std::move(path), 0.3f, tween::PathType::CubicBezier).SetEase(dive))
+        .Append(
+            tween::Path(picture, std::move(path), 0.3f, tween::PathType::CubicBezier, kPathResolution).SetEase(dive))
         .Join(ScaleTo(_multiplierImage, 0.2f, 0.3f, dive))
         .Insert(0.55f, FadeTo(_multiplierImage, 0, 0.05f, usual));
 }

@@ -27,6 +27,7 @@ ui::Element QuilWalletsRewardedMultiplierSelector::Compose() {
     const ui::Ink shadow = ui::Themed(WidgetsThemeColorKey::WidgetsCollectScreenRewardedMultiplierSelectorShadow);
     ui::Element cells = ui::Element("Cells").Add(ui::Panel({.color = shadow, .radius = 14, .softness = 6}).Inset(-4),
                                                  ui::Repeated(kCellCount, cell));
+    _minX = _maxX = -(kCellCount - 1) / 2.0f * Cell::kSize.x;
     return ui::Element("Selector")
         .Add(cells.Size(kCellCount * Cell::kSize.x, Cell::kSize.y).Offset(0, 16),
              ui::Icon("navigation", 26, Color::White()).Name("Arrow").Offset(0, -22).Into(_arrow))
@@ -43,11 +44,16 @@ void QuilWalletsRewardedMultiplierSelector::Initialize(const QuilWidgetsRewarded
             if (Approximately(each.value, multiplier)) look = each;
         }
         _parts[i]->Initialize(multiplier, look.gradientColorTop, look.gradientColorBottom);
+        _minX = std::min(_minX, _parts[i]->MinX());
+        _maxX = std::max(_maxX, _parts[i]->MaxX());
     }
-    _minX = _parts.front()->MinX();
-    _maxX = _parts.at(count - 1)->MaxX();
     _arrow->SetAnchoredPosition({_maxX, _arrow->AnchoredPosition().y});
     TryUpdateMultiplier();
+}
+
+void QuilWalletsRewardedMultiplierSelector::SetSweepLimits(float minX, float maxX) {
+    _minX = minX;
+    _maxX = maxX;
 }
 
 void QuilWalletsRewardedMultiplierSelector::TryUpdateMultiplier() {

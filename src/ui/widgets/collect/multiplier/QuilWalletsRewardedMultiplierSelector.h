@@ -12,6 +12,10 @@ public:
 
     /// The settings need at least one cell. The last cell starts selected.
     void Initialize(const QuilWidgetsRewardedMultipliersSettings& settings);
+    /// The sweep's own span, which the initialised cells widen. It must not reach past their outer edges.
+    void SetSweepLimits(float minX, float maxX);
+    float MinX() const { return _minX; }
+    float MaxX() const { return _maxX; }
     /// Selects the cell under the arrow.
     void TryUpdateMultiplier();
     float Multiplier() const { return _selectedPart->Multiplier(); }
@@ -37,6 +41,7 @@ private:
     std::vector<Ref<QuilWalletsRewardedMultiplierSelectorPart>> _parts;
     Ref<QuilWalletsRewardedMultiplierSelectorPart> _selectedPart;
     Sequence _sequence;
+    // Set at composition to the first cell's centre, so that any one initialised cell holds the arrow.
     float _minX = 0;
     float _maxX = 0;
     bool _isStoped = false;

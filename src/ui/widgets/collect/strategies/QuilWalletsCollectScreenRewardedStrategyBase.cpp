@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 #include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "ui/kit/utils/TweenExtensions.h"
 #include "ui/widgets/framework/Constants.h"
 #include "ui/widgets/framework/TweenEnd.h"
@@ -48,7 +50,11 @@ void QuilWalletsCollectScreenRewardedStrategyBase::SetButtonLayout() {
 
 void QuilWalletsCollectScreenRewardedStrategyBase::SetAdsButtonText(float multiplier, const std::string& key,
                                                                     bool needUpdateSize) {
-    _view->buttonsContentTwoButtons->ButtonAds()->UpdateText(localization::Localize(key, multiplier), needUpdateSize);
+    std::string text = localization::Localize(key, multiplier);
+    // The label joins the letters, but its digits stay Western; the language may write Eastern ones.
+    const localization::LocalizationControllerBase* strings = localization::LocalizationControllerBase::Instance();
+    if (strings && strings->IsArabic()) text = localization::ArabicFixer::Fix(text, false, strings->UseHindu(), false);
+    _view->buttonsContentTwoButtons->ButtonAds()->UpdateText(std::move(text), needUpdateSize);
 }
 
 void QuilWalletsCollectScreenRewardedStrategyBase::OnSubscribe() {
@@ -70,10 +76,14 @@ Sequence QuilWalletsCollectScreenRewardedStrategyBase::RestartSequence() {
 }
 
 void QuilWalletsCollectScreenRewardedStrategyBase::PlayShow(Action onShow, Action onComplete) {
-    onShow();
-    if (!CheckIsInitialized()) return onComplete();
+    if (!CheckIsInitialized()) {
+        onShow();
+        onComplete();
+        return;
+    }
 
     _playShowAnimation = true;
+    onShow();
     SetShowAlpha(0);
     const Sequence sequence = RestartSequence();
     const Tween dim = tween::Fade(_view->background, 1, _view->animation.backgroundFadeInDuration);

@@ -13,9 +13,28 @@ void MultiplyAll::Initialize(const BadgesList& badges, const WalletRows& rows) {
     layout.spaceBeforeItemsParent->SetFlexibleHeight(core::ScreenUtils::IsTablet() ? 2 : 3);
     layout.multiplierSelector->GetNode()->SetActive(true);
     Selector().Initialize(*_data.data->rewardedData.multipliersSettings);
-    Selector().OnMultiplierChanged.Subscribe(this, &MultiplyAll::OnMultiplierChanged);
+    FollowSelector();
     DoubleAll::Initialize(badges, rows);
     OnMultiplierChanged(Selector().Multiplier());
+}
+
+void MultiplyAll::FollowSelector() {
+    if (std::exchange(_isFollowingSelector, true)) return;
+    Selector().OnMultiplierChanged.Subscribe(this, &MultiplyAll::OnMultiplierChanged);
+}
+
+void MultiplyAll::OnSubscribe() {
+    DoubleAll::OnSubscribe();
+    if (!CheckIsInitialized() || _isFollowingSelector) return;
+    FollowSelector();
+    // The arrow may have moved on while the handler was released, and the factor must be the one it shows.
+    OnMultiplierChanged(Selector().Multiplier());
+}
+
+void MultiplyAll::OnUnsubscribe() {
+    DoubleAll::OnUnsubscribe();
+    Selector().OnMultiplierChanged.Unsubscribe(this, &MultiplyAll::OnMultiplierChanged);
+    _isFollowingSelector = false;
 }
 
 void MultiplyAll::OnMultiplierChanged(float multiplier) {

@@ -12,6 +12,8 @@ public:
     using QuilWalletsCollectScreenRewardedStrategyDoubleAll::QuilWalletsCollectScreenRewardedStrategyDoubleAll;
 
     void Initialize(const BadgesList& badges, const WalletRows& rows) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
     void StopAnimations() override;
 
 private:
@@ -28,7 +30,10 @@ private:
     void OnRequestFinished() override;
 
     QuilWalletsRewardedMultiplierSelector& Selector() const { return *_view->rewardedMultiplierSelector; }
+    void FollowSelector();
     void OnMultiplierChanged(float multiplier);
+
+    bool _isFollowingSelector = false;
 };
 
 }  // namespace veltrix::widgets

@@ -1,0 +1,186 @@
+#include "engine/tween/Tweens.h"
+#include "support/engine/UiTest.h"
+#include "support/ui/WindowTest.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
+#include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
+#include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
+
+namespace veltrix::widgets {
+namespace {
+
+using testing::ElementsAre;
+
+class MultiplierSelectorTest : public test::WindowTest {
+protected:
+    MultiplierSelectorTest() {
+        test::Show(*this, QuilWalletsRewardedMultiplierSelector::Template().Into(selector));
+        selector->OnMultiplierChanged.Subscribe(this, [this](float multiplier) { changes.push_back(multiplier); });
+    }
+
+    std::vector<std::string> CellTexts() const {
+        std::vector<std::string> texts;
+        for (const auto* cell :
+             selector->GetNode()->GetComponentsInChildren<QuilWalletsRewardedMultiplierSelectorPart>()) {
+            texts.push_back(cell->GetNode()->GetComponentInChildren<Label>()->Text());
+        }
+        return texts;
+    }
+
+    std::vector<ui::UIGradient*> Gradients() const {
+        return selector->GetNode()->GetComponentsInChildren<ui::UIGradient>();
+    }
+
+    QuilWidgetsRewardedMultipliersSettings settings;
+    Ref<QuilWalletsRewardedMultiplierSelector> selector;
+    std::vector<float> changes;
+};
+
+TEST_F(MultiplierSelectorTest, TheCellUnderTheArrowSetsTheFactorAndOnlyAChangeIsAnnounced) {
+    const Color red = Color::Hex(0xFF0000);
+    const Color green = Color::Hex(0x00FF00);
+    settings.multipliers = {{.value = 3, .gradientColorTop = red, .gradientColorBottom = red},
+                            {.value = 3, .gradientColorTop = green, .gradientColorBottom = Color::Hex(0x0000FF)}};
+    settings.selectorSequence = {2, 2, 3, 1.5f, 1.5f};
+    selector->Initialize(settings);
+    EXPECT_THAT(CellTexts(), ElementsAre("2.0", "2.0", "3.0", "1.5", "1.5"));
+    // The last matching entry gives the colours; a factor without one is white.
+    EXPECT_EQ(Gradients()[2]->color1, green);
+    EXPECT_EQ(Gradients()[2]->color2, Color::Hex(0x0000FF));
+    EXPECT_EQ(Gradients()[0]->color1, Color::White());
+    EXPECT_EQ(Gradients()[0]->color2, Color::White());
+
+    // The right end is chosen at once; the arrow rests until it is started.
+    EXPECT_THAT(changes, ElementsAre(1.5f));
+    RunFor(0.5);
+    EXPECT_THAT(changes, ElementsAre(1.5f));
+
+    // Right to left in a second, crossing from one 1.5 to the other and from one 2 to the other without a word.
+    selector->StartAnimation();
+    RunFor(1);
+    EXPECT_THAT(changes, ElementsAre(1.5f, 3, 2));
+    EXPECT_EQ(selector->Multiplier(), 2);
+    RunFor(0.5);
+    EXPECT_THAT(changes, ElementsAre(1.5f, 3, 2, 3));
+
+    selector->StopAnimation();
+    RunFor(2);
+    EXPECT_TRUE(selector->IsStoped());
+    EXPECT_EQ(selector->Multiplier(), 3);
+    EXPECT_THAT(changes, ElementsAre(1.5f, 3, 2, 3));
+}
+
+TEST_F(MultiplierSelectorTest, TheSweepCoversItsOwnSpanWidenedByTheInitialisedCells) {
+    settings.selectorSequence = {3, 2, 1.5f};
+    selector->SetSweepLimits(-30, -10);
+    selector->Initialize(settings);
+    EXPECT_THAT(CellTexts(), ElementsAre("3.0", "2.0", "1.5", "", ""));
+    const float cell = QuilWalletsRewardedMultiplierSelectorPart::kSize.x;
+    EXPECT_FLOAT_EQ(selector->MinX(), -2.5f * cell);
+    EXPECT_FLOAT_EQ(selector->MaxX(), 0.5f * cell);
+    EXPECT_EQ(selector->Multiplier(), 1.5f);
+
+    selector->StartAnimation();
+    RunFor(1);
+    EXPECT_THAT(changes, ElementsAre(1.5f, 2, 3));
+}
+
+class WalletPartsTest : public test::WindowTest {
+protected:
+    WalletDataPtr Wallet(int amount, bool rewardedEnable = false) {
+        return std::make_shared<QuilWalletData>(QuilWalletData{.icon = ui::Art("common/coin").Load(),
+                                                               .startAmount = 100,
+                                                               .amount = amount,
+                                                               .rewardedEnable = rewardedEnable});
+    }
+
+    static localization::ProjectFontStyle FontStyleOf(const Label& label) {
+        return label.GetNode()->GetComponent<localization::LocalizedRichFont>()->FontStyle();
+    }
+
+    AmountFormatterPtr formatter = std::make_shared<kit::AmountFormatter>();
+};
+
+TEST_F(WalletPartsTest, ABadgeTakesItsLayoutsFontAndShrinksAnAmountTooWideForItsPlate) {
+    using enum QuilWalletLayoutType;
+    using enum localization::ProjectFontStyle;
+    Ref<QuilRewardBadgeBehaviour> badge;
+    test::Show(*this, QuilRewardBadgeBehaviour::Template().Into(badge));
+    badge->layoutSettingsList[1].amountMaxWidth = 40;
+    badge->Initialize(Wallet(999), {}, formatter, 0, false);
+
+    badge->UpdateLayout(Small);
+    RunFrames(1);
+    const Label& text = *badge->AmountText();
+    EXPECT_EQ(FontStyleOf(text), CalloutBold);
+    EXPECT_EQ(text.FontSize(), localization::LookOf(CalloutBold).size);
+    EXPECT_EQ(text.LaidOut().fontSize, text.FontSize());
+
+    badge->UpdateLayout(Large);
+    RunFrames(1);
+    EXPECT_EQ(FontStyleOf(text), Title3Bold);
+    EXPECT_EQ(text.FontSize(), localization::LookOf(Title3Bold).size);
+    EXPECT_EQ(text.GetNode()->Parent()->Width(), 40);
+    EXPECT_LT(text.LaidOut().fontSize, text.FontSize());
+    EXPECT_FALSE(text.IsTruncated());
+}
+
+TEST_F(WalletPartsTest, ABadgeWhoseAppearanceIsCutShortStillShowsItsOffer) {
+    Ref<QuilRewardBadgeBehaviour> badge;
+    test::Show(*this, QuilRewardBadgeBehaviour::Template().Into(badge));
+    badge->Initialize(Wallet(20, true), {}, formatter, 0, true);
+    badge->UpdateLayout(QuilWalletLayoutType::Large);
+    const CanvasGroup& offer = *badge->GetNode()->Find("Face/Content/AdBadge")->GetComponent<CanvasGroup>();
+
+    badge->ShowItemSequence(true);
+    RunFor(0.2);
+    EXPECT_EQ(offer.Alpha(), 0);
+    tween::Kill(badge->GetNode());
+    EXPECT_EQ(badge->Group()->Alpha(), 1);
+    EXPECT_EQ(offer.Alpha(), 1);
+    EXPECT_EQ(offer.GetNode()->LocalScale(), Vec2(1));
+}
+
+TEST_F(WalletPartsTest, AChipChoosesItsLayoutByTheScreenAndShrinksABalanceTooWideForIt) {
+    using enum QuilWalletLayoutType;
+    using enum localization::ProjectFontStyle;
+    const struct {
+        float screenWidth;
+        QuilWalletLayoutType layout;
+        localization::ProjectFontStyle font;
+    } cases[] = {{360, Large, BodyBold}, {359.9f, Medium, SubheadlineBold}};
+    for (const auto& each : cases) {
+        Ref<QuilWalletChipsBehaviour> chip;
+        test::Show(*this, QuilWalletChipsBehaviour::Template().Into(chip));
+        EXPECT_EQ(chip->GetWalletLayout(each.screenWidth), each.layout);
+        chip->Initialize(Wallet(20), formatter, each.screenWidth, 0);
+        chip->UpdateText(false);
+        chip->UpdateLayout();
+        RunFrames(1);
+        EXPECT_EQ(FontStyleOf(*chip->Text()), each.font) << each.screenWidth;
+        EXPECT_EQ(chip->Text()->LaidOut().fontSize, chip->Text()->FontSize());
+        const Rect shadow = chip->GetNode()->Find("Shadow")->WorldRect();
+        EXPECT_NEAR(shadow.y, chip->GetNode()->WorldRect().y - 2, 0.01) << each.screenWidth;
+    }
+
+    Ref<QuilWalletChipsBehaviour> chip;
+    test::Show(*this, QuilWalletChipsBehaviour::Template().Into(chip));
+    const auto layOut = [&] {
+        chip->Initialize(Wallet(20), formatter, 390, 0);
+        chip->UpdateText(false);
+        chip->UpdateLayout();
+        RunFrames(1);
+    };
+    layOut();
+    const float needed = chip->Text()->PreferredWidth();
+    const auto& large = chip->layoutSettingsList[1];
+    const float maxWidth =
+        std::floor(large.paddings.x + large.iconSize.x + large.space + large.paddings.y + 0.8f * needed);
+    for (auto& layout : chip->layoutSettingsList) layout.rootMaxWidth = maxWidth;
+    layOut();
+    EXPECT_EQ(chip->GetSize().x, maxWidth);
+    EXPECT_LT(chip->Text()->LaidOut().fontSize, chip->Text()->FontSize());
+    EXPECT_FALSE(chip->Text()->IsTruncated());
+}
+
+}  // namespace
+}  // namespace veltrix::widgets
