@@ -233,8 +233,9 @@ TEST_F(MapSimpleScreenTest, AGoneScreenLetsGoOfThePicturesThatNothingElseHolds) 
 TEST_F(MapSimpleScreenTest, AScreenOpenedAgainUnderAnotherWindowKeepsTheLookItsReusedLevelsWereMadeWith) {
     MapSimpleEvent& event = Launch(Balance({3, 4}));
     MapSimpleEventScreenVc& screen = OpenScreen(event);
-    // Opened again while deeper in the stack, it is handed a look of its own, and the first one is let go; the
-    // level buttons from the first opening go back to the new pool and are taken again as they are.
+    // Opened again while deeper in the stack, it is handed a look of its own and lets go of the first; the map is
+    // built once, so its level buttons are still the first opening's, made from the look it let go of. A press and
+    // its release read that look again (the sanitizers catch a read of freed memory).
     screen.Open(MapSimpleEventScreenSettings(
         &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
         "g_event_banner_active", false, false));
@@ -242,7 +243,6 @@ TEST_F(MapSimpleScreenTest, AScreenOpenedAgainUnderAnotherWindowKeepsTheLookItsR
     const std::vector<MapLevelPooledVc*> levels = screen.GetNode()->GetComponentsInChildren<MapLevelPooledVc>();
     ASSERT_FALSE(levels.empty());
     for (MapLevelPooledVc* level : levels) {
-        // A press and its release restyle the button from its look.
         level->OnPointerDown();
         level->OnPointerUp();
     }
