@@ -205,12 +205,17 @@ TEST_F(AchievementsTest, LaunchedEventsAndTournamentsCountOnceAndUnknownFinishes
         for (const char* finished : {"weekly", "weekly"}) liveOps.OnTournamentFinished.Raise(finished);
         EXPECT_EQ(joined.CurrentValue(), 2);
 
-        // A pass that finds no list ends the rechecks, but only until the next launch.
+        // A pass that finds no list ends the rechecks for the rest of the run: a later launch is only stored.
         liveOps.infos.reset();
         RunFor(11);
         liveOps.infos.emplace();
         liveOps.EventLaunched.Raise(2);
         liveOps.infos->push_back({2, static_cast<uint32_t>(DateTime::Now().ToUnixSeconds())});
+        RunFor(11);
+    }
+    EXPECT_EQ(EventParticipateAchievement({}, sources, Storage()).CurrentValue(), 2) << "its finish is still unknown";
+    {
+        EventParticipateAchievement next({}, sources, Storage());
         RunFor(11);
     }
     EXPECT_EQ(EventParticipateAchievement({}, sources, Storage()).CurrentValue(), 3) << "it ended between the runs";
