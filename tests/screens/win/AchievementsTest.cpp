@@ -154,6 +154,19 @@ TEST_F(AchievementsTest, TheScreenAsksForSignInAndThenSyncs) {
     EXPECT_THAT(ParamsOf("gpg_auth_action", "placement"), ElementsAre("default", "achievements", "achievements"));
 }
 
+TEST_F(AchievementsTest, AskingTwiceWhileSignedOutOpensTheScreenOnce) {
+    ConfigureNative("GameService", R"({"silent_sign_in": false})");
+    Start();
+    RunFor(0.5);
+    TakeNativeCalls("GameService");
+    achievements->ShowAchievementsUI();
+    achievements->ShowAchievementsUI();
+    Overlays().Press("SignIn");
+    RunFor(0.5);
+    EXPECT_EQ(std::ranges::count(TakeNativeCalls("GameService"), "ShowAchievementsUI()"), 1);
+    EXPECT_EQ(TopOverlay(), "achievements");
+}
+
 TEST_F(AchievementsTest, SwitchedOffTheyAreStoredButNotReported) {
     SetRemoteConfig(R"({"achievements_enable": 0})");
     Start();
