@@ -276,6 +276,7 @@ TEST_F(RateUsTest, DownloadedTextsSpeakLanguagesThatTheGameLacks) {
     Do("progress 2");
     const Json events = Do("events");
     EXPECT_EQ(events.dump().find("com.tolvane.rateus"), std::string::npos);
+    EXPECT_EQ(RateUs().LocalizationFacade().GetLanguageCode(), "pt") << "current from the download on";
 
     const auto title = [this] {
         Do("open rate_us");

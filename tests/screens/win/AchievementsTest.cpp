@@ -154,6 +154,19 @@ TEST_F(AchievementsTest, TheScreenAsksForSignInAndThenSyncs) {
     EXPECT_THAT(ParamsOf("gpg_auth_action", "placement"), ElementsAre("default", "achievements", "achievements"));
 }
 
+TEST_F(AchievementsTest, AskingTwiceWhileSignedOutOpensTheScreenOnce) {
+    ConfigureNative("GameService", R"({"silent_sign_in": false})");
+    Start();
+    RunFor(0.5);
+    TakeNativeCalls("GameService");
+    achievements->ShowAchievementsUI();
+    achievements->ShowAchievementsUI();
+    Overlays().Press("SignIn");
+    RunFor(0.5);
+    EXPECT_EQ(std::ranges::count(TakeNativeCalls("GameService"), "ShowAchievementsUI()"), 1);
+    EXPECT_EQ(TopOverlay(), "achievements");
+}
+
 TEST_F(AchievementsTest, SwitchedOffTheyAreStoredButNotReported) {
     SetRemoteConfig(R"({"achievements_enable": 0})");
     Start();
@@ -205,12 +218,17 @@ TEST_F(AchievementsTest, LaunchedEventsAndTournamentsCountOnceAndUnknownFinishes
         for (const char* finished : {"weekly", "weekly"}) liveOps.OnTournamentFinished.Raise(finished);
         EXPECT_EQ(joined.CurrentValue(), 2);
 
-        // A pass that finds no list ends the rechecks, but only until the next launch.
+        // A pass that finds no list ends the rechecks for the rest of the run: a later launch is only stored.
         liveOps.infos.reset();
         RunFor(11);
         liveOps.infos.emplace();
         liveOps.EventLaunched.Raise(2);
         liveOps.infos->push_back({2, static_cast<uint32_t>(DateTime::Now().ToUnixSeconds())});
+        RunFor(11);
+    }
+    EXPECT_EQ(EventParticipateAchievement({}, sources, Storage()).CurrentValue(), 2) << "its finish is still unknown";
+    {
+        EventParticipateAchievement next({}, sources, Storage());
         RunFor(11);
     }
     EXPECT_EQ(EventParticipateAchievement({}, sources, Storage()).CurrentValue(), 3) << "it ended between the runs";

@@ -211,7 +211,10 @@ void GooglePlayAchievements::RetryFailedAchievement(IKAchievement& justReported)
 
 void GooglePlayAchievements::ShowAchievementsUI() {
     if (Service().IsAuthenticated()) return Service().ShowAchievementsUI();
-    QuilGpgs::Instance().OnGpgsAuthenticated.Subscribe(this, &GooglePlayAchievements::OnAuthenticatedForScreen);
+    // However often the player asks while signed out, a sign-in opens the screen once.
+    Event<SignInStatus>& authenticated = QuilGpgs::Instance().OnGpgsAuthenticated;
+    authenticated.Unsubscribe(this, &GooglePlayAchievements::OnAuthenticatedForScreen);
+    authenticated.Subscribe(this, &GooglePlayAchievements::OnAuthenticatedForScreen);
     QuilGpgs::Instance().Authenticate("achievements", true);
 }
 

@@ -79,7 +79,8 @@ void EventParticipateAchievement::EventFinished(int32_t hash) {
 }
 
 void EventParticipateAchievement::StartRecheck() {
-    if (!_recheckRoutine.IsRunning()) _recheckRoutine = core::RoutineManager::StartCor(CoRecheckEventInfos());
+    if (_failedEventInfos.empty() || _recheckRoutine) return;
+    _recheckRoutine = core::RoutineManager::StartCor(CoRecheckEventInfos());
 }
 
 Routine EventParticipateAchievement::CoRecheckEventInfos() {
@@ -91,6 +92,7 @@ Routine EventParticipateAchievement::CoRecheckEventInfos() {
             if (_failedEventInfos.contains(info.eventId)) StoreFinishDate(info.eventId, info.finishDateUnixSec);
         }
     }
+    _recheckRoutine.reset();
 }
 
 }  // namespace veltrix::screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/scene/Routine.h"
@@ -45,7 +46,9 @@ private:
     Ref<game_services::IAchievementEventsSource> _events;
     /// Launched events whose finish is not known yet.
     std::set<uint32_t> _failedEventInfos;
-    RoutineHandle _recheckRoutine;
+    /// Kept after a pass that found no event list at all, so that no recheck starts again in this run; a launch
+    /// after that waits for the next start's check.
+    std::optional<RoutineHandle> _recheckRoutine;
 };
 
 }  // namespace veltrix::screens

@@ -30,6 +30,8 @@ void RateUsLocalizationFacade::OnBundleArrived(const Bytes& bytes) {
         return;
     }
     InitializeModuleLocalization(std::move(files));
+    // The next window selects again; until then the module's pair answers for the texts.
+    _usesModuleTexts = true;
     SelectModuleLanguage();
 }
 

@@ -35,6 +35,7 @@ public:
 
     /// The module's texts, once they and their font are here and suit the player; otherwise the game's.
     void SelectLocalizationController();
+    /// The game's until the download arrives, then the module's until a window selects.
     localization::LocalizationControllerBase& CurrentController() const;
     localization::RichFontsControllerBase& CurrentFontsController() const;
 
