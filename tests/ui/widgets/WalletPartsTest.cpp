@@ -84,6 +84,37 @@ TEST_F(MultiplierSelectorTest, TheSweepCoversItsOwnSpanWidenedByTheInitialisedCe
     EXPECT_THAT(changes, ElementsAre(1.5f, 2, 3));
 }
 
+TEST_F(MultiplierSelectorTest, TheChosenCellLightsUpSwellsAndGoesOutAtTheEndOfItsHighlight) {
+    settings.selectorSequence = {2, 3};
+    selector->Initialize(settings);
+    Node& cell =
+        *selector->GetNode()->GetComponentsInChildren<QuilWalletsRewardedMultiplierSelectorPart>()[0]->GetNode();
+    const auto alpha = [&](const char* name) { return cell.Find(name)->GetComponent<Image>()->GetColor().a; };
+    Node& shine = *cell.Find("ShineMask/Shine");
+    const float shineFrom = shine.AnchoredPosition().x;
+
+    // The arrow rests on the right-hand cell; the first one is chosen by hand.
+    selector->StopAnimation();
+    const Sequence highlight = cell.GetComponent<QuilWalletsRewardedMultiplierSelectorPart>()->SelectSequence();
+    EXPECT_EQ(cell.SiblingIndex(), cell.Parent()->ChildCount() - 1) << "drawn over its neighbours";
+    EXPECT_NEAR(highlight.Duration(), 2.3, 1e-4);
+
+    RunFor(0.6);
+    EXPECT_EQ(alpha("Border"), 1);
+    EXPECT_EQ(alpha("Glow"), 1);
+    EXPECT_GT(cell.LocalScale().x, 1.1f) << "swelling from the start";
+    // Still lit as it shrinks back, until the last 0.02 s.
+    RunFor(1.6);
+    EXPECT_EQ(alpha("Border"), 1);
+    EXPECT_EQ(alpha("Glow"), 1);
+    EXPECT_NEAR(shine.AnchoredPosition().x, -shineFrom, 0.01) << "across the cell by 1.8 s";
+    RunFor(0.1);
+    EXPECT_FALSE(highlight.IsActive());
+    EXPECT_EQ(alpha("Border"), 0);
+    EXPECT_EQ(alpha("Glow"), 0);
+    EXPECT_NEAR(cell.LocalScale().x, 1, 1e-4);
+}
+
 class WalletPartsTest : public test::WindowTest {
 protected:
     WalletDataPtr Wallet(int amount, bool rewardedEnable = false) {

@@ -191,6 +191,11 @@ TEST_P(InterruptedWalletsTest, ATurnOfTheDeviceLosesNoReward) {
 TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
     Begin({20, 3});
     widget->OnWidgetTerminationRequest({0});
+    // Whether shown or already hiding, the withdrawn badge goes and the other takes its place.
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->Badges().size(), 1u);
+    EXPECT_EQ(screen->Badges()[0]->Data()->id, QuilWidgetId{1});
+    EXPECT_EQ(screen->Badges()[0]->index, 0);
     Finish();
     EXPECT_THAT(ChipTexts(), ElementsAre("103"));
 }
@@ -278,6 +283,32 @@ TEST_F(WalletsTest, BadgesStackInRowsOfThreeFromTheTopAndTheWidthPicksTheLayout)
     EXPECT_EQ(view.GetLayoutType(2000), QuilWalletLayoutType::Large);
 
     Finish();
+}
+
+TEST_F(WalletsTest, TheScreenFollowsOnlyRealSizeChangesOfItsShownView) {
+    Ref<QuilWalletsCollectScreenView> view;
+    test::Show(*this, QuilWalletsCollectScreenView::Template().Into(view));
+    Node& root = *view->GetNode();
+    // Sized on its own, so that a rounding step is not lost to the parent's span.
+    root.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    root.SetSize({100, 500});
+    int changes = 0;
+    view->Initialize(*data, {}, {}, {this, [&] { ++changes; }});
+
+    const struct {
+        const char* what;
+        Vec2 size;
+        bool enabled;
+        int changes;
+    } cases[] = {{"a rounding step", {std::nextafter(100.0f, 200.0f), 500}, true, 0},
+                 {"a real change", {120, 500}, true, 1},
+                 {"a change while hidden", {140, 500}, false, 1},
+                 {"the next change once shown", {160, 500}, true, 2}};
+    for (const auto& each : cases) {
+        view->SetEnabled(each.enabled);
+        root.SetSize(each.size);
+        EXPECT_EQ(changes, each.changes) << each.what;
+    }
 }
 
 TEST_F(WalletsTest, TheVideoButtonCentresItsIconWithItsTextAndFitsALongOne) {

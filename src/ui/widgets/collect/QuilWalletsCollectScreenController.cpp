@@ -135,7 +135,9 @@ void QuilWalletsCollectScreenController::ForceQuit() {
 
 void QuilWalletsCollectScreenController::OnWidgetTerminationRequest(const QuilWidgetId& id) {
     const auto isWithdrawn = [id](const auto& item) { return !item || item->Data()->id == id; };
-    if (!_view || std::ranges::none_of(_rewardBadgeInstances, isWithdrawn) || !StopTweens()) return;
+    if (!_view || std::ranges::none_of(_rewardBadgeInstances, isWithdrawn)) return;
+    // Under the hide too: the badge of a chip that is gone must not stay behind.
+    StopTweens();
 
     std::erase_if(_data.chipsList, isWithdrawn);
     for (const auto& badge : std::exchange(_rewardBadgeInstances, {})) {

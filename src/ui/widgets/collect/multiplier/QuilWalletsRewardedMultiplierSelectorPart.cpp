@@ -53,6 +53,7 @@ Sequence QuilWalletsRewardedMultiplierSelectorPart::SelectSequence() {
     const Sequence sequence = Sequence::Create(this);
     sequence.Append(tween::Fade(_border, 1, kBlink))
         .Append(tween::Fade(_glow, 1, kBlink))
+        .AppendInterval(0.6f)
         .Insert(0, tween::Scale(GetNode(), 1.4f, Animations::kSpringCurveDuration).SetEase(Animations::SpringCurve2()))
         .Insert(0.3f,
                 tween::AnchorPosX(_shine, -_shine->AnchoredPosition().x, 1.5f).SetEase(Animations::DefaultCurve()))
