@@ -54,6 +54,9 @@ void SafetyNetOfferMovesLabel::FitLines() {
         const float bottom = second.baseline - (second.height - second.ascent);
         GetNode()->GetComponent<LayoutElement>()->SetPreferredHeight(top - bottom);
         label->SetAutoSize(kMinFontSize, kFontSize);
+    } else if (label->IsTruncated()) {
+        // The offer's title keeps to one line beside its badge: at full size a long one would run under it.
+        label->SetAutoSize(kMinFontSize, kFontSize);
     }
     localization::RichTextExt::FixArabicLines(label, _isArabic);
 }
