@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "GameTest.h"
+#include "StoreSections.h"
 #include "core/container/ProjectContext.h"
 #include "engine/base/DateTime.h"
 #include "game_data/profiles/UserProfileManager.h"
@@ -34,13 +35,7 @@ protected:
         return _impressions;
     }
 
-    std::vector<std::string> Sections() {
-        std::vector<std::string> ids;
-        for (auto* section : ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>()) {
-            ids.push_back(section->Id());
-        }
-        return ids;
-    }
+    static std::vector<std::string> Sections() { return StoreSections(); }
 
 private:
     /// The driver hands each event out once.

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
+#include "StoreSections.h"
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
 #include "engine/base/Problems.h"
@@ -96,13 +97,7 @@ protected:
         return found;
     }
 
-    std::vector<std::string> Sections() {
-        std::vector<std::string> ids;
-        for (auto* section : ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>()) {
-            ids.push_back(section->Id());
-        }
-        return ids;
-    }
+    static std::vector<std::string> Sections() { return StoreSections(); }
 
     std::string Offer() {
         const auto offer = Service<IOfferRotationService>().GetCurrentRotationOffer();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ids/QuilId.h"
+#include "engine/base/Hash.h"
 #include "engine/ui/builder/Element.h"
 
 namespace veltrix::banners {
@@ -57,9 +58,6 @@ struct BannerCreationData {
 template <>
 struct std::hash<veltrix::banners::QuilBannerId> {
     size_t operator()(const veltrix::banners::QuilBannerId& id) const {
-        constexpr size_t kPrime = 0x100000001B3;
-        size_t hash = 0;
-        for (const uint32_t number : {id.systemId, id.subsystemId, id.itemId}) hash = (hash * kPrime) ^ number;
-        return hash;
+        return veltrix::engine::HashNumbers({id.systemId, id.subsystemId, id.itemId});
     }
 };

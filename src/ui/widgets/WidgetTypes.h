@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Hash.h"
 
 namespace veltrix::widgets {
 
@@ -32,9 +33,6 @@ using WidgetTerminationRequestAccessor = Callback<WidgetTerminationRequestDelega
 template <>
 struct std::hash<veltrix::widgets::QuilWidgetId> {
     size_t operator()(const veltrix::widgets::QuilWidgetId& id) const {
-        constexpr size_t kPrime = 0x100000001B3;
-        size_t hash = 0;
-        for (const uint32_t number : {id.systemId, id.subsystemId, id.itemId}) hash = (hash * kPrime) ^ number;
-        return hash;
+        return veltrix::engine::HashNumbers({id.systemId, id.subsystemId, id.itemId});
     }
 };
