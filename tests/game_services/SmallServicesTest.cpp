@@ -108,11 +108,14 @@ TEST_F(SmallServicesTest, VibrationNeedsTheDeviceAndThePlayer) {
     TakeNativeCalls("Haptics");
 
     haptic.PlayArrowClick();
+    haptic.Play(HapticPattern::Failure);
     unsupported.PlayArrowClick();
     unsupported.Play(HapticPattern::Failure);
     profile.SetIsVibration(false);
+    haptic.PlayArrowClick();
     haptic.Play(HapticPattern::Failure);
-    EXPECT_THAT(TakeNativeCalls("Haptics"), ElementsAre("Vibrate(30, 60)"));
+    const std::string failure = fmt::format("PlayPattern({})", static_cast<int32_t>(HapticPattern::Failure));
+    EXPECT_THAT(TakeNativeCalls("Haptics"), ElementsAre("Vibrate(30, 60)", failure));
 }
 
 TEST_F(SmallServicesTest, TheHelpDeskLearnsWhatOnlyTheGameKnows) {

@@ -292,11 +292,20 @@ TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyCl
 TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
     Windows();
     SubControllerUi& ui = SubControllerUi::Instance();
+    // Two frames: an unanimated popup takes input by then, an animated one is still coming in.
+    const auto takesInputAtOnce = [this](std::string_view screen) {
+        RunFrames(2);
+        auto* popup = Windows().GetTop();
+        const bool takesInput = popup && popup->ScreenId() == screen && popup->IsSubscribed();
+        Settle();
+        return takesInput;
+    };
     EXPECT_TRUE(ui.OpenCommon<CommonPromoPopupVc>(Promo(), false));
-    Settle();
-    auto* popup = Windows().GetTop();
-    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(takesInputAtOnce("events_promo_common"));
     EXPECT_TRUE(ui.IsAnimatedOpen()) << "the popup read the flag, which rearmed it";
+    // The next popup made is animated again.
+    EXPECT_TRUE(ui.OpenCommon<CommonFinishPopupVc>(CommonFinishPopupSettings{}));
+    EXPECT_FALSE(takesInputAtOnce("events_finish_common"));
 }
 
 TEST_F(EventsUiTest, TheSliderPopupsBackKeyGoesOnePageBackAndNeverCloses) {

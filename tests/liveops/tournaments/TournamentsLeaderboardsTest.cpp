@@ -177,9 +177,10 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     EXPECT_EQ(tournament.GetPlayerRank(0), 3);
     EXPECT_NE(tournament.GetPlayerRank(1), 3);
 
-    view.Tabs()->GetNode()->SetActive(true);
-    ASSERT_TRUE(view.TryOpenTab(1, false));
-    view.TabClicked.Raise(1);
+    // A real tap on the second segment.
+    const auto segments = view.Tabs()->GetNode()->GetComponentsInChildren<kit::SegmentedControlsV2Item>();
+    ASSERT_GE(segments.size(), 2u);
+    test::Tap(*this, segments[1]);
     Settle();
     EXPECT_EQ(view.LastTab(), 1);
     // The best-level board offers no trophy: no row of it is decorated, and a board beyond the seen lists counts

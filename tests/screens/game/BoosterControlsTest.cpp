@@ -1,11 +1,13 @@
 #include <stdexcept>
 
 #include "engine/tween/Tweens.h"
+#include "game_data/config/ConfigGroups.h"
 #include "screens/game/boosters/BoosterButtons.h"
 #include "screens/game/boosters/BoosterControlViews.h"
 #include "screens/game/boosters/BoostersContentConfig.h"
 #include "screens/game/boosters/BoostersContentView.h"
 #include "screens/game/popups/get_booster/GetBoosterPopupController.h"
+#include "support/core/TestContext.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 
@@ -142,13 +144,39 @@ TEST_F(BoosterControlsTest, APhoneBarSpacesItsControlsByTheirNumber) {
     }
 }
 
+/// Stands in for the in-app button, to see which variant a missing one falls back to.
+std::string sInAppBuiltFor;
+ui::Element InAppButton(const std::string& icon) {
+    sInAppBuiltFor = icon;
+    return ui::Fill(Color::Black());
+}
+
 TEST_F(BoosterControlsTest, TheContentConfigFallsBackOrSaysWhatIsMissing) {
     BoostersContentConfig::Contents contents = BoostersContentConfig::BuiltIn();
     contents.boostersContentConfigItems.clear();
     std::erase_if(contents.buttonConfigItems,
                   [](const auto& item) { return item.type == BoosterButtonVariantType::Default; });
+    for (BoosterButtonConfigItem& item : contents.buttonConfigItems) {
+        if (item.type == BoosterButtonVariantType::InApp) item.buildTemplate = &InAppButton;
+    }
     contents.boosterTypeDefinitions.pop_back();
     const BoostersContentConfig config(contents);
+
+    // The eraser outside the store wants the default button, which is gone: the in-app one stands in.
+    test::TestContext::Get().BindNew<game_data::ConfigGroups>(std::string_view());
+    ASSERT_EQ(BoostersContentConfig::DetermineVariant(BoosterType::Eraser, false), BoosterButtonVariantType::Default);
+    sInAppBuiltFor.clear();
+    config.GetButtonTemplate(BoosterType::Eraser, false);
+    EXPECT_EQ(sInAppBuiltFor, config.GetBoosterIcon(BoosterType::Eraser));
+    EXPECT_FALSE(sInAppBuiltFor.empty());
+    std::erase_if(contents.buttonConfigItems,
+                  [](const auto& item) { return item.type == BoosterButtonVariantType::InApp; });
+    try {
+        BoostersContentConfig(contents).GetButtonTemplate(BoosterType::Eraser, false);
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "BoosterButtonContentView for variant Default is not found");
+    }
 
     EXPECT_EQ(config.GetBoostersContentConfig(true).boosters, (std::vector{BoosterType::Hint, BoosterType::Grid}));
     EXPECT_EQ(config.GetBoosterIcon(BoosterType::None), "");
