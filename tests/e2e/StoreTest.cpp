@@ -287,6 +287,37 @@ TEST_F(StoreTest, OffersRotateByDayAndMoveOnAfterAPurchase) {
     EXPECT_THAT(nextDays(3), ElementsAre("masteroffer", "superoffer", "masteroffer"));
 }
 
+TEST_F(StoreTest, AnOffersCountdownEndsWithItsPeriodAndTheRotationsWithItsDay) {
+    OpenMenu();
+    auto& storeFront = Service<StoreFrontController>();
+    auto& rotation = Service<IOfferRotationService>();
+    const DateTime now = DateTime::UtcNow();
+    IOfferRotationService::Item offer = storeFront.GetItemById(kPrefix + "specialoffer").value();
+
+    // Periods count from the first opening: 90 minutes in, a 60-minute one ends at 120 and the day at 24 hours.
+    offer.cooldown = 60;
+    storeFront.SetFirstOpenTime(now.AddMinutes(-90).ticks);
+    EXPECT_EQ(rotation.CalculateEndTime(offer), now.AddMinutes(30));
+    EXPECT_EQ(rotation.GetRotationEndTime(), now.AddMinutes(-90).AddHours(24));
+    EXPECT_EQ(rotation.GetCurrentDayIndex(), 0);
+    offer.cooldown = 0;
+    EXPECT_EQ(rotation.CalculateEndTime(offer), DateTime()) << "no cooldown, no countdown";
+
+    storeFront.SetFirstOpenTime(now.AddHours(-25).ticks);
+    EXPECT_EQ(rotation.GetCurrentDayIndex(), 1);
+    EXPECT_EQ(rotation.GetRotationEndTime(), now.AddHours(23));
+    storeFront.SetFirstOpenTime(now.AddHours(5).ticks);
+    EXPECT_EQ(rotation.GetCurrentDayIndex(), 0) << "a first opening ahead of the clock";
+
+    // With none stored, the countdown gives nothing and stores nothing; the rotation's end starts the count now.
+    storeFront.SetFirstOpenTime(0);
+    offer.cooldown = 60;
+    EXPECT_EQ(rotation.CalculateEndTime(offer), DateTime());
+    EXPECT_EQ(storeFront.FirstOpenTime(), 0);
+    EXPECT_EQ(rotation.GetRotationEndTime(), now.AddHours(24));
+    EXPECT_EQ(storeFront.FirstOpenTime(), now.ticks);
+}
+
 TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
     Object owner;
     int closes = 0;

@@ -1,8 +1,10 @@
 #include <stdexcept>
 
+#include "engine/base/Enum.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/config/ConfigGroups.h"
 #include "screens/game/boosters/BoosterButtons.h"
+#include "screens/game/boosters/BoosterColors.h"
 #include "screens/game/boosters/BoosterControlViews.h"
 #include "screens/game/boosters/BoostersContentConfig.h"
 #include "screens/game/boosters/BoostersContentView.h"
@@ -186,6 +188,50 @@ TEST_F(BoosterControlsTest, TheContentConfigFallsBackOrSaysWhatIsMissing) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "BoosterTypeDefinition for Grid is not found");
     }
+}
+
+/// The variant of every booster, outside the store's in-app mode and inside it, under a configured composition.
+void ExpectVariants(std::string_view config,
+                    std::initializer_list<std::tuple<BoosterType, bool, BoosterButtonVariantType>> cases) {
+    test::TestContext::Get().BindNew<game_data::ConfigGroups>(config);
+    for (const auto& [type, inApp, variant] : cases) {
+        EXPECT_EQ(BoostersContentConfig::DetermineVariant(type, inApp), variant) << EnumName(type) << " " << inApp;
+    }
+}
+
+constexpr auto kDefault = BoosterButtonVariantType::Default;
+constexpr auto kInApp = BoosterButtonVariantType::InApp;
+
+TEST_F(BoosterControlsTest, ThreeBoostersTakeTheInAppVariantInTheInAppModeAndTheHintNotUnderTheWhiteTheme) {
+    ExpectVariants("", {{BoosterType::Eraser, false, kDefault},
+                        {BoosterType::Eraser, true, kInApp},
+                        {BoosterType::MagicStick, true, kInApp},
+                        {BoosterType::Grid, false, kDefault},
+                        {BoosterType::Grid, true, kInApp},
+                        {BoosterType::Hint, false, kDefault},
+                        {BoosterType::Hint, true, kDefault}});
+}
+
+TEST_F(BoosterControlsTest, ACustomCompositionMakesEveryBoosterInApp) {
+    ExpectVariants(
+        R"({"booster_buttons": {"booster2_type": 2}})",
+        {{BoosterType::Eraser, false, kInApp}, {BoosterType::Hint, false, kInApp}, {BoosterType::Grid, true, kInApp}});
+}
+
+TEST_F(BoosterControlsTest, AStateWithoutColoursGivesTheDefaultOnes) {
+    using State = kit::QuilButtonState;
+    const QuilBoosterColorsProvider& provider = QuilBoosterColorsProvider::Default();
+    ASSERT_NE(provider.GetValue(State::Disabled), nullptr);
+    const QuilBoosterColorsProvider onlyNormal(
+        provider.GetValue(State::Normal) ? std::optional(*provider.GetValue(State::Normal)) : std::nullopt,
+        std::nullopt, std::nullopt);
+    for (const State state : {State::None, static_cast<State>(7), State::Pressed}) {
+        EXPECT_EQ(onlyNormal.GetValue(state), nullptr) << static_cast<int>(state);
+        const QuilBoosterButtonColoredColors colors = onlyNormal.GetColors(state);
+        EXPECT_EQ(colors.disabledOverlayColor, Color::Clear());
+        EXPECT_EQ(colors.badgeTextColor, Color::Clear());
+    }
+    EXPECT_NE(provider.GetColors(State::Disabled).disabledOverlayColor, Color::Clear()) << "a described state's own";
 }
 
 TEST_F(BoosterControlsTest, TheGetBoosterPopupKnowsEachBooster) {
