@@ -4,6 +4,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -194,10 +195,21 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     EXPECT_EQ(Events("tournaments_screen")[1].Param("screen"), "tr_screen_best_tab");
     EXPECT_EQ(view.Pages().size(), 2u);
 
-    // A swipe opens a page without a screen change in the analytics.
-    view.Snap()->OnPageSwiped.Raise(0);
-    Settle();
-    EXPECT_EQ(view.LastTab(), 0);
+    // A swipe across a page's list, however long, moves one page and snaps to it whole, with no screen change in
+    // the analytics; past the first or last page it springs back.
+    ScrollSnap& snap = *view.Snap();
+    const Node* content = snap.GetNode()->GetComponent<ScrollView>()->Content();
+    const Rect pages = ScreenRectOf(*snap.GetNode());
+    const auto swipe = [&](float across) {
+        test::Drag(*this, pages.Center(), pages.Center() + Vec2(across * pages.width, 0), 6);
+        RunFor(ScrollSnap::kSnapDuration + 0.5);
+    };
+    for (const auto& [across, page] : {std::pair{0.9f, 0}, {0.9f, 0}, {-0.9f, 1}, {-0.9f, 1}, {0.3f, 0}}) {
+        swipe(across);
+        EXPECT_EQ(snap.CurrentPage(), page) << across;
+        EXPECT_EQ(view.LastTab(), page) << across;
+        EXPECT_NEAR(content->AnchoredPosition().x, -snap.Width() * static_cast<float>(page), 0.5f) << across;
+    }
     EXPECT_EQ(Events("tournaments_screen").size(), 2u);
 
     Windows().Back();
