@@ -205,6 +205,28 @@ TEST_F(TournamentsUiControllerTest, OpensTheScreenThatTheTournamentsStateCallsFo
     tournament.Leaderboards = boards;
 }
 
+TEST_F(TournamentsUiControllerTest, ADeepLinkOpensTheTournamentOnceAndSaysWhetherItCould) {
+    WaitForTournament();
+    EXPECT_FALSE(_controller->OpenTournamentsScreenFromDeeplink("game://shop")) << "another feature's link";
+    EXPECT_FALSE(_controller->OpenTournamentsScreenFromDeeplink("https://tournaments"));
+    EXPECT_TRUE(Events("tournaments_deeplink").empty());
+
+    ASSERT_TRUE(_controller->OpenTournamentsScreenFromDeeplink("Game://Tournaments?From=Push"));
+    WaitFor("tournaments_calibration");
+    EXPECT_TRUE(Ui().IsOnTournamentsScreen());
+    ASSERT_EQ(Events("tournaments_deeplink").size(), 1u);
+    EXPECT_EQ(Events("tournaments_deeplink")[0].Param("url"), "tournaments");
+    EXPECT_EQ(Events("tournaments_deeplink")[0].Param("result"), "1");
+
+    // Already there (the first visit's tutorial comes up by itself): nothing opens again, nothing more is said.
+    RunFor(1);
+    const size_t windows = OpenWindows();
+    EXPECT_TRUE(_controller->OpenTournamentsScreenFromDeeplink("game://universal"));
+    RunFor(0.6);
+    EXPECT_EQ(OpenWindows(), windows);
+    EXPECT_EQ(Events("tournaments_deeplink").size(), 1u);
+}
+
 TEST_F(TournamentsUiControllerTest, ALoadingScreenThatStillFindsNoBoardsOwnsUpAndLeaves) {
     TournamentEvent& tournament = Calibrated();
     // The server keeps answering a calibrated tournament without rows.
