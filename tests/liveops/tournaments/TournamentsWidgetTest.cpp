@@ -219,6 +219,33 @@ TEST_F(TournamentsWidgetTest, ALockedWidgetHidesItsButtonAndItsAnimationAlwaysEn
     EXPECT_EQ(completed, 2);
 }
 
+TEST_F(TournamentsWidgetTest, PassedConditionsUnlockTheWidgetOnTheWinScreenAndThenBringItsButton) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.Data->SetBannerShown();
+    // The level just won passed the conditions; the win screen then shows the widget still locked.
+    tournament.Data->Progress().SetFlag(TournamentFlags::GradualConditionsPassed);
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Locked);
+    ASSERT_FALSE(widget.WidgetButton().IsActive());
+
+    int completed = 0;
+    widget.LaunchAnimation({this, [&completed] { ++completed; }});
+    RunFor(0.5);
+    EXPECT_EQ(completed, 0) << "the win screen waits for the unlock";
+    EXPECT_TRUE(tournament.Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown)) << "told at its start";
+    RunFor(3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_NE(StateOf(widget), Id::Locked);
+    EXPECT_FALSE(widget.HasAnimation());
+    EXPECT_TRUE(widget.WidgetButton().IsActive()) << "the gate is open now";
+    EXPECT_FALSE(widget.WidgetButton().Text().empty());
+    const widgets::QuilWidgetButton& button = *widget.WidgetButton().View();
+    EXPECT_TRUE(button.Group()->IsInteractable()) << "it takes taps again";
+    EXPECT_FLOAT_EQ(button.Group()->Alpha(), 1);
+    EXPECT_FLOAT_EQ(button.GetNode()->LocalScale().x, 1);
+}
+
 TEST_F(TournamentsWidgetTest, TheLockedFaceShowsThePromosPictureAndItsMaskTurnsWhiteAsItFades) {
     Start(&_gradual);
     WaitForTournament().Data->SetBannerShown();
