@@ -2,10 +2,12 @@
 
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "localization/components/LocalizedLabel.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/menu/me/MeBadgeCounters.h"
 #include "screens/menu/me/MeWindowAppStateSender.h"
 #include "screens/menu/me/MeWindowController.h"
+#include "screens/menu/me/MeWindowControls.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "support/core/TestContext.h"
 #include "support/ui/WindowTest.h"
@@ -71,6 +73,91 @@ TEST_F(MeWindowTest, RowsComeInNumberedBlocksAndStackWithoutGaps) {
     EXPECT_TRUE(IsVisible("options_about"));
     EXPECT_FALSE(IsVisible("options_my_tickets"));
     EXPECT_FALSE(IsVisible("options_restore_purchases"));
+}
+
+/// Checks each block's shown rows: no line at an end or beside another, and one card of them, the top row's corners
+/// the first-row ones, the bottom row's the same turned over, the rows between square, and a lone row a card alone.
+void ExpectBlocksDrawnAsCards(const MeWindowController& me) {
+    std::map<int, std::vector<MeWindowControl*>> blocks;
+    for (const auto& model : me.Models()) {
+        if (model->Settings->GroupId > 0 && model->SpawnedControl->IsShown())
+            blocks[model->Settings->GroupId].push_back(model->SpawnedControl.Get());
+    }
+    ASSERT_GE(blocks.size(), 3u);
+    for (const auto& [block, rows] : blocks) {
+        SCOPED_TRACE(block);
+        const auto isRow = [&](size_t i) { return dynamic_cast<MeWindowControlButton*>(rows[i]) != nullptr; };
+        for (size_t i = 0; i < rows.size(); ++i) {
+            // Lines stand only between two rows.
+            if (!isRow(i)) {
+                EXPECT_TRUE(i > 0 && i + 1 < rows.size() && isRow(i - 1) && isRow(i + 1)) << "a line at " << i;
+                continue;
+            }
+            const auto* row = dynamic_cast<MeWindowControlDefaultButton*>(rows[i]);
+            if (!row) continue;
+            const RoundedImage& background = *row->_backgroundImage;
+            const float flip = background.GetNode()->LocalScale().y;
+            if (rows.size() == 1) {
+                EXPECT_EQ(background.Radius(), row->_oneElementSprite);
+            } else if (i == 0) {
+                EXPECT_EQ(background.Radius(), row->_firstElementSprite);
+                EXPECT_EQ(flip, 1);
+            } else if (i + 1 == rows.size()) {
+                EXPECT_EQ(background.Radius(), row->_firstElementSprite);
+                EXPECT_EQ(flip, -1);
+            } else {
+                EXPECT_EQ(background.Radius(), row->_middleElementSprite);
+            }
+        }
+    }
+}
+
+TEST_F(MeWindowTest, ABlocksShownRowsAreOneCardWithLinesOnlyBetweenRows) {
+    MeWindowController& me = OpenMe();
+    ExpectBlocksDrawnAsCards(me);
+
+    // The last row of a block of several goes: the line above it goes too, and the row above is the bottom now.
+    MeWindowControl* last = nullptr;
+    int lines = 0;
+    for (const auto& model : me.Models()) {
+        if (model->Settings->GroupId != BlockOf(me, "options_help") || !model->SpawnedControl->IsShown()) continue;
+        if (dynamic_cast<MeWindowControlButton*>(model->SpawnedControl.Get())) {
+            last = model->SpawnedControl.Get();
+        } else {
+            ++lines;
+        }
+    }
+    ASSERT_NE(last, nullptr);
+    ASSERT_GE(lines, 1) << "a block of several rows";
+    last->HideLogic();
+    sender->RequestUpdate.Raise();
+    ExpectBlocksDrawnAsCards(me);
+}
+
+TEST_F(MeWindowTest, ARowIsAsHighAsItsTitleWithItsPaddingAndNeverUnder44) {
+    Strings().Add(R"({"test_long_title": "About this game, its makers, the licences of its fonts and sounds, and the )"
+                  R"(small print that goes with all of them"})");
+    MeWindowController& me = OpenMe();
+    // A title that wraps, as a long translation would.
+    for (const auto& model : me.Models()) {
+        if (model->Settings->LocalizationKeyTitle != "options_about") continue;
+        dynamic_cast<MeWindowControlDefaultButton&>(*model->SpawnedControl)._titleText->SetKey({"test_long_title"});
+    }
+    sender->RequestUpdate.Raise();
+    int checked = 0;
+    bool grew = false;
+    for (const auto& model : me.Models()) {
+        const auto* row = dynamic_cast<MeWindowControlDefaultButton*>(model->SpawnedControl.Get());
+        if (!row || !row->IsShown()) continue;
+        SCOPED_TRACE(model->Settings->LocalizationKeyTitle);
+        const float title = row->_titleTextRich->PreferredHeight();
+        EXPECT_FLOAT_EQ(row->Rect()->Height(), std::max(title + 22, 44.f));
+        EXPECT_FLOAT_EQ(row->_titleTextRich->GetNode()->Height(), title);
+        grew = grew || title + 22 > 44;
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+    EXPECT_TRUE(grew) << "the long title wraps and its row grows";
 }
 
 TEST_F(MeWindowTest, APhonePageSlidesInAndBackClosesItBeforeTheWindow) {
