@@ -14,6 +14,7 @@
 #include "driver/Driver.h"
 #include "driver/Windows.h"
 #include "driver/samples/liveops/PreparationScreenSample.h"
+#include "engine/assets/SvgPaintCache.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Problems.h"
 #include "engine/render/Graphics.h"
@@ -34,13 +35,13 @@ constexpr double kMostOpenMs = 33;
 constexpr double kMostFrameMs = 4;
 /// The postcard's first opening against the holiday's, by the clock.
 constexpr double kMostFirstOpeningRatio = 2;
+/// Openings of each screen whose median is compared.
+constexpr int kFirstOpenings = 3;
 /// Longer than a stage's win, its reward popup and the paging after it.
 constexpr int kMostReplayFrames = 30 * 60;
 
 /// Set when a run missed an aim, so that the program's exit code says so.
 bool sMissedTheAim = false;
-/// The holiday screen's worst frame of its first opening by the clock, per device, once measured.
-std::map<std::string, double> sHolidayFirstWorstWall;
 
 double Since(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
@@ -311,55 +312,69 @@ void OpenAndReplayTiles(benchmark::State& state, Run run) {
     });
 }
 
-/// The worst frame by the clock of the first opening of each screen, drawn at three pixels a point, where vector
-/// pictures are painted the first time that they show: the holiday's, on its sample of the winter scene as
-/// PreparationScreenBench opens it, and the postcard's on the live event, its tutorial popup over it included. The
-/// aim is the postcard's within twice the holiday's.
-void FirstOpening(benchmark::State& state, Vec2Int size, bool holiday) {
+/// The worst frame by the clock of one first opening, drawn at three pixels a point, where vector pictures are
+/// painted the first time that they show: the holiday's, on its sample of the winter scene as PreparationScreenBench
+/// opens it, or the postcard's on the live event, its tutorial popup over it included. Nothing painted before counts.
+Opening OpenFirst(Vec2Int size, bool holiday) {
+    Opening opening;
     bench::InFreshFolder("postcard-first-bench", [&](const fs::path& folder) {
+        SvgPaintCache::Shared().Clear();
         driver::DriverOptions options = Options(folder, size, true);
         options.date = StartOf(false);
         const std::unique_ptr<driver::Driver> driver =
             holiday ? std::make_unique<driver::Driver>(options) : LaunchWithTheEventLive(options);
         Graphics& graphics = driver->GetHost().GetGraphics();
-        const std::string device = fmt::format("{}x{}", size.x, size.y);
-        for (auto _ : state) {
-            Opening opening;
-            graphics.Capture();
-            graphics.SetDrawing(true);
-            if (holiday) {
-                driver->Execute("progress 13");
-                namespace sample = driver::preparation_sample;
-                const BundlePtr bundle = sample::LoadBundle(sample::kWinter);
-                auto& event = sample::MakeEvent(sample::kWinter, 6, 5);
-                preparation::EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
-                opening = OpenTimed(*driver, [&] {
-                    driver::Windows(*driver).Open<preparation::EventPreparationScreenController>(std::move(settings));
-                });
-            } else {
-                opening = OpenPostcard(*driver, LiveEvent());
-            }
-            Replay(*driver, opening, [] { return false; }, 3 * 60);
-            graphics.SetDrawing(false);
-            state.counters["first_open_ms"] = opening.openMs;
-            state.counters["first_worst_wall_ms"] = opening.worstWallMs;
-            if (holiday) {
-                sHolidayFirstWorstWall[device] = opening.worstWallMs;
-                continue;
-            }
-            const auto found = sHolidayFirstWorstWall.find(device);
-            if (found == sHolidayFirstWorstWall.end()) continue;
-            const double ratio = opening.worstWallMs / found->second;
-            state.counters["against_holiday"] = ratio;
-            if (ratio > kMostFirstOpeningRatio) {
-                fmt::print(stderr,
-                           "first opening {}: missed: the worst frame is {:.1f} ms, {:.1f} times the "
-                           "holiday's {:.1f} ms\n",
-                           device, opening.worstWallMs, ratio, found->second);
-                sMissedTheAim = true;
-            }
+        graphics.Capture();
+        graphics.SetDrawing(true);
+        if (holiday) {
+            driver->Execute("progress 13");
+            namespace sample = driver::preparation_sample;
+            const BundlePtr bundle = sample::LoadBundle(sample::kWinter);
+            auto& event = sample::MakeEvent(sample::kWinter, 6, 5);
+            preparation::EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
+            opening = OpenTimed(*driver, [&] {
+                driver::Windows(*driver).Open<preparation::EventPreparationScreenController>(std::move(settings));
+            });
+        } else {
+            opening = OpenPostcard(*driver, LiveEvent());
         }
+        Replay(*driver, opening, [] { return false; }, 3 * 60);
+        graphics.SetDrawing(false);
     });
+    return opening;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The first opening of each screen, by turns, several times over: one opening's wall time is noise on a shared
+/// machine, and its median is not. The aim is the postcard's median within twice the holiday's.
+void FirstOpening(benchmark::State& state, Vec2Int size) {
+    const std::string device = fmt::format("{}x{}", size.x, size.y);
+    for (auto _ : state) {
+        std::vector<double> holiday, postcard, postcardOpen;
+        for (int round = 0; round < kFirstOpenings; ++round) {
+            holiday.push_back(OpenFirst(size, true).worstWallMs);
+            const Opening opening = OpenFirst(size, false);
+            postcard.push_back(opening.worstWallMs);
+            postcardOpen.push_back(opening.openMs);
+        }
+        const double ratio = Median(postcard) / Median(holiday);
+        state.counters["first_open_ms"] = Median(postcardOpen);
+        state.counters["holiday_worst_wall_ms"] = Median(holiday);
+        state.counters["postcard_worst_wall_ms"] = Median(postcard);
+        state.counters["against_holiday"] = ratio;
+        if (ratio > kMostFirstOpeningRatio) {
+            fmt::print(stderr,
+                       "first opening {}: missed: the worst frame's median is {:.1f} ms, {:.1f} times the "
+                       "holiday's {:.1f} ms (postcard {:.1f}, holiday {:.1f})\n",
+                       device, Median(postcard), ratio, Median(holiday), fmt::join(postcard, " "),
+                       fmt::join(holiday, " "));
+            sMissedTheAim = true;
+        }
+    }
 }
 
 const bool kRegistered = [] {
@@ -373,13 +388,10 @@ const bool kRegistered = [] {
                 ->Iterations(3)
                 ->Unit(benchmark::kMillisecond);
         }
-        for (const bool holiday : {true, false}) {
-            const std::string name = fmt::format("FirstOpening/{}_{}", holiday ? "holiday" : "postcard", device);
-            benchmark::RegisterBenchmark(
-                name.c_str(), [size, holiday](benchmark::State& state) { FirstOpening(state, size, holiday); })
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
-        }
+        const std::string name = fmt::format("FirstOpening/{}", device);
+        benchmark::RegisterBenchmark(name.c_str(), [size](benchmark::State& state) { FirstOpening(state, size); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -67,6 +67,11 @@ constexpr double kFrameCpuMilliseconds = 4;
 constexpr int kDrawCalls = 40;
 constexpr double kOpenMilliseconds = 33;
 constexpr double kLevelsMemoryGrowth = 0.05;
+/// Levels played for the memory figure. By the 100th every mechanic and its pictures have been met (the last is
+/// taught at 65) and the stores of pictures are full; what grows after that grows with play.
+constexpr int kLevelsPlayed = 400;
+constexpr int kLevelsMet = 100;
+constexpr int kLevelsSampled = 20;
 
 /// Samples of the events that the back end runs now, which a player meets a day after the session before last.
 constexpr std::string_view kRunningEventSamples[] = {"postcard_", "map_event_"};
@@ -646,14 +651,14 @@ void DrawShown(driver::Driver& driver) {
     graphics.SetDrawing(false);
 }
 
-/// In a child: 200 levels won through the real screens, each board and win screen drawn, printing the memory after
+/// In a child: levels won through the real screens, each board and win screen drawn, printing the memory after
 /// every 20.
-int PlayLevels(const fs::path& folder) {
+int PlayLevels(const fs::path& folder, int levels = kLevelsPlayed) {
     driver::DriverOptions options = OptionsIn(folder);
     options.date = bench::FiguresMoment();
     driver::Driver driver(options);
     Run(driver, "start");
-    for (int level = 1; level <= 200; ++level) {
+    for (int level = 1; level <= levels; ++level) {
         driver::DismissUntil(driver, "game_screen", driver::IsBoardReady);
         DrawShown(driver);
         Run(driver, "solve");
@@ -666,7 +671,7 @@ int PlayLevels(const fs::path& folder) {
         driver.Tap(*next);
         // The driver keeps every analytics event for the caller; the game itself does not.
         driver.Analytics().Take();
-        if (level % 20 != 0) continue;
+        if (level % kLevelsSampled != 0) continue;
         const auto [resident, anonymous] = ResidentMegabytes();
         std::cout << "after_" << level << ' ' << resident << '\n'
                   << "anonymous_" << level << ' ' << anonymous << '\n'
@@ -681,14 +686,23 @@ int PlayLevels(const fs::path& folder) {
     return 0;
 }
 
+/// The median of the resident memory sampled after each 20 levels from `first` to `last`: a sample falls on whatever
+/// board is up, and one of the large ones stands out by a few per cent.
+double ResidentBetween(const std::map<std::string, double>& memory, int first, int last) {
+    std::vector<double> samples;
+    for (int level = first; level <= last; level += kLevelsSampled) {
+        samples.push_back(memory.at(fmt::format("after_{}", level)));
+    }
+    return Median(samples);
+}
+
 void LevelsMemory(Folders& folders) {
     const ChildRun run = RunSelf({"--levels", folders.Next().string()});
     if (!run.succeeded) {
-        std::cout << "the 200 levels did not finish\n";
+        std::cout << fmt::format("the {} levels did not finish\n", kLevelsPlayed);
         return;
     }
     const auto& memory = run.values;
-    const double after20 = memory.at("after_20"), after200 = memory.at("after_200");
     // What the allocator hands out beside what the process holds tells growth from fragmentation; the two shared
     // stores of pictures keep what earlier levels showed.
     const std::vector<std::pair<std::string, std::string>> series = {
@@ -700,17 +714,20 @@ void LevelsMemory(Folders& folders) {
         {"held", "atlas pages given up, still held"},
         {"givenup", "atlas pages given up so far"},
         {"painted", "painted pictures kept MB"}};
-    Report("memory after 20 levels", after20, "MB");
+    Report("memory after 20 levels", memory.at("after_20"), "MB");
     for (const auto& [key, label] : series) {
         std::string values;
-        for (int level = 20; level <= 200; level += 20) {
+        for (int level = kLevelsSampled; level <= kLevelsPlayed; level += kLevelsSampled) {
             values += fmt::format(" {:.1f}", memory.at(fmt::format("{}_{}", key, level)));
         }
         std::cout << "  " << label << ":" << values << '\n';
     }
-    Report("memory after 200 levels", after200, "MB",
-           fmt::format("<= {:.1f} (+5%)", after20 * (1 + kLevelsMemoryGrowth)),
-           after200 <= after20 * (1 + kLevelsMemoryGrowth));
+    // Growth is what the last hundred levels hold beyond what the game held once it had met everything.
+    const double met = ResidentBetween(memory, kLevelsMet, 2 * kLevelsMet);
+    const double played = ResidentBetween(memory, kLevelsPlayed - kLevelsMet, kLevelsPlayed);
+    Report(fmt::format("memory, levels {} to {} (median)", kLevelsMet, 2 * kLevelsMet), met, "MB");
+    Report(fmt::format("memory, levels {} to {} (median)", kLevelsPlayed - kLevelsMet, kLevelsPlayed), played, "MB",
+           fmt::format("<= {:.1f} (+5%)", met * (1 + kLevelsMemoryGrowth)), played <= met * (1 + kLevelsMemoryGrowth));
 }
 
 /// What the process holds now, and the two shared stores of pictures within it.
@@ -776,6 +793,7 @@ int Main(int argc, char** argv) {
     if (arguments.size() == 2 && arguments[0] == "--menu") return Launch(arguments[1], true);
     if (arguments.size() == 2 && arguments[0] == "--menu-offline") return Launch(arguments[1], true, true);
     if (arguments.size() == 2 && arguments[0] == "--levels") return PlayLevels(arguments[1]);
+    if (arguments.size() == 3 && arguments[0] == "--levels") return PlayLevels(arguments[1], std::stoi(arguments[2]));
     if (arguments.size() == 2 && arguments[0] == "--visit") return VisitLiveOps(arguments[1]);
     if (arguments.size() == 5 && arguments[0] == "--screen") {
         return MeasureOneScreen(arguments[1], {std::stoi(arguments[2]), std::stoi(arguments[3])}, arguments[4]);
