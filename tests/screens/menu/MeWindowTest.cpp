@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "game_services/features/IAchievementsWrapper.h"
@@ -158,6 +160,18 @@ TEST_F(MeWindowTest, ARowIsAsHighAsItsTitleWithItsPaddingAndNeverUnder44) {
     }
     EXPECT_GE(checked, 4);
     EXPECT_TRUE(grew) << "the long title wraps and its row grows";
+}
+
+TEST(MeWindowRows, NoTwoRowsShareAnIcon) {
+    const MeWindowElementsLibrary library = MeWindowElementsLibrary::Default();
+    std::map<std::string, std::string> rowOfIcon;
+    for (const MeWindowElementSettingsBase* row :
+         {&*library.AwardsButton, &*library.AchievementsButton, &library.Settings, &library.Help, &library.MyTickets,
+          &library.AboutGame, &library.PrivacyRights, &library.PrivacyPreferences, &library.PurchaseNoAds,
+          &library.RestorePurchases}) {
+        const auto [it, isNew] = rowOfIcon.emplace(row->Sprite, row->LocalizationKeyTitle);
+        EXPECT_TRUE(isNew) << row->LocalizationKeyTitle << " has the icon of " << it->second;
+    }
 }
 
 TEST_F(MeWindowTest, APhonePageSlidesInAndBackClosesItBeforeTheWindow) {

@@ -51,7 +51,8 @@ MeWindowElementsLibrary MeWindowElementsLibrary::Default() {
         .AchievementsButton =
             MeWindowElementSettingsBase{.ControlPrefab = MeWindowControlBigButtonWithoutChevron::Template(),
                                         .Height = kBigRowHeight,
-                                        .Sprite = "emoji_events",
+                                        // The trophy is the awards' row just above.
+                                        .Sprite = "military_tech",
                                         .LocalizationKeyTitle = "me_achievements",
                                         .LocalizationKeySubtitile = "me_achievements_subtitle"},
         .Settings = Row(MeWindowControlDefaultButton::Template(), "settings", Tint::QuilIndigo, "options_settings"),

@@ -44,7 +44,7 @@ const TableCellsSettingsLibraryPtr& SettingsTableCellLibrary() {
         {Sound, {"volume_up", Tint::QuilBlue, "settings_sound"}},
         {Music, {"music_note", Tint::QuilIndigo, "settings_music"}},
         {Vibration, {"vibration", Tint::QuilOrange, "settings_vibration"}},
-        {AutoLock, {"desktop_windows", Tint::QuilGray, "settings_auto_lock"}},
+        {AutoLock, {"brightness_3", Tint::QuilGray, "settings_auto_lock"}},
     });
     return library;
 }

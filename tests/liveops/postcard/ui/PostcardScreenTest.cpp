@@ -1095,6 +1095,30 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
 }
 
+TEST_F(PostcardScreenTest, TheKeysPillOfANarrowBannerCoversNeitherThePictureNorTheCountdownNorThePlayButton) {
+    PostcardEvent& event = Launch(Balance({4, 4}, true));
+    // As wide as the carousel's slot on a small phone.
+    Node* slot = ui::Box().Size(138, 200).Build(_windows->GetNode());
+    Node* node = PostcardEventUiBanner::Template({}).Build(slot);
+    auto* banner = node->GetComponent<PostcardEventUiBanner>();
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Show();
+    RunFor(0.1);
+
+    auto* active = node->GetComponentInChildren<PostcardEventBannerStateActive>(true);
+    ASSERT_NE(active, nullptr);
+    ASSERT_TRUE(active->Wallet()->GetNode()->IsActiveInHierarchy());
+    const Rect pill = active->Wallet()->GetNode()->WorldRect();
+    const Rect picture = active->GetNode()->GetComponentInChildren<Image>(true)->GetNode()->WorldRect();
+    const Rect button = active->GetNode()->Find("Button")->WorldRect();
+    const Rect countdown = banner->Countdown()->GetNode()->WorldRect();
+    EXPECT_FALSE(pill.Overlaps(picture));
+    EXPECT_FALSE(pill.Overlaps(button));
+    EXPECT_FALSE(pill.Overlaps(countdown));
+}
+
 TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
     StartTypeWithTexts();
     _strings->SetLanguage("ar");

@@ -216,7 +216,11 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
                  .Name("PictureRoot")
                  .Top(8)
                  .Finish(themed(BannerThemes::PictureBacking, true))
-                 .Add(ui::Picture(ui::Art(settings.LoadedPicture)).Size(56).IgnoreInput()),
+                 // The picture is square: cut round, it sits inside its backing's ring.
+                 .Add(ui::Circle(56, Color::White())
+                          .Masks(false)
+                          .IgnoreInput()
+                          .Add(ui::Picture(ui::Art(settings.LoadedPicture)).Size(56).IgnoreInput())),
              ui::Text("", title)
                  .Name("Title")
                  .Top(76)

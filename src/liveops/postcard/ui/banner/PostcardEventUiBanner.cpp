@@ -221,8 +221,10 @@ ui::Element PostcardEventBannerStateActive::Compose() {
     return ui::Element(std::string(kName))
         .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).Top(8).NeverMirrored(),
              EventText(_settings.TitleKey, title).Top(66).Left(10).Right(10).Height(40).Into(_titleText),
+             // Under the countdown and above the button: in a corner it ran into the picture on narrow banners.
              PostcardEventBannerWallet::Template(_settings.WalletAdditionalWidth)
-                 .At(Align::TopRight, {-8, -8})
+                 .Height(24)
+                 .At(Align::Top, {0, -125})
                  .Hidden()
                  .Into(_wallet),
              ui::Pill(Color::White())
@@ -464,7 +466,7 @@ ui::Element PostcardEventUiBanner::Compose() {
                  .Into(_gradients),
              ui::Element("StateParent").Inset().Into(_parts.stateParent),
              ui::Text("", timer)
-                 .Top(108)
+                 .Top(105)
                  .Height(18)
                  .With<banners::QuilBannerTimer>(8.f)
                  .With<events_ui::CommonEventCountdown>()
