@@ -340,6 +340,32 @@ TEST_F(BoostersTest, AnAdsGridIsPaidOnceALevelAndStaysFreeAfterAResume) {
     EXPECT_EQ(Count("BoosterGrid"), 0);
 }
 
+// A video watched to its end is paid though the control that asked for it went while it played; only the use at
+// once needs the control.
+TEST_F(BoostersTest, AVideoThatEndsAfterItsControlHasGoneStillPays) {
+    Configure({{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 1}}}});
+    Do("progress 10");
+    Do("start");
+    Do("wait 1");
+    SetCount(StoreFrontCurrencies::BoosterGrid, 0);
+    Do("events");
+
+    TapControl(kGrid);
+    Do("wait 1");
+    ASSERT_EQ(Do("state")["overlay"], "rewarded");
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    ASSERT_NE(bar, nullptr);
+    const Ref<Component> control = bar->GetToggleView(BoosterType::Grid);
+    Destroy(control->GetNode());
+    Do("wait 3");
+    ASSERT_FALSE(control);
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Count("BoosterGrid"), 1) << "granted, and kept for later";
+    EXPECT_EQ(Events("g_hint"), (Texts{"g_hint_needed grid rewarded", "g_hint_add grid rewarded"}));
+}
+
 TEST_F(BoostersTest, TheEraserToastsCloseSwitchesTheToggleOffForFree) {
     OpenLevel();
     auto* bar =

@@ -68,13 +68,14 @@ void CoreLevelsSequence::SetUnavailableIds(IdSet ids) {
 }
 
 int32_t CoreLevelsSequence::GetNextLevelId(const IdSet& ignoredIds) {
-    if (!IsLoaded()) CreateDummySequence("Missing sequence object");
     return GetLevelIdSmart(_gameProgress->CompletedLevelsIds(),
                            _gameProfile->GetLevelsCompleted(game_data::GameMode::Default), ignoredIds);
 }
 
 int32_t CoreLevelsSequence::GetLevelIdSmart(std::span<const int32_t> completedIds, int64_t completedCount,
-                                            const IdSet& ignoredIds) const {
+                                            const IdSet& ignoredIds) {
+    // With no ids there is no last one to fall back on.
+    if (!IsLoaded()) CreateDummySequence("Missing sequence object");
     const std::unordered_set<int32_t> completed(completedIds.begin(), completedIds.end());
     for (const int32_t id : _sequence) {
         if (!completed.contains(id) && !ignoredIds.contains(id) && !_unavailableIds.contains(id)) return id;

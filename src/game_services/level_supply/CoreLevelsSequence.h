@@ -37,8 +37,8 @@ public:
 
     /// An ignored id comes back only when there is no other.
     int32_t GetNextLevelId(const IdSet& ignoredIds = {});
-    int32_t GetLevelIdSmart(std::span<const int32_t> completedIds, int64_t completedCount,
-                            const IdSet& ignoredIds) const;
+    /// Takes the dummy sequence first when no ids are loaded.
+    int32_t GetLevelIdSmart(std::span<const int32_t> completedIds, int64_t completedCount, const IdSet& ignoredIds);
 
 private:
     void Replace(std::vector<int32_t> ids, int32_t versionInt);

@@ -115,7 +115,7 @@ void PostcardAnalytics::RewardsClaim(const PostcardEvent& event, std::optional<u
     }
     if (avatarId) entries.emplace_back("avatar", *avatarId);
     EventTypeAnalytics::RewardsClaim(event.AnalyticsEventMeta(), event.MetaData().segment, event.StartDate(), entries,
-                                     Additions(event));
+                                     Additions(event), event.DatesClock());
 }
 
 void PostcardAnalytics::CurrencyGot(const PostcardEvent& event, uint32_t value, std::string_view source,

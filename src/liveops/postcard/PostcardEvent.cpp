@@ -405,7 +405,7 @@ void PostcardEvent::HotApplySyncData(const PostcardCurrentEventSyncData& data) {
             if (IPostcardBanner* banner = _controller.Banner()) banner->RequestHideBanner(EventId());
         } else if (localState == PostcardGeneralState::Active) {
             _finishConditions.StartCheckComplete([this] { return _progress.IsComplete(); }, _progress.Complete);
-            _finishConditions.StartCheckTimeout(FinishDate());
+            _finishConditions.StartCheckTimeout(FinishDate(), DatesClock());
             EventStateChanged.Raise();
         }
     } else if (!HasImpossibleCondition(_config)) {

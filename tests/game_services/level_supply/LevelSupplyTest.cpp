@@ -183,5 +183,13 @@ TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
     EXPECT_THAT(Failures(), ElementsAre(HasSubstr("File corrupted"), HasSubstr("File too small")));
 }
 
+TEST_F(LevelSupplyTest, AChoiceWithNoIdsLoadedTakesTheDummySequence) {
+    CoreGameGameProgress progress(Profile());
+    CoreLevelsSequence sequence(Profile(), progress);
+    EXPECT_EQ(sequence.GetLevelIdSmart(std::vector<int32_t>{1, 2}, 2, {}), 3);
+    EXPECT_EQ(sequence.SequenceLength(), 98);
+    EXPECT_THAT(Failures(), ElementsAre(HasSubstr("Missing sequence object")));
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -220,6 +220,24 @@ TEST_F(DailyChallengeTest, AFirstRunStartsItsCalendarMonthsBeforeTheInstallOrAtA
     }
 }
 
+// However far the clock has run on from the first month, a start builds the same ten years of calendar, up to
+// today's month.
+TEST_F(DailyChallengeTest, AClockFarOnFromTheFirstMonthBuildsABoundedCalendarUpToToday) {
+    _settings->UseStaticData = true;
+    _settings->InstallDateYear = 2026;
+    _settings->InstallDateMonth = 1;
+    bool started = false;
+    for (const DateTime now : {DateTime::From(2300, 1, 1), DateTime::From(5000, 6, 15), DateTime::MaxValue()}) {
+        SCOPED_TRACE(now.ToString("yyyy-MM-dd"));
+        Clock::SetManual(now);
+        DailyChallengeController& controller = std::exchange(started, true) ? Restart() : Start();
+        const std::vector<MonthDataPtr>& months = controller.CalendarDataController()->GetMonthsData();
+        ASSERT_EQ(months.size(), 120u);
+        EXPECT_EQ(months.back()->MonthDate, DateTimeExtensions::GetMonthDate(now));
+        EXPECT_EQ(months.front()->MonthDate, DateTimeExtensions::GetMonthDate(now).AddMonths(-119));
+    }
+}
+
 TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {
     DailyChallengeBackendResponseModel response{
         .Content = {{.Date = 0, .FileId = 1}, {.Date = 5, .FileId = 0}, {.Date = 6, .FileId = 2, .AwardId = 0}},

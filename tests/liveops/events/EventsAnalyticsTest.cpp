@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::events {
@@ -38,6 +39,26 @@ TEST_F(EventsAnalyticsTest, AHandledFailureKeepsTheLastCharactersOfItsSourceAndT
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Param("message"), each.first);
         EXPECT_EQ(sent[0].Param("source"), each.last);
+    }
+}
+
+TEST_F(EventsAnalyticsTest, ALinksUrlKeepsItsFirstCharactersHoweverLongTheLink) {
+    const std::string head = "veltrix://map?";
+    const struct {
+        std::string url;
+        std::string sent;
+    } cases[] = {
+        {head + Times(70'000, "x"), head + Times(114, "x")},
+        {head + Times(114, "x"), head + Times(114, "x")},
+        {head + Times(113, "x") + "\xC3\xA9" + "z", head + Times(113, "x") + "\xC3\xA9"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.url.size());
+        ClearEvents();
+        EventTypeAnalytics::Deeplink(nullptr, "map", "1.6.0", each.url, false, {});
+        const std::vector<desktop::AnalyticsEvent> sent = Events("lo_deeplink");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Param("url"), each.sent);
     }
 }
 

@@ -352,6 +352,22 @@ TEST(MapCommonUiTest, EaseCurvesWeightOnlyTheSidesThatBend) {
     EXPECT_FLOAT_EQ(linear.Evaluate(0.3f), 0.3f);
 }
 
+TEST(MapCommonUiTest, AHandleWithNoReachInTimeStillEasesThroughTheMiddle) {
+    // A handle at x 0 or 1 that is off its corner has no finite slope of its own; it eases as the general curve does.
+    const glm::vec4 cases[] = {
+        {0, 0.6f, 1, 1}, {0, 0.6f, 0.4f, 1}, {0, 0, 1, 0.4f}, {0.4f, 0, 1, 0.4f}, {0, 0.6f, 1, 0.4f}};
+    for (const glm::vec4& points : cases) {
+        SCOPED_TRACE(testing::Message() << points.x << " " << points.y << " " << points.z << " " << points.w);
+        const engine::Curve curve = MapAnimationUtils::CreateCurve(points);
+        for (const engine::Keyframe& key : curve.Keys()) {
+            EXPECT_TRUE(std::isfinite(key.inTangent) && std::isfinite(key.outTangent));
+        }
+        const float middle = curve.Evaluate(0.5f);
+        EXPECT_GT(middle, 0.05f);
+        EXPECT_LT(middle, 0.95f);
+    }
+}
+
 TEST(MapCommonUiTest, FillResultingKeepsWhatThereIsAndAppendsTheRest) {
     const MapMultiGraphicButton::Graphics none;
     MapMultiGraphicButton::Graphics two(2);

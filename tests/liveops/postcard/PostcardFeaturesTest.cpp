@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PostcardFixture.h"
+#include "core/extensions/DateTimeExt.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/postcard/notifications/PostcardFeatures.h"
 
@@ -39,6 +40,52 @@ TEST_F(PostcardFeaturesTest, ALinkToThePostcardReportsTheEventItNamedWhetherOrNo
     EXPECT_EQ(sent[1].Param("uid"), "0");
     EXPECT_FALSE(sent[1].Params().contains("mode"));
     EXPECT_EQ(sent[2].Param("uid"), "0");
+}
+
+// A postcard on UTC dates ends at its UTC hour in every zone: its last-day reminder comes the evening before, and
+// its link opens up to that hour and not after it.
+TEST_F(PostcardFeaturesTest, APostcardOnUtcDatesRemindsAndOpensByItsUtcFinish) {
+    const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
+    const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2026, 3, 12, 20));
+    const struct {
+        int hours;
+        const char* lastDay;
+    } zones[] = {{-5, "2026-03-11 18:58"}, {9, "2026-03-12 18:58"}};
+    uint32_t id = kEventId;
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(zone.hours);
+        const TimeSpan offset = TimeSpan::FromHours(zone.hours);
+        Clock::SetManual(kNow, offset);
+        StartType();
+        PostcardEvent& event = Launch(Balance({4}), Config(++id, finish - start, {{2, start}}));
+        ASSERT_EQ(event.FinishDate(), finish);
+        events::EventPlayRequest won = Won("s0_0");
+        won.eventId = id;
+        event.Progress().LevelCompleted(won, 10);
+
+        const DateTime localFinish = core::FromUnixTimestamp(finish) + offset;
+        std::vector<std::string> lastDay;
+        for (const events::EventNotificationData& reminder : PostcardFeatureNotifications(*_type).GetNotifications()) {
+            if (reminder.eventId != id) continue;
+            const DateTime at = core::FromUnixTimestamp(reminder.timeUnixSec);
+            EXPECT_LT(at, localFinish) << reminder.notificationId;
+            if (reminder.notificationId.starts_with(Constants::Notifications::EventDayLast::Id))
+                lastDay.push_back(at.ToString("yyyy-MM-dd HH:mm"));
+        }
+        EXPECT_THAT(lastDay, ElementsAre(zone.lastDay));
+
+        // The link names the event it found open, whether or not its screen then opened.
+        event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+        PostcardFeatureDeeplink links(*_type);
+        const events::EventDeeplink link("veltrix://postcard?eventid=" + std::to_string(id));
+        const auto found = [&](uint32_t at) {
+            Clock::SetManual(core::FromUnixTimestamp(at), offset);
+            links.TryOpenByDeeplink(link);
+            return Events("lo_deeplink").back().Param("uid");
+        };
+        EXPECT_EQ(found(finish - 60), std::to_string(id)) << "a minute before its finish";
+        EXPECT_EQ(found(finish + 60), "0") << "a minute after its finish";
+    }
 }
 
 TEST_F(PostcardFeaturesTest, AnOrdinaryWinEarnsKeysOnlyForAKeysEventInACountedMode) {

@@ -136,6 +136,22 @@ TEST_F(TournamentsWidgetTest, MaintenanceAfterTheEndShowsTheTitledNoticeAndHides
     EXPECT_FLOAT_EQ(widget.WidgetContent()->GetContentHeight(), plain + active->_emptySpaceBetweenContents + notice);
 }
 
+// A widget left on a win screen may outlive the module that made it: its states then read the settings' defaults.
+TEST_F(TournamentsWidgetTest, TheStatesReadTheirTextsWhenNoModuleIsThere) {
+    Start();
+    TournamentEvent& tournament = Calibrated();
+    TournamentsWidgetController& widget = ShowWidget();
+    auto* active = dynamic_cast<WidgetActiveState*>(widget.WidgetContent()->CurrentState());
+    ASSERT_NE(active, nullptr);
+    // Another module's end leaves none as the instance, while this one's tournament is still there.
+    std::make_unique<TournamentsController>().reset();
+    ASSERT_EQ(TournamentsController::Instance(), nullptr);
+
+    active->UpdateState(&tournament);
+    EXPECT_THAT(ShownTexts(widget), testing::Contains(std::string("Total score")));
+    EXPECT_NE(WidgetCalibrationState::CalibrationText(1), WidgetCalibrationState::CalibrationText(3));
+}
+
 TEST_F(TournamentsWidgetTest, TheCardHoldsItsTextWrappedAtTheWidthItEndsWith) {
     Start();
     WaitForTournament();

@@ -1,5 +1,7 @@
 #include "liveops/daily_challenge/model/DailyChallengeCalendarDataController.h"
 
+#include <algorithm>
+
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeDataController.h"
@@ -9,6 +11,14 @@
 #include "themes/ThemeManager.h"
 
 namespace veltrix::daily_challenge {
+
+namespace {
+
+/// The calendar reaches this many months back from the current one at most (or on from it, with the clock moved back
+/// before the first month): a first month far off would otherwise cost every start a record per month in between.
+constexpr int kMaxCalendarMonths = 120;
+
+}  // namespace
 
 void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataController& dataController,
                                                       DailyChallengeController& controller) {
@@ -44,17 +54,22 @@ DayOfWeek DailyChallengeCalendarDataController::GetFirstDayOfWeek(
 std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(DateTime a, DateTime b) {
     DateTime from = DateTimeExtensions::GetMonthDate(std::min(a, b));
     const DateTime to = DateTimeExtensions::GetMonthDate(std::max(a, b));
+    // Counted, not stepped: a step from the calendar's last month stays on it.
+    const int count = DailyChallengeTimeManager::MonthDifference(to, from) + 1;
     std::vector<DateTime> months;
-    for (; from <= to; from = from.AddMonths(1)) months.push_back(from);
+    months.reserve(count);
+    for (int i = 0; i < count; ++i) months.push_back(from.AddMonths(i));
     return months;
 }
 
 void DailyChallengeCalendarDataController::UpdateAllData() {
     _months.clear();
-    for (const DateTime month :
-         MonthsBetween(_dataController->Data().FirstMonthDateTime(), DailyChallengeTimeManager::Today())) {
-        UpdateCurrentMonth(month);
-    }
+    const DateTime today = DateTimeExtensions::GetMonthDate(DailyChallengeTimeManager::Today());
+    const DateTime first = std::clamp(DateTimeExtensions::GetMonthDate(_dataController->Data().FirstMonthDateTime()),
+                                      today.AddMonths(1 - kMaxCalendarMonths), today.AddMonths(kMaxCalendarMonths - 1));
+    const std::vector<DateTime> months = MonthsBetween(first, today);
+    _dataController->PrepareMonths(months);
+    for (const DateTime month : months) UpdateCurrentMonth(month);
 }
 
 void DailyChallengeCalendarDataController::UpdateCurrentMonth(DateTime date) {

@@ -37,20 +37,28 @@ void DailyChallengeDataController::Initialize() {
     _provider.MigrateDataTo341();
 }
 
-DailyChallengeMonthDataModel& DailyChallengeDataController::GetProgressForMonth(DateTime date) {
+bool DailyChallengeDataController::FitMonth(DateTime date) {
     MonthsTable& months = Data().Months;
     const size_t days = DaysInMonthOf(date);
     const uint32_t key = DateTimeExtensions::GetMonthUnixDate(date);
     if (const auto found = months.find(key); found != months.end()) {
-        if (found->second.Days.size() != days) {
-            found->second.Days.resize(days, 0);
-            SaveModuleData();
-        }
-        return months.at(key);
+        if (found->second.Days.size() == days) return false;
+        found->second.Days.resize(days, 0);
+        return true;
     }
     months.emplace(key, {.Key = key, .Days = std::vector<float>(days, 0)});
-    SaveModuleData();
-    return months.at(key);
+    return true;
+}
+
+DailyChallengeMonthDataModel& DailyChallengeDataController::GetProgressForMonth(DateTime date) {
+    if (FitMonth(date)) SaveModuleData();
+    return Data().Months.at(DateTimeExtensions::GetMonthUnixDate(date));
+}
+
+void DailyChallengeDataController::PrepareMonths(const std::vector<DateTime>& months) {
+    bool changed = false;
+    for (const DateTime month : months) changed |= FitMonth(month);
+    if (changed) SaveModuleData();
 }
 
 float DailyChallengeDataController::GetProgressForDay(DateTime date) {

@@ -34,6 +34,8 @@ public:
 
     /// The record of the date's month, made or resized to the month's length (and saved) when needed.
     DailyChallengeMonthDataModel& GetProgressForMonth(DateTime date);
+    /// The records of these months, made or resized where needed, with one save for them all.
+    void PrepareMonths(const std::vector<DateTime>& months);
     float GetProgressForDay(DateTime date);
     /// Ignored for a future day and for a completed one, which never changes again.
     void UpdateProgressForDay(DateTime date, float progress);
@@ -69,6 +71,9 @@ public:
     Event<> MigrationCompleted;
 
 private:
+    /// Makes or resizes the month's record; true when it changed.
+    bool FitMonth(DateTime date);
+
     DailyChallengeDataProvider _provider;
     DailyChallengeCacheManager* _cacheManager = nullptr;
 };

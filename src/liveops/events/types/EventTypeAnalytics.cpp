@@ -8,6 +8,7 @@
 #include "core/time/KTime.h"
 #include "engine/base/Enum.h"
 #include "liveops/events/EventsAdapters.h"
+#include "liveops/events/StringExt.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 
 namespace veltrix::events {
@@ -112,7 +113,8 @@ void EventTypeAnalytics::Deeplink(const AnalyticsEventMeta* meta, std::string_vi
     Send("lo_deeplink",
          {{"uid", meta ? meta->eventId : 0u},
           {"lo_type", std::string(typeName)},
-          {"url", std::string(url)},
+          // A link comes from outside: its first characters say what it was, as a failure's message does.
+          {"url", StringExt::Truncate(url, StringExt::kDefaultMaxLength, false)},
           {"result", result ? 1 : 0},
           {"module_ver", std::string(version)}},
          extras, "Deeplink");

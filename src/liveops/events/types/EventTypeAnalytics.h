@@ -43,7 +43,7 @@ public:
     static void Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
                       uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
                       const Params& extras);
-    /// "lo_deeplink"; uid 0 when no event was found.
+    /// "lo_deeplink"; uid 0 when no event was found. The url is cut to its first 128 characters.
     static void Deeplink(const AnalyticsEventMeta* meta, std::string_view typeName, std::string_view version,
                          std::string_view url, bool result, const Params& extras);
     /// "lo_validation_error": a package or setting of the event that its checks refused.

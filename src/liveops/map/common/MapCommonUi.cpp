@@ -10,32 +10,17 @@
 namespace veltrix::map {
 
 using engine::Keyframe;
-using engine::WeightedMode;
 
 engine::Curve MapAnimationUtils::CreateCurve(float x1, float y1, float x2, float y2) {
     const bool startsFlat = x1 == 0 && y1 == 0;
     const bool endsFlat = x2 == 1 && y2 == 1;
-    // Both ends at their corners is a straight line, where the slopes below would be 0 / 0.
+    // Both ends at their corners is a straight line, which two flat keys would bend.
     if (startsFlat && endsFlat) return engine::Curve::Linear({{0, 0}, {1, 1}});
-    if (startsFlat) {
-        return engine::Curve({Keyframe{.time = 0, .value = 0}, Keyframe{.time = 1,
-                                                                        .value = 1,
-                                                                        .inTangent = (1 - y2) / (1 - x2),
-                                                                        .inWeight = 1 - x2,
-                                                                        .weightedMode = WeightedMode::In}});
-    }
-    if (endsFlat) {
-        return engine::Curve(
-            {Keyframe{.time = 0, .value = 0, .outTangent = y1 / x1, .outWeight = x1, .weightedMode = WeightedMode::Out},
-             Keyframe{.time = 1, .value = 1}});
-    }
-    return engine::Curve(
-        {Keyframe{.time = 0, .value = 0, .outTangent = y1 / x1, .outWeight = x1, .weightedMode = WeightedMode::Out},
-         Keyframe{.time = 1,
-                  .value = 1,
-                  .inTangent = (1 - y2) / (1 - x2),
-                  .inWeight = 1 - x2,
-                  .weightedMode = WeightedMode::In}});
+    // A handle with no reach in time gets the least, as the general curve gives it: its slope stays finite.
+    std::vector<Keyframe> keys = engine::Curve::CubicBezier(x1, y1, x2, y2).Keys();
+    if (startsFlat) keys.front() = Keyframe{.time = 0, .value = 0};
+    if (endsFlat) keys.back() = Keyframe{.time = 1, .value = 1};
+    return engine::Curve(std::move(keys));
 }
 
 // Top cover

@@ -53,7 +53,8 @@ std::optional<std::vector<EventNotificationData>> PostcardFeatureNotifications::
     std::vector<PlannedEvent> planned;
     for (const std::shared_ptr<PostcardEvent>& event : events) {
         if (event->IsTerminated() || !IsActive(event->GeneralState()) || !event->IsCanShowFullUi()) continue;
-        const DateTime start = core::FromUnixTimestamp(event->StartDate());
+        // Planned on the device's clock, where the reminders go off.
+        const DateTime start = event->DatesClock().ToLocal(event->StartDate());
         const uint32_t eventId = event->EventId();
         planned.push_back(
             {.start = start,
@@ -87,9 +88,8 @@ std::string ReminderPlacement() {
 
 bool PostcardFeatureDeeplink::IsOpenable(const PostcardEvent& event) const {
     const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
     return registrar && registrar->IsAllRegistered() && event.IsCanShowFullUi() &&
-           now < event.StartDate() + event.Duration();
+           event.DatesClock().NowUnix() < event.FinishDate();
 }
 
 bool PostcardFeatureDeeplink::TryOpenEvent(uint32_t eventId, PostcardEvent*& found) {

@@ -31,7 +31,8 @@ std::string Text(const PostcardTexts& texts, size_t index) {
 
 events_ui::CommonUiTimerSettings Timer(const PostcardEvent& event) {
     events_ui::CommonUiTimerSettings timer;
-    timer.finishDateTime = core::FromUnixTimestamp(event.FinishDate());
+    // The popups count down on the device's clock.
+    timer.finishDateTime = event.DatesClock().ToLocal(event.FinishDate());
     timer.locDKey = Constants::Localization::Keys::TimerD;
     timer.locHKey = Constants::Localization::Keys::TimerH;
     timer.locMKey = Constants::Localization::Keys::TimerM;

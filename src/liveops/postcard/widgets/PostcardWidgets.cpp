@@ -85,8 +85,8 @@ int32_t PostcardFeatureWidgetsDataProvider::LockedCount(uint32_t target, float s
 
 std::shared_ptr<widgets::QuilWidgetTimerData> PostcardFeatureWidgetsDataProvider::Timer(
     const PostcardEvent& event) const {
-    return std::make_shared<widgets::QuilWidgetTimerData>(
-        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.StartDate() + event.Duration())});
+    return std::make_shared<widgets::QuilWidgetTimerData>(widgets::QuilWidgetTimerData{
+        .endDate = core::FromUnixTimestamp(event.FinishDate()), .endIsUtc = event.DatesClock().IsUtc()});
 }
 
 std::shared_ptr<widgets::QuilWidgetAnalyticsData> PostcardFeatureWidgetsDataProvider::ShowAnalytics(

@@ -42,6 +42,12 @@ ui::Element Row(const char* name, Ref<Node>& container, Ref<Label>& title, Ref<L
         .Into(container);
 }
 
+/// The module's settings, or their defaults once it is gone: a widget built for a win screen may outlive it.
+const TournamentsSettings& SettingsOf(const TournamentsController* controller) {
+    static const TournamentsSettings kDefaults;
+    return controller ? controller->Settings() : kDefaults;
+}
+
 }  // namespace
 
 // ---- WidgetPositionIndicator -------------------------------------------------------------------------------------
@@ -106,13 +112,13 @@ void WidgetActiveState::SetEnabled(TournamentEvent* tournament, bool enabled) {
 void WidgetActiveState::UpdateState(TournamentEvent* tournament) {
     if (!tournament) return;
     const TournamentsController* controller = TournamentsController::Instance();
-    const TournamentsMaintenanceController* maintenance = controller->Maintenance();
+    const TournamentsMaintenanceController* maintenance = controller ? controller->Maintenance() : nullptr;
     const bool maintenanceBoards =
         maintenance && (maintenance->IsOnMaintenanceAfterLocalCalibrationFinished(*tournament) ||
                         maintenance->IsOnMaintenanceWithoutLeaderboards(*tournament));
-    const TournamentsSettings& settings = controller->Settings();
+    const TournamentsSettings& settings = SettingsOf(controller);
     IconSprite sprite;
-    const SpecialIconType icon = controller->UiController()
+    const SpecialIconType icon = controller && controller->UiController()
                                      ? controller->UiController()->GetSpecialIconSprite(sprite, true)
                                      : SpecialIconType::None;
     if (maintenanceBoards) {
@@ -230,7 +236,7 @@ void WidgetTextState::SetTexts(const std::string& header, const std::string& des
 }
 
 std::string WidgetCalibrationState::CalibrationText(int32_t gamesLeft) {
-    const TournamentsSettings& settings = TournamentsController::Instance()->Settings();
+    const TournamentsSettings& settings = SettingsOf(TournamentsController::Instance());
     std::string text =
         Translate(gamesLeft == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey);
     for (const std::string_view tag : {"<c_desc_h>", "</c_desc_h>"}) {

@@ -77,7 +77,7 @@ void BoosterControllerServices::RequestBoosterForVideo(VideoRequest request) {
     const Ref<game_services::CurrencyAnalyticsController> analytics = _analytics;
     const auto onAdCompleted = [inventory, analytics, request](int32_t count, const auto&) {
         inventory->AddItem(request.currency, count);
-        analytics->SendHintAdd(request.analyticsType, count, kRewarded);
+        if (analytics) analytics->SendHintAdd(request.analyticsType, count, kRewarded);
         if (request.onGranted) request.onGranted();
     };
     const Ref<game_data::ConfigGroups> groups = _configGroups;
@@ -87,7 +87,8 @@ void BoosterControllerServices::RequestBoosterForVideo(VideoRequest request) {
             request.useNow();
         }
     };
-    _rewardedFacade->GetReward(request.placement, {request.view, onAdCompleted}, {request.view, onRequestCompleted});
+    // A watched video is paid even when its window has gone meanwhile; only its use at once needs the view.
+    _rewardedFacade->GetReward(request.placement, {inventory, onAdCompleted}, {request.view, onRequestCompleted});
 }
 
 }  // namespace veltrix::screens

@@ -137,7 +137,8 @@ bool GameWindowGridToggleAdsControllerAndroid::IsGridPurchasedForLevel() const {
 void GameWindowGridToggleAdsControllerAndroid::MarkGridPurchasedForLevel() {
     if (IsGridPurchasedForLevel()) return;
     if (auto* save = Board()->GameSave()) save->GridPurchased();
-    View()->SetBadgeActive(false);
+    // A video may pay after the control has gone.
+    if (auto* view = View()) view->SetBadgeActive(false);
 }
 
 void GameWindowGridToggleAdsControllerAndroid::ShowLogic() {

@@ -1119,6 +1119,44 @@ TEST_F(PostcardScreenTest, TheKeysPillOfANarrowBannerCoversNeitherThePictureNorT
     EXPECT_FALSE(pill.Overlaps(countdown));
 }
 
+// A postcard on UTC dates counts down to its UTC finish: the banner and the screen show the same time left in UTC,
+// five hours west and nine hours east.
+TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnUtcDatesShowTheSameTimeLeftInEveryZone) {
+    SkipTutorial();
+    const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
+    const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2026, 3, 12, 20));
+    const auto shown = [](const events_ui::CommonEventCountdown* countdown) {
+        const Label* label = countdown ? countdown->GetNode()->GetComponentInChildren<Label>(true) : nullptr;
+        return label ? label->Text() : std::string("no countdown");
+    };
+    std::optional<std::pair<std::string, std::string>> inUtc;
+    uint32_t id = kEventId;
+    for (const int hours : {0, -5, 9}) {
+        SCOPED_TRACE(hours);
+        Clock::SetManual(kNow, TimeSpan::FromHours(hours));
+        StartType();
+        PostcardEvent& event = Launch(Balance({4, 4}), Config(++id, finish - start, {{2, start}}));
+        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
+        auto* banner = node->GetComponent<PostcardEventUiBanner>();
+        const core::QuilId quilId =
+            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, id).ToQuilId();
+        banner->Initialize(std::make_shared<banners::BannerData>(false, quilId, event.StartDate()), {}, {});
+        banner->Show();
+        banner->Subscribe();
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        ASSERT_NE(screen.CurrentTimer(), nullptr);
+        const std::pair texts{shown(banner->Countdown()), shown(screen.CurrentTimer()->Countdown())};
+        if (!inUtc) inUtc = texts;
+        EXPECT_EQ(texts, *inUtc);
+        _windows->CloseAll();
+        Destroy(node);
+        RunFrames(2);
+    }
+    ASSERT_TRUE(inUtc);
+    EXPECT_NE(inUtc->first, "no countdown");
+    EXPECT_NE(inUtc->second, "no countdown");
+}
+
 TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
     StartTypeWithTexts();
     _strings->SetLanguage("ar");

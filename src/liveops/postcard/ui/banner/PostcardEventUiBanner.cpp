@@ -546,10 +546,9 @@ void PostcardEventUiBanner::ReportShown() {
 void PostcardEventUiBanner::SetupTimers() {
     PostcardEvent* event = Event();
     if (!event || !_timer) return;
-    const bool over =
-        IsFinished(event->GeneralState()) || core::KTime::Now() > core::FromUnixTimestamp(event->FinishDate());
+    const bool over = IsFinished(event->GeneralState()) || event->DatesClock().Until(event->FinishDate()) < TimeSpan();
     if (over) return _timer->ManualHide();
-    _timer->ConfigureTimers(event->FinishDate());
+    _timer->ConfigureTimers(event->FinishDate(), event->DatesClock());
 }
 
 void PostcardEventUiBanner::OnEventStateChanged() {

@@ -211,7 +211,7 @@ void PostcardEventScreenTimer::Initialize(PostcardEvent& event, PostcardControll
 }
 
 void PostcardEventScreenTimer::ConfigureTimers() {
-    if (_ev && _timer) _timer->ConfigureTimers(_ev->FinishDate());
+    if (_ev && _timer) _timer->ConfigureTimers(_ev->FinishDate(), _ev->DatesClock());
 }
 
 void PostcardEventScreenTimer::InternalSubscribe() {

@@ -244,7 +244,9 @@ void PostcardWinScreenWidgetContent::UpdateState() {
         formatter->Initialize(Constants::Common::EventTypeId, event->EventId(), std::string(K::TimerD),
                               std::string(K::TimerH), std::string(K::TimerM), std::string(K::TimerS));
         _data->Timer->Initialize(std::make_shared<widgets::QuilWidgetTimerData>(
-            widgets::QuilWidgetTimerData{core::FromUnixTimestamp(event->FinishDate()), std::move(formatter)}));
+            widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event->FinishDate()),
+                                         .timerFormatter = std::move(formatter),
+                                         .endIsUtc = event->DatesClock().IsUtc()}));
         _data->Timer->StartTimer();
     }
     if (active) {
