@@ -150,6 +150,28 @@ protected:
         return copies;
     }
 
+    /// Every write refused, as by a save folder mounted read-only.
+    static FileFault::Plan ReadOnlySaves() {
+        return {.kind = FileFault::Kind::FailAlways, .operation = core::FileOperation::Write, .errorCode = EROFS};
+    }
+
+    /// Closes each notice that the game keeps nothing, as it shows within that many seconds; how many showed.
+    int CloseSaveNotices(double seconds) {
+        int shown = 0;
+        for (double waited = 0; waited < seconds; waited += 0.25) {
+            // A window going may leave no screen on top for a moment.
+            if (Do("state")["screen"] == "save_failed") {
+                ++shown;
+                // The back key waits for the popup to have come in.
+                for (int tenth = 0; tenth < 20 && Do("state")["ready"] != true; ++tenth) Do("wait 0.1");
+                Do("back");
+                for (int tenth = 0; tenth < 20 && Do("state")["screen"] == "save_failed"; ++tenth) Do("wait 0.1");
+            }
+            Do("wait 0.25");
+        }
+        return shown;
+    }
+
     /// Deletes every copy of that record, as a player's cleaner might; the number deleted.
     int DeleteCopies(const std::string& module, const std::string& stem) {
         const std::filesystem::path file = options.host.dataFolder / "files/save/ops" / module / stem;

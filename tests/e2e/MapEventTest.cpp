@@ -514,6 +514,49 @@ TEST_F(MapEventTest, AMapWhoseProgressIsLostStartsAgainButNeverCreditsAWonStageT
     }
 }
 
+// The back end keeps the stage's medal while the device keeps nothing: the medal alone must not count as the payment.
+TEST_F(MapEventTest, AStageWonWhileNothingIsSavedSaysSoOnceAndPaysWhenItIsWonAgainAfterARestart) {
+    // A first stage of one level that pays three hints and thirty coins.
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        Restage(balance, {1, 2});
+        balance.rewards = {{.rewardType = 1, .level = 1, .amount = 3}, {.rewardType = 2, .level = 1, .amount = 30}};
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    const Json before = Do("state")["inventory"];
+    std::optional<FileFault> readOnly(std::in_place, ReadOnlySaves());
+    Sent();
+    WinTheNextLevel();
+    EXPECT_EQ(EventCredits(Sent()), std::pair(3, 30)) << "the session has them";
+    BackToTheMap();
+    if (Screen() == "map_simple_reward") PassTheRewards();
+    EXPECT_EQ(CloseSaveNotices(2), 0) << "not over the map";
+    Do("back");
+    EXPECT_EQ(CloseSaveNotices(4), 1) << "over the main screen";
+    OpenByLink();
+    WinTheNextLevel();
+    BackToTheMap();
+    Do("back");
+    EXPECT_EQ(CloseSaveNotices(3), 0) << "said once a run";
+    Kill(readOnly);
+
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    UntilMainMenu();
+    EXPECT_EQ(Do("state")["inventory"], before) << "nothing of the win was kept";
+    OpenByLink();
+    Do("wait 2");
+    if (Screen() == "map_simple_tutorial") PassTheTutorial();
+    ASSERT_NE(Live(kMeadow), nullptr);
+    EXPECT_EQ(Live(kMeadow)->Progress().CurrentLevelIndexGlobal(), 0u);
+    Sent();
+    WinTheNextLevel();
+    EXPECT_EQ(EventCredits(Sent()), std::pair(3, 30)) << "the medal is held, but its stage was never paid here";
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], before["BoosterHint"].get<int>() + 3);
+    EXPECT_EQ(CloseSaveNotices(2), 0);
+}
+
 TEST_F(MapEventTest, ARewardPageCountsOneHintOrCoinInTheSingularAndMoreInThePlural) {
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
         Restage(balance, {1, 1, 2});

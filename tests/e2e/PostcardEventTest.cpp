@@ -650,6 +650,34 @@ TEST_F(PostcardEventTest, AnEventWhoseProgressIsLostStartsAgainButNeverCreditsAW
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 2);
 }
 
+TEST_F(PostcardEventTest, AStageWonWhileNothingIsSavedPaysWhenItIsWonAgainAfterARestart) {
+    // A first stage of one tile that pays a hint and forty coins.
+    ServeBalance<PostcardEventBalanceData>(kLevelsPackage, "postcard_balance", [](auto& balance) {
+        Restage(balance, {1, 1});
+        balance.rewards.push_back({.rewardType = 2, .level = 1, .amount = 40});
+    });
+    MeetTheEvent();
+    OpenTheScreen();
+    PassTheTutorial();
+    const Json before = Do("state")["inventory"];
+    std::optional<FileFault> readOnly(std::in_place, ReadOnlySaves());
+    Sent();
+    WinTheOnlyTile();
+    EXPECT_EQ(EventCredits(Sent()), std::pair(1, 40));
+    Kill(readOnly);
+
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    UntilMainMenu();
+    EXPECT_EQ(Do("state")["inventory"], before);
+    OpenTheScreen();
+    Do("wait 2");
+    if (Screen() == "g_event_tutorial") PassTheTutorial();
+    Sent();
+    WinTheOnlyTile();
+    EXPECT_EQ(EventCredits(Sent()), std::pair(1, 40)) << "the award is held, but its stage was never paid here";
+}
+
 TEST_F(PostcardEventTest, FinishingAStagePlaysItsRewardAndOpensTheAwardPageFirstEvenAfterARestart) {
     ServeStages(kLevelsPackage, {{9}, {1}});
     MeetTheEvent();

@@ -1,4 +1,5 @@
 // What needs the storage, which in turn needs the native utilities.
+#include "app/context/SaveFailureNotice.h"
 #include "app/context/VeltrixContext.h"
 #include "app/features/AchievementsWrapper.h"
 #include "game_data/config/ConfigGroups.h"
@@ -28,6 +29,8 @@ using std::make_shared;
 
 void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     const auto storage = make_shared<storage::LocalStorage>(storage::LocalStorageConfig{}, utils);
+    // Before anything can write.
+    BindNew<SaveFailureNotice>(storage->IO());
     const auto purchases = make_shared<PurchasesProvider>(*storage);
     const auto gameProfile = make_shared<GameProfileManager>(*storage);
     const auto systemProfile = make_shared<SystemProfileManager>(*storage);

@@ -37,7 +37,7 @@ void EventsAdapterLevels::RecalculateCompletedLevelsCount() {
     if (count != before) CompletedLevelsCountChanged.Raise(count);
 }
 
-void EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards) {
+bool EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards) {
     for (const EventsReward& reward : rewards) {
         if (reward.amount == 0) continue;
         const auto amount = static_cast<int32_t>(reward.amount);
@@ -56,6 +56,7 @@ void EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards
                 break;
         }
     }
+    return _inventory.SaveNow();
 }
 
 EventsAdapterTutorial::EventsAdapterTutorial(game_data::GameProfileManager& profile) : _profile(profile) {

@@ -70,7 +70,8 @@ public:
     bool CanShowReward(events::EventsRewardType type) const override {
         return type != events::EventsRewardType::Custom;
     }
-    void ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
+    /// Writes the wallet at once: a stage counts as paid only once its rewards are on the disk.
+    bool ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
     bool IsUniqueReward(const events::EventsReward&) const override { return false; }

@@ -140,6 +140,10 @@ bool UserInventoryManager::SpendItem(StoreFrontCurrencies currency, int32_t amou
     return true;
 }
 
+bool UserInventoryManager::SaveNow() {
+    return _userProfileManager->SaveDataNow();
+}
+
 void UserInventoryManager::ChangeCount(StoreFrontCurrencies currency, int64_t change, bool withNotify) {
     if (change == 0 || !IsStorable(currency)) return;
     const auto count = static_cast<int32_t>(std::clamp<int64_t>(GetItemCount(currency) + change, INT32_MIN, INT32_MAX));

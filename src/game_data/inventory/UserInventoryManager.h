@@ -35,6 +35,9 @@ public:
     /// False, and nothing changes, when the player has too few.
     bool SpendItem(StoreFrontCurrencies currency, int32_t amount);
 
+    /// Writes the counts now, rather than in the background; whether they are kept.
+    bool SaveNow();
+
     std::vector<StoreItemContent> Currencies() const override;
     void AddCurrencies(const std::vector<StoreItemContent>& contents) override;
     void SyncCurrencies(const std::vector<StoreItemContent>& contents) override;

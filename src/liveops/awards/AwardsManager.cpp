@@ -112,11 +112,6 @@ AwardEventPtr AwardsManager::FindEvent(uint32_t id) const {
     return nullptr;
 }
 
-std::optional<AwardSeconds> AwardsManager::EventAwardReceivedTime(uint32_t id) const {
-    const AwardEventPtr award = FindEvent(id);
-    return award ? std::optional<AwardSeconds>(award->receivedTimestamp) : std::nullopt;
-}
-
 void AwardsManager::SaveData() {
     _dataManager->Save();
 }

@@ -186,8 +186,6 @@ public:
 
     bool HasCollectedDailyChallengesAwards() const;
     bool HasCollectedEventAwards() const;
-    /// When the player received that event award; none while it is not held.
-    std::optional<AwardSeconds> EventAwardReceivedTime(uint32_t id) const;
     std::vector<AwardChallengePtr> GetChallengesAwards() const;
     std::vector<AwardEventPtr> GetEventsAwards() const;
     /// Newest year first, each newest first.

@@ -64,7 +64,8 @@ class IEventsAdapterRewards {
 public:
     virtual ~IEventsAdapterRewards() = default;
     virtual bool CanShowReward(EventsRewardType type) const = 0;
-    virtual void ClaimRewards(const std::vector<EventsReward>& rewards) = 0;
+    /// Credits them; whether the device has kept them.
+    virtual bool ClaimRewards(const std::vector<EventsReward>& rewards) = 0;
     virtual bool IsRewardSupported(const EventsReward& reward) const = 0;
     virtual bool IsRewardClaimed(const EventsReward& reward) const = 0;
     virtual bool IsUniqueReward(const EventsReward& reward) const = 0;

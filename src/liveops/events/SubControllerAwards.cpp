@@ -36,13 +36,6 @@ void SubControllerAwards::ClaimAward(uint32_t awardId, const awards::AwardParams
     }
 }
 
-bool SubControllerAwards::IsAwardReceivedSince(uint32_t awardId, uint64_t awardSeconds) const {
-    const awards::AwardsManager* manager = _awardsManager.Get();
-    if (!manager || awardId == 0) return false;
-    const std::optional<awards::AwardSeconds> received = manager->EventAwardReceivedTime(awardId);
-    return received && *received >= awardSeconds;
-}
-
 void SubControllerAwards::GetAwardSprite(uint32_t awardId, AwardSpriteRequestCallback callback) {
     awards::AwardsManager* manager = _awardsManager.Get();
     if (!manager) return callback(false, nullptr);

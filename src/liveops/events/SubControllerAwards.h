@@ -30,8 +30,6 @@ public:
     void CacheAwards(const std::vector<MasterConfigEventAward>& awards);
     void ClaimAward(uint32_t awardId, bool isSyncRequired);
     void ClaimAward(uint32_t awardId, const awards::AwardParams& additionalParams, bool isSyncRequired);
-    /// Whether the player holds that event award, received at or after that award time (local seconds).
-    bool IsAwardReceivedSince(uint32_t awardId, uint64_t awardSeconds) const;
     void GetAwardSprite(uint32_t awardId, AwardSpriteRequestCallback callback);
     awards::AwardIconViewDataPair GetAwardIconDataPair(uint32_t awardId, awards::AwardType type,
                                                        const awards::AwardParams* additionalParams) const;

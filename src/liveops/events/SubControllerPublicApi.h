@@ -218,10 +218,9 @@ class SubControllerRewards {
 public:
     void Initialize(IEventsAdapterRewards& adapter) { _adapter = &adapter; }
 
-    void ClaimReward(const EventsReward& reward) { ClaimReward(std::vector<EventsReward>{reward}); }
-    void ClaimReward(const std::vector<EventsReward>& rewards) {
-        if (_adapter) _adapter->ClaimRewards(rewards);
-    }
+    /// Whether the game credited them and kept them on the device.
+    bool ClaimReward(const EventsReward& reward) { return ClaimReward(std::vector<EventsReward>{reward}); }
+    bool ClaimReward(const std::vector<EventsReward>& rewards) { return _adapter && _adapter->ClaimRewards(rewards); }
     bool CanShowReward(EventsRewardType type) const { return _adapter && _adapter->CanShowReward(type); }
     bool IsRewardSupported(const EventsReward& reward) const { return _adapter && _adapter->IsRewardSupported(reward); }
     bool IsRewardClaimed(const EventsReward& reward) const { return _adapter && _adapter->IsRewardClaimed(reward); }

@@ -14,6 +14,7 @@ MapSimpleEvent::MapSimpleEvent(events::MasterConfigEvent config, MapSimpleContro
     : CommonEventInstance(std::move(config), controller, controller.CommonData(), Constants::Common::EventTypeId,
                           Constants::Common::EventTypeName, Constants::Common::Version),
       _dataProvider(controller.Storage().Event(_config.meta.eventId)),
+      _paidLevels(controller.Storage().Paid(_config.meta.eventId)),
       _progress(*this, _dataProvider),
       _awards(controller.Awards(), _config.awards),
       _onboarding(_analyticsEventMeta, _dataProvider.Record().onboarding,

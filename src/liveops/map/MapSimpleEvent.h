@@ -66,6 +66,7 @@ public:
 
     // Parts.
     MapSimpleEventDataProvider& DataProvider() { return _dataProvider; }
+    events::PaidLevelsMarks& PaidLevels() { return _paidLevels; }
     MapSimpleEventStateController& StateController() { return _stateController; }
     MapSimpleEventProgressController& Progress() { return _progress; }
     const MapSimpleEventProgressController& Progress() const { return _progress; }
@@ -85,6 +86,7 @@ private:
     events::StartConditionList MakeConditionList(const events::MasterConfigEvent& config) const;
 
     MapSimpleEventDataProvider& _dataProvider;
+    events::PaidLevelsMarks& _paidLevels;
     MapSimpleEventProgressController _progress;
     MapSimpleEventPackages _packages;
     MapSimpleEventAwardsController _awards;

@@ -171,21 +171,10 @@ void MapSimpleEventProgressController::FillUnwatchedParams() {
 
 void MapSimpleEventProgressController::ClaimUnwatched() {
     if (!Data().hasUnwatchedStep) return;
-    // A stage whose medal this run already holds was won and credited before: its progress was lost and is played
-    // again, and its hints and coins are not credited twice.
-    if (const uint32_t since = _event.MetaData().startDate; since > 0 && _balance) {
-        std::erase_if(_unwatchedRewards, [&](const MapSimpleEventBalanceReward& reward) {
-            const std::optional<uint32_t> stage = events::StageAwardValue(_balance->awards, reward.level);
-            return stage && _event.EventAwardsController().IsClaimedSince(*stage, since, _event.DatesClock());
-        });
-        _isUnwatchedReward = !_unwatchedRewards.empty();
-    }
-    if (events::SubControllerRewards* rewards = _event.Controller().Rewards()) {
-        for (const MapSimpleEventBalanceReward& reward : _unwatchedRewards) {
-            rewards->ClaimReward(events::EventsReward{
-                .rewardType = static_cast<events::EventsRewardType>(reward.rewardType), .amount = reward.amount});
-        }
-    }
+    // A level won again after its progress was lost, or never written, pays only what the wallet never kept.
+    events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
+                              Data().currentLevelGlobalIndex, _unwatchedRewards);
+    _isUnwatchedReward = !_unwatchedRewards.empty();
     std::optional<uint32_t> claimed;
     if (_unwatchedAward) claimed = _event.EventAwardsController().TryClaimAward();
     MapSimpleAnalytics::RewardsClaim(_event, claimed, _unwatchedRewards);

@@ -15,6 +15,7 @@ PostcardEvent::PostcardEvent(events::MasterConfigEvent config, PostcardControlle
                           Constants::Common::EventTypeName, Constants::Common::Version),
       _quilId(WidgetId()),
       _dataProvider(controller.Storage().Event(_config.meta.eventId)),
+      _paidLevels(controller.Storage().Paid(_config.meta.eventId)),
       _progress(*this, _dataProvider),
       _awards(controller.Awards(), _config.awards),
       _avatars(_config.avatars),

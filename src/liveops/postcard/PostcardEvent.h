@@ -85,6 +85,7 @@ public:
 
     // Parts.
     PostcardEventDataProvider& DataProvider() { return _dataProvider; }
+    events::PaidLevelsMarks& PaidLevels() { return _paidLevels; }
     PostcardEventStateController& StateController() { return _stateController; }
     PostcardEventProgressController& Progress() { return _progress; }
     const PostcardEventProgressController& Progress() const { return _progress; }
@@ -120,6 +121,7 @@ private:
 
     core::QuilId _quilId;
     PostcardEventDataProvider& _dataProvider;
+    events::PaidLevelsMarks& _paidLevels;
     PostcardEventProgressController _progress;
     std::unique_ptr<events::CommonEventGradualLaunch> _gradualLaunch;
     PostcardEventPackages _packages;

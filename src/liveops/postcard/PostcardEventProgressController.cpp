@@ -435,21 +435,10 @@ void PostcardEventProgressController::FillUnwatchedParams() {
 
 void PostcardEventProgressController::ClaimUnwatched(std::optional<uint32_t> stage) {
     if (!ProgressData().hasUnwatchedStep) return;
-    // A stage whose award this run already holds was won and credited before: its progress was lost and is played
-    // again, and its rewards are not credited twice.
-    if (const uint32_t since = _event.MetaData().startDate; since > 0 && _balance) {
-        std::erase_if(_unwatchedRewards, [&](const PostcardEventBalanceReward& reward) {
-            const std::optional<uint32_t> closing = events::StageAwardValue(_balance->awards, reward.level);
-            return closing && _event.EventAwardsController().IsClaimedSince(*closing, since, _event.DatesClock());
-        });
-        _isUnwatchedReward = !_unwatchedRewards.empty();
-    }
-    if (events::SubControllerRewards* rewards = _event.Controller().Rewards()) {
-        for (const PostcardEventBalanceReward& reward : _unwatchedRewards) {
-            rewards->ClaimReward(
-                events::EventsReward{static_cast<events::EventsRewardType>(reward.rewardType), reward.amount, {}});
-        }
-    }
+    // A level won again after its progress was lost, or never written, pays only what the wallet never kept.
+    events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
+                              CurrentLevelIndexGlobal(), _unwatchedRewards);
+    _isUnwatchedReward = !_unwatchedRewards.empty();
     if (_unwatchedAward) {
         const uint32_t current = CurrentStageIndex();
         _event.EventAwardsController().TryClaimAward(stage.value_or(current > 0 ? current - 1 : 0));

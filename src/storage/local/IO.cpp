@@ -93,6 +93,7 @@ WriteResult IO::FinishWrite(WriteResult result, size_t size) {
         OutOfDiskSpace.Raise();
     }
     _analytic.SendWriteFailure(result, size);
+    if (result.failureReason != WriteFailureReason::OperationCanceled) WriteFailed.Raise(result);
     return result;
 }
 

@@ -43,6 +43,8 @@ public:
     void DebugDeleteAllFiles();
 
     Event<> OutOfDiskSpace;
+    /// Every write that kept nothing, but one that was cancelled, on the main thread once judged.
+    Event<const WriteResult&> WriteFailed;
 
 private:
     ReadResult FailIncorrectRead(const std::string& fullPath);

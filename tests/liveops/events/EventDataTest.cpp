@@ -126,7 +126,10 @@ TEST_F(EventDataTest, ModifiersApplyInOrderAndRecordEachGain) {
 
 struct RecordingRewards final : IEventsAdapterRewards {
     bool CanShowReward(EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<EventsReward>& rewards) override { claimed = rewards; }
+    bool ClaimRewards(const std::vector<EventsReward>& rewards) override {
+        claimed = rewards;
+        return true;
+    }
     bool IsRewardSupported(const EventsReward&) const override { return true; }
     bool IsRewardClaimed(const EventsReward&) const override { return false; }
     bool IsUniqueReward(const EventsReward&) const override { return false; }

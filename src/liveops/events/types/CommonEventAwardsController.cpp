@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/events/SubControllerAwards.h"
 
 namespace veltrix::events {
@@ -31,11 +30,6 @@ uint32_t CommonEventAwardsController::TryClaimAward(uint32_t value) {
     const uint32_t id = GetAwardId(value);
     if (id != 0 && _awards) _awards->ClaimAward(id, true);
     return id;
-}
-
-bool CommonEventAwardsController::IsClaimedSince(uint32_t value, uint32_t start, EventClock clock) const {
-    // Awards keep the local time they came at; a start on UTC read so lies hours off the award's clock.
-    return _awards && _awards->IsAwardReceivedSince(GetAwardId(value), awards::ToUnixTime(clock.ToLocal(start)));
 }
 
 }  // namespace veltrix::events

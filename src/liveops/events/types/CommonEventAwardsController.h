@@ -6,22 +6,10 @@
 #include <vector>
 
 #include "liveops/events/EventsRecords.h"
-#include "liveops/events/timers/EventClock.h"
 
 namespace veltrix::events {
 
 class SubControllerAwards;
-
-/// The value of the award that closes the stage of a 1-based level count: the nearest award at or after it. None past
-/// the last award.
-template <class Award>
-std::optional<uint32_t> StageAwardValue(const std::vector<Award>& awards, uint32_t level) {
-    const Award* closing = nullptr;
-    for (const Award& award : awards) {
-        if (award.level >= level && (!closing || award.level < closing->level)) closing = &award;
-    }
-    return closing ? std::optional<uint32_t>(closing->awardValue) : std::nullopt;
-}
 
 /// An event's configured awards, each keyed by its `value`: the balance names the value at which one is granted, the
 /// configuration the award. A value that the configuration does not map gives award 0, which claims nothing.
@@ -45,9 +33,6 @@ public:
     uint32_t TryClaimAward(uint32_t value);
     /// The last selected value's.
     uint32_t TryClaimAward() { return _currentValue ? TryClaimAward(*_currentValue) : 0; }
-    /// Whether the value's award is held, received at or after `start`, Unix seconds of `clock`: in a run that began
-    /// then, its stage was won and credited already.
-    bool IsClaimedSince(uint32_t value, uint32_t start, EventClock clock) const;
     uint32_t GetAnyAwardId() const { return _list.empty() ? 0 : _list.front().awardId; }
 
 private:

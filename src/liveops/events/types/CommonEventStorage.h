@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/files/Path.h"
+#include "liveops/events/storage/PaidLevelsMarks.h"
 #include "liveops/events/types/EventRecordWrapper.h"
 
 namespace veltrix::events {
@@ -62,9 +63,10 @@ public:
 };
 
 /// An event type's files under "<ops root>/<module folder>": the module record and the finish record as rotating
-/// copies, and one progress record per event in "progresses/<event id>". Every write runs on the main thread: the
-/// type saves everything itself when the session may stop, instead of a record writing itself from whichever thread
-/// tells of the stop while the game changes it.
+/// copies, one progress record per event in "progresses/<event id>", and beside it in "paid_rewards/<event id>" how far
+/// the event's rewards are kept. Every write runs on the main thread: the type saves everything itself when the
+/// session may stop, instead of a record writing itself from whichever thread tells of the stop while the game changes
+/// it.
 template <storage::StoredRecord CommonT, storage::StoredRecord FinishT, storage::StoredRecord EventDataT>
 class CommonEventStorage {
 public:
@@ -76,7 +78,8 @@ public:
     CommonEventStorage(storage::LocalStorage& storage, const std::string& opsRoot, std::string_view moduleFolder,
                        EventTypeIdentity identity, std::string whenEmpty)
         : _moduleFolder(core::Path::Combine(opsRoot, moduleFolder)),
-          _events(storage, core::Path::Combine(_moduleFolder, "progresses"), identity) {
+          _events(storage, core::Path::Combine(_moduleFolder, "progresses"), identity),
+          _paid(storage, core::Path::Combine(_moduleFolder, "paid_rewards"), identity) {
         // A plain file of an older layout becomes the rotating copies before the first read.
         MigratePlainRecordFile(storage, _moduleFolder, "common_data");
         MigratePlainRecordFile(storage, _moduleFolder, "finish_data");
@@ -89,6 +92,7 @@ public:
     FinishProvider& Finish() { return *_finish; }
     /// The one provider of that event for the whole run; the file stays after the event ends.
     EventProvider& Event(uint32_t eventId) { return _events.GetOrCreate(eventId); }
+    PaidLevelsMarks& Paid(uint32_t eventId) { return _paid.GetOrCreate(eventId); }
     const std::string& ModuleFolder() const { return _moduleFolder; }
 
     /// Every record read in this run, for a session that may end now. Main thread only.
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<CommonProvider> _common;
     std::unique_ptr<FinishProvider> _finish;
     EventRecordRegistry<EventProvider> _events;
+    EventRecordRegistry<PaidLevelsMarks> _paid;
 };
 
 }  // namespace veltrix::events

@@ -43,6 +43,10 @@ kit::QuilPopupData PopupHelper::CreateSmthWrongPopupData() {
     return data;
 }
 
+kit::QuilPopupData PopupHelper::CreateSaveFailedPopupData() {
+    return Notice(keys::kSaveFailedTitle, keys::kSaveFailedBody, screen_id::kSaveFailed);
+}
+
 kit::QuilPopupData PopupHelper::CreateAreYouSurePopupData(Action onYes, Action onNo, Action onBack,
                                                           std::string screenId) {
     return {.titleKey = keys::kRestartPopupTitle,

@@ -12,6 +12,8 @@ public:
     static kit::QuilPopupData CreateNoInternetPopupData();
     static kit::QuilPopupData CreateRestoreNoInternetPopupData();
     static kit::QuilPopupData CreateSmthWrongPopupData();
+    /// The device keeps nothing of the game any more.
+    static kit::QuilPopupData CreateSaveFailedPopupData();
     /// Asks whether to restart the level.
     static kit::QuilPopupData CreateAreYouSurePopupData(Action onYes, Action onNo, Action onBack, std::string screenId);
     static kit::QuilPopupData CreateStorePurchaseFailedPopupData();

@@ -28,7 +28,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     bool IsTutorialCompleted() const override { return true; }
     std::string GetBannerType() const override { return {}; }
     bool CanShowReward(events::EventsRewardType) const override { return canShowRewards; }
-    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
+    bool ClaimRewards(const std::vector<events::EventsReward>&) override { return true; }
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
     bool IsUniqueReward(const events::EventsReward&) const override { return false; }
