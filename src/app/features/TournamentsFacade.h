@@ -12,6 +12,7 @@
 #include "game_services/widgets/IWidgetsProvider.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsSettings.h"
+#include "themes/catalog/ThemesCatalog.h"
 #include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
 
@@ -31,6 +32,10 @@ ui::UiSceneSettingsPtr TournamentsSceneSettings();
 
 /// The module's settings as the game sets them: the leaderboard names in the game's medium and regular faces.
 tournaments::TournamentsSettings TournamentsGameSettings();
+
+/// Puts the game's tournaments colours and sprites over the module's own theme setting, which answers what the
+/// game's lack.
+void OverrideTournamentsTheme(themes::ThemeSettings& theme);
 
 /// What the game sets for its tournaments.
 struct TournamentsFeatureConfig {

@@ -83,7 +83,7 @@ ThemeTable ParseThemeTable(std::string settingName, std::string_view json) {
     return table;
 }
 
-std::shared_ptr<ThemesCatalog> LoadBuiltInThemes() {
+std::shared_ptr<ThemesCatalog> LoadBuiltInThemes(const std::function<void(ThemeSettings&)>& adjust) {
     ThemeSettings theme{"light", core::StatusBarStyle::Dark, core::StatusBarStyle::Light};
     for (const std::string& file : BuiltInAssets::List("themes/light")) {
         Guarded([&] {
@@ -92,6 +92,7 @@ std::shared_ptr<ThemesCatalog> LoadBuiltInThemes() {
             (stem == "common" ? theme.common : theme.settings.emplace_back()) = std::move(table);
         });
     }
+    if (adjust) adjust(theme);
     ReportRepeatedKeys(theme, &ThemeTable::colors);
     ReportRepeatedKeys(theme, &ThemeTable::sprites);
     ReportRepeatedKeys(theme, &ThemeTable::states);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "themes/catalog/ThemesCatalog.h"
 
 namespace veltrix::themes {
@@ -13,7 +15,8 @@ namespace veltrix::themes {
 ThemeTable ParseThemeTable(std::string settingName, std::string_view json);
 
 /// The shipped catalogue. Theme 0 is the files of assets/themes/light, one for each feature; they share one space of
-/// keys, so a key that two of them define is reported as a problem.
-std::shared_ptr<ThemesCatalog> LoadBuiltInThemes();
+/// keys, so a key that two of them define is reported as a problem. `adjust` may replace a feature's setting, as the
+/// game does with its overrides of a module's, before that check.
+std::shared_ptr<ThemesCatalog> LoadBuiltInThemes(const std::function<void(ThemeSettings&)>& adjust = {});
 
 }  // namespace veltrix::themes

@@ -7,12 +7,13 @@
 
 namespace veltrix::kit {
 
-GlobalFade& BindUiKit(core::ContextBinder& context, const ui::Element& fadeTemplate) {
+GlobalFade& BindUiKit(core::ContextBinder& context, const ui::Element& fadeTemplate,
+                      const std::function<void(themes::ThemeSettings&)>& adjustThemes) {
     const ThemedUiElementsControllerScriptableSettings settings{.defaultSettings = BuiltInKitSettings()};
     context.BindNew<ThemedUiElementsSettingsController>(settings);
     context.BindNew<UiElementsController>(settings.defaultSettings);
 
-    const auto catalog = themes::LoadBuiltInThemes();
+    const auto catalog = themes::LoadBuiltInThemes(adjustThemes);
     const auto themeManager = std::make_shared<themes::ThemeManager>();
     themeManager->Init(catalog);
     themeManager->SetTheme(0);

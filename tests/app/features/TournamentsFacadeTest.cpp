@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/features/TournamentsFacade.h"
+#include "engine/base/Problems.h"
+#include "support/engine/EngineTest.h"
+#include "themes/catalog/BuiltInThemes.h"
 #include "ui/widgets/framework/WidgetData.h"
 
 // The parts of the tournaments' facade that stand without the running game.
@@ -37,6 +40,24 @@ TEST(TournamentsFacadeTest, AFacadeWhoseControllerHasNotStartedAnswersAsTheDummy
     EXPECT_EQ(facade.Controller(), nullptr);
     EXPECT_EQ(facade.PopUpProvider(), nullptr);
     EXPECT_FALSE(facade.HasActiveAndVisibleTournament());
+}
+
+using TournamentsThemeTest = test::EngineTest;
+
+// The game's colours for the module come first, and the module's own setting answers what they lack, as one setting.
+TEST_F(TournamentsThemeTest, TheGamesTournamentsColoursStandOverTheModulesOwnSetting) {
+    themes::ThemeSettings theme{.settings = {themes::ParseThemeTable("", R"({"settingName": "Tournaments",
+        "colors": {"tn_promo_gradient_top": "#000000", "tn_main": "#FFFFFF"}})")}};
+    OverrideTournamentsTheme(theme);
+    ASSERT_EQ(theme.settings.size(), 1u);
+    EXPECT_EQ(theme.settings[0].settingName, "Tournaments.Override");
+    EXPECT_EQ(theme.settings[0].colors.at("tn_promo_gradient_top"), Color::Hex(0x9461EA));
+    EXPECT_EQ(theme.settings[0].colors.at("tn_main"), Color::White());
+
+    const auto shipped = themes::LoadBuiltInThemes(&OverrideTournamentsTheme);
+    EXPECT_EQ(shipped->GetColor(0, "tn_promo_gradient_top"), Color::Hex(0x9461EA));
+    EXPECT_EQ(shipped->GetColor(0, "tn_main"), Color::Hex(0x7B5CF0));
+    EXPECT_TRUE(Problems::All().empty()) << "no key is in two settings";
 }
 
 }  // namespace

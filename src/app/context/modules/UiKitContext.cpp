@@ -1,4 +1,5 @@
 #include "app/context/modules/ModuleContexts.h"
+#include "app/features/TournamentsFacade.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_services/ui/GlobalFadeVeltrix.h"
@@ -8,7 +9,8 @@
 namespace veltrix::app {
 
 void UiKitContext::InitContainer() {
-    kit::GlobalFade& fade = kit::BindUiKit(*this, kit::GlobalFade::Template<game_services::GlobalFadeVeltrix>());
+    kit::GlobalFade& fade =
+        kit::BindUiKit(*this, kit::GlobalFade::Template<game_services::GlobalFadeVeltrix>(), &OverrideTournamentsTheme);
     core::ProjectContext::AddCallback<game_data::ConfigGroups>({&fade, [&fade](auto&) { fade.Initialize(); }});
     kit::RichQuitGuard::Install();
 }
