@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/BundleWriter.h"
+#include "engine/ui/controls/Slider.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "themes/BundleThemesProvider.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 
@@ -48,6 +52,40 @@ TEST_F(TournamentsGradualWiringTest, TheLockedPopupOpensThroughItsTableAndRememb
     Settle();
     EXPECT_EQ(TopScreen(), "g_locked_popup");
     EXPECT_EQ(GradualShownValue(Tournament(), 7), 3u);
+}
+
+TEST_F(TournamentsGradualWiringTest, TheLockedPopupTakesItsColoursAndGradientFromTheTournamentsTheme) {
+    const BundlePtr bundle = Bundle::Open(
+        BundleWriter("themes")
+            .AddSettings("Themes", R"({"$type": "ThemesProvider", "themes": [{"Key": "light", "IsDefault": true,
+                "Theme": {"colors": {"tn_gradual_popup_accent": "#FF0000",
+                                     "tn_gradual_popup_gradient_top": "#00FF00",
+                                     "tn_gradual_popup_gradient_bottom": "#0000FF"}}}]})",
+                         "ThemesProvider")
+            .Finish());
+    Controller().ThemesController()->SetProvider(themes::BundleThemesProvider::LoadFirst(*bundle));
+    ASSERT_TRUE(Controller().UiController()->ShowPopUp_Internal(PopUpType::GradualLaunchLocked));
+    Settle();
+    const auto* popup = Windows().GetNode()->GetComponentInChildren<TournamentsGradualLaunchLockedPopupVc>();
+    ASSERT_NE(popup, nullptr);
+    const Slider* slider = popup->GetNode()->GetComponentInChildren<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->FillNode()->GetComponent<Graphic>()->GetColor(), Color::Hex(0xFF0000));
+    EXPECT_EQ(slider->GetNode()->GetComponent<Graphic>()->GetColor(), Color::Hex(0xFF0000).WithAlpha(0.18f))
+        << "the track keeps its own alpha";
+    const auto named = [&](std::string_view name) -> Graphic* {
+        for (Graphic* graphic : popup->GetNode()->GetComponentsInChildren<Graphic>(true)) {
+            if (graphic->GetNode()->Name() == name) return graphic;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(named("Circle"), nullptr);
+    EXPECT_EQ(named("Circle")->GetColor(), Color::Hex(0xFF0000));
+    const ui::UIGradient* gradient = popup->Gradient();
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_TRUE(gradient->IsEnabled());
+    EXPECT_EQ(gradient->color1, Color::Hex(0x00FF00));
+    EXPECT_EQ(gradient->color2, Color::Hex(0x0000FF));
 }
 
 TEST_F(TournamentsGradualWiringTest, ALinkOpensTheBoardOnlyOnceTheBannerMayShow) {

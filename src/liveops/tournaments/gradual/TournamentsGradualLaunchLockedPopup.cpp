@@ -12,10 +12,12 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "localization/Localized.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/builders/Buttons.h"
 #include "ui/kit/popups/PopupFrame.h"
 
@@ -25,7 +27,10 @@ namespace {
 
 constexpr float kSideInset = kit::kPopupSideInset;
 constexpr float kSliderWidth = 120;
+// What the theme colours; the template's own colours stand for a theme that lacks a key.
 const Color kAccent = Color::Hex(0x7B4FE0);
+constexpr std::string_view kAccentKey = "tn_gradual_popup_accent";
+constexpr std::string_view kTextKey = "tn_gradual_popup_text";
 
 /// Pinned under the card's top, across its inner width; code places it.
 ui::Element Pinned(ui::Element element, float inset = kSideInset) {
@@ -113,7 +118,27 @@ ui::Element TournamentsGradualLaunchLockedPopupVc::Compose() {
                      .Into(_title),
                  Pinned(ui::Text("", {.size = 16, .color = ui::kDefaultTextColor})).Into(_text), std::move(slider),
                  std::move(timer), std::move(ok))
-            .Into(_card));
+            .Into(_card)
+            // Off until the theme gives both of its colours.
+            .With<ui::UIGradient>()
+            .Set<ui::UIGradient>([](ui::UIGradient& gradient) { gradient.SetEnabled(false); })
+            .Into(_gradient)
+            .With<TournamentsThemedColorList>()
+            .Into(_themedColorList)
+            .Finish([this](Node&) {
+                const auto graphic = [](const Node* node) { return node->GetComponent<Graphic>(); };
+                const std::string accent(kAccentKey);
+                const std::string text(kTextKey);
+                // The track and the block's backing keep their own alpha under the accent.
+                _themedColorList->elements = {{graphic(_locker), accent, true},
+                                              {graphic(_slider->FillNode()), accent, true},
+                                              {graphic(_slider->GetNode()), accent, false},
+                                              {_sliderText.Get(), accent, true},
+                                              {graphic(_sliderBlock), accent, false},
+                                              {_title.Get(), text, true},
+                                              {_text.Get(), text, true},
+                                              {_timer->GetNode()->GetComponentInChildren<Label>(), text, true}};
+            }));
 }
 
 void TournamentsGradualLaunchLockedPopupVc::Open(GradualLaunchLockedPopupSettings settings) {
@@ -126,6 +151,7 @@ void TournamentsGradualLaunchLockedPopupVc::Open(GradualLaunchLockedPopupSetting
     _timer->Initialize();
     _timer->OnTimerFinished.UnsubscribeAll(this);
     _timer->OnTimerFinished.Subscribe(this, &TournamentsGradualLaunchLockedPopupVc::OnTimerFinished);
+    _themedColorList->Initialize();
     if (_settings->OnOpen) _settings->OnOpen();
 }
 
@@ -166,6 +192,7 @@ void TournamentsGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     _timer->StartTimer(_settings->FinishDateTime, true);
     _slider->SetValueWithoutNotify(_settings->SliderValue);
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings->SliderValue != 0);
+    ShowBackground();
     _buttonOk->SetText(ui_helpers::Translate("tournaments_ok"));
 
     _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
@@ -179,6 +206,20 @@ void TournamentsGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     // The time left under the progress, in the room the layout keeps above the button.
     Place(_timer.Get(), shift + _placement.sliderBlock + _sliderBlock->Height() + 10);
     _card->SetHeight(shift + _placement.popupHeight);
+}
+
+void TournamentsGradualLaunchLockedPopupVc::ShowBackground() {
+    const TournamentsController* controller = Root();
+    const TournamentsThemesController* themes = controller ? controller->ThemesController() : nullptr;
+    Color top;
+    Color bottom;
+    if (!themes || !themes->GetColor(std::string(kGradientColorKeyTop), top, true) ||
+        !themes->GetColor(std::string(kGradientColorKeyBottom), bottom, true))
+        return;
+    _gradient->color1 = top;
+    _gradient->color2 = bottom;
+    _gradient->SetEnabled(true);
+    _gradient->ManualUpdate();
 }
 
 void TournamentsGradualLaunchLockedPopupVc::OnTimerFinished() {

@@ -5,8 +5,10 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/ui/Ui.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "ui/framework/Windows.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 
 namespace veltrix::kit {
 class QuilAnimatedButton;
@@ -74,6 +76,9 @@ class TournamentsGradualLaunchLockedPopupVc final : public ui::AbstractWindowVie
                                                     public ui::IOpen<GradualLaunchLockedPopupSettings> {
 public:
     static constexpr std::string_view kScreenId = "g_locked_popup";
+    /// The card's gradient; without both in the theme the card keeps its plain colour.
+    static constexpr std::string_view kGradientColorKeyTop = "tn_gradual_popup_gradient_top";
+    static constexpr std::string_view kGradientColorKeyBottom = "tn_gradual_popup_gradient_bottom";
 
     static ui::Element Template();
 
@@ -81,6 +86,8 @@ public:
     void Open(GradualLaunchLockedPopupSettings settings) override;
     const TournamentsGradualLaunchLockedPopupScaler::Placement& Placement() const { return _placement; }
     float Width() const { return _scaler.Width; }
+    TournamentsThemedColorList* ThemedColorList() const { return _themedColorList; }
+    const ui::UIGradient* Gradient() const { return _gradient; }
 
 protected:
     void ShowLogic(Action onComplete) override;
@@ -96,6 +103,7 @@ private:
     /// The key's text with its places filled; a text without them is reported and shown empty.
     std::string FilledText(const std::string& key, int places, uint32_t first, uint32_t second) const;
     void OnTimerFinished();
+    void ShowBackground();
     void OnDestroy() override;
 
     std::optional<GradualLaunchLockedPopupSettings> _settings;
@@ -112,6 +120,8 @@ private:
     Ref<Label> _sliderText;
     Ref<TournamentsTimer> _timer;
     Ref<kit::QuilAnimatedButton> _buttonOk;
+    Ref<TournamentsThemedColorList> _themedColorList;
+    Ref<ui::UIGradient> _gradient;
     bool _isRealHide = false;
 };
 
