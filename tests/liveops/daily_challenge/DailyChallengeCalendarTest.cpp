@@ -395,8 +395,8 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     const Rect first = test::FrameOf(Cell(window, 1).Rect());
     const Rect second = test::FrameOf(Cell(window, 2).Rect());
     EXPECT_GT(first.x, second.x);
-    // Digits run left to right inside a right-to-left line, so the count reads as everywhere else.
-    EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "0/31");
+    // Read from the right, the count comes first, as it does from the left elsewhere.
+    EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
     // The earlier month comes from the right, and its arrow points there, as the back arrows of the other screens do.
     for (const std::string_view name : {"Prev", "Next"}) {
         SCOPED_TRACE(name);

@@ -214,16 +214,17 @@ void DailyChallengeCalendarMonthInfo::Initialize() {
 }
 
 void DailyChallengeCalendarMonthInfo::UpdateProgress(DateTime month,
-                                                     const localization::ILocalizationController* /*localization*/,
+                                                     const localization::ILocalizationController* localization,
                                                      int completedDays, bool usePictures) {
     Initialize();
     // An absent text formats as the empty text rather than failing.
     localization::ShowLocalized(_textMonth, MonthKey(constants::kMonthForCalendar, month), month.Year());
     const int days = DateTime::DaysInMonth(month.Year(), month.Month());
     const int done = std::clamp(completedDays, 0, days);
-    // The label lays Arabic right to left but keeps a run of digits and slashes in reading order, so the count is
-    // written as everywhere else; swapped, it would read "31/0" at the start of a month.
-    localization::ShowText(_textProgress, fmt::format("{}/{}", done, days));
+    // The label keeps a run of digits and slashes as written, so in Arabic the days go first: read from the right,
+    // "31/5" is five done of thirty-one, the count before the whole as in every other language.
+    localization::ShowText(
+        _textProgress, IsArabic(localization) ? fmt::format("{}/{}", days, done) : fmt::format("{}/{}", done, days));
     _starProgress->GetNode()->SetActive(!usePictures);
     _imageProgress->GetNode()->SetActive(usePictures);
     const float w = _textProgress->PreferredWidth();
