@@ -12,6 +12,7 @@
 namespace veltrix::map {
 
 using events::EventTypeAnalytics;
+using Core = events::EventsCoreAnalytics;
 using platform::TolvaneAnalytics;
 
 namespace {
@@ -95,7 +96,8 @@ void MapSimpleAnalytics::EventStart(const MapSimpleEvent& event) {
 }
 
 void MapSimpleAnalytics::EventFinish(const MapSimpleEvent& event, bool isComplete) {
-    EventTypeAnalytics::Finish(event.AnalyticsEventMeta(), isComplete ? "win" : "time",
+    EventTypeAnalytics::Finish(event.AnalyticsEventMeta(),
+                               isComplete ? Core::EventFinishReason::win : Core::EventFinishReason::time,
                                event.Progress().CurrentStageIndex() + 1, event.MetaData().segment, {});
 }
 
@@ -107,7 +109,7 @@ void MapSimpleAnalytics::StageFinish(const MapSimpleEvent& event, uint32_t stage
 void MapSimpleAnalytics::RewardsClaim(const MapSimpleEvent& event, std::optional<uint32_t> awardId,
                                       const std::vector<MapSimpleEventBalanceReward>& rewards) {
     std::vector<EventTypeAnalytics::ClaimEntry> entries;
-    if (awardId) entries.emplace_back("award", *awardId);
+    if (awardId) entries.emplace_back(events::EventsCoreAnalytics::kRewardAward, *awardId);
     for (const MapSimpleEventBalanceReward& reward : rewards) {
         entries.emplace_back(EventTypeAnalytics::RewardTypeName(reward.rewardType), reward.amount);
     }
@@ -118,12 +120,14 @@ void MapSimpleAnalytics::RewardsClaim(const MapSimpleEvent& event, std::optional
 void MapSimpleAnalytics::OnBannerShown(const MapSimpleEvent& event, std::string_view bannerType) {
     const IMapSimpleEventPackagesRegistrar* registrar = event.PackagesRegistrar();
     const bool ready = registrar && registrar->IsAllRegistered();
-    events_ui::EventsUiAnalytics::ShowBanner(event.AnalyticsEventMeta(), ready ? "ready" : "loading",
+    events_ui::EventsUiAnalytics::ShowBanner(event.AnalyticsEventMeta(),
+                                             ready ? Core::EventShowState::ready : Core::EventShowState::loading,
                                              event.MetaData().segment, bannerType);
 }
 
 void MapSimpleAnalytics::OnBannerClick(const MapSimpleEvent& event, std::string_view bannerType) {
-    EventTypeAnalytics::BannerClick(event.AnalyticsEventMeta(), "ready", event.MetaData().segment, bannerType, {});
+    EventTypeAnalytics::BannerClick(event.AnalyticsEventMeta(), Core::EventShowState::ready, event.MetaData().segment,
+                                    bannerType, {});
 }
 
 void MapSimpleAnalytics::OnScreenShow(const MapSimpleEvent& event, ScreenType screen, std::string_view placement) {

@@ -15,6 +15,7 @@
 namespace veltrix::postcard {
 
 using events::EventTypeAnalytics;
+using Core = events::EventsCoreAnalytics;
 using platform::TolvaneAnalytics;
 
 namespace {
@@ -96,7 +97,8 @@ void PostcardAnalytics::EventFinish(const PostcardEvent& event, bool isComplete)
         extras.emplace_back("currency_left_total", left);
         extras.emplace_back("currency_spent_total", earned >= left ? earned - left : 0u);
     }
-    EventTypeAnalytics::Finish(event.AnalyticsEventMeta(), isComplete ? "win" : "time",
+    EventTypeAnalytics::Finish(event.AnalyticsEventMeta(),
+                               isComplete ? Core::EventFinishReason::win : Core::EventFinishReason::time,
                                event.Progress().CurrentStageIndex() + 1, event.MetaData().segment, extras);
 }
 
@@ -109,11 +111,11 @@ void PostcardAnalytics::RewardsClaim(const PostcardEvent& event, std::optional<u
                                      const std::vector<PostcardEventBalanceReward>& rewards,
                                      std::optional<uint32_t> avatarId) {
     std::vector<EventTypeAnalytics::ClaimEntry> entries;
-    if (awardId) entries.emplace_back("award", *awardId);
+    if (awardId) entries.emplace_back(events::EventsCoreAnalytics::kRewardAward, *awardId);
     for (const PostcardEventBalanceReward& reward : rewards) {
         entries.emplace_back(EventTypeAnalytics::RewardTypeName(reward.rewardType), reward.amount);
     }
-    if (avatarId) entries.emplace_back("avatar", *avatarId);
+    if (avatarId) entries.emplace_back(events::EventsCoreAnalytics::kRewardAvatar, *avatarId);
     EventTypeAnalytics::RewardsClaim(event.AnalyticsEventMeta(), event.MetaData().segment, event.StartDate(), entries,
                                      Additions(event), event.DatesClock());
 }
@@ -134,7 +136,8 @@ void PostcardAnalytics::CurrencyGot(const PostcardEvent& event, uint32_t value, 
 void PostcardAnalytics::OnBannerShown(const PostcardEvent& event, std::string_view bannerType) {
     const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
     const bool ready = registrar && registrar->IsAllRegistered();
-    events_ui::EventsUiAnalytics::ShowBanner(event.AnalyticsEventMeta(), ready ? "ready" : "loading",
+    events_ui::EventsUiAnalytics::ShowBanner(event.AnalyticsEventMeta(),
+                                             ready ? Core::EventShowState::ready : Core::EventShowState::loading,
                                              event.MetaData().segment, bannerType, Additions(event));
 }
 

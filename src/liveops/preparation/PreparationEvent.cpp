@@ -627,22 +627,31 @@ void PreparationEvent::SendStateAnalytics(bool isAutoFinishedByTime) {
                                               !_packages->IsPackageDownloaded(EventPackageType::Levels));
     };
     switch (_data.State()) {
-        case State::New: EventTypeAnalytics::State(_meta, "new", segment, ""); break;
-        case State::Wait: EventTypeAnalytics::State(_meta, "wait", segment, missing("wait_condition")); break;
+        case State::New:
+            EventTypeAnalytics::State(_meta, EventTypeAnalytics::Core::EventState::new_, segment, "");
+            break;
+        case State::Wait:
+            EventTypeAnalytics::State(_meta, EventTypeAnalytics::Core::EventState::wait, segment,
+                                      missing("wait_condition"));
+            break;
         case State::Active:
             if (_isSkipped) break;
             if (_packages->IsAllPackagesLoaded()) {
-                EventTypeAnalytics::State(_meta, "active", segment, "");
+                EventTypeAnalytics::State(_meta, EventTypeAnalytics::Core::EventState::active, segment, "");
             } else {
-                EventTypeAnalytics::State(_meta, "wait", segment, missing(""));
+                EventTypeAnalytics::State(_meta, EventTypeAnalytics::Core::EventState::wait, segment, missing(""));
             }
             break;
-        case State::Completed: EventTypeAnalytics::State(_meta, "completed", segment, ""); break;
+        case State::Completed:
+            EventTypeAnalytics::State(_meta, EventTypeAnalytics::Core::EventState::completed, segment, "");
+            break;
         case State::FullyFinished:
             if (!isAutoFinishedByTime) break;
             [[fallthrough]];
         case State::Finished: EventTypeAnalytics::State(_meta, "finished", segment, _isSkipped ? "skipped" : ""); break;
-        case State::DisappearedFromConfig: EventTypeAnalytics::State(_meta, "disappeared", segment, ""); break;
+        case State::DisappearedFromConfig:
+            EventTypeAnalytics::State(_meta, EventTypeAnalytics::Core::EventState::disappeared, segment, "");
+            break;
     }
 }
 

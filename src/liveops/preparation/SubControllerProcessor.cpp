@@ -139,7 +139,7 @@ void SubControllerProcessor::RemoveDisappearedCachedEvents(const std::vector<con
         if (!wasFinished) {
             const events::AnalyticsEventMeta meta(storage.Config(cached.eventId).Config().meta, std::string(kTypeName),
                                                   std::string(kModuleVersion));
-            events::EventTypeAnalytics::State(meta, "disappeared",
+            events::EventTypeAnalytics::State(meta, events::EventsCoreAnalytics::EventState::disappeared,
                                               storage.Event(cached.eventId).Fields().contentSegment, "");
         }
         CacheState(cached.eventId, wasFinished ? State::FullyFinished : State::DisappearedFromConfig);

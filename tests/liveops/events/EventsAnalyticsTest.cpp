@@ -1,6 +1,8 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
@@ -59,6 +61,67 @@ TEST_F(EventsAnalyticsTest, ALinksUrlKeepsItsFirstCharactersHoweverLongTheLink) 
         const std::vector<desktop::AnalyticsEvent> sent = Events("lo_deeplink");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Param("url"), each.sent);
+    }
+}
+
+/// The keys of an event, in the order they were sent.
+std::vector<std::string> KeysInOrder(const desktop::AnalyticsEvent& event) {
+    const auto params = event.Params();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : params.items()) keys.push_back(key);
+    return keys;
+}
+
+TEST_F(EventsAnalyticsTest, ARefusedPackageAndAPlayedLevelSendTheirParametersAsTheEventsOwn) {
+    const AnalyticsEventMeta meta("mm_spring", 5, "map", "1.4.0");
+    EXPECT_EQ(meta.analyticsId, "mm_spring");
+    EventTypeAnalytics::PackageInvalid(meta, {.packageType = EventPackageType::Levels, .packageId = 4}, "bad");
+    const auto invalid = Events();
+    ASSERT_EQ(invalid.size(), 1u);
+    EXPECT_EQ(KeysInOrder(invalid[0]), (std::vector<std::string>{"uid", "lo_type", "object", "message", "module_ver"}));
+    EXPECT_EQ(invalid[0].Param("object"), "package_levels_4");
+
+    // The request may be for an event other than the one whose meta reports it.
+    ClearEvents();
+    const EventPlayRequest request{.eventId = 9, .levelNum = 3};
+    for (const std::string_view name : {"lo_level_start", "lo_level_finish", "lo_level_lose"}) {
+        EventTypeAnalytics::Level(name, meta, request, 1, 2, nullptr, 30, {});
+    }
+    const auto levels = Events();
+    ASSERT_EQ(levels.size(), 3u);
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.name);
+        EXPECT_EQ(level.Param("uid"), "9");
+        EXPECT_EQ(level.Param("lo_type"), "map");
+        EXPECT_EQ(level.Param("module_ver"), "1.4.0");
+    }
+}
+
+TEST_F(EventsAnalyticsTest, EnumerationValuesGoByTheirNamesAsWritten) {
+    using Core = EventsCoreAnalytics;
+    const AnalyticsEventMeta meta(5, "postcard", "1.9.0");
+    const struct {
+        std::function<void()> send;
+        std::string key;
+        std::string name;
+    } cases[] = {
+        {[&] { EventTypeAnalytics::State(meta, Core::EventState::new_, 1, ""); }, "state", "new"},
+        {[&] { EventTypeAnalytics::State(meta, Core::EventState::time_out, 1, ""); }, "state", "time_out"},
+        {[&] { EventTypeAnalytics::Finish(meta, Core::EventFinishReason::time, 2, 1, {}); }, "reason", "time"},
+        {[&] { EventTypeAnalytics::BannerClick(meta, Core::EventShowState::loading, 1, "", {}); }, "state", "loading"},
+        {[&] { EventTypeAnalytics::WidgetAction(meta, Core::WidgetActionType::open, {}); }, "action", "open"},
+        {[&] {
+             EventsCoreAnalytics::GameHandledException("map", "1.4.0", "src", Core::ExceptionReason::no_file, "", "");
+         },
+         "reason", "no_file"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ClearEvents();
+        each.send();
+        const auto sent = Events();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Param(each.key), each.name);
     }
 }
 

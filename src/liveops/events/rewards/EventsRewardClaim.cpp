@@ -10,7 +10,7 @@ namespace veltrix::events {
 std::string EventsRewardClaim::FormatClaimed(std::optional<uint32_t> awardId,
                                              const std::vector<EventsReward>& rewards) {
     OrderedMap<std::string, uint32_t> claimed;
-    if (awardId) claimed["award"] = *awardId;
+    if (awardId) claimed[std::string(EventsCoreAnalytics::kRewardAward)] = *awardId;
     for (const EventsReward& reward : rewards) claimed[std::string(EnumName(reward.rewardType))] += reward.amount;
     std::string text;
     for (const auto& [name, amount] : claimed) {

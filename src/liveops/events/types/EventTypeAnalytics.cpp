@@ -94,9 +94,10 @@ void EventTypeAnalytics::StageFinish(const AnalyticsEventMeta& meta, uint32_t se
 void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
                                uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
                                const Params& extras) {
-    // A start has no result yet; a finish or lose without boosters still reports its time.
+    // A start has no result yet; a finish or lose without boosters still reports its time. The uid is the played
+    // event's, which the meta of another event may not share.
     const bool withResult = name != "lo_level_start";
-    Params params{{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}};
+    Params params{{"uid", request.eventId}, {"lo_type", meta.eventTypeName}};
     if (withResult) params.emplace_back("time_1s", seconds);
     params.emplace_back("level_num", request.levelNum);
     params.emplace_back("level_id", request.levelId);
@@ -237,14 +238,7 @@ std::string EventTypeAnalytics::LowerTypeName(EventPackageType type) {
 
 void EventTypeAnalytics::PackageInvalid(const AnalyticsEventMeta& meta, const MasterConfigEventPackage& package,
                                         std::string_view message) {
-    TolvaneAnalytics::SendEvent(
-        "lo_validation_error",
-        {{"uid", meta.eventId},
-         {"lo_type", meta.eventTypeName},
-         {"module_ver", meta.moduleVersion},
-         {"object", fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId)},
-         {"message", std::string(message)}},
-        "ValidationError");
+    ValidationError(meta, fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId), message);
 }
 
 std::string EventTypeAnalytics::PackageObject(uint32_t eventId, const MasterConfigEventPackage& package) {

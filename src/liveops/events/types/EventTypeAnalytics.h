@@ -27,14 +27,24 @@ public:
     /// A claimed reward's key ("award", a reward type's name, ...) and amount.
     using ClaimEntry = std::pair<std::string, uint32_t>;
 
+    using Core = EventsCoreAnalytics;
+
     /// "lo_state".
     static void State(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
                       std::string_view message, const Params& extras = {});
+    static void State(const AnalyticsEventMeta& meta, Core::EventState state, uint32_t segment,
+                      std::string_view message, const Params& extras = {}) {
+        State(meta, Core::Name(state), segment, message, extras);
+    }
     /// "lo_start": the first show of an event's banner.
     static void Start(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras);
     /// "lo_finish".
     static void Finish(const AnalyticsEventMeta& meta, std::string_view reason, uint32_t stage, uint32_t segment,
                        const Params& extras);
+    static void Finish(const AnalyticsEventMeta& meta, Core::EventFinishReason reason, uint32_t stage, uint32_t segment,
+                       const Params& extras) {
+        Finish(meta, Core::Name(reason), stage, segment, extras);
+    }
     /// "lo_stage_finish"; "level_num" only where the type reports one.
     static void StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage,
                             std::optional<uint32_t> levelNum, uint32_t seconds, const Params& extras);
@@ -57,9 +67,16 @@ public:
     static void WidgetShow(const AnalyticsEventMeta& meta, const Params& extras);
     /// "lo_widget_action".
     static void WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras);
+    static void WidgetAction(const AnalyticsEventMeta& meta, Core::WidgetActionType action, const Params& extras) {
+        WidgetAction(meta, Core::Name(action), extras);
+    }
     /// "lo_banner_click", with the banner's show state as "lo_show_banner" has it ("ready" or "loading").
     static void BannerClick(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
                             std::string_view bannerType, const Params& extras);
+    static void BannerClick(const AnalyticsEventMeta& meta, Core::EventShowState state, uint32_t segment,
+                            std::string_view bannerType, const Params& extras) {
+        BannerClick(meta, Core::Name(state), segment, bannerType, extras);
+    }
     /// "lo_currency_got"; "boosters" is "rewarded" for a rewarded boost.
     static void CurrencyGot(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t value, uint32_t balance,
                             std::string_view source, bool rewarded);

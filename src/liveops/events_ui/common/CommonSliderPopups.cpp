@@ -148,8 +148,8 @@ void CommonSliderPopupVc<TSettings, TScaler>::OnButton() {
     // A second tap while the row slides would skip the page arriving before it can be read.
     if (_mover->IsScrolling()) return;
     if (_mover->IsLastPage()) return Press("ok", {});
-    EventsUiAnalytics::ScreenAction(_settings.analyticsEventMeta, ScreenId(), "continue", _settings.segment,
-                                    _settings.additions);
+    EventsUiAnalytics::ScreenAction(_settings.analyticsEventMeta, ScreenId(), ScreenActionType::continue_,
+                                    _settings.segment, _settings.additions);
     MoveToNextSlide();
 }
 

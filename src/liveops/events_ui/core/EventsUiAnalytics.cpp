@@ -18,11 +18,8 @@ void Send(std::string_view name, platform::AnalyticsParams params, const platfor
 
 }  // namespace
 
-std::string_view ToString(ScreenActionType action) {
-    static constexpr std::string_view kNames[] = {"play",     "continue", "ok",    "back", "contact_us",
-                                                  "tutorial", "apply",    "later", "close"};
-    const auto index = static_cast<size_t>(action);
-    return index < std::size(kNames) ? kNames[index] : std::string_view();
+std::string ToString(ScreenActionType action) {
+    return events::EventsCoreAnalytics::Name(action);
 }
 
 void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, std::string_view screen,

@@ -7,25 +7,46 @@
 
 namespace veltrix::events_ui {
 
-/// The actions that "lo_screen_action" reports, sent by name.
-enum class ScreenActionType : int32_t { play, continue_, ok, back, contact_us, tutorial, apply, later, close };
+using ScreenActionType = events::EventsCoreAnalytics::ScreenActionType;
 
 /// The name "lo_screen_action" sends: `continue` is a keyword here.
-std::string_view ToString(ScreenActionType action);
+std::string ToString(ScreenActionType action);
 
 /// The screen events of the events' common UI; the extras come after the event's own parameters.
 struct EventsUiAnalytics {
+    using Core = events::EventsCoreAnalytics;
+
     /// "lo_screen".
     static void Screen(const events::AnalyticsEventMeta& meta, std::string_view screen, std::string_view placement,
                        uint32_t segment, const platform::AnalyticsParams& extras = {});
+    static void Screen(const events::AnalyticsEventMeta& meta, Core::EventScreenType screen,
+                       Core::OpenPlacement placement, uint32_t segment, const platform::AnalyticsParams& extras = {}) {
+        Screen(meta, Core::Name(screen), Core::Name(placement), segment, extras);
+    }
+    static void Screen(const events::AnalyticsEventMeta& meta, Core::EventScreenType screen, std::string_view placement,
+                       uint32_t segment, const platform::AnalyticsParams& extras = {}) {
+        Screen(meta, Core::Name(screen), placement, segment, extras);
+    }
     /// "lo_screen_action".
     static void ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen, std::string_view action,
                              uint32_t segment, const platform::AnalyticsParams& extras = {});
+    static void ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen, ScreenActionType action,
+                             uint32_t segment, const platform::AnalyticsParams& extras = {}) {
+        ScreenAction(meta, screen, Core::Name(action), segment, extras);
+    }
+    static void ScreenAction(const events::AnalyticsEventMeta& meta, Core::EventScreenType screen,
+                             ScreenActionType action, uint32_t segment, const platform::AnalyticsParams& extras = {}) {
+        ScreenAction(meta, Core::Name(screen), Core::Name(action), segment, extras);
+    }
     /// "lo_show_loading".
     static void ShowLoading(const events::AnalyticsEventMeta& meta);
     /// "lo_show_banner"; an empty banner type is the "standard" one.
     static void ShowBanner(const events::AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
                            std::string_view bannerType, const platform::AnalyticsParams& extras = {});
+    static void ShowBanner(const events::AnalyticsEventMeta& meta, Core::EventShowState state, uint32_t segment,
+                           std::string_view bannerType, const platform::AnalyticsParams& extras = {}) {
+        ShowBanner(meta, Core::Name(state), segment, bannerType, extras);
+    }
 };
 
 }  // namespace veltrix::events_ui

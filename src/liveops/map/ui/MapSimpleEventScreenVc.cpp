@@ -432,7 +432,9 @@ void MapSimpleEventScreenVc::OnBack() {
     if (_isDestroyed) return;
     PlayClick();
     MapSimpleEvent* event = Event();
-    if (event) MapSimpleAnalytics::OnScreenAction(*event, "ge_screen", "back");
+    if (event)
+        MapSimpleAnalytics::OnScreenAction(*event, MapSimpleAnalytics::ScreenType::ge_screen,
+                                           events_ui::ScreenActionType::back);
     SubControllerUi* ui = Ui();
     // A preview goes back to the window under it.
     if (!event || !ui) {
@@ -450,7 +452,8 @@ void MapSimpleEventScreenVc::OnInfo() {
     PlayClick();
     MapSimpleEvent* event = Event();
     if (!event) return;
-    MapSimpleAnalytics::OnScreenAction(*event, "ge_screen", "tutorial");
+    MapSimpleAnalytics::OnScreenAction(*event, MapSimpleAnalytics::ScreenType::ge_screen,
+                                       events_ui::ScreenActionType::tutorial);
     if (SubControllerUi* ui = Ui()) ui->OpenTutorialPopup(*event, 0, {}, true);
 }
 
@@ -458,7 +461,8 @@ void MapSimpleEventScreenVc::OnPlayRequest(uint32_t, uint32_t, uint32_t, Node* p
     PlayClick();
     MapSimpleEvent* event = Event();
     if (!event) return;
-    MapSimpleAnalytics::OnScreenAction(*event, "ge_screen", "play");
+    MapSimpleAnalytics::OnScreenAction(*event, MapSimpleAnalytics::ScreenType::ge_screen,
+                                       events_ui::ScreenActionType::play);
     // The event plays its current level, whichever was tapped; the tap's rect is where the start grows from.
     event->RequestStartLevel(Ref<Node>(pressed));
 }

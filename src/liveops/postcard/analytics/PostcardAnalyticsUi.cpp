@@ -60,7 +60,8 @@ void AnyLevel(std::string_view name, std::string_view caller, const PostcardEven
 }  // namespace
 
 void PostcardAnalytics::OnBannerClick(const PostcardEvent& event, std::string_view bannerType) {
-    EventTypeAnalytics::BannerClick(ModuleMeta(event), "ready", event.MetaData().segment, bannerType, Additions(event));
+    EventTypeAnalytics::BannerClick(ModuleMeta(event), events::EventsCoreAnalytics::EventShowState::ready,
+                                    event.MetaData().segment, bannerType, Additions(event));
 }
 
 void PostcardAnalytics::OnScreenShow(const PostcardEvent& event, ScreenType screen, std::string_view placement) {

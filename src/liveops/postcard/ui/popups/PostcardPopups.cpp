@@ -230,8 +230,9 @@ void PostcardGetMorePopupVc::SetAppIcon() {
 }
 
 void PostcardGetMorePopupVc::OnMainButtonPressed() {
-    events_ui::EventsUiAnalytics::ScreenAction(_settings.AnalyticsEventMeta, AnalyticsScreen(), "play",
-                                               _settings.Segment, _settings.Additions);
+    events_ui::EventsUiAnalytics::ScreenAction(_settings.AnalyticsEventMeta, AnalyticsScreen(),
+                                               events_ui::ScreenActionType::play, _settings.Segment,
+                                               _settings.Additions);
     _settings.SoundClick();
     // The level start takes the player on; the popup stays until the game scene covers it.
     _settings.OnMainPressed(_buttonMain ? Ref<Node>(_buttonMain->GetNode()) : Ref<Node>());

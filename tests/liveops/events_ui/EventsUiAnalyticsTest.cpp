@@ -1,0 +1,48 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "support/platform/PlatformFixture.h"
+
+namespace veltrix::events_ui {
+namespace {
+
+class EventsUiAnalyticsTest : public test::PlatformFixture {};
+
+TEST_F(EventsUiAnalyticsTest, ScreensPlacementsAndActionsGoByTheirNamesAsWritten) {
+    using Core = events::EventsCoreAnalytics;
+    const events::AnalyticsEventMeta meta(5, "postcard", "1.9.0");
+    const struct {
+        std::function<void()> send;
+        std::string key;
+        std::string name;
+    } cases[] = {
+        {[&] { EventsUiAnalytics::ShowBanner(meta, Core::EventShowState::loading, 1, ""); }, "state", "loading"},
+        {[&] {
+             EventsUiAnalytics::Screen(meta, Core::EventScreenType::g_locked_popup,
+                                       Core::OpenPlacement::g_event_reminder, 1);
+         },
+         "placement", "g_event_reminder"},
+        {[&] { EventsUiAnalytics::Screen(meta, Core::EventScreenType::g_locked_popup, "g_startscreen", 1); }, "type",
+         "g_locked_popup"},
+        {[&] {
+             EventsUiAnalytics::ScreenAction(meta, Core::EventScreenType::ge_screen, ScreenActionType::continue_, 1);
+         },
+         "action", "continue"},
+        {[&] { EventsUiAnalytics::ScreenAction(meta, "g_event_win", ScreenActionType::contact_us, 1); }, "action",
+         "contact_us"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ClearEvents();
+        each.send();
+        const auto sent = Events();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Param(each.key), each.name);
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::events_ui
