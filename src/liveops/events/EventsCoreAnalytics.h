@@ -127,7 +127,9 @@ public:
                               std::string_view moduleVersion);
     static void DownloadError(const AnalyticsEventMeta& meta, std::string_view subject, std::string_view reason,
                               std::string_view message, std::string_view url) {
-        DownloadError(meta.eventId, meta.eventTypeName, subject, reason, message, url, meta.moduleVersion);
+        // Without a URL of its own the report names the meta's last download.
+        DownloadError(meta.eventId, meta.eventTypeName, subject, reason, message, url.empty() ? meta.url : url,
+                      meta.moduleVersion);
     }
 
     /// "lo_package_download_success".

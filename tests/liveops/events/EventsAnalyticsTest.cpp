@@ -81,6 +81,16 @@ TEST_F(EventsAnalyticsTest, ARefusedPackageAndAPlayedLevelSendTheirParametersAsT
     EXPECT_EQ(KeysInOrder(invalid[0]), (std::vector<std::string>{"uid", "lo_type", "object", "message", "module_ver"}));
     EXPECT_EQ(invalid[0].Param("object"), "package_levels_4");
 
+    ClearEvents();
+    AnalyticsEventMeta downloaded = meta;
+    downloaded.url = "https://cdn.test/levels_4.zip";
+    EventsCoreAnalytics::DownloadError(downloaded, "cdn", "timeout", "", "");
+    EventsCoreAnalytics::DownloadError(downloaded, "cdn", "timeout", "", "https://cdn.test/other.zip");
+    const auto errors = Events();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].Param("url"), "https://cdn.test/levels_4.zip");
+    EXPECT_EQ(errors[1].Param("url"), "https://cdn.test/other.zip");
+
     // The request may be for an event other than the one whose meta reports it.
     ClearEvents();
     const EventPlayRequest request{.eventId = 9, .levelNum = 3};
