@@ -133,9 +133,9 @@ std::string SubControllerNetwork::JoinPackageUrl(const std::string& cdnBase, con
 }
 
 uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, const std::string& cdnBase,
-                                              const std::string& savePath, PackageRequestCallback onResult,
-                                              PackageRequestCallback onAttemptFailed, bool isRetried,
-                                              std::function<std::string()> checkFile) {
+                                              const std::string& savePath, uint64_t sizeBytes,
+                                              PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed,
+                                              bool isRetried, std::function<std::string()> checkFile) {
     const std::string url = JoinPackageUrl(cdnBase, packageUrl);
     const auto toReason = [](const KNetworkRequestFailedResult& result) {
         return result.reason == KNetworkRequestFailedReason::NoInternet ? PackageCallbackReason::NoInternet
@@ -159,6 +159,7 @@ uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, con
                       }},
          .timeOutSeconds = static_cast<float>(_settings->TimeoutPackage()),
          .retryDelays = isRetried ? KNetworkRequestModel::DefaultDelays() : std::vector<int>(),
+         .maxBodyBytes = sizeBytes,
          .onFailedAttempt = {this,
                              [onAttemptFailed, toReason](const KNetworkRequestFailedResult& result) {
                                  onAttemptFailed(toReason(result), ReasonName(result.reason), result.message,

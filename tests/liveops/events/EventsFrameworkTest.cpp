@@ -584,6 +584,8 @@ protected:
         ASSERT_EQ(asker.results[0], PackageCallbackReason::Success);
     }
 
+    SubControllerPackages& Packages() { return _controller->Packages(); }
+
     Object _owner;
     CommonEventPackagesController controller;
 };
@@ -772,6 +774,19 @@ TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnE
     FastForward(30);
     EXPECT_THAT(later.results, IsEmpty());
     Server().Faults().Clear();
+}
+
+// The size that the list gives bounds what is read of an answer: a CDN that sends far more is cut off there.
+TEST_F(EventPackagesTest, AnAnswerPastThePackagesSizeIsCutOffThere) {
+    Server().Publish("liveops/events/large.kvr", Bytes(2 << 20, 'x'));
+    const MasterConfigEventPackage package = Package(EventPackageType::Levels, 50, 1, "liveops/events/large.kvr", 1000);
+    Asker asker;
+    Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    ASSERT_TRUE(RunUntil([&] { return !DownloadErrors().empty(); }));
+    const desktop::AnalyticsEvent error = DownloadErrors().at(0);
+    EXPECT_EQ(error.Param("reason"), "DataProcessingError");
+    EXPECT_EQ(error.Param("message"), "Answer longer than 1000 bytes");
+    EXPECT_THAT(error.Param("url"), testing::HasSubstr("/cdn/a/"));
 }
 
 TEST_F(EventPackagesTest, SelectingKeepsARunningVersionAndReplacesAnotherPackageAtOnce) {

@@ -211,7 +211,7 @@ void PackagesDownloader::Start(const RequestPtr& request) {
     std::weak_ptr<PackageRequest> weak = request;
     const uint32_t start = ++request->starts;
     const uint64_t id = _network->RequestPackage(
-        package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath,
+        package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath, package.sizeBytes,
         {this,
          [this, weak](PackageCallbackReason reason, const std::string& text, const std::string& message,
                       const std::string& url) {
