@@ -1,8 +1,10 @@
+#include "core/compression/GZipUtils.h"
 #include "core/files/File.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
+#include "net/transport/HttpTransport.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "support/net/BackendFixture.h"
@@ -230,6 +232,52 @@ TEST_F(KNetworkTest, AnAnswerThatFailsItsCheckIsAskedAgainAsA5xxIs) {
     Network().ForceRunLastAttempt(Network().Get(model));
     RunFrames();
     EXPECT_THAT(TakeLog(), ElementsAre(""));
+}
+
+// A server that answers without end, or more than was asked for, is read only as far as the bound: past it the
+// transfer stops and fails, and nothing of the body is kept. An answer that gives its length is refused unread.
+TEST_F(KNetworkTest, AnAnswerLongerThanItsBoundIsNotReadToItsEnd) {
+    constexpr uint64_t kBound = 1 << 20;
+    const Bytes longer(4 * kBound, 'x');
+    const Bytes exact(kBound, 'x');
+    Server().AddRoute("GET", "/longer", [&](const server::Request&) { return Response::Binary(longer); });
+    Server().AddRoute("GET", "/exact", [&](const server::Request&) { return Response::Binary(exact); });
+    // Small on the wire, four times the bound once inflated.
+    Server().AddRoute("GET", "/inflating", [&](const server::Request&) {
+        return Response{.body = core::GZipUtils::Compress(longer), .headers = {{"Content-Encoding", "gzip"}}};
+    });
+    Server().AddRoute("GET", "/refused", [&](const server::Request&) { return Response::Text("later", 503); });
+    Server().AddRoute("GET", "/endless", [](const server::Request&) {
+        return Response::Binary(Bytes(HttpRequest::kDefaultMaxBodyBytes + 1, 'x'));
+    });
+    const struct {
+        const char* path;
+        uint64_t bound;
+        HttpOutcome outcome;
+        size_t kept;
+    } cases[] = {
+        {"/longer", kBound, HttpOutcome::DataProcessingError, 0},
+        {"/inflating", kBound, HttpOutcome::DataProcessingError, 0},
+        {"/exact", kBound, HttpOutcome::Success, kBound},
+        {"/refused", 2, HttpOutcome::ProtocolError, 0},
+        {"/endless", HttpRequest::kDefaultMaxBodyBytes, HttpOutcome::DataProcessingError, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        const auto transfer = HttpTransport::Shared().Send({.url = BackendUrl(each.path), .maxBodyBytes = each.bound});
+        ASSERT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
+        EXPECT_EQ(transfer->Result().outcome, each.outcome);
+        EXPECT_EQ(transfer->Handler()->Data().size(), each.kept);
+        // What came over the wire: no more than the bound and one piece of the stream.
+        EXPECT_LE(transfer->Download().done, std::max<int64_t>(each.kept, 64 * 1024));
+    }
+
+    // Through the client, a cut answer is a failed attempt that is asked again as a 5xx is.
+    KNetworkRequestModel model = Model("/longer");
+    model.maxBodyBytes = kBound;
+    Network().Get(model);
+    FastForward(61);
+    EXPECT_THAT(TakeLog(), ElementsAre("DataProcessingError 200 #1", "DataProcessingError 200 #2"));
 }
 
 TEST_F(KNetworkTest, LocalFilesAreReadOnlyWhenTheCallerSaysSo) {

@@ -33,6 +33,10 @@ std::string ReasonName(KNetworkRequestFailedReason reason) {
     return EnumName(reason);
 }
 
+float StartDelay(bool isAfterFailure) {
+    return isAfterFailure ? static_cast<float>(KNetworkRequestModel::DefaultDelays().front()) : 0;
+}
+
 /// An answer whose body does not read as the record is asked again as a 5xx is; the last one is judged as it
 /// stands by the caller.
 template <class Record>
@@ -106,7 +110,7 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
          .checkAnswer = &CheckRecord<MasterConfig>});
 }
 
-uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
+uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback, bool isAfterFailure) {
     return _network->Get({.url = _settings->CdnUrl(),
                           .downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
                           .onSuccess = {this,
@@ -119,6 +123,7 @@ uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
                                        }},
                           .timeOutSeconds = static_cast<float>(_settings->TimeoutConfig()),
                           .disposeDownloadHandlerAfterSuccess = false,
+                          .startDelaySeconds = StartDelay(isAfterFailure),
                           .checkAnswer = &CheckRecord<CdnResponse>});
 }
 
@@ -133,9 +138,10 @@ std::string SubControllerNetwork::JoinPackageUrl(const std::string& cdnBase, con
 }
 
 uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, const std::string& cdnBase,
-                                              const std::string& savePath, PackageRequestCallback onResult,
-                                              PackageRequestCallback onAttemptFailed, bool isRetried,
-                                              std::function<std::string()> checkFile) {
+                                              const std::string& savePath, uint64_t sizeBytes,
+                                              PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed,
+                                              bool isRetried, std::function<std::string()> checkFile,
+                                              bool isAfterFailure) {
     const std::string url = JoinPackageUrl(cdnBase, packageUrl);
     const auto toReason = [](const KNetworkRequestFailedResult& result) {
         return result.reason == KNetworkRequestFailedReason::NoInternet ? PackageCallbackReason::NoInternet
@@ -159,6 +165,8 @@ uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, con
                       }},
          .timeOutSeconds = static_cast<float>(_settings->TimeoutPackage()),
          .retryDelays = isRetried ? KNetworkRequestModel::DefaultDelays() : std::vector<int>(),
+         .startDelaySeconds = StartDelay(isAfterFailure),
+         .maxBodyBytes = sizeBytes,
          .onFailedAttempt = {this,
                              [onAttemptFailed, toReason](const KNetworkRequestFailedResult& result) {
                                  onAttemptFailed(toReason(result), ReasonName(result.reason), result.message,

@@ -45,14 +45,17 @@ public:
 
     /// Nothing, and no callback, without an enabled event type. A newer request aborts the outstanding one.
     void RequestMasterConfig(MasterConfigRequestCallback callback);
-    /// The client's request id, for forcing its last attempt.
-    uint64_t RequestCdn(CdnRequestCallback callback);
+    /// The client's request id, for forcing its last attempt. `isAfterFailure`: the first attempt waits out the
+    /// first retry delay, as it would after a failed attempt.
+    uint64_t RequestCdn(CdnRequestCallback callback, bool isAfterFailure = false);
     /// The package's path is always joined under the base; gives the request's id, or 0 for an address refused.
-    /// Without `isRetried` the first failure is final, for a base with another one behind it. `checkFile` gives
-    /// what is wrong with the downloaded file, which is then asked again as after a 5xx.
+    /// An answer longer than `sizeBytes` is not read on, and fails its attempt. Without `isRetried` the first
+    /// failure is final, for a base with another one behind it. `checkFile` gives what is wrong with the downloaded
+    /// file, which is then asked again as after a 5xx. `isAfterFailure` as for the CDN list.
     uint64_t RequestPackage(const std::string& packageUrl, const std::string& cdnBase, const std::string& savePath,
-                            PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed,
-                            bool isRetried = true, std::function<std::string()> checkFile = {});
+                            uint64_t sizeBytes, PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed,
+                            bool isRetried = true, std::function<std::string()> checkFile = {},
+                            bool isAfterFailure = false);
     void ForceRunLastAttempt(uint64_t id);
     void Abort(uint64_t id);
 

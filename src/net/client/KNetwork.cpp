@@ -48,7 +48,12 @@ void KNetwork::Initialize(platform::IQuilAppController& appController, platform:
 uint64_t KNetwork::Request(KNetworkRequestModel model, KNetworkRequestType type) {
     if (!_isInitialized) return 0;
     const auto request = std::make_shared<KNetworkRequest>(++_requestsCreated, type, std::move(model));
-    TryExecuteRequest(request);
+    if (request->model.startDelaySeconds > 0) {
+        request->attemptDelaySeconds = request->model.startDelaySeconds;
+        _delayList.push_back(request);
+    } else {
+        TryExecuteRequest(request);
+    }
     return request->id;
 }
 

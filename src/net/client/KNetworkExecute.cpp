@@ -25,7 +25,8 @@ HttpRequest Describe(const KNetworkRequest& request, HttpHeaders headers) {
                      .headers = std::move(headers),
                      .body = model.data,
                      .timeoutSeconds = static_cast<int>(std::ceil(model.timeOutSeconds)),
-                     .isLocalFile = model.isLocalFile};
+                     .isLocalFile = model.isLocalFile,
+                     .maxBodyBytes = model.maxBodyBytes};
     if (request.type == KNetworkRequestType::Delete) http.method = "DELETE";
     if (request.type != KNetworkRequestType::Post) return http;
 

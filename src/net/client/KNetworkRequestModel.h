@@ -45,6 +45,11 @@ struct KNetworkRequestModel {
     bool disposeDownloadHandlerAfterSuccess = true;
     /// In seconds, one before each retry.
     std::vector<int> retryDelays = DefaultDelays();
+    /// Waits this long before the first attempt, as before a retry: forcing the last attempt cuts it short.
+    float startDelaySeconds = 0;
+    /// The most that an answer's body may hold, inflated; past it the attempt stops reading and fails with a
+    /// `DataProcessingError`, as a body that cannot be stored does.
+    uint64_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
     /// For every failed attempt, the last one too.
     Callback<const KNetworkRequestFailedResult&> onFailedAttempt;
     std::shared_ptr<IKNetworkHeaderStrategy> headerStrategy = std::make_shared<KNetworkHeaderStrategyAbort>();

@@ -1,5 +1,7 @@
 #include "net/transport/CurlExchange.h"
 
+#include <charconv>
+
 #include "engine/base/Strings.h"
 #include "net/transport/CurlLibrary.h"
 
@@ -9,8 +11,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 32;
-/// Far above any real package; it stops an endless or over-compressed answer from taking all memory.
-constexpr size_t kMaxBodyBytes = 256 * 1024 * 1024;
 
 }  // namespace
 
@@ -37,16 +37,12 @@ CurlExchange::CurlExchange(std::shared_ptr<HttpTransfer> transfer, const std::st
     SetBody(request);
     SetHeaders(request);
 
-    const curl_write_callback onHeader = [](char* data, size_t, size_t size, void* self) {
-        static_cast<CurlExchange*>(self)->OnHeaderLine({data, size});
-        return size;
+    // Either one stops the transfer by taking less than it was given.
+    const curl_write_callback onHeader = [](char* data, size_t, size_t size, void* self) -> size_t {
+        return static_cast<CurlExchange*>(self)->OnHeaderLine({data, size}) ? size : 0;
     };
-    const curl_write_callback onBody = [](char* data, size_t, size_t size, void* target) -> size_t {
-        Bytes& body = *static_cast<Bytes*>(target);
-        if (body.size() + size > kMaxBodyBytes) return 0;
-        const ByteView chunk = AsBytes({data, size});
-        body.insert(body.end(), chunk.begin(), chunk.end());
-        return size;
+    const curl_write_callback onBody = [](char* data, size_t, size_t size, void* self) -> size_t {
+        return static_cast<CurlExchange*>(self)->OnBody({data, size}) ? size : 0;
     };
     const curl_xferinfo_callback onProgress = [](void* target, curl_off_t downloadTotal, curl_off_t downloaded,
                                                  curl_off_t uploadTotal, curl_off_t uploaded) {
@@ -60,7 +56,7 @@ CurlExchange::CurlExchange(std::shared_ptr<HttpTransfer> transfer, const std::st
     Curl().easy_setopt(_handle, CURLOPT_HEADERFUNCTION, onHeader);
     Curl().easy_setopt(_handle, CURLOPT_HEADERDATA, this);
     Curl().easy_setopt(_handle, CURLOPT_WRITEFUNCTION, onBody);
-    Curl().easy_setopt(_handle, CURLOPT_WRITEDATA, &_body);
+    Curl().easy_setopt(_handle, CURLOPT_WRITEDATA, this);
     Curl().easy_setopt(_handle, CURLOPT_XFERINFOFUNCTION, onProgress);
     Curl().easy_setopt(_handle, CURLOPT_XFERINFODATA, _transfer.get());
     Curl().easy_setopt(_handle, CURLOPT_NOPROGRESS, 0L);
@@ -111,19 +107,46 @@ void CurlExchange::SetHeaders(const HttpRequest& request) {
     Curl().easy_setopt(_handle, CURLOPT_HTTPHEADER, _requestHeaders);
 }
 
-void CurlExchange::OnHeaderLine(std::string_view line) {
+bool CurlExchange::OnHeaderLine(std::string_view line) {
     // Each redirect starts a new answer, and only the last one counts.
     if (line.starts_with("HTTP/")) {
         _statusLine = Trim(line);
         _responseHeaders = {};
-        return;
+        return true;
     }
+    if (IsBlank(line)) return !IsTooLongToRead();
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return;
+    if (colon == std::string_view::npos) return true;
     const std::string_view name = line.substr(0, colon);
     const std::string value(Trim(line.substr(colon + 1)));
     const std::string* earlier = _responseHeaders.Find(name);
     _responseHeaders.Set(name, earlier ? *earlier + "," + value : value);
+    return true;
+}
+
+bool CurlExchange::IsTooLongToRead() {
+    long status = 0;
+    Curl().easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+    // Interim answers and followed redirects have bodies of their own, which are never handed over. An inflated
+    // body may be longer than its length says, so only one that comes as it is can be refused before it is read.
+    if (status < 200 || (status >= 300 && status < 400) || _responseHeaders.Contains("Content-Encoding")) return false;
+    const std::string* length = _responseHeaders.Find("Content-Length");
+    uint64_t bytes = 0;
+    if (!length || std::from_chars(length->data(), length->data() + length->size(), bytes).ec != std::errc()) {
+        return false;
+    }
+    _isTooLong = bytes > _transfer->Request().maxBodyBytes;
+    return _isTooLong;
+}
+
+bool CurlExchange::OnBody(std::string_view data) {
+    if (_body.size() + data.size() > _transfer->Request().maxBodyBytes) {
+        _isTooLong = true;
+        return false;
+    }
+    const ByteView chunk = AsBytes(data);
+    _body.insert(_body.end(), chunk.begin(), chunk.end());
+    return true;
 }
 
 int CurlExchange::LocalPort() const {
@@ -136,7 +159,14 @@ void CurlExchange::Finish(int code) {
     long status = 0;
     Curl().easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
     HttpResult result{HttpOutcome::Success, status, std::move(_responseHeaders)};
-    if (code != CURLE_OK) {
+    if (_isTooLong) {
+        // What came of it is not kept: a cut body would pass for a whole one.
+        _body.clear();
+        result.outcome = status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::DataProcessingError;
+        result.error = status >= 400
+                           ? _statusLine
+                           : "Answer longer than " + std::to_string(_transfer->Request().maxBodyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
         const bool isBodyUnusable = code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR;
         result.outcome = isBodyUnusable ? HttpOutcome::DataProcessingError : HttpOutcome::ConnectionError;
         result.error = code == CURLE_OPERATION_TIMEDOUT ? HttpResult::kTimeoutError

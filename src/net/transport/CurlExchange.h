@@ -31,7 +31,11 @@ public:
 private:
     void SetBody(const HttpRequest& request);
     void SetHeaders(const HttpRequest& request);
-    void OnHeaderLine(std::string_view line);
+    /// These give false to stop the transfer.
+    bool OnHeaderLine(std::string_view line);
+    bool OnBody(std::string_view data);
+    /// At the end of an answer's headers: whether the length that they give is more than may be read.
+    bool IsTooLongToRead();
 
     std::shared_ptr<HttpTransfer> _transfer;
     void* _handle = nullptr;
@@ -40,6 +44,8 @@ private:
     std::string _statusLine;
     HttpHeaders _responseHeaders;
     Bytes _body;
+    /// The answer was longer than the request's limit, and was not read to its end.
+    bool _isTooLong = false;
 };
 
 }  // namespace veltrix::net

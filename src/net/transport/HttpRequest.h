@@ -22,6 +22,10 @@ struct MultipartFormSection {
 };
 
 struct HttpRequest {
+    /// Far above anything that the game fetches without knowing its size (the largest is under 1 MB), and small
+    /// enough that a server answering junk without end costs a phone little.
+    static constexpr uint64_t kDefaultMaxBodyBytes = 32 * 1024 * 1024;
+
     std::string method = "GET";
     /// Only http and https addresses are contacted.
     std::string url;
@@ -33,6 +37,9 @@ struct HttpRequest {
     int timeoutSeconds = 0;
     /// Reads the file whose path `url` holds. Never set for an address that came from outside the program.
     bool isLocalFile = false;
+    /// The most that the body may hold once inflated. A longer answer is not read on: it fails as a
+    /// `DataProcessingError`, or as the `ProtocolError` that its status makes it.
+    uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 enum class HttpOutcome {

@@ -446,7 +446,9 @@ TEST_F(EventsFrameworkTest, ANewerVersionWaitsInTheUpdateSlotAndTakesOverAfterAR
 
 struct Asker : Object {
     void OnDone(PackageCallbackReason reason) { results.push_back(reason); }
+    void OnAttempt(PackageCallbackReason reason) { attempts.push_back(reason); }
     std::vector<PackageCallbackReason> results;
+    std::vector<PackageCallbackReason> attempts;
 };
 
 TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
@@ -459,12 +461,18 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
     SubControllerPackages& packages = _controller->Packages();
     Asker leaving;
     Asker staying;
-    packages.RequestDownloadPackage(&package, {&leaving, &Asker::OnDone}, {}, false, false, {});
-    packages.RequestDownloadPackage(&package, {&staying, &Asker::OnDone}, {}, false, false, {});
+    // The first base fails once: only those still asking hear of that attempt.
+    Server().Break("/cdn/a/", Fault::Status(500).Times(1));
+    for (Asker* asker : {&leaving, &staying}) {
+        packages.RequestDownloadPackage(&package, {asker, &Asker::OnDone}, {}, false, false,
+                                        {asker, &Asker::OnAttempt});
+    }
     packages.AbortDownloadPackage(&package, {&leaving, &Asker::OnDone});
     ASSERT_TRUE(RunUntil([&] { return !staying.results.empty(); }));
     EXPECT_THAT(staying.results, ElementsAre(PackageCallbackReason::Success));
+    EXPECT_THAT(staying.attempts, ElementsAre(PackageCallbackReason::Error));
     EXPECT_THAT(leaving.results, IsEmpty());
+    EXPECT_THAT(leaving.attempts, IsEmpty());
 
     // A request that failed on every base starts again for a new ask, without waiting for the next session.
     const MasterConfigEventPackage missing{.packageType = EventPackageType::Banner, .packageId = 8, .url = "none"};
@@ -504,7 +512,11 @@ TEST_F(EventsFrameworkTest, ADownloadsTimeIsTheRealTimeItTookWhereverTheClockMov
 TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses) {
     Server().Break("/api/v2/coord", Fault::Status(500));
     Start({});
-    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
+                                           .packageId = 7,
+                                           .updatedAtUnix = 1,
+                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
+                                           .url = "liveops/events/101_levels.kvr"};
     Asker asker;
     _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
     FastForward(1);
@@ -517,6 +529,15 @@ TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses)
     ASSERT_THAT(errors, SizeIs(1));
     EXPECT_EQ(errors[0].Param("object"), "cdn");
     EXPECT_EQ(errors[0].Param("reason"), "ResponseCode");
+
+    // The one who watched has heard; the list is still asked for behind it, a retry delay later, and the package
+    // comes once the server mends, with no new ask.
+    const size_t asked = Server().Requests("/api/v2/coord").size();
+    FastForward(30);
+    EXPECT_EQ(Server().Requests("/api/v2/coord").size(), asked);
+    Server().Mend();
+    FastForward(40);
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::Error, PackageCallbackReason::Success));
 }
 
 TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList) {
@@ -583,6 +604,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }));
         ASSERT_EQ(asker.results[0], PackageCallbackReason::Success);
     }
+
+    SubControllerPackages& Packages() { return _controller->Packages(); }
 
     Object _owner;
     CommonEventPackagesController controller;
@@ -772,6 +795,43 @@ TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnE
     FastForward(30);
     EXPECT_THAT(later.results, IsEmpty());
     Server().Faults().Clear();
+}
+
+// The player opened the event while both bases failed, and was told so. The retries that the wait cut short go on
+// behind it: the package comes once the bases mend, with no new tap, and the watch, still on, hurries it no more.
+TEST_F(EventPackagesTest, AFailedWaitLeavesTheRetriesRunning) {
+    Server().Break("/cdn/", Fault::Status(500));
+    controller.Initialize(_controller->Packages(), {}, {Levels()}, {}, {}, std::nullopt, nullptr);
+    std::vector<PackageCallbackReason> failures;
+    controller.DownloadFailReceived.Subscribe(&_owner,
+                                              [&](PackageCallbackReason reason) { failures.push_back(reason); });
+    controller.StartDownload();
+    FastForward(1);
+    Packages().Caching().Downloader().HurryWhile([] { return true; });
+    controller.ForceRunLastAttempt();
+    FastForward(3);
+    ASSERT_THAT(failures, ElementsAre(PackageCallbackReason::Error));
+
+    const size_t asked = Server().Requests("/cdn/").size();
+    FastForward(50);
+    EXPECT_EQ(Server().Requests("/cdn/").size(), asked);
+    Server().Faults().Clear();
+    FastForward(15);
+    EXPECT_TRUE(controller.IsAllDownloaded());
+    EXPECT_THAT(Server().Requests("/cdn/").size(), asked + 1) << "one more, on the last base";
+}
+
+// The size that the list gives bounds what is read of an answer: a CDN that sends far more is cut off there.
+TEST_F(EventPackagesTest, AnAnswerPastThePackagesSizeIsCutOffThere) {
+    Server().Publish("liveops/events/large.kvr", Bytes(2 << 20, 'x'));
+    const MasterConfigEventPackage package = Package(EventPackageType::Levels, 50, 1, "liveops/events/large.kvr", 1000);
+    Asker asker;
+    Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    ASSERT_TRUE(RunUntil([&] { return !DownloadErrors().empty(); }));
+    const desktop::AnalyticsEvent error = DownloadErrors().at(0);
+    EXPECT_EQ(error.Param("reason"), "DataProcessingError");
+    EXPECT_EQ(error.Param("message"), "Answer longer than 1000 bytes");
+    EXPECT_THAT(error.Param("url"), testing::HasSubstr("/cdn/a/"));
 }
 
 TEST_F(EventPackagesTest, SelectingKeepsARunningVersionAndReplacesAnotherPackageAtOnce) {

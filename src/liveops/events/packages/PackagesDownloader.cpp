@@ -21,6 +21,11 @@ bool SameVersion(const MasterConfigEventPackage& first, const MasterConfigEventP
            first.updatedAtUnix == second.updatedAtUnix;
 }
 
+/// An asker's callbacks are methods of one object. Free functions all share one owner, so they only match exactly.
+bool IsOfAsker(const EventPackageDownloadCallback& callback, const EventPackageDownloadCallback& asker) {
+    return callback == asker || (callback.Lifetime() == asker.Lifetime() && !(asker.Lifetime() == Owner::Forever()));
+}
+
 }  // namespace
 
 std::string PackageObjectName(const MasterConfigEventPackage& package) {
@@ -28,16 +33,22 @@ std::string PackageObjectName(const MasterConfigEventPackage& package) {
 }
 
 void CdnController::RequestCdn() {
+    Ask(false);
+}
+
+void CdnController::Ask(bool isAfterFailure) {
     if (_isCdnCorrect || (_isCdnRequested && !_isCdnReceived)) return;
     _isCdnRequested = true;
     _isCdnReceived = false;
-    const uint64_t id = _network->RequestCdn({this, &CdnController::OnCdnReceived});
+    const uint64_t id = _network->RequestCdn({this, &CdnController::OnCdnReceived}, isAfterFailure);
     // A refusal may have answered before the id came back.
     if (!_isCdnReceived) _requestId = id;
 }
 
 void CdnController::ForceRunLastAttempt() {
-    if (_isCdnRequested && !_isCdnReceived && _requestId != 0) _network->ForceRunLastAttempt(_requestId);
+    if (!_isCdnRequested || _isCdnReceived || _requestId == 0) return;
+    _isForced = true;
+    _network->ForceRunLastAttempt(_requestId);
 }
 
 void CdnController::OnSessionChanged() {
@@ -73,12 +84,16 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
     }
     _cdn = response->content;
     _isCdnCorrect = true;
+    _isForced = false;
     CdnReceived.Raise();
 }
 
 void CdnController::Fail() {
     _isCdnCorrect = false;
+    const bool wasForced = std::exchange(_isForced, false);
     CdnFailed.Raise();
+    // A forced attempt told someone waiting how it went; the retries that it cut short are still owed to the rest.
+    if (wasForced) Ask(true);
 }
 
 void PackagesDownloader::Initialize(SubControllerNetwork& network, platform::IQuilUtils* utils,
@@ -110,6 +125,7 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
         // A request that failed, or waits for the next session, starts again for an ask that wants it now.
         if (!isOnNewSession && !request->isStarted) {
             request->isDeferred = false;
+            request->isBehindWait = false;
             if (_isCdnCorrect) {
                 PrepareAndStart(request);
             } else {
@@ -145,6 +161,7 @@ void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& pac
     const RequestPtr request = Find(package);
     if (!request) return;
     request->isForcedLastAttempt = true;
+    request->isBehindWait = false;
     if (request->requestId != 0) _network->ForceRunLastAttempt(request->requestId);
 }
 
@@ -154,7 +171,8 @@ void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
     if (!request) return;
     if (asker) {
         std::erase(request->callbacks, asker);
-        std::erase(request->callbacksAttempt, asker);
+        std::erase_if(request->callbacksAttempt,
+                      [&](const EventPackageDownloadCallback& callback) { return IsOfAsker(callback, asker); });
         const bool othersWait =
             std::ranges::any_of(request->callbacks, [](const auto& callback) { return static_cast<bool>(callback); });
         if (othersWait) return;
@@ -191,7 +209,7 @@ void PackagesDownloader::PrepareAndStart(const RequestPtr& request) {
     Start(request);
 }
 
-void PackagesDownloader::Start(const RequestPtr& request) {
+void PackagesDownloader::Start(const RequestPtr& request, bool isAfterFailure) {
     const MasterConfigEventPackage& package = request->config;
     const int64_t freeBytes = _utils ? _utils->GetAvailableDiskMemoryBytes() : INT64_MAX;
     if (freeBytes < static_cast<int64_t>(package.sizeBytes)) {
@@ -204,14 +222,14 @@ void PackagesDownloader::Start(const RequestPtr& request) {
         return;
     }
     request->isStarted = true;
-    if (IsWatched()) request->isForcedLastAttempt = true;
+    if (!request->isBehindWait && IsWatched()) request->isForcedLastAttempt = true;
     request->startTime = Time::RealNow();
     const std::string savePath =
         PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
     std::weak_ptr<PackageRequest> weak = request;
     const uint32_t start = ++request->starts;
     const uint64_t id = _network->RequestPackage(
-        package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath,
+        package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath, package.sizeBytes,
         {this,
          [this, weak](PackageCallbackReason reason, const std::string& text, const std::string& message,
                       const std::string& url) {
@@ -224,7 +242,7 @@ void PackagesDownloader::Start(const RequestPtr& request) {
         // Only the last base waits out retries: while another one is left, it answers sooner than a retry would.
         request->cdnIndex + 1 >= static_cast<int32_t>(request->cdn.size()),
         // A file that comes empty or garbled is asked again as a 5xx is; the network removes it before the next try.
-        [package = request->config] { return CheckFile(package, false).value_or(std::string()); });
+        [package = request->config] { return CheckFile(package, false).value_or(std::string()); }, isAfterFailure);
     // A refusal can come back before the id does, and move the request to the next base or end it.
     if (request->starts != start || !request->isStarted || request->isAborted) return;
     request->requestId = id;
@@ -284,10 +302,23 @@ void PackagesDownloader::OnResult(const RequestPtr& request, PackageCallbackReas
                                        errorText, url.empty() ? request->analyticsMeta.url : url);
     if (++request->cdnIndex < static_cast<int32_t>(request->cdn.size())) return Start(request);
     request->isStarted = false;
-    request->isForcedLastAttempt = false;
+    request->isBehindWait = false;
+    const bool wasForced = std::exchange(request->isForcedLastAttempt, false);
     // Tried again from the first base at the next session.
     request->isDeferred = true;
     Invoke(request, request->callbacks, reason);
+    if (wasForced) RestartBehindWait(request);
+}
+
+void PackagesDownloader::RestartBehindWait(const RequestPtr& request) {
+    // The forced attempt cut the network's retries short so that someone waiting would hear soon; that someone has
+    // heard now, and the package is still wanted. A callback may have aborted it or asked for it anew.
+    if (request->isAborted || request->isStarted || std::ranges::find(_inProcess, request) == _inProcess.end()) return;
+    request->isDeferred = false;
+    request->isBehindWait = true;
+    // Every base has just failed: the retries go on where they would have, on the last one, after a delay.
+    request->cdnIndex = static_cast<int32_t>(request->cdn.size()) - 1;
+    Start(request, true);
 }
 
 void PackagesDownloader::OnAttemptFailed(const RequestPtr& request, PackageCallbackReason reason) {

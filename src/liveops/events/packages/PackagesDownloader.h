@@ -29,7 +29,8 @@ public:
     void RequestCdn();
     /// A new app session: asks again when the last attempt failed.
     void OnSessionChanged();
-    /// An outstanding request makes its current or next attempt its last.
+    /// An outstanding request makes its current or next attempt its last. When that fails, the list is asked for
+    /// again after a retry delay, with the network's retries: the one who waited has heard, the others still wait.
     void ForceRunLastAttempt();
     /// Null while no list is accepted.
     const std::vector<std::string>* GetApi() const { return _isCdnCorrect ? &_cdn.api : nullptr; }
@@ -42,12 +43,14 @@ public:
     Event<> CdnFailed;
 
 private:
+    void Ask(bool isAfterFailure);
     void OnCdnReceived(bool success, const Bytes& bytes, const std::string& reason, const std::string& error,
                        const std::string& url);
     void Fail();
 
     SubControllerNetwork* _network = nullptr;
     uint64_t _requestId = 0;
+    bool _isForced = false;
     CdnContent _cdn;
     bool _isCdnRequested = false;
     bool _isCdnReceived = false;
@@ -71,6 +74,8 @@ public:
         /// Someone waits on it: each base gets a single attempt, without the network's retry delays, until the
         /// request ends.
         bool isForcedLastAttempt = false;
+        /// Started again behind a wait that has heard of its failure: a watch that is still on does not hurry it.
+        bool isBehindWait = false;
         std::vector<std::string> cdn;
         int32_t cdnIndex = 0;
         /// Real seconds since the run began: the wall clock may move back while the file comes.
@@ -88,14 +93,16 @@ public:
                   EventPackageDownloadCallback onDone, bool useColdUpdate, bool isOnNewSession,
                   EventPackageDownloadCallback onAttemptFailed);
     /// The running or next attempt is the last on its base, and so is the one attempt on each base still to try.
+    /// When the last base fails, the askers hear of it and the retries go on behind them, a retry delay later.
     void ForceRunLastAttempt(const MasterConfigEventPackage& package);
-    /// One asker leaves: its callbacks are dropped, and the download stops only when no asker is left. Without an
-    /// asker, every asker leaves.
+    /// One asker leaves: its callbacks are dropped, those of its failed attempts too (known by the same owner), and
+    /// the download stops only when no asker is left. Without an asker, every asker leaves.
     void AbortDownload(const MasterConfigEventPackage& package, const EventPackageDownloadCallback& asker = {});
     void OnSessionChanged();
     /// Someone watches the downloads while `isWatching` holds, as the player does behind a loading screen: a
     /// running request makes its current attempt its last, and so does every request that starts meanwhile, on each
     /// base it tries. The network's retry delays are minutes long; a watched request ends within its time-outs.
+    /// One that fails is told to its askers, and then goes back to the network's retries, out of the watch's hurry.
     void HurryWhile(std::function<bool()> isWatching);
 
     const std::vector<RequestPtr>& InProcess() const { return _inProcess; }
@@ -107,7 +114,10 @@ private:
     /// Asks for the CDN list again, in a hurry when someone watches.
     void RequestCdn();
     void PrepareAndStart(const RequestPtr& request);
-    void Start(const RequestPtr& request);
+    /// `isAfterFailure`: the first attempt waits out a retry delay.
+    void Start(const RequestPtr& request, bool isAfterFailure = false);
+    /// A request whose forced last attempt failed goes back to the network's retries.
+    void RestartBehindWait(const RequestPtr& request);
     void StartAllWaiting();
     void OnCdnReceived();
     void OnCdnFailed();
