@@ -61,5 +61,20 @@ TEST_F(TournamentsTest, TheMenuAndGameScenesKnowTheTournamentsWindows) {
     }
 }
 
+// A link comes from outside and may be of any length: its report keeps its first 128 characters.
+TEST_F(TournamentsTest, ALinkThatOpensTheTournamentIsReportedByItsFirstCharacters) {
+    Do("progress 5");
+    Do("wait 3");
+    const std::string link = "veltrix://tournaments?from=" + std::string(400, 'x');
+    Do("events");
+    Do("link " + link);
+    Do("wait 3");
+    std::vector<std::string> reported;
+    for (const Json& event : Json(Do("events")["events"])) {
+        if (event["name"] == "tournaments_deeplink_opened") reported.push_back(event["params"]["link"]);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(link.substr(0, 128)));
+}
+
 }  // namespace
 }  // namespace veltrix::test

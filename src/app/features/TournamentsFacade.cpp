@@ -15,6 +15,7 @@
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/banners/IBannersProvider.h"
+#include "liveops/events/StringExt.h"
 #include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -138,7 +139,12 @@ std::vector<game_services::WidgetData> TournamentsWinScreenWidgets::GetWidgetsDa
 
 bool TournamentsDeeplinkController::TryOpenDeeplink(const std::string& link) {
     const bool opened = _controller.OpenTournamentsScreenFromDeeplink(link);
-    if (opened) platform::TolvaneAnalytics::Create("tournaments_deeplink_opened").AddParam("link", link).Send();
+    // A link comes from outside: its first characters say what it was, as for the events' links.
+    if (opened) {
+        platform::TolvaneAnalytics::Create("tournaments_deeplink_opened")
+            .AddParam("link", events::StringExt::Truncate(link, events::StringExt::kDefaultMaxLength, false))
+            .Send();
+    }
     return opened;
 }
 

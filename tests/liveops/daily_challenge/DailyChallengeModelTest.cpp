@@ -1,5 +1,6 @@
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -167,6 +168,22 @@ TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_EQ(DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1, 23)),
               DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1)));
     EXPECT_EQ(DailyChallengeTimeManager::MonthDifference(Day(2025, 1, 15), Day(2024, 11, 30)), 2);
+    // A key wraps every 2^32 seconds; read near a date, it is the date of its wrap nearest that one.
+    const struct {
+        DateTime date, near;
+    } keys[] = {
+        {DateTime::From(2026, 1, 1), DateTime::From(2090, 6, 15)},
+        {DateTime::From(2026, 6, 1), DateTime::From(2026, 3, 15)},
+        {DateTime::From(2299, 10, 15), DateTime::From(2300, 1, 15)},
+        {DateTime::From(1960, 5, 1), DateTime::From(1961, 1, 1)},
+        {DateTime::From(9999, 12, 1), DateTime::MaxValue()},
+    };
+    for (const auto& entry : keys) {
+        SCOPED_TRACE(entry.date.ToString("yyyy-MM-dd"));
+        EXPECT_EQ(
+            DateTimeExtensions::FromUnixTimestampNear(DateTimeExtensions::ToUnixTimestamp(entry.date), entry.near),
+            entry.date);
+    }
 
     DailyChallengeBackendResponseModel response;
     for (const DateTime month : {DateTime::From(2025, 2, 1), DateTime::From(2024, 12, 1), DateTime::From(2025, 3, 1)}) {
@@ -220,21 +237,53 @@ TEST_F(DailyChallengeTest, AFirstRunStartsItsCalendarMonthsBeforeTheInstallOrAtA
     }
 }
 
-// However far the clock has run on from the first month, a start builds the same ten years of calendar, up to
-// today's month.
-TEST_F(DailyChallengeTest, AClockFarOnFromTheFirstMonthBuildsABoundedCalendarUpToToday) {
-    _settings->UseStaticData = true;
-    _settings->InstallDateYear = 2026;
-    _settings->InstallDateMonth = 1;
+// The calendar runs between its first month and today's, however far apart; a first month's key made past 2106 has
+// wrapped and is read nearest today, so that no clock makes the calendar span more than half a wrap of months (a
+// wrap against the last date there is).
+TEST_F(DailyChallengeTest, TheCalendarRunsFromItsFirstMonthToTodaysWithinHalfAWrapOfItsKey) {
+    constexpr double kHalfWrapSeconds = double(int64_t{1} << 31);
+    const struct {
+        DateTime now;
+        std::optional<DateTime> firstMonth;  // none: a fresh install's own
+        size_t months;                       // 0: any within half a wrap
+        DateTime front, back;
+    } cases[] = {
+        {DateTime::From(2300, 1, 15), {}, 4, DateTime::From(2299, 10, 1), DateTime::From(2300, 1, 1)},
+        {DateTime::From(2090, 6, 15), DateTime::From(2026, 1, 1), 774, DateTime::From(2026, 1, 1),
+         DateTime::From(2090, 6, 1)},
+        // The clock moved back before the first month.
+        {DateTime::From(2026, 3, 15), DateTime::From(2026, 6, 1), 4, DateTime::From(2026, 3, 1),
+         DateTime::From(2026, 6, 1)},
+        {DateTime::From(2300, 1, 1), DateTime::From(2026, 1, 1), 0, {}, {}},
+        {DateTime::From(5000, 6, 15), DateTime::From(2026, 1, 1), 0, {}, {}},
+        {DateTime::MaxValue(), DateTime::From(2026, 1, 1), 0, {}, {}},
+    };
     bool started = false;
-    for (const DateTime now : {DateTime::From(2300, 1, 1), DateTime::From(5000, 6, 15), DateTime::MaxValue()}) {
-        SCOPED_TRACE(now.ToString("yyyy-MM-dd"));
-        Clock::SetManual(now);
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.now.ToString("yyyy-MM-dd"));
+        Clock::SetManual(entry.now);
+        if (entry.firstMonth) {
+            DailyChallengeModuleDataModel& record = _controller->DataController()->Data();
+            record.FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(*entry.firstMonth);
+            record.UpdateFirstMonthDateTime();
+            _controller->DataController()->SaveModuleData();
+        }
         DailyChallengeController& controller = std::exchange(started, true) ? Restart() : Start();
         const std::vector<MonthDataPtr>& months = controller.CalendarDataController()->GetMonthsData();
-        ASSERT_EQ(months.size(), 120u);
-        EXPECT_EQ(months.back()->MonthDate, DateTimeExtensions::GetMonthDate(now));
-        EXPECT_EQ(months.front()->MonthDate, DateTimeExtensions::GetMonthDate(now).AddMonths(-119));
+        ASSERT_FALSE(months.empty());
+        const DateTime front = months.front()->MonthDate;
+        const DateTime back = months.back()->MonthDate;
+        if (entry.months != 0) {
+            EXPECT_EQ(months.size(), entry.months);
+            EXPECT_EQ(front, entry.front);
+            EXPECT_EQ(back, entry.back);
+        } else {
+            const DateTime today = DateTimeExtensions::GetMonthDate(entry.now);
+            EXPECT_TRUE(front == today || back == today);
+            // Against the last date there is, the nearer wrap may lie past it.
+            const double wraps = entry.now == DateTime::MaxValue() ? 2 : 1;
+            EXPECT_LE((back - front).TotalSeconds(), wraps * kHalfWrapSeconds + 31 * 86400.0);
+        }
     }
 }
 

@@ -12,14 +12,6 @@
 
 namespace veltrix::daily_challenge {
 
-namespace {
-
-/// The calendar reaches this many months back from the current one at most (or on from it, with the clock moved back
-/// before the first month): a first month far off would otherwise cost every start a record per month in between.
-constexpr int kMaxCalendarMonths = 120;
-
-}  // namespace
-
 void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataController& dataController,
                                                       DailyChallengeController& controller) {
     _dataController = &dataController;
@@ -64,9 +56,10 @@ std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(DateTi
 
 void DailyChallengeCalendarDataController::UpdateAllData() {
     _months.clear();
-    const DateTime today = DateTimeExtensions::GetMonthDate(DailyChallengeTimeManager::Today());
-    const DateTime first = std::clamp(DateTimeExtensions::GetMonthDate(_dataController->Data().FirstMonthDateTime()),
-                                      today.AddMonths(1 - kMaxCalendarMonths), today.AddMonths(kMaxCalendarMonths - 1));
+    const DateTime today = DailyChallengeTimeManager::Today();
+    // The first month's key read as the date nearest today: one made past 2106 has wrapped, and however far the clock
+    // has moved the calendar spans half a wrap (about 68 years) at most, a wrap only against the last date there is.
+    const DateTime first = DateTimeExtensions::FromUnixTimestampNear(_dataController->Data().FirstMonthDate, today);
     const std::vector<DateTime> months = MonthsBetween(first, today);
     _dataController->PrepareMonths(months);
     for (const DateTime month : months) UpdateCurrentMonth(month);

@@ -15,6 +15,17 @@ DateTime DateTimeExtensions::FromUnixTimestamp(uint32_t seconds) {
     return DateTime::UnixEpoch() + TimeSpan{static_cast<int64_t>(seconds) * TimeSpan::kTicksPerSecond};
 }
 
+DateTime DateTimeExtensions::FromUnixTimestampNear(uint32_t seconds, DateTime near) {
+    constexpr int64_t kWrap = (int64_t{1} << 32) * TimeSpan::kTicksPerSecond;
+    const DateTime date = FromUnixTimestamp(seconds);
+    const int64_t distance = near.ticks - date.ticks;
+    // Whole wraps towards `near`, rounded to the nearest, within the dates there are.
+    int64_t wraps = (distance + (distance < 0 ? -kWrap : kWrap) / 2) / kWrap;
+    while (date.ticks + wraps * kWrap > DateTime::MaxValue().ticks) --wraps;
+    while (date.ticks + wraps * kWrap < DateTime::MinValue().ticks) ++wraps;
+    return DateTime{date.ticks + wraps * kWrap};
+}
+
 DateTime DateTimeExtensions::GetMonthDate(DateTime date) {
     return DateTime::From(date.Year(), date.Month(), 1);
 }

@@ -12,6 +12,9 @@ struct DateTimeExtensions {
     /// A date before 1970 wraps into the unsigned range.
     static uint32_t ToUnixTimestamp(DateTime date);
     static DateTime FromUnixTimestamp(uint32_t seconds);
+    /// The date of those seconds nearest to `near`: a key wraps every 2^32 seconds (about 136 years), so a key made by
+    /// a clock past 2106 reads back one wrap or more too early.
+    static DateTime FromUnixTimestampNear(uint32_t seconds, DateTime near);
     /// 00:00 of the first day of the date's month. The time of day is always dropped, so that a moment late on the
     /// first and the month's key agree.
     static DateTime GetMonthDate(DateTime date);

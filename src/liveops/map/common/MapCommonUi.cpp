@@ -6,21 +6,15 @@
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "localization/components/LocalizedRichFont.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/widgets/framework/Constants.h"
 
 namespace veltrix::map {
 
-using engine::Keyframe;
-
 engine::Curve MapAnimationUtils::CreateCurve(float x1, float y1, float x2, float y2) {
-    const bool startsFlat = x1 == 0 && y1 == 0;
-    const bool endsFlat = x2 == 1 && y2 == 1;
     // Both ends at their corners is a straight line, which two flat keys would bend.
-    if (startsFlat && endsFlat) return engine::Curve::Linear({{0, 0}, {1, 1}});
-    // A handle with no reach in time gets the least, as the general curve gives it: its slope stays finite.
-    std::vector<Keyframe> keys = engine::Curve::CubicBezier(x1, y1, x2, y2).Keys();
-    if (startsFlat) keys.front() = Keyframe{.time = 0, .value = 0};
-    if (endsFlat) keys.back() = Keyframe{.time = 1, .value = 1};
-    return engine::Curve(std::move(keys));
+    if (x1 == 0 && y1 == 0 && x2 == 1 && y2 == 1) return engine::Curve::Linear({{0, 0}, {1, 1}});
+    // Otherwise the widgets' ease: a handle on its corner is flat, one with no reach in time gets the least.
+    return widgets::Constants::CreateCurve(x1, y1, x2, y2);
 }
 
 // Top cover
