@@ -12,7 +12,8 @@ enum class Damage {
     Delete,
     Garble,  ///< Bytes throughout the file are overwritten, the same ones each time.
     Cut,     ///< Only the first half is left, as after a write that stopped.
-    Flip,    ///< A few bits flipped in a record's values, as a failing disk leaves them: it often still decodes.
+    Flip,    ///< A few bytes of a record's copy flipped anywhere, as a failing disk leaves them; the copy's seal must
+             ///< tell.
 };
 
 Damage ParseDamage(std::string_view name);
