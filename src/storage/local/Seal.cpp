@@ -22,7 +22,9 @@ uint32_t Sum(std::string_view recordName, ByteView record) {
 }  // namespace
 
 Bytes Seal(std::string_view recordName, ByteView record) {
-    Bytes copy(record.begin(), record.end());
+    Bytes copy;
+    copy.reserve(record.size() + kSealSize);
+    copy.assign(record.begin(), record.end());
     const uint32_t sum = Sum(recordName, record);
     for (size_t i = 0; i < kSumSize; ++i) copy.push_back(static_cast<uint8_t>(sum >> (8 * i)));
     copy.insert(copy.end(), kMark.begin(), kMark.end());
