@@ -82,9 +82,12 @@ struct Kept {
     int levels = 0;
     int coins = 0;
     std::set<std::string> events;
+    /// Every item held, boosters too, for comparing two starts.
+    std::string inventory;
 
-    static Kept Read(const Playthrough& playthrough) {
-        return {playthrough.LevelsCompleted().value_or(-1), playthrough.Coins().value_or(-1), LiveEvents()};
+    static Kept Read(Playthrough& playthrough) {
+        return {playthrough.LevelsCompleted().value_or(-1), playthrough.Coins().value_or(-1), LiveEvents(),
+                playthrough.Game().Execute("state")["inventory"].dump()};
     }
 };
 
@@ -190,12 +193,9 @@ void DamageFile(const fs::path& file, Damage damage) {
     if (damage == Damage::Cut) {
         bytes.resize(bytes.size() / 2);
     } else if (damage == Damage::Flip) {
-        // Anywhere: the header, the description, the values and the seal behind them. About one byte in eight, and
-        // no more than nine, each flipped in at least one bit.
-        const size_t changes = std::clamp<size_t>(bytes.size() / 8, 1, 9);
-        for (size_t i = 0; i < changes && !bytes.empty(); ++i) {
-            bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
-        }
+        // One byte anywhere, the header, the description, the values or the seal behind them, flipped in at least
+        // one bit: without its seal the copy would often still decode, with a wrong number in it.
+        if (!bytes.empty()) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
     } else {
         // A few bytes in every stretch of 64, so that no part of a larger file is spared.
         const size_t changes = std::max<size_t>(1, bytes.size() / 16);
@@ -267,10 +267,9 @@ int RunDamage(const DamageOptions& options) {
         std::optional<std::string> loss = isLossChecked ? Loss(playthrough, kept) : std::nullopt;
         if (!isLossChecked) driver::WaitForStartUp(playthrough.Game());
         const Kept seen = Kept::Read(playthrough);
-        if (!loss && expected && (seen.levels != expected->levels || seen.coins != expected->coins)) {
-            loss =
-                fmt::format("the damaged copy was read: completed levels {} and {} coins, where without it {} and {}",
-                            seen.levels, seen.coins, expected->levels, expected->coins);
+        if (!loss && expected && (seen.levels != expected->levels || seen.inventory != expected->inventory)) {
+            loss = fmt::format("the damaged copy was read: completed levels {} and {}, where without it {} and {}",
+                               seen.levels, seen.inventory, expected->levels, expected->inventory);
         }
         if (loss) {
             std::cerr << "FAULT " << faultFile.string() << ": " << *loss << "\n";

@@ -12,8 +12,7 @@ enum class Damage {
     Delete,
     Garble,  ///< Bytes throughout the file are overwritten, the same ones each time.
     Cut,     ///< Only the first half is left, as after a write that stopped.
-    Flip,    ///< A few bytes of a record's copy flipped anywhere, as a failing disk leaves them; the copy's seal must
-             ///< tell.
+    Flip,    ///< A byte of a record's copy flipped anywhere, as a failing disk leaves it; its seal must tell.
 };
 
 Damage ParseDamage(std::string_view name);
