@@ -207,7 +207,7 @@ TEST_F(PostcardEventTest, ANewEventStartsOnceAndKeepsItsRecordsInRotatingCopies)
     EXPECT_GE(Copies("finish_data").size(), 2u);
     const auto progress = Copies("progresses/" + std::to_string(kSeaside));
     ASSERT_GE(progress.size(), 2u);
-    for (const auto& [name, bytes] : progress) EXPECT_EQ(bytes, 129u) << name;
+    for (const auto& [name, bytes] : progress) EXPECT_EQ(bytes, 137u) << name;
 }
 
 TEST_F(PostcardEventTest, TheBannerOpensTheScreenWhoseTutorialComesOnceAndLeavesEveryButtonWorking) {
