@@ -223,7 +223,8 @@ TEST_F(MapEventTest, ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
     options.host.offline = true;
     Install();
     Quit();
-    for (const auto& [stem, size] : {std::pair{"common_data", 98u}, std::pair{"finish_data", 71u}}) {
+    // Each the container and its 8-byte seal.
+    for (const auto& [stem, size] : {std::pair{"common_data", 106u}, std::pair{"finish_data", 79u}}) {
         const auto copies = Copies(stem);
         ASSERT_FALSE(copies.empty()) << stem;
         for (const auto& [name, bytes] : copies) EXPECT_EQ(bytes, size) << name;
@@ -443,12 +444,13 @@ TEST_F(MapEventTest, AGarbledNewestProgressCopyIsRefusedAndTheOneBeforeItIsReadN
     auto record = storage::DeserializeContainer<map::MapSimpleEventData>(AsBytes(bytes));
     EXPECT_EQ(record.progressData.currentStageIndex, 1u);
     EXPECT_EQ(record.progressData.currentLevelGlobalIndex, 2u);
-    // A byte flipped inside each of the stage's and the level's numbers, as a failing disk leaves them: the copy
-    // still decodes, at a place far past the map's end.
+    // A byte flipped inside each of the stage's and the level's numbers, as a failing disk leaves them: the container
+    // still decodes, at a place far past the map's end. The copy's seal behind it stays as it was.
     record.progressData.currentStageIndex ^= 0x5A00;
     record.progressData.currentLevelGlobalIndex ^= 0x5A00;
-    const Bytes garbled = storage::SerializeContainer(record);
-    ASSERT_EQ(garbled.size(), bytes.size());
+    Bytes garbled = storage::SerializeContainer(record);
+    ASSERT_LT(garbled.size(), bytes.size());
+    garbled.insert(garbled.end(), bytes.begin() + static_cast<std::ptrdiff_t>(garbled.size()), bytes.end());
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(garbled.data()), static_cast<std::streamsize>(garbled.size()));
 

@@ -171,7 +171,8 @@ TEST_F(PostcardEventTest, ANewEventStartsOnceAndKeepsItsRecordsInRotatingCopies)
     options.host.offline = true;
     Install();
     Quit();
-    for (const auto& [stem, size] : {std::pair{"common_data", 107u}, std::pair{"finish_data", 80u}}) {
+    // Each the container and its 8-byte seal.
+    for (const auto& [stem, size] : {std::pair{"common_data", 115u}, std::pair{"finish_data", 88u}}) {
         const auto copies = Copies(stem);
         ASSERT_FALSE(copies.empty()) << stem;
         for (const auto& [name, bytes] : copies) EXPECT_EQ(bytes, size) << name;
@@ -206,7 +207,7 @@ TEST_F(PostcardEventTest, ANewEventStartsOnceAndKeepsItsRecordsInRotatingCopies)
     EXPECT_GE(Copies("finish_data").size(), 2u);
     const auto progress = Copies("progresses/" + std::to_string(kSeaside));
     ASSERT_GE(progress.size(), 2u);
-    for (const auto& [name, bytes] : progress) EXPECT_EQ(bytes, 129u) << name;
+    for (const auto& [name, bytes] : progress) EXPECT_EQ(bytes, 137u) << name;
 }
 
 TEST_F(PostcardEventTest, TheBannerOpensTheScreenWhoseTutorialComesOnceAndLeavesEveryButtonWorking) {

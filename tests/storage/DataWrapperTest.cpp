@@ -94,6 +94,71 @@ TEST_F(DataWrapper, WithTheLatestCopyGoneTheOneBeforeItIsRead) {
     }
 }
 
+// A garbled byte in a number or a text still decodes, and so does another record of the same type; neither is what was
+// written here.
+TEST_F(DataWrapper, ACopyThatIsNotTheOneWrittenIsRefusedForTheOneBefore) {
+    Make()->Write(Note{"old"});
+    Make()->Write(Note{"new"});
+    Make("Other")->Write(Note{"new"});
+    const std::string newest = _path + "_back01";
+    const Bytes written = core::File::ReadAllBytes(newest);
+    EXPECT_EQ(DeserializeContainer<Note>(written).text, "new") << "a reader of the container alone still reads it";
+
+    std::vector<std::pair<std::string, Bytes>> copies;
+    for (size_t at = 0; at < written.size(); ++at) {
+        copies.emplace_back(fmt::format("byte {}", at), written);
+        copies.back().second[at] ^= 0x5A;
+    }
+    copies.emplace_back("another record's", core::File::ReadAllBytes(_folder + "/Other_back00"));
+    for (const bool isAsync : {false, true}) {
+        for (const auto& [name, copy] : copies) {
+            SCOPED_TRACE(testing::Message() << (isAsync ? "async, " : "lazy, ") << name);
+            core::File::WriteAllBytes(newest, copy);
+            EXPECT_EQ(isAsync ? Make<AsyncDataWrapper<Note>>()->Data().text : Make()->Data().text,
+                      isAsync ? "old" : "old, validated");
+            EXPECT_EQ(TakeFailureReasons(), (Strings{"deserialization_failure", "restore_backup_success"}));
+        }
+    }
+}
+
+// Saves from before the seals: the container alone, which ends where its header says.
+TEST_F(DataWrapper, ACopyWithoutASealIsReadWhenItIsAWholeContainer) {
+    const auto bare = [](std::string text, std::string_view tail = "") {
+        Bytes bytes = SerializeContainer(Note{std::move(text)});
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
+    const Bytes whole = bare("new");
+    const Bytes cut(whole.begin(), whole.end() - 1);
+    const Strings refused = {"deserialization_failure", "restore_backup_success"};
+    const struct {
+        const char* name;
+        Bytes newest;
+        const char* text;
+        Strings reasons;
+    } cases[] = {
+        {"whole", whole, "new, validated", {}},
+        {"with bytes after its end", bare("new", "junk"), "old, validated", refused},
+        {"with a seal that does not hold", bare("new", std::string("\x01\x02\x03\x04\xFF") + "CRC"), "old, validated",
+         refused},
+        {"cut short", cut, "old, validated", refused},
+    };
+    for (const auto& each : cases) {
+        Wipe();
+        PlantBare("00", bare("old"));
+        PlantBare("01", each.newest);
+        EXPECT_EQ(Make()->Data().text, each.text) << each.name;
+        EXPECT_EQ(TakeFailureReasons(), each.reasons) << each.name;
+    }
+    Wipe();
+    PlantBare("00", bare("old"));
+    Make()->Write(Note{"sealed"});
+    EXPECT_EQ(Make()->Data().text, "sealed, validated");
+    core::File::Delete(_path + "_back01");
+    EXPECT_EQ(Make()->Data().text, "old, validated") << "a bare copy stays readable beside sealed ones";
+    EXPECT_EQ(TakeFailureReasons(), Strings());
+}
+
 TEST_F(DataWrapper, AFailedWriteReachesTheHookAndTheCaller) {
     auto wrapper = Make();
     const test::FileFault fault({.kind = test::FileFault::Kind::FailAlways, .operation = core::FileOperation::Write});

@@ -35,6 +35,15 @@ TEST_F(StorageIO, AReadFallsBackPastCopiesThatCannotBeRead) {
     EXPECT_EQ(failures[2].Param("message"), "main failure: FileIsEmpty  | ");
 }
 
+// The layout on disk, which every later version has to read: the bytes, the CRC-32 of the record's path within the data
+// folder, a zero byte and the bytes, and the mark.
+TEST_F(StorageIO, ACopyIsTheBytesAndTheirSeal) {
+    Write("abc");
+    EXPECT_EQ(core::File::ReadAllBytes(_path + "_back00"),
+              (Bytes{'a', 'b', 'c', 0xFA, 0x72, 0x91, 0x98, 0xFF, 'C', 'R', 'C'}));
+    EXPECT_EQ(Read(), "abc");
+}
+
 TEST_F(StorageIO, FailuresComeBackWithTheirReason) {
     Wipe();
     EXPECT_EQ(Io().Read(_path).failureReason, ReadFailureReason::FileNotFound);

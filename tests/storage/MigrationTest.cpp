@@ -1,16 +1,25 @@
 #include "RingFixture.h"
+#include "storage/Serializer.h"
 
 namespace veltrix::storage {
 namespace {
 
+struct Named {
+    std::string name;
+
+    static constexpr auto Schema = Record<1>("Named", Field<1>(&Named::name));
+};
+
 class StorageMigration : public RingFixture {
 protected:
-    /// A plain file that holds its own name.
+    /// A plain file as the older scheme wrote it: the container of a record that holds the file's own name.
     std::string Legacy(const std::string& name) {
         const std::string path = DataFolder() / name;
-        core::File::WriteAllText(path, name);
+        core::File::WriteAllBytes(path, SerializeContainer(Named{name}));
         return path;
     }
+
+    std::string ReadName() { return DeserializeContainer<Named>(Io().Read(_path).bytes).name; }
 
     std::string Refusal(const MigrationInfo& info) {
         EXPECT_FALSE(_storage->Migration().TryMigrate(info));
@@ -26,8 +35,8 @@ TEST_F(StorageMigration, TheLatestFilesBecomeTheCopies) {
     EXPECT_TRUE(_storage->Migration().TryMigrate({"Note", _folder, files}));
 
     EXPECT_EQ(Copies(), "00 01 02");
-    EXPECT_EQ(core::File::ReadAllText(_path + "_back00"), "b");
-    EXPECT_EQ(Read(), "d");
+    EXPECT_EQ(core::File::ReadAllBytes(_path + "_back00"), SerializeContainer(Named{"b"}));
+    EXPECT_EQ(ReadName(), "d");
     for (const std::string& file : files) EXPECT_FALSE(core::File::Exists(file));
 }
 

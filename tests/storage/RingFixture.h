@@ -5,6 +5,7 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "storage/local/Seal.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::storage {
@@ -25,9 +26,15 @@ protected:
     WriteResult Write(std::string_view text) { return Io().Write(_path, AsBytes(text)); }
     std::string Read() { return std::string(AsText(Io().Read(_path).bytes)); }
 
+    /// A copy as a write leaves it, sealed; an empty one stays empty, as the disk may leave it.
     void Plant(const std::string& suffix, std::string_view content) {
+        PlantBare(suffix, content.empty() ? Bytes() : Seal(PathData::TryCreate(_path)->RecordName(), AsBytes(content)));
+    }
+
+    /// A copy of the bytes alone, as versions wrote them before copies were sealed.
+    void PlantBare(const std::string& suffix, ByteView bytes) {
         core::Directory::Create(_folder);
-        core::File::WriteAllText(_path + "_back" + suffix, content);
+        core::File::WriteAllBytes(_path + "_back" + suffix, bytes);
     }
 
     /// What follows "Note_back" in each file's name, joined by spaces.

@@ -82,9 +82,12 @@ struct Kept {
     int levels = 0;
     int coins = 0;
     std::set<std::string> events;
+    /// Every item held, boosters too, for comparing two starts.
+    std::string inventory;
 
-    static Kept Read(const Playthrough& playthrough) {
-        return {playthrough.LevelsCompleted().value_or(-1), playthrough.Coins().value_or(-1), LiveEvents()};
+    static Kept Read(Playthrough& playthrough) {
+        return {playthrough.LevelsCompleted().value_or(-1), playthrough.Coins().value_or(-1), LiveEvents(),
+                playthrough.Game().Execute("state")["inventory"].dump()};
     }
 };
 
@@ -96,9 +99,12 @@ bool IsDownloadOrLiveOps(const fs::path& file) {
            text.starts_with("TolvaneData/");
 }
 
-/// A record that a live-ops module keeps, whose values a flip may change without breaking its container.
-bool IsLiveOpsRecord(const fs::path& file) {
-    return file.generic_string().find("/save/ops/") != std::string::npos;
+/// A copy of a stored record, the game's or a module's, a save or a download's bookkeeping: "name_back02".
+bool IsRecordCopy(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const size_t copy = name.rfind("_back");
+    const auto isDigit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(name[at])) != 0; };
+    return copy != std::string::npos && name.size() == copy + 7 && isDigit(copy + 5) && isDigit(copy + 6);
 }
 
 /// The copy of its record that was written last, and so the one read: a flip in an older copy that decodes is never
@@ -187,17 +193,9 @@ void DamageFile(const fs::path& file, Damage damage) {
     if (damage == Damage::Cut) {
         bytes.resize(bytes.size() / 2);
     } else if (damage == Damage::Flip) {
-        // A container's values follow its header (19 bytes, the description's length at 9) and the description.
-        size_t values = 0;
-        if (bytes.size() > 20 && bytes[0] == 1) {
-            values = 20 + (static_cast<unsigned char>(bytes[9]) | static_cast<unsigned char>(bytes[10]) << 8);
-        }
-        if (values >= bytes.size()) values = 0;
-        // About one byte in eight, and no more than nine, each flipped in at least one bit.
-        const size_t changes = std::clamp<size_t>((bytes.size() - values) / 8, 1, 9);
-        for (size_t i = 0; i < changes && values < bytes.size(); ++i) {
-            bytes[values + random() % (bytes.size() - values)] ^= static_cast<char>(1 + random() % 255);
-        }
+        // One byte anywhere, the header, the description, the values or the seal behind them, flipped in at least
+        // one bit: without its seal the copy would often still decode, with a wrong number in it.
+        if (!bytes.empty()) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
     } else {
         // A few bytes in every stretch of 64, so that no part of a larger file is spared.
         const size_t changes = std::max<size_t>(1, bytes.size() / 16);
@@ -246,8 +244,11 @@ int RunDamage(const DamageOptions& options) {
     int faults = 0;
     int runs = 0;
     const fs::path copy = options.workFolder / "copy";
+    // Gives what the game holds once it has started on the damage; nothing after a fault. `expected` is what it must
+    // hold: a flipped copy is refused for the older one, just as when the copy is missing.
     const auto tryDamaged = [&](const std::vector<std::string>& damage, const std::string& name, bool isPlayed = true,
-                                bool isLossChecked = false) {
+                                bool isLossChecked = false,
+                                const std::optional<Kept>& expected = std::nullopt) -> std::optional<Kept> {
         fs::remove_all(copy);
         driver::DriverOptions game = GameOptions(copy);
         if (isPlayed) {
@@ -261,33 +262,53 @@ int RunDamage(const DamageOptions& options) {
         ++runs;
         if (!Check(playthrough, damage, faultFile, before)) {
             ++faults;
-            return;
+            return std::nullopt;
         }
-        if (const std::optional<std::string> loss = isLossChecked ? Loss(playthrough, kept) : std::nullopt) {
+        std::optional<std::string> loss = isLossChecked ? Loss(playthrough, kept) : std::nullopt;
+        if (!isLossChecked) driver::WaitForStartUp(playthrough.Game());
+        const Kept seen = Kept::Read(playthrough);
+        if (!loss && expected && (seen.levels != expected->levels || seen.inventory != expected->inventory)) {
+            loss = fmt::format("the damaged copy was read: completed levels {} and {}, where without it {} and {}",
+                               seen.levels, seen.inventory, expected->levels, expected->inventory);
+        }
+        if (loss) {
             std::cerr << "FAULT " << faultFile.string() << ": " << *loss << "\n";
             std::vector<std::string> recorded = before;
             recorded.insert(recorded.end(), playthrough.History().begin(), playthrough.History().end());
             WriteRecording(faultFile, recorded, *loss);
             ++faults;
-            return;
+            return std::nullopt;
         }
-        faults += !Check(playthrough, kPlay, faultFile, before);
+        if (!Check(playthrough, kPlay, faultFile, before)) {
+            ++faults;
+            return std::nullopt;
+        }
+        return seen;
     };
+    int flips = 0;
     for (const fs::path& file : files) {
+        // The copy that a read takes: a flip in an older one is never seen while this one reads.
+        const bool isFlipped = IsRecordCopy(file) && IsNewestCopy(base, file);
+        std::optional<Kept> withoutCopy;
         for (const Damage damage : {Damage::Delete, Damage::Garble, Damage::Cut, Damage::Flip}) {
-            if ((damage == Damage::Flip && (!IsLiveOpsRecord(file) || !IsNewestCopy(base, file))) ||
-                (options.only && damage != *options.only)) {
+            // A flip is judged against the copy deleted, which a flip alone runs too.
+            const bool isReference = damage == Damage::Delete && isFlipped && options.only == Damage::Flip;
+            if ((damage == Damage::Flip && !isFlipped) || (options.only && damage != *options.only && !isReference)) {
                 continue;
             }
             // Named by the whole path: modules keep records of the same names.
             std::string name = fmt::format("{}-{}", file.generic_string(), DamageName(damage));
             std::ranges::replace(name, '/', '_');
-            tryDamaged({fmt::format("damage {} {}", file.string(), DamageName(damage))}, name, true,
-                       IsDownloadOrLiveOps(file));
+            const std::optional<Kept> seen =
+                tryDamaged({fmt::format("damage {} {}", file.string(), DamageName(damage))}, name, true,
+                           IsDownloadOrLiveOps(file), damage == Damage::Flip ? withoutCopy : std::nullopt);
+            if (damage == Damage::Delete) withoutCopy = seen;
+            flips += damage == Damage::Flip;
         }
     }
     if (options.only) {
-        std::cout << fmt::format("damage: {} files, {} runs, {} faults\n", files.size(), runs, faults);
+        std::cout << fmt::format("damage: {} files, {} runs ({} copies flipped), {} faults\n", files.size(), runs,
+                                 flips, faults);
         return faults;
     }
     // A disk that fills under a played game, and one that is full from the first run; then room again.
@@ -295,7 +316,8 @@ int RunDamage(const DamageOptions& options) {
                                                "restart",      "start", "solve 3", "full-disk off", "restart"};
     tryDamaged(fullDisk, "full-disk");
     tryDamaged(fullDisk, "full-disk-first-run", false);
-    std::cout << fmt::format("damage: {} files, {} runs, {} faults\n", files.size(), runs, faults);
+    std::cout << fmt::format("damage: {} files, {} runs ({} copies flipped), {} faults\n", files.size(), runs, flips,
+                             faults);
     return faults;
 }
 

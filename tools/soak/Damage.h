@@ -12,7 +12,7 @@ enum class Damage {
     Delete,
     Garble,  ///< Bytes throughout the file are overwritten, the same ones each time.
     Cut,     ///< Only the first half is left, as after a write that stopped.
-    Flip,    ///< A few bits flipped in a record's values, as a failing disk leaves them: it often still decodes.
+    Flip,    ///< A byte of a record's copy flipped anywhere, as a failing disk leaves it; its seal must tell.
 };
 
 Damage ParseDamage(std::string_view name);

@@ -34,8 +34,8 @@ constexpr const char* kUsage = R"(usage: veltrix-soak MODE [options]
   monkey [--actions N] [--seed S]   random input, device trouble and correct play, watched after every action
   kills [--kills N] [--seed S]      a player killed at random moments must keep what it finished
   damage [--files N] [--seed S] [--damage delete|garble|cut|flip]
-                                    each saved or cached file deleted, garbled or cut, each live-ops
-                                    record's values flipped, then a full disk; or only the one damage
+                                    each saved or cached file deleted, garbled or cut, each record's
+                                    newest copy flipped anywhere, then a full disk; or only the one damage
   short                             a little of each, for the test suite
   replay [--trace] FILE|FOLDER...   runs recordings, each on an empty data folder
 Options: --work DIR (scratch, removed after a clean run), --faults DIR (where a fault's recording goes).)";

@@ -29,6 +29,7 @@ public:
     static bool LooksLikeCopy(std::string_view file);
 
     const std::string& FullPath() const { return _path.fullPath; }
+    const PathData& Path() const { return _path; }
     const SortedBackups& Sorted() const { return _sorted; }
     bool IsEmpty() const { return Count() == 0; }
     int Count() const { return _sorted.Count(); }

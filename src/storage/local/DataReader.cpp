@@ -3,6 +3,7 @@
 #include "core/files/File.h"
 #include "core/files/FileException.h"
 #include "storage/local/AnalyticEvents.h"
+#include "storage/local/Seal.h"
 
 namespace veltrix::storage {
 namespace {
@@ -12,7 +13,14 @@ ReadResult ReadNextCopy(Backups backups) {
     ReadResult result{.backups = std::move(backups)};
     try {
         result.bytes = core::File::ReadAllBytes(copy);
-        if (result.bytes.empty()) result.failureReason = ReadFailureReason::FileIsEmpty;
+        if (result.bytes.empty()) {
+            result.failureReason = ReadFailureReason::FileIsEmpty;
+        } else if (const std::optional<size_t> length = Unseal(result.backups.Path().RecordName(), result.bytes)) {
+            result.bytes.resize(*length);
+        } else {
+            result.bytes.clear();
+            result.isDamaged = true;
+        }
     } catch (const core::FileException& error) {
         result.failureReason = ReadFailureReason::Undefined;
         result.exception = error.what();
@@ -52,7 +60,7 @@ bool DataReader::ReadFromBackups(const ReadResult& mainResult, const Accept& acc
     last = mainResult;
     while (last.backups.HasUnchecked()) {
         last = ReadNextCopy(last.backups);
-        if (last.IsSuccess() && accept(last.bytes)) {
+        if (last.IsIntact() && accept(last.bytes)) {
             _analytic.SendBackupSuccessfullyRestored(mainResult);
             return true;
         }

@@ -15,10 +15,11 @@ public:
 
     DataReader(int saveFilesCount, AnalyticEvents& analytic);
 
-    /// The latest copy that can be read, or the last failure.
+    /// The latest copy that can be read, or the last failure. A latest copy that is damaged comes as it is, to be
+    /// restored as one that does not decode.
     ReadResult Read(const PathData& path, const std::stop_token& token = {}) const;
 
-    /// After `rejected` was read but did not decode: offers the older copies until one is accepted.
+    /// After `rejected` was read but was damaged or did not decode: offers the older copies until one is accepted.
     bool Restore(const ReadResult& rejected, const Accept& accept) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/files/FileException.h"
+#include "storage/local/Seal.h"
 
 namespace veltrix::storage {
 
@@ -17,7 +18,8 @@ WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::s
         // An empty write makes the folder too, as every write does, and only then is refused.
         if (!core::Directory::Exists(path.pathToDirectory)) core::Directory::Create(path.pathToDirectory);
         if (bytes.empty()) return {WriteFailureReason::DataIsEmpty, backups};
-        core::File::WriteAllBytes(path.StagingPath(), bytes);
+        // The seal goes with the bytes in one file, so that no copy is ever without its own.
+        core::File::WriteAllBytes(path.StagingPath(), Seal(path.RecordName(), bytes));
         if (!token.stop_requested()) {
             Commit(path, backups.Sorted());
             return result;

@@ -8,9 +8,10 @@ namespace veltrix::storage {
 
 /// Adds a copy to a file's ring. For any thread.
 ///
-/// Wherever the process dies, the latest copy is the old record or the whole new one. The bytes are staged beside the
-/// ring, then take the place of the earliest copy, which is renumbered in one step: the ring never holds a part of a
-/// record, and never loses the free number that marks its latest copy.
+/// Wherever the process dies, the latest copy is the old record or the whole new one. The bytes and their seal are
+/// staged in one file beside the ring, then take the place of the earliest copy, which is renumbered in one step: the
+/// ring never holds a part of a record or a copy without its seal, and never loses the free number that marks its
+/// latest copy.
 class DataWriter {
 public:
     DataWriter(int saveFilesCount, AnalyticEvents& analytic);

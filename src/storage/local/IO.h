@@ -16,7 +16,7 @@ class IO : public Object {
 public:
     IO(int saveFilesCount, AnalyticEvents& analytic, Disk disk);
 
-    /// The latest copy that can be read.
+    /// The latest copy that can be read; `isDamaged` when it is not what was written.
     ReadResult Read(const std::string& fullPath);
 
     /// Runs on the worker that read, with the result and a reader for the older copies that waits for no queue.
@@ -27,7 +27,8 @@ public:
     std::shared_ptr<const ReadResult> ReadAsync(const std::string& fullPath, Callback<const ReadResult&> done = {},
                                                 std::stop_token token = {}, OnWorker onWorker = {});
 
-    /// After `rejected` was read but did not decode: offers the older copies, latest first, until one is accepted.
+    /// After `rejected` was read but was damaged or did not decode: offers the older copies, latest first, until one is
+    /// accepted.
     bool TryRestoreFromBackups(const ReadResult& rejected, const DataReader::Accept& accept);
 
     WriteResult Write(const std::string& fullPath, ByteView bytes);

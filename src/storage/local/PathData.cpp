@@ -4,6 +4,7 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "engine/scene/Application.h"
 
 namespace veltrix::storage {
 
@@ -19,6 +20,13 @@ std::string PathData::CopyPath(int id) const {
 
 std::string PathData::StagingPath() const {
     return fmt::format("{}{}{}", fullPath, kBackupPostfix, core::File::kTemporarySuffix);
+}
+
+std::string PathData::RecordName() const {
+    std::string folder = Application::DataFolder().generic_string();
+    while (folder.ends_with('/')) folder.pop_back();
+    if (folder.empty() || !fullPath.starts_with(folder + '/')) return fullPath;
+    return fullPath.substr(folder.size() + 1);
 }
 
 }  // namespace veltrix::storage

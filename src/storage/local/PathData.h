@@ -20,6 +20,10 @@ struct PathData {
     /// Where a write is prepared before it joins the copies.
     std::string StagingPath() const;
 
+    /// What the copies' seals name the record by: its path within the data folder, which stays the same when the
+    /// folder moves. A path outside it names itself.
+    std::string RecordName() const;
+
     bool operator==(const PathData&) const = default;
 };
 

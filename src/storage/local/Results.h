@@ -14,9 +14,15 @@ struct ReadResult {
     Backups backups = Backups();
     /// The message of the error behind `Undefined`.
     std::optional<std::string> exception;
+    /// The record's bytes, without the copy's seal.
     Bytes bytes;
+    /// The copy was read but is not what was written (its seal fails), so it has no bytes. It counts as read, and is
+    /// refused as bytes that do not decode are: the older copies are offered in its place.
+    bool isDamaged = false;
 
     bool IsSuccess() const { return failureReason == ReadFailureReason::None; }
+    /// Read and sound: bytes to offer for decoding.
+    bool IsIntact() const { return IsSuccess() && !isDamaged; }
 };
 
 struct WriteResult {

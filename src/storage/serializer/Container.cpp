@@ -122,6 +122,14 @@ bool TryReadContainer(const RecordCodec& root, ByteView bytes, void* record, std
     }
 }
 
+bool IsWholeContainer(ByteView bytes) {
+    if (bytes.size() < kDescriptionOffset) return false;
+    ByteReader reader(bytes);
+    reader.Read<uint8_t>();
+    const SerializationHeader header = ReadHeader(reader);
+    return bytes.size() == uint64_t{kDescriptionOffset} + header.descriptionLength + kMarkerSize + header.contentLength;
+}
+
 void SetUnsupportedTypeError(const char* typeName, const char* facadeName, std::string* error) {
     if (error) *error = fmt::format("Type '{}' is not supported by '{}' facade", typeName, facadeName);
 }

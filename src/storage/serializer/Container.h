@@ -18,6 +18,9 @@ std::optional<Bytes> TryWriteContainer(const RecordCodec& root, const void* reco
 bool ReadContainer(const RecordCodec& root, ByteView bytes, void* record, Generation generation);
 bool TryReadContainer(const RecordCodec& root, ByteView bytes, void* record, std::string* error);
 
+/// Whether the bytes end where their header says that the container ends, as every container written does.
+bool IsWholeContainer(ByteView bytes);
+
 void SetUnsupportedTypeError(const char* typeName, const char* facadeName, std::string* error);
 
 }  // namespace veltrix::storage::detail

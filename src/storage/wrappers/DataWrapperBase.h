@@ -83,7 +83,7 @@ protected:
             read,
             [&](ByteView bytes) {
                 record = TryDeserialize(bytes);
-                // A flipped byte inside a number still decodes: only the record's own rules can tell.
+                // A copy from before the seals may hold a flipped byte that still decodes: its rules are all there is.
                 if (record && !IsSound(*record)) record.reset();
                 return record.has_value();
             },

@@ -15,7 +15,7 @@ std::optional<ReadResult> DataWrapperRoot::ReadIfExists() {
 
 void DataWrapperRoot::Decode(const ReadResult& read, const DataReader::Accept& decode, const Restore& restore) {
     // A failed read has been through the older copies already.
-    if (!read.IsSuccess() || decode(read.bytes)) return;
+    if (!read.IsSuccess() || (read.IsIntact() && decode(read.bytes))) return;
     restore ? restore(read, decode) : _io->TryRestoreFromBackups(read, decode);
 }
 
