@@ -403,7 +403,8 @@ struct PostcardStageViewSettings {
     std::string LockedPicture;
     bool HasGlow = true;
     bool HasShadow = true;
-    bool HasMissClickButton = true;
+    /// Off: the tiles cover the whole card, and the screen does nothing with a tap beside them.
+    bool HasMissClickButton = false;
     /// The open look's inset from the card (left, top, right, bottom). The tiles cover the picture, so any margin or
     /// gap shows part of it before its tiles open.
     Vec4 OpenLookMargin{0, 0, 0, 0};
