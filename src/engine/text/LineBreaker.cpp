@@ -91,6 +91,28 @@ LineRange NextLine(const TextContent& content, int first, float width) {
     return line;
 }
 
+/// The last place in (first, end) where a line may begin, or `first`.
+int LastBreakWithin(const TextContent& content, int first, int end) {
+    for (int at = end - 1; at > first; --at) {
+        if (content.breaks[at]) return at;
+    }
+    return first;
+}
+
+/// A word left alone on a paragraph's last line takes the word before it along, where the line has room for both
+/// and the line above keeps two words of its own.
+void KeepLastWordCompany(const TextContent& content, LineRange& above, LineRange& last, float width) {
+    if (content.breaks.empty() || above.splitsWord || last.splitsWord) return;
+    if (LastBreakWithin(content, last.first, last.inkEnd) != last.first) return;
+    const int moved = LastBreakWithin(content, above.first, above.end);
+    if (LastBreakWithin(content, above.first, moved) == above.first) return;
+    LineRange joined = Measure(content, moved, last.end);
+    if (joined.width > width * kWidthTolerance) return;
+    joined.endsParagraph = true;
+    above = Measure(content, above.first, moved);
+    last = joined;
+}
+
 }  // namespace
 
 std::vector<LineRange> BreakLines(const TextContent& content, float width) {
@@ -99,6 +121,10 @@ std::vector<LineRange> BreakLines(const TextContent& content, float width) {
     std::vector<LineRange> lines{NextLine(content, 0, width)};
     while (lines.back().end < length) lines.push_back(NextLine(content, lines.back().end, width));
     if (length > 0 && IsLineFeed(content.text.back())) lines.push_back(NextLine(content, length, width));
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].endsParagraph && !lines[i - 1].endsParagraph)
+            KeepLastWordCompany(content, lines[i - 1], lines[i], width);
+    }
     return lines;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,31 @@ TEST_F(TextLayoutTest, LinesTileTheTextWithoutItsTags) {
     EXPECT_THAT(LinesOf("😀 well-known", WidthOf("😀 well-kno")), ElementsAre("😀 well-", "known"));
     EXPECT_THAT(LinesOf("mmmmm", WidthOf("mm")), ElementsAre("mm", "mm", "m"));
     EXPECT_THAT(LinesOf("ab", 0), ElementsAre("a", "b"));
+}
+
+TEST_F(TextLayoutTest, ALastLineKeepsTwoWordsWhereTheLineAboveCanSpareOne) {
+    const auto lastWords = [this](std::string_view text, float width) {
+        const std::vector<std::string> lines = LinesOf(text, width);
+        return std::ranges::count(lines.back(), ' ') + 1;
+    };
+    struct Case {
+        std::string_view text;
+        std::string_view fullLine;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Finish the card before this one", "Finish the card before this", {"Finish the card before ", "this one"}},
+        {"aaa bbb ccc ddd\naaa bbb ccc ddd", "aaa bbb ccc", {"aaa bbb ", "ccc ddd\n", "aaa bbb ", "ccc ddd"}},
+        // The line above would keep a lone word itself, or the two words do not fit together.
+        {"one two three", "one two", {"one two ", "three"}},
+        {"aaa bbb ccc dddddddddddd", "dddddddddddd", {"aaa bbb ccc ", "dddddddddddd"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinesOf(c.text, WidthOf(c.fullLine) + 3), c.lines) << c.text;
+
+    // The same in a right-to-left text, where the lone word would be the last one read.
+    style.rightToLeft = true;
+    const std::string arabic = "افز بمستويات اللعبة لتربح مزيدًا من المفاتيح.";
+    EXPECT_EQ(lastWords(arabic, WidthOf("افز بمستويات اللعبة لتربح مزيدًا من") + 3), 2);
 }
 
 TEST_F(TextLayoutTest, ABoxOfThePreferredSizeHoldsTheText) {

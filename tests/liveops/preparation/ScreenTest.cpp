@@ -161,6 +161,24 @@ TEST_F(PreparationScreenTest, AFreshEventPointsAtPlayAfterTwoSeconds) {
     EXPECT_TRUE(module.playPressed);
 }
 
+TEST_F(PreparationScreenTest, InArabicTheSceneKeepsEachDecorationOnItsSide) {
+    event.eventProgress = 7;
+    Strings().SetLanguage("ar");
+    EventPreparationScreenView& view = OpenScreen();
+    RunFor(1);
+    ASSERT_LT(view.GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
+    EventPreparationItem* first = view.ItemsContainer()->GetItem(1);
+    EventPreparationItem* last = view.ItemsContainer()->GetItem(3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    // The first stands left of the last, as the scene was drawn, and neither is turned round.
+    EXPECT_LT(first->GetNode()->WorldRect().x, last->GetNode()->WorldRect().x);
+    for (EventPreparationItem* item : {first, last}) {
+        const Image* image = item->GetImage();
+        EXPECT_FALSE(image->GetNode()->LocalToWorld().Determinant() < 0 && !image->IsUnmirrored());
+    }
+}
+
 TEST_F(PreparationScreenTest, ANewStepLocksTheScreenThenShowsItsItemsAndMovesOn) {
     event.eventProgress = 5;
     event.lastAwardedEventProgress = 2;

@@ -33,6 +33,19 @@ private:
 
 using ArabicWindowTest = test::WindowTest;
 
+TEST_F(ArabicWindowTest, PicturesKeepTheirArtWhereAnArrowTurnsWithTheLayout) {
+    Node* window = Node::Create("Window");
+    window->SetLocalScale({-1, 1});
+    Image* picture = Build<Image>(window, Picture("gift").Size(48));
+    Image* arrow = Build<Image>(window, Icon("arrow_forward"));
+    const auto turned = [](const Image* image) {
+        return image->GetNode()->LocalToWorld().Determinant() < 0 && !image->IsUnmirrored();
+    };
+    EXPECT_FALSE(turned(picture));
+    EXPECT_TRUE(turned(arrow));
+    DestroyImmediate(window);
+}
+
 TEST_F(ArabicWindowTest, AnOpenWindowTurnsToArabic) {
     Strings().Add(R"json({"question": ["Go on?", "Weiter?", "¿Seguir?", "Continuer ?", "Дальше?",
         "<color=#FF0000>تحقق</color> من اتصالك بالإنترنت (Wi-Fi) ثم حاول مرة أخرى بعد 15 دقيقة للحصول على المكافأة."]})json");

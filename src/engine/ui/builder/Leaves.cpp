@@ -45,7 +45,11 @@ Element Text(Wording text, const TextOptions& options) {
 }
 
 Element Picture(Art sprite, Ink tint) {
-    return Element("Picture").Apply([=](Node& node) { tint.ApplyTo(AddPicture(node, sprite.Load())); });
+    return Element("Picture").Apply([=](Node& node) {
+        Image& image = AddPicture(node, sprite.Load());
+        image.SetNeverMirrored(true);
+        tint.ApplyTo(image);
+    });
 }
 
 Element Icon(std::string name, float size, Ink color) {

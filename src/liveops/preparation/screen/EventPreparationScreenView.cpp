@@ -12,6 +12,7 @@
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
 #include "localization/Localized.h"
+#include "localization/rtl/TransformArabicFixer.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/builders/Buttons.h"
 
@@ -181,8 +182,10 @@ ui::Element EventPreparationScreenView::Template() {
 
 ui::Element EventPreparationScreenView::Compose() {
     const ui::Element field =
+        // One picture: turned back in a mirrored window, so that its decorations keep their sides of the house.
         ui::Element("Field")
             .Inset()
+            .With<localization::TransformArabicFixer>()
             .Add(ui::Picture().Name("Center").IgnoreInput().Into(_center),
                  ui::Picture().Name("Left").IgnoreInput().Into(_left),
                  ui::Picture().Name("Right").IgnoreInput().Into(_right),

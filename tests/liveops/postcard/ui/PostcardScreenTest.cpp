@@ -120,6 +120,25 @@ protected:
     PostcardSmallPhoneScreenTest() { _size = {320, 568}; }
 };
 
+/// A window of 800 x 900 pixels at two per point: square enough to be taken for a tablet, and short.
+class PostcardSquarishScreenTest : public PostcardScreenTest {
+protected:
+    PostcardSquarishScreenTest() { _size = {400, 450}; }
+};
+
+TEST_F(PostcardSquarishScreenTest, TheCardTheDotsAndThePlayPillStandApartOnTheScreen) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const Rect card = veltrix::test::FrameOf(screen.Viewer()->StageViews()[0]->GetNode());
+    const Rect dots = veltrix::test::FrameOf(screen.Paginator()->GetNode());
+    const Rect pill = veltrix::test::FrameOf(screen.PlayButton()->GetNode());
+    EXPECT_GT(card.width, 150);
+    EXPECT_LE(card.y + card.height, dots.y);
+    EXPECT_LE(dots.y + dots.height, pill.y);
+    EXPECT_LE(pill.y + pill.height, _size.y);
+}
+
 TEST_F(PostcardSmallPhoneScreenTest, TheCountdownStaysClearOfTheCardsCounter) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
@@ -184,11 +203,12 @@ TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40)
     EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, 40);
     EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -60);
 
-    // A short root gives the middle its most and no share goes below zero.
+    // A short root gives the middle its most and no share goes below zero; the card gives up width to fit above it.
     root->SetSize({320, 480});
     layout->Configure(false);
-    EXPECT_FLOAT_EQ(layout->CardSize(), 288);
-    EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, -118);
+    const float least = PostcardScreenDynamicConfigurator::kLeastShareUnit;
+    EXPECT_FLOAT_EQ(layout->CardSize(), 480 - 24 - 188 - 24 - 2.5f * least);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, -118 - least);
     EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, 24);
     EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -48);
 
@@ -197,6 +217,40 @@ TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40)
     layout->Configure(true);
     EXPECT_FLOAT_EQ(roots.walletRoot->AnchoredPosition().y, -52);
     EXPECT_FLOAT_EQ(roots.timerRootThroughProgress->Height(), 36);
+}
+
+TEST_F(PostcardScreenTest, OnEveryShapeOfWindowTheCardFitsBetweenTheTopBandsAndTheDotsAboveThePlayPill) {
+    Node* root = Node::Create("Root", _windows->GetNode());
+    const auto band = [root](const char* name, Vec2 anchor) {
+        Node* node = Node::Create(name, root);
+        node->SetAnchors(anchor, anchor);
+        return Ref<Node>(node);
+    };
+    PostcardScreenDynamicConfigurator::Roots roots{root,
+                                                   band("Timer", {0.5f, 1}),
+                                                   band("TimerKeys", {0.5f, 1}),
+                                                   band("Wallet", {0.5f, 1}),
+                                                   band("Cards", {0.5f, 1}),
+                                                   band("Paginator", {0.5f, 0}),
+                                                   band("Button", {0.5f, 0})};
+    auto* layout = root->AddComponent<PostcardScreenDynamicConfigurator>(roots);
+    const PostcardEventScreenDynamicConfiguratorSettings s;
+    // A phone, a small phone, a squarish window (800 x 900 pixels at two per point) and a short wide one.
+    for (const Vec2& size : {Vec2{390, 844}, Vec2{320, 568}, Vec2{400, 450}, Vec2{560, 420}}) {
+        for (const bool keys : {false, true}) {
+            root->SetSize(size);
+            layout->Configure(keys);
+            const float card = layout->CardSize();
+            const float cardBottom = -roots.cardsRoot->AnchoredPosition().y + card;
+            const float dotsTop = size.y - roots.paginatorRoot->AnchoredPosition().y - s.PhoneConstPaginator;
+            const float pillTop = size.y - roots.buttonRoot->AnchoredPosition().y - s.PhoneConstButton;
+            SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << (keys ? " keys" : " levels"));
+            EXPECT_GT(card, 100);
+            EXPECT_LE(card, size.x - 2 * s.PhoneConstCardXOffset);
+            EXPECT_LE(cardBottom, dotsTop);
+            EXPECT_LE(dotsTop + s.PhoneConstPaginator, pillTop);
+        }
+    }
 }
 
 TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
@@ -498,19 +552,82 @@ TEST_F(PostcardScreenTest, ALevelWonFromTheScreenOpensItsTileThereAsItsCounterMo
     EXPECT_EQ(card.Counter()->Text(), "1/4");
 }
 
+TEST_F(PostcardScreenTest, TheLevelThatCompletesACardOpensItsTileBeforeTheCardIsCelebrated) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_progress", "{0}/{1}"}});
+    Complete(event, {"s0_0", "s0_1", "s0_2"});
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        screen.OnLevelClick(screen.Viewer()->StageViews()[0]->LevelViews()[3]);
+        screen.OnPlayButtonClick();
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+    Complete(event, {"s0_3"});
+    ASSERT_TRUE(event.Progress().IsUnwatchedAward());
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 0);
+    // The card comes back one tile short, its last tile closed...
+    ASSERT_EQ(card.LevelViews().size(), 4u);
+    PostcardLevelView& last = *card.LevelViews()[3];
+    EXPECT_TRUE(last.HideRoot()->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(last.HideRoot()->LocalScale().x, 1);
+    EXPECT_FALSE(card.LevelViews()[0]->HideRoot()->IsActiveInHierarchy()) << "the tiles won before stay open";
+    EXPECT_EQ(card.Counter()->Text(), "3/4");
+    EXPECT_FALSE(card.IsWinAnimating());
+    // ...which opens, and only then is the card celebrated.
+    FastForward(1.2f);
+    EXPECT_FLOAT_EQ(last.HideRoot()->LocalScale().x, 0);
+    EXPECT_FALSE(card.IsWinAnimating());
+    FastForward(0.8f);
+    EXPECT_EQ(card.Counter()->Text(), "4/4");
+    EXPECT_TRUE(card.IsWinAnimating());
+}
+
+TEST_F(PostcardScreenTest, ACardsClosedTilesHideAllOfItsPicture) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    const Rect picture = card.Picture()->GetNode()->WorldRect();
+    ASSERT_GT(picture.width, 0);
+    // Each tile's cover is opaque and none overlaps another, so their areas add up to what they hide.
+    float covered = 0;
+    for (const Ref<PostcardLevelView>& tile : card.LevelViews()) {
+        Node* cover = tile->GetNode()->Find("All/Root/Cover");
+        ASSERT_NE(cover, nullptr);
+        EXPECT_FLOAT_EQ(cover->GetComponent<Image>()->GetColor().a, 1);
+        const Rect rect = cover->WorldRect();
+        covered +=
+            std::max(0.0f, std::min(rect.x + rect.width, picture.x + picture.width) - std::max(rect.x, picture.x)) *
+            std::max(0.0f, std::min(rect.y + rect.height, picture.y + picture.height) - std::max(rect.y, picture.y));
+    }
+    EXPECT_NEAR(covered / (picture.width * picture.height), 1, 1e-3);
+}
+
 TEST_F(PostcardScreenTest, InArabicTheCardsMirrorTheirLayoutButNotTheirPictures) {
     SkipTutorial();
     _strings->SetLanguage("ar");
     PostcardEvent& event = Launch(Balance({4, 4}));
     PostcardEventScreenVc& screen = OpenScreen(event);
+    ASSERT_LT(screen.GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
     for (const Ref<PostcardStageView>& card : screen.Viewer()->StageViews()) {
         ASSERT_NE(card->Picture(), nullptr);
-        EXPECT_LT(card->Picture()->GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
-        EXPECT_TRUE(card->Picture()->IsUnmirrored()) << "the picture is drawn as it was painted";
+        const bool turned = card->Picture()->GetNode()->LocalToWorld().Determinant() < 0;
+        EXPECT_FALSE(turned && !card->Picture()->IsUnmirrored()) << "the picture is drawn as it was painted";
     }
-    // The tiles read from the right.
-    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
-    EXPECT_GT(tiles[0]->GetNode()->WorldRect().x, tiles[1]->GetNode()->WorldRect().x);
+    // Each tile covers the part of the picture it covers in English: the first stays at the picture's left.
+    const PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    const Rect picture = card.Picture()->GetNode()->WorldRect();
+    const auto& tiles = card.LevelViews();
+    EXPECT_LT(tiles[0]->GetNode()->WorldRect().x, tiles[1]->GetNode()->WorldRect().x);
+    EXPECT_NEAR(tiles[0]->GetNode()->WorldRect().x, picture.x, 1);
+    for (const Ref<PostcardLevelView>& tile : tiles) {
+        EXPECT_GT(tile->GetNode()->LocalToWorld().Determinant(), 0) << "a tile's art keeps its sides too";
+    }
 }
 
 TEST_F(PostcardScreenTest, InArabicTheNeedMorePopupAndTheWinScreenCardKeepTheirPicturesAsDrawn) {

@@ -283,21 +283,32 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     };
     const bool anyMarker = progress.IsUnwatchedStageChange() || progress.IsUnwatchedReward() ||
                            progress.IsUnwatchedAward() || progress.IsUnwatchedAvatar();
+    _afterWonTile = {};
     if (!anyMarker && progress.ProgressHasUnwatchedStep()) {
         progress.ApplyWatchedStep();
         show(int(current));
-        PrepareWonTile();
+        PrepareWonTile(int(current));
     } else if (progress.IsUnwatchedAward()) {
         SetNavigationEnabled(false);
         // After the last stage the stage just completed is the current one.
         const int card = progress.IsComplete() ? int(current) : std::max(int(current) - 1, 0);
         show(card);
-        StartAwardOpening(card);
+        // The level that completed the card opens its tile first, as every other level's does.
+        if (PrepareWonTile(card)) {
+            _afterWonTile = {this, [this, card] { StartAwardOpening(card); }};
+        } else {
+            StartAwardOpening(card);
+        }
         if (_paginator) _paginator->Select(card);
     } else if (progress.IsUnwatchedReward() || progress.IsUnwatchedAvatar()) {
         SetNavigationEnabled(false);
         show(int(current));
-        _rewardOnlyRoutine = core::RoutineManager::StartCor(RewardOnlyRoutine());
+        if (PrepareWonTile(int(current))) {
+            _afterWonTile = {this,
+                             [this] { _rewardOnlyRoutine = core::RoutineManager::StartCor(RewardOnlyRoutine()); }};
+        } else {
+            _rewardOnlyRoutine = core::RoutineManager::StartCor(RewardOnlyRoutine());
+        }
     } else {
         show(int(current));
     }
@@ -756,25 +767,36 @@ Routine PostcardEventScreenVc::UnlockingRoutine(std::vector<PostcardLevelView*> 
     DoBatchAnimation(std::move(tiles), completesStage);
 }
 
-void PostcardEventScreenVc::PrepareWonTile() {
+bool PostcardEventScreenVc::PrepareWonTile(int shown) {
     _wonTile = nullptr;
     PostcardEvent* event = Event();
-    if (!event || event->IsThroughProgress() || !_cardsViewer) return;
+    if (!event || event->IsThroughProgress() || !_cardsViewer) return false;
     const std::optional<PostcardLevelProgressData>& won = event->Progress().SelectedLevel();
     const auto& views = _cardsViewer->StageViews();
-    if (!won || won->stageIndex >= views.size() || !views[won->stageIndex]) return;
+    if (!won || int(won->stageIndex) != shown || won->stageIndex >= views.size() || !views[won->stageIndex])
+        return false;
     PostcardStageView* card = views[won->stageIndex];
+    const std::vector<PostcardLevelProgressData> levels = event->Progress().GetStageLevelProgressDatas(won->stageIndex);
+    const auto wonLevel = std::ranges::find(levels, won->localLevelIndex, &PostcardLevelProgressData::localLevelIndex);
+    // A level lost, or won on another screen, has nothing to open here.
+    if (wonLevel == levels.end() || wonLevel->state != PostcardLevelState::Complete) return false;
+    if (card->State() == StageState::Complete && card->LevelViews().empty()) {
+        PostcardLevelView* none = nullptr;
+        const uint32_t total = uint32_t(levels.size());
+        card->ConfigureStagePlayable(none, levels, {this, &PostcardEventScreenVc::OnLevelClick}, total, total,
+                                     _dynamicConfigurator ? _dynamicConfigurator->CardSize() : 343, false);
+    }
     PostcardLevelView* tile = nullptr;
     for (const Ref<PostcardLevelView>& view : card->LevelViews()) {
         if (view && view->Level().localLevelIndex == won->localLevelIndex) tile = view;
     }
-    // A level lost, or won on another screen, has nothing to open here.
-    if (!tile || tile->Level().state != PostcardLevelState::Complete) return;
+    if (!tile) return false;
     tile->ShowClosed();
     _wonTile = tile;
     _wonTileSolved = CompleteCount(won->stageIndex);
     _wonTileLevels = uint32_t(card->LevelViews().size());
     if (card->Counter() && _wonTileSolved > 0) card->Counter()->SetupCountProgress(_wonTileSolved - 1, _wonTileLevels);
+    return true;
 }
 
 void PostcardEventScreenVc::PlayWonTile() {
@@ -782,11 +804,22 @@ void PostcardEventScreenVc::PlayWonTile() {
     Ref<PostcardLevelView> tile = _wonTile;
     _wonTile = nullptr;
     tile->PlayOpen(GetNode()->GetOrAddComponent<Canvas>()->SortingOrder(), kWonTileDelay);
+    const PostcardWalletAnimationSettings& timing = _create.WalletAnimationSettings;
+    if (_afterWonTile) {
+        // Once the tile is gone and the count has moved on, with a breath before the celebration.
+        const float opened =
+            kWonTileDelay + kWonTileBreath +
+            std::max(timing.LockerScaleDuration * PostcardLevelView::kOpenDurationFactor, timing.FlyDuration);
+        _afterWonTileTween = tween::DelayedCall(GetNode(), opened, this, [this] {
+            _afterWonTileTween = nullptr;
+            if (Action then = std::exchange(_afterWonTile, {})) then();
+        });
+    }
     Ref<PostcardStageCounter> counter = tile->Parent() ? tile->Parent()->Counter() : nullptr;
     const uint32_t solved = _wonTileSolved;
     const uint32_t levels = _wonTileLevels;
     if (!counter || solved == 0) return;
-    const float duration = _create.WalletAnimationSettings.FlyDuration;
+    const float duration = timing.FlyDuration;
     _counterTween = tween::DelayedCall(GetNode(), kWonTileDelay, this, [this, counter, solved, levels, duration] {
         _counterTween =
             tween::Float(GetNode(), float(solved - 1), float(solved), duration, [counter, levels](float value) {

@@ -38,6 +38,8 @@ public:
     static constexpr float kRewardHold = 2;
     /// A level's win plays back this long after the screen shows, once the cover has lifted.
     static constexpr float kWonTileDelay = 0.6f;
+    /// Between a card's last tile opening and the card's celebration.
+    static constexpr float kWonTileBreath = 0.3f;
 
     static ui::Element Template() { return Template(PostcardEventScreenViewSettings{}); }
     static ui::Element Template(const PostcardEventScreenViewSettings& settings);
@@ -124,9 +126,10 @@ private:
     bool IsLastChanceOrTimeout() const;
     void OpenStartScreen() const;
     void StartAwardOpening(int card);
-    /// The tile of the level just won shows closed, its card's count as before the win...
-    void PrepareWonTile();
-    /// ...and opens once the screen is in sight, the count moving on with it.
+    /// The tile of the level just won shows closed on the card in view, its card's count as before the win; a card that
+    /// the win completed gets its tiles back for it. True when there is such a tile...
+    bool PrepareWonTile(int card);
+    /// ...and it opens once the screen is in sight, the count moving on with it; then `_afterWonTile` runs.
     void PlayWonTile();
     Routine RewardOnlyRoutine();
     void StartOnboarding();
@@ -183,6 +186,8 @@ private:
     Ref<PostcardLevelView> _wonTile;
     uint32_t _wonTileSolved = 0;
     uint32_t _wonTileLevels = 0;
+    /// The card's celebration, held back until its last tile has opened.
+    Action _afterWonTile;
     Ref<engine::PaintAhead> _paintAhead;
     Ref<Node> _timerRoot;
     Ref<Node> _timerRootThroughProgress;
@@ -194,6 +199,7 @@ private:
 
     Sequence _unlockSequence;
     Tween _counterTween;
+    Tween _afterWonTileTween;
     Tween _holdTween;
     RoutineHandle _tutorialRoutine;
     RoutineHandle _unlockingRoutine;

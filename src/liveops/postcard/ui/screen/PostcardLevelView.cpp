@@ -46,6 +46,8 @@ ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings&
     return ui::Element("PostcardLevelView")
         .Size(kCellSide)
         .Add(ui::Element("All").Size(kCellSide).Add(ui::Element("Root").Inset().Add(
+            // The whole cell, so that no part of the picture shows round a closed tile; it goes with the tile.
+            ui::Fill(Color::White()).Name("Cover").Inset().IgnoreInput(),
             ui::Panel({.color = Color::Black().WithAlpha(0.18f), .radius = radius, .softness = 6})
                 .Name("Shadow")
                 .Inset({-2, 2, -2, -4})

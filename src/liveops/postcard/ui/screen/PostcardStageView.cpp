@@ -12,6 +12,7 @@
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "localization/Localized.h"
+#include "localization/rtl/TransformArabicFixer.h"
 
 namespace veltrix::postcard {
 
@@ -22,6 +23,7 @@ using Utils = PostcardAnimationUtils;
 constexpr float kDimmedAlpha = 0.2f;
 constexpr Color kLockedCover = Color::Hex(0x283070);
 constexpr float kFadeDuration = 0.33f;
+constexpr float kFrameWidth = 6;
 
 std::string Translate(uint32_t eventId, std::string_view key) {
     PostcardController* controller = PostcardController::Instance();
@@ -121,11 +123,15 @@ ui::Element PostcardStageView::Template(const PostcardStageViewSettings& setting
                     .Name("Background")
                     .Inset()
                     .IgnoreInput(),
-                ui::Element("Card")
-                    .Inset({6, 6, 6, 6})
-                    .Clip()
-                    // The picture is art: a mirrored layout keeps it as drawn.
-                    .Add(ui::Picture().Name("Picture").Inset().IgnoreInput().NeverMirrored(),
+                // Cut to the frame's inner edge, so that the picture's corners stay under its rounded ones. The
+                // tiles lie on parts of the picture, so in a mirrored window the two are turned back together.
+                ui::Panel({.color = Color::White(), .radius = std::max(radius - kFrameWidth, 0.0f)})
+                    .Name("Card")
+                    .Inset({kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth})
+                    .Set<Graphic>([](Graphic& shape) { shape.SetRaycastTarget(false); })
+                    .Masks(false)
+                    .With<localization::TransformArabicFixer>()
+                    .Add(ui::Picture().Name("Picture").Inset().IgnoreInput(),
                          // A card not yet reached keeps its picture to itself.
                          ui::Element("Locked").Inset().Hidden().Add(
                              ui::Fill(kLockedCover).Inset().IgnoreInput(),
@@ -148,7 +154,7 @@ ui::Element PostcardStageView::Template(const PostcardStageViewSettings& setting
                                                                             .Tappable(ControlTransition::None)
                                                                             .With<Button>()),
                                   ui::Element("Grid").Inset())),
-                ui::Panel({.color = Color::White(), .radius = radius, .stroke = 6})
+                ui::Panel({.color = Color::White(), .radius = radius, .stroke = kFrameWidth})
                     .Name("Frame")
                     .Inset()
                     .IgnoreInput()),
@@ -447,13 +453,19 @@ void SetPosition(Node* node, Vec2 position) {
 
 }  // namespace
 
-void PostcardScreenDynamicConfigurator::PhoneCard(float w) {
-    _cardSize = w - 2 * _settings.PhoneConstCardXOffset;
-    if (_roots.cardsRoot) _roots.cardsRoot->SetHeight(_cardSize);
+void PostcardScreenDynamicConfigurator::PhoneCard(float w, float room, float shares) {
+    FitCard(w - 2 * _settings.PhoneConstCardXOffset, room - _settings.PhoneDynamicMiddleSpaceMax, shares);
 }
 
-void PostcardScreenDynamicConfigurator::TabletCard(float h, bool landscape) {
-    _cardSize = h * (landscape ? _settings.TabletLCardPercent : _settings.TabletCardPercent);
+void PostcardScreenDynamicConfigurator::TabletCard(float w, float h, bool landscape, float room, float shares) {
+    FitCard(std::min(h * (landscape ? _settings.TabletLCardPercent : _settings.TabletCardPercent),
+                     w - 2 * _settings.PhoneConstCardXOffset),
+            room, shares);
+}
+
+void PostcardScreenDynamicConfigurator::FitCard(float side, float room, float shares) {
+    // Every share keeps a little, which lifts the dots clear of the play pill, a few points taller than its band.
+    _cardSize = std::max(std::min(side, room - shares * kLeastShareUnit), 0.0f);
     if (_roots.cardsRoot) _roots.cardsRoot->SetHeight(_cardSize);
 }
 
@@ -469,9 +481,10 @@ void PostcardScreenDynamicConfigurator::Configure(bool isThroughProgress) {
     const float h = _roots.root->Height();
     const float w = _roots.root->Width();
     const auto& s = _settings;
-    if (core::ScreenUtils::IsTablet()) {
+    // A window taken for a tablet by its shape but smaller than one gets the phone's bands, which leave its card more
+    // of its height.
+    if (core::ScreenUtils::IsTablet() && std::min(w, h) >= kTabletLeastSide) {
         const bool landscape = core::ScreenUtils::IsLandscape();
-        TabletCard(h, landscape);
         const float top = isThroughProgress ? s.TabletConstWalletHeight : s.TabletConstTimer;
         float offset = 0;
         float paginatorSpace = 0;
@@ -485,6 +498,10 @@ void PostcardScreenDynamicConfigurator::Configure(bool isThroughProgress) {
         const float topShare = landscape ? s.TabletLDynamicTopSpacePercent : s.TabletDynamicTopSpacePercent;
         const float middleShare = landscape ? s.TabletLDynamicMiddleSpacePercent : s.TabletDynamicMiddleSpacePercent;
         const float bottomShare = landscape ? s.TabletLDynamicBottomSpacePercent : s.TabletDynamicBottomSpacePercent;
+        TabletCard(w, h, landscape,
+                   h - (top + offset + s.TabletConstTopOffset + s.TabletConstCardHeader + paginatorSpace +
+                        s.TabletConstPaginator + s.TabletConstButton),
+                   topShare + middleShare + bottomShare);
         SetPosition(isThroughProgress ? _roots.timerRootThroughProgress : _roots.timerRoot,
                     {0, -(offset + s.TabletConstTopOffset)});
         SetY(_roots.walletRoot, -(offset + s.TabletConstTopOffset));
@@ -499,8 +516,12 @@ void PostcardScreenDynamicConfigurator::Configure(bool isThroughProgress) {
         if (_avatarBadgeRoot) SetPosition(_avatarBadgeRoot, {0, -s.TabletConstTopOffset - s.DefaultAvatarBadgeOffset});
         return;
     }
-    PhoneCard(w);
     if (isThroughProgress) {
+        PhoneCard(w,
+                  h - (s.PhoneConstWalletTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator +
+                       s.PhoneConstButton + s.PhoneConstWalletHeight),
+                  s.PhoneDynamicTopSpacePercentWallet + s.PhoneDynamicAfterButtonsPercentWallet +
+                      s.PhoneDynamicBeforeButtonsPercentWallet);
         if (_roots.timerRootThroughProgress) {
             _roots.timerRootThroughProgress->SetHeight(s.PhoneConstWalletHeight);
             SetPosition(_roots.timerRootThroughProgress, {0, -s.PhoneConstWalletTopOffset});
@@ -521,6 +542,9 @@ void PostcardScreenDynamicConfigurator::Configure(bool isThroughProgress) {
         return;
     }
     const float shift = RoundHalfEven(h * s.PhoneDynamicBottomShiftPercent);
+    PhoneCard(w,
+              h - shift - (s.PhoneConstTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator + s.PhoneConstButton),
+              s.PhoneDynamicTopSpacePercent + s.PhoneDynamicBottomSpacePercent);
     const float free =
         h - shift -
         (s.PhoneConstTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator + s.PhoneConstButton + _cardSize);

@@ -126,6 +126,10 @@ private:
 class PostcardScreenDynamicConfigurator final : public Component {
 public:
     static constexpr float kIphoneSeWidthBorder = 330;
+    /// The tablet's bands need a root this large each way.
+    static constexpr float kTabletLeastSide = 600;
+    /// The least free height for each share of it, where the card had to shrink to leave it.
+    static constexpr float kLeastShareUnit = 12;
 
     struct Roots {
         Ref<Node> root, timerRoot, timerRootThroughProgress, walletRoot, cardsRoot, paginatorRoot, buttonRoot;
@@ -138,8 +142,11 @@ public:
     float CardSize() const { return _cardSize; }
 
 private:
-    void PhoneCard(float w);
-    void TabletCard(float h, bool landscape);
+    /// `room` is the height that the fixed bands leave, `shares` the free height's shares. The card fits it as well as
+    /// the width: a window squarer or smaller than the device's would otherwise push it out at the bottom or the sides.
+    void PhoneCard(float w, float room, float shares);
+    void TabletCard(float w, float h, bool landscape, float room, float shares);
+    void FitCard(float side, float room, float shares);
     void AvatarBadgePhone(float w);
 
     Roots _roots;

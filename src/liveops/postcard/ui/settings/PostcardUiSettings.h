@@ -403,12 +403,14 @@ struct PostcardStageViewSettings {
     std::string LockedPicture;
     bool HasGlow = true;
     bool HasShadow = true;
-    bool HasMissClickButton = true;
-    /// The open look's inset from the card (left, top, right, bottom).
-    Vec4 OpenLookMargin{10, 10, 10, 10};
+    /// Off: the tiles cover the whole card, and the screen does nothing with a tap beside them.
+    bool HasMissClickButton = false;
+    /// The open look's inset from the card (left, top, right, bottom). The tiles cover the picture, so any margin or
+    /// gap shows part of it before its tiles open.
+    Vec4 OpenLookMargin{0, 0, 0, 0};
     /// The grid's padding (left, top, right, bottom) and gap between tiles.
     Vec4 GridPadding{0, 0, 0, 0};
-    float GridSpacing = 4;
+    float GridSpacing = 0;
     std::string CounterKey = "um_postcard_progress";
     std::string LockedKey = "um_postcard_stage_locked";
     std::string ColorKeyGlow = "um_ev_postcard_card_glow";
