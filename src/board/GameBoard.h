@@ -128,6 +128,8 @@ public:
     // Presentation
 
     void AnimateToCenterAndZoomOut(Action onComplete);
+    /// Gives back the view that the zoom-out took, unless the player has moved it since.
+    void ReturnFromZoomOut();
     /// The world point beneath the lowest arrow, given the rectangle of `Picture`.
     Vec2 GetLowestPartOnGrid(const Node& pictureRect) const;
     /// The wave that ends a won level. A positive duration replaces its natural one.

@@ -111,6 +111,10 @@ void GameBoard::AnimateToCenterAndZoomOut(Action onComplete) {
     _stage.cameraMove->AnimateToCenterAndZoomOut(std::move(onComplete));
 }
 
+void GameBoard::ReturnFromZoomOut() {
+    _stage.cameraMove->ReturnFromZoomOut();
+}
+
 Sequence GameBoard::AnimateFinish(float duration) {
     return Level().presentation.AnimateFinish(duration);
 }

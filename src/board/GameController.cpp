@@ -107,7 +107,7 @@ void GameController::InitializeView(GameBoard& board) {
     board.ArrowMistakeReported.Subscribe(this, &GameController::OnArrowMistakeReported);
     board.MistakeAnimationFinished.Subscribe(this, &GameController::CheckLevelFailed);
     board.ArrowMoveCorrect.Subscribe(this, &GameController::OnArrowMoveCorrect);
-    _boostersController->OnBoosterComplete.Subscribe(this, [this](game_data::BoosterType) { _autoResolve.TryStart(); });
+    _boostersController->OnBoosterComplete.Subscribe(this, &GameController::OnBoosterComplete);
     board.ArrowStopped.Subscribe(this, &GameController::OnArrowStopped);
     board.GroupReleased.Subscribe(this, &GameController::OnGroupReleased);
     board.LockedZoneUnlocked.Subscribe(this, &GameController::OnLockedZoneUnlocked);
@@ -310,6 +310,12 @@ void GameController::SwitchGrid(bool isOn) {
 
 void GameController::StartEraseProcess(const board_view::ArrowController& arrow) {
     _board->StartEraseProcess(arrow, {_boostersController, &BoostersController::DeactivateEraser});
+}
+
+void GameController::OnBoosterComplete(game_data::BoosterType) {
+    // The eraser and the wand zoom out to show the whole board; played on, its cells would stay too small to tap.
+    if (_board) _board->ReturnFromZoomOut();
+    _autoResolve.TryStart();
 }
 
 bool GameController::IsMagicStickAvailable() const {

@@ -99,6 +99,7 @@ private:
     void OnArrowStopped();
     void OnLockedZoneUnlocked(int zoneIndex);
     void OnZoomFinished();
+    void OnBoosterComplete(game_data::BoosterType booster);
     void AfterMove();
 
     void CheckLevelFailed();

@@ -121,6 +121,32 @@ TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
     EXPECT_EQ(Mode().failures, 1);
 }
 
+// The eraser and the wand take the whole board into view for their animation; played on at that size, a big board's
+// cells are too small to tap.
+TEST_F(GameControllerTest, ABoosterGivesBackTheViewItZoomedOutOf) {
+    Play(LoadTestLevel("placeholder"));
+    const Camera& camera = *Board().RenderCamera();
+    const float size = camera.OrthographicSize();
+    const struct {
+        game_data::BoosterType booster;
+        void (BoostersController::*activate)();
+        void (BoostersController::*deactivate)();
+    } cases[] = {
+        {game_data::BoosterType::Eraser, &BoostersController::ActivateEraser, &BoostersController::DeactivateEraser},
+        {game_data::BoosterType::MagicStick, &BoostersController::ActivateMagicStick,
+         &BoostersController::DeactivateMagicStick},
+    };
+    for (const auto& [booster, activate, deactivate] : cases) {
+        (Boosters().*activate)();
+        Game().AnimateToCenterAndZoomOut({});
+        RunFor(0.6);
+        ASSERT_GT(camera.OrthographicSize(), size * 1.2f) << static_cast<int>(booster);
+        (Boosters().*deactivate)();
+        RunFor(0.6);
+        EXPECT_FLOAT_EQ(camera.OrthographicSize(), size) << static_cast<int>(booster);
+    }
+}
+
 TEST_F(GameControllerTest, TheConfiguredBalanceReportsAnUnknownDifficulty) {
     const game_data::MovesConfigGroup group;
     EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({.difficulty = 2}), group.GetExtraMoves(2));

@@ -109,6 +109,7 @@ void CameraMoveController::UpdateZoomRadiusFactor() {
 
 void CameraMoveController::OnPan(Vec2 delta) {
     _isInertiaActive = false;
+    _viewBeforeZoomOut.reset();
     _isDragging = true;
     if (_rect->Height() <= 0) return;
     const Vec2 moved = MoveBy(-delta * (2 * CurrentOrthoSize() / _rect->Height()));
@@ -123,6 +124,7 @@ void CameraMoveController::OnHold(Vec2) {
 
 void CameraMoveController::OnZoom(float ratio) {
     StopInertia();
+    _viewBeforeZoomOut.reset();
     _isZooming = true;
     _lastZoomTime = Time::RealNow();
 
@@ -194,6 +196,8 @@ Tween CameraMoveController::Settle(Action onComplete) {
 
 void CameraMoveController::AnimateToCenterAndZoomOut(Action onComplete) {
     StopGestures();
+    // A second zoom-out before the return keeps the view of the first.
+    if (!_viewBeforeZoomOut) _viewBeforeZoomOut = View{Position(), CurrentOrthoSize()};
     const Action arrive{this, [this, onComplete] {
                             ApplyLimits();
                             onComplete();
@@ -209,6 +213,18 @@ void CameraMoveController::AnimateToCenterAndZoomOut(Action onComplete) {
     tween::Float(_camera, CurrentOrthoSize(), _zoomOutMax, glide.centerZoomDuration, resize)
         .SetEase(glide.zoomOutEase)
         .OnComplete(arrive);
+}
+
+void CameraMoveController::ReturnFromZoomOut() {
+    const std::optional<View> view = std::exchange(_viewBeforeZoomOut, std::nullopt);
+    if (!view) return;
+    StopGestures();
+    const CameraAnimationSettings& glide = _settings.animation;
+    tween::LocalMove(_camera->GetNode(), view->position, glide.centerZoomDuration).SetEase(glide.centerMoveEase);
+    const auto resize = [camera = _camera.Get()](float size) { camera->SetOrthographicSize(size); };
+    tween::Float(_camera, CurrentOrthoSize(), view->size, glide.centerZoomDuration, resize)
+        .SetEase(glide.zoomOutEase)
+        .OnComplete({this, &CameraMoveController::ApplyLimits});
 }
 
 // Visibility

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/camera/CameraMoveSettings.h"
 #include "board/input/GestureHandler.h"
 #include "engine/render/Camera.h"
@@ -23,6 +25,9 @@ public:
     Tween MoveTo(Vec2 target, const Rect& validationBounds, Action onComplete = {}, bool forceMove = false,
                  bool instantWhenNoMove = false);
     void AnimateToCenterAndZoomOut(Action onComplete = {});
+    /// Glides back to the view that the last `AnimateToCenterAndZoomOut` left, unless the player has panned or zoomed
+    /// since: a booster takes the whole board into view only for its own animation.
+    void ReturnFromZoomOut();
 
     /// The view, shrunk by the inset on every side.
     Rect GetViewportRect(float inset = 0) const;
@@ -82,6 +87,13 @@ private:
     double _lastZoomTime = 0;
     double _lastPanTime = 0;
     Vec2 _velocity{0, 0};
+
+    /// The player's view before a scripted zoom-out, until it is given back.
+    struct View {
+        Vec2 position;
+        float size;
+    };
+    std::optional<View> _viewBeforeZoomOut;
 };
 
 }  // namespace veltrix::board

@@ -105,5 +105,25 @@ TEST_F(CameraMoveControllerTest, GlidesOnlyToWhatIsOutOfViewAndCallsBackAfterAPa
     EXPECT_EQ(_arrivals, 5);
 }
 
+TEST_F(CameraMoveControllerTest, TheViewBeforeAZoomOutComesBackUnlessThePlayerMovedItSince) {
+    const struct {
+        const char* meanwhile;
+        bool isGivenBack;
+    } cases[] = {{"nothing", true}, {"pinch", false}, {"pan", false}};
+    for (const auto& [meanwhile, isGivenBack] : cases) {
+        _camera.SetOrthographicSize(9.3f);
+        _camera.GetNode()->SetLocalPosition({3, -2});
+        _controller->AnimateToCenterAndZoomOut();
+        RunFor(0.55);
+        if (std::string_view(meanwhile) == "pinch") _gestures.OnZoom.Raise(1.05f);
+        if (std::string_view(meanwhile) == "pan") _gestures.OnDragDelta.Raise({-1, 0});
+        const float size = _controller->CurrentOrthoSize();
+        _controller->ReturnFromZoomOut();
+        RunFor(0.55);
+        EXPECT_FLOAT_EQ(_controller->CurrentOrthoSize(), isGivenBack ? 9.3f : size) << meanwhile;
+        if (isGivenBack) EXPECT_EQ(Position(), Vec2(3, -2)) << meanwhile;
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::board
