@@ -918,6 +918,16 @@ TEST_F(PostcardKeysTest, TheWinScreenWidgetShowsTheStageAndItsShareAndLeadsToThe
     EXPECT_EQ(bar->Title(), "Postcard 2 of 5");
     EXPECT_EQ(bar->Text(), "3 of 9 tiles");
     EXPECT_NEAR(bar->FillShare(), 1.0f / 3, 0.01f);
+    // Beside the bar, the card that it counts.
+    const postcard::PostcardWinScreenWidgetContent* widget = nullptr;
+    for (const Node* root : Scenes::Roots()) {
+        if (!widget) widget = root->GetComponentInChildren<postcard::PostcardWinScreenWidgetContent>();
+    }
+    ASSERT_TRUE(widget && widget->Picture());
+    const SpritePtr second = Live(kAlpine)->GetCustomAward(1);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, Live(kAlpine)->GetCustomAward(0));
+    EXPECT_EQ(widget->Picture()->GetSprite(), second);
 
     // It stands below the mechanic's widget and the coins'.
     const auto top = [&](const std::string& widget) {

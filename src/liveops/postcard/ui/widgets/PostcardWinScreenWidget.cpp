@@ -1,5 +1,7 @@
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 
+#include <algorithm>
+
 #include "core/extensions/DateTimeExt.h"
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
@@ -154,7 +156,8 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
                                             .NeverMirrored()
                                             .At(Align::Left, {kPictureInset, 0})
                                             .Clip()
-                                            .IgnoreInput()),
+                                            .IgnoreInput()
+                                            .Into(_picture)),
                    ui::Element("Active")
                        .Inset({barStart, 0, 0, 0})
                        .Add(PostcardWinScreenWidgetProgress::Template().Inset().Into(_progress))
@@ -279,6 +282,11 @@ void PostcardWinScreenWidgetContent::ConfigureProgressBar() {
     const uint32_t stage = progress.CurrentStageIndex();
     const uint32_t target = progress.LevelsByStages(stage);
     const uint32_t done = progress.CurrentStageCompletedCounter();
+    // The card that the bar counts the tiles of, not always the package's first.
+    if (_picture) {
+        const uint32_t last = std::max<uint32_t>(progress.EventData().stagesCount, 1) - 1;
+        if (SpritePtr card = event->GetCustomAward(std::min(stage, last))) _picture->SetSprite(std::move(card));
+    }
     SubControllerLocalization* localization = controller->Localization();
     auto [titleMask, textMask] = localization ? localization->GetWidgetProgressText(_eventId)
                                               : std::pair<std::string, std::string>{"{0}/{1}", "{0}/{1}"};

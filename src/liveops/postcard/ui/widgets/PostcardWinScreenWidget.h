@@ -80,6 +80,7 @@ public:
 
     PostcardWinScreenWidgetState State() const { return _state; }
     PostcardWinScreenWidgetProgress* Progress() const { return _progress; }
+    Image* Picture() const { return _picture; }
     bool IsTerminated() const { return _isTerminated; }
     bool IsUnlocking() const { return _sequence.IsActive(); }
     events_ui::CommonEventsThemedColorList* ThemedColorList() const { return _commonEventsThemedColorList; }
@@ -97,6 +98,8 @@ private:
 
     PostcardWinScreenWidgetSettings _settings;
     Ref<PostcardWinScreenWidgetProgress> _progress;
+    /// The current card's picture, or the package's when the card has none.
+    Ref<Image> _picture;
     Ref<Node> _activeState;
     Ref<CanvasGroup> _activeStateCanvasGroup;
     Ref<Graphic> _defaultStatesBg;
