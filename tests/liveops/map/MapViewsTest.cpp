@@ -191,6 +191,31 @@ TEST_F(MapViewsTest, APadlockOpensInStepsAndTheCloudsFollowTheScroll) {
     }
 }
 
+TEST_F(MapViewsTest, OpenCloudsStandOffTheRoadAndClosedOnesMeetOverIt) {
+    MapStageBridgePooledData open{.stageNum = 2, .totalStages = 5, .isUnlocked = true};
+    open.stageLocalization = [](int stage, int total) { return fmt::format("{}/{}", stage, total); };
+    MapStageBridgePooledVc* bridge = BridgeView(open);
+    bridge->Rt()->SetAnchoredPosition({0, 2000});
+    bridge->ApplyScrollRectValues(844, 5000, false);
+    // The road is the middle of the bridge; a cloud that reaches into it hides the way on.
+    const auto cloudsOverRoad = [&] {
+        const Rect bridgeRect = test::FrameOf(bridge->GetNode());
+        const float middle = bridgeRect.x + bridgeRect.width / 2;
+        int over = 0;
+        for (const engine::Image* cloud : bridge->GetNode()->GetComponentsInChildren<engine::Image>()) {
+            if (cloud->GetNode()->Name() != "Cloud") continue;
+            const Rect frame = test::FrameOf(cloud->GetNode());
+            over += frame.x < middle + 40 && frame.Max().x > middle - 40;
+        }
+        return over;
+    };
+    for (const auto& [percent, covered] : {std::pair{1.0f, false}, std::pair{0.0f, true}}) {
+        bridge->Clouds().SetPercent(percent, false);
+        RunFrames();
+        EXPECT_EQ(cloudsOverRoad() > 0, covered) << percent;
+    }
+}
+
 TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours) {
     MapBackgroundObjectPooledVc* view = MapBackgroundObjectPooledVc::Create(Screen());
     view->Initialize(true);

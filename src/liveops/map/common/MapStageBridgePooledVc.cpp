@@ -222,7 +222,10 @@ MapStageBridgePooledVc* MapStageBridgePooledVc::Create(Node* parent) {
 
     const auto bank = [root](const char* name, float side, std::vector<engine::Image*>& transparent,
                              std::vector<engine::Image*>& solid) {
+        // Each bank's x counts from its own edge of the road, so that the open banks stand off it on both sides.
         Node* node = Node::Create(name, root);
+        const Vec2 edge{side > 0 ? 0.0f : 1.0f, 0.5f};
+        node->SetAnchors(edge, edge);
         node->SetSizeDelta({300, 120});
         node->SetAnchoredPosition({0, 20});
         for (int i = 0; i < 3; ++i) {
@@ -247,11 +250,13 @@ MapStageBridgePooledVc* MapStageBridgePooledVc::Create(Node* parent) {
     locker->SetSizeDelta({84, 96});
     locker->SetAnchoredPosition({0, 10});
     auto* group = locker->AddComponent<engine::CanvasGroup>();
+    // A steel loop whose foot the body hides: filled, it read as a cap rather than a shackle.
     Node* arc = Node::Create("Arc", locker);
-    arc->SetSizeDelta({44, 52});
+    arc->SetSizeDelta({44, 56});
     auto* shackle = arc->AddComponent<engine::RoundedImage>();
     shackle->SetRadius(22);
-    shackle->SetColor(Color::Hex(0x8A6A2E));
+    shackle->SetStroke(9);
+    shackle->SetColor(Color::Hex(0x8C97B0));
     Node* body = Node::Create("Body", locker);
     body->SetSizeDelta({72, 60});
     body->SetAnchoredPosition({0, -14});
