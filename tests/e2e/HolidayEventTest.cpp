@@ -327,6 +327,9 @@ TEST_F(HolidayEventTest, TheWinterPromoOnTheWinScreenKeepsItsIconInsideItsCardAn
     Do("solve");
     Do("until win_screen");
     Do("wait 8");
+    // The list glides to nothing already in sight: the cards below the fold come up under the player's finger.
+    Do("drag 195 600 195 300 0.5");
+    Do("wait 1");
     const std::optional<Rect> card = Place("QuilPromoWidgetContent/Picture");
     const std::optional<Rect> icon = Place("QuilPromoWidgetContent/Picture/Picture");
     const std::optional<Rect> title = Place("QuilPromoWidgetContent/Texts/Title");

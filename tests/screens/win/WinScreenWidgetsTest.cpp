@@ -9,6 +9,7 @@
 #include "screens/win/layout/WinscreenLayoutElement.h"
 #include "screens/win/widgets/ProgressWidget.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
+#include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::screens {
@@ -83,13 +84,17 @@ class WinScreenWidgetsTest : public test::WindowTest {
 protected:
     CardData& Add() { return *cards.emplace_back(std::make_shared<CardData>(cards.size())); }
 
-    void BuildList() {
+    std::vector<game_services::WidgetData> Data() const {
         std::vector<game_services::WidgetData> data;
         for (const auto& card : cards) {
             data.push_back({0, std::make_shared<widgets::QuilWidgetDataPair>(ui::UiTemplate::Of<Card>(), card)});
         }
+        return data;
+    }
+
+    void BuildList() {
         list = ui::Build<WinScreenWidgetsController>(nullptr, ui::Layer(0, WinScreenWidgetsController::Template()));
-        list->Initialize(data, nullptr);
+        list->Initialize(Data(), nullptr);
     }
 
     void ShowList() {
@@ -137,6 +142,50 @@ TEST_F(WinScreenWidgetsTest, IsolatedAnimationsWaitForSharedOnesForFocusAndForPo
     RunFor(0.1);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(hidden.finish);
+}
+
+// Eight cards of 50 in a view of 300: the fifth is in view from the start, the eighth below it.
+TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFinger) {
+    const struct {
+        int focused;
+        bool isTouched;
+        bool moves;
+    } cases[] = {{4, false, false}, {7, false, true}, {7, true, false}};
+    for (const auto& [focused, isTouched, moves] : cases) {
+        cards.clear();
+        for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
+        cards[focused]->type = WidgetAnimationType::Isolated;
+        cards[focused]->needsFocus = true;
+        Node* root = test::Show(*this, ui::Scroll(WinScreenWidgetsController::Template()).Size(343, 300));
+        ScrollView& scroll = *root->GetComponent<ScrollView>();
+        list = root->GetComponentInChildren<WinScreenWidgetsController>();
+        list->Initialize(Data(), &scroll);
+        list->ShowWidgetsAnimated({list, [] {}});
+        RunFor(1.1);
+        // As the screen does whenever a widget comes in.
+        Layout::RebuildNow(root);
+        for (const auto& card : cards) {
+            if (card->type == WidgetAnimationType::Shared && card->finish) card->finish();
+        }
+        const float start = scroll.VerticalNormalizedPosition();
+        RunFor(0.3);
+        const Vec2 finger = test::FrameOf(root).Center();
+        if (isTouched) test::Press(*this, finger);
+        const float touched = scroll.VerticalNormalizedPosition();
+        RunFor(1);
+        if (isTouched) test::Lift(*this, finger);
+        RunFor(0.2);
+
+        const float end = scroll.VerticalNormalizedPosition();
+        if (moves) {
+            EXPECT_LT(end, start - 0.1f) << focused;
+        } else {
+            EXPECT_FLOAT_EQ(end, isTouched ? touched : start) << focused;
+        }
+        EXPECT_TRUE(cards[focused]->finish) << focused;
+        Destroy(root);
+        RunFrames(1);
+    }
 }
 
 TEST_F(WinScreenWidgetsTest, WithdrawnWidgetsNeitherAppearNorHoldUpTheRest) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/runtime/RoutineManager.h"
+#include "engine/scene/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "game_services/AnimationConstants.h"
@@ -30,6 +31,10 @@ void SlideIn(const widgets::AbstractWidgetController& widget) {
         .From(place + kWidgetsPositionAppearOffset)
         .SetEase(DefaultCurve());
     tween::Fade(widget.Group(), 1, kWidgetShowDuration).From(0).SetEase(DefaultCurve());
+}
+
+bool IsAnyFingerDown() {
+    return !Input::Touches().empty();
 }
 
 }  // namespace
@@ -183,14 +188,35 @@ Routine WinScreenWidgetsController::PlayIsolated(Ref<Widget> widget) {
 
 void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
     ScrollView* const scroll = _scrollRect;
-    if (!scroll) return;
+    _isTouched = _isTouched || IsAnyFingerDown();
+    if (!scroll || _isTouched) return;
+    const Rect view = scroll->Viewport()->LocalRect();
+    const Rect shown = kit::TransformBoundsTo(widget.ContentParent(), *scroll->Viewport());
+    if (shown.y >= view.y && shown.Max().y <= view.Max().y) return;
+
     const float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, *widget.ContentParent());
-    const auto moveTo = [scroll](float position) {
+    const auto moveTo = [this, scroll](float position) {
+        // A finger that lands stops the glide where it is: nothing moves under it that it did not move.
+        if (IsAnyFingerDown()) {
+            _isTouched = true;
+            return _focusGlide.Kill();
+        }
         scroll->SetVerticalNormalizedPosition(position);
         // A frozen scroll view reports nothing by itself.
         scroll->ValueChanged.Raise(scroll->NormalizedPosition());
     };
-    tween::Float(scroll, scroll->VerticalNormalizedPosition(), target, duration, moveTo).SetEase(DefaultCurve());
+    // What glides past takes no tap: it would not be what the finger aimed at.
+    if (Node* content = scroll->Content()) content->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    _focusGlide = tween::Float(scroll, scroll->VerticalNormalizedPosition(), target, duration, moveTo)
+                      .SetEase(DefaultCurve())
+                      .OnKill({this, &WinScreenWidgetsController::EndFocusGlide});
+}
+
+void WinScreenWidgetsController::EndFocusGlide() {
+    ScrollView* const scroll = _scrollRect;
+    if (Node* content = scroll ? scroll->Content() : nullptr) {
+        if (auto* group = content->GetComponent<CanvasGroup>()) group->SetBlocksRaycasts(true);
+    }
 }
 
 void WinScreenWidgetsController::ShowWidgets() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/builder/Element.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game_services/widgets/WidgetsConfig.h"
@@ -52,7 +53,8 @@ public:
         return nullptr;
     }
 
-    /// Scrolls to the first of that type or a derived one; false when there is none.
+    /// Scrolls to the first of that type or a derived one, unless it is in view already or the player has touched the
+    /// list; false when there is none.
     template <class T>
     bool FocusOnWidget(float duration) {
         for (const WidgetWrap& wrap : LiveWidgets()) {
@@ -82,6 +84,8 @@ private:
     void Detach(Widget& widget);
     void DestroyWidget(Widget& widget);
     void FocusOn(const Widget& widget, float duration);
+    /// The list takes taps again.
+    void EndFocusGlide();
     void LaunchShared(Widget& widget);
     bool IsSharedAnimationRunning() const;
     Routine ShowWidgetsAnimationRoutine(Action onComplete);
@@ -93,6 +97,9 @@ private:
     std::vector<WidgetWrap> _widgetsInstances;
     std::vector<Ref<Widget>> _sharedAnimatedWidgets;
     RoutineHandle _widgetsShowRoutine;
+    Tween _focusGlide;
+    /// Once the player has touched the screen, the list moves only under their finger.
+    bool _isTouched = false;
     int _animationFreezeFlags = 0;
     bool _isInitialized = false;
     bool _isWidgetsShown = false;
