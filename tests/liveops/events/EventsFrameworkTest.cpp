@@ -555,6 +555,16 @@ TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList
     EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Error));
 }
 
+/// A CDN list's answer that leaves its content out, as a refusal may.
+struct CdnResponseWithoutContent {
+    bool success = false;
+    std::vector<std::string> errors;
+
+    static constexpr auto Schema = storage::Record<1, kCdnResponseContainerId>(
+        "CdnResponse", storage::Field<1>(&CdnResponseWithoutContent::success),
+        storage::ArrayField<3>(&CdnResponseWithoutContent::errors));
+};
+
 // Whatever is wrong with the list, it is reported once under "cdn", every request that waits for it is told Error
 // and stays, and all of them start once a good list comes.
 TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldError) {
@@ -565,15 +575,20 @@ TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldErr
         const char* reason;
         const char* message;
     };
+    constexpr const char* kHandled = "game_handled_exception";
+    constexpr const char* kDownload = "lo_download_error";
     const Case cases[] = {
         // Written and read back as an absent list.
-        {"empty list", {.success = true}, "game_handled_exception", "no_data", "Content.Api is null"},
-        {"refused", {.errors = {"quota", "region"}}, "lo_download_error", "Backend", "quota, region"},
-        {"refused silently", {}, "lo_download_error", "Backend", "unknown server errors (empty)"},
+        {"empty list", {.success = true, .content = CdnContent()}, kHandled, "no_data", "Content.Api is null"},
+        {"no content", {.success = true}, kHandled, "no_data", "Content is null"},
+        {"refused", {.errors = {"quota", "region"}}, kDownload, "Backend", "quota, region"},
+        {"refused silently", {}, kDownload, "Backend", "unknown server errors (empty)"},
     };
     const CdnResponse* answer = &cases[0].answer;
     Server().AddRoute("GET", "/api/v2/coord", [&answer](const server::Request&) {
-        return server::Response::Binary(storage::SerializeContainer(*answer));
+        if (answer->content) return server::Response::Binary(storage::SerializeContainer(*answer));
+        return server::Response::Binary(
+            storage::SerializeContainer(CdnResponseWithoutContent{answer->success, answer->errors}));
     });
     Start({});
     PackagesDownloader& downloader = _controller->Packages().Caching().Downloader();
@@ -603,14 +618,13 @@ TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldErr
         EXPECT_EQ(reports[0].Param("object"), "cdn");
         EXPECT_EQ(reports[0].Param("reason"), each.reason);
         EXPECT_EQ(reports[0].Param("message"), each.message);
-        EXPECT_THAT(reports[0].Param(each.event == cases[0].event ? "source" : "url"),
-                    testing::HasSubstr("/api/v2/coord"));
+        EXPECT_THAT(reports[0].Param(each.event == kHandled ? "source" : "url"), testing::HasSubstr("/api/v2/coord"));
         EXPECT_THAT(downloader.InProcess(), SizeIs(askers.size()));
         EXPECT_THAT(downloader.InProcess(),
                     Each(testing::Pointee(Field(&PackagesDownloader::PackageRequest::isStarted, false))));
     }
 
-    const CdnResponse good{.success = true, .content = {.api = server::Backend::Cdns()}};
+    const CdnResponse good{.success = true, .content = CdnContent{.api = server::Backend::Cdns()}};
     answer = &good;
     downloader.OnSessionChanged();
     ASSERT_TRUE(RunUntil([&] { return downloader.InProcess().empty(); }));
