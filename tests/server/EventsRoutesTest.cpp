@@ -85,7 +85,8 @@ TEST_F(EventsRoutesTest, ListsTheCdnBases) {
     EXPECT_EQ(answer->body[1], 2);
     const auto cdn = storage::DeserializeContainer<events::CdnResponse>(AsBytes(answer->body));
     EXPECT_TRUE(cdn.success);
-    EXPECT_THAT(cdn.content.api, testing::SizeIs(2));
+    ASSERT_TRUE(cdn.content);
+    EXPECT_THAT(cdn.content->api, testing::SizeIs(2));
 }
 
 }  // namespace

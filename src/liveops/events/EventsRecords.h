@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,8 @@ struct CdnContent {
 
 struct CdnResponse {
     bool success = false;
-    CdnContent content;
+    /// Null when the answer leaves it out; a refusal may.
+    std::optional<CdnContent> content;
     std::vector<std::string> errors;
 
     static constexpr auto Schema = storage::Record<1, kCdnResponseContainerId>(

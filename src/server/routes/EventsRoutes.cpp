@@ -115,7 +115,7 @@ void AddEventsRoutes(Backend& backend) {
         return Cached(request, Response::Binary(storage::SerializeContainer(MakeMasterConfig(backend))), "x-quil-etag");
     });
     backend.router.Get("/api/v2/coord", [](const Request&) {
-        const events::CdnResponse answer{.success = true, .content = {.api = Backend::Cdns()}};
+        const events::CdnResponse answer{.success = true, .content = events::CdnContent{.api = Backend::Cdns()}};
         return Response::Binary(storage::SerializeContainer(answer));
     });
 }

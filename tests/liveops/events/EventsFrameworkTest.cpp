@@ -1,10 +1,12 @@
 #include <functional>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "core/hashing/CrcCalculator.h"
 #include "engine/base/Clock.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventsController.h"
@@ -20,6 +22,8 @@
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "platform/utils/IQuilUtils.h"
+#include "server/Backend.h"
+#include "storage/Serializer.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/storage/StorageFixture.h"
 
@@ -551,6 +555,124 @@ TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList
     EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Error));
 }
 
+/// A CDN list's answer that leaves its content out, as a refusal may.
+struct CdnResponseWithoutContent {
+    bool success = false;
+    std::vector<std::string> errors;
+
+    static constexpr auto Schema = storage::Record<1, kCdnResponseContainerId>(
+        "CdnResponse", storage::Field<1>(&CdnResponseWithoutContent::success),
+        storage::ArrayField<3>(&CdnResponseWithoutContent::errors));
+};
+
+// Whatever is wrong with the list, it is reported once under "cdn", every request that waits for it is told Error
+// and stays, and all of them start once a good list comes.
+TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldError) {
+    struct Case {
+        const char* name;
+        CdnResponse answer;
+        const char* event;
+        const char* reason;
+        const char* message;
+    };
+    constexpr const char* kHandled = "game_handled_exception";
+    constexpr const char* kDownload = "lo_download_error";
+    const Case cases[] = {
+        // Written and read back as an absent list.
+        {"empty list", {.success = true, .content = CdnContent()}, kHandled, "no_data", "Content.Api is null"},
+        {"no content", {.success = true}, kHandled, "no_data", "Content is null"},
+        {"refused", {.errors = {"quota", "region"}}, kDownload, "Backend", "quota, region"},
+        {"refused silently", {}, kDownload, "Backend", "unknown server errors (empty)"},
+    };
+    const CdnResponse* answer = &cases[0].answer;
+    Server().AddRoute("GET", "/api/v2/coord", [&answer](const server::Request&) {
+        if (answer->content) return server::Response::Binary(storage::SerializeContainer(*answer));
+        return server::Response::Binary(
+            storage::SerializeContainer(CdnResponseWithoutContent{answer->success, answer->errors}));
+    });
+    Start({});
+    PackagesDownloader& downloader = _controller->Packages().Caching().Downloader();
+    const uint32_t size = static_cast<uint32_t>(LevelsPackage("first").size());
+    std::vector<std::unique_ptr<Asker>> askers;
+    uint32_t id = 70;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        answer = &each.answer;
+        ClearEvents();
+        std::vector<Asker*> waiting;
+        // The first asks while the list is outstanding, the rest ask again after a failed one.
+        for (int i = 0; i < 2; ++i) {
+            const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
+                                                   .packageId = ++id,
+                                                   .updatedAtUnix = 1,
+                                                   .sizeBytes = size,
+                                                   .url = "liveops/events/101_levels.kvr"};
+            waiting.push_back(askers.emplace_back(std::make_unique<Asker>()).get());
+            _controller->Packages().RequestDownloadPackage(&package, {waiting.back(), &Asker::OnDone}, {}, false, false,
+                                                           {});
+        }
+        ASSERT_TRUE(RunUntil([&] { return !waiting.back()->results.empty(); }));
+        for (const Asker* asker : waiting) EXPECT_THAT(asker->results, ElementsAre(PackageCallbackReason::Error));
+        const auto reports = Events(each.event);
+        ASSERT_THAT(reports, SizeIs(1));
+        EXPECT_EQ(reports[0].Param("object"), "cdn");
+        EXPECT_EQ(reports[0].Param("reason"), each.reason);
+        EXPECT_EQ(reports[0].Param("message"), each.message);
+        EXPECT_THAT(reports[0].Param(each.event == kHandled ? "source" : "url"), testing::HasSubstr("/api/v2/coord"));
+        EXPECT_THAT(downloader.InProcess(), SizeIs(askers.size()));
+        EXPECT_THAT(downloader.InProcess(),
+                    Each(testing::Pointee(Field(&PackagesDownloader::PackageRequest::isStarted, false))));
+    }
+
+    const CdnResponse good{.success = true, .content = CdnContent{.api = server::Backend::Cdns()}};
+    answer = &good;
+    downloader.OnSessionChanged();
+    ASSERT_TRUE(RunUntil([&] { return downloader.InProcess().empty(); }));
+    // A waiting request hears of every failed list, its own and those after it.
+    for (size_t i = 0; i < askers.size(); ++i) {
+        std::vector<PackageCallbackReason> told(std::size(cases) - i / 2, PackageCallbackReason::Error);
+        told.push_back(PackageCallbackReason::Success);
+        EXPECT_EQ(askers[i]->results, told) << i;
+    }
+}
+
+/// Records what it is told, and then runs `then`, which may abort requests.
+struct AbortingAsker : Object {
+    void OnDone(PackageCallbackReason reason) {
+        results.push_back(reason);
+        if (then) then();
+    }
+    std::vector<PackageCallbackReason> results;
+    std::function<void()> then;
+};
+
+// A callback that aborts requests while the failed list is being told: the rest of its own request's callbacks and
+// the aborted requests hear nothing.
+TEST_F(EventsFrameworkTest, AnAbortFromACallbackOfAFailedCdnListSilencesTheAbortedRequests) {
+    Server().Break("/api/v2/coord", Fault::Status(500));
+    Start({});
+    SubControllerPackages& packages = _controller->Packages();
+    const MasterConfigEventPackage own{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    const MasterConfigEventPackage other{.packageType = EventPackageType::Banner, .packageId = 8, .url = "y"};
+    AbortingAsker aborting;
+    aborting.then = [&] {
+        packages.AbortDownloadPackage(&own);
+        packages.AbortDownloadPackage(&other);
+    };
+    Asker sameRequest;
+    Asker otherRequest;
+    packages.RequestDownloadPackage(&own, {&aborting, &AbortingAsker::OnDone}, {}, false, false, {});
+    packages.RequestDownloadPackage(&own, {&sameRequest, &Asker::OnDone}, {}, false, false, {});
+    packages.RequestDownloadPackage(&other, {&otherRequest, &Asker::OnDone}, {}, false, false, {});
+    packages.Caching().Downloader().HurryWhile([] { return true; });
+    ASSERT_TRUE(RunUntil([&] { return !aborting.results.empty(); }));
+    RunFrames(5);
+    EXPECT_THAT(aborting.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(sameRequest.results, IsEmpty());
+    EXPECT_THAT(otherRequest.results, IsEmpty());
+    EXPECT_THAT(packages.Caching().Downloader().InProcess(), IsEmpty());
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");
@@ -832,6 +954,117 @@ TEST_F(EventPackagesTest, AnAnswerPastThePackagesSizeIsCutOffThere) {
     EXPECT_EQ(error.Param("reason"), "DataProcessingError");
     EXPECT_EQ(error.Param("message"), "Answer longer than 1000 bytes");
     EXPECT_THAT(error.Param("url"), testing::HasSubstr("/cdn/a/"));
+}
+
+// Free space equal to the size is enough; one byte less leaves the request waiting, not started, until the next
+// session, with nothing asked of the CDN.
+TEST_F(EventPackagesTest, WithoutRoomForItAPackageWaitsUntilThereIs) {
+    // Once the list is in.
+    Fetch(Banner());
+    const MasterConfigEventPackage package = Levels();
+    const int64_t size = package.sizeBytes;
+    ConfigureNative("Stability", fmt::format(R"({{"free_bytes": {}}})", size - 1));
+    Server().ForgetRequests();
+    Asker asker;
+    Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::NoSpace));
+    const auto errors = DownloadErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].Param("object"), "package_4_10");
+    EXPECT_EQ(errors[0].Param("reason"), "NoSpace");
+    EXPECT_EQ(errors[0].Param("message"), fmt::format("Available space: '{}'. Required: '{}'", size - 1, size));
+    EXPECT_EQ(errors[0].Param("url"), package.url);
+    PackagesDownloader& downloader = Packages().Caching().Downloader();
+    ASSERT_THAT(downloader.InProcess(), SizeIs(1));
+    EXPECT_FALSE(downloader.InProcess()[0]->isStarted);
+    RunFrames(10);
+    EXPECT_THAT(Server().Requests("/cdn/"), IsEmpty());
+
+    ConfigureNative("Stability", fmt::format(R"({{"free_bytes": {}}})", size));
+    downloader.OnSessionChanged();
+    ASSERT_TRUE(RunUntil([&] { return asker.results.size() > 1; }));
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::NoSpace, PackageCallbackReason::Success));
+}
+
+TEST_F(EventPackagesTest, AFileWithTheWrongCrcIsReportedOnEachBaseAndDeleted) {
+    const uint32_t crc = core::CrcCalculator::GetCrc(LevelsPackage("first"));
+    MasterConfigEventPackage right = Levels();
+    right.crc = crc;
+    Fetch(right);
+    EXPECT_THAT(DownloadErrors(), IsEmpty());
+
+    // Every attempt is the last on its base, so that both bases judge their file.
+    Packages().Caching().Downloader().HurryWhile([] { return true; });
+    MasterConfigEventPackage wrong = Package(EventPackageType::Levels, 61, 1, Levels().url, Levels().sizeBytes);
+    wrong.crc = crc + 1;
+    Asker asker;
+    Packages().RequestDownloadPackage(&wrong, {&asker, &Asker::OnDone}, {}, false, false, {});
+    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }));
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::BadFile));
+    const auto errors = DownloadErrors();
+    ASSERT_THAT(errors, SizeIs(2));
+    for (const auto& error : errors) {
+        EXPECT_EQ(error.Param("object"), "package_4_61");
+        EXPECT_EQ(error.Param("reason"), "Bad File");
+        EXPECT_EQ(error.Param("message"),
+                  fmt::format("File has wrong crc after download. has: {}. need {}. remove", crc, crc + 1));
+    }
+    EXPECT_FALSE(core::File::Exists(PackagesUtils::GetPackagePathUpdateFull(EventPackageType::Levels, 61, 1)));
+    EXPECT_FALSE(Packages().IsPackageDownloaded(&wrong, true));
+}
+
+// Callbacks are told from a copy: one that aborts requests meanwhile silences the rest of its own request, whether
+// a result or a failed attempt is being told, and an aborted request that waits to start does not start.
+TEST_F(EventPackagesTest, AnAbortFromACallbackDropsTheRestOfTheCopy) {
+    Fetch(Banner());
+    PackagesDownloader& downloader = Packages().Caching().Downloader();
+    const MasterConfigEventPackage own = Package(EventPackageType::Levels, 62, 1, Levels().url, Levels().sizeBytes);
+    const MasterConfigEventPackage small = Package(EventPackageType::Banner, 63, 1, "liveops/events/small", 1);
+    Server().Publish("liveops/events/small", ToBytes("s"));
+    {
+        SCOPED_TRACE("result");
+        // Room for the small package only: the first to start runs out of space and aborts both.
+        ConfigureNative("Stability", R"({"free_bytes": 5})");
+        AbortingAsker aborting;
+        aborting.then = [&] {
+            Packages().AbortDownloadPackage(&own);
+            Packages().AbortDownloadPackage(&small);
+        };
+        Asker sameRequest;
+        Asker smallAsker;
+        Packages().RequestDownloadPackage(&own, {&aborting, &AbortingAsker::OnDone}, {}, false, true, {});
+        Packages().RequestDownloadPackage(&own, {&sameRequest, &Asker::OnDone}, {}, false, true, {});
+        Packages().RequestDownloadPackage(&small, {&smallAsker, &Asker::OnDone}, {}, false, true, {});
+        Server().ForgetRequests();
+        downloader.OnSessionChanged();
+        RunFrames(10);
+        EXPECT_THAT(aborting.results, ElementsAre(PackageCallbackReason::NoSpace));
+        EXPECT_THAT(sameRequest.results, IsEmpty());
+        EXPECT_THAT(smallAsker.results, IsEmpty());
+        EXPECT_THAT(Server().Requests("/cdn/"), IsEmpty());
+        EXPECT_THAT(downloader.InProcess(), IsEmpty());
+    }
+    {
+        SCOPED_TRACE("attempt");
+        ConfigureNative("Stability", R"({"free_bytes": 100000000})");
+        Server().Break("/cdn/a/", Fault::Status(500).Times(1));
+        Server().ForgetRequests();
+        AbortingAsker aborting;
+        aborting.then = [&] { Packages().AbortDownloadPackage(&own); };
+        Asker sameRequest;
+        Packages().RequestDownloadPackage(&own, {&aborting, &AbortingAsker::OnDone}, {}, false, false,
+                                          {&aborting, &AbortingAsker::OnDone});
+        Packages().RequestDownloadPackage(&own, {&sameRequest, &Asker::OnDone}, {}, false, false,
+                                          {&sameRequest, &Asker::OnAttempt});
+        ASSERT_TRUE(RunUntil([&] { return !aborting.results.empty(); }));
+        RunFrames(10);
+        EXPECT_THAT(aborting.results, ElementsAre(PackageCallbackReason::Error));
+        EXPECT_THAT(sameRequest.attempts, IsEmpty());
+        EXPECT_THAT(Server().Requests("/cdn/b/"), IsEmpty()) << "the aborted request went on to the next base";
+        EXPECT_FALSE(Packages().IsPackageDownloaded(&own, true));
+        EXPECT_THAT(sameRequest.results, IsEmpty());
+        EXPECT_THAT(downloader.InProcess(), IsEmpty());
+    }
 }
 
 TEST_F(EventPackagesTest, SelectingKeepsARunningVersionAndReplacesAnotherPackageAtOnce) {

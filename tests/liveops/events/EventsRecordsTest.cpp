@@ -48,7 +48,10 @@ TEST(EventsRecordsTest, EachDocumentDescribesItsClassesOnceInOrder) {
           4, 6, 1, 205, 2, 205, 3, 205, 4,   205, 5, 208, 6,   205,            // MasterConfigEventPackage
           5, 2, 1, 205, 2, 205,                                                // MasterConfigEventAward
           6, 2, 1, 205, 2, 205}},                                              // MasterConfigEventAvatar
-        {"CdnResponse", Write(CdnResponse()), 2, {1, 3, 1, 200, 2, 2, 3, 209, 208, 2, 1, 1, 209, 208}},
+        {"CdnResponse",
+         Write(CdnResponse{.content = CdnContent()}),
+         2,
+         {1, 3, 1, 200, 2, 2, 3, 209, 208, 2, 1, 1, 209, 208}},
         {"EventsCoreData", Write(EventsCoreData()), 11, {1, 3, 1, 210, 205, 2, 208, 3, 205}},
     };
     for (const Case& each : cases) {

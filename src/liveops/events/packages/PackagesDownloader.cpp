@@ -77,12 +77,16 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
                                            kModuleVersion);
         return Fail();
     }
+    if (!response->content) {
+        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content is null");
+        return Fail();
+    }
     // An empty list is written as none and reads back as none.
-    if (response->content.api.empty()) {
+    if (response->content->api.empty()) {
         EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content.Api is null");
         return Fail();
     }
-    _cdn = response->content;
+    _cdn = *response->content;
     _isCdnCorrect = true;
     _isForced = false;
     CdnReceived.Raise();
