@@ -58,6 +58,8 @@ TEST_F(DataWrapper, ARecordIsFreshUntilWrittenAndAgainOnceDeleted) {
 }
 
 TEST_F(DataWrapper, FallsBackToTheLatestCopyThatDecodes) {
+    // A copy whose seal fails is reported as one that does not decode, wherever the walk meets it.
+    const std::string damaged = "damaged";
     const struct {
         Strings copies;
         const char* text;
@@ -75,10 +77,26 @@ TEST_F(DataWrapper, FallsBackToTheLatestCopyThatDecodes) {
          "lost: None",
          {"deserialization_failure", "restore_backup_failure", "all_backups_restore_failure"}},
         {{""}, "lost: FileIsEmpty", {"read_failure", "all_backups_restore_failure"}},
+        {{Encoded("old"), damaged, ""},
+         "old, validated",
+         {"read_failure", "restore_backup_success", "deserialization_failure", "restore_backup_success"}},
+        {{damaged, ""},
+         "lost: None",
+         {"read_failure", "restore_backup_success", "deserialization_failure", "all_backups_restore_failure"}},
     };
     for (const auto& each : cases) {
         Wipe();
-        for (size_t id = 0; id < each.copies.size(); ++id) Plant(fmt::format("{:02}", id), each.copies[id]);
+        for (size_t id = 0; id < each.copies.size(); ++id) {
+            const std::string suffix = fmt::format("{:02}", id);
+            if (each.copies[id] != damaged) {
+                Plant(suffix, each.copies[id]);
+                continue;
+            }
+            Plant(suffix, Encoded("new"));
+            Bytes copy = core::File::ReadAllBytes(_path + "_back" + suffix);
+            copy[copy.size() / 2] ^= 0x5A;
+            PlantBare(suffix, copy);
+        }
         EXPECT_EQ(Make()->Data().text, each.text);
         EXPECT_EQ(TakeFailureReasons(), each.reasons);
         EXPECT_EQ(FileNames(_folder).size(), each.copies.size()) << "nothing is written back";

@@ -46,7 +46,7 @@ ReadResult DataReader::Read(const PathData& path, const std::stop_token& token) 
     if (latest.IsSuccess()) return latest;
     _analytic.SendReadFailure(latest);
     ReadResult older;
-    ReadFromBackups(latest, [](ByteView) { return true; }, older);
+    ReadFromBackups(latest, {}, older);
     return older;
 }
 
@@ -60,7 +60,7 @@ bool DataReader::ReadFromBackups(const ReadResult& mainResult, const Accept& acc
     last = mainResult;
     while (last.backups.HasUnchecked()) {
         last = ReadNextCopy(last.backups);
-        if (last.IsIntact() && accept(last.bytes)) {
+        if (last.IsSuccess() && (!accept || (!last.isDamaged && accept(last.bytes)))) {
             _analytic.SendBackupSuccessfullyRestored(mainResult);
             return true;
         }

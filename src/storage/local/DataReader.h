@@ -23,7 +23,9 @@ public:
     bool Restore(const ReadResult& rejected, const Accept& accept) const;
 
 private:
-    /// The first older copy that reads and is accepted; failing that, `last` is the last one tried.
+    /// The first older copy that reads and is accepted; failing that, `last` is the last one tried. Without `accept`
+    /// the first that reads is taken, damaged or not: as with bytes that do not decode, refusing it is the decoder's,
+    /// which then goes on to the copies before it.
     bool ReadFromBackups(const ReadResult& mainResult, const Accept& accept, ReadResult& last) const;
 
     int _saveFilesCount;
