@@ -7,7 +7,7 @@
 
 namespace veltrix::test {
 
-/// An event's own theme: one colour per key, and a name that follows the app's theme.
+/// An event's own theme: one colour per key, the states it is given, and a name that follows the app's theme.
 struct FixedTheme : themes::IThemeProvider {
     explicit FixedTheme(std::map<std::string, Color> colors) : colors(std::move(colors)) {}
     std::optional<Color> GetColor(const std::string& key) const override {
@@ -15,10 +15,14 @@ struct FixedTheme : themes::IThemeProvider {
         return found == colors.end() ? std::nullopt : std::optional(found->second);
     }
     std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string&) const override { return {}; }
-    std::optional<bool> GetState(const std::string&) const override { return {}; }
+    std::optional<bool> GetState(const std::string& key) const override {
+        const auto found = states.find(key);
+        return found == states.end() ? std::nullopt : std::optional(found->second);
+    }
     void ThemeChanged(const std::string& name) override { themeName = name; }
 
     std::map<std::string, Color> colors;
+    std::map<std::string, bool> states;
     std::string themeName = "unset";
 };
 

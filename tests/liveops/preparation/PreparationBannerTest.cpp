@@ -123,6 +123,23 @@ TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWi
     }
 }
 
+// The spring scene's Banner package colours the backdrop and the play button unlike the template's own white and blue.
+TEST_F(PreparationBannerTest, TheBannerTakesItsBackdropAndPlayColoursFromItsEventsTheme) {
+    Clock::SetManual(kCurrencyRunning);
+    ASSERT_TRUE(WaitForBanners(2));
+    EventPreparationUiBanner* banner = BuildBanner(kSpringEvent);
+    ASSERT_NE(banner, nullptr);
+    const Color rose = Color::Hex(0xD9487A);
+    const Node* backdrop = banner->GetNode()->Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->GetComponent<Graphic>()->GetColor(), rose);
+    const Node* pill = banner->CurrentState()->GetNode()->Find("Pill");
+    ASSERT_NE(pill, nullptr);
+    const Label* play = pill->GetComponentInChildren<Label>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->GetColor(), rose);
+}
+
 TEST_F(PreparationBannerTest, ThePackageChecksNameWhatIsMissingWithTheEventAndThePackage) {
     ASSERT_TRUE(WaitForBanners());
     ClearEvents();

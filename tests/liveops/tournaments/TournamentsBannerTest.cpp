@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/BundleWriter.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/banner/ClientTournamentsBannersController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "support/engine/UiTest.h"
+#include "themes/BundleThemesProvider.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -203,6 +206,53 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndOffer
     // Active stays Active while the tournament runs.
     _controller->TournamentUpdated.Raise();
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+}
+
+// The tournament's bundle recolours every look: its texts, the play button's label, the badge and the gradient.
+TEST_F(TournamentsBannerTest, EachLookTakesItsColoursAndGradientFromTheTournamentsTheme) {
+    // Locked first: a start without a gradual launch opens the gate for good.
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        _module.Stop();
+        Start(locked ? &_gradual : nullptr);
+        TournamentEvent& tournament = WaitForTournament();
+        tournament.Data->SetBannerShown();
+        const BundlePtr bundle = Bundle::Open(
+            BundleWriter("themes")
+                .AddSettings("Themes", R"({"$type": "ThemesProvider", "themes": [{"Key": "light", "IsDefault": true,
+                    "Theme": {"colors": {"tn_banner_text": "#FF0000", "tn_banner_button_text": "#00FF00",
+                                         "tn_banner_badge": "#0000FF", "tn_banner_gradient_top": "#FFFF00",
+                                         "tn_banner_gradient_bottom": "#00FFFF"}}}]})",
+                             "ThemesProvider")
+                .Finish());
+        _controller->ThemesController()->SetProvider(themes::BundleThemesProvider::LoadFirst(*bundle));
+        TournamentUiBannerView& banner = ShowBanner();
+        ASSERT_EQ(banner.CurrentBannerState(), locked ? State::Locked : State::Active);
+        EXPECT_EQ(banner.Timer()->Text()->GetColor(), Color::Hex(0xFF0000));
+        EXPECT_TRUE(banner.Gradient()->IsEnabled());
+        EXPECT_EQ(banner.Gradient()->color1, Color::Hex(0xFFFF00));
+        EXPECT_EQ(banner.Gradient()->color2, Color::Hex(0x00FFFF));
+        Node* look = banner.CurrentState()->GetNode();
+        std::vector<Color> texts;
+        for (const Label* label : look->GetComponentsInChildren<Label>(true)) texts.push_back(label->GetColor());
+        const Color red = Color::Hex(0xFF0000);
+        const auto isRed = [&red](Color color) { return color.r == red.r && color.g == red.g && color.b == red.b; };
+        // The title and the description, or the title and the counter, keep their own alpha.
+        EXPECT_GE(std::ranges::count_if(texts, isRed), 2);
+        if (!locked) {
+            const Label* play =
+                banner.CurrentState()->ButtonTargetGraphic()->GetNode()->GetComponentInChildren<Label>();
+            ASSERT_NE(play, nullptr);
+            EXPECT_EQ(play->GetColor(), Color::Hex(0x00FF00));
+            const Graphic* badge = nullptr;
+            for (const Graphic* graphic : look->GetComponentsInChildren<Graphic>(true))
+                if (graphic->GetNode()->Name() == "Badge") badge = graphic;
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(badge->GetColor(), Color::Hex(0x0000FF));
+        }
+        Destroy(banner.GetNode());
+        RunFrames();
+    }
 }
 
 TEST_F(TournamentsBannerTest, AGradualLaunchHoldsTheShowRequestBackUnlessTheBannerWasShownBefore) {

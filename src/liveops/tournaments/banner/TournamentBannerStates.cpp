@@ -30,7 +30,16 @@ using ui_helpers::Translate;
 
 namespace {
 
+// What the theme colours; the template's own colours stand for a theme that lacks a key.
 const Color kBannerText = Color::White();
+constexpr std::string_view kTextKey = "tn_banner_text";
+constexpr std::string_view kButtonTextKey = "tn_banner_button_text";
+constexpr std::string_view kBadgeKey = "tn_banner_badge";
+
+/// The banner's texts keep their own alpha, so that a dimmed line stays dimmed in any theme.
+ThemedColorData Themed(Graphic* graphic, std::string_view key, bool useAlpha = false) {
+    return {graphic, std::string(key), useAlpha};
+}
 
 Color TrophyColor(TrophyType type) {
     switch (type) {
@@ -142,6 +151,7 @@ void TournamentUiBannerLockedButtonConfigurator::UpdateSize() {
 void TournamentBannerStateBase::Configure(TournamentUiBannerView& banner) {
     BannerController = &banner;
     TournamentsController = TournamentsController::Instance();
+    if (_themedColors) _themedColors->Initialize();
 }
 
 TournamentEvent* TournamentBannerStateBase::CurrentTournament() const {
@@ -179,31 +189,41 @@ ui::Element TournamentUiBannerStateActive::Compose() {
                 ui::Text("", small).Into(_description))
             .Top(completed ? 98 : 118)
             .Height(18);
-    ui::Element button =
-        ui::Pill(Color::White())
-            .Add(ui::Text(ui::Localized(completed ? "tournaments_banner_completed" : "tournaments_banner_play"),
-                          {.size = 15,
-                           .weight = FontWeight::Bold,
-                           .color = completed ? Color::Hex(0x8A7BB8) : Color::Hex(0x7B4FE0)}))
-            .Left(20)
-            .Right(20)
-            .Bottom(12)
-            .Height(30)
-            .Into(_targetGraphic)
-            .Into(_buttonCanvasGroup)
-            .Into(_buttonRt);
+    // Only the Active look has a button.
+    ui::Element button = ui::Pill(Color::White())
+                             .Add(ui::Text(ui::Localized("tournaments_banner_play"),
+                                           {.size = 15, .weight = FontWeight::Bold, .color = Color::Hex(0x7B4FE0)})
+                                      .Into(_buttonText))
+                             .Left(20)
+                             .Right(20)
+                             .Bottom(12)
+                             .Height(30)
+                             .Into(_targetGraphic)
+                             .Into(_buttonCanvasGroup)
+                             .Into(_buttonRt);
     return ui::Element(completed ? "Completed" : "Active")
         .Add(icon, ui::Text(ui::Localized("tournaments_title"), title).Top(76).Height(22).Into(_titleText),
              ui::When(!completed, ui::Element("TimerSlot").Top(98).Height(18)), description,
              completed ? ui::Element("Empty").Hidden() : button,
-             ui::Circle(14, Color::Hex(0xFF4D5E)).At(Align::TopRight, {-10, -10}).Hidden().Into(_badgeContainer),
+             ui::Circle(14, Color::Hex(0xFF4D5E))
+                 .Name("Badge")
+                 .At(Align::TopRight, {-10, -10})
+                 .Hidden()
+                 .Into(_badgeContainer),
              TournamentsBannerContentRanked::Template()
                  .Size(32, 26)
                  .At(Align::TopLeft, {10, -10})
                  .Hidden()
                  .Into(_contentRanked),
              ui::Element("Default").Size(0).Into(_contentDefault))
-        .Into(_canvasGroup);
+        .Into(_canvasGroup)
+        .With<TournamentsThemedColorList>()
+        .Into(_themedColors)
+        .Finish([this](Node&) {
+            _themedColors->elements = {Themed(_titleText, kTextKey), Themed(_description, kTextKey),
+                                       Themed(_badgeContainer->GetComponent<Graphic>(), kBadgeKey, true)};
+            if (_buttonText) _themedColors->elements.push_back(Themed(_buttonText, kButtonTextKey, true));
+        });
 }
 
 void TournamentBannerStateBase::BindSpecialIcon(TournamentUiBannerSpecialIcon* icon, Image* image, Image* shadow) {
@@ -325,7 +345,11 @@ ui::Element TournamentUiBannerStateLocked::Compose() {
                  .Into(_lockerCg),
              ui::Text("", title).Left(12).Right(12).Top(72).Height(44).Into(_titleText), slider,
              ui::Fill(Color::Clear()).Into(_targetGraphic).IgnoreInput())
-        .Into(_canvasGroup);
+        .Into(_canvasGroup)
+        .With<TournamentsThemedColorList>()
+        .Into(_themedColors)
+        .Finish(
+            [this](Node&) { _themedColors->elements = {Themed(_titleText, kTextKey), Themed(_sliderText, kTextKey)}; });
 }
 
 void TournamentUiBannerStateLocked::Configure(TournamentUiBannerView& banner) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 
 namespace veltrix::tournaments {
 
@@ -79,6 +80,7 @@ public:
     /// Where the banner's countdown sits, from the top.
     virtual float TimerTop() const { return 98; }
     CanvasGroup* Group() const { return _canvasGroup; }
+    TournamentsThemedColorList* ThemedColors() const { return _themedColors; }
 
 protected:
     explicit TournamentBannerStateBase(std::string stateName) : _stateName(std::move(stateName)) {}
@@ -88,6 +90,8 @@ protected:
 
     std::string _stateName;
     Ref<CanvasGroup> _canvasGroup;
+    /// May be absent.
+    Ref<TournamentsThemedColorList> _themedColors;
     Ref<TournamentUiBannerView> BannerController;
     TournamentsController* TournamentsController = nullptr;
 };
@@ -122,6 +126,7 @@ protected:
     Ref<Node> _badgeContainer;
     Ref<CanvasGroup> _buttonCanvasGroup;
     Ref<Node> _buttonRt;
+    Ref<Label> _buttonText;
     Ref<Label> _titleText;
     Sequence _sequence;
 };

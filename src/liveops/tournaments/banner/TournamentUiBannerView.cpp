@@ -81,7 +81,9 @@ ui::Element TournamentUiBannerView::Compose() {
                  .Into(_timer))
         .With<banners::QuilBannerButton>()
         .Into(_bannerButton)
-        .Into(_button);
+        .Into(_button)
+        .With<TournamentsThemedColorList>()
+        .Into(_themedColors);
 }
 
 bool TournamentUiBannerView::IsFirstShow() const {
@@ -97,6 +99,9 @@ bool TournamentUiBannerView::IsCurrentEventActive() const {
 
 void TournamentUiBannerView::OnInitialize(banners::BannerData&) {
     OnFocusChanged(IsFocus());
+    // The countdown is the banner's own text; each look colours its own.
+    _themedColors->elements = {{_timer->Text(), "tn_banner_text", false}};
+    _themedColors->Initialize();
     SetState();
     _timer->Initialize();
     SetState();

@@ -36,6 +36,8 @@ public:
     BannerState CurrentBannerState() const { return _currentBannerState; }
     TournamentBannerStateBase* CurrentState() const { return _currentState; }
     TournamentsTimer* Timer() const { return _timer; }
+    TournamentsThemedColorList* ThemedColors() const { return _themedColors; }
+    const ui::UIGradient* Gradient() const { return _gradient; }
     bool IsCurrentEventActive() const;
     /// Starts the switch from the Locked look to the Active one, in step with the Locked look's unlock.
     void DoSwitchStateAnimation();
@@ -76,6 +78,7 @@ private:
     Ref<TournamentBannerStateBase> _currentState;
     Ref<TournamentUiBannerStateActive> _switchingTo;
     Ref<TournamentsTimer> _timer;
+    Ref<TournamentsThemedColorList> _themedColors;
     Ref<ui::UIGradient> _gradient;
     std::string _colorKeyGradientTop = "tn_banner_gradient_top";
     std::string _colorKeyGradientBottom = "tn_banner_gradient_bottom";

@@ -1212,6 +1212,35 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
 }
 
+// The backdrop's two colours are the event's, or its one colour twice when the theme asks for a solid fill.
+TEST_F(PostcardScreenTest, TheBannersBackdropTakesTheEventsGradientOrItsSolidColour) {
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    const Color top = Color::Hex(0x112233);
+    const Color bottom = Color::Hex(0x445566);
+    const Color solid = Color::Hex(0x778899);
+    auto theme = std::make_shared<veltrix::test::FixedTheme>(
+        std::map<std::string, Color>{{"um_ev_postcard_banner_top", top},
+                                     {"um_ev_postcard_banner_bottom", bottom},
+                                     {"um_ev_postcard_banner_solid_color", solid}});
+    _type->Themes().AddThemesProvider(event.EventId(), 0, theme);
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    for (const bool isSolid : {false, true}) {
+        SCOPED_TRACE(isSolid);
+        theme->states["um_ev_postcard_banner_solid"] = isSolid;
+        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
+        node->GetComponent<PostcardEventUiBanner>()->Initialize(
+            std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+        RunFor(0.1);
+        const auto* gradient = node->GetComponentInChildren<ui::UIGradient>(true);
+        ASSERT_NE(gradient, nullptr);
+        EXPECT_EQ(gradient->color1, isSolid ? solid : top);
+        EXPECT_EQ(gradient->color2, isSolid ? solid : bottom);
+        Destroy(node);
+        RunFrames();
+    }
+}
+
 TEST_F(PostcardScreenTest, TheKeysPillOfANarrowBannerCoversNeitherThePictureNorTheCountdownNorThePlayButton) {
     PostcardEvent& event = Launch(Balance({4, 4}, true));
     // As wide as the carousel's slot on a small phone.
