@@ -99,6 +99,14 @@ function(veltrix_copy_assets folder)
     cmake_parse_arguments(arg "" "USED_BY" "" ${ARGN})
     set(source ${PROJECT_SOURCE_DIR}/assets/${folder})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
+    # A file taken out of the sources leaves the build too, or the game would go on loading it. Taking one out
+    # changes the glob, which runs this again.
+    file(GLOB_RECURSE shipped RELATIVE ${VELTRIX_SHARE_DIR}/${folder} ${VELTRIX_SHARE_DIR}/${folder}/*)
+    foreach(file ${shipped})
+        if(NOT file IN_LIST files)
+            file(REMOVE ${VELTRIX_SHARE_DIR}/${folder}/${file})
+        endif()
+    endforeach()
     foreach(file ${files})
         set(output ${VELTRIX_SHARE_DIR}/${folder}/${file})
         add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E copy ${source}/${file} ${output}
