@@ -102,6 +102,17 @@ protected:
         Do("until win_screen");
     }
 
+    /// Two stages of one tile each, the first paying a hint and forty coins; the screen open past its tutorial.
+    void MeetAStageOfOneTilePayingAHintAndFortyCoins() {
+        ServeBalance<PostcardEventBalanceData>(kLevelsPackage, "postcard_balance", [](auto& balance) {
+            Restage(balance, {1, 1});
+            balance.rewards.push_back({.rewardType = 2, .level = 1, .amount = 40});
+        });
+        MeetTheEvent();
+        OpenTheScreen();
+        PassTheTutorial();
+    }
+
     /// Wins the one tile of a card: its play button takes a tap once the card has settled.
     void WinTheOnlyTile() {
         Do("until ge_screen");
@@ -611,14 +622,7 @@ TEST_F(PostcardEventTest, APlayerOfASegmentWithoutItsOwnBalancePlaysTheFirstSegm
 }
 
 TEST_F(PostcardEventTest, AnEventWhoseProgressIsLostStartsAgainButNeverCreditsAWonStageTwice) {
-    // A first stage of one tile that pays a hint and forty coins, and a second of one tile.
-    ServeBalance<PostcardEventBalanceData>(kLevelsPackage, "postcard_balance", [](auto& balance) {
-        Restage(balance, {1, 1});
-        balance.rewards.push_back({.rewardType = 2, .level = 1, .amount = 40});
-    });
-    MeetTheEvent();
-    OpenTheScreen();
-    PassTheTutorial();
+    MeetAStageOfOneTilePayingAHintAndFortyCoins();
     const int hints = Do("state")["inventory"]["BoosterHint"];
     Sent();
     WinTheOnlyTile();
@@ -652,14 +656,7 @@ TEST_F(PostcardEventTest, AnEventWhoseProgressIsLostStartsAgainButNeverCreditsAW
 }
 
 TEST_F(PostcardEventTest, AStageWonWhileNothingIsSavedPaysWhenItIsWonAgainAfterARestart) {
-    // A first stage of one tile that pays a hint and forty coins.
-    ServeBalance<PostcardEventBalanceData>(kLevelsPackage, "postcard_balance", [](auto& balance) {
-        Restage(balance, {1, 1});
-        balance.rewards.push_back({.rewardType = 2, .level = 1, .amount = 40});
-    });
-    MeetTheEvent();
-    OpenTheScreen();
-    PassTheTutorial();
+    MeetAStageOfOneTilePayingAHintAndFortyCoins();
     const Json before = Do("state")["inventory"];
     std::optional<FileFault> readOnly(std::in_place, ReadOnlySaves());
     Sent();

@@ -108,6 +108,23 @@ protected:
         for (const std::string& level : levels) event.Progress().LevelCompleted(Won(level), 20);
     }
 
+    /// A band under the root, pinned at one edge as the screen's are.
+    static Ref<Node> Band(Node* root, const char* name, Vec2 anchor) {
+        Node* node = Node::Create(name, root);
+        node->SetAnchors(anchor, anchor);
+        return Ref<Node>(node);
+    }
+    /// The screen's bands, bare, for its layout to place.
+    static PostcardScreenDynamicConfigurator::Roots Bands(Node* root) {
+        return {root,
+                Band(root, "Timer", {0.5f, 1}),
+                Band(root, "TimerKeys", {0.5f, 1}),
+                Band(root, "Wallet", {0.5f, 1}),
+                Band(root, "Cards", {0.5f, 1}),
+                Band(root, "Paginator", {0.5f, 0}),
+                Band(root, "Button", {0.5f, 0})};
+    }
+
     Vec2 _size{375, 800};
     std::optional<veltrix::test::UiKit> _kit;
     std::optional<veltrix::test::BuiltInStrings> _strings;
@@ -180,20 +197,9 @@ TEST_F(PostcardScreenTest, PhoneLayoutPutsTheCardButtonAndPaginatorWhereTheBands
 TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40) {
     Node* root = Node::Create("Root", _windows->GetNode());
     root->SetSize({375, 800});
-    const auto band = [root](const char* name, Vec2 anchor) {
-        Node* node = Node::Create(name, root);
-        node->SetAnchors(anchor, anchor);
-        return Ref<Node>(node);
-    };
-    PostcardScreenDynamicConfigurator::Roots roots{root,
-                                                   band("Timer", {0.5f, 1}),
-                                                   band("TimerKeys", {0.5f, 1}),
-                                                   band("Wallet", {0.5f, 1}),
-                                                   band("Cards", {0.5f, 1}),
-                                                   band("Paginator", {0.5f, 0}),
-                                                   band("Button", {0.5f, 0})};
+    PostcardScreenDynamicConfigurator::Roots roots = Bands(root);
     auto* layout = root->AddComponent<PostcardScreenDynamicConfigurator>(roots);
-    Node* badge = band("Badge", {0.5f, 1});
+    Node* badge = Band(root, "Badge", {0.5f, 1});
     layout->SetAvatarBadgeRoot(badge);
     layout->Configure(false);
     EXPECT_FLOAT_EQ(layout->CardSize(), 343);
@@ -221,18 +227,7 @@ TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40)
 
 TEST_F(PostcardScreenTest, OnEveryShapeOfWindowTheCardFitsBetweenTheTopBandsAndTheDotsAboveThePlayPill) {
     Node* root = Node::Create("Root", _windows->GetNode());
-    const auto band = [root](const char* name, Vec2 anchor) {
-        Node* node = Node::Create(name, root);
-        node->SetAnchors(anchor, anchor);
-        return Ref<Node>(node);
-    };
-    PostcardScreenDynamicConfigurator::Roots roots{root,
-                                                   band("Timer", {0.5f, 1}),
-                                                   band("TimerKeys", {0.5f, 1}),
-                                                   band("Wallet", {0.5f, 1}),
-                                                   band("Cards", {0.5f, 1}),
-                                                   band("Paginator", {0.5f, 0}),
-                                                   band("Button", {0.5f, 0})};
+    PostcardScreenDynamicConfigurator::Roots roots = Bands(root);
     auto* layout = root->AddComponent<PostcardScreenDynamicConfigurator>(roots);
     const PostcardEventScreenDynamicConfiguratorSettings s;
     // A phone, a small phone, a squarish window (800 x 900 pixels at two per point) and a short wide one.
