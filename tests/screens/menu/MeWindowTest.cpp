@@ -136,15 +136,21 @@ TEST_F(MeWindowTest, ABlocksShownRowsAreOneCardWithLinesOnlyBetweenRows) {
     ExpectBlocksDrawnAsCards(me);
 }
 
-TEST_F(MeWindowTest, ARowIsAsHighAsItsTitleWithItsPaddingAndNeverUnder44) {
+TEST_F(MeWindowTest, ARowIsAsHighAsItsTextsWithItsPaddingAndNeverUnderItsLeast) {
     Strings().Add(R"({"test_long_title": "About this game, its makers, the licences of its fonts and sounds, and the )"
                   R"(small print that goes with all of them"})");
     MeWindowController& me = OpenMe();
-    // A title that wraps, as a long translation would.
+    // A title that wraps, as a long translation would, on a plain row and on the big one.
+    MeWindowControlBigButton* big = nullptr;
     for (const auto& model : me.Models()) {
+        if (model->Settings->LocalizationKeyTitle == "me_achievements") {
+            big = &dynamic_cast<MeWindowControlBigButton&>(*model->SpawnedControl);
+            big->_titleText->SetKey({"test_long_title"});
+        }
         if (model->Settings->LocalizationKeyTitle != "options_about") continue;
         dynamic_cast<MeWindowControlDefaultButton&>(*model->SpawnedControl)._titleText->SetKey({"test_long_title"});
     }
+    ASSERT_NE(big, nullptr);
     sender->RequestUpdate.Raise();
     int checked = 0;
     bool grew = false;
@@ -160,6 +166,20 @@ TEST_F(MeWindowTest, ARowIsAsHighAsItsTitleWithItsPaddingAndNeverUnder44) {
     }
     EXPECT_GE(checked, 4);
     EXPECT_TRUE(grew) << "the long title wraps and its row grows";
+
+    // The big row: its title over its subtitle 8 apart, with 32 of padding and never under 82; without the subtitle
+    // the title alone.
+    for (const bool subtitle : {true, false}) {
+        SCOPED_TRACE(subtitle);
+        big->_subtitleTextRich->GetNode()->SetActive(subtitle);
+        sender->RequestUpdate.Raise();
+        const float title = big->_titleTextRich->PreferredHeight();
+        const float text = subtitle ? title + big->_subtitleTextRich->PreferredHeight() + 8 : title;
+        EXPECT_FLOAT_EQ(big->_textContainer->Height(), text);
+        EXPECT_FLOAT_EQ(big->_titleTextRich->GetNode()->Height(), title);
+        EXPECT_FLOAT_EQ(big->Rect()->Height(), std::max(text + 32, 82.f));
+        EXPECT_GT(text + 32, 82) << "the long title wraps and the row grows";
+    }
 }
 
 TEST(MeWindowRows, NoTwoRowsShareAnIcon) {
