@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/Sprites.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/banner/ClientTournamentsBannersController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "support/engine/UiTest.h"
@@ -129,10 +131,37 @@ TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn)
     const auto* ranked = banner.GetNode()->GetComponentInChildren<TournamentsBannerContentRanked>();
     ASSERT_NE(ranked, nullptr);
     EXPECT_TRUE(ranked->GetNode()->IsActiveInHierarchy());
-    std::vector<std::string> texts;
-    for (const Label* label : ranked->GetNode()->GetComponentsInChildren<Label>())
-        if (label->GetNode()->IsActiveInHierarchy()) texts.push_back(label->Text());
-    EXPECT_EQ(texts, std::vector<std::string>{std::to_string(tournament.GetPlayerRank(0) + 1)});
+    const auto shownLabels = [&] {
+        std::vector<const Label*> labels;
+        for (const Label* label : ranked->GetNode()->GetComponentsInChildren<Label>())
+            if (label->GetNode()->IsActiveInHierarchy()) labels.push_back(label);
+        return labels;
+    };
+    const int32_t place = tournament.GetPlayerRank(0);
+    const std::string number = std::to_string(place + 1);
+    ASSERT_EQ(shownLabels().size(), 1u);
+    EXPECT_EQ(shownLabels()[0]->Text(), number);
+
+    // Within the prizes the badge is the place's medal with its number in the place's colour, as the leaderboard
+    // draws the place; beyond them a plain badge, at least 48 wide.
+    const RankInfo silver = DefaultRanksInfo()[1];
+    auto& trophies = tournament.AvailableTrophies[LeaderboardType::total_score];
+    trophies = {{TrophyType::Gold, place, 1}, {TrophyType::Silver, place + 1, 2}};
+    _controller->TournamentUpdated.Raise();
+    ASSERT_EQ(shownLabels().size(), 1u);
+    EXPECT_EQ(shownLabels()[0]->Text(), number);
+    EXPECT_EQ(shownLabels()[0]->GetColor(), silver.color);
+    const Image* medal = ranked->GetNode()->Find("TrophyBadge")->GetComponentInChildren<Image>();
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(medal->GetSprite(), Sprites::Get(silver.sprite));
+    EXPECT_EQ(medal->GetColor(), Color::White()) << "the medal as drawn";
+
+    trophies = {{TrophyType::Gold, place, 1}};
+    _controller->TournamentUpdated.Raise();
+    ASSERT_EQ(shownLabels().size(), 1u);
+    EXPECT_EQ(shownLabels()[0]->Text(), number);
+    EXPECT_FALSE(ranked->GetNode()->Find("TrophyBadge")->IsActiveSelf());
+    EXPECT_GE(ranked->GetNode()->Width(), 48);
 }
 
 TEST_F(TournamentsBannerTest, ABannerBackInViewShowsTheScoreThatCameWhileItWasHidden) {

@@ -41,15 +41,6 @@ ThemedColorData Themed(Graphic* graphic, std::string_view key, bool useAlpha = f
     return {graphic, std::string(key), useAlpha};
 }
 
-Color TrophyColor(TrophyType type) {
-    switch (type) {
-        case TrophyType::Gold: return Color::Hex(0xF5B82E);
-        case TrophyType::Silver: return Color::Hex(0xB4BFD1);
-        case TrophyType::Bronze: return Color::Hex(0xD9894E);
-        default: return Color::Hex(0xC0765A);
-    }
-}
-
 int32_t GetScore(TournamentEvent& tournament) {
     return tournament.IsCalibrated() && tournament.HasLeaderboards()
                ? tournament.GetCalibratedScore()
@@ -65,17 +56,6 @@ void TournamentUiBannerSpecialIcon::SetIconState(SpecialIconType type, std::shar
     if (type == SpecialIconType::None) return;
     if (_image) _image->SetSprite(std::move(sprite));
     if (_imageShadow) _imageShadow->GetNode()->SetActive(type == SpecialIconType::Star);
-}
-
-std::vector<TournamentsRankDecoration> CreateRanksData(const std::vector<TrophyInfo>& trophies) {
-    std::vector<TrophyInfo> sorted = trophies;
-    std::ranges::sort(sorted, {}, &TrophyInfo::MaxPlace);
-    std::vector<TournamentsRankDecoration> ranks;
-    for (const TrophyInfo& trophy : sorted) {
-        while (static_cast<int32_t>(ranks.size()) < trophy.MaxPlace)
-            ranks.push_back({TrophyColor(trophy.TrophyType), "tournaments/tn_veltrix_btn"});
-    }
-    return ranks;
 }
 
 ui::Element TournamentsBannerContentRanked::Template() {
@@ -98,10 +78,7 @@ void TournamentsBannerContentRanked::ConfigureState(const TournamentEvent& tourn
     const LeaderboardType type = tournament.Leaderboards && tournament.Leaderboards->size() == 1
                                      ? tournament.Leaderboards->front().type
                                      : LeaderboardType::total_score;
-    static const std::vector<TrophyInfo> kNone;
-    const auto trophies = tournament.AvailableTrophies.find(type);
-    const std::vector<TournamentsRankDecoration> ranks =
-        CreateRanksData(trophies == tournament.AvailableTrophies.end() ? kNone : trophies->second);
+    const std::vector<RankData> ranks = CreateRanksData(TrophiesOf(tournament, type), _ranksInfo);
     const int32_t place = tournament.GetPlayerRank(0);
     // Without a row on the first board there is no place to show.
     GetNode()->SetActive(place >= 0);
@@ -111,13 +88,14 @@ void TournamentsBannerContentRanked::ConfigureState(const TournamentEvent& tourn
     _rankedBadgeWithTrophiesRt->SetActive(prize);
     _rankedBadgeRt->SetActive(!prize);
     if (prize) {
-        const TournamentsRankDecoration& rank = ranks[static_cast<size_t>(place)];
-        _rankedBadgeTrophyText->SetColor(Color::White());
-        _rankedBadgeTrophyImage->SetColor(rank.color);
+        const RankData& rank = ranks[static_cast<size_t>(place)];
+        _rankedBadgeTrophyText->SetColor(rank.Color);
+        _rankedBadgeTrophyImage->SetSprite(Sprites::Get(rank.RankSprite));
         localization::ShowText(_rankedBadgeTrophyText, text);
         GetNode()->SetWidth(_rankedBadgeWithTrophiesWidth);
         return;
     }
+    _rankedBadgeText->SetColor(_rankedBadgeTextColor);
     localization::ShowText(_rankedBadgeText, text);
     GetNode()->SetWidth(std::max(_rankedBadgeMinWidth, _rankedBadgeText->PreferredWidth() + _rankedBadgeTextPaddingsX));
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
+#include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 
@@ -26,20 +27,16 @@ public:
     Ref<Image> _imageShadow;
 };
 
-/// One colour and sprite for each prize place, in place order, from the trophies on offer down to their places.
-struct TournamentsRankDecoration {
-    Color color;
-    std::string sprite;
-};
-std::vector<TournamentsRankDecoration> CreateRanksData(const std::vector<TrophyInfo>& trophies);
-
-/// The player's place on the first board: a trophy badge in the place's colour within the prizes, a plain one beyond.
+/// The player's place on the first board: within the prizes the place's medal with its number in the place's colour,
+/// as the leaderboard rows draw it, and a plain badge beyond.
 class TournamentsBannerContentRanked final : public Component {
 public:
     static ui::Element Template();
     void ConfigureState(const TournamentEvent& tournament);
 
+    std::vector<RankInfo> _ranksInfo = DefaultRanksInfo();
     float _rankedBadgeWithTrophiesWidth = 32;
+    Color _rankedBadgeTextColor = Color::White();
     float _rankedBadgeTextPaddingsX = 32;
     float _rankedBadgeMinWidth = 48;
 
