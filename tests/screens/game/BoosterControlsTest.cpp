@@ -179,6 +179,16 @@ TEST_F(BoosterControlsTest, TheContentConfigFallsBackOrSaysWhatIsMissing) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "BoosterButtonContentView for variant Default is not found");
     }
+    // Only the in-app button stands in: the eraser in the in-app mode does not take the default one.
+    BoostersContentConfig::Contents defaultOnly = BoostersContentConfig::BuiltIn();
+    std::erase_if(defaultOnly.buttonConfigItems,
+                  [](const auto& item) { return item.type == BoosterButtonVariantType::InApp; });
+    try {
+        BoostersContentConfig(defaultOnly).GetButtonTemplate(BoosterType::Eraser, true);
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "BoosterButtonContentView for variant InApp is not found");
+    }
 
     EXPECT_EQ(config.GetBoostersContentConfig(true).boosters, (std::vector{BoosterType::Hint, BoosterType::Grid}));
     EXPECT_EQ(config.GetBoosterIcon(BoosterType::None), "");
