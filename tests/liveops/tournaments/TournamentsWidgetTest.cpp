@@ -235,31 +235,45 @@ TEST_F(TournamentsWidgetTest, ALockedWidgetHidesItsButtonAndItsAnimationAlwaysEn
     EXPECT_EQ(completed, 2);
 }
 
+// The button follows the state the unlock ends on, also when the tournament ends while it plays.
 TEST_F(TournamentsWidgetTest, PassedConditionsUnlockTheWidgetOnTheWinScreenAndThenBringItsButton) {
     Start(&_gradual);
     TournamentEvent& tournament = WaitForTournament();
     tournament.Data->SetBannerShown();
-    // The level just won passed the conditions; the win screen then shows the widget still locked.
-    tournament.Data->Progress().SetFlag(TournamentFlags::GradualConditionsPassed);
-    TournamentsWidgetController& widget = ShowWidget();
-    ASSERT_EQ(StateOf(widget), Id::Locked);
-    ASSERT_FALSE(widget.WidgetButton().IsActive());
+    for (const bool endsMeanwhile : {false, true}) {
+        SCOPED_TRACE(endsMeanwhile);
+        // The level just won passed the conditions; the win screen then shows the widget still locked.
+        tournament.Data->Progress().Flags = static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed);
+        TournamentsWidgetController& widget = ShowWidget();
+        ASSERT_EQ(StateOf(widget), Id::Locked);
+        ASSERT_FALSE(widget.WidgetButton().IsActive());
 
-    int completed = 0;
-    widget.LaunchAnimation({this, [&completed] { ++completed; }});
-    RunFor(0.5);
-    EXPECT_EQ(completed, 0) << "the win screen waits for the unlock";
-    EXPECT_TRUE(tournament.Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown)) << "told at its start";
-    RunFor(3);
-    EXPECT_EQ(completed, 1);
-    EXPECT_NE(StateOf(widget), Id::Locked);
-    EXPECT_FALSE(widget.HasAnimation());
-    EXPECT_TRUE(widget.WidgetButton().IsActive()) << "the gate is open now";
-    EXPECT_FALSE(widget.WidgetButton().Text().empty());
-    const widgets::QuilWidgetButton& button = *widget.WidgetButton().View();
-    EXPECT_TRUE(button.Group()->IsInteractable()) << "it takes taps again";
-    EXPECT_FLOAT_EQ(button.Group()->Alpha(), 1);
-    EXPECT_FLOAT_EQ(button.GetNode()->LocalScale().x, 1);
+        int completed = 0;
+        widget.LaunchAnimation({this, [&completed] { ++completed; }});
+        RunFor(0.5);
+        EXPECT_EQ(completed, 0) << "the win screen waits for the unlock";
+        EXPECT_TRUE(tournament.Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown)) << "told at its start";
+        if (endsMeanwhile) {
+            tournament.State = TournamentState::Finished;
+            _controller->TournamentUpdated.Raise();
+        }
+        RunFor(3);
+        EXPECT_EQ(completed, 1);
+        EXPECT_NE(StateOf(widget), Id::Locked);
+        EXPECT_FALSE(widget.HasAnimation());
+        if (endsMeanwhile) {
+            EXPECT_FALSE(widget.WidgetButton().IsActive()) << "nothing to open now";
+        } else {
+            EXPECT_TRUE(widget.WidgetButton().IsActive()) << "the gate is open now";
+            EXPECT_FALSE(widget.WidgetButton().Text().empty());
+            const widgets::QuilWidgetButton& button = *widget.WidgetButton().View();
+            EXPECT_TRUE(button.Group()->IsInteractable()) << "it takes taps again";
+            EXPECT_FLOAT_EQ(button.Group()->Alpha(), 1);
+            EXPECT_FLOAT_EQ(button.GetNode()->LocalScale().x, 1);
+        }
+        Destroy(widget.GetNode()->Parent());
+        RunFrames();
+    }
 }
 
 TEST_F(TournamentsWidgetTest, TheLockedFaceShowsThePromosPictureAndItsMaskTurnsWhiteAsItFades) {
