@@ -494,6 +494,35 @@ TEST_F(PostcardEventTest, PlayingACoreLevelLeavesTheEventRunningWithItsBanner) {
     EXPECT_TRUE(Item("/PostcardEventUiBanner").has_value());
 }
 
+TEST_F(PostcardEventTest, ABannerMadeWhileGreetingsCoverTheMenuStillShowsItsTitleAndPlay) {
+    // Far enough in for an offer to greet the returning player: the banners are made under it and the popups of
+    // the ended events, while the menu is hidden.
+    installedLevels = 30;
+    options.date = DateTime::From(2026, 12, 29, 10);
+    Install();
+    LaunchAt(DateTime::From(2026, 12, 31, 10));
+    Do("wait 8");
+    EXPECT_NE(Screen(), "main_screen") << "a greeting covers the menu";
+    for (int popup = 0; popup < 6 && Screen() != "main_screen"; ++popup) {
+        Do("back");
+        Do("wait 2");
+    }
+    UntilMainMenu();
+    Do("wait 3");
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        const std::optional<Json> banner = Item("/PostcardEventUiBanner");
+        if (banner && RectOf(*banner).x >= 0 && RectOf(*banner).Max().x <= 390) break;
+        Do(banner && RectOf(*banner).x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+        Do("wait 2");
+    }
+    const std::optional<Json> title = Item("/PostcardEventBannerStateActive/Text");
+    const std::optional<Json> play = Item("/PostcardEventBannerStateActive/Button/Text");
+    ASSERT_TRUE(title.has_value()) << "no title shows on the banner";
+    ASSERT_TRUE(play.has_value()) << "no label shows on the banner's button";
+    EXPECT_EQ((*title)["text"], "Seaside postcards");
+    EXPECT_EQ((*play)["text"], "Play");
+}
+
 TEST_F(PostcardEventTest, AnEventThePlayerSawSaysItsTimeIsUpOnceAndIsKeptAmongTheFinished) {
     MeetTheEvent();
     OpenTheScreen();

@@ -63,6 +63,8 @@ void CommonEventBannerStateBase::Awake() {
     _themedColors = root.GetComponent<CommonEventsThemedColorList>();
     _themedSprites = root.GetComponent<CommonEventsThemedSpriteList>();
     _themedStates = root.GetComponent<CommonEventsThemedStateList>();
+    // A state made under a hidden window wakes only when it shows, after it was configured.
+    if (_bannerController) BindParts();
 }
 
 void CommonEventBannerStateBase::Configure(EventUiBannerBase& banner, const banners::QuilBannerId& bannerId) {
@@ -70,6 +72,10 @@ void CommonEventBannerStateBase::Configure(EventUiBannerBase& banner, const bann
     _bannerId = bannerId;
     _typeId = bannerId.subsystemId;
     _eventId = bannerId.itemId;
+    BindParts();
+}
+
+void CommonEventBannerStateBase::BindParts() {
     for (const Ref<localization::LocalizedRichFont>& font : _localizedFonts) {
         if (font) font->Start();
     }

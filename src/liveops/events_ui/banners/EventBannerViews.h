@@ -75,7 +75,8 @@ protected:
     void SetState() override;
 };
 
-/// One state view of an event banner. Its localized labels, fonts and themed lists are found under it when it wakes.
+/// One state view of an event banner. Its localized labels, fonts and themed lists are found under it when it wakes,
+/// and bound to the event when it is configured or, configured before it woke, when it wakes.
 class CommonEventBannerStateBase : public Component {
 public:
     explicit CommonEventBannerStateBase(std::string stateName) : _stateName(std::move(stateName)) {}
@@ -98,6 +99,8 @@ protected:
     void Awake() override;
 
 private:
+    void BindParts();
+
     std::string _stateName;
     std::vector<Ref<localization::LocalizedRichFont>> _localizedFonts;
     std::vector<Ref<CommonEventsLocalizedRichText>> _localizedTexts;
