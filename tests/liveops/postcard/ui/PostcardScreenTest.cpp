@@ -10,8 +10,10 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -29,6 +31,7 @@
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "localization/files/LocalizationFiles.h"
+#include "support/engine/RenderTest.h"
 #include "support/engine/SpriteProbe.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
@@ -48,7 +51,8 @@ namespace {
 class PostcardScreenTest : public PostcardFixture {
 protected:
     void SetUp() override {
-        Screen::SetMetrics({.size = _size, .safeArea = {0, 0, _size.x, _size.y}});
+        const Vec2 pixels = _size * _scale;
+        Screen::SetMetrics({.size = pixels, .scale = _scale, .safeArea = {0, 0, pixels.x, pixels.y}});
         PostcardFixture::SetUp();
         _kit.emplace();
         _strings.emplace();
@@ -126,6 +130,8 @@ protected:
     }
 
     Vec2 _size{375, 800};
+    /// Pixels per point.
+    float _scale = 1;
     std::optional<veltrix::test::UiKit> _kit;
     std::optional<veltrix::test::BuiltInStrings> _strings;
     Ref<ui::WindowsManager> _windows;
@@ -154,6 +160,40 @@ TEST_F(PostcardSquarishScreenTest, TheCardTheDotsAndThePlayPillStandApartOnTheSc
     EXPECT_LE(card.y + card.height, dots.y);
     EXPECT_LE(dots.y + dots.height, pill.y);
     EXPECT_LE(pill.y + pill.height, _size.y);
+}
+
+/// The squarish window as a phone's window resized to it: 800 x 900 pixels at 16 to the 15 points, so that the
+/// tiles' edges fall between pixels.
+class PostcardResizedWindowScreenTest : public PostcardScreenTest {
+protected:
+    PostcardResizedWindowScreenTest() {
+        _size = {750, 844};
+        _scale = 900.0f / 844;
+    }
+    std::optional<veltrix::test::OffscreenGraphics> _graphics;
+};
+
+TEST_F(PostcardResizedWindowScreenTest, NoHairOfThePictureShowsAlongTheClosedTilesEdges) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    ASSERT_NE(card.Picture(), nullptr);
+    // A magenta picture, a colour that no tile, cover, frame or backdrop has.
+    card.Picture()->SetSprite(Sprite::Create(Texture::Create(Bitmap(8, 8, {255, 0, 255, 255}))));
+    _graphics.emplace();
+    RunFrames(2);
+    const veltrix::test::Picture shot{_graphics->Capture()};
+    const Rect pixels = ScreenRectOf(*card.GetNode());
+    ASSERT_GT(pixels.width, 400);
+    int shown = 0;
+    for (int y = CeilToInt(pixels.y); y < FloorToInt(pixels.Max().y); ++y) {
+        for (int x = CeilToInt(pixels.x); x < FloorToInt(pixels.Max().x); ++x) {
+            const Color32 pixel = shot.At(x, y);
+            if (pixel.r > pixel.g + 24 && pixel.b > pixel.g + 24) ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 0) << "pixels of the picture show round its closed tiles";
 }
 
 TEST_F(PostcardSmallPhoneScreenTest, TheCountdownStaysClearOfTheCardsCounter) {
@@ -589,13 +629,17 @@ TEST_F(PostcardScreenTest, ACardsClosedTilesHideAllOfItsPicture) {
     const PostcardStageView& card = *screen.Viewer()->StageViews()[0];
     const Rect picture = card.Picture()->GetNode()->WorldRect();
     ASSERT_GT(picture.width, 0);
-    // Each tile's cover is opaque and none overlaps another, so their areas add up to what they hide.
+    // Each tile's cover is opaque and holds its cell, and no two cells overlap, so the cells' areas add up to what
+    // the covers hide.
     float covered = 0;
     for (const Ref<PostcardLevelView>& tile : card.LevelViews()) {
         Node* cover = tile->GetNode()->Find("All/Root/Cover");
         ASSERT_NE(cover, nullptr);
         EXPECT_FLOAT_EQ(cover->GetComponent<Image>()->GetColor().a, 1);
-        const Rect rect = cover->WorldRect();
+        const Rect rect = tile->GetNode()->WorldRect();
+        const Rect over = cover->WorldRect();
+        EXPECT_TRUE(over.x <= rect.x && over.y <= rect.y && over.Max().x >= rect.Max().x &&
+                    over.Max().y >= rect.Max().y);
         covered +=
             std::max(0.0f, std::min(rect.x + rect.width, picture.x + picture.width) - std::max(rect.x, picture.x)) *
             std::max(0.0f, std::min(rect.y + rect.height, picture.y + picture.height) - std::max(rect.y, picture.y));

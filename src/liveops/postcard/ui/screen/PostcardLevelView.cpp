@@ -14,6 +14,9 @@ namespace {
 
 using Utils = PostcardAnimationUtils;
 
+/// How far a closed tile's cover reaches past its cell, in the cell's units of `kCellSide` to its side.
+constexpr float kCoverBleed = 1;
+
 Image* ImageOf(Node* node) {
     return node ? node->GetComponent<Image>() : nullptr;
 }
@@ -46,8 +49,12 @@ ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings&
     return ui::Element("PostcardLevelView")
         .Size(kCellSide)
         .Add(ui::Element("All").Size(kCellSide).Add(ui::Element("Root").Inset().Add(
-            // The whole cell, so that no part of the picture shows round a closed tile; it goes with the tile.
-            ui::Fill(Color::White()).Name("Cover").Inset().IgnoreInput(),
+            // The whole cell and a little past it, so that no part of the picture shows round a closed tile, nor
+            // between two where their edges fall between pixels; it goes with the tile.
+            ui::Fill(Color::White())
+                .Name("Cover")
+                .Inset({-kCoverBleed, -kCoverBleed, -kCoverBleed, -kCoverBleed})
+                .IgnoreInput(),
             ui::Panel({.color = Color::Black().WithAlpha(0.18f), .radius = radius, .softness = 6})
                 .Name("Shadow")
                 .Inset({-2, 2, -2, -4})

@@ -24,6 +24,7 @@ constexpr float kDimmedAlpha = 0.2f;
 constexpr Color kLockedCover = Color::Hex(0x283070);
 constexpr float kFadeDuration = 0.33f;
 constexpr float kFrameWidth = 6;
+constexpr float kCardInset = kFrameWidth - 1;
 
 std::string Translate(uint32_t eventId, std::string_view key) {
     PostcardController* controller = PostcardController::Instance();
@@ -123,11 +124,13 @@ ui::Element PostcardStageView::Template(const PostcardStageViewSettings& setting
                     .Name("Background")
                     .Inset()
                     .IgnoreInput(),
-                // Cut to the frame's inner edge, so that the picture's corners stay under its rounded ones. The
-                // tiles lie on parts of the picture, so in a mirrored window the two are turned back together.
-                ui::Panel({.color = Color::White(), .radius = std::max(radius - kFrameWidth, 0.0f)})
+                // Cut a little outside the frame's inner edge, so that the picture's corners stay under its rounded
+                // ones and no hair of it shows between the frame and the tiles where their edges fall between
+                // pixels. The tiles lie on parts of the picture, so in a mirrored window the two are turned back
+                // together.
+                ui::Panel({.color = Color::White(), .radius = std::max(radius - kCardInset, 0.0f)})
                     .Name("Card")
-                    .Inset({kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth})
+                    .Inset({kCardInset, kCardInset, kCardInset, kCardInset})
                     .Set<Graphic>([](Graphic& shape) { shape.SetRaycastTarget(false); })
                     .Masks(false)
                     .With<localization::TransformArabicFixer>()
