@@ -1,11 +1,15 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "core/files/File.h"
 #include "engine/assets/Sprites.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/postcard/ui/screen/PostcardStageView.h"
 #include "support/engine/RenderTest.h"
 #include "support/engine/UiTest.h"
+#include "ui/kit/builders/Art.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -37,6 +41,36 @@ TEST_F(PostcardCardLookTest, ThePictureStaysInsideTheFramesRoundedCorners) {
     }
     // The middle shows the picture.
     EXPECT_LT(shot.At(Vec2{card.x + card.width / 2, kScreen - (card.y + card.height / 2)}).g, 10);
+}
+
+TEST_F(PostcardCardLookTest, TheShippedCardBackgroundsKeepTheFramesCornersAtTheCardsSize) {
+    constexpr int kScreen = 400;
+    SetScreen(kScreen, kScreen);
+    const std::filesystem::path postcards =
+        std::filesystem::canonical(veltrix::test::TestData("")) / "../../assets/liveops/events/postcard";
+    for (const char* set : {"seaside", "alpine"}) {
+        SCOPED_TRACE(set);
+        const SpritePtr background =
+            Sprites::FromSvg(core::File::ReadAllText((postcards / set / "sprites/card.svg").string()));
+        ASSERT_NE(background, nullptr);
+        Node* backdrop = veltrix::test::Show(*this, ui::Fill(Color::Black()).Inset());
+        // The template's radius, with the background alone: it shows through a dimmed card and shapes the sheen of
+        // its win.
+        const PostcardStageViewSettings settings{
+            .CornerRadius = 20, .HasGlow = false, .HasShadow = false, .HasMissClickButton = false};
+        Node* node = veltrix::test::Show(*this, PostcardStageView::Template(settings, background, nullptr), 1);
+        node->Find("WinRoot/Card")->SetActive(false);
+        node->Find("WinRoot/Frame")->SetActive(false);
+        const veltrix::test::Picture shot = RenderFrame();
+        const Rect card = FrameOf(node);
+        ASSERT_GT(card.width, 200);
+        // Inside a corner of radius 20, and outside one of the radius that the sprite's own would stretch to.
+        const Vec2 corner{card.x + 9, kScreen - (card.y + 9)};
+        EXPECT_GT(shot.At(corner).g, 190) << "the background's corner is rounder than the frame's";
+        EXPECT_LT(shot.At(Vec2{card.x + 1.5f, kScreen - (card.y + 1.5f)}).g, 60) << "the corner is rounded";
+        Destroy(node);
+        Destroy(backdrop);
+    }
 }
 
 }  // namespace
