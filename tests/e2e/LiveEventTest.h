@@ -123,19 +123,22 @@ protected:
 
     /// Brings the banner whose path ends so into view, swiping the menu's row, and taps it.
     void TapBanner(const std::string& banner) {
+        const std::optional<Rect> rect = BannerInView(banner);
+        ASSERT_TRUE(rect.has_value()) << "the banner " << banner << " never came into view";
+        Do("tap " + std::to_string(rect->x + rect->width / 2) + " " + std::to_string(rect->Max().y - 30));
+    }
+
+    /// Swipes the menu's banners until this one shows whole; its rectangle then.
+    std::optional<Rect> BannerInView(const std::string& banner) {
         for (int swipe = 0; swipe < 4; ++swipe) {
             const std::optional<Json> found = Item(banner);
-            ASSERT_TRUE(found.has_value()) << "no banner " << banner;
-            const Rect rect = RectOf(*found);
             const float width = Do("state").value("width", 390.0f);
-            if (rect.x >= 0 && rect.Max().x <= width) {
-                Do("tap " + std::to_string(rect.x + rect.width / 2) + " " + std::to_string(rect.Max().y - 30));
-                return;
-            }
-            Do(rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+            if (found && RectOf(*found).x >= 0 && RectOf(*found).Max().x <= width) return RectOf(*found);
+            // One out of sight lies further on.
+            Do(found && RectOf(*found).x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
             Do("wait 2");
         }
-        FAIL() << "the banner " << banner << " never came into view";
+        return std::nullopt;
     }
 
     /// The rotating copies of a record of a module kept under save/ops, with their sizes.

@@ -509,12 +509,7 @@ TEST_F(PostcardEventTest, ABannerMadeWhileGreetingsCoverTheMenuStillShowsItsTitl
     }
     UntilMainMenu();
     Do("wait 3");
-    for (int swipe = 0; swipe < 4; ++swipe) {
-        const std::optional<Json> banner = Item("/PostcardEventUiBanner");
-        if (banner && RectOf(*banner).x >= 0 && RectOf(*banner).Max().x <= 390) break;
-        Do(banner && RectOf(*banner).x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
-        Do("wait 2");
-    }
+    ASSERT_TRUE(BannerInView("/PostcardEventUiBanner").has_value());
     const std::optional<Json> title = Item("/PostcardEventBannerStateActive/Text");
     const std::optional<Json> play = Item("/PostcardEventBannerStateActive/Button/Text");
     ASSERT_TRUE(title.has_value()) << "no title shows on the banner";
