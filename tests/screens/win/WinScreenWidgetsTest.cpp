@@ -144,14 +144,16 @@ TEST_F(WinScreenWidgetsTest, IsolatedAnimationsWaitForSharedOnesForFocusAndForPo
     EXPECT_FALSE(hidden.finish);
 }
 
-// Eight cards of 50 in a view of 300: the fifth is in view from the start, the eighth below it.
+// Eight cards of 50 in a view of 300: the fifth is in view from the start, the eighth below it. A tap before the glide
+// is due, lifted by then, holds the list still as well.
 TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFinger) {
     const struct {
         int focused;
         bool isTouched;
+        bool tappedBefore;
         bool moves;
-    } cases[] = {{4, false, false}, {7, false, true}, {7, true, false}};
-    for (const auto& [focused, isTouched, moves] : cases) {
+    } cases[] = {{4, false, false, false}, {7, false, false, true}, {7, true, false, false}, {7, false, true, false}};
+    for (const auto& [focused, isTouched, tappedBefore, moves] : cases) {
         cards.clear();
         for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
         cards[focused]->type = WidgetAnimationType::Isolated;
@@ -162,6 +164,7 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
         list->Initialize(Data(), &scroll);
         list->ShowWidgetsAnimated({list, [] {}});
         RunFor(1.1);
+        if (tappedBefore) test::Tap(*this, test::FrameOf(root).Center());
         // As the screen does whenever a widget comes in.
         Layout::RebuildNow(root);
         for (const auto& card : cards) {
@@ -180,9 +183,9 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
         if (moves) {
             EXPECT_LT(end, start - 0.1f) << focused;
         } else {
-            EXPECT_FLOAT_EQ(end, isTouched ? touched : start) << focused;
+            EXPECT_FLOAT_EQ(end, isTouched ? touched : start) << focused << tappedBefore;
         }
-        EXPECT_TRUE(cards[focused]->finish) << focused;
+        EXPECT_TRUE(cards[focused]->finish) << focused << tappedBefore;
         Destroy(root);
         RunFrames(1);
     }

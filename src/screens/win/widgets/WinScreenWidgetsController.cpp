@@ -186,6 +186,10 @@ Routine WinScreenWidgetsController::PlayIsolated(Ref<Widget> widget) {
     }
 }
 
+void WinScreenWidgetsController::Update() {
+    _isTouched = _isTouched || IsAnyFingerDown();
+}
+
 void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
     ScrollView* const scroll = _scrollRect;
     _isTouched = _isTouched || IsAnyFingerDown();

@@ -91,6 +91,9 @@ private:
     Routine ShowWidgetsAnimationRoutine(Action onComplete);
     Routine PlayIsolated(Ref<Widget> widget);
     void OnDestroy() override { ClearWidgets(); }
+    /// Notes a finger that lands anywhere, between glides too.
+    void Update() override;
+    bool NeedsEveryFrame() const override { return false; }
 
     Ref<ScrollView> _scrollRect;
     std::vector<game_services::WidgetData> _widgetsData;
