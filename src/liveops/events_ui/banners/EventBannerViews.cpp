@@ -52,7 +52,9 @@ void CommonEventMultipleStateUiBannerBase::SetState() {
 
 // --- State view ---
 
-void CommonEventBannerStateBase::Awake() {
+void CommonEventBannerStateBase::FindParts() {
+    if (std::exchange(_partsFound, true)) return;
+    AddOwnParts();
     Node& root = *GetNode();
     for (localization::LocalizedRichFont* font : root.GetComponentsInChildren<localization::LocalizedRichFont>(true)) {
         _localizedFonts.emplace_back(font);
@@ -70,6 +72,7 @@ void CommonEventBannerStateBase::Configure(EventUiBannerBase& banner, const bann
     _bannerId = bannerId;
     _typeId = bannerId.subsystemId;
     _eventId = bannerId.itemId;
+    FindParts();
     for (const Ref<localization::LocalizedRichFont>& font : _localizedFonts) {
         if (font) font->Start();
     }
