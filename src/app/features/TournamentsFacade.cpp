@@ -73,11 +73,12 @@ tournaments::TournamentsSettings TournamentsGameSettings() {
 ui::UiSceneSettingsPtr TournamentsSceneSettings() {
     using namespace tournaments;
     using ui::UiTemplate;
-    // None has a tablet layout of its own, so the phone's serve both.
+    // None has a tablet layout of its own, so the phone's serve both. A type finds the first template of its own or a
+    // derived view, so each base comes before the views derived from it.
     return std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{
-        .windows = {UiTemplate::Of<TournamentsLeaderboardsScreenView>(),
-                    UiTemplate::Of<TournamentsLeaderboardsModalScreenView>(),
-                    UiTemplate::Of<TournamentsCalibrationScreenView>()},
+        .windows = {UiTemplate::Of<TournamentsCalibrationScreenView>(),
+                    UiTemplate::Of<TournamentsLeaderboardsScreenView>(),
+                    UiTemplate::Of<TournamentsLeaderboardsModalScreenView>()},
         .viewControllers = {
             UiTemplate::Of<TournamentsFinishedWithMedals>(), UiTemplate::Of<TournamentsFinishedWithAvatars>(),
             UiTemplate::Of<TournamentsTutorialPopUpVc>(), UiTemplate::Of<TournamentsPromoPopup>(),

@@ -42,6 +42,22 @@ TEST(TournamentsFacadeTest, AFacadeWhoseControllerHasNotStartedAnswersAsTheDummy
     EXPECT_FALSE(facade.HasActiveAndVisibleTournament());
 }
 
+// A window is found by the first template whose view is of its type or derives from it: a base listed after a view
+// derived from it would open as that view, as the calibration screen opened as an empty leaderboards screen.
+TEST(TournamentsFacadeTest, EachWindowAndPopupOpensFromItsOwnTemplate) {
+    const ui::UiSceneSettingsPtr settings = TournamentsSceneSettings();
+    for (const bool isTablet : {false, true}) {
+        for (const ui::UiTemplate& window : settings->GetAllView(isTablet)) {
+            EXPECT_EQ(settings->GetView(window.Type(), isTablet, ui::QuilScreenOrientation::Everything).Type(),
+                      window.Type())
+                << window.Type().Name();
+        }
+        for (const ui::UiTemplate& popup : settings->GetAllVc(isTablet)) {
+            EXPECT_EQ(settings->GetViewController(popup.Type(), isTablet).Type(), popup.Type()) << popup.Type().Name();
+        }
+    }
+}
+
 using TournamentsThemeTest = test::EngineTest;
 
 // The game's colours for the module come first, and the module's own setting answers what they lack, as one setting.

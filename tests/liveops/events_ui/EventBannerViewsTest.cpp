@@ -124,6 +124,44 @@ TEST_F(EventBannerViewsTest, AStatePlacedBeforeItsEventsTextsAndThemeTakesThemWh
     DestroyImmediate(node);
 }
 
+// A carousel that a popup hides places a new event's banner without waking it: its state is configured first, and
+// must still bind the texts and the theme that its event already has.
+TEST_F(EventBannerViewsTest, AStateConfiguredBeforeItWakesStillTakesItsEventsTextsAndTheme) {
+    events::EventsController::Instance()->Localization().AddEventFiles(
+        101, 7, localization::LocalizationTextFiles::FromTable(R"({"um_sample_banner_title": ["Sample festival",
+            "Sample festival", "Sample festival", "Sample festival", "Sample festival", "Sample festival"]})"));
+    SubControllerUi::Instance().Themes().AddThemesProvider(
+        101, 7, 0,
+        std::make_shared<test::FixedTheme>(std::map<std::string, Color>{{"um_sample_pill", Color::Hex(0x123456)}}));
+    const auto themePill = [](Node& state) {
+        state.AddComponent<CommonEventsThemedColorList>(std::vector<themes::ThemedColorData>{
+            {Ref<Graphic>(state.Find("Pill")->GetComponent<Graphic>()), "um_sample_pill"}});
+    };
+    EventUiBannerBase::Parts parts{
+        .stateTemplates = {
+            {"active", ui::Element("state")
+                           .With<TestState>("active", 0)
+                           .Add(ui::Text("", {.size = 16})
+                                    .Name("Title")
+                                    .With<CommonEventsLocalizedRichText>(std::string("um_sample_banner_title")),
+                                ui::Panel({.color = Color::White()}).Name("Pill"))
+                           .Finish(themePill)}}};
+    Node* carousel = ui::Element("carousel").Build(nullptr);
+    carousel->SetActive(false);
+    Node* node = ui::Element("banner").Size(300, 120).With<TestBanner>(parts).Build(carousel);
+    auto* banner = node->GetComponent<TestBanner>();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, core::QuilId(1000, 101, 7), 0), {}, {});
+    ASSERT_NE(banner->CurrentState(), nullptr);
+    Node& state = *banner->CurrentState()->GetNode();
+    EXPECT_EQ(state.Find("Title")->GetComponent<Label>()->Text(), "Sample festival");
+    EXPECT_EQ(state.Find("Pill")->GetComponent<Graphic>()->GetColor(), Color::Hex(0x123456));
+
+    carousel->SetActive(true);
+    EXPECT_EQ(state.Find("Title")->GetComponent<Label>()->Text(), "Sample festival");
+    EXPECT_EQ(state.Find("Pill")->GetComponent<Graphic>()->GetColor(), Color::Hex(0x123456));
+    DestroyImmediate(carousel);
+}
+
 TEST_F(EventBannerViewsTest, TheBannerIsReportedOncePerSessionAndFocusGain) {
     CommonEventBannerAnalytics analytics({7, "test", "1.0.0"}, [] { return 3u; });
     analytics.SetBannerState("ready");

@@ -34,7 +34,7 @@ protected:
 
     MapStageBridgePooledVc* BridgeView(const MapStageBridgePooledData& data) {
         MapStageBridgePooledVc* view = MapStageBridgePooledVc::Create(Screen());
-        view->Initialize(settings.stageBridgeSettings);
+        view->Initialize(settings.stageBridgeSettings, settings.eventVisualSettings.pathColor);
         view->PooledActivate(data);
         RunFrames();
         return view;
@@ -214,6 +214,15 @@ TEST_F(MapViewsTest, OpenCloudsStandOffTheRoadAndClosedOnesMeetOverIt) {
         RunFrames();
         EXPECT_EQ(cloudsOverRoad() > 0, covered) << percent;
     }
+    // The clouds part over the road itself, which runs on from stage to stage in the map's colour.
+    const Node* road = bridge->GetNode()->Find("PathRoad");
+    ASSERT_NE(road, nullptr);
+    const Rect bridgeRect = test::FrameOf(bridge->GetNode());
+    const Rect roadRect = test::FrameOf(road);
+    EXPECT_NEAR(roadRect.y + roadRect.height / 2, bridgeRect.y + bridgeRect.height / 2, 1);
+    EXPECT_GE(roadRect.height, bridgeRect.height);
+    EXPECT_NEAR(roadRect.x + roadRect.width / 2, bridgeRect.x + bridgeRect.width / 2, 1);
+    EXPECT_EQ(road->GetComponent<engine::Image>()->GetColor(), settings.eventVisualSettings.pathColor);
 }
 
 TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours) {

@@ -52,7 +52,9 @@ void CommonEventMultipleStateUiBannerBase::SetState() {
 
 // --- State view ---
 
-void CommonEventBannerStateBase::Awake() {
+void CommonEventBannerStateBase::FindParts() {
+    if (std::exchange(_partsFound, true)) return;
+    AddOwnParts();
     Node& root = *GetNode();
     for (localization::LocalizedRichFont* font : root.GetComponentsInChildren<localization::LocalizedRichFont>(true)) {
         _localizedFonts.emplace_back(font);
@@ -63,8 +65,6 @@ void CommonEventBannerStateBase::Awake() {
     _themedColors = root.GetComponent<CommonEventsThemedColorList>();
     _themedSprites = root.GetComponent<CommonEventsThemedSpriteList>();
     _themedStates = root.GetComponent<CommonEventsThemedStateList>();
-    // A state made under a hidden window wakes only when it shows, after it was configured.
-    if (_bannerController) BindParts();
 }
 
 void CommonEventBannerStateBase::Configure(EventUiBannerBase& banner, const banners::QuilBannerId& bannerId) {
@@ -72,10 +72,7 @@ void CommonEventBannerStateBase::Configure(EventUiBannerBase& banner, const bann
     _bannerId = bannerId;
     _typeId = bannerId.subsystemId;
     _eventId = bannerId.itemId;
-    BindParts();
-}
-
-void CommonEventBannerStateBase::BindParts() {
+    FindParts();
     for (const Ref<localization::LocalizedRichFont>& font : _localizedFonts) {
         if (font) font->Start();
     }

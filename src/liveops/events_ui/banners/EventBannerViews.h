@@ -75,8 +75,7 @@ protected:
     void SetState() override;
 };
 
-/// One state view of an event banner. Its localized labels, fonts and themed lists are found under it when it wakes,
-/// and bound to the event when it is configured or, configured before it woke, when it wakes.
+/// One state view of an event banner. Its localized labels, fonts and themed lists are found under it when it wakes.
 class CommonEventBannerStateBase : public Component {
 public:
     explicit CommonEventBannerStateBase(std::string stateName) : _stateName(std::move(stateName)) {}
@@ -96,12 +95,17 @@ public:
     virtual void Configure(EventUiBannerBase& banner, const banners::QuilBannerId& bannerId);
 
 protected:
-    void Awake() override;
+    void Awake() override { FindParts(); }
+    /// Adds what the view puts on its own root before its parts are found.
+    virtual void AddOwnParts() {}
 
 private:
-    void BindParts();
+    /// Once, on waking or on the first configure, whichever comes first: a view configured while its carousel is
+    /// hidden has not woken yet, and its texts and colours would never be bound.
+    void FindParts();
 
     std::string _stateName;
+    bool _partsFound = false;
     std::vector<Ref<localization::LocalizedRichFont>> _localizedFonts;
     std::vector<Ref<CommonEventsLocalizedRichText>> _localizedTexts;
     Ref<CommonEventsThemedColorList> _themedColors;

@@ -166,11 +166,46 @@ void MapBackgroundObjectPooledVc::PooledDeactivate() {
     _data = nullptr;
 }
 
+// Road
+
+Color road::VergeColor() {
+    return Color::Hex(0x6B4A2B, 0.18f);
+}
+
+engine::Image* road::Capsule(Node* parent, const char* name, Vec2 from, Vec2 to, float width) {
+    const Vec2 along = to - from;
+    const float length = glm::length(along);
+    Node* piece = Node::Create(name, parent);
+    piece->SetAnchors({0.5f, 0}, {0.5f, 0});
+    piece->SetSizeDelta({length + width, width});
+    piece->SetAnchoredPosition((from + to) * 0.5f);
+    piece->SetLocalRotation(glm::degrees(std::atan2(along.y, along.x)));
+    auto* image = piece->AddComponent<engine::RoundedImage>(engine::Corners(width / 2));
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+float road::Dots(Node* parent, Vec2 from, Vec2 to, float carried, std::vector<Ref<Node>>* into) {
+    const float length = glm::distance(from, to);
+    for (float at = carried; at < length; at += kDotSpacing) {
+        Node* dot = Node::Create("PathDot", parent);
+        dot->SetAnchors({0.5f, 0}, {0.5f, 0});
+        dot->SetSizeDelta({8, 8});
+        dot->SetAnchoredPosition(glm::mix(from, to, at / length));
+        auto* image = dot->AddComponent<engine::RoundedImage>(engine::Corners(4));
+        image->SetRaycastTarget(false);
+        image->SetColor(Color::Hex(0xFFFFFF, 0.75f));
+        if (into) into->push_back(dot);
+        carried = at + kDotSpacing - length;
+    }
+    return length <= carried ? carried - length : carried;
+}
+
 // Path
 
 MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettings& settings, float width) {
     constexpr float kLevelMiddle = 48;
-    constexpr float kDotSpacing = 22;
+    using road::kDotSpacing;
     Node* root = Node::Create("MapNode", parent, false);
     root->SetAnchors({0, 0}, {1, 0});
     root->SetPivot({0.5f, 0});
@@ -186,37 +221,15 @@ MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettin
     }
     points.push_back({0, settings.height});
     // A sandy road: each stretch a capsule over a slightly wider, darker verge, and a dashed middle line.
-    constexpr float kRoadWidth = 30;
-    constexpr float kVerge = 8;
+    constexpr float kRoadWidth = road::kWidth;
+    constexpr float kVerge = road::kVerge;
     constexpr float kClearing = 76;
-    const Color verge = Color::Hex(0x6B4A2B, 0.18f);
+    const Color verge = road::VergeColor();
     const auto capsule = [root](const char* name, Vec2 from, Vec2 to, float width) {
-        const Vec2 along = to - from;
-        const float length = glm::length(along);
-        Node* piece = Node::Create(name, root);
-        piece->SetAnchors({0.5f, 0}, {0.5f, 0});
-        piece->SetSizeDelta({length + width, width});
-        piece->SetAnchoredPosition((from + to) * 0.5f);
-        piece->SetLocalRotation(glm::degrees(std::atan2(along.y, along.x)));
-        auto* image = piece->AddComponent<engine::RoundedImage>(engine::Corners(width / 2));
-        image->SetRaycastTarget(false);
-        return image;
+        return road::Capsule(root, name, from, to, width);
     };
-    // Gives the distance past `to` at which the next dot falls.
     const auto dots = [root](Vec2 from, Vec2 to, float carried, std::vector<Ref<Node>>* into) {
-        const float length = glm::distance(from, to);
-        for (float at = carried; at < length; at += kDotSpacing) {
-            Node* dot = Node::Create("PathDot", root);
-            dot->SetAnchors({0.5f, 0}, {0.5f, 0});
-            dot->SetSizeDelta({8, 8});
-            dot->SetAnchoredPosition(glm::mix(from, to, at / length));
-            auto* image = dot->AddComponent<engine::RoundedImage>(engine::Corners(4));
-            image->SetRaycastTarget(false);
-            image->SetColor(Color::Hex(0xFFFFFF, 0.75f));
-            if (into) into->push_back(dot);
-            carried = at + kDotSpacing - length;
-        }
-        return length <= carried ? carried - length : carried;
+        return road::Dots(root, from, to, carried, into);
     };
 
     // The map's first node may run its road on down onto the ground, to a clearing where the walk begins; it is

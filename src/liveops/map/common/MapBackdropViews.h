@@ -15,6 +15,19 @@ class AspectRatioFitter;
 
 namespace veltrix::map {
 
+/// The sandy road of the map, shared by the nodes and the bridges between stages. Points are in the bottom-centre
+/// coordinates of the parent.
+namespace road {
+inline constexpr float kWidth = 30;
+inline constexpr float kVerge = 8;
+inline constexpr float kDotSpacing = 22;
+Color VergeColor();
+/// A stretch with round ends, `width` across.
+engine::Image* Capsule(Node* parent, const char* name, Vec2 from, Vec2 to, float width);
+/// The middle line's dots from `carried` along the stretch on; gives the distance past `to` at which the next falls.
+float Dots(Node* parent, Vec2 from, Vec2 to, float carried, std::vector<Ref<Node>>* into = nullptr);
+}  // namespace road
+
 /// Paints the whole map's background in the style its visual settings choose.
 class MapBackgroundController : public engine::Component {
 public:

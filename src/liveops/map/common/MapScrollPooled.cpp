@@ -82,6 +82,12 @@ void MapPool::ReleaseLevel(MapLevelPooledVc* view) {
     Park(_poolLevels, view);
 }
 
+Color MapPool::RoadColor() const {
+    const Color path = _settings->eventVisualSettings.pathColor;
+    const auto byte = [](float channel) { return std::round(std::clamp(channel, 0.0f, 1.0f) * 255) / 255; };
+    return {byte(path.r), byte(path.g), byte(path.b), byte(path.a)};
+}
+
 MapNodePooledVc* MapPool::GetNode(Node* parent, const MapNodePooledData& data) {
     const MapBuilderPooledNodePair* pair = &_settings->startNode;
     std::deque<Ref<MapNodePooledVc>>* queue = &_poolNodesStart;
@@ -94,12 +100,7 @@ MapNodePooledVc* MapPool::GetNode(Node* parent, const MapNodePooledData& data) {
     }
     bool isNew = false;
     MapNodePooledVc* view = Take(*queue, parent, pair->nodeTemplate, isNew);
-    if (isNew) {
-        const Color path = _settings->eventVisualSettings.pathColor;
-        // Stored at 8 bits a channel.
-        const auto byte = [](float channel) { return std::round(std::clamp(channel, 0.0f, 1.0f) * 255) / 255; };
-        view->Initialize({byte(path.r), byte(path.g), byte(path.b), byte(path.a)});
-    }
+    if (isNew) view->Initialize(RoadColor());
     view->PooledActivate(data);
     return view;
 }
@@ -129,7 +130,7 @@ void MapPool::ReleaseBackground(MapBackgroundObjectPooledVc* view) {
 MapStageBridgePooledVc* MapPool::GetStageBridge(Node* parent, const MapStageBridgePooledData& data) {
     bool isNew = false;
     MapStageBridgePooledVc* view = Take(_poolStageBridges, parent, _settings->stageBridgeTemplate, isNew);
-    if (isNew) view->Initialize(_settings->stageBridgeSettings);
+    if (isNew) view->Initialize(_settings->stageBridgeSettings, RoadColor());
     view->PooledActivate(data);
     return view;
 }

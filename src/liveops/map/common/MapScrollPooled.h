@@ -49,6 +49,8 @@ public:
     int CreatedCount() const { return _created; }
 
 private:
+    /// The map's road colour, stored at 8 bits a channel.
+    Color RoadColor() const;
     template <class View>
     View* Take(std::deque<Ref<View>>& queue, Node* parent, const ViewTemplate<View>& make, bool& isNew);
     template <class View>

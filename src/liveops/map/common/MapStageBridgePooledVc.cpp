@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RoundedImage.h"
+#include "liveops/map/common/MapBackdropViews.h"
 
 namespace veltrix::map {
 
@@ -220,6 +221,20 @@ MapStageBridgePooledVc* MapStageBridgePooledVc::Create(Node* parent) {
     root->SetSizeDelta({0, 180});
     auto* view = root->AddComponent<MapStageBridgePooledVc>();
 
+    // The road runs on under the bridge, so that an opened gate shows the way through; closed, the clouds cover it.
+    // Its ends are flat over the nodes' round ones, whose rims would otherwise cross it.
+    const auto strip = [root](const char* name, float width) {
+        Node* piece = Node::Create(name, root);
+        piece->SetAnchors({0.5f, 0}, {0.5f, 1});
+        piece->SetSizeDelta({width, 0});
+        auto* image = piece->AddComponent<engine::RoundedImage>(engine::Corners(0));
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    strip("PathVerge", road::kWidth + road::kVerge)->SetColor(road::VergeColor());
+    view->_road = strip("PathRoad", road::kWidth);
+    road::Dots(root, {0, 0}, {0, 180}, road::kDotSpacing / 2);
+
     const auto bank = [root](const char* name, float side, std::vector<engine::Image*>& transparent,
                              std::vector<engine::Image*>& solid) {
         // Each bank's x counts from its own edge of the road, so that the open banks stand off it on both sides.
@@ -275,7 +290,8 @@ MapStageBridgePooledVc* MapStageBridgePooledVc::Create(Node* parent) {
     return view;
 }
 
-void MapStageBridgePooledVc::Initialize(const MapStageBridgePooledSettings& settings) {
+void MapStageBridgePooledVc::Initialize(const MapStageBridgePooledSettings& settings, Color roadColor) {
+    _road->SetColor(roadColor);
     _lockerController->Initialize(settings.lockerSettings);
     _cloudsController->Initialize(settings.cloudsSettings, core::ScreenUtils::IsTablet());
 }

@@ -105,7 +105,8 @@ public:
     MapStageBridgePooledLocker& Locker() const { return *_lockerController; }
     MapStageBridgePooledClouds& Clouds() const { return *_cloudsController; }
 
-    void Initialize(const MapStageBridgePooledSettings& settings);
+    /// `roadColor` is the map's, as its nodes' roads take it.
+    void Initialize(const MapStageBridgePooledSettings& settings, Color roadColor);
     void PooledActivate(const MapStageBridgePooledData& data);
     void PooledDeactivate();
     void SetState(bool isUnlocked, bool animated, StateCallback onAnimationStateChanged);
@@ -122,6 +123,7 @@ private:
 
     Ref<MapStageBridgePooledLocker> _lockerController;
     Ref<MapStageBridgePooledClouds> _cloudsController;
+    Ref<engine::Image> _road;
     StateCallback _onAnimationStateChanged;
 };
 

@@ -240,7 +240,7 @@ ui::Element PostcardEventBannerStateActive::Compose() {
         .Inset();
 }
 
-void PostcardEventBannerStateActive::Awake() {
+void PostcardEventBannerStateActive::AddOwnParts() {
     // The play button's colours are the event's; the base binds the list with the state.
     std::vector<themes::ThemedColorData> colors;
     if (_targetGraphic && !_settings.KeyColorButtonBg.empty())
@@ -250,7 +250,6 @@ void PostcardEventBannerStateActive::Awake() {
         colors.push_back({Ref<Graphic>(play), _settings.KeyColorButtonText, true});
     if (!GetNode()->GetComponent<events_ui::CommonEventsThemedColorList>())
         GetNode()->AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
-    CommonEventBannerStateBase::Awake();
     _canvasGroup = GetNode()->GetOrAddComponent<CanvasGroup>();
 }
 

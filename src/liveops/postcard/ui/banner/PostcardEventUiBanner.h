@@ -108,7 +108,7 @@ public:
 
 private:
     ui::Element Compose();
-    void Awake() override;
+    void AddOwnParts() override;
     void OnDestroy() override { _sequence.Kill(); }
 
     PostcardBannerSettings _settings;
