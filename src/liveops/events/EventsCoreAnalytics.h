@@ -7,6 +7,7 @@
 #include "engine/base/Enum.h"
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventsRecords.h"
+#include "platform/analytics/AnalyticsEvents.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
 namespace veltrix::events {
@@ -92,15 +93,8 @@ public:
     enum class ScreenActionType : int32_t { play, continue_, ok, back, contact_us, tutorial, apply, later, close };
     enum class WidgetActionType : int32_t { open };
     using OpenPlacement = events::OpenPlacement;
-    enum class ExceptionReason : int32_t {
-        no_data,
-        invalid_value,
-        parse_error,
-        no_file,
-        read_exception,
-        write_exception,
-        download_error
-    };
+    /// The same reasons, in the same order, as the platform's older list.
+    using ExceptionReason = platform::GameHandledReason;
 
     /// The name an enumeration value is sent by.
     template <class E>

@@ -4,18 +4,12 @@
 #include <string>
 
 #include "liveops/tournaments/data/TournamentsRecords.h"
+#include "platform/analytics/AnalyticsEvents.h"
 
 namespace veltrix::tournaments {
 
-enum class ExceptionReason : int32_t {
-    no_data = 0,
-    invalid_value = 1,
-    parse_error = 2,
-    no_file = 3,
-    read_exception = 4,
-    write_exception = 5,
-    download_error = 6
-};
+/// The same reasons, with the same numbers, as the platform's older list.
+using ExceptionReason = platform::GameHandledReason;
 
 enum class TournamentStateAnalytics : int32_t { active = 0, calibraion = 1, time_out = 2, no_internet = 3 };
 

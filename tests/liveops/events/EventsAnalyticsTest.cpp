@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -110,11 +109,7 @@ TEST_F(EventsAnalyticsTest, ARefusedPackageAndAPlayedLevelSendTheirParametersAsT
 TEST_F(EventsAnalyticsTest, EnumerationValuesGoByTheirNamesAsWritten) {
     using Core = EventsCoreAnalytics;
     const AnalyticsEventMeta meta(5, "postcard", "1.9.0");
-    const struct {
-        std::function<void()> send;
-        std::string key;
-        std::string name;
-    } cases[] = {
+    const OneEventCase cases[] = {
         {[&] { EventTypeAnalytics::State(meta, Core::EventState::new_, 1, ""); }, "state", "new"},
         {[&] { EventTypeAnalytics::State(meta, Core::EventState::time_out, 1, ""); }, "state", "time_out"},
         {[&] { EventTypeAnalytics::Finish(meta, Core::EventFinishReason::time, 2, 1, {}); }, "reason", "time"},
@@ -125,14 +120,7 @@ TEST_F(EventsAnalyticsTest, EnumerationValuesGoByTheirNamesAsWritten) {
          },
          "reason", "no_file"},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        ClearEvents();
-        each.send();
-        const auto sent = Events();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].Param(each.key), each.name);
-    }
+    ExpectEachSendsOneEvent(cases);
 }
 
 }  // namespace

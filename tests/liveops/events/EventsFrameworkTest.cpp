@@ -729,8 +729,19 @@ protected:
 
     SubControllerPackages& Packages() { return _controller->Packages(); }
 
+    /// Starts the download of one package through `packages`, with `failedDownloads` (emptied) hearing each failure it
+    /// tells.
+    void StartDownload(CommonEventPackagesController& packages, const MasterConfigEventPackage& package) {
+        failedDownloads.clear();
+        packages.Initialize(_controller->Packages(), {}, {package}, {}, {}, std::nullopt, nullptr);
+        packages.DownloadFailReceived.Subscribe(
+            &_owner, [this](PackageCallbackReason reason) { failedDownloads.push_back(reason); });
+        packages.StartDownload();
+    }
+
     Object _owner;
     CommonEventPackagesController controller;
+    std::vector<PackageCallbackReason> failedDownloads;
 };
 
 TEST_F(EventPackagesTest, ValidatorsWaitUntilAllowedAndCrossValidatorsForTheirPackages) {
@@ -780,21 +791,17 @@ TEST_F(EventPackagesTest, AFailedValidatorSetsItsFlagAndLeavesTheCrossValidatorW
 
 TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
     Server().Break("/cdn/", Fault::Status(404));
-    controller.Initialize(_controller->Packages(), {}, {Levels()}, {}, {}, std::nullopt, nullptr);
-    std::vector<PackageCallbackReason> failures;
-    controller.DownloadFailReceived.Subscribe(&_owner,
-                                              [&](PackageCallbackReason reason) { failures.push_back(reason); });
-    controller.StartDownload();
+    StartDownload(controller, Levels());
     ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloadRequestFinished(); }, 900));
     EXPECT_TRUE(controller.DownloadHasOtherError());
-    EXPECT_THAT(failures, SizeIs(1));
+    EXPECT_THAT(failedDownloads, SizeIs(1));
 
     // Still broken: one more round of the bases, one more failure, and then nothing until the next tap.
     const size_t asked = Server().Requests("/cdn/").size();
     controller.ResetFailsAndRestartDownload();
     EXPECT_FALSE(controller.DownloadHasOtherError() || controller.IsAllDownloadRequestFinished());
     ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloadRequestFinished(); }, 900));
-    EXPECT_THAT(failures, SizeIs(2));
+    EXPECT_THAT(failedDownloads, SizeIs(2));
     EXPECT_TRUE(controller.DownloadHasOtherError());
     const size_t afterTap = Server().Requests("/cdn/").size();
     EXPECT_GT(afterTap, asked);
@@ -805,7 +812,7 @@ TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
     controller.ResetFailsAndRestartDownload();
     ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloaded(); }, 900));
     EXPECT_FALSE(controller.DownloadHasOtherError());
-    EXPECT_THAT(failures, SizeIs(2));
+    EXPECT_THAT(failedDownloads, SizeIs(2));
 }
 
 TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTheFault) {
@@ -838,11 +845,7 @@ TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTh
         const MasterConfigEventPackage package =
             Package(EventPackageType::Levels, ++id, 1, Levels().url, Levels().sizeBytes);
         CommonEventPackagesController packages;
-        packages.Initialize(_controller->Packages(), {}, {package}, {}, {}, std::nullopt, nullptr);
-        std::vector<PackageCallbackReason> failures;
-        packages.DownloadFailReceived.Subscribe(&_owner,
-                                                [&](PackageCallbackReason reason) { failures.push_back(reason); });
-        packages.StartDownload();
+        StartDownload(packages, package);
         // The first attempt fails, and the network would wait a minute before the next.
         FastForward(1);
         packages.ForceRunLastAttempt();
@@ -854,7 +857,7 @@ TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTh
 
         ASSERT_TRUE(packages.IsAllDownloadRequestFinished()) << "still waiting after " << waited << " s";
         EXPECT_GE(waited, each.atLeast);
-        EXPECT_THAT(failures, ElementsAre(each.result));
+        EXPECT_THAT(failedDownloads, ElementsAre(each.result));
         EXPECT_TRUE(packages.DownloadHasOtherError());
         // One report for each base given up, in the order of the list.
         const std::vector<desktop::AnalyticsEvent> errors = DownloadErrors();
@@ -923,16 +926,12 @@ TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnE
 // behind it: the package comes once the bases mend, with no new tap, and the watch, still on, hurries it no more.
 TEST_F(EventPackagesTest, AFailedWaitLeavesTheRetriesRunning) {
     Server().Break("/cdn/", Fault::Status(500));
-    controller.Initialize(_controller->Packages(), {}, {Levels()}, {}, {}, std::nullopt, nullptr);
-    std::vector<PackageCallbackReason> failures;
-    controller.DownloadFailReceived.Subscribe(&_owner,
-                                              [&](PackageCallbackReason reason) { failures.push_back(reason); });
-    controller.StartDownload();
+    StartDownload(controller, Levels());
     FastForward(1);
     Packages().Caching().Downloader().HurryWhile([] { return true; });
     controller.ForceRunLastAttempt();
     FastForward(3);
-    ASSERT_THAT(failures, ElementsAre(PackageCallbackReason::Error));
+    ASSERT_THAT(failedDownloads, ElementsAre(PackageCallbackReason::Error));
 
     const size_t asked = Server().Requests("/cdn/").size();
     FastForward(50);

@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,11 +13,7 @@ class EventsUiAnalyticsTest : public test::PlatformFixture {};
 TEST_F(EventsUiAnalyticsTest, ScreensPlacementsAndActionsGoByTheirNamesAsWritten) {
     using Core = events::EventsCoreAnalytics;
     const events::AnalyticsEventMeta meta(5, "postcard", "1.9.0");
-    const struct {
-        std::function<void()> send;
-        std::string key;
-        std::string name;
-    } cases[] = {
+    const OneEventCase cases[] = {
         {[&] { EventsUiAnalytics::ShowBanner(meta, Core::EventShowState::loading, 1, ""); }, "state", "loading"},
         {[&] {
              EventsUiAnalytics::Screen(meta, Core::EventScreenType::g_locked_popup,
@@ -34,14 +29,7 @@ TEST_F(EventsUiAnalyticsTest, ScreensPlacementsAndActionsGoByTheirNamesAsWritten
         {[&] { EventsUiAnalytics::ScreenAction(meta, "g_event_win", ScreenActionType::contact_us, 1); }, "action",
          "contact_us"},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        ClearEvents();
-        each.send();
-        const auto sent = Events();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].Param(each.key), each.name);
-    }
+    ExpectEachSendsOneEvent(cases);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "engine/base/Enum.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/config/ConfigGroups.h"
@@ -17,6 +19,8 @@ namespace veltrix::screens {
 namespace {
 
 using game_data::BoosterType;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 class BoosterControlsTest : public test::WindowTest {
 protected:
@@ -173,31 +177,20 @@ TEST_F(BoosterControlsTest, TheContentConfigFallsBackOrSaysWhatIsMissing) {
     EXPECT_FALSE(sInAppBuiltFor.empty());
     std::erase_if(contents.buttonConfigItems,
                   [](const auto& item) { return item.type == BoosterButtonVariantType::InApp; });
-    try {
-        BoostersContentConfig(contents).GetButtonTemplate(BoosterType::Eraser, false);
-        FAIL();
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "BoosterButtonContentView for variant Default is not found");
-    }
+    EXPECT_THAT(
+        [&] { BoostersContentConfig(contents).GetButtonTemplate(BoosterType::Eraser, false); },
+        ThrowsMessage<std::invalid_argument>(StrEq("BoosterButtonContentView for variant Default is not found")));
     // Only the in-app button stands in: the eraser in the in-app mode does not take the default one.
     BoostersContentConfig::Contents defaultOnly = BoostersContentConfig::BuiltIn();
     std::erase_if(defaultOnly.buttonConfigItems,
                   [](const auto& item) { return item.type == BoosterButtonVariantType::InApp; });
-    try {
-        BoostersContentConfig(defaultOnly).GetButtonTemplate(BoosterType::Eraser, true);
-        FAIL();
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "BoosterButtonContentView for variant InApp is not found");
-    }
+    EXPECT_THAT([&] { BoostersContentConfig(defaultOnly).GetButtonTemplate(BoosterType::Eraser, true); },
+                ThrowsMessage<std::invalid_argument>(StrEq("BoosterButtonContentView for variant InApp is not found")));
 
     EXPECT_EQ(config.GetBoostersContentConfig(true).boosters, (std::vector{BoosterType::Hint, BoosterType::Grid}));
     EXPECT_EQ(config.GetBoosterIcon(BoosterType::None), "");
-    try {
-        config.GetBoosterTypeDefinition(BoosterType::Grid);
-        FAIL();
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "BoosterTypeDefinition for Grid is not found");
-    }
+    EXPECT_THAT([&] { config.GetBoosterTypeDefinition(BoosterType::Grid); },
+                ThrowsMessage<std::invalid_argument>(StrEq("BoosterTypeDefinition for Grid is not found")));
 }
 
 /// The variant of every booster, outside the store's in-app mode and inside it, under a configured composition.

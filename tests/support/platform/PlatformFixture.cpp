@@ -74,6 +74,17 @@ void PlatformFixture::SetRemoteConfig(std::string_view json) {
     QuilDispatcher::DeliverPending();
 }
 
+void PlatformFixture::ExpectEachSendsOneEvent(std::span<const OneEventCase> cases) {
+    for (const OneEventCase& each : cases) {
+        SCOPED_TRACE(each.value);
+        ClearEvents();
+        each.send();
+        const std::vector<desktop::AnalyticsEvent> sent = Events();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Param(each.key), each.value);
+    }
+}
+
 std::vector<desktop::AnalyticsEvent> PlatformFixture::Events(std::string_view name) const {
     std::vector<desktop::AnalyticsEvent> events = _recorder->Events();
     if (!name.empty()) std::erase_if(events, [&](const auto& event) { return event.name != name; });

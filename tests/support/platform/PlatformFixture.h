@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string>
+
 #include "desktop/AnalyticsRecorder.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
@@ -50,6 +54,15 @@ public:
     std::vector<std::string> EventNames() const;
     std::vector<desktop::AnalyticsEvent> HandledFailures() const { return Events("game_handled_exception"); }
     void ClearEvents() { _recorder->Take(); }
+
+    /// A call that sends one analytics event, and the parameter that must carry `value` in it.
+    struct OneEventCase {
+        std::function<void()> send;
+        std::string key;
+        std::string value;
+    };
+    /// Each case's call, made alone, sends exactly one event whose `key` parameter reads `value`.
+    void ExpectEachSendsOneEvent(std::span<const OneEventCase> cases);
 
 private:
     void Install(Start start);
