@@ -1,13 +1,17 @@
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/files/File.h"
 #include "engine/base/Strings.h"
+#include "server/HeldDatabase.h"
 #include "server/Store.h"
 #include "support/engine/EngineTest.h"
 
@@ -15,6 +19,38 @@ namespace veltrix::server {
 namespace {
 
 using testing::ElementsAre;
+
+/// A folder that takes no writes while this lives: by its modes, or for root, whom modes do not stop, by a read-only
+/// mount of the folder over itself.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path path) : _path(std::move(path)) {
+        if (geteuid() != 0) {
+            for (const auto& entry : std::filesystem::directory_iterator(_path)) chmod(entry.path().c_str(), 0444);
+            _isReadOnly = chmod(_path.c_str(), 0555) == 0;
+            return;
+        }
+        _isMounted = mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        _isReadOnly =
+            _isMounted && mount(nullptr, _path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder() {
+        // Detached, as a store may still hold a file open in it.
+        if (_isMounted) umount2(_path.c_str(), MNT_DETACH);
+        if (geteuid() == 0) return;
+        chmod(_path.c_str(), 0755);
+        for (const auto& entry : std::filesystem::directory_iterator(_path)) chmod(entry.path().c_str(), 0644);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool IsReadOnly() const { return _isReadOnly; }
+
+private:
+    std::filesystem::path _path;
+    bool _isMounted = false;
+    bool _isReadOnly = false;
+};
 
 class StoreTest : public testing::Test {
 protected:
@@ -113,11 +149,61 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewDatabaseBegins) {
     }
 }
 
-TEST_F(StoreTest, AFolderThatCannotHoldTheFileKeepsTheRecordsInMemory) {
+// Nothing is kept in memory in its place: what is not kept is refused, so that its sender keeps it.
+TEST_F(StoreTest, AFolderThatCannotHoldTheFileRefusesEveryCall) {
     core::File::WriteAllText(folder.Path() / "data", "a file where the folder should be");
     Store store(file);
-    store.Execute("CREATE TABLE claims (award INTEGER)");
-    EXPECT_EQ(Count(store, "claims"), 0);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+    EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (1)"), StoreUnavailable);
+    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+}
+
+TEST_F(StoreTest, ADatabaseThatAnotherProcessHoldsIsWaitedForAndNeverSetAside) {
+    {
+        Store store(file);
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        store.Execute("INSERT INTO claims VALUES (1)");
+    }
+    std::optional<test::HeldDatabase> held(std::in_place, file);
+    Store store(file);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)", "CREATE TABLE seen (award INTEGER)"});
+    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+    EXPECT_THROW(store.Transaction([&] { store.Execute("INSERT INTO claims VALUES (2)"); }), StoreUnavailable);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+    held.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(Count(store, "claims"), 1);
+    EXPECT_EQ(Count(store, "seen"), 0);  // the step waited for the database
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+TEST_F(StoreTest, AFolderThatTakesNoWritesIsReadAsItIsAndWritesWaitUntilItDoes) {
+    {
+        Store store(file);
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        store.Execute("INSERT INTO claims VALUES (1)");
+    }
+    const std::string before = core::File::ReadAllText(file);
+    std::optional<ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
+    if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+
+    Store store(file);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+    EXPECT_EQ(Count(store, "claims"), 1);
+    EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (2)"), StoreUnavailable);
+    EXPECT_THROW(store.Transaction([&] { store.Execute("INSERT INTO claims VALUES (2)"); }), StoreUnavailable);
+    // A module whose tables are not there yet holds every call back until they can be made.
+    store.Migrate("tournaments", {"CREATE TABLE games (score INTEGER)"});
+    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+    EXPECT_EQ(core::File::ReadAllText(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+    readOnly.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    store.Execute("INSERT INTO claims VALUES (2)");
+    EXPECT_EQ(Count(store, "claims"), 2);
+    EXPECT_EQ(Count(store, "games"), 0);
 }
 
 // A writer killed at any moment leaves the last transaction that it committed, or the one under way, but never part of
