@@ -4,53 +4,19 @@
 #include <random>
 #include <thread>
 
-#include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/files/File.h"
 #include "engine/base/Strings.h"
-#include "server/HeldDatabase.h"
 #include "server/Store.h"
+#include "server/StoreFaults.h"
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::server {
 namespace {
 
 using testing::ElementsAre;
-
-/// A folder that takes no writes while this lives: by its modes, or for root, whom modes do not stop, by a read-only
-/// mount of the folder over itself.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::filesystem::path path) : _path(std::move(path)) {
-        if (geteuid() != 0) {
-            for (const auto& entry : std::filesystem::directory_iterator(_path)) chmod(entry.path().c_str(), 0444);
-            _isReadOnly = chmod(_path.c_str(), 0555) == 0;
-            return;
-        }
-        _isMounted = mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
-        _isReadOnly =
-            _isMounted && mount(nullptr, _path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    ~ReadOnlyFolder() {
-        // Detached, as a store may still hold a file open in it.
-        if (_isMounted) umount2(_path.c_str(), MNT_DETACH);
-        if (geteuid() == 0) return;
-        chmod(_path.c_str(), 0755);
-        for (const auto& entry : std::filesystem::directory_iterator(_path)) chmod(entry.path().c_str(), 0644);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool IsReadOnly() const { return _isReadOnly; }
-
-private:
-    std::filesystem::path _path;
-    bool _isMounted = false;
-    bool _isReadOnly = false;
-};
 
 class StoreTest : public testing::Test {
 protected:
@@ -185,7 +151,7 @@ TEST_F(StoreTest, AFolderThatTakesNoWritesIsReadAsItIsAndWritesWaitUntilItDoes) 
         store.Execute("INSERT INTO claims VALUES (1)");
     }
     const std::string before = core::File::ReadAllText(file);
-    std::optional<ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
+    std::optional<test::ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
     if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
 
     Store store(file);

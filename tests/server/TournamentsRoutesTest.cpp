@@ -6,8 +6,8 @@
 
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
-#include "server/HeldDatabase.h"
 #include "server/LocalServer.h"
+#include "server/StoreFaults.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
 
