@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "liveops/events_ui/core/SubControllerUi.h"
+
 namespace veltrix::events_ui {
 
 namespace {
@@ -32,6 +34,11 @@ void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, std::stri
           {"segment_id", segment},
           {"module_ver", meta.moduleVersion}},
          extras, "Screen");
+}
+
+void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, EventsAlertPopupType alert,
+                               std::string_view placement, uint32_t segment, const platform::AnalyticsParams& extras) {
+    Screen(meta, QuilPopupUtils::AnalyticsScreen(alert), placement, segment, extras);
 }
 
 void EventsUiAnalytics::ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen,
