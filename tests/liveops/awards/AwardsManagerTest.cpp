@@ -11,6 +11,7 @@
 #include "core/json/JsonProvider.h"
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/builder/Containers.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/DateTimeExtensions.h"
@@ -18,6 +19,8 @@
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/data/AwardsMigrator.h"
+#include "liveops/awards/ui/AwardIconLayouts.h"
+#include "liveops/awards/ui/AwardIconView.h"
 #include "localization/BuiltInLocalization.h"
 #include "localization/controller/LocalizationController.h"
 #include "localization/files/LocalizationTextFileProvider.h"
@@ -551,6 +554,65 @@ TEST_F(AwardsManagerTest, HoldersOfOnePictureShareItUntilTheLastGivesItBack) {
     RunUntil([&] { return got.size() == 4; });
     ASSERT_NE(got[3], nullptr);
     EXPECT_EQ(manager.SpriteUsages(got[3]), 1);
+}
+
+// Every picture a view is handed is given back once: when it is replaced or cleared, when it comes for an award the
+// view no longer shows, and when it comes after the view is gone, as when a screen closes while its pictures load.
+TEST_F(AwardsManagerTest, AnIconViewGivesBackEveryPictureItGetsEvenOneThatComesTooLate) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    const auto usesNow = [&](uint32_t awardId) {
+        SpritePtr got;
+        manager.ProvideSprite(awardId, AwardResourceType::Thumbnail,
+                              {this, [&](uint32_t, const SpritePtr& sprite) { got = sprite; }});
+        RunUntil([&] { return got != nullptr; });
+        const int uses = manager.SpriteUsages(got) - 1;
+        manager.ReleaseSprite(got);
+        return uses;
+    };
+    AwardIconLayoutPool pool(DefaultAwardIconSettings());
+    const auto show = [&](AwardIconView& view, uint32_t awardId) {
+        pool.Release(view.ActiveView());
+        view.SetData({.awardId = awardId, .awardType = AwardType::Event, .layout = pool.Get(nullptr)});
+    };
+    const auto makeView = [] { return ui::Build<AwardIconView>(nullptr, AwardIconView::Template({100, 100})); };
+
+    AwardIconView* view = makeView();
+    show(*view, kHolidayTrophy);
+    EXPECT_EQ(view->SkeletonState(), StubCellState::Loading);
+    ASSERT_TRUE(RunUntil([&] { return view->HasSprite(); }));
+    EXPECT_EQ(view->SkeletonState(), StubCellState::Off);
+    EXPECT_EQ(usesNow(kHolidayTrophy), 1);
+    view->Deactivate();
+    EXPECT_FALSE(view->HasSprite());
+    EXPECT_EQ(usesNow(kHolidayTrophy), 0);
+
+    // Pictures in the cache come at once; these must be fetched, and come frames later.
+    const auto forget = [&](uint32_t awardId) {
+        manager.KvcsContentProvider().InvalidateContent(manager.MetaManager()->ProvideResponseAwardModel(awardId)->res +
+                                                        "/thumbnail");
+    };
+
+    // Another award before the first picture came: the first is given back as it arrives, and not shown.
+    forget(kGoldMedal);
+    show(*view, kGoldMedal);
+    EXPECT_FALSE(view->HasSprite());
+    show(*view, kHolidayTrophy);
+    ASSERT_TRUE(RunUntil([&] { return view->HasSprite(); }));
+    RunFor(2);
+    EXPECT_EQ(usesNow(kGoldMedal), 0);
+    EXPECT_EQ(usesNow(kHolidayTrophy), 1);
+
+    // A view destroyed while its picture loads.
+    forget(kGoldMedal);
+    AwardIconView* closed = makeView();
+    show(*closed, kGoldMedal);
+    EXPECT_FALSE(closed->HasSprite());
+    DestroyImmediate(closed->GetNode());
+    RunFor(2);
+    EXPECT_EQ(usesNow(kGoldMedal), 0);
 }
 
 TEST_F(AwardsManagerTest, LegacyAwardsAreNumberedByTheServerAndMovedOnce) {
