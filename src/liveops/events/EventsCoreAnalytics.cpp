@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Enum.h"
+#include "liveops/events/DictionaryExt.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/StringExt.h"
 #include "platform/analytics/TolvaneAnalytics.h"
@@ -92,12 +93,7 @@ namespace {
 /// The extras after the event's own parameters; an extra of the same name loses.
 void SendWithExtras(std::string_view name, AnalyticsParams params, const AnalyticsParams& extras,
                     std::string_view caller) {
-    for (const auto& extra : extras) {
-        if (std::ranges::none_of(params, [&](const auto& own) { return own.first == extra.first; })) {
-            params.push_back(extra);
-        }
-    }
-    TolvaneAnalytics::SendEvent(name, params, caller);
+    TolvaneAnalytics::SendEvent(name, DictionaryExt::AddRange(params, extras), caller);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 
-#include <algorithm>
-
+#include "liveops/events/DictionaryExt.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 
 namespace veltrix::events_ui {
@@ -10,12 +9,7 @@ namespace {
 
 void Send(std::string_view name, platform::AnalyticsParams params, const platform::AnalyticsParams& extras,
           std::string_view caller) {
-    for (const auto& extra : extras) {
-        if (std::ranges::none_of(params, [&](const auto& own) { return own.first == extra.first; })) {
-            params.push_back(extra);
-        }
-    }
-    platform::TolvaneAnalytics::SendEvent(name, params, caller);
+    platform::TolvaneAnalytics::SendEvent(name, events::DictionaryExt::AddRange(params, extras), caller);
 }
 
 }  // namespace
