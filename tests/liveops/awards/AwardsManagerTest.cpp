@@ -615,6 +615,60 @@ TEST_F(AwardsManagerTest, AnIconViewGivesBackEveryPictureItGetsEvenOneThatComesT
     EXPECT_EQ(usesNow(kGoldMedal), 0);
 }
 
+// A claim for an award held already changes it only when it knows more parameters; progress completes a cup once.
+TEST_F(AwardsManagerTest, AnAwardHeldChangesOnlyByAClaimThatKnowsMoreOrProgressThatCompletesIt) {
+    AwardsManager& manager = Start();
+    const AwardsDataManager& data = *manager.DataManager();
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true, AwardParams{{2, 1}}));
+    for (const auto& [params, size] :
+         {std::pair{AwardParams{}, 1u}, {AwardParams{{2, 4}}, 1u}, {AwardParams{{2, 1}, {3, 5}}, 2u}}) {
+        manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true, params));
+        EXPECT_EQ(data.FindEvent(kGoldMedal)->additionalParams.size(), size);
+        EXPECT_EQ(data.FindEvent(kGoldMedal)->additionalParams.at(2), 1u) << "no more than it knew: kept";
+    }
+    EXPECT_EQ(data.FindEvent(kGoldMedal)->additionalParams.at(3), 5u);
+
+    constexpr uint32_t kAprilCup = 202404;
+    for (const uint32_t cup : {kMarchCup, kAprilCup})
+        manager.ClaimAward(ClaimAwardModel(cup, AwardType::Challenge, true));
+    manager.SetChallengeAwardValues({kMarchCup, 29, 30});
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));
+    EXPECT_EQ(data.FindChallenge(kMarchCup)->currentValue, 29) << "a second claim of a cup changes nothing";
+    RunFor(2);
+
+    const AwardSeconds before = NowUnixTime();
+    manager.SetChallengeAwardValues({kMarchCup, 30, 30});
+    manager.SetChallengeAwardValues({kAprilCup, 30, 30});
+    const AwardChallengeModel* won = data.FindChallenge(kMarchCup);
+    EXPECT_EQ(won->state, AwardState::Accepted);
+    EXPECT_FALSE(won->isWatched) << "won from 29 of 30: new to the player";
+    EXPECT_TRUE(won->isSyncRequired);
+    EXPECT_GE(won->receivedTimestamp, before);
+    const AwardChallengeModel* unseen = data.FindChallenge(kAprilCup);
+    EXPECT_EQ(unseen->state, AwardState::Accepted);
+    EXPECT_TRUE(unseen->isWatched) << "its stored 0 of 0 counted as complete already";
+
+    manager.SetChallengeAwardValues({kMarchCup, 31, 31});
+    EXPECT_EQ(won->currentValue, 30) << "a whole cup never changes again";
+}
+
+// Pictures of awards that the catalog does not know ask for it once, ten seconds after the last of them.
+TEST_F(AwardsManagerTest, ABurstOfUnknownAwardPicturesAsksForTheCatalogOnceTenSecondsAfterTheLast) {
+    AwardsManager& manager = Start();
+    RunFor(2);
+    Server().ForgetRequests();
+    for (uint32_t id = 9001; id <= 9005; ++id) {
+        manager.CacheSprite(id, AwardResourceType::Thumbnail, /*requestCatalogForNewAward=*/true);
+        RunFor(2);
+    }
+    RunFor(7.5);
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), IsEmpty());
+    RunFor(1);
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), SizeIs(1));
+    RunFor(30);
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), SizeIs(1));
+}
+
 TEST_F(AwardsManagerTest, LegacyAwardsAreNumberedByTheServerAndMovedOnce) {
     {
         // The record of the game before the awards servers: a cup known by month and year, and an event trophy.
