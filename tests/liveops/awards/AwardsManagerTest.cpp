@@ -228,20 +228,25 @@ TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEn
     Server().Mend();
 }
 
-// A claim that failed goes out again when the player comes back, in the same run.
+// A claim that failed goes out again when the player comes back, in the same run: one that the server refused, and
+// one that it could not keep (503, as from records that another process holds or a folder that takes no writes).
 TEST_F(AwardsManagerTest, AClaimThatFailedIsPostedAgainAtTheNextSession) {
     AwardsManager& manager = Start();
     RunFor(1);
-    Server().Break("/api/v2/awards", Fault::Status(404));
-    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
-    RunFor(2);
-    ASSERT_TRUE(manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired);
+    for (const auto& [status, award] : {std::pair(404, kGoldMedal), std::pair(503, kHolidayTrophy)}) {
+        SCOPED_TRACE(status);
+        Server().Break("/api/v2/awards", Fault::Status(status));
+        manager.ClaimAward(ClaimAwardModel(award, AwardType::Event, true));
+        RunFor(2);
+        ASSERT_TRUE(manager.DataManager()->FindEvent(award)->isSyncRequired);
 
-    Server().Mend();
-    Sent();
-    Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::merged);
-    RunUntil([&] { return !manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired; });
-    EXPECT_THAT(Sent("/api/v2/"), ElementsAre("GET /api/v2/awards", "POST /api/v2/awards"));
+        Server().Mend();
+        Sent();
+        Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::merged);
+        RunUntil([&] { return !manager.DataManager()->FindEvent(award)->isSyncRequired; });
+        EXPECT_THAT(Sent("/api/v2/"), UnorderedElementsAre("GET /api/v2/awards", "POST /api/v2/awards"));
+        EXPECT_EQ(Server().Store().QueryOne("SELECT COUNT(*) FROM awards WHERE id = ?1", {int64_t{award}})->Int(0), 1);
+    }
 
     // With nothing held back, coming back asks nothing.
     Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::started);
