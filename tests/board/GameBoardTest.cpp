@@ -71,8 +71,13 @@ TEST_F(GameBoardTest, ABoardCanBeGivenAnotherLevelInMidFlight) {
     Board().InitializeWithLevelData(LoadTestLevel("two_sided"));
     ASSERT_TRUE(RunUntil([&] { return Board().TakesInput(); }));
     EXPECT_EQ(Board().RemainingArrows(), 3);
-    EXPECT_NEAR(Board().AnimateFinish(2).Duration(), 0.45, 0.2);
-    RunFor(3);
+    // The finish takes the time it is given, whatever its own length.
+    const Sequence finish = Board().AnimateFinish(2);
+    EXPECT_NEAR(finish.Duration(), 0.45, 0.2);
+    RunFor(1.6);
+    EXPECT_TRUE(finish.IsPlaying()) << "stretched to two seconds";
+    RunFor(0.6);
+    EXPECT_TRUE(finish.IsComplete() || !finish.IsActive());
 }
 
 TEST_F(GameBoardTest, ArrowsAreDrawnWhereTheyTakeTaps) {

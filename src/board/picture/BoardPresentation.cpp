@@ -103,6 +103,8 @@ void BoardPresentation::RestoreInitialArrowGeometry(std::span<const levels::Arro
         if (positions.size() < 4) continue;
         const auto body = levels::ArrowBody::FromPositions(positions, field.State().Modifiers());
         board_view::Polyline path;
+        // A body that passes through a portal comes in chunks, one each side; a break between them keeps the line
+        // from crossing the board from one mouth to the other.
         for (const levels::CornerChunk& chunk : body.Chunks()) {
             if (path.Count() > 0) path.breaks.push_back(path.Count());
             for (const Vec2Int& corner : chunk) path.points.push_back(field.GridToLocal(corner));
@@ -122,6 +124,8 @@ void BoardPresentation::PrepareMiniature() {
     for (ArrowController* arrow : _level.field.Arrows()) {
         tween::Kill(arrow);
         arrow->SetState(ArrowState::Default);
+        // Unseen until the win screen's appear gives each arrow its state's colour; an opaque colour here would
+        // flash in the picture before the arrows grow.
         arrow->SetColor(Color::Clear());
         // A launch by the tail, or the magic stick, has changed how its halves are coloured.
         arrow->Model().SetHalfColorsReversed(false);
