@@ -34,6 +34,7 @@
 #include "support/engine/RenderTest.h"
 #include "support/engine/SpriteProbe.h"
 #include "support/engine/UiTest.h"
+#include "support/engine/ZoneRules.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -1340,6 +1341,46 @@ TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnUtcDatesShowTheSameTimeLeft
     ASSERT_TRUE(inUtc);
     EXPECT_NE(inUtc->first, "no countdown");
     EXPECT_NE(inUtc->second, "no countdown");
+}
+
+// A postcard on local dates ends at 04:00 on the wall clock, which after the start of summer time is 02:00 UTC: its
+// countdowns count the real time until then, before the change as after it. The fixture has no unit letters.
+TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnLocalDatesCountRealTimeAcrossTheStartOfSummerTime) {
+    SkipTutorial();
+    const veltrix::test::ZoneRules berlin(veltrix::test::ZoneRules::kBerlin);
+    const auto berlinAt = [](int day, int hour, int minute) {
+        Clock::SetManual(DateTime::From(2027, 3, day, hour, minute));
+        Clock::SetZone(std::nullopt);
+    };
+    berlinAt(28, 0, 50);
+    const uint32_t start = core::ToUnixTimestamp(DateTime::From(2027, 3, 22, 4));
+    const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2027, 3, 29, 4));
+    StartType();
+    PostcardEvent& event = Launch(Balance({4, 4}), Config(kEventId, finish - start, {{1, start}}));
+    Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
+    auto* banner = node->GetComponent<PostcardEventUiBanner>();
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, kEventId).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Show();
+    banner->Subscribe();
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const auto shown = [&] {
+        const auto text = [](const events_ui::CommonEventCountdown* countdown) {
+            const Label* label = countdown ? countdown->GetNode()->GetComponentInChildren<Label>(true) : nullptr;
+            return label ? label->Text() : std::string("no countdown");
+        };
+        return std::pair{text(banner->Countdown()),
+                         text(screen.CurrentTimer() ? screen.CurrentTimer()->Countdown() : nullptr)};
+    };
+    RunFor(1.1);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("1 01", "1 01"))) << "00:50 UTC, 01:50 CET";
+    berlinAt(28, 1, 10);
+    RunFor(1.1);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("1 00", "1 00"))) << "01:10 UTC, 03:10 CEST";
+    berlinAt(29, 1, 30);
+    RunFor(1.1);
+    EXPECT_THAT(shown().first, testing::StartsWith("29 ")) << "01:30 UTC, 03:30 CEST";
 }
 
 TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
