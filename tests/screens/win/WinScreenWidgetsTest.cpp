@@ -191,6 +191,36 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
     }
 }
 
+// A second glide asked for while one runs takes its place: the list takes no tap until the second has ended.
+TEST_F(WinScreenWidgetsTest, AGlideThatReplacesAnotherKeepsTheTapsAwayUntilItEnds) {
+    for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
+    Node* root = test::Show(*this, ui::Scroll(WinScreenWidgetsController::Template()).Size(343, 300));
+    ScrollView& scroll = *root->GetComponent<ScrollView>();
+    list = root->GetComponentInChildren<WinScreenWidgetsController>();
+    list->Initialize(Data(), &scroll);
+    list->ShowWidgetsAnimated({list, [] {}});
+    RunFor(0.5);
+    for (const auto& card : cards) {
+        if (card->finish) card->finish();
+    }
+    Layout::RebuildNow(root);
+    scroll.SetVerticalNormalizedPosition(0);
+    RunFrames();
+    const auto takesTaps = [&] {
+        const auto* group = scroll.Content()->GetComponent<CanvasGroup>();
+        return !group || group->BlocksRaycasts();
+    };
+
+    ASSERT_TRUE(list->FocusOnWidget<Card>(1));
+    RunFor(0.5);
+    ASSERT_TRUE(list->FocusOnWidget<Card>(1));
+    RunFor(0.7);
+    EXPECT_FALSE(takesTaps()) << "the first glide's end is not the list's";
+    RunFor(0.5);
+    EXPECT_TRUE(takesTaps());
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 0.001);
+}
+
 TEST_F(WinScreenWidgetsTest, WithdrawnWidgetsNeitherAppearNorHoldUpTheRest) {
     CardData& playing = Add();
     CardData& hidden = Add();
