@@ -561,6 +561,9 @@ TEST_F(MapEventTest, AStageWonWhileNothingIsSavedSaysSoOnceAndPaysWhenItIsWonAga
 
 // Once saving works again, an outage later in the same run is told as the first one was.
 TEST_F(MapEventTest, ASecondOutageAfterASaveHasGotThroughIsToldAgain) {
+    // Without tournaments, whose popups after a few wins would stand over the menu before the notice.
+    options.host.configFile = Folder() / "config.json";
+    std::ofstream(options.host.configFile) << R"({"tournaments_enabled": 0})";
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance",
                                             [](auto& balance) { Restage(balance, {6}); });
     MeetTheMap();
@@ -569,6 +572,8 @@ TEST_F(MapEventTest, ASecondOutageAfterASaveHasGotThroughIsToldAgain) {
     const auto winOneAndGoBack = [this] {
         WinTheNextLevel();
         BackToTheMap();
+        if (Screen() == "map_simple_reward") PassTheRewards();
+        Do("until " + std::string(kScreen));
         Do("back");
     };
     std::optional<FileFault> readOnly(std::in_place, ReadOnlySaves());
