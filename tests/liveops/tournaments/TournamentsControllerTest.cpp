@@ -218,8 +218,11 @@ TEST_F(TournamentsControllerTest, AnInvalidBundleSendsAContentErrorAndShowsNoBan
 
 TEST_F(TournamentsControllerTest, ABannerViewOfATypeComesFromTheBundleAndEachOfItsFailuresIsReportedOnce) {
     TournamentsController& controller = Start();
-    WaitForTournament();
     TournamentsResourceLoader& loader = controller.EventController()->ResourcesLoader();
+    // Asked before any bundle has come: nothing is missing yet, and the one report is kept for what really is.
+    ASSERT_EQ(loader.BundleDataController().CurrentBundleData(), nullptr);
+    EXPECT_EQ(loader.LoadBannerTemplate("Other"), nullptr);
+    WaitForTournament();
     const std::shared_ptr<TournamentsBundleData>& data = loader.BundleDataController().CurrentBundleData();
     ASSERT_NE(data, nullptr);
     data->Settings.BannersUi = {{{.BannerType = "Other"},

@@ -102,6 +102,15 @@ protected:
         list->ShowWidgetsAnimated({list, [this] { ++completions; }});
     }
 
+    /// The list in a scroll view of 343 by 300, showing its widgets; the scroll's node.
+    Node* ShowInAScroll() {
+        Node* root = test::Show(*this, ui::Scroll(WinScreenWidgetsController::Template()).Size(343, 300));
+        list = root->GetComponentInChildren<WinScreenWidgetsController>();
+        list->Initialize(Data(), root->GetComponent<ScrollView>());
+        list->ShowWidgetsAnimated({list, [] {}});
+        return root;
+    }
+
     std::vector<std::shared_ptr<CardData>> cards;
     Ref<WinScreenWidgetsController> list;
     int completions = 0;
@@ -158,11 +167,8 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
         for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
         cards[focused]->type = WidgetAnimationType::Isolated;
         cards[focused]->needsFocus = true;
-        Node* root = test::Show(*this, ui::Scroll(WinScreenWidgetsController::Template()).Size(343, 300));
+        Node* root = ShowInAScroll();
         ScrollView& scroll = *root->GetComponent<ScrollView>();
-        list = root->GetComponentInChildren<WinScreenWidgetsController>();
-        list->Initialize(Data(), &scroll);
-        list->ShowWidgetsAnimated({list, [] {}});
         RunFor(1.1);
         if (tappedBefore) test::Tap(*this, test::FrameOf(root).Center());
         // As the screen does whenever a widget comes in.
@@ -189,6 +195,33 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
         Destroy(root);
         RunFrames(1);
     }
+}
+
+// A second glide asked for while one runs takes its place: the list takes no tap until the second has ended.
+TEST_F(WinScreenWidgetsTest, AGlideThatReplacesAnotherKeepsTheTapsAwayUntilItEnds) {
+    for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
+    Node* root = ShowInAScroll();
+    ScrollView& scroll = *root->GetComponent<ScrollView>();
+    RunFor(0.5);
+    for (const auto& card : cards) {
+        if (card->finish) card->finish();
+    }
+    Layout::RebuildNow(root);
+    scroll.SetVerticalNormalizedPosition(0);
+    RunFrames();
+    const auto takesTaps = [&] {
+        const auto* group = scroll.Content()->GetComponent<CanvasGroup>();
+        return !group || group->BlocksRaycasts();
+    };
+
+    ASSERT_TRUE(list->FocusOnWidget<Card>(1));
+    RunFor(0.5);
+    ASSERT_TRUE(list->FocusOnWidget<Card>(1));
+    RunFor(0.7);
+    EXPECT_FALSE(takesTaps()) << "the first glide's end is not the list's";
+    RunFor(0.5);
+    EXPECT_TRUE(takesTaps());
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 0.001);
 }
 
 TEST_F(WinScreenWidgetsTest, WithdrawnWidgetsNeitherAppearNorHoldUpTheRest) {

@@ -417,7 +417,7 @@ void EventPreparationScreenView::OnEnable() {
 
 Routine EventPreparationScreenView::CountDown(events_ui::TimerFormatter formatter) {
     while (true) {
-        const TimeSpan left = _finish - Now();
+        const TimeSpan left = core::KTime::Until(_finish, _finishIsUtc);
         if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);
         if (left <= TimeSpan()) {
             StopTimer();

@@ -34,6 +34,7 @@
 #include "support/engine/RenderTest.h"
 #include "support/engine/SpriteProbe.h"
 #include "support/engine/UiTest.h"
+#include "support/engine/ZoneRules.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -59,6 +60,22 @@ protected:
         _windows = &ui::CreateUiRoot();
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
         StartType();
+    }
+    /// The event's banner, shown and subscribed in the windows, as the carousel would have it.
+    PostcardEventUiBanner& ShowBanner(const PostcardEvent& event) {
+        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
+        auto* banner = node->GetComponent<PostcardEventUiBanner>();
+        const core::QuilId id =
+            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+        banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+        banner->Show();
+        banner->Subscribe();
+        return *banner;
+    }
+    /// What a countdown's label says.
+    static std::string CountdownText(const events_ui::CommonEventCountdown* countdown) {
+        const Label* label = countdown ? countdown->GetNode()->GetComponentInChildren<Label>(true) : nullptr;
+        return label ? label->Text() : std::string("no countdown");
     }
     /// The type as the fixture starts it, with its texts half on the framework's, so that tiles, counters and popups
     /// show the words that `Texts` gives them.
@@ -1310,10 +1327,6 @@ TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnUtcDatesShowTheSameTimeLeft
     SkipTutorial();
     const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
     const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2026, 3, 12, 20));
-    const auto shown = [](const events_ui::CommonEventCountdown* countdown) {
-        const Label* label = countdown ? countdown->GetNode()->GetComponentInChildren<Label>(true) : nullptr;
-        return label ? label->Text() : std::string("no countdown");
-    };
     std::optional<std::pair<std::string, std::string>> inUtc;
     uint32_t id = kEventId;
     for (const int hours : {0, -5, 9}) {
@@ -1321,25 +1334,49 @@ TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnUtcDatesShowTheSameTimeLeft
         Clock::SetManual(kNow, TimeSpan::FromHours(hours));
         StartType();
         PostcardEvent& event = Launch(Balance({4, 4}), Config(++id, finish - start, {{2, start}}));
-        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
-        auto* banner = node->GetComponent<PostcardEventUiBanner>();
-        const core::QuilId quilId =
-            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, id).ToQuilId();
-        banner->Initialize(std::make_shared<banners::BannerData>(false, quilId, event.StartDate()), {}, {});
-        banner->Show();
-        banner->Subscribe();
+        PostcardEventUiBanner& banner = ShowBanner(event);
         PostcardEventScreenVc& screen = OpenScreen(event);
         ASSERT_NE(screen.CurrentTimer(), nullptr);
-        const std::pair texts{shown(banner->Countdown()), shown(screen.CurrentTimer()->Countdown())};
+        const std::pair texts{CountdownText(banner.Countdown()), CountdownText(screen.CurrentTimer()->Countdown())};
         if (!inUtc) inUtc = texts;
         EXPECT_EQ(texts, *inUtc);
         _windows->CloseAll();
-        Destroy(node);
+        Destroy(banner.GetNode());
         RunFrames(2);
     }
     ASSERT_TRUE(inUtc);
     EXPECT_NE(inUtc->first, "no countdown");
     EXPECT_NE(inUtc->second, "no countdown");
+}
+
+// A postcard on local dates ends at 04:00 on the wall clock, which after the start of summer time is 02:00 UTC: its
+// countdowns count the real time until then, before the change as after it. The fixture has no unit letters.
+TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnLocalDatesCountRealTimeAcrossTheStartOfSummerTime) {
+    SkipTutorial();
+    const veltrix::test::ZoneRules berlin(veltrix::test::ZoneRules::kBerlin);
+    const auto berlinAt = [](int day, int hour, int minute) {
+        Clock::SetManual(DateTime::From(2027, 3, day, hour, minute));
+        Clock::SetZone(std::nullopt);
+    };
+    berlinAt(28, 0, 50);
+    const uint32_t start = core::ToUnixTimestamp(DateTime::From(2027, 3, 22, 4));
+    const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2027, 3, 29, 4));
+    StartType();
+    PostcardEvent& event = Launch(Balance({4, 4}), Config(kEventId, finish - start, {{1, start}}));
+    const PostcardEventUiBanner& banner = ShowBanner(event);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const auto shown = [&] {
+        return std::pair{CountdownText(banner.Countdown()),
+                         CountdownText(screen.CurrentTimer() ? screen.CurrentTimer()->Countdown() : nullptr)};
+    };
+    RunFor(1.1);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("1 01", "1 01"))) << "00:50 UTC, 01:50 CET";
+    berlinAt(28, 1, 10);
+    RunFor(1.1);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("1 00", "1 00"))) << "01:10 UTC, 03:10 CEST";
+    berlinAt(29, 1, 30);
+    RunFor(1.1);
+    EXPECT_THAT(shown().first, testing::StartsWith("29 ")) << "01:30 UTC, 03:30 CEST";
 }
 
 TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
