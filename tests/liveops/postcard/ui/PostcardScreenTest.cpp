@@ -94,6 +94,12 @@ protected:
         RunFrames(3);
         return *screen;
     }
+    /// The resources bundle of a shipped set ("" for the seaside one, "_alpine"), as the back end serves it.
+    BundlePtr ResourcesBundle(const std::string& set) {
+        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
+        EXPECT_TRUE(file.has_value()) << set;
+        return file ? Bundle::LoadFromBytes(file->bytes) : nullptr;
+    }
     /// The tutorials of both modes were seen, so an opening plays no onboarding.
     void SkipTutorial() {
         _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
@@ -1149,9 +1155,7 @@ TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTa
 TEST_F(PostcardScreenTest, EachSetsBatchSendsAKeyToEveryTileItOpens) {
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto screen =
             ReadTemplateParameters<PostcardEventScreenViewSettings>(*bundle->LoadTemplate("templates/screen"));
@@ -1528,9 +1532,7 @@ TEST_F(PostcardScreenTest, EachSetsRewardPagesCountTheirAmountAndTheAwardPageSho
     PostcardEvent& event = Launch(Balance({4}));
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         ASSERT_NE(data, nullptr);
@@ -1591,9 +1593,7 @@ TEST_F(PostcardScreenTest, EachSetsPackageMakesTheScreenAndTheWinScreenCardFromI
     Complete(event, {"s0_0", "s0_1", "s0_2"});
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         ASSERT_NE(data, nullptr);
