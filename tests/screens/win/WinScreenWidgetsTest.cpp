@@ -6,11 +6,14 @@
 #include "screens/win/WinScreenAnimator.h"
 #include "screens/win/effects/WinScreenBackgroundController.h"
 #include "screens/win/effects/WinScreenParticles.h"
+#include "screens/win/layout/WinScreenLayoutElementButtonsArea.h"
 #include "screens/win/layout/WinscreenLayoutElement.h"
 #include "screens/win/widgets/ProgressWidget.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
+#include "themes/Palette.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::screens {
 namespace {
@@ -330,6 +333,26 @@ TEST_F(WinScreenWidgetsTest, TheBackgroundsMiddleColourFollowsARectangle) {
     const auto& stops = background->GetNode()->GetComponent<ui::QuilLinearGradient>()->Data().points;
     EXPECT_NEAR(stops.at(1).position, 0.75f, 1e-3);
     EXPECT_EQ(stops.at(0).color, Color::Hex(0x102030));
+}
+
+TEST_F(WinScreenWidgetsTest, AnEventsLightButtonFaceTakesInkTextAndADarkOneKeepsItsWhite) {
+    auto* area = ui::Build<WinScreenLayoutElementButtonsArea>(
+        nullptr, ui::Layer(0, WinScreenLayoutElementButtonsArea::Template()));
+    ASSERT_NE(area, nullptr);
+    const auto textOf = [&](const char* button) {
+        Node* node = area->GetNode()->Find(button);
+        auto* animated = node ? node->GetComponent<kit::QuilAnimatedButton>() : nullptr;
+        return animated ? animated->GetButtonColors(kit::QuilButtonState::Normal).text : Color::Clear();
+    };
+    // The meadow map's gold and the winter map's orange; the game's own blue.
+    for (const auto& [face, text] : std::vector<std::pair<uint32_t, Color>>{
+             {0xFFB938, palette::kInk}, {0xFF8F5A, palette::kInk}, {0x2E87ED, Color::White()}}) {
+        SCOPED_TRACE(Color::Hex(face).ToHexRgb());
+        area->ApplyPrimaryButtonsColor(
+            {.background = Color::Hex(face), .shadow = Color::Black(), .text = Color::White()});
+        EXPECT_EQ(textOf("Continue").ToHexRgb(), text.ToHexRgb());
+        EXPECT_EQ(textOf("Next").ToHexRgb(), text.ToHexRgb());
+    }
 }
 
 TEST_F(WinScreenWidgetsTest, PausedConfettiGoesOnWhereItStopped) {

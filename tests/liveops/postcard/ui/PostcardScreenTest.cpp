@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -110,8 +111,16 @@ protected:
         RunFrames(3);
         return *screen;
     }
-    /// The tutorial was seen, so an opening plays no onboarding.
-    void SkipTutorial() { _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true); }
+    /// The resources bundle of a shipped set ("" for the seaside one, "_alpine"), as the back end serves it.
+    BundlePtr ResourcesBundle(const std::string& set) {
+        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
+        EXPECT_TRUE(file.has_value()) << set;
+        return file ? Bundle::LoadFromBytes(file->bytes) : nullptr;
+    }
+    /// The tutorials of both modes were seen, so an opening plays no onboarding.
+    void SkipTutorial() {
+        _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
+    }
     /// The event's own texts, the same in every language.
     void Texts(std::initializer_list<std::pair<std::string, std::string>> texts) {
         std::string table = "{";
@@ -379,6 +388,20 @@ TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {
     screen.Viewer()->OnMove.Subscribe(Owner::Forever(), [moves](int, bool) { ++*moves; });
     screen.Viewer()->MoveContentToSlideIndex(0, false, 0, true, true);
     EXPECT_EQ(*moves, 1);
+}
+
+TEST_F(PostcardScreenTest, TheKeysModeTellsWhatKeysDoOnceEvenToAPlayerWhoSawTheOwnLevelsTutorial) {
+    _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
+    PostcardEvent& event = Launch(Balance({4}, true));
+    ASSERT_TRUE(event.IsThroughProgress());
+    PostcardEventScreenVc& first = OpenScreen(event);
+    EXPECT_TRUE(first.IsWaitTutorial());
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::KeysTutorialShown));
+    Destroy(first.GetNode());
+    RunFrames(2);
+
+    EXPECT_FALSE(OpenScreen(event).IsWaitTutorial());
 }
 
 TEST_F(PostcardScreenTest, ARewardWhosePopupDoesNotOpenGivesTheControlsBack) {
@@ -1146,6 +1169,27 @@ TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTa
     EXPECT_EQ(one, (std::vector<int>(7, 0)));
 }
 
+TEST_F(PostcardScreenTest, EachSetsBatchSendsAKeyToEveryTileItOpens) {
+    for (const std::string set : {"", "_alpine"}) {
+        SCOPED_TRACE(set);
+        const BundlePtr bundle = ResourcesBundle(set);
+        ASSERT_NE(bundle, nullptr);
+        const auto screen =
+            ReadTemplateParameters<PostcardEventScreenViewSettings>(*bundle->LoadTemplate("templates/screen"));
+        const PostcardEventScreenWalletSettings& wallet = screen.Wallet;
+        // The main flies share the first three tiles, the batch's extra flies take the rest.
+        for (int tiles = 1; tiles <= 6; ++tiles) {
+            std::set<int> reached;
+            for (int fly = 0; fly < int(wallet.MultipleKeyRtList.size()); ++fly)
+                reached.insert(PostcardEventScreenWallet::GetTargetInd(tiles, fly));
+            if (!wallet.MultipleKeyRtListBatch.empty()) {
+                for (int tile = 3; tile < tiles; ++tile) reached.insert(tile);
+            }
+            EXPECT_EQ(int(reached.size()), tiles) << tiles << " tiles";
+        }
+    }
+}
+
 /// The timing curve through (0, 0), (x1, y1), (x2, y2), (1, 1) at time t: x(u) = t solved by halving, then y(u).
 double BezierAt(double x1, double y1, double x2, double y2, double t) {
     const auto at = [](double a, double b, double u) {
@@ -1525,9 +1569,7 @@ TEST_F(PostcardScreenTest, EachSetsRewardPagesCountTheirAmountAndTheAwardPageSho
     PostcardEvent& event = Launch(Balance({4}));
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         ASSERT_NE(data, nullptr);
@@ -1588,9 +1630,7 @@ TEST_F(PostcardScreenTest, EachSetsPackageMakesTheScreenAndTheWinScreenCardFromI
     Complete(event, {"s0_0", "s0_1", "s0_2"});
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         ASSERT_NE(data, nullptr);
