@@ -196,6 +196,8 @@ void TournamentsFacade::OnInitialize() {
              .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled,
              .widgetSetup = _config.WidgetSetup}),
         _config.Settings);
+    // Switched off, the module builds none of its parts, so there is nothing to register: the game then meets the
+    // tournaments as it meets the dummy facade.
     if (_controller->IsEnabled()) {
         // The leaderboards, calibration and nickname windows reach the module through its UI controller.
         tournaments::ITournamentsScreensHost::Set(_controller->UiController());
