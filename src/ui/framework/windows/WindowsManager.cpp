@@ -74,6 +74,8 @@ void WindowsManager::Initialize(core::ILocalizationListener* localization) {
 
 void WindowsManager::Initialize(WindowsManagerSetup setup) {
     Unload();
+    // Views that no cached controller held would be handed to the next controller of their type, though this start
+    // may bring other settings, and so other templates.
     for (const WindowViewInstance& view : std::exchange(_windowViews, {})) {
         if (view.instance) Destroy(view.instance->GetNode());
     }
