@@ -334,6 +334,7 @@ void WindowsManager::UnloadControllersOfViewTypes(const std::set<TypeKey>& viewT
         if (std::ranges::none_of(_windowControllers, stillCached)) continue;
         _stack->Unload(cached.controller);
         UnloadController(*cached.controller);
+        // Its views for the other orientation came from the same templates, and would outlive them in the cache.
         DestroyViews(cached.controller->ViewType());
     }
 }
