@@ -415,6 +415,36 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     }
 }
 
+TEST_F(CalendarTest, TheWeekStartsAsTheDevicesCultureStartsItAndOnSundayInArabic) {
+    const struct {
+        std::string language, culture;
+        DayOfWeek first;
+    } cases[] = {
+        {"en", "en-US", DayOfWeek::Sunday},
+        // An English game in Britain, and a German one on a device set to American English.
+        {"en", "en-GB", DayOfWeek::Monday},
+        {"de", "en-US", DayOfWeek::Sunday},
+        {"ar", "en-GB", DayOfWeek::Sunday},
+        {"ar", "ar-EG", DayOfWeek::Sunday},
+        // A device that cannot tell.
+        {"en", "", DayOfWeek::Monday},
+    };
+    Module();
+    for (const auto& [language, culture, first] : cases) {
+        SCOPED_TRACE(language + " on " + culture);
+        Strings().SetLanguage(language);
+        Strings().SetDeviceCulture(culture);
+        EXPECT_EQ(DailyChallengeCalendarDataController::GetFirstDayOfWeek(Strings().controller.Get()), first);
+        // 1 February 2026 is a Sunday: the last place of a Monday week, the first of a Sunday one.
+        Calendar().OnDateChanged();
+        const auto& months = Calendar().GetMonthsData();
+        const auto february = std::ranges::find_if(
+            months, [](const MonthDataPtr& month) { return month->MonthDate == Day(2026, 2, 1, 0); });
+        ASSERT_NE(february, months.end());
+        EXPECT_EQ((*february)->FirstDayOfWeek, first == DayOfWeek::Monday ? 6 : 0);
+    }
+}
+
 TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {
     DailyChallengeCalendarWindow& window = OpenCalendar();
     const localization::RichFont* font = Strings().fonts->GetFont(localization::ProjectFontStyle::FootnoteDefault);
