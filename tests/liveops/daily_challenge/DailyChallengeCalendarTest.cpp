@@ -663,6 +663,60 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
     }
 }
 
+class CalendarShapesTest : public CalendarTest {
+protected:
+    /// Every weekday name stands over the middle of its column, and a wide window keeps the page's margins.
+    static void ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window);
+};
+
+void CalendarShapesTest::ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window) {
+    DailyChallengeCalendarMonthBehaviour& page = Page(window);
+    const DailyChallengeMonthContentLayoutController& layout = page.LayoutController();
+    const Rect card = test::FrameOf(layout._rectCalendar.Get());
+    // The one shape where the names give way: a card held at its least height.
+    const bool roomy = card.height > layout._minRectHeight + layout._monthsShortRect->Height();
+    EXPECT_EQ(layout._monthsShortCanvasGroup->Alpha(), roomy ? 1 : 0) << "card " << card.height;
+    if (Screen::Width() > Screen::Height()) {
+        EXPECT_GE(card.x, 20);
+        EXPECT_LE(card.x + card.width, Screen::Width() - 20);
+    }
+    ASSERT_THAT(page.DaysShort(), SizeIs(7));
+    const int first = page.Data()->FirstDayOfWeek;
+    for (int day = 1; day <= 7; ++day) {
+        const Rect cell = test::FrameOf(Cell(window, day).Rect());
+        const Rect label = test::FrameOf(page.DaysShort()[(first + day - 1) % 7]->Rect());
+        EXPECT_NEAR(label.x + label.width / 2, cell.x + cell.width / 2, 1) << "day " << day;
+        EXPECT_GE(cell.x, card.x + 16) << "day " << day;
+        EXPECT_LE(cell.x + cell.width, card.x + card.width - 16) << "day " << day;
+    }
+}
+
+TEST_F(CalendarShapesTest, TheWeekdaysStandOverTheirColumnsOnEveryShapeOfAPhonesWindow) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    for (const std::string language : {"en", "ar"}) {
+        Strings().SetLanguage(language);
+        for (const auto [width, height] : {std::pair{390, 844}, std::pair{1000, 700}, std::pair{1100, 700},
+                                           std::pair{600, 1000}, std::pair{390, 844}}) {
+            SCOPED_TRACE(testing::Message() << language << " " << width << "x" << height);
+            SetScreen(width, height);
+            RunFrames(4);
+            ExpectWeekdaysOverTheirColumns(window);
+        }
+    }
+}
+
+TEST_F(CalendarShapesTest, TheWeekdaysStandOverTheirColumnsOnEveryShapeOfATabletsWindow) {
+    UseTablet();
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    for (const auto [width, height] : {std::pair{820, 1180}, std::pair{600, 1000}, std::pair{1180, 820},
+                                       std::pair{1000, 700}, std::pair{820, 1180}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        SetScreen(width, height);
+        RunFrames(4);
+        ExpectWeekdaysOverTheirColumns(window);
+    }
+}
+
 TEST_F(CalendarTest, TheFirstOpeningShowsTheTutorialOnce) {
     int tutorials = 0;
     std::string pages;
