@@ -665,7 +665,8 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
 
 class CalendarShapesTest : public CalendarTest {
 protected:
-    /// Every weekday name stands over the middle of its column, and a wide window keeps the page's margins.
+    /// Every weekday name stands over the middle of its column, a wide window keeps the page's margins and the Play
+    /// pill keeps the card's.
     static void ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window);
 };
 
@@ -680,6 +681,9 @@ void CalendarShapesTest::ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWi
         EXPECT_GE(card.x, 20);
         EXPECT_LE(card.x + card.width, Screen::Width() - 20);
     }
+    const Rect play = test::FrameOf(window.PlayButton()->GetNode());
+    EXPECT_GE(play.x, card.x + 20);
+    EXPECT_LE(play.x + play.width, card.x + card.width - 20);
     ASSERT_THAT(page.DaysShort(), SizeIs(7));
     const int first = page.Data()->FirstDayOfWeek;
     for (int day = 1; day <= 7; ++day) {
