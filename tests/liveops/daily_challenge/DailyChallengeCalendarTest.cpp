@@ -25,6 +25,7 @@
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
+#include "ui/kit/tab_bar/TabBarController.h"
 
 namespace veltrix::daily_challenge {
 namespace {
@@ -82,13 +83,16 @@ protected:
         if (_controller) return *_controller;
         _controller = std::make_unique<DailyChallengeController>();
         _controller->Initialize({.Settings = _settings,
+                                 .TabBarTemplate = _tabBarTemplate,
                                  .AppStateSender = &_game,
                                  .LocalizationController = Strings().controller.Get(),
+                                 .FontsController = Strings().fonts.Get(),
                                  .QuilAppController = &Service<platform::IQuilAppController>(),
                                  .QuilAbController = &Service<platform::IQuilAbController>(),
                                  .Network = _network.get(),
                                  .LocalStorage = &Storage(),
                                  .AdapterUi = &_game,
+                                 .ModifierController = _modifierBadges,
                                  .LevelPreviewProvider = _previews});
         _controller->Data().IsTutorialShown = true;
         RunUntil([&] { return !_controller->ResourceManager()->IsDownloadingContent(); });
@@ -142,6 +146,8 @@ protected:
 
     std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
     IDailyChallengeLevelPreviewProvider* _previews = nullptr;
+    IDailyChallengeModifierBadges* _modifierBadges = nullptr;
+    std::function<ui::Element()> _tabBarTemplate;
     std::unique_ptr<net::KNetwork> _network;
     std::unique_ptr<DailyChallengeController> _controller;
     Game _game;
@@ -560,7 +566,7 @@ TEST_F(CalendarTest, AMonthLimitKeepsEarlierMonthsOutOfReach) {
     EXPECT_GE(window.Carousel().ScrollPosition(), 3 * window.Carousel().GetNode()->Width() - 1);
 }
 
-TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
+TEST_F(CalendarTest, TheGamesTabBarLeavesAndTheGamesBadgeFollowsItsModifiers) {
     struct Badges final : IDailyChallengeModifierBadges {
         std::vector<ui::Element> GetAllModifierBadges() const override {
             if (!active) return {};
@@ -568,11 +574,19 @@ TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
         }
         bool active = false;
     } badges;
-    DailyChallengeContext::Bind<IDailyChallengeModifierBadges>(&badges);
+    _modifierBadges = &badges;
+    _tabBarTemplate = [] { return kit::TabBarController::Template().Name("GamesTabBar"); };
     std::vector<kit::TabBarButtonType> pressed;
     const Object owner;
     DailyChallengeCalendarWindow& window =
         OpenCalendar({.OnTabBarClick = {&owner, [&pressed](kit::TabBarButtonType type) { pressed.push_back(type); }}});
+    // What the game hands over is the module's: its registry serves it, and it builds its own door and banner.
+    EXPECT_EQ(DailyChallengeContext::GetInstance<IDailyChallengeModifierBadges>(), &badges);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<localization::RichFontsControllerBase>(), Strings().fonts.Get());
+    EXPECT_TRUE(Module().Ui() && Module().BannersProvider());
+    const auto tabBars = window.GetNode()->GetComponentsInChildren<kit::TabBarController>();
+    ASSERT_THAT(tabBars, SizeIs(1));
+    EXPECT_EQ(tabBars.front()->GetNode()->Name(), "GamesTabBar");
     EXPECT_FALSE(IsVisible("ModifierBadge"));
     badges.active = true;
     badges.ModifierBadgesUpdateRequired.Raise();
@@ -586,7 +600,6 @@ TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
     RunFor(1);
     EXPECT_FALSE(window.IsShown());
     EXPECT_THAT(pressed, ElementsAre(kit::TabBarButtonType::Main));
-    DailyChallengeContext::Unbind<IDailyChallengeModifierBadges>();
 }
 
 TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {

@@ -349,7 +349,7 @@ void DailyChallengeCalendarMonthBehaviour::Init(const DailyChallengeCalendarUiSe
     _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
     if (_localization)
         _localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
-    _fonts = localization::RichFontsControllerBase::Instance();
+    _fonts = DailyChallengeContext::GetInstance<localization::RichFontsControllerBase>();
     if (_fonts) _fonts->FontsUpdated.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
     _layoutController->UpdateButtonPosition.Subscribe(
         this, &DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition);

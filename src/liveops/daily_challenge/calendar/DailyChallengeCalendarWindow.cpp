@@ -238,7 +238,9 @@ void DailyChallengeCalendarWindow::OnInit() {
     _uiSettings = _controller->CalendarUiSettings();
     const float tabBar = core::ScreenUtils::IsTablet() ? _uiSettings.TabBarHeightTablet : _uiSettings.TabBarHeightPhone;
     _fadeImage->GetNode()->SetOffsetMin({0, tabBar});
-    _tabBar = ui::Build<kit::TabBarController>(_tabBarRoot, kit::TabBarController::Template());
+    const auto& tabBarTemplate = _controller->InitializationData().TabBarTemplate;
+    _tabBar = ui::Build<kit::TabBarController>(_tabBarRoot,
+                                               tabBarTemplate ? tabBarTemplate() : kit::TabBarController::Template());
     _dynamicFlaresDefaultValues.clear();
     for (const Ref<CanvasGroup>& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
     _scrollController->_templates = {
