@@ -1,3 +1,4 @@
+#include "board/camera/CameraMoveController.h"
 #include "board/picture/RenderTextureCache.h"
 #include "board/tutorials/MechanicTutorialTrigger.h"
 #include "engine/scene/Screen.h"
@@ -63,6 +64,25 @@ TEST_F(GameBoardTest, ALargeFieldIsShownWholeWhileItsArrowsGrow) {
     RunFor(1.3);
     EXPECT_TRUE(Board().TakesInput());
     EXPECT_FLOAT_EQ(Board().RenderCamera()->OrthographicSize(), restSize);
+}
+
+TEST_F(GameBoardTest, ALevelOpensAsLargeAsTheClosestZoomAllowsUpToTheCamerasOwnView) {
+    const struct {
+        int side;
+        bool atClosest, atCameras;
+    } cases[] = {{4, true, false}, {14, false, false}, {40, false, true}};
+    for (const auto& [side, atClosest, atCameras] : cases) {
+        SCOPED_TRACE(side);
+        Play(MakeLevel(side, side, {{1, 1, 2, 1}, {side - 1, side, side, side}}));
+        const CameraMoveController& camera = *Board().CameraMove();
+        const float size = Board().RenderCamera()->OrthographicSize();
+        EXPECT_EQ(size == camera.BaseZoomInMax(), atClosest) << size;
+        EXPECT_EQ(size == camera.BaseDefaultOrthoSize(), atCameras) << size;
+        EXPECT_GE(size, camera.BaseZoomInMax());
+        EXPECT_LE(size, camera.BaseDefaultOrthoSize());
+        // Only a field larger than the camera's view opens cut.
+        EXPECT_EQ(Board().IsArrowInView(0) && Board().IsArrowInView(1), !atCameras);
+    }
 }
 
 TEST_F(GameBoardTest, ABoardCanBeGivenAnotherLevelInMidFlight) {

@@ -42,6 +42,10 @@ public:
     float ZoomInMax() const { return _zoomInMax; }
     float ZoomOutMax() const { return _zoomOutMax; }
     float CurrentOrthoSize() const { return _camera->OrthographicSize(); }
+    /// The camera's size as it was made, before any density scale: the view that a level starts from.
+    float BaseDefaultOrthoSize() const { return _baseDefaultOrthographicSize; }
+    /// The closest zoom, before any density scale.
+    float BaseZoomInMax() const { return _settings.zoomInMax; }
 
 private:
     void OnEnable() override;
