@@ -46,6 +46,10 @@ public:
     float BaseDefaultOrthoSize() const { return _baseDefaultOrthographicSize; }
     /// The closest zoom, before any density scale.
     float BaseZoomInMax() const { return _settings.zoomInMax; }
+    /// In board units, as the board last set it.
+    Vec2 FieldSize() const { return _fieldSize; }
+    /// One cell in board units: the density scale last applied.
+    float CellSize() const { return _cellSize; }
 
 private:
     void OnEnable() override;
@@ -80,6 +84,7 @@ private:
     float _zoomRadiusFactor = 0;
 
     Vec2 _fieldSize{10, 13};
+    float _cellSize = 1;
     /// How far beyond the field's edge the view may reach.
     float _extraLimit = 8;
     /// How far from the centre the camera may go.
