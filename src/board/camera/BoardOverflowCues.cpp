@@ -6,17 +6,19 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/builder/Containers.h"
 #include "engine/ui/builder/Leaves.h"
+#include "engine/ui/builder/Styles.h"
 
 namespace veltrix::board {
 namespace {
 
-constexpr float kIconSize = 28;
-constexpr float kInset = 2;
+constexpr float kIconSize = 22;
+constexpr float kBadgeSize = 30;
+constexpr float kInset = 4;
 /// Less than this much of the field beyond an edge is no reason to look.
 constexpr float kHiddenPart = 0.5f;
-constexpr float kShownAlpha = 0.55f;
+constexpr float kShownAlpha = 0.9f;
 constexpr float kFadeTime = 0.25f;
-const Color kInk = Color::Hex(0x6B7694);
+const Color kBlue = Color::Hex(0x2E87ED);
 
 }  // namespace
 
@@ -25,13 +27,22 @@ ui::Element BoardOverflowCues::Template() {
 }
 
 ui::Element BoardOverflowCues::Compose() {
-    const auto cue = [this](Side side, const char* icon, Align align, const char* name) {
-        return ui::Icon(icon, kIconSize, kInk).At(align).Into(_cues[side]).IgnoreInput().Name(name);
+    // Each stands inside its side: its pivot is the point of the side it sits on.
+    const auto cue = [this](Side side, const char* icon, Align align, Vec2 pivot, const char* name) {
+        // A white badge, so that the chevron reads over a dense board as well as over an empty one.
+        return ui::Box(ui::Icon(icon, kIconSize, kBlue))
+            .Background({.color = Color::White(), .radius = Corners::kFull, .shadow = ui::kSoftShadow})
+            .Size(kBadgeSize)
+            .At(align)
+            .Pivot(pivot)
+            .Into(_cues[side])
+            .IgnoreInput()
+            .Name(name);
     };
-    return ui::Box(ui::Box(cue(Left, "chevron_left", Align::Left, "MoreLeft"),
-                           cue(Right, "chevron_right", Align::Right, "MoreRight"),
-                           cue(Top, "expand_less", Align::Top, "MoreAbove"),
-                           cue(Bottom, "expand_more", Align::Bottom, "MoreBelow"))
+    return ui::Box(ui::Box(cue(Left, "chevron_left", Align::Left, {0, 0.5f}, "MoreLeft"),
+                           cue(Right, "chevron_right", Align::Right, {1, 0.5f}, "MoreRight"),
+                           cue(Top, "expand_less", Align::Top, {0.5f, 1}, "MoreAbove"),
+                           cue(Bottom, "expand_more", Align::Bottom, {0.5f, 0}, "MoreBelow"))
                        .Apply([](Node& node) {
                            node.Stretch();
                            node.SetOffsets({kInset, kInset}, {-kInset, -kInset});
