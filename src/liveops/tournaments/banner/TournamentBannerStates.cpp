@@ -9,6 +9,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/banners/views/BannerPlayButton.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
@@ -177,14 +178,11 @@ ui::Element TournamentUiBannerStateActive::Compose() {
             .Top(completed ? 98 : 118)
             .Height(18);
     // Only the Active look has a button.
-    ui::Element button = ui::Pill(Color::White())
-                             .Add(ui::Text(ui::Localized("tournaments_banner_play"),
-                                           {.size = 15, .weight = FontWeight::Bold, .color = Color::Hex(0x7B4FE0)})
-                                      .Into(_buttonText))
-                             .Left(20)
-                             .Right(20)
-                             .Bottom(12)
-                             .Height(30)
+    ui::Element button = banners::BannerPlayButton::AtFoot(
+                             ui::Pill(Color::White())
+                                 .Add(ui::Text(ui::Localized("tournaments_banner_play"),
+                                               {.size = 15, .weight = FontWeight::Bold, .color = Color::Hex(0x7B4FE0)})
+                                          .Into(_buttonText)))
                              .Into(_targetGraphic)
                              .Into(_buttonCanvasGroup)
                              .Into(_buttonRt);
