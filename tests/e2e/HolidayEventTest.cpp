@@ -32,7 +32,7 @@ protected:
     HolidayEventTest() { options.date = DateTime::From(2027, 3, 29, 10); }
 
     /// A winter day, when the winter scene runs in the currency mode.
-    static DateTime WinterDay() { return DateTime::From(2026, 12, 28, 10); }
+    static DateTime WinterDay() { return DateTime::From(2026, 12, 29, 10); }
 
     /// The analytics sent since the last call, by name.
     std::map<std::string, std::vector<Json>> Sent() {

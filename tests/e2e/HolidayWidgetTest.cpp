@@ -104,7 +104,7 @@ TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBack
 
 TEST_F(HolidayWidgetTest, ALevelsCurrencyIsCollectedOnceEvenAfterTheEventScreenOpenedFromTheWinScreen) {
     // A winter day, when the winter scene runs in the currency mode.
-    options.date = DateTime::From(2026, 12, 28, 10);
+    options.date = DateTime::From(2026, 12, 29, 10);
     WinALevel();
     Sent();
     // The currency scene offers what the level earned; its widget is tapped while the win screen still plays.

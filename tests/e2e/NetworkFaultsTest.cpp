@@ -59,7 +59,7 @@ const char* const kFaults[] = {"status", "status:404", "maintenance", "empty", "
 class NetworkFaultsTest : public GameTest {
 protected:
     /// The holiday event runs on this date.
-    NetworkFaultsTest() { options.date = DateTime::From(2026, 12, 28, 10); }
+    NetworkFaultsTest() { options.date = DateTime::From(2026, 12, 29, 10); }
 
     server::LocalServer& Server() { return *GetDriver().GetGame().Server(); }
 

@@ -61,9 +61,9 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-/// The currency event of two days before, ended a day and fourteen hours ago on the same winter scene as the running
-/// one: the schedule's ended event.
-constexpr uint32_t kEndedCurrencyEvent = 5000128;
+/// The currency event of three days before, ended a day and two hours ago on the same winter scene as the running one:
+/// the schedule's ended event.
+constexpr uint32_t kEndedCurrencyEvent = 5000127;
 constexpr uint32_t kEndedEvent = kEndedCurrencyEvent;
 
 class PreparationEventTest : public test::PreparationFixture {
@@ -318,7 +318,7 @@ TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
     for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
-    // The currency event of two days before, seen, has run out while the won one still runs.
+    // The currency event of three days before, seen, has run out while the won one still runs.
     Event(kEndedCurrencyEvent)->OnShowBanner();
     ASSERT_EQ(Event(kEndedCurrencyEvent)->EventData().State(), State::Finished);
     // It comes first in the list: offered per event, its lose would come first.
