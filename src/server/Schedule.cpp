@@ -59,6 +59,20 @@ Interval ReadInterval(const Json& slot, const char* key, std::optional<Interval>
     return *interval;
 }
 
+std::vector<int> ReadMonths(const Json& slot, int id) {
+    if (!slot.contains("months")) return {};
+    const Json& list = slot["months"];
+    const auto isMonth = [](const Json& month) {
+        return month.is_number_integer() && month.get<int>() >= 1 && month.get<int>() <= 12;
+    };
+    if (!list.is_array() || list.empty() || !std::ranges::all_of(list, isMonth)) {
+        Refuse(fmt::format("\"months\" of slot {} is no list of months from 1 to 12", id));
+    }
+    std::vector<int> months;
+    for (const Json& month : list) months.push_back(month.get<int>());
+    return months;
+}
+
 }  // namespace
 
 std::optional<Interval> Interval::Parse(std::string_view text) {
@@ -124,6 +138,7 @@ Schedule Schedule::Parse(std::string_view text) {
         const Interval phase = ReadInterval(entry, "phase", Interval{});
         if (phase.months > 0) Refuse(fmt::format("the phase of slot {} is in months", slot.id));
         slot.phase = phase.span;
+        slot.months = ReadMonths(entry, slot.id);
         const Json data = entry.value("data", Json::object());
         if (!data.is_object()) Refuse(fmt::format("the data of slot {} is no object", slot.id));
         slot.data = std::make_shared<const Json>(data);
@@ -153,7 +168,7 @@ std::vector<Occurrence> Schedule::Between(std::string_view kind, DateTime from, 
         for (int64_t index = FirstRunEndingAfter(slot, from); index < Occurrence::kRunsPerSlot; ++index) {
             Occurrence run = Run(slot, index);
             if (run.start > to) break;
-            runs.push_back(std::move(run));
+            if (slot.IsInSeason(run)) runs.push_back(std::move(run));
         }
     }
     std::ranges::sort(runs, [](const Occurrence& a, const Occurrence& b) {
@@ -166,7 +181,7 @@ std::optional<Occurrence> Schedule::Find(uint32_t id) const {
     const auto slot = _slots.find(static_cast<int>(id / Occurrence::kRunsPerSlot));
     if (slot == _slots.end()) return std::nullopt;
     Occurrence run = Run(slot->second, id % Occurrence::kRunsPerSlot);
-    if (run.start >= Horizon()) return std::nullopt;
+    if (run.start >= Horizon() || !slot->second.IsInSeason(run)) return std::nullopt;
     return run;
 }
 
@@ -176,6 +191,13 @@ std::vector<std::string> Schedule::Kinds() const {
         if (std::ranges::find(kinds, slot.kind) == kinds.end()) kinds.push_back(slot.kind);
     }
     return kinds;
+}
+
+bool Schedule::Slot::IsInSeason(const Occurrence& run) const {
+    if (months.empty()) return true;
+    const auto isIn = [this](DateTime moment) { return std::ranges::find(months, moment.Month()) != months.end(); };
+    // The last moment that the run is on: one that ends at midnight on the first of a month belongs to the one before.
+    return isIn(run.start) && isIn(run.end - TimeSpan{1});
 }
 
 Occurrence Schedule::Run(const Slot& slot, int64_t index) const {

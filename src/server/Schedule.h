@@ -73,7 +73,12 @@ private:
         Interval period;
         TimeSpan phase;
         Interval duration;
+        /// The months (1 to 12, UTC) that a run must lie within, start to end, for the slot to offer it; none is every
+        /// month. A holiday named for a season runs only in that season.
+        std::vector<int> months;
         std::shared_ptr<const Json> data;
+
+        bool IsInSeason(const Occurrence& run) const;
     };
 
     Occurrence Run(const Slot& slot, int64_t index) const;

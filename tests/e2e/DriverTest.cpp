@@ -39,6 +39,8 @@ TEST_F(DriverTest, GesturesArriveAsTouchesInPixelsFromTheLowerLeft) {
 
 // On this date the winter scene runs, for players who have won 3 levels.
 TEST_F(DriverTest, ProgressStartsAnEventThatWaitsForThatManyLevels) {
+    // A winter day, when the Winter Festival runs in its default mode, which waits for three levels.
+    options.date = DateTime::From(2026, 2, 9, 15);
     const auto states = [this] {
         std::set<std::string> found;
         const Json answer = Do("events");

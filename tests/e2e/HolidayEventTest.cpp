@@ -29,7 +29,10 @@ constexpr int kFinishShownFor = 48 * 3600;
 /// The holiday event as the local back end serves it: on this date its spring scene runs in the any-level mode.
 class HolidayEventTest : public GameTest {
 protected:
-    HolidayEventTest() { options.date = DateTime::From(2026, 12, 29, 10); }
+    HolidayEventTest() { options.date = DateTime::From(2027, 3, 29, 10); }
+
+    /// A winter day, when the winter scene runs in the currency mode.
+    static DateTime WinterDay() { return DateTime::From(2026, 12, 29, 10); }
 
     /// The analytics sent since the last call, by name.
     std::map<std::string, std::vector<Json>> Sent() {
@@ -319,8 +322,9 @@ TEST_F(HolidayEventTest, TheFirstMenuOfAFreshInstallOffersTheRunningSceneOnce) {
 }
 
 TEST_F(HolidayEventTest, TheWinterPromoOnTheWinScreenKeepsItsIconInsideItsCardAndClearOfItsTexts) {
-    // On this date the winter scene runs too, in the currency mode: a core win brings it currency but no step, so
-    // its card is the promo.
+    // In winter the winter scene runs in the currency mode: a core win brings it currency but no step, so its card
+    // is the promo.
+    options.date = WinterDay();
     Do("progress 30");
     Do("wait 5");
     Do("start");
@@ -495,6 +499,7 @@ TEST_F(HolidayEventTest, TheWinScreenWidgetFillsAndLeadsToTheSceneAndBack) {
 }
 
 TEST_F(HolidayEventTest, InTheCurrencyModeOpeningTheSceneSpendsWhatTheLevelsEarned) {
+    options.date = WinterDay();
     Do("progress 30");
     Do("wait 5");
     preparation::PreparationEvent* winter = nullptr;
@@ -737,7 +742,8 @@ TEST_F(HolidayEventTest, EveryCopyOfTheCommonRecordGarbledCostsNoEventWhatItHad)
     Do("until events_finish_common");
     TapAt("CommonFinishPopupVc/Card/Button");
     Do("until main_screen");
-    Do("wait 3");
+    // One holiday runs at a time: the scene's next run begins the day after.
+    RelaunchAt(28 * 3600);
     auto* controller = preparation::EventPreparationController::Instance();
     const std::vector<uint32_t> running = controller->GetCachedEvents();
     ASSERT_FALSE(running.empty());

@@ -8,7 +8,7 @@ namespace {
 /// The win screen's holiday widget in the running game: on this date the spring scene counts any won level.
 class HolidayWidgetTest : public GameTest {
 protected:
-    HolidayWidgetTest() { options.date = DateTime::From(2026, 12, 29, 10); }
+    HolidayWidgetTest() { options.date = DateTime::From(2027, 3, 29, 10); }
 
     std::string Screen() { return Do("state")["screen"]; }
 
@@ -103,6 +103,8 @@ TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBack
 }
 
 TEST_F(HolidayWidgetTest, ALevelsCurrencyIsCollectedOnceEvenAfterTheEventScreenOpenedFromTheWinScreen) {
+    // A winter day, when the winter scene runs in the currency mode.
+    options.date = DateTime::From(2026, 12, 29, 10);
     WinALevel();
     Sent();
     // The currency scene offers what the level earned; its widget is tapped while the win screen still plays.

@@ -32,7 +32,7 @@ using namespace game_services;
 /// The live-ops features in the running game, as the back end serves them: on this date the holiday runs.
 class LiveOpsFeaturesTest : public GameTest {
 protected:
-    LiveOpsFeaturesTest() { options.date = DateTime::From(2026, 12, 29, 10); }
+    LiveOpsFeaturesTest() { options.date = DateTime::From(2027, 3, 29, 10); }
 
     void Configure(const std::string& json) {
         options.host.configFile = Folder() / "config.json";

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,11 @@ TEST(ScheduleTest, RefusesASlotThatCannotRecur) {
         {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": 86400}]})", "\"period\""},
         {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "phase": "1mo"}]})", "months"},
         {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "data": 1}]})", "data"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "months": 12}]})", "months"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "months": []}]})", "months"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "months": [12, 13]}]})", "months"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "months": [0]}]})", "months"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "months": ["1"]}]})", "months"},
     };
     for (const auto& each : cases) {
         try {
@@ -105,6 +111,25 @@ TEST_F(ScheduleFixture, FollowsCalendarMonths) {
     EXPECT_EQ(schedule.Find(9'000'013)->start, At("2025-02-01T12:00Z"));
 }
 
+// A run must lie wholly within its slot's months: one that starts in winter and ends in spring is no winter run.
+TEST(ScheduleTest, ASeasonalSlotOffersOnlyTheRunsWithinItsMonths) {
+    const Schedule schedule = Schedule::Parse(R"({
+        "epoch": "2024-01-01",
+        "slots": [{"id": 3, "kind": "holiday", "period": "9d", "duration": "3d", "months": [12, 1, 2]}]})");
+    std::vector<std::string> runs;
+    for (const Occurrence& run : schedule.Between("holiday", At("2024-02-01"), At("2024-12-31"))) {
+        runs.push_back(run.start.ToString());
+    }
+    // The run of 29 November to 2 December straddles the season's start.
+    EXPECT_THAT(runs, testing::ElementsAre("2024-02-06T00:00:00", "2024-02-15T00:00:00", "2024-02-24T00:00:00",
+                                           "2024-12-08T00:00:00", "2024-12-17T00:00:00", "2024-12-26T00:00:00"));
+    EXPECT_TRUE(
+        schedule.Around("holiday", At("2024-04-10T12:00Z"), TimeSpan::FromDays(30), TimeSpan::FromDays(30)).empty());
+    EXPECT_TRUE(schedule.Find(3'000'003)) << "28 to 31 January";
+    EXPECT_FALSE(schedule.Find(3'000'037)) << "29 November to 2 December";
+    EXPECT_FALSE(schedule.Find(3'000'010)) << "31 March to 3 April";
+}
+
 TEST_F(ScheduleFixture, FindsARunByItsId) {
     for (const Occurrence& run : schedule.Between("events", At("2030-06-01"), At("2030-06-20"))) {
         const std::optional<Occurrence> found = schedule.Find(run.id);
@@ -120,9 +145,8 @@ TEST_F(ScheduleFixture, FindsARunByItsId) {
 }
 
 // Whatever the date, a player finds live-ops on: checked over three years, every seven hours to meet each hour of day.
-// Postcard and map events run back to back, one set after the other, so only the holiday always has one about to
-// start.
-TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
+// Postcard and map events run back to back, one set after the other.
+TEST(ShippedScheduleTest, OnAnyDateEventsAMonthOfTheDailyChallengeAndATournamentRun) {
     const Schedule schedule = Schedule::Shipped();
     std::set<int> types;
     for (const Occurrence& run : schedule.Between("events", At("2025-01-01"), At("2025-01-03"))) {
@@ -132,17 +156,12 @@ TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
 
     for (DateTime now = At("2025-01-01T00:30Z"); now < At("2028-01-01"); now = now.AddHours(7)) {
         const TimeSpan day = TimeSpan::FromDays(1);
-        for (const int type : types) {
-            bool isRunning = false, isStarting = false, hasEnded = false;
-            for (const Occurrence& run : schedule.Around("events", now, day + day, day)) {
-                if ((*run.data)["type"] != type) continue;
-                isRunning |= run.IsOnAt(now);
-                isStarting |= run.start > now;
-                hasEnded |= run.end <= now;
-            }
-            const bool runsBackToBack = type == 107 || type == 108;
-            ASSERT_TRUE(isRunning && (runsBackToBack || (isStarting && hasEnded)))
-                << "type " << type << " at " << now.ToString();
+        // The holiday keeps to its seasons, which the test below checks.
+        for (const int type : {107, 108}) {
+            const auto on = std::ranges::count_if(schedule.Around("events", now, day + day, day), [&](const auto& run) {
+                return (*run.data)["type"] == type && run.IsOnAt(now);
+            });
+            ASSERT_GE(on, 1) << "type " << type << " at " << now.ToString();
         }
 
         const std::vector<Occurrence> months = schedule.Around("daily_challenge", now, {}, {});
@@ -157,23 +176,51 @@ TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
     }
 }
 
-// Two holiday runs of one scene at once would show the player two banners alike but for their timers.
-TEST(ShippedScheduleTest, NoTwoHolidayRunsOfOneSceneAreOnAtOnce) {
+// Each holiday is named for a season and runs only in it: no Winter Festival in April, no Spring Festival at New
+// Year. One runs at a time, never two alike side by side, and one that is over is not followed at once by the next.
+TEST(ShippedScheduleTest, HolidaysRunOneAtATimeInTheSeasonsTheyAreNamedFor) {
     const Schedule schedule = Schedule::Shipped();
+    const std::map<std::string, std::set<int>> seasons = {{"winter", {12, 1, 2}}, {"spring", {3, 4, 5}}};
     const auto scene = [](const Occurrence& run) {
         return (*run.data).value("packages", Json::object()).value("resources", std::string("winter"));
     };
-    size_t overlaps = 0;
-    for (DateTime now = At("2026-01-01T00:30Z"); now < At("2027-01-01"); now = now.AddHours(1)) {
-        std::vector<std::string> scenes;
-        for (const Occurrence& run : schedule.Around("events", now, {}, {})) {
-            if ((*run.data)["type"] == 101) scenes.push_back(scene(run));
-        }
-        overlaps += scenes.size() > 1;
-        std::ranges::sort(scenes);
-        ASSERT_EQ(std::ranges::adjacent_find(scenes), scenes.end()) << now.ToString();
+    const DateTime from = At("2026-01-01"), to = At("2028-01-01");
+    std::map<std::string, std::vector<Occurrence>> byScene;
+    for (const Occurrence& run : schedule.Between("events", from, to)) {
+        if ((*run.data)["type"] != 101) continue;
+        const std::string name = scene(run);
+        ASSERT_TRUE(seasons.contains(name)) << name;
+        EXPECT_TRUE(seasons.at(name).contains(run.start.Month())) << name << " from " << run.start.ToString();
+        EXPECT_TRUE(seasons.at(name).contains((run.end - TimeSpan{1}).Month())) << name << " to " << run.end.ToString();
+        byScene[name].push_back(run);
     }
-    EXPECT_GT(overlaps, 0u) << "two scenes still run side by side part of the time";
+    ASSERT_EQ(byScene.size(), seasons.size());
+    for (auto& [name, runs] : byScene) {
+        std::ranges::sort(runs, {}, &Occurrence::start);
+        EXPECT_GE(runs.size(), 40u) << name;
+        for (size_t i = 1; i < runs.size(); ++i) {
+            EXPECT_GE(runs[i].start - runs[i - 1].end, TimeSpan::FromDays(1))
+                << name << " at " << runs[i].start.ToString();
+        }
+    }
+    for (DateTime now = from; now < to; now = now.AddHours(1)) {
+        const auto on = std::ranges::count_if(schedule.Around("events", now, {}, {}),
+                                              [](const Occurrence& run) { return (*run.data)["type"] == 101; });
+        ASSERT_LE(on, 1) << now.ToString();
+    }
+    for (const std::string_view day : {"2026-12-31T18:00Z", "2027-01-08T12:00Z", "2027-02-01T12:00Z"}) {
+        for (const Occurrence& run : schedule.Around("events", At(day), {}, {})) {
+            if ((*run.data)["type"] == 101) EXPECT_EQ(scene(run), "winter") << day;
+        }
+    }
+    // In the middle of a season a holiday is on, or the next one starts within a day.
+    for (const std::string_view day : {"2027-01-15T00:30Z", "2027-04-10T12:00Z", "2027-12-20T06:00Z"}) {
+        bool near = false;
+        for (const Occurrence& run : schedule.Around("events", At(day), {}, TimeSpan::FromDays(1))) {
+            near |= (*run.data)["type"] == 101;
+        }
+        EXPECT_TRUE(near) << day;
+    }
 }
 
 // A device keeps one copy of an event type's package set, so two runs of one set at once would share their content

@@ -82,11 +82,12 @@ std::vector<std::string> Texts(const Node& root) {
     return texts;
 }
 
-TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWithItsCountdownAndWallet) {
-    Clock::SetManual(kCurrencyRunning);
-    ASSERT_TRUE(WaitForBanners(2));
+// One holiday runs at a time: the spring scene in spring, the winter one's currency mode in winter.
+TEST_F(PreparationBannerTest, ARunningEventGetsAnActiveBannerFromItsPackageWithItsCountdown) {
+    Clock::SetManual(kSpringRunning);
+    ASSERT_TRUE(WaitForBanners(1));
     const std::vector<banners::BannerCreationData> visible = Banners().GetVisibleBanners();
-    ASSERT_EQ(visible.size(), 2u);
+    ASSERT_EQ(visible.size(), 1u);
     for (const banners::BannerCreationData& data : visible) {
         const PreparationEvent& event = *_type->GetEvent(data.bannerData->BannerId().itemId);
         EXPECT_EQ(data.bannerData->BannerId().subsystemId, kEventTypeId);
@@ -103,7 +104,11 @@ TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWi
     EXPECT_TRUE(plain->Timer()->GetNode()->IsActiveInHierarchy());
     EXPECT_FALSE(active->Wallet()->GetNode()->IsActiveSelf()) << "no currency outside the currency mode";
     EXPECT_TRUE(_type->GetEvent(kSpringEvent)->EventData().Fields().isBannerShown);
+}
 
+TEST_F(PreparationBannerTest, TheCurrencyModesBannerCarriesItsWalletClearOfItsPicture) {
+    Clock::SetManual(kCurrencyRunning);
+    ASSERT_TRUE(WaitForBanners(1));
     EventPreparationUiBanner* currency = BuildBanner(kCurrencyEvent);
     ASSERT_NE(currency, nullptr);
     auto* wallet = dynamic_cast<EventPreparationBannerStateActive*>(currency->CurrentState())->Wallet();
@@ -125,8 +130,8 @@ TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWi
 
 // The spring scene's Banner package colours the backdrop and the play button unlike the template's own white and blue.
 TEST_F(PreparationBannerTest, TheBannerTakesItsBackdropAndPlayColoursFromItsEventsTheme) {
-    Clock::SetManual(kCurrencyRunning);
-    ASSERT_TRUE(WaitForBanners(2));
+    Clock::SetManual(kSpringRunning);
+    ASSERT_TRUE(WaitForBanners(1));
     EventPreparationUiBanner* banner = BuildBanner(kSpringEvent);
     ASSERT_NE(banner, nullptr);
     const Color rose = Color::Hex(0xD9487A);

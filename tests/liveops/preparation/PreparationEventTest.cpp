@@ -61,10 +61,10 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-/// The any-level event that ended two hours ago.
-constexpr uint32_t kEndedEvent = 4000265;
-/// The currency event of the day before, ended two hours ago on the same winter scene as the running one.
-constexpr uint32_t kEndedCurrencyEvent = 5000266;
+/// The currency event of three days before, ended a day and two hours ago on the same winter scene as the running one:
+/// the schedule's ended event.
+constexpr uint32_t kEndedCurrencyEvent = 5000127;
+constexpr uint32_t kEndedEvent = kEndedCurrencyEvent;
 
 class PreparationEventTest : public test::PreparationFixture {
 protected:
@@ -188,7 +188,7 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_THAT(states, ElementsAre("new:", "wait:wait_condition,download_banner,download_packs,download_levels",
                                     "wait:download_banner,download_packs,download_levels",
                                     "wait:download_packs,download_levels", "wait:download_levels", "active:"));
-    // ...and fetches them in that order. The winter and spring scenes each bring a Banner and Resources, each mode its
+    // ...and fetches them in that order. The winter scene brings a Banner and Resources, each of its two modes its
     // Levels; an event whose packages another already fetched finds them on disk, so every package comes once.
     const std::map<std::string, int> rank = {{"banner", 0}, {"resources", 1}, {"levels", 2}};
     std::map<std::string, std::vector<int>> perEvent;
@@ -199,9 +199,9 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
         urls.insert(event.Param("url"));
         ++categories[event.Param("category")];
     }
-    EXPECT_THAT(Events("lo_package_download_success"), SizeIs(7));
-    EXPECT_THAT(urls, SizeIs(7)) << "no package is fetched twice";
-    EXPECT_THAT(categories, ElementsAre(std::pair("banner", 2), std::pair("levels", 3), std::pair("resources", 2)));
+    EXPECT_THAT(Events("lo_package_download_success"), SizeIs(4));
+    EXPECT_THAT(urls, SizeIs(4)) << "no package is fetched twice";
+    EXPECT_THAT(categories, ElementsAre(std::pair("banner", 1), std::pair("levels", 2), std::pair("resources", 1)));
     for (const auto& [id, order] : perEvent) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(std::ranges::is_sorted(order) && std::ranges::adjacent_find(order) == order.end());
@@ -318,7 +318,7 @@ TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
     for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
-    // The currency event of the day before, seen, has run out while the won one still runs.
+    // The currency event of three days before, seen, has run out while the won one still runs.
     Event(kEndedCurrencyEvent)->OnShowBanner();
     ASSERT_EQ(Event(kEndedCurrencyEvent)->EventData().State(), State::Finished);
     // It comes first in the list: offered per event, its lose would come first.
@@ -759,7 +759,8 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_TRUE(open("veltrix://preparation?eventid=many"));
     EXPECT_FALSE(open("veltrix://tournaments"));
     // Without a number, the first live event that can open does: the ended ones before it cannot.
-    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 1000266 g_event_reminder"));
+    const std::string shown = "screen " + std::to_string(kDefaultEvent) + " g_event_reminder";
+    EXPECT_THAT(_screens.log, ElementsAre(shown, shown));
     const auto links = Events("lo_deeplink");
     ASSERT_THAT(links, SizeIs(3));
     EXPECT_EQ(links[0].Param("result"), "1");
@@ -965,7 +966,7 @@ TEST_F(PreparationEventTest, TheClickIsTheBannersOrTheResourcesOrTheGames) {
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
-    // The spring event beside the currency one, which earns currency.
+    // The currency event, which earns currency.
     Clock::SetManual(kCurrencyRunning);
     _adapters.gradual = &_gradual;
     const auto locked = [&](uint32_t id) {
@@ -974,13 +975,12 @@ TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUnt
                event.GetWidgetState() == EventPreparationWinScreenWidgetState::Locked;
     };
     Start();
-    ASSERT_TRUE(IsLoaded(kSpringEvent));
-    EXPECT_TRUE(locked(kSpringEvent));
+    ASSERT_TRUE(IsLoaded(kCurrencyEvent));
+    EXPECT_TRUE(locked(kCurrencyEvent));
     // A run that finds the packages on disk holds it back as well.
     Restart();
-    ASSERT_TRUE(IsLoaded(kSpringEvent));
+    ASSERT_TRUE(IsLoaded(kCurrencyEvent));
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
-    EXPECT_TRUE(locked(kSpringEvent));
     EXPECT_TRUE(locked(kCurrencyEvent));
     // Until it unlocks, an event earns no currency.
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
@@ -990,7 +990,7 @@ TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUnt
     EXPECT_EQ(currency.CurrentBalance(), balance);
 
     _gradual.Unlock();
-    for (const uint32_t id : {kSpringEvent, kCurrencyEvent}) {
+    for (const uint32_t id : {kCurrencyEvent}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(Event(id)->HasGradualConditionsPending());
         EXPECT_TRUE(Event(id)->CanShowBanner());

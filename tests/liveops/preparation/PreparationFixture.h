@@ -46,12 +46,14 @@ protected:
     using Attach = std::function<void(EventPreparationController&)>;
 
     /// The schedule's default-mode winter event two hours in.
-    static inline const DateTime kRunning = DateTime::From(2026, 3, 10, 15);
-    static constexpr uint32_t kDefaultEvent = 1000266;
-    /// Two days on, its currency-mode winter one two hours in, beside the any-level spring one of the day before: the
-    /// two winter modes never run side by side.
-    static inline const DateTime kCurrencyRunning = DateTime::From(2026, 3, 12, 15);
-    static constexpr uint32_t kCurrencyEvent = 5000267;
+    static inline const DateTime kRunning = DateTime::From(2026, 2, 9, 15);
+    static constexpr uint32_t kDefaultEvent = 1000128;
+    /// Three days on, its currency-mode winter one two hours in: one holiday runs at a time, the two winter modes in
+    /// turn with a day between.
+    static inline const DateTime kCurrencyRunning = DateTime::From(2026, 2, 12, 15);
+    static constexpr uint32_t kCurrencyEvent = 5000128;
+    /// In spring, the any-level spring one a day in.
+    static inline const DateTime kSpringRunning = DateTime::From(2026, 3, 12, 15);
     static constexpr uint32_t kSpringEvent = 4000266;
 
     PreparationFixture() { Clock::SetManual(kRunning); }

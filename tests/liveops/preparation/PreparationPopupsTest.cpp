@@ -193,7 +193,8 @@ TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromo
     const auto failures = HandledFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Param("message"),
-              "event_id:1000266. error: promo popup. has no values for: gradient_bottom,button_shadow");
+              "event_id:" + std::to_string(kDefaultEvent) +
+                  ". error: promo popup. has no values for: gradient_bottom,button_shadow");
 }
 
 TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenTheEventFinishes) {
@@ -496,8 +497,8 @@ TEST_F(PreparationPopupsTest, ThePromosGradientStopsTakeTheEventsColoursInOrderO
     EXPECT_EQ(missing.top, Color(0, 0, 0, 0));
     const auto failures = HandledFailures();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].Param("message"),
-              "event_id:1000266. error: promo popup. has no values for: gradient_color_3");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent) +
+                                                ". error: promo popup. has no values for: gradient_color_3");
 }
 
 TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventScreenToClose) {

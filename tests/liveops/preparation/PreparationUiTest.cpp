@@ -325,7 +325,8 @@ TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsM
         << "the app's own shadow does not stand in for the event's";
     auto failures = Failures();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].Param("message"), "event_id:1000266. error: um_event_preparation_win_screen_shadow,");
+    EXPECT_EQ(failures[0].Param("message"),
+              "event_id:" + std::to_string(kDefaultEvent) + ". error: um_event_preparation_win_screen_shadow,");
 
     theme->colors = colors;
     const std::optional<events::EventWinScreenData> data = _type->Ui().GetWinScreenData(kDefaultEvent);

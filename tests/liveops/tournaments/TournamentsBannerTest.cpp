@@ -12,8 +12,10 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "localization/components/LocalizedRichTextField.h"
 #include "support/engine/UiTest.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -235,6 +237,61 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndOffer
     // Active stays Active while the tournament runs.
     _controller->TournamentUpdated.Raise();
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+}
+
+// The Locked look follows a change of language: its title holds its key, and the count's pill takes its new font's
+// width.
+TEST_F(TournamentsBannerTest, TheLockedLookFollowsAChangeOfLanguageAndFont) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.Data->SetBannerShown();
+    TournamentUiBannerView& banner = ShowBanner();
+    ASSERT_EQ(banner.CurrentBannerState(), State::Locked);
+    Node* locked = banner.CurrentState()->GetNode();
+    const auto* titleField = locked->GetComponentInChildren<localization::LocalizedRichTextField>();
+    ASSERT_NE(titleField, nullptr);
+    const Label* title = titleField->GetNode()->GetComponent<Label>();
+    auto* pill = locked->GetComponentInChildren<TournamentUiBannerLockedButtonConfigurator>();
+    RunFor(0.6);
+    EXPECT_EQ(Text(title), "Win levels to unlock the tournament");
+    const auto fits = [pill] { return pill->Rect()->Width() - pill->_text->PreferredWidth() - pill->_additionalSize; };
+    EXPECT_FLOAT_EQ(fits(), 0);
+
+    _module.strings->SetLanguage("ar");
+    RunFrames(2);
+    EXPECT_NE(Text(title), "Win levels to unlock the tournament");
+    EXPECT_FLOAT_EQ(fits(), 0) << "the pill kept the width of the other font";
+    _module.strings->SetLanguage("de");
+    RunFrames(2);
+    EXPECT_EQ(Text(title), "Gewinne Level, um das Turnier freizuschalten");
+    EXPECT_FLOAT_EQ(fits(), 0);
+}
+
+// The module's eases are the widgets' curve: a handle at a corner leaves that end plain, so ease-out starts and
+// ease-in ends without a weighted key.
+TEST(TournamentsCurvesTest, AHandleAtACornerLeavesThatKeyPlain) {
+    using engine::WeightedMode;
+    const struct {
+        const char* name;
+        Curve curve;
+        WeightedMode first, last;
+    } cases[] = {
+        {"ease-out", animations::EaseOut(), WeightedMode::None, WeightedMode::In},
+        {"ease-in", animations::EaseIn(), WeightedMode::Out, WeightedMode::None},
+        {"default", animations::DefaultCurve(), WeightedMode::Out, WeightedMode::In},
+    };
+    for (const auto& each : cases) {
+        const std::vector<engine::Keyframe>& keys = each.curve.Keys();
+        ASSERT_EQ(keys.size(), 2u) << each.name;
+        EXPECT_EQ(keys.front().weightedMode, each.first) << each.name;
+        EXPECT_EQ(keys.back().weightedMode, each.last) << each.name;
+        if (each.first == WeightedMode::None) EXPECT_EQ(keys.front().outTangent, 0) << each.name;
+        if (each.last == WeightedMode::None) EXPECT_EQ(keys.back().inTangent, 0) << each.name;
+        EXPECT_FLOAT_EQ(each.curve.Evaluate(0), 0) << each.name;
+        EXPECT_FLOAT_EQ(each.curve.Evaluate(1), 1) << each.name;
+    }
+    const Curve line = TournamentAnimationUtils::CreateCurve(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(line.Evaluate(0.25f), 0.25f);
 }
 
 // The tournament's bundle recolours every look: its texts, the play button's label, the badge and the gradient.

@@ -14,6 +14,7 @@
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -438,7 +439,17 @@ TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsT
     ASSERT_NE(promo, nullptr);
     const auto& data = dynamic_cast<widgets::QuilBaseWidgetData&>(*promo->data);
     const auto& content = dynamic_cast<widgets::QuilPromoWidgetContentData&>(*data.contentData.data);
-    EXPECT_EQ(content.title, "Tournament");
+    // The tournament goes by the banner's name on every screen, in every language.
+    EXPECT_EQ(content.title, "Arrow Cup");
+    for (const char* language : {"en", "de", "es", "fr", "ru", "ar"}) {
+        _module.strings->SetLanguage(language);
+        const std::string name = ui_helpers::Translate("tournaments_title");
+        for (const char* key : {"tournaments_leaderboards_title", "tournaments_calibration_title",
+                                "tournaments_widget_title", "tournaments_promo_widget_title"}) {
+            EXPECT_EQ(ui_helpers::Translate(key), name) << key << " in " << language;
+        }
+    }
+    _module.strings->SetLanguage("en");
     EXPECT_NE(content.sprite, nullptr);
     EXPECT_NE(content.background, nullptr);
     EXPECT_EQ(data.additionalData.duration, static_cast<uint32_t>(tournament.FinishDate - tournament.StartDate));

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
+#include "liveops/banners/views/BannerPlayButton.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
@@ -177,7 +178,7 @@ ui::Element DailyChallengeBannerLook::Compose() {
             .Size(kRingSide);
     ui::Element button = ui::Pill(ui::Themed("dc_banner_button"))
                              .Name("Button")
-                             .Height(36)
+                             .Height(banners::BannerPlayButton::kHeight)
                              .Into(_buttonImage)
                              .Add(ui::Text("", {.size = 15,
                                                 .weight = FontWeight::Bold,
@@ -187,14 +188,20 @@ ui::Element DailyChallengeBannerLook::Compose() {
                                       .Height(kButtonTextHeight)
                                       .At(Align::Center)
                                       .Into(_buttonText));
-    ui::Element completed = ui::Pill(ui::Themed("dc_banner_completed_back")).Name("Completed").Height(36).Hidden();
+    ui::Element completed = ui::Pill(ui::Themed("dc_banner_completed_back"))
+                                .Name("Completed")
+                                .Height(banners::BannerPlayButton::kHeight)
+                                .Hidden();
     ui::Element content =
-        ui::Column({.spacing = 4, .padding = {12, 14, 12, 14}}, badge,
+        ui::Column({.spacing = 4, .padding = {12, 14, 12, banners::BannerPlayButton::kBottomInset}}, badge,
                    ui::Text(ui::Localized("dc_banner_title"),
                             {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed("dc_banner_title")})
                        .Name("Title"),
                    ui::Text("", {.size = 13, .color = ui::Themed("dc_banner_date")}).Name("Date").Into(_dateText),
-                   ui::Spacer(), ui::Box(completed.Into(_completedDayBackground), button).Name("ButtonArea").Height(36))
+                   ui::Spacer(),
+                   ui::Box(completed.Into(_completedDayBackground), button)
+                       .Name("ButtonArea")
+                       .Height(banners::BannerPlayButton::kHeight))
             .Name("Content")
             .Into(_contentParent);
     return ui::Box(content).Background({.color = ui::Themed("dc_banner_background"),

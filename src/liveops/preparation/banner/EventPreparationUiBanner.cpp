@@ -11,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "liveops/banners/views/BannerPlayButton.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
@@ -29,7 +30,7 @@ using events_ui::CommonEventsLocalizedRichText;
 namespace {
 
 constexpr std::string_view kBuilderName = "EventPreparationBanner";
-constexpr float kButtonHeight = 30;
+constexpr float kButtonHeight = banners::BannerPlayButton::kHeight;
 
 PreparationEvent* FindEvent(uint32_t eventId) {
     EventPreparationController* controller = EventPreparationController::Instance();
@@ -63,7 +64,7 @@ ui::Element Backdrop() {
 /// The white pill at the foot of both looks: Play, or the slider of the locked one. It fades as a whole.
 template <class... Children>
 ui::Element BottomPill(Children... children) {
-    return ui::Pill(Color::White()).Add(children...).Left(20).Right(20).Bottom(12).Height(kButtonHeight).Alpha(1);
+    return banners::BannerPlayButton::AtFoot(ui::Pill(Color::White()).Add(children...)).Alpha(1);
 }
 
 /// Play in the event's own colours; the state view binds the list to its event when it is configured.
@@ -220,7 +221,7 @@ ui::Element EventPreparationBannerLockedButtonConfigurator::Template() {
     const ui::TextOptions count{.size = 13, .weight = FontWeight::Bold, .color = Color::Hex(0x2356C2), .wrap = false};
     return ui::Pill(Color::White())
         .Name("SliderButton")
-        .Bottom(12)
+        .Bottom(banners::BannerPlayButton::kBottomInset)
         .Height(kButtonHeight)
         .Width(kSliderWidth + kSpacing + 2 * kOffset)
         .Alpha(1)

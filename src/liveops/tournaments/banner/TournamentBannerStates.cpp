@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/assets/Sprites.h"
 #include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/banners/views/BannerPlayButton.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
@@ -22,8 +24,8 @@
 namespace veltrix::tournaments {
 
 namespace tween = engine::tween;
-using ui_helpers::DefaultCurve;
-using ui_helpers::EaseOut;
+using animations::DefaultCurve;
+using animations::EaseOut;
 using ui_helpers::FormatScore;
 using ui_helpers::IsArabic;
 using ui_helpers::Translate;
@@ -101,9 +103,17 @@ void TournamentsBannerContentRanked::ConfigureState(const TournamentEvent& tourn
 }
 
 void TournamentUiBannerLockedButtonConfigurator::Configure(uint32_t actual, uint32_t target) {
+    if (_font) _font->Start();
     SetText(actual, target);
     SetSliderValue(target ? static_cast<float>(actual) / static_cast<float>(target) : 0.f);
+    if (_font && !std::exchange(_isSubscribed, true)) {
+        _font->Changed.Subscribe(this, &TournamentUiBannerLockedButtonConfigurator::UpdateSize);
+    }
     UpdateSize();
+}
+
+void TournamentUiBannerLockedButtonConfigurator::Unsubscribe() {
+    if (std::exchange(_isSubscribed, false) && _font) _font->Changed.UnsubscribeAll(this);
 }
 
 void TournamentUiBannerLockedButtonConfigurator::SetText(uint32_t actual, uint32_t target) {
@@ -168,14 +178,11 @@ ui::Element TournamentUiBannerStateActive::Compose() {
             .Top(completed ? 98 : 118)
             .Height(18);
     // Only the Active look has a button.
-    ui::Element button = ui::Pill(Color::White())
-                             .Add(ui::Text(ui::Localized("tournaments_banner_play"),
-                                           {.size = 15, .weight = FontWeight::Bold, .color = Color::Hex(0x7B4FE0)})
-                                      .Into(_buttonText))
-                             .Left(20)
-                             .Right(20)
-                             .Bottom(12)
-                             .Height(30)
+    ui::Element button = banners::BannerPlayButton::AtFoot(
+                             ui::Pill(Color::White())
+                                 .Add(ui::Text(ui::Localized("tournaments_banner_play"),
+                                               {.size = 15, .weight = FontWeight::Bold, .color = Color::Hex(0x7B4FE0)})
+                                          .Into(_buttonText)))
                              .Into(_targetGraphic)
                              .Into(_buttonCanvasGroup)
                              .Into(_buttonRt);
@@ -308,7 +315,9 @@ ui::Element TournamentUiBannerStateLocked::Compose() {
                  ui::Text("", {.size = 13, .weight = FontWeight::Bold, .color = kBannerText, .wrap = false})
                      .Top(3)
                      .Height(16)
-                     .Into(_sliderText))
+                     .Into(_sliderText)
+                     .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
+                     .Into(_sliderFont))
             .Bottom(12)
             .Height(34)
             .Width(96)
@@ -321,19 +330,32 @@ ui::Element TournamentUiBannerStateLocked::Compose() {
                  .Add(ui::Icon("lock", 30, Color::White()).Into(_graphicsForHide))
                  .Into(_lockerRt)
                  .Into(_lockerCg),
-             ui::Text("", title).Left(12).Right(12).Top(72).Height(44).Into(_titleText), slider,
-             ui::Fill(Color::Clear()).Into(_targetGraphic).IgnoreInput())
+             ui::Text("", title)
+                 .Left(12)
+                 .Right(12)
+                 .Top(72)
+                 .Height(44)
+                 .Into(_titleText)
+                 .With<localization::LocalizedRichTextField>(localization::StringKey{},
+                                                             localization::ProjectFontStyle::BodyBold)
+                 .Into(_titleRich),
+             slider, ui::Fill(Color::Clear()).Into(_targetGraphic).IgnoreInput())
         .Into(_canvasGroup)
         .With<TournamentsThemedColorList>()
         .Into(_themedColors)
-        .Finish(
-            [this](Node&) { _themedColors->elements = {Themed(_titleText, kTextKey), Themed(_sliderText, kTextKey)}; });
+        .Finish([this](Node&) {
+            _themedColors->elements = {Themed(_titleText, kTextKey), Themed(_sliderText, kTextKey)};
+            // The banner's sizes stand; only the faces follow the language.
+            _sliderFont->needUpdateFontStyleSettings = false;
+            _titleRich->needUpdateFontStyleSettings = false;
+        });
 }
 
 void TournamentUiBannerStateLocked::Configure(TournamentUiBannerView& banner) {
     TournamentBannerStateBase::Configure(banner);
     _ev = CurrentTournament();
     auto& slider = *_sliderConfigurator;
+    slider._font = _sliderFont;
     slider._text = _sliderText;
     slider._slider = _slider;
     slider._sliderFill = _slider->FillNode();
@@ -348,7 +370,15 @@ void TournamentUiBannerStateLocked::Configure(TournamentUiBannerView& banner) {
 void TournamentUiBannerStateLocked::SetTitle(uint32_t conditionId) {
     std::string key = fmt::format("tournaments_gradual_{}_banner_text", conditionId);
     if (BannerController && !BannerController->BannerType().empty()) key += "_" + BannerController->BannerType();
-    localization::ShowText(_titleText, Translate(key));
+    if (_titleRich) {
+        _titleRich->SetKeyProperty(localization::StringKey(key));
+    } else {
+        localization::ShowText(_titleText, Translate(key));
+    }
+}
+
+void TournamentUiBannerStateLocked::OnUnsubscribe() {
+    if (_sliderConfigurator) _sliderConfigurator->Unsubscribe();
 }
 
 void TournamentUiBannerStateLocked::SetFocus(bool focused) {

@@ -11,6 +11,8 @@
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "localization/components/LocalizedRichFont.h"
+#include "localization/components/LocalizedRichTextField.h"
 
 namespace veltrix::tournaments {
 
@@ -57,14 +59,23 @@ public:
     void SetText(uint32_t actual, uint32_t target);
     void SetSliderValue(float value);
     void UpdateSize();
+    /// Ends the pill's following of its font.
+    void Unsubscribe();
     CanvasGroup* Group() const { return _cg; }
     Node* Rect() const { return GetNode(); }
 
+    /// Gives the count its language's font; another font gives it another width.
+    Ref<localization::LocalizedRichFont> _font;
     Ref<Label> _text;
     Ref<Slider> _slider;
     Ref<Node> _sliderFill;
     Ref<CanvasGroup> _cg;
     float _additionalSize = 40;
+
+private:
+    void OnDestroy() override { Unsubscribe(); }
+
+    bool _isSubscribed = false;
 };
 
 /// One look of the banner, built under it from its template and replaced when the look changes.
@@ -157,6 +168,7 @@ public:
 private:
     ui::Element Compose();
     void SetTitle(uint32_t conditionId);
+    void OnUnsubscribe() override;
     void DoSliderAnimation(uint32_t conditionId, uint32_t target, uint32_t actual, uint32_t start);
     void DoStateChangeAnimation(uint32_t target, uint32_t start);
     void ShowValue(float value, uint32_t target);
@@ -167,8 +179,11 @@ private:
     Ref<TournamentUiBannerLockedButtonConfigurator> _sliderConfigurator;
     Ref<Slider> _slider;
     Ref<Label> _sliderText;
+    Ref<localization::LocalizedRichFont> _sliderFont;
     Ref<CanvasGroup> _sliderGroup;
     Ref<Label> _titleText;
+    /// Holds the title's key, so that the title follows a change of language.
+    Ref<localization::LocalizedRichTextField> _titleRich;
     Ref<Node> _lockerRt;
     Ref<CanvasGroup> _lockerCg;
     std::vector<Ref<Graphic>> _graphicsForHide;

@@ -9,6 +9,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
@@ -281,9 +282,9 @@ void TournamentUiBannerView::DoSwitchStateAnimation() {
     active->GetNode()->SetSizeDelta({0, 0});
     active->Configure(*this);
     active->DoSwitchStateAnimation();
-    const Easing easeOut = ui_helpers::EaseOut();
-    const Easing easeIn = ui_helpers::EaseIn();
-    const Easing standard = ui_helpers::DefaultCurve();
+    const Easing easeOut = animations::EaseOut();
+    const Easing easeIn = animations::EaseIn();
+    const Easing standard = animations::DefaultCurve();
     Node* rect = GetNode();
     const Ref<TournamentBannerStateBase> locked = _currentState;
     _sequence.Kill();

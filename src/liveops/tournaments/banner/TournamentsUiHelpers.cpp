@@ -7,21 +7,8 @@
 #include "localization/Localize.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "localization/culture/CultureNumberFormatter.h"
-#include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::tournaments::ui_helpers {
-
-Easing EaseOut() {
-    return ui::AnimationUtils::CreateCurve(0, 0, 0.58f, 1);
-}
-
-Easing EaseIn() {
-    return ui::AnimationUtils::CreateCurve(0.42f, 0, 1, 1);
-}
-
-Easing DefaultCurve() {
-    return ui::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.58f, 1);
-}
 
 std::string Translate(const std::string& key) {
     const TournamentsController* controller = TournamentsController::Instance();

@@ -8,9 +8,6 @@
 namespace veltrix::tournaments::ui_helpers {
 
 // The module's cubic-Bézier eases.
-Easing EaseOut();
-Easing EaseIn();
-Easing DefaultCurve();
 
 /// The module's text of the key, unshaped; empty when it has none.
 std::string Translate(const std::string& key);

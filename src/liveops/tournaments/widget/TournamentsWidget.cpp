@@ -11,15 +11,16 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 
 namespace veltrix::tournaments {
 
 namespace tween = engine::tween;
 using Id = TournamentsWidgetStateId;
-using ui_helpers::DefaultCurve;
-using ui_helpers::EaseIn;
-using ui_helpers::EaseOut;
+using animations::DefaultCurve;
+using animations::EaseIn;
+using animations::EaseOut;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
@@ -397,7 +398,7 @@ Sequence WidgetLockedState::DoUnlockingAnimation() {
     if (!_lockedContent || !_promoData) return {};
     _sequence = _lockedContent->AnimateChangeState(_promoData->lockedStateData);
     const Ref<Image> mask = _lockedContent->MaskImage();
-    _sequence.Insert(0.8f, tween::Fade(_canvasGroup, 0, 0.3f).SetEase(ui_helpers::DefaultCurve()))
+    _sequence.Insert(0.8f, tween::Fade(_canvasGroup, 0, 0.3f).SetEase(animations::DefaultCurve()))
         .InsertCallback(0.8f, {this, [mask] {
                                    if (!mask) return;
                                    mask->SetSprite(nullptr);

@@ -6,6 +6,7 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/assets/BundleTemplate.h"
+#include "liveops/banners/views/BannerPlayButton.h"
 #include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
@@ -246,9 +247,10 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
                          .Into(targetGraphic),
                      ui::Text("", button).Name("Label").Inset().IgnoreInput().Into(buttonLabel))
                  .Name("Button")
-                 .Bottom(12)
-                 .Height(36)
-                 .Width(120)
+                 .Left(banners::BannerPlayButton::kSideInset)
+                 .Right(banners::BannerPlayButton::kSideInset)
+                 .Bottom(banners::BannerPlayButton::kBottomInset)
+                 .Height(banners::BannerPlayButton::kHeight)
                  .Finish([this](Node& node) {
                      configuratorButton =
                          node.AddComponent<MapSimpleEventBannerButton>(MapSimpleEventBannerButton::Parts{

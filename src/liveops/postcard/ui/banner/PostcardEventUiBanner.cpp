@@ -8,6 +8,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/banners/views/BannerPlayButton.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
@@ -227,13 +228,8 @@ ui::Element PostcardEventBannerStateActive::Compose() {
                  .At(Align::Top, {0, -125})
                  .Hidden()
                  .Into(_wallet),
-             ui::Pill(Color::White())
-                 .Name("Button")
-                 .Add(EventText(_settings.ButtonKey, play))
-                 .Left(20)
-                 .Right(20)
-                 .Bottom(12)
-                 .Height(36)
+             banners::BannerPlayButton::AtFoot(
+                 ui::Pill(Color::White()).Name("Button").Add(EventText(_settings.ButtonKey, play)))
                  .Into(_targetGraphic)
                  .Into(_buttonCanvasGroup)
                  .Into(_buttonRt))

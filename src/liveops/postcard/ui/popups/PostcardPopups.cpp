@@ -42,6 +42,7 @@ std::optional<Color> EventColor(uint32_t eventId, const std::string& key, std::o
 constexpr size_t kAwardsInOneRow = 4;
 constexpr float kAwardSpacing = 10;
 constexpr float kRewardPicture = 96;
+constexpr float kFinishContentRadius = 18;
 
 /// Lets a popup content's "Background" take the event's themed colour under `key`, once its event is set.
 std::function<void(Node&)> BackgroundTakesThemedColor(std::string key) {
@@ -421,12 +422,13 @@ ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishConte
             awards.Add(std::move(row));
         }
     }
-    return ui::Box(ui::Fill(Color::White())
+    // The backdrop is as round as its frame: square corners would show outside it.
+    return ui::Box(ui::Panel({.color = Color::White(), .radius = kFinishContentRadius})
                        .Name("Gradient")
                        .Inset()
                        .IgnoreInput()
                        .With<ui::UIGradient>(Color::Hex(0x8E8CF0), Color::Hex(0x5856D6), 0),
-                   ui::Panel({.color = Color::White().WithAlpha(0.6f), .radius = 18, .stroke = 3})
+                   ui::Panel({.color = Color::White().WithAlpha(0.6f), .radius = kFinishContentRadius, .stroke = 3})
                        .Name("Frame")
                        .Inset()
                        .IgnoreInput(),
