@@ -1,7 +1,6 @@
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/screen/ScreenUtils.h"
 #include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
@@ -151,16 +150,13 @@ float CommonEventCorePopupVcBase::SetText(Label* label, const std::string& text,
     return label->PreferredSize(width).y;
 }
 
-float CommonEventCorePopupVcBase::MaxCardHeight() const {
-    const Node* parent = GetNode()->Parent();
-    if (!parent) return std::numeric_limits<float>::max();
-    return std::max(0.0f, core::ScreenUtils::ScaledSafeArea(parent).height - 2 * kit::kPopupScreenMargin);
-}
-
 void CommonEventCorePopupVcBase::FitTexts(float others, Label* title, float& titleHeight, Label* text,
                                           float& textHeight) const {
-    const float room = std::max(0.0f, MaxCardHeight() - others);
-    if (titleHeight + textHeight <= room) return;
+    // A card made for a small phone may reach past its safe area by a little, and keeps its look.
+    const Node* parent = GetNode()->Parent();
+    if (!parent || others + titleHeight + textHeight <= parent->Height()) return;
+    const float room =
+        std::max(0.0f, core::ScreenUtils::ScaledSafeArea(parent).height - 2 * kit::kPopupScreenMargin - others);
     const float fittedTitle = std::min(titleHeight, std::max(room - textHeight, room / 3));
     const float fittedText = std::min(textHeight, room - fittedTitle);
     const auto cut = [](Label* label, float& height, float fitted) {
