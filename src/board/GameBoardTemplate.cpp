@@ -1,6 +1,7 @@
 #include "board/GameBoardTemplate.h"
 
 #include "board/GameBoard.h"
+#include "board/camera/BoardOverflowCues.h"
 #include "board_view/BoardLayers.h"
 #include "board_view/effects/BoardPositionReceiver.h"
 #include "engine/base/Enum.h"
@@ -48,12 +49,15 @@ void Assemble(Node& root, const GameBoardOptions& options) {
     // The board sizes both itself.
     ui::Element picture = ui::TextureView().Name("Picture").Size(0).IgnoreInput().Into(stage.picture);
     ui::Element rect = ui::Element("Field").Size(0).BlockInput().Clip();
+    Ref<BoardOverflowCues> cues;
     rect.Add(picture.With<board_view::BoardPositionReceiver>(stage.camera.Get()), fade(GameBoardFadeType::Top),
-             fade(GameBoardFadeType::Bottom), fade(GameBoardFadeType::Left), fade(GameBoardFadeType::Right));
+             fade(GameBoardFadeType::Bottom), fade(GameBoardFadeType::Left), fade(GameBoardFadeType::Right),
+             BoardOverflowCues::Template().Into(cues));
     stage.rect = rect.Build(&root);
 
     stage.gestures = stage.rect->AddComponent<GestureHandler>();
     stage.cameraMove = stage.rect->AddComponent<CameraMoveController>(*stage.camera, *stage.rect, *stage.gestures);
+    cues->Initialize(*stage.cameraMove);
     stage.tabletGradient = root.AddComponent<GameBoardIpadGradient>(
         std::vector<Ref<Node>>{stage.rect->Find("LeftFade"), stage.rect->Find("RightFade")});
     root.AddComponent<GameBoard>(std::move(stage));

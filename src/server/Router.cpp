@@ -1,5 +1,8 @@
 #include "server/Router.h"
 
+#include <string>
+
+#include "engine/base/DateTime.h"
 #include "server/Store.h"
 
 namespace veltrix::server {
@@ -7,6 +10,22 @@ namespace veltrix::server {
 void Router::Add(std::string method, std::string pattern, Handler handler) {
     _routes.insert(_routes.begin(), {std::move(method), std::move(pattern), std::move(handler)});
 }
+
+namespace {
+
+/// How long a client waits before it sends again what the records could not keep.
+constexpr int64_t kRetryAfterSeconds = 60;
+
+/// A status that every client retries and none takes for an answer: it keeps what it sent and sends it again, at the
+/// time that the two headers give.
+Response Unavailable(std::string_view reason) {
+    Response response = Response::Text(reason, 503);
+    response.headers.Set("Retry-After", std::to_string(kRetryAfterSeconds));
+    response.headers.Set("X-Quil-Update-Time", std::to_string(DateTime::UtcNow().ToUnixSeconds() + kRetryAfterSeconds));
+    return response;
+}
+
+}  // namespace
 
 Response Router::Answer(Request request) const {
     const std::string method = request.method == "HEAD" ? "GET" : request.method;
@@ -18,6 +37,8 @@ Response Router::Answer(Request request) const {
         request.tail = request.path.substr(fixed.size());
         try {
             return route.handler(request);
+        } catch (const StoreUnavailable& error) {
+            return Unavailable(error.what());
         } catch (const StoreError& error) {
             return Response::Text(error.what(), 500);
         } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "server/Store.h"
 
+#include <cctype>
 #include <memory>
 
 #include <fmt/format.h>
@@ -14,6 +15,39 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+constexpr int kConnectBusyMilliseconds = 1000;
+/// How often a database that is held or cannot be written is tried again; the calls between are refused at once.
+constexpr std::chrono::seconds kReconnectEvery{1};
+
+/// A failure of the moment, which a later try may not meet: another process holds the file, or the folder or the disk
+/// takes no writes. Nothing is judged damaged for these.
+bool IsUnavailable(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
+}
+
+/// The file opened for reading only and without locks, for a folder that cannot hold them.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::string_view("/._-~").find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri + "?immutable=1";
+}
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -52,94 +86,213 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
 }  // namespace
 
 Store::Store(fs::path file) : _file(std::move(file)) {
-    try {
-        if (!_file.empty() && _file.has_parent_path()) fs::create_directories(_file.parent_path());
-        Open();
-        if (!IsSound()) {
-            SetDamagedFileAside();
-            Open();
-        }
-        // Each commit reaches the disk before it returns, and a killed process leaves the last one whole.
-        Run("PRAGMA journal_mode = WAL");
-        Run("PRAGMA synchronous = FULL");
-    } catch (const std::exception& error) {
-        // The game's own back end must start even on a folder that it cannot write; its records then last a run.
-        Log::Error(fmt::format("The players' records stay in memory: {}", error.what()));
-        sqlite3_close(_database);
-        _database = nullptr;
-        sqlite3_open(":memory:", &_database);
+    const std::lock_guard lock(_mutex);
+    if (!_file.empty()) {
+        Connect();
+        return;
     }
-    Run("PRAGMA foreign_keys = ON");
-    Run("CREATE TABLE IF NOT EXISTS migrations (module TEXT PRIMARY KEY, steps INTEGER NOT NULL)");
+    Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ":memory:");
+    Prepare();
+    _access = Access::Write;
 }
 
 Store::~Store() {
     sqlite3_close(_database);
 }
 
-void Store::Open() {
+void Store::Close() {
     sqlite3_close(_database);
     _database = nullptr;
-    const std::string name = _file.empty() ? ":memory:" : _file.string();
-    if (sqlite3_open_v2(name.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        Fail(fmt::format("Cannot open {}", name));
-    }
+    _access = Access::None;
+}
+
+void Store::Open(int flags, const std::string& name) {
+    Close();
+    const int result = sqlite3_open_v2(name.c_str(), &_database, flags, nullptr);
+    if (result != SQLITE_OK) Fail(fmt::format("Cannot open {}", _file.empty() ? name : _file.string()), result);
     sqlite3_extended_result_codes(_database, 1);
     sqlite3_busy_timeout(_database, kBusyMilliseconds);
 }
 
-bool Store::IsSound() {
-    try {
-        const std::optional<SqlRow> check = QueryOne("PRAGMA quick_check");
-        if (!check || check->IsNull(0) || check->Text(0) != "ok") return false;
-        // The check passes a schema whose text was garbled into other names; the start reads this table.
-        if (QueryOne("SELECT 1 FROM sqlite_master WHERE name = 'migrations'"))
-            Query("SELECT module, steps FROM migrations");
-        return true;
-    } catch (const StoreError&) {
-        return false;
+void Store::Connect() {
+    const Access before = _access;
+    const bool isFirst = _lastConnect == std::chrono::steady_clock::time_point();
+    std::error_code ignored;
+    if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), ignored);
+
+    const auto open = [&](int flags, const std::string& name) {
+        try {
+            Open(flags, name);
+            // A hold that lasts is waited for by trying again, each call between refused at once.
+            sqlite3_busy_timeout(_database, kConnectBusyMilliseconds);
+            const Health health = Check();
+            sqlite3_busy_timeout(_database, kBusyMilliseconds);
+            return health;
+        } catch (const StoreError& error) {
+            _unavailable = error.what();
+            return Health::Unreadable;
+        }
+    };
+    constexpr int kWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    Health health = open(kWrite, _file.string());
+    if (health == Health::Damaged && SetDamagedFileAside()) health = open(kWrite, _file.string());
+    if (health == Health::Sound && !sqlite3_db_readonly(_database, "main")) {
+        try {
+            Prepare();
+            _access = Access::Write;
+            RunMigrations();
+        } catch (const StoreError& error) {
+            _unavailable = error.what();
+            _access = Access::None;
+        }
+    }
+    if (_access != Access::Write && health != Health::Held && health != Health::Damaged) {
+        // Readable but not writable. A folder that takes no writes cannot hold the file's lock or its journal's
+        // index, so the file is read as it lies: nothing can change it through this folder.
+        if (health != Health::Sound) health = open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ImmutableUri(_file));
+        if (health == Health::Sound) {
+            _access = Access::Read;
+            if (_unavailable.empty()) _unavailable = "it cannot be written";
+            try {
+                RunMigrations();
+            } catch (const StoreError& error) {
+                _unavailable = error.what();
+                _access = Access::None;
+            }
+        }
+    }
+    if (_access == Access::None) {
+        if (health == Health::Held) _unavailable = "another process holds it";
+        if (health == Health::Damaged) _unavailable = "it is damaged and cannot be set aside";
+        Close();
+    }
+    _lastConnect = std::chrono::steady_clock::now();
+
+    if (!isFirst && _access == before) return;
+    if (_access == Access::Write) {
+        if (!isFirst) Log::Info(fmt::format("{} is kept again", _file.string()));
+    } else if (_access == Access::Read) {
+        Log::Warning(fmt::format("{} is read as it is and takes no records until it can be written: {}", _file.string(),
+                                 _unavailable));
+    } else {
+        Log::Warning(fmt::format("{} cannot be used now, and is waited for: {}", _file.string(), _unavailable));
     }
 }
 
-void Store::SetDamagedFileAside() {
-    sqlite3_close(_database);
-    _database = nullptr;
+void Store::Ready() {
+    if (_file.empty()) return;
+    const bool isWhole = _access == Access::Write && _migrations.empty();
+    if (!isWhole && std::chrono::steady_clock::now() - _lastConnect >= kReconnectEvery) Connect();
+    if (_access == Access::None) throw StoreUnavailable(fmt::format("{}: {}", _file.string(), _unavailable));
+    if (!_migrations.empty()) {
+        throw StoreUnavailable(fmt::format("{}: the records of {} wait for a writable database", _file.string(),
+                                           _migrations.front().first));
+    }
+}
+
+Store::Health Store::Check() {
+    try {
+        const std::vector<SqlRow> check = Step("PRAGMA quick_check", {}, true);
+        if (check.empty() || check.front().IsNull(0) || check.front().Text(0) != "ok") return Health::Damaged;
+        // The check passes a schema whose text was garbled into other names; the start reads this table.
+        if (!Step("SELECT 1 FROM sqlite_master WHERE name = 'migrations'", {}, true).empty())
+            Step("SELECT module, steps FROM migrations", {}, true);
+        return Health::Sound;
+    } catch (const StoreUnavailable& error) {
+        // Only a file that was read is judged: one that another process holds, or that cannot be opened, is not.
+        _unavailable = error.what();
+        const int code = _lastCode & 0xff;
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Health::Held : Health::Unreadable;
+    } catch (const StoreError&) {
+        return Health::Damaged;
+    }
+}
+
+bool Store::SetDamagedFileAside() {
+    Close();
     Log::Warning(
         fmt::format("{} is damaged: it is kept as {}.damaged, and a new one begins", _file.string(), _file.string()));
     for (const std::string_view suffix : {"", "-wal", "-shm"}) {
         const fs::path part = _file.string() + std::string(suffix);
         std::error_code error;
-        if (fs::exists(part, error)) fs::rename(part, part.string() + ".damaged");
+        if (!fs::exists(part, error)) continue;
+        fs::rename(part, part.string() + ".damaged", error);
+        if (error) {
+            Log::Error(fmt::format("{} cannot be set aside: {}", part.string(), error.message()));
+            return false;
+        }
     }
+    return true;
+}
+
+void Store::Prepare() {
+    if (!_file.empty()) {
+        // Each commit reaches the disk before it returns, and a killed process leaves the last one whole.
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = FULL");
+    }
+    Run("PRAGMA foreign_keys = ON");
+    Run("CREATE TABLE IF NOT EXISTS migrations (module TEXT PRIMARY KEY, steps INTEGER NOT NULL)");
 }
 
 void Store::Migrate(std::string_view module, std::initializer_list<std::string_view> steps) {
     const std::lock_guard lock(_mutex);
-    const std::optional<SqlRow> record =
-        QueryOne("SELECT steps FROM migrations WHERE module = ?1", {std::string(module)});
-    const size_t done = record ? static_cast<size_t>(record->Int(0)) : 0;
-    if (done > steps.size()) {
-        Log::Warning(fmt::format("The records of {} are {} steps ahead of this server", module, done - steps.size()));
+    _migrations.emplace_back(std::string(module), std::vector<std::string>(steps.begin(), steps.end()));
+    if (_access == Access::None) return;
+    try {
+        RunMigrations();
+    } catch (const StoreUnavailable& error) {
+        Log::Warning(fmt::format("The records of {} wait for {}: {}", module, _file.string(), error.what()));
     }
-    for (size_t step = done; step < steps.size(); ++step) {
-        Transaction([&] {
-            Run(steps.begin()[step]);
-            Execute(
-                "INSERT INTO migrations (module, steps) VALUES (?1, ?2)"
-                " ON CONFLICT (module) DO UPDATE SET steps = excluded.steps",
-                {std::string(module), static_cast<int64_t>(step + 1)});
-        });
+}
+
+void Store::RunMigrations() {
+    while (!_migrations.empty()) {
+        const auto& [module, steps] = _migrations.front();
+        const bool isRecorded = !Step("SELECT 1 FROM sqlite_master WHERE name = 'migrations'", {}, true).empty();
+        const std::vector<SqlRow> record =
+            isRecorded ? Step("SELECT steps FROM migrations WHERE module = ?1", {module}, true) : std::vector<SqlRow>();
+        const size_t done = record.empty() ? 0 : static_cast<size_t>(record.front().Int(0));
+        if (done > steps.size()) {
+            Log::Warning(
+                fmt::format("The records of {} are {} steps ahead of this server", module, done - steps.size()));
+        }
+        if (done < steps.size() && _access != Access::Write) return;
+        for (size_t step = done; step < steps.size(); ++step) {
+            const std::string savepoint = Begin();
+            try {
+                Run(steps[step]);
+                Step(
+                    "INSERT INTO migrations (module, steps) VALUES (?1, ?2)"
+                    " ON CONFLICT (module) DO UPDATE SET steps = excluded.steps",
+                    {module, static_cast<int64_t>(step + 1)}, false);
+                Commit(savepoint);
+            } catch (const StoreUnavailable&) {
+                Rollback(savepoint);
+                throw;
+            } catch (...) {
+                // A step that fails of itself fails again: the module's routes meet its missing tables.
+                Rollback(savepoint);
+                _migrations.erase(_migrations.begin());
+                throw;
+            }
+        }
+        _migrations.erase(_migrations.begin());
     }
 }
 
 int64_t Store::Execute(std::string_view sql, std::initializer_list<SqlValue> parameters) {
     const std::lock_guard lock(_mutex);
+    if (_depth == 0) Ready();
     Step(sql, parameters, false);
-    return sqlite3_changes64(_database);
+    const int64_t changed = sqlite3_changes64(_database);
+    if (_depth == 0) Checkpoint();
+    return changed;
 }
 
 std::vector<SqlRow> Store::Query(std::string_view sql, std::initializer_list<SqlValue> parameters) {
     const std::lock_guard lock(_mutex);
+    if (_depth == 0) Ready();
     return Step(sql, parameters, true);
 }
 
@@ -154,6 +307,8 @@ void Store::Run(std::string_view sql) {
     if (sqlite3_exec(_database, std::string(sql).c_str(), nullptr, nullptr, &message) == SQLITE_OK) return;
     const std::string text = message ? message : sqlite3_errmsg(_database);
     sqlite3_free(message);
+    _lastCode = sqlite3_extended_errcode(_database);
+    if (IsUnavailable(_lastCode)) throw StoreUnavailable(fmt::format("{}: {}", sql, text));
     throw StoreError(fmt::format("{}: {}", sql, text));
 }
 
@@ -161,7 +316,7 @@ std::vector<SqlRow> Store::Step(std::string_view sql, std::initializer_list<SqlV
     sqlite3_stmt* prepared = nullptr;
     const char* rest = nullptr;
     if (sqlite3_prepare_v2(_database, sql.data(), static_cast<int>(sql.size()), &prepared, &rest) != SQLITE_OK) {
-        Fail(sql);
+        Fail(sql, sqlite3_extended_errcode(_database));
     }
     const Statement statement(prepared, &sqlite3_finalize);
     if (rest != sql.data() + sql.size() && std::string_view(rest).find_first_not_of(" \n;") != std::string_view::npos) {
@@ -169,14 +324,14 @@ std::vector<SqlRow> Store::Step(std::string_view sql, std::initializer_list<SqlV
     }
     int index = 1;
     for (const SqlValue& parameter : parameters) {
-        if (Bind(prepared, index++, parameter) != SQLITE_OK) Fail(sql);
+        if (const int result = Bind(prepared, index++, parameter); result != SQLITE_OK) Fail(sql, result);
     }
 
     std::vector<SqlRow> rows;
     for (;;) {
         const int result = sqlite3_step(prepared);
         if (result == SQLITE_DONE) return rows;
-        if (result != SQLITE_ROW) Fail(sql);
+        if (result != SQLITE_ROW) Fail(sql, sqlite3_extended_errcode(_database));
         if (!wantsRows) continue;
         SqlRow& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
@@ -185,8 +340,12 @@ std::vector<SqlRow> Store::Step(std::string_view sql, std::initializer_list<SqlV
     }
 }
 
-void Store::Fail(std::string_view what) const {
-    throw StoreError(fmt::format("{}: {}", what, sqlite3_errmsg(_database)));
+void Store::Fail(std::string_view what, int code) {
+    _lastCode = code;
+    const std::string message =
+        fmt::format("{}: {}", what, _database ? sqlite3_errmsg(_database) : sqlite3_errstr(code));
+    if (IsUnavailable(code)) throw StoreUnavailable(message);
+    throw StoreError(message);
 }
 
 std::string Store::Begin() {
@@ -199,6 +358,14 @@ std::string Store::Begin() {
 void Store::Commit(const std::string& savepoint) {
     Run("RELEASE " + savepoint);
     --_depth;
+    if (_depth == 0) Checkpoint();
+}
+
+void Store::Checkpoint() {
+    // The file itself then holds every record kept, for a backup tool or a viewer that copies or reads it alone,
+    // without its journal. A reader that holds the journal leaves the rest to the next commit.
+    if (_access == Access::Write && !_file.empty())
+        sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void Store::Rollback(const std::string& savepoint) {

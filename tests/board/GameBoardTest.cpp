@@ -1,3 +1,5 @@
+#include "board/camera/BoardOverflowCues.h"
+#include "board/camera/CameraMoveController.h"
 #include "board/picture/RenderTextureCache.h"
 #include "board/tutorials/MechanicTutorialTrigger.h"
 #include "engine/scene/Screen.h"
@@ -65,14 +67,66 @@ TEST_F(GameBoardTest, ALargeFieldIsShownWholeWhileItsArrowsGrow) {
     EXPECT_FLOAT_EQ(Board().RenderCamera()->OrthographicSize(), restSize);
 }
 
+TEST_F(GameBoardTest, ALevelOpensAsLargeAsTheClosestZoomAllowsUpToTheCamerasOwnView) {
+    const struct {
+        int side;
+        bool atClosest, atCameras;
+    } cases[] = {{4, true, false}, {14, false, false}, {40, false, true}};
+    for (const auto& [side, atClosest, atCameras] : cases) {
+        SCOPED_TRACE(side);
+        Play(MakeLevel(side, side, {{1, 1, 2, 1}, {side - 1, side, side, side}}));
+        const CameraMoveController& camera = *Board().CameraMove();
+        const float size = Board().RenderCamera()->OrthographicSize();
+        EXPECT_EQ(size == camera.BaseZoomInMax(), atClosest) << size;
+        EXPECT_EQ(size == camera.BaseDefaultOrthoSize(), atCameras) << size;
+        EXPECT_GE(size, camera.BaseZoomInMax());
+        EXPECT_LE(size, camera.BaseDefaultOrthoSize());
+        // Only a field larger than the camera's view opens cut, and its chevrons say where more lies.
+        EXPECT_EQ(Board().IsArrowInView(0) && Board().IsArrowInView(1), !atCameras);
+        RunFor(0.5);
+        const auto cues = Board().GetNode()->GetComponentsInChildren<BoardOverflowCues>();
+        ASSERT_EQ(cues.size(), 1u);
+        for (const auto side :
+             {BoardOverflowCues::Left, BoardOverflowCues::Right, BoardOverflowCues::Top, BoardOverflowCues::Bottom}) {
+            EXPECT_EQ(cues.front()->Visibility(side), atCameras ? 1 : 0) << side;
+        }
+    }
+}
+
+TEST_F(GameBoardTest, TheChevronsOfAFieldBeyondTheViewFollowTheView) {
+    Play(MakeLevel(40, 40, {{1, 1, 2, 1}, {39, 40, 40, 40}}));
+    const BoardOverflowCues& cues = *Board().GetNode()->GetComponentsInChildren<BoardOverflowCues>().front();
+    // Panned to the field's left edge, nothing more lies that way.
+    const Rect board = FrameOf(Board().GetNode());
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        test::Drag(*this, board.Center() - Vec2(board.width * 0.4f, 0), board.Center() + Vec2(board.width * 0.4f, 0));
+        RunFor(0.3);
+    }
+    RunFor(1);
+    EXPECT_EQ(cues.Visibility(BoardOverflowCues::Left), 0);
+    EXPECT_EQ(cues.Visibility(BoardOverflowCues::Right), 1);
+    // The whole field in view leaves none.
+    Board().AnimateToCenterAndZoomOut({});
+    RunFor(1);
+    for (const auto side :
+         {BoardOverflowCues::Left, BoardOverflowCues::Right, BoardOverflowCues::Top, BoardOverflowCues::Bottom}) {
+        EXPECT_EQ(cues.Visibility(side), 0) << side;
+    }
+}
+
 TEST_F(GameBoardTest, ABoardCanBeGivenAnotherLevelInMidFlight) {
     Play(LoadTestLevel("combined"));
     Solve(2);
     Board().InitializeWithLevelData(LoadTestLevel("two_sided"));
     ASSERT_TRUE(RunUntil([&] { return Board().TakesInput(); }));
     EXPECT_EQ(Board().RemainingArrows(), 3);
-    EXPECT_NEAR(Board().AnimateFinish(2).Duration(), 0.45, 0.2);
-    RunFor(3);
+    // The finish takes the time it is given, whatever its own length.
+    const Sequence finish = Board().AnimateFinish(2);
+    EXPECT_NEAR(finish.Duration(), 0.45, 0.2);
+    RunFor(1.6);
+    EXPECT_TRUE(finish.IsPlaying()) << "stretched to two seconds";
+    RunFor(0.6);
+    EXPECT_TRUE(finish.IsComplete() || !finish.IsActive());
 }
 
 TEST_F(GameBoardTest, ArrowsAreDrawnWhereTheyTakeTaps) {

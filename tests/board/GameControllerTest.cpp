@@ -34,6 +34,20 @@ TEST_F(GameControllerTest, ThePlaceholderLevelIsWonOnceAndEndsOnItsMiniature) {
         EXPECT_FALSE(model.IsHidden());
         EXPECT_EQ(model.Points(), model.OriginalPoints()) << index;
     }
+
+    // Resumed from a save after an arrow halted at a stop point, the miniature still shows the level as it began.
+    Play(LoadTestLevel("stop_point"));
+    const std::vector<Vec2> start = Board().GetArrowByIndex(0)->Model().OriginalPoints();
+    TapArrow(0);
+    RunFor(1.5);
+    ASSERT_NE(Board().GetArrowByIndex(0)->Model().Points(), start) << "halted at the stop";
+    Resume();
+    Mode().miniature.reset();
+    Solve();
+    ASSERT_TRUE(RunUntil([&] { return Mode().miniature.has_value(); }));
+    Mode().miniature->arrowsAppearCallback();
+    RunFor(1.5);
+    EXPECT_EQ(Board().GetArrowByIndex(0)->Model().Points(), start);
 }
 
 TEST_F(GameControllerTest, OnlyTheFirstMistakeOfAnArrowCostsALife) {

@@ -100,6 +100,39 @@ TEST_F(ScreenTest, EveryTurnIsReportedOnceTheScreenHasItsNewSize) {
     EXPECT_THAT(turns, ElementsAre(Portrait));
 }
 
+// The device's listener costs a native handler; it is held only while someone listens to the turns.
+TEST_F(ScreenTest, TheOrientationListenerIsSubscribedWhileATurnHasAHandler) {
+    struct CountingListener : EarlyListener {
+        void Subscribe(Callback<ScreenOrientation> callback) override {
+            ++subscribed;
+            EarlyListener::Subscribe(callback);
+        }
+        void Unsubscribe() override {
+            ++unsubscribed;
+            EarlyListener::Unsubscribe();
+        }
+        int subscribed = 0;
+        int unsubscribed = 0;
+    };
+    const auto listener = std::make_shared<CountingListener>();
+    ScreenUtils::SetOrientationListener(listener);
+    EXPECT_EQ(listener->subscribed, 0) << "nobody listens yet";
+
+    Object other;
+    const auto ignore = [](ScreenOrientation) {};
+    ScreenUtils::OrientationChanged().Subscribe(this, ignore);
+    ScreenUtils::OrientationChanged().Subscribe(&other, ignore);
+    EXPECT_EQ(listener->subscribed, 1);
+    ScreenUtils::OrientationChanged().UnsubscribeAll(&other);
+    EXPECT_EQ(listener->unsubscribed, 0) << "one handler is left";
+    ScreenUtils::OrientationChanged().UnsubscribeAll(this);
+    EXPECT_EQ(listener->unsubscribed, 1);
+    EXPECT_FALSE(listener->handler);
+
+    ScreenUtils::OrientationChanged().Subscribe(this, ignore);
+    EXPECT_EQ(listener->subscribed, 2) << "a new first handler subscribes it again";
+}
+
 TEST_F(ScreenTest, TheOrientationStaysLockedUntilTheLastLockerLeaves) {
     const DeviceSettings upright{.portrait = true, .portraitUpsideDown = true};
     auto* manager = Node::Create("Orientation")->AddComponent<CoreDeviceOrientationManager>(upright);

@@ -101,6 +101,26 @@ TEST_F(MainMenuTest, ASavedLevelIsContinuedOrRestartedAfterAQuestion) {
     EXPECT_EQ(SolvedArrows(), 0);
 }
 
+TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) {
+    options.host.size = {320, 568};
+    options.host.language = "ru";
+    Launch();
+    Do("progress 4");
+    // Six hours on the free coins are due, and the menu shown again tells of them in two lines.
+    Do("skip 22000");
+    Do("wait 2");
+    Press("kit_tab_store");
+    Press("kit_tab_main");
+    Do("wait 2");
+    const auto bubble = Find("Bubble");
+    ASSERT_FALSE(bubble.is_null()) << "no tooltip";
+    const auto tooltip = bubble["rect"].get<std::array<float, 4>>();
+    const Json button = Find("Start");
+    ASSERT_FALSE(button.is_null());
+    const auto start = button["rect"].get<std::array<float, 4>>();
+    EXPECT_GE(tooltip[1], start[1] + start[3]);
+}
+
 TEST_F(MainMenuTest, BackLeavesForTheBackgroundAndTheMenuIsStillThereAfterwards) {
     Do("progress 2");
     Object listener;

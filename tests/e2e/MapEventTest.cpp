@@ -559,6 +559,39 @@ TEST_F(MapEventTest, AStageWonWhileNothingIsSavedSaysSoOnceAndPaysWhenItIsWonAga
     EXPECT_EQ(CloseSaveNotices(2), 0);
 }
 
+// Once saving works again, an outage later in the same run is told as the first one was.
+TEST_F(MapEventTest, ASecondOutageAfterASaveHasGotThroughIsToldAgain) {
+    // Without tournaments, whose popups after a few wins would stand over the menu before the notice.
+    options.host.configFile = Folder() / "config.json";
+    std::ofstream(options.host.configFile) << R"({"tournaments_enabled": 0})";
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance",
+                                            [](auto& balance) { Restage(balance, {6}); });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    const auto winOneAndGoBack = [this] {
+        WinTheNextLevel();
+        BackToTheMap();
+        if (Screen() == "map_simple_reward") PassTheRewards();
+        Do("until " + std::string(kScreen));
+        Do("back");
+    };
+    std::optional<FileFault> readOnly(std::in_place, ReadOnlySaves());
+    winOneAndGoBack();
+    EXPECT_EQ(CloseSaveNotices(4), 1) << "the first outage";
+
+    readOnly.reset();
+    OpenByLink();
+    winOneAndGoBack();
+    EXPECT_EQ(CloseSaveNotices(3), 0) << "kept";
+
+    readOnly.emplace(ReadOnlySaves());
+    OpenByLink();
+    winOneAndGoBack();
+    EXPECT_EQ(CloseSaveNotices(4), 1) << "the second outage";
+    Kill(readOnly);
+}
+
 TEST_F(MapEventTest, ARewardPageCountsOneHintOrCoinInTheSingularAndMoreInThePlural) {
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
         Restage(balance, {1, 1, 2});

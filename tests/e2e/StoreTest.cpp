@@ -5,6 +5,7 @@
 #include "StoreSections.h"
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Application.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -445,18 +446,34 @@ TEST_F(StoreTest, SaysSoWhenOfflineOrWithoutItsArt) {
 }
 
 TEST_F(StoreTest, RetriesAFailedRequestAndFallsBackOnABrokenCatalogue) {
+    // The server's catalogue lacks the bundles, so the shipped one, which has them, shows where it is used.
     Launch();
+    nlohmann::json served = nlohmann::json::parse(engine::BuiltInAssets::ReadText("config/store_front.json").value());
+    nlohmann::json placements = nlohmann::json::array();
+    for (const nlohmann::json& placement : served["store_placements"]) {
+        if (placement["id"] != "bundles") placements.push_back(placement);
+    }
+    served["store_placements"] = placements;
+    Server().AddRoute("POST", "/store_front/config",
+                      [text = served.dump()](const server::Request&) { return server::Response::JsonText(text); });
     Server().Faults().Add("/store_front", server::Fault::Status(503).Times(2));
     OpenMenu();
     Do("wait 5");
     EXPECT_TRUE(Service<StoreFrontController>().IsConfigLoaded());
+    Do("open store");
+    Do("wait 1");
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "no_ads")) << "the server's, after two refusals";
+    Do("back");
 
     Do("events");
     Server().Faults().Add("/store_front", server::Fault::Empty());
     Do("open store");
     Do("wait 1");
     EXPECT_THAT(Events("game_handled_exception").dump(), testing::HasSubstr("Empty response body"));
-    EXPECT_EQ(Sections().size(), 4u);
+    Do("back");
+    Do("open store");
+    Do("wait 1");
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles", "no_ads")) << "the shipped catalogue";
 
     const core::DocumentJsonProvider json;
     for (const char* text : {"{", "[]", R"({"store_items": {}})", R"({"version": 1e40})", R"({"kgas_id_prefix": 1})"}) {

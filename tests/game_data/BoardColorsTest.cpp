@@ -15,7 +15,14 @@ TEST_F(BoardColorsTest, PortalColorsFallBackWithAReport) {
     EXPECT_EQ(config.GetColors(PortalVisualType::Yellow), &config.colors[0]);
     EXPECT_EQ(PortalColorsConfig().GetColors(PortalVisualType::Blue), nullptr);
     RunFrames();
-    EXPECT_EQ(HandledFailures().size(), 2u);
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    for (const auto& failure : failures) {
+        EXPECT_EQ(failure.Param("reason"), "no_data");
+        EXPECT_EQ(failure.Param("object"), "PortalColorsConfig");
+    }
+    EXPECT_EQ(failures[0].Param("message"), "no color set for Yellow, falling back to Blue");
+    EXPECT_EQ(failures[1].Param("message"), "no color sets configured, requested Blue");
 }
 
 TEST_F(BoardColorsTest, ThemeIsWhiteWhateverIsConfigured) {

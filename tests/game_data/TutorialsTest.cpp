@@ -120,6 +120,24 @@ TEST_F(Tutorials, ProgressRunsFromTheLastTutorialToTheNextUnseenMechanic) {
     EXPECT_FALSE(progress.IsAvailable());
 }
 
+TEST_F(Tutorials, ATutorialMetOutsideTheLevelSequenceDoesNotMoveTheSegmentBack) {
+    // A portal first met in a daily puzzle after 8 core levels, while the core sequence brings it only later.
+    auto& progress = StartProgress({{4, 5, {LockedZone}}, {14, 15, {StopPoint}}, {20, 21, {Portal}}});
+    Complete(4);
+    Mechanics().SetTutorialCompleted(LockedZone);
+    Complete(8);
+    progress.Refresh();
+    EXPECT_EQ(progress.LevelFrom(), 3);
+    Mechanics().SetTutorialCompleted(Portal);
+
+    Complete(9);
+    progress.Refresh();
+    EXPECT_EQ(progress.TargetMechanic(), StopPoint);
+    EXPECT_EQ(progress.LevelFrom(), 4);
+    EXPECT_EQ(progress.SegmentLength(), 10);
+    EXPECT_EQ(progress.NextTargetMechanic(), std::nullopt);
+}
+
 TEST_F(Tutorials, AMilestoneOfSeveralMechanicsIsReportedAndGivesNoEmptySegment) {
     auto& progress = StartProgress({{10, 77, {Portal, LockedZone}}});
     Complete(10);

@@ -53,6 +53,12 @@ TEST_F(LanguageChoiceTest, TheDetectorAsksTheDevice) {
     const LanguageDetector detector(Service<platform::IQuilUtils>());
     EXPECT_EQ(detector.GetLanguages(), (LanguageList{{"fr", "ca"}}));
     EXPECT_EQ(detector.GetLocalizationCodes(), (CodeList{"fr_CA", "fr"}));
+    EXPECT_EQ(detector.GetCurrentCulture(), "fr-CA");
+    ConfigureNative("QuilUtils", R"({"language": "zh-Hant-TW"})");
+    EXPECT_EQ(detector.GetCurrentCulture(), "zh-Hant-TW");
+    // A module that predates the call leaves the culture unknown.
+    ConfigureNative("QuilUtils", R"({"missing_methods": ["GetCurrentCulture"]})");
+    EXPECT_EQ(detector.GetCurrentCulture(), "");
 }
 
 TEST(LocalizationLanguageTest, TheHashMixesThePartsInOrderAndAnAbsentPartCountsNothing) {

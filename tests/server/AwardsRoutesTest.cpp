@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Bundle.h"
+#include "engine/base/Clock.h"
 #include "liveops/awards/models/WireModels.h"
 #include "server/LocalServer.h"
 #include "server/Schedule.h"
@@ -148,6 +149,27 @@ TEST_F(AwardsRoutesTest, ClaimsAreKeptPerPlayerAndReadBackFromTheTimestamp) {
     EXPECT_EQ(Read<UserAwardsResponseModel>(Awards("kuid-1")).awards[0].obtained_at, 1'700'000'000u);
 
     EXPECT_EQ(client.Get("/api/v2/awards")->status, 400);  // no player
+}
+
+// A claim holds what the game makes of one award: a time no later than the present, a handful of parameters.
+TEST_F(AwardsRoutesTest, AClaimIsKeptOnlyWithinWhatAnAwardCanCarry) {
+    Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+    const auto now = static_cast<AwardSeconds>(DateTime::UtcNow().ToUnixSeconds());
+    AwardParams many;
+    for (uint16_t key = 0; key < 33; ++key) many[key] = key;
+    const auto echoed = Read<UserClaimedAwardsModel>(
+        Claim("kuid-1", {{.id = 2001, .obtained_at = UINT64_MAX}, {.id = 2002, .additional_params = many}}));
+    ASSERT_THAT(echoed.awards, SizeIs(1));
+    EXPECT_EQ(echoed.awards[0].obtained_at, now);
+    const auto kept = Read<UserAwardsResponseModel>(Awards("kuid-1"));
+    ASSERT_THAT(kept.awards, SizeIs(1));
+    EXPECT_EQ(kept.awards[0].id, 2001u);
+    EXPECT_EQ(kept.awards[0].obtained_at, now);
+
+    std::vector<UserClaimedAwardModel> flood(20'000, UserClaimedAwardModel{.id = 2002, .additional_params = {{1, 1}}});
+    EXPECT_EQ(Claim("kuid-1", flood)->status, 400);
+    EXPECT_THAT(Read<UserAwardsResponseModel>(Awards("kuid-1")).awards, SizeIs(1));
+    Clock::UseSystem();
 }
 
 TEST_F(AwardsRoutesTest, MigrationGivesLegacyIdsTheirNumbers) {

@@ -1,8 +1,12 @@
+#include <optional>
+#include <thread>
+
 #include <httplib.h>
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "server/LocalServer.h"
+#include "server/StoreFaults.h"
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::server {
@@ -99,6 +103,26 @@ TEST_F(LocalServerTest, TheCheckpointIndexOutlivesTheServer) {
     EXPECT_EQ(core::File::ReadAllText(data / rows[0].Text(1)), "zip");
     EXPECT_EQ(rows[0].Int(2), 3);
     EXPECT_EQ(rows[0].Text(3) + rows[0].Text(4) + rows[0].Text(5), "veltrixk11.4.0");
+}
+
+// An upload that the data folder cannot take is refused with a status that the game's network client retries.
+TEST_F(LocalServerTest, AnUploadThatCannotBeKeptIsRefusedForTheClientToSendAgain) {
+    const std::filesystem::path data = folder.Path() / "data";
+    const httplib::MultipartFormDataItems upload = {
+        {"appVersion", "1.4.0", "", ""}, {"crc", "1109235014", "", ""}, {"file", "zip", "save.zip", "zip"}};
+    LocalServer(ServerOptions{.contentFolder = content, .dataFolder = data}).WaitUntilServing();
+    std::optional<test::ReadOnlyFolder> readOnly(std::in_place, data);
+    if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+
+    LocalServer server({.contentFolder = content, .dataFolder = data});
+    httplib::Client client(server.BaseUrl());
+    EXPECT_EQ(client.Post("/checkpoint", upload)->status, 503);
+    EXPECT_FALSE(std::filesystem::exists(data / "checkpoints"));
+
+    readOnly.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(client.Post("/checkpoint", upload)->status, 200);
+    EXPECT_EQ(server.Store().QueryOne("SELECT COUNT(*) FROM checkpoints")->Int(0), 1);
 }
 
 TEST_F(LocalServerTest, ATakenPortIsAnError) {

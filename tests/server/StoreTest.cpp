@@ -1,5 +1,6 @@
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "core/files/File.h"
 #include "engine/base/Strings.h"
 #include "server/Store.h"
+#include "server/StoreFaults.h"
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::server {
@@ -113,11 +115,61 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewDatabaseBegins) {
     }
 }
 
-TEST_F(StoreTest, AFolderThatCannotHoldTheFileKeepsTheRecordsInMemory) {
+// Nothing is kept in memory in its place: what is not kept is refused, so that its sender keeps it.
+TEST_F(StoreTest, AFolderThatCannotHoldTheFileRefusesEveryCall) {
     core::File::WriteAllText(folder.Path() / "data", "a file where the folder should be");
     Store store(file);
-    store.Execute("CREATE TABLE claims (award INTEGER)");
-    EXPECT_EQ(Count(store, "claims"), 0);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+    EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (1)"), StoreUnavailable);
+    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+}
+
+TEST_F(StoreTest, ADatabaseThatAnotherProcessHoldsIsWaitedForAndNeverSetAside) {
+    {
+        Store store(file);
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        store.Execute("INSERT INTO claims VALUES (1)");
+    }
+    std::optional<test::HeldDatabase> held(std::in_place, file);
+    Store store(file);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)", "CREATE TABLE seen (award INTEGER)"});
+    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+    EXPECT_THROW(store.Transaction([&] { store.Execute("INSERT INTO claims VALUES (2)"); }), StoreUnavailable);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+    held.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(Count(store, "claims"), 1);
+    EXPECT_EQ(Count(store, "seen"), 0);  // the step waited for the database
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+TEST_F(StoreTest, AFolderThatTakesNoWritesIsReadAsItIsAndWritesWaitUntilItDoes) {
+    {
+        Store store(file);
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        store.Execute("INSERT INTO claims VALUES (1)");
+    }
+    const std::string before = core::File::ReadAllText(file);
+    std::optional<test::ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
+    if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+
+    Store store(file);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+    EXPECT_EQ(Count(store, "claims"), 1);
+    EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (2)"), StoreUnavailable);
+    EXPECT_THROW(store.Transaction([&] { store.Execute("INSERT INTO claims VALUES (2)"); }), StoreUnavailable);
+    // A module whose tables are not there yet holds every call back until they can be made.
+    store.Migrate("tournaments", {"CREATE TABLE games (score INTEGER)"});
+    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+    EXPECT_EQ(core::File::ReadAllText(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+    readOnly.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    store.Execute("INSERT INTO claims VALUES (2)");
+    EXPECT_EQ(Count(store, "claims"), 2);
+    EXPECT_EQ(Count(store, "games"), 0);
 }
 
 // A writer killed at any moment leaves the last transaction that it committed, or the one under way, but never part of

@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include <httplib.h>
 
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
 #include "server/LocalServer.h"
+#include "server/StoreFaults.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
 
@@ -25,15 +28,17 @@ protected:
     };
 
     Answer Post(LocalServer& server, const std::string& kuid, const std::string& state,
-                std::vector<TournamentsRequestGameData> games = {}) {
+                std::vector<TournamentsRequestGameData> games = {},
+                std::vector<TournamentsRequestExtraScoreData> extras = {}) {
         httplib::Client client(server.BaseUrl());
         httplib::Headers headers = {{"X-Quil-Kuid", kuid}};
         if (!state.empty()) headers.emplace("X-Quil-State", state);
-        const Bytes body =
-            storage::SerializeContainer(TournamentsRequestData{.TimeZone = 1, .ScoreGroup = -100, .Games = games});
+        const Bytes body = storage::SerializeContainer(TournamentsRequestData{
+            .TimeZone = 1, .ScoreGroup = -100, .Games = std::move(games), .ExtraScores = std::move(extras)});
         const httplib::Result result =
             client.Post("/tournaments/2.0", headers, std::string(body.begin(), body.end()), "application/octet-stream");
-        Answer answer{.status = result->status};
+        Answer answer{.status = result ? result->status : 0};
+        if (!result) return answer;
         if (result->status == 200)
             answer.body = storage::DeserializeContainer<TournamentsResponseData>(AsBytes(result->body));
         answer.state = result->get_header_value("X-Quil-State");
@@ -64,17 +69,77 @@ TEST_F(TournamentsRoutesTest, AnsweringTheTimeTakesNoBody) {
     EXPECT_EQ(Post(server, "", "").status, 401);
 }
 
-// A client whose answer was cut off sends the same games again; the games that the request holds twice count twice.
-TEST_F(TournamentsRoutesTest, GamesSentAgainAfterALostAnswerCountOnce) {
+// A client whose answer was cut off sends the same games and extra scores again; what the request holds twice counts
+// twice, as two equal extra scores are two.
+TEST_F(TournamentsRoutesTest, GamesAndExtraScoresSentAgainAfterALostAnswerCountOnce) {
     LocalServer server;
     const Answer first = Post(server, "player", "");
     const std::vector<TournamentsRequestGameData> games = {{Now(), 5}, {Now(), 5}, {Now() - 60, 7}};
-    Post(server, "player", first.state, games);
-    Post(server, "player", first.state, games);
-    Post(server, "player", first.state, {games[0]});
-    EXPECT_EQ(server.Store().QueryOne("SELECT COUNT(*) FROM games WHERE kuid = 'player'")->Int(0), 3);
-    Post(server, "player", first.state, {{Now() + 1, 5}});
-    EXPECT_EQ(server.Store().QueryOne("SELECT COUNT(*) FROM games WHERE kuid = 'player'")->Int(0), 4);
+    const std::vector<TournamentsRequestExtraScoreData> extras = {{Now(), 100, 100}, {Now(), 100, 100}, {Now(), 9, 9}};
+    Post(server, "player", first.state, games, extras);
+    Post(server, "player", first.state, games, extras);
+    Post(server, "player", first.state, {games[0]}, {extras[0]});
+    const auto kept = [&] {
+        std::vector<std::pair<int64_t, int64_t>> rows;
+        for (const SqlRow& row : server.Store().Query(
+                 "SELECT COUNT(*), SUM(score) FROM games WHERE kuid = 'player' GROUP BY extra ORDER BY extra")) {
+            rows.emplace_back(row.Int(0), row.Int(1));
+        }
+        return rows;
+    };
+    EXPECT_THAT(kept(), testing::ElementsAre(std::pair(3, 17), std::pair(3, 209)));
+    Post(server, "player", first.state, {{Now() + 1, 5}}, {{Now() + 1, 100, 100}});
+    EXPECT_THAT(kept(), testing::ElementsAre(std::pair(4, 22), std::pair(4, 309)));
+}
+
+// A score that no level gives is dropped; a sum beyond what the answer's field holds shows as its largest value, so
+// that the answer stays one that the game accepts.
+TEST_F(TournamentsRoutesTest, ScoresThatNoLevelGivesAreDroppedAndTotalsNeverWrap) {
+    LocalServer server;
+    const Answer first = Post(server, "player", "");
+    Post(server, "player", first.state, {{Now(), INT32_MAX}, {Now(), 5}, {Now(), 5}, {Now(), 5}},
+         {{Now(), INT32_MAX, 1}, {Now(), 30, 15}});
+    const SqlRow kept = *server.Store().QueryOne("SELECT COUNT(*), SUM(score) FROM games WHERE kuid = 'player'");
+    EXPECT_EQ(kept.Int(0), 4);
+    EXPECT_EQ(kept.Int(1), 45);
+
+    // Kept before scores were bounded: 2^32 - 1 in all, which 32 bits would show as -1.
+    for (const int64_t score : {int64_t{INT32_MAX}, int64_t{INT32_MAX} - 44}) {
+        server.Store().Execute("INSERT INTO games VALUES ('player', ?1, ?2, ?3, 0)", {first.state, Now(), score});
+    }
+    const Answer answer = Post(server, "player", first.state);
+    ASSERT_NE(answer.body.Tournament(), nullptr);
+    EXPECT_TRUE(answer.body.Tournament()->IsValid());
+    EXPECT_EQ(PlayerPlace(*answer.body.Tournament()), 1);
+    const auto& row = answer.body.Tournament()->Scores.front();
+    EXPECT_EQ(row.Ts, INT32_MAX);
+    EXPECT_EQ(row.Ms, INT32_MAX);
+}
+
+// A database that another process holds keeps nothing and answers nothing: the client hears when to send again,
+// and what it sends then is kept once.
+TEST_F(TournamentsRoutesTest, WhatTheRecordsCannotKeepIsRefusedWithATimeToSendItAgain) {
+    std::filesystem::remove_all(folder);
+    std::string state;
+    {
+        LocalServer server(ServerOptions{.dataFolder = folder});
+        state = Post(server, "player", "", {{Now(), 5}}).state;
+    }
+    std::optional<test::HeldDatabase> held(std::in_place, std::filesystem::path(folder) / "players.sqlite");
+    {
+        LocalServer server(ServerOptions{.dataFolder = folder});
+        const Answer refused = Post(server, "player", state, {{Now(), 7}});
+        EXPECT_EQ(refused.status, 503);
+        EXPECT_EQ(refused.updateTime, Now() + 60);
+
+        held.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        const Answer kept = Post(server, "player", state, {{Now(), 7}});
+        EXPECT_EQ(kept.status, 200);
+        EXPECT_EQ(kept.body.Tournament()->GamesLeft, 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/players.sqlite.damaged"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TournamentsRoutesTest, APlayerCalibratesClimbsAndFinishesWithATrophyThenTheNextBegins) {

@@ -219,7 +219,13 @@ TEST_F(DataWrapper, TheGamesWrapperReportsAFailedDecodeByFileName) {
     Io().Write(_folder + "/levels/7.time", Bytes{2});
     EXPECT_EQ(Make<GenericBinaryDataWrapper<Note>>("levels/7.time")->Data().text, "");
 
-    const auto failure = TakeFailures().at(0);
+    // The storage reports its own side of it; the wrapper reports the decode once.
+    const auto failures = TakeFailures();
+    std::vector<desktop::AnalyticsEvent> reads;
+    std::ranges::copy_if(failures, std::back_inserter(reads),
+                         [](const auto& failure) { return failure.Param("reason") == "read_exception"; });
+    ASSERT_EQ(reads.size(), 1u);
+    const auto& failure = reads[0];
     EXPECT_EQ(failure.Param("source"), "GenericBinaryDataWrapper`1");
     EXPECT_EQ(failure.Param("reason"), "read_exception");
     EXPECT_EQ(failure.Param("object"), "7");

@@ -29,11 +29,17 @@ ui::WindowsManager* CalmWindows() {
 
 SaveFailureNotice::SaveFailureNotice(storage::IO& io) {
     io.WriteFailed.Subscribe(this, &SaveFailureNotice::OnWriteFailed);
+    io.WriteSucceeded.Subscribe(this, &SaveFailureNotice::OnWriteSucceeded);
 }
 
 void SaveFailureNotice::OnWriteFailed(const storage::WriteResult&) {
-    if (std::exchange(_isNoticed, true)) return;
+    if (std::exchange(_isNoticed, true) || _showing.IsRunning()) return;
     _showing = StartRoutine(this, ShowOnceSeen());
+}
+
+void SaveFailureNotice::OnWriteSucceeded() {
+    // The device keeps the game again: the next outage is news, and what it loses is told as the first one's was.
+    _isNoticed = false;
 }
 
 Routine SaveFailureNotice::ShowOnceSeen() {

@@ -4,6 +4,7 @@
 
 #include "app/modes/DailyChallengeGameModeStrategy.h"
 #include "core/container/ProjectContext.h"
+#include "core/json/JsonProvider.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/builder/Styles.h"
@@ -30,6 +31,7 @@
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "localization/controller/LocalizationControllerBase.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "net/client/KNetwork.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/analytics/ErrorAnalytics.h"
@@ -404,7 +406,9 @@ void DailyChallengeFacade::OnInitialize() {
         .SoundSettings = _config.SoundEngineSettings,
         .AppStateSender = _appStateSender.get(),
         .LocalizationController = &ProjectContext::Require<localization::LocalizationControllerBase>(),
+        .FontsController = localization::RichFontsControllerBase::Instance(),
         .NotificationAdapter = _notifications.get(),
+        .JsonProvider = ProjectContext::TryGetInstance<core::IJsonProvider>(),
         .QuilAppController = &ProjectContext::Require<platform::IQuilAppController>(),
         .QuilAbController = &ProjectContext::Require<platform::IQuilAbController>(),
         .AwardsManager = awardsInitializer ? awardsInitializer->AwardsManager() : nullptr,
@@ -412,19 +416,19 @@ void DailyChallengeFacade::OnInitialize() {
         .LocalStorage = &ProjectContext::Require<storage::LocalStorage>(),
         .EnabledAutorotation = false,
         .AdapterUi = _adapterUi.get(),
+        // None: nothing in this game gives the events framework's modifiers a badge to show.
+        .ModifierController = nullptr,
         .LevelPreviewProvider = _previews.get(),
         .InitializedCallback = {this, [this] { SetInitialized(); }},
         .CalendarUiSettings = CalendarUiSettingsFor(configGroups.InApps().IsInApp(), core::ScreenUtils::IsTablet(),
                                                     screen.y > 0 ? screen.x / screen.y : 0),
     });
-    _uiController = std::make_unique<DailyChallengeUiController>(*_controller);
-    _uiController->Initialize();
+    _uiController = _controller->Ui();
     DailyChallengeUiController::RegisterCalendarWindow(CalendarEntry());
-    DailyChallengeContext::Bind<DailyChallengeUiController>(_uiController.get());
+    DailyChallengeContext::Bind<DailyChallengeUiController>(_uiController);
     DailyChallengeContext::Bind<DailyChallengeCalendarScreens>(&sCalendarScreens);
 
-    _banners = std::make_unique<DailyChallengeBannersProvider>(*_config.DcSettings);
-    ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_banners);
+    ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
     ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(_config.DcSettings->BannerId().systemId),
                                                                   banners::UiSystem::DailyChallenge);
     modes.RegisterGameModeProvider(GameMode::DailyChallenge,

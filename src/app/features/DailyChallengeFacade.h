@@ -229,7 +229,7 @@ public:
     std::shared_ptr<widgets::QuilWidgetDataPair> CreateWalletWidget(WalletWidgetSetup setup) override;
 
     const DailyChallengeFeatureConfig& FeatureConfig() const { return _config; }
-    daily_challenge::DailyChallengeUiController* UiController() const { return _uiController.get(); }
+    daily_challenge::DailyChallengeUiController* UiController() const { return _uiController; }
     DailyChallengeNotificationAdapter* NotificationAdapter() const { return _notifications.get(); }
     DailyChallengeLevelPreviewProvider* PreviewProvider() const { return _previews.get(); }
     Node* ControllerObject() const { return _controllerObject; }
@@ -250,8 +250,8 @@ private:
     std::unique_ptr<DailyChallengeAdapterUi> _adapterUi;
     std::unique_ptr<DailyChallengeNotificationAdapter> _notifications;
     std::unique_ptr<DailyChallengeLevelPreviewProvider> _previews;
-    std::unique_ptr<daily_challenge::DailyChallengeUiController> _uiController;
-    std::unique_ptr<daily_challenge::DailyChallengeBannersProvider> _banners;
+    /// The module's own, which outlives the facade's use of it.
+    daily_challenge::DailyChallengeUiController* _uiController = nullptr;
 };
 
 }  // namespace veltrix::app

@@ -371,6 +371,8 @@ std::vector<LocalNotificationData> EventsCoreNotificationAdapter::GetNotificatio
 
 EventsCoreFacade::EventsCoreFacade(EventsCoreFeatureConfig config)
     : _config(std::move(config)), _controller(std::make_unique<events::EventsController>()) {
+    // The rate-us and rewarded services reach the event strategies through the game modes, which wait for both; the
+    // awards manager is ready once its initializer is.
     DependsOn<game_data::GameProfileManager, GameModeController, platform::IQuilAppController,
               platform::IConfigController, platform::IQuilAbController, platform::IQuilUtils, net::KNetwork,
               platform::IQuilZendesk, LocalNotificationScheduler, storage::LocalStorage,

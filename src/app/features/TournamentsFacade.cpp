@@ -3,8 +3,6 @@
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
 #include "core/runtime/RoutineManager.h"
-#include "engine/assets/BuiltInAssets.h"
-#include "engine/base/Problems.h"
 #include "engine/text/Font.h"
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/features/IEventsCoreFacade.h"
@@ -39,7 +37,6 @@
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/QuilZendesk.h"
 #include "storage/LocalStorage.h"
-#include "themes/catalog/BuiltInThemes.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
 
@@ -50,17 +47,7 @@ using game_services::GameModeController;
 using tournaments::TournamentsRequestedPopupType;
 
 void OverrideTournamentsTheme(themes::ThemeSettings& theme) {
-    Guarded([&] {
-        const std::optional<std::string> json = BuiltInAssets::ReadText("themes/overrides/tournaments.json");
-        if (!json) throw std::runtime_error("The game's tournaments theme setting is missing");
-        themes::ThemeTable own = themes::ParseThemeTable("", *json);
-        const auto target = std::ranges::find(theme.settings, "Tournaments", &themes::ThemeTable::settingName);
-        if (target == theme.settings.end()) {
-            theme.settings.push_back(game_services::ThemeSettingOverride(std::move(own), nullptr));
-        } else {
-            *target = game_services::ThemeSettingOverride(std::move(own), &*target);
-        }
-    });
+    game_services::OverrideThemeSetting(theme, "Tournaments", "themes/overrides/tournaments.json");
 }
 
 tournaments::TournamentsSettings TournamentsGameSettings() {
@@ -209,6 +196,8 @@ void TournamentsFacade::OnInitialize() {
              .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled,
              .widgetSetup = _config.WidgetSetup}),
         _config.Settings);
+    // Switched off, the module builds none of its parts, so there is nothing to register: the game then meets the
+    // tournaments as it meets the dummy facade.
     if (_controller->IsEnabled()) {
         // The leaderboards, calibration and nickname windows reach the module through its UI controller.
         tournaments::ITournamentsScreensHost::Set(_controller->UiController());

@@ -65,6 +65,7 @@ void CameraMoveController::OnDisable() {
 // Limits
 
 void CameraMoveController::ApplyDensityScale(float scale) {
+    _cellSize = scale;
     _zoomInMax = _settings.zoomInMax * scale;
     _zoomOutMax = _settings.zoomOutMax * scale;
     _defaultOrthographicSize = _baseDefaultOrthographicSize * scale;

@@ -42,6 +42,14 @@ public:
     float ZoomInMax() const { return _zoomInMax; }
     float ZoomOutMax() const { return _zoomOutMax; }
     float CurrentOrthoSize() const { return _camera->OrthographicSize(); }
+    /// The camera's size as it was made, before any density scale: the view that a level starts from.
+    float BaseDefaultOrthoSize() const { return _baseDefaultOrthographicSize; }
+    /// The closest zoom, before any density scale.
+    float BaseZoomInMax() const { return _settings.zoomInMax; }
+    /// In board units, as the board last set it.
+    Vec2 FieldSize() const { return _fieldSize; }
+    /// One cell in board units: the density scale last applied.
+    float CellSize() const { return _cellSize; }
 
 private:
     void OnEnable() override;
@@ -76,6 +84,7 @@ private:
     float _zoomRadiusFactor = 0;
 
     Vec2 _fieldSize{10, 13};
+    float _cellSize = 1;
     /// How far beyond the field's edge the view may reach.
     float _extraLimit = 8;
     /// How far from the centre the camera may go.

@@ -1,6 +1,9 @@
 #include "board/picture/BoardPresentation.h"
 
+#include <algorithm>
+
 #include "board/GameBoard.h"
+#include "board/camera/CameraMoveController.h"
 #include "board/setup/BoardLevel.h"
 #include "board_view/effects/BoardFinishAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -36,8 +39,24 @@ float BoardPresentation::CalculateAppearOrthoSize() const {
     return _level.field.CellSize() * rect.y / 2 * std::max(cellsPerPoint.x, cellsPerPoint.y);
 }
 
+float BoardPresentation::CalculateFittedOrthoSize() const {
+    const CameraMoveController& cameraMove = *_level.stage.cameraMove;
+    const float cell = _level.field.CellSize();
+    const float start = cameraMove.BaseDefaultOrthoSize() * cell;
+    const float whole = CalculateAppearOrthoSize();
+    if (whole <= 0 || whole >= start) return start;
+    // Half a cell of room on each side, as the size that shows the whole field leaves none.
+    const Vec2 field(_level.field.Size());
+    const float roomy = whole * std::max((field.x + 1) / field.x, (field.y + 1) / field.y);
+    return std::clamp(roomy, cameraMove.BaseZoomInMax() * cell, start);
+}
+
 Tween BoardPresentation::PlayCameraAppearAnimation() {
     Camera* camera = _level.stage.camera;
+    // A field that the camera's own view holds with room to spare opens as large as the closest zoom allows; at the
+    // camera's size a small field filled a corner of a tablet. A larger one opens at that size, after a look at the
+    // whole.
+    camera->SetOrthographicSize(CalculateFittedOrthoSize());
     const float restSize = camera->OrthographicSize();
     const float appearSize = CalculateAppearOrthoSize();
     if (appearSize <= restSize * kZoomThreshold) return {};
@@ -103,6 +122,8 @@ void BoardPresentation::RestoreInitialArrowGeometry(std::span<const levels::Arro
         if (positions.size() < 4) continue;
         const auto body = levels::ArrowBody::FromPositions(positions, field.State().Modifiers());
         board_view::Polyline path;
+        // A body that passes through a portal comes in chunks, one each side; a break between them keeps the line
+        // from crossing the board from one mouth to the other.
         for (const levels::CornerChunk& chunk : body.Chunks()) {
             if (path.Count() > 0) path.breaks.push_back(path.Count());
             for (const Vec2Int& corner : chunk) path.points.push_back(field.GridToLocal(corner));
@@ -122,6 +143,8 @@ void BoardPresentation::PrepareMiniature() {
     for (ArrowController* arrow : _level.field.Arrows()) {
         tween::Kill(arrow);
         arrow->SetState(ArrowState::Default);
+        // Unseen until the win screen's appear gives each arrow its state's colour; an opaque colour here would
+        // flash in the picture before the arrows grow.
         arrow->SetColor(Color::Clear());
         // A launch by the tail, or the magic stick, has changed how its halves are coloured.
         arrow->Model().SetHalfColorsReversed(false);

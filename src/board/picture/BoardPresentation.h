@@ -26,6 +26,8 @@ public:
 
 private:
     float CalculateAppearOrthoSize() const;
+    /// The size a level opens at: the camera's own, or closer for a field that it holds with room to spare.
+    float CalculateFittedOrthoSize() const;
     /// A look at the whole of a field that does not fit the view; empty for one that does.
     Tween PlayCameraAppearAnimation();
     void OnLevelAppeared();

@@ -6,7 +6,11 @@ namespace veltrix::board {
 
 struct BoardLevel;
 
-/// Moves bound arrows as one: a group leaves together or bounces together, always head first.
+/// Moves bound arrows as one: a group leaves together or bounces together, always head first. The questions about a
+/// group live in the board rules, which the hints, the moves list and the level checks ask without a board: the live
+/// bundle is `BoardState::GetLiveBundle`, its blocked member `FindFirstBlockedMember`, whether it can go
+/// `IsArrowReleasable`, an arrow with all its members `BoardField::WithBundle`, and one arrow a bundle for the magic
+/// stick `MagicStick::GetCandidates`.
 class BindedArrowsController {
 public:
     explicit BindedArrowsController(BoardLevel& level) : _level(level) {}

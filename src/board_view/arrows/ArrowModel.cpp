@@ -74,6 +74,8 @@ void ArrowModel::FlipDirection() {
     std::swap(_head, _tail);
     _isFlipped = !_isFlipped;
     _halfColorsReversed = !_halfColorsReversed;
+    // The drawn breaks are flipped with the points: the old ones would mark the wrong step as the jump until the
+    // arrow next moves.
     _path = _restPath;
     MarkDirty();
 }

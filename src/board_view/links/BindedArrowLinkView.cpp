@@ -110,6 +110,7 @@ void BindedArrowLinkView::LateUpdate() {
     const bool isBent = HasBentArcPath();
     const float stretch = (isBent ? _arcPath.Line().Length() : glm::distance(a, b)) - _restDistance;
     const bool isOverstretched = !_mistakeMode && stretch > _settings.maxDistance;
+    // A snapped link never shows its arc again, even when its ends come back within reach.
     const bool isConnected = stretch > kMinVisibleStretch && !isOverstretched && !_isBroken;
 
     const bool startsStars =

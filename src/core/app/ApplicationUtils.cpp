@@ -30,6 +30,8 @@ struct ContentFolders {
 std::recursive_mutex sMutex;
 ContentFolders sFolders;
 
+/// Kept from its first use, so a later `DataFolderName` moves nothing; worked out again only for another persistent
+/// folder, which a run never has, so that each test's content stays in its own.
 std::string CachedContentFolder(std::string ContentFolders::* folder, std::string_view name) {
     const std::scoped_lock lock(sMutex);
     if (std::string persistent = ApplicationUtils::PersistentDirectory(); persistent != sFolders.persistent) {
@@ -53,6 +55,8 @@ std::string ApplicationUtils::AssetsDirectory() {
     return Path::Combine(Path::GetDirectoryName(Path::GetFullPath(PersistentDirectory())), DataFolderName());
 }
 
+// The save folders are worked out afresh: they follow the persistent folder, which a run never moves, so only a test
+// that gives each case a folder of its own sees a difference.
 std::string ApplicationUtils::SaveDirectory() {
     return Path::Combine(PersistentDirectory(), "save");
 }

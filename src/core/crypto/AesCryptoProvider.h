@@ -14,7 +14,8 @@ protected:
     Bytes Encrypt(ByteView clearData, const Key& key, const Iv& iv) const override;
 };
 
-/// Rijndael with a 128-bit block is AES.
+/// Rijndael with a 128-bit block is AES, with the same key and IV from the same password and salt, so one class
+/// serves both names and their output is the same.
 using RijndaelCryptoProvider = AesCryptoProvider;
 
 }  // namespace veltrix::core

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-// One component of a node's world position or local scale.
+// One component of a node's world position or local scale. Nodes lie in the plane, so there are no z forms.
 namespace veltrix::core {
 
 inline void SetPositionX(Node* node, float x) {

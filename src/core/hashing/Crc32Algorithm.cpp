@@ -28,6 +28,8 @@ std::array<uint8_t, kCrcSize> LittleEndian(uint32_t crc) {
 
 }  // namespace
 
+// zlib's CRC-32 is this one, polynomial and inversions alike, and it already takes many bytes a step; a table set of
+// our own would only repeat it.
 uint32_t Crc32Algorithm::Append(uint32_t initial, ByteView input) {
     // zlib reads a null buffer as a request for the starting value.
     if (input.empty()) return initial;

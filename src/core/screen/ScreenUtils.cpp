@@ -21,6 +21,8 @@ struct ScreenState : Object {
     /// At the last reported turn. The whole size, because a window can change its shape by its width alone.
     Vec2Int reportedSize;
     std::shared_ptr<IDeviceOrientationListener> orientationListener;
+    /// The listener reports to this state.
+    bool isListening = false;
     std::shared_ptr<ISafeAreaDetector> safeAreaDetector;
     std::shared_ptr<IDeviceTypeDetector> deviceTypeDetector;
     Event<ScreenOrientation> orientationChanged;
@@ -33,7 +35,32 @@ struct ScreenState : Object {
         orientationChanged.Raise(orientation);
     }
 
-    void OnTurned(ScreenOrientation orientation) { RoutineManager::StartCor(RaiseOnceResized(orientation)); }
+    void OnTurned(ScreenOrientation orientation) {
+        // The last handlers may have died without unsubscribing.
+        if (!orientationChanged.HasSubscribers()) return StopListening();
+        RoutineManager::StartCor(RaiseOnceResized(orientation));
+    }
+
+    void Listen() {
+        if (isListening) return;
+        if (!orientationListener) orientationListener = std::make_shared<DeviceOrientationListener>();
+        reportedSize = Screen::Metrics().size;
+        isListening = true;
+        orientationListener->Subscribe({this, &ScreenState::OnTurned});
+    }
+
+    void StopListening() {
+        if (!std::exchange(isListening, false)) return;
+        orientationListener->Unsubscribe();
+    }
+
+    void ListenWhileHandled() {
+        if (orientationChanged.HasSubscribers()) {
+            Listen();
+        } else {
+            StopListening();
+        }
+    }
 };
 
 ScreenState& State() {
@@ -139,15 +166,33 @@ void ScreenUtils::SetDeviceTypeDetector(std::shared_ptr<IDeviceTypeDetector> det
 
 void ScreenUtils::SetOrientationListener(std::shared_ptr<IDeviceOrientationListener> listener) {
     ScreenState& state = State();
-    if (state.orientationListener) state.orientationListener->Unsubscribe();
+    state.StopListening();
     state.orientationListener = std::move(listener);
-    state.reportedSize = Screen::Metrics().size;
-    if (state.orientationListener) state.orientationListener->Subscribe({&state, &ScreenState::OnTurned});
+    state.ListenWhileHandled();
 }
 
-Event<ScreenOrientation>& ScreenUtils::OrientationChanged() {
-    if (!State().orientationListener) SetOrientationListener(std::make_shared<DeviceOrientationListener>());
-    return State().orientationChanged;
+OrientationChangedEvent& ScreenUtils::OrientationChanged() {
+    static OrientationChangedEvent event;
+    return event;
+}
+
+void OrientationChangedEvent::Subscribe(Handler handler) {
+    State().orientationChanged.Subscribe(std::move(handler));
+    State().ListenWhileHandled();
+}
+
+void OrientationChangedEvent::Unsubscribe(const Handler& handler) {
+    State().orientationChanged.Unsubscribe(handler);
+    State().ListenWhileHandled();
+}
+
+void OrientationChangedEvent::UnsubscribeAll(const Owner& owner) {
+    State().orientationChanged.UnsubscribeAll(owner);
+    State().ListenWhileHandled();
+}
+
+bool OrientationChangedEvent::HasSubscribers() const {
+    return State().orientationChanged.HasSubscribers();
 }
 
 Event<TypeOfMobileDevice>& ScreenUtils::DeviceTypeChanged() {

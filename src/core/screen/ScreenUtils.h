@@ -15,6 +15,27 @@ namespace veltrix::core {
 class IDeviceOrientationListener;
 class ISafeAreaDetector;
 
+/// The screen's turns. The device's orientation listener is subscribed only while a handler is: the first handler
+/// subscribes it, and removing the last unsubscribes it.
+class OrientationChangedEvent {
+public:
+    using Handler = Callback<ScreenOrientation>;
+
+    void Subscribe(Handler handler);
+    template <class Target, class Function>
+    void Subscribe(const Target& owner, Function function) {
+        Subscribe(Handler(owner, std::move(function)));
+    }
+    void Unsubscribe(const Handler& handler);
+    template <class Target, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Unsubscribe(const Target& owner, Method method) {
+        Unsubscribe(Handler(owner, method));
+    }
+    void UnsubscribeAll(const Owner& owner);
+    bool HasSubscribers() const;
+};
+
 /// The device class, the screen's aspect and its safe area. Pixels count from the lower left. Main thread only.
 class ScreenUtils {
 public:
@@ -60,7 +81,7 @@ public:
     static void SetOrientationListener(std::shared_ptr<IDeviceOrientationListener> listener);
 
     /// Raised once the screen has its new size.
-    static Event<ScreenOrientation>& OrientationChanged();
+    static OrientationChangedEvent& OrientationChanged();
     static Event<TypeOfMobileDevice>& DeviceTypeChanged();
     static Event<float>& AspectChanged();
 };

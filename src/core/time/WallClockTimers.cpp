@@ -16,6 +16,12 @@ TimeSpan Remaining(const WallClockTimerPtr& timer) {
     return timer->TargetTime() - (timer->IsUtc() ? KTime::UtcNow() : KTime::Now());
 }
 
+/// When to look at the timer again: a local target comes an hour sooner in real time than the wall clock says when
+/// summer time starts on the way, and the engine must be awake then.
+TimeSpan NextLook(const WallClockTimerPtr& timer) {
+    return std::min(Remaining(timer), KTime::Until(timer->TargetTime(), timer->IsUtc()));
+}
+
 }  // namespace
 
 WallClockTimers* WallClockTimers::Instance() {
@@ -32,7 +38,7 @@ WallClockTimerPtr WallClockTimers::SetupTimer(DateTime target, Action callback, 
         timer->_callback();
         return nullptr;
     }
-    Engine::RequestFrame(Remaining(timer).TotalSeconds());
+    Engine::RequestFrame(NextLook(timer).TotalSeconds());
     return _timers.emplace_back(std::move(timer));
 }
 
@@ -69,7 +75,7 @@ void WallClockTimers::Update() {
     if (std::ranges::any_of(_timers, due)) UpdateAllTimers();
     if (_timers.empty()) return;
     TimeSpan next{std::numeric_limits<int64_t>::max()};
-    for (const WallClockTimerPtr& timer : _timers) next = std::min(next, Remaining(timer));
+    for (const WallClockTimerPtr& timer : _timers) next = std::min(next, NextLook(timer));
     Engine::RequestFrame(next.TotalSeconds());
 }
 

@@ -8,13 +8,14 @@
 namespace veltrix::desktop {
 namespace {
 
-/// Languages, the launch link, the install date and the notification permission.
+/// Languages and culture, the launch link, the install date and the notification permission.
 class UtilsModule : public NativeModule {
 public:
     explicit UtilsModule(DesktopPlatform& host)
         : NativeModule(host, platform::AndroidModule::QuilUtils), _link(host.Options().launchLink) {
         Accept({"SetStatusBarStyle"});
         Method("GetPreferredLanguages", [this] { return Languages(); });
+        Method("GetCurrentCulture", [this] { return Culture(); });
         Method("GetIsDarkMode", [this] { return Settings().value("dark_mode", false); });
         Method("GetDeviceScale", [] { return Screen::Scale(); });
         Method("GetLaunchParameters", [this] { return ToText(Settings().value("launch_parameters", Json::object())); });
@@ -36,6 +37,16 @@ private:
                 {{"Code", locale.code}, {"Country", locale.country}, {"Variant", ""}, {"Script", locale.script}});
         }
         return ToText({{"Languages", languages}});
+    }
+
+    /// The culture that the device's own screens use, as a tag ("en-GB"): that of its most preferred language.
+    std::string Culture() const {
+        const Locale locale = Locale::Preferred(Settings().value("language", _platform.Options().language)).front();
+        std::string tag = locale.code;
+        for (const std::string& part : {locale.script, locale.country}) {
+            if (!part.empty()) tag += '-' + part;
+        }
+        return tag;
     }
 
     /// In milliseconds. Nothing records an installation here, so the first run counts as one.

@@ -1,5 +1,7 @@
 #include "engine/host/SimulatedDevice.h"
 
+#include <algorithm>
+
 namespace veltrix::engine {
 namespace {
 
@@ -13,6 +15,10 @@ constexpr float kStatusBarPoints = 24;
 constexpr float kCutOutPoints = 44;
 constexpr float kGestureBarPoints = 16;
 
+// Short side, then long side, in points.
+const Vec2 kSmallestPhone{320, 568};
+const Vec2 kSmallestTablet{600, 960};
+
 Vec2 ShortThenLong(Vec2Int size) {
     return {std::min(size.x, size.y), std::max(size.x, size.y)};
 }
@@ -20,8 +26,13 @@ Vec2 ShortThenLong(Vec2Int size) {
 }  // namespace
 
 ScreenMetrics SimulatedDevice::MetricsFor(Vec2Int pixels) const {
-    const Vec2 scales = ShortThenLong(pixels) / ShortThenLong(_points);
-    return Describe(pixels, std::min(scales.x, scales.y));
+    const Vec2 side = ShortThenLong(pixels);
+    const Vec2 scales = side / ShortThenLong(_points);
+    // A window made smaller than the device keeps a pixel a point, so that its text stays readable, down to the
+    // smallest device of its class that the game is laid out for; only below that do the points shrink.
+    const Vec2 smallest = IsTablet() ? kSmallestTablet : kSmallestPhone;
+    const float least = std::min({1.0f, side.x / smallest.x, side.y / smallest.y});
+    return Describe(pixels, std::max(std::min(scales.x, scales.y), least));
 }
 
 ScreenMetrics SimulatedDevice::MetricsAtScale(float scale) const {

@@ -14,7 +14,8 @@ public:
     bool IsTablet() const { return std::min(_points.x, _points.y) >= kTabletShortSide; }
     void Turn() { std::swap(_points.x, _points.y); }
 
-    /// Its display when shown in that many pixels, either way up. The density follows, so its class stays the same.
+    /// Its display when shown in that many pixels, either way up: the device grows to fill a larger window and keeps
+    /// its points in a smaller one while the class's smallest device fits. Its class stays the same.
     ScreenMetrics MetricsFor(Vec2Int pixels) const;
     ScreenMetrics MetricsAtScale(float scale) const;
 

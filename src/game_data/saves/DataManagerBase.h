@@ -49,6 +49,8 @@ class DataManagerBaseWithNotify : public DataManagerBase<Record, Wrapper> {
 public:
     using DataManagerBase<Record, Wrapper>::DataManagerBase;
 
+    /// A subscriber holds the manager it listens to, so the name alone is sent. Game state and its events live on the
+    /// main thread, and so does every subscription.
     Event<std::string_view> PropertyChanged;
 
 protected:

@@ -46,10 +46,17 @@ void MechanicProgressDataProvider::Refresh() {
     const auto completed = static_cast<int32_t>(_gameProfileManager->GetLevelsCompleted(GameMode::Default));
     if (completed < kMinLevelsToShow) return;
 
-    const int32_t segmentStart = std::max(0, _tutorialDataProvider->LastTutorialShownInLevel());
-    const std::vector<const MechanicMilestone*> unseen = UnseenMilestones(segmentStart);
+    const int32_t lastTutorial = std::max(0, _tutorialDataProvider->LastTutorialShownInLevel());
+    const std::vector<const MechanicMilestone*> unseen = UnseenMilestones(lastTutorial);
     if (unseen.empty()) return;
     const MechanicMilestone& target = *unseen[0];
+    // A mechanic can be taught outside the core sequence (a daily puzzle, an event level); that must not restart
+    // the way to a target not yet reached, so the segment then begins no later than the milestone before it.
+    const bool isTargetReached = std::ranges::any_of(target.mechanics, [&](levels::ArrowMechanic mechanic) {
+        return _tutorialDataProvider->IsTutorialCompleted(mechanic);
+    });
+    const int32_t segmentStart =
+        isTargetReached ? lastTutorial : std::min(lastTutorial, PreviousMilestoneIndex(target.sequenceIndex));
     if (unseen.size() > 1) {
         _nextTargetMechanic = unseen[1]->mechanics.front();
         _nextSegmentLength = unseen[1]->sequenceIndex - target.sequenceIndex;
@@ -73,6 +80,14 @@ std::vector<const MechanicMilestone*> MechanicProgressDataProvider::UnseenMilest
         }
     }
     return unseen;
+}
+
+int32_t MechanicProgressDataProvider::PreviousMilestoneIndex(int32_t sequenceIndex) const {
+    int32_t previous = 0;
+    for (const MechanicMilestone& milestone : _levelsWrapper->Milestones()) {
+        if (milestone.sequenceIndex < sequenceIndex) previous = std::max(previous, milestone.sequenceIndex);
+    }
+    return previous;
 }
 
 float MechanicProgressDataProvider::ProgressAt(int32_t levelsWon) const {

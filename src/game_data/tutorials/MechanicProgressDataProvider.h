@@ -29,6 +29,7 @@ public:
 private:
     void OnInitialize() override;
     std::vector<const MechanicMilestone*> UnseenMilestones(int32_t firstIndex) const;
+    int32_t PreviousMilestoneIndex(int32_t sequenceIndex) const;
     float ProgressAt(int32_t levelsWon) const;
 
     Ref<GameProfileManager> _gameProfileManager;

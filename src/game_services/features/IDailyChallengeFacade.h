@@ -15,7 +15,8 @@ class UiSceneSettingsBase;
 
 namespace veltrix::game_services {
 
-/// The game's side of the daily challenge. Every getter gives null while the feature is off.
+/// The game's side of the daily challenge. Every getter gives null while the feature is off. Its feature config is
+/// the composition root's own type: what others need of it, the Game scene's windows, is offered here instead.
 class IDailyChallengeFacade : public IAwardsFeature, public awards::IAwardsAdapterChallenges {
 public:
     virtual daily_challenge::DailyChallengeController* DailyChallengeController() const = 0;

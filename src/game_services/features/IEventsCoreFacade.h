@@ -14,7 +14,8 @@ class SubControllerPublicApi;
 
 namespace veltrix::game_services {
 
-/// The game's side of the events framework. Every getter gives null when the game is built without it.
+/// The game's side of the events framework. Every getter gives null when the game is built without it. Its feature
+/// config is the composition root's own type, so only the facade itself offers it.
 class IEventsCoreFacade : public IAwardsFeature {
 public:
     virtual events::SubControllerPublicApi* PublicApi() const = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "themes/catalog/ThemeTable.h"
+#include "themes/catalog/ThemesCatalog.h"
 
 namespace veltrix::game_services {
 
@@ -13,5 +16,9 @@ inline themes::ThemeTable ThemeSettingOverride(themes::ThemeTable own, const the
     }
     return own;
 }
+
+/// Puts the game's built-in `file` over the theme's setting named `target`, as one setting; without that setting
+/// the game's stands alone. A missing or broken file is reported and changes nothing.
+void OverrideThemeSetting(themes::ThemeSettings& theme, std::string_view target, std::string_view file);
 
 }  // namespace veltrix::game_services

@@ -322,6 +322,8 @@ private:
     bool CachePicture(const std::string& path, uint32_t crc, bool lastTry);
     void LoadSprite(uint32_t awardId, AwardResourceType kind, Callback<const SpritePtr&> onSuccess, Action onFailed);
     void OnSpriteLoaded(const std::string& path, const BundlePtr& bundle);
+    /// To a waiter that is still there; else the use counted for it is given back.
+    void Deliver(const Callback<const SpritePtr&>& onSuccess, const SpritePtr& sprite);
     void OnSpriteLoadFailed(const std::string& path);
     void FailSpriteRequest(const std::string& path);
     std::string Text(std::string_view key) const;

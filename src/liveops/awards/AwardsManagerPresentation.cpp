@@ -339,7 +339,8 @@ bool AwardsManager::CachePicture(const std::string& path, uint32_t crc, bool las
 }
 
 void AwardsManager::ProvideSprite(uint32_t awardId, AwardResourceType kind, SpriteCallback callback) {
-    LoadSprite(awardId, kind, {this, [callback, awardId](const SpritePtr& sprite) { callback(awardId, sprite); }},
+    LoadSprite(awardId, kind,
+               {callback.Lifetime(), [callback, awardId](const SpritePtr& sprite) { callback(awardId, sprite); }},
                {this, [callback, awardId] { callback(awardId, nullptr); }});
 }
 
@@ -350,7 +351,8 @@ void AwardsManager::ProvideSprite(uint32_t awardId, AwardResourceType kind, Call
 
 void AwardsManager::GetAwardSpriteAsync(uint32_t awardId, AwardType type, AwardResourceType kind,
                                         SpriteCallback callback, bool) {
-    LoadSprite(awardId, kind, {this, [callback, awardId](const SpritePtr& sprite) { callback(awardId, sprite); }},
+    LoadSprite(awardId, kind,
+               {callback.Lifetime(), [callback, awardId](const SpritePtr& sprite) { callback(awardId, sprite); }},
                {this, [this, callback, awardId, type] {
                     AwardLoadFail.Raise(type, awardId);
                     callback(awardId, nullptr);
@@ -360,7 +362,8 @@ void AwardsManager::GetAwardSpriteAsync(uint32_t awardId, AwardType type, AwardR
 void AwardsManager::GetAwardSpriteAsync(const AwardPtr& award, AwardResourceType kind,
                                         Callback<const AwardPtr&, const SpritePtr&> callback, bool) {
     if (!award) return;
-    LoadSprite(award->awardId, kind, {this, [callback, award](const SpritePtr& sprite) { callback(award, sprite); }},
+    LoadSprite(award->awardId, kind,
+               {callback.Lifetime(), [callback, award](const SpritePtr& sprite) { callback(award, sprite); }},
                {this, [this, callback, award] {
                     AwardLoadFail.Raise(award->type, award->awardId);
                     callback(award, nullptr);
@@ -381,7 +384,7 @@ void AwardsManager::LoadSprite(uint32_t awardId, AwardResourceType kind, Callbac
             loaded->second ? _loadedSpritesUsages.find(loaded->second.get()) : _loadedSpritesUsages.end();
         if (usages != _loadedSpritesUsages.end()) {
             ++usages->second;
-            onSuccess(loaded->second);
+            Deliver(onSuccess, loaded->second);
             return;
         }
         _loadedSprites.erase(loaded);
@@ -454,11 +457,21 @@ void AwardsManager::OnSpriteLoaded(const std::string& path, const BundlePtr& bun
         _loadedSprites[path] = sprite;
         _spritesGivenUp.erase(path);
         _loadedSpritesUsages[sprite.get()] += request->subscribers;
-        for (const Callback<const SpritePtr&>& success : request->onSuccess) success(sprite);
+        for (const Callback<const SpritePtr&>& success : request->onSuccess) Deliver(success, sprite);
     } catch (const std::exception&) {
         _kvcsContentProvider->InvalidateContent(path);
         if (bundle) bundle->Unload();
         FailSpriteRequest(path);
+    }
+}
+
+void AwardsManager::Deliver(const Callback<const SpritePtr&>& onSuccess, const SpritePtr& sprite) {
+    // Each waiter was counted as a user; one that has gone since, such as a closed screen's icon, gives its use back
+    // here, or the picture would stay loaded for the rest of the run.
+    if (onSuccess) {
+        onSuccess(sprite);
+    } else {
+        ReleaseSprite(sprite);
     }
 }
 

@@ -27,7 +27,8 @@ protected:
     }
 };
 
-/// Where the features leave their providers for the main menu.
+/// Where the features leave their providers for the main menu. The menu takes its own copy of the list when it
+/// starts, which is the snapshot a cached array would give, so the registry keeps none.
 class BannersProvidersRegistry final : public Object {
 public:
     void Add(IBannersProvider& provider) { _providers.emplace_back(provider); }

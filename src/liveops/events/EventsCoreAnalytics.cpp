@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Enum.h"
+#include "liveops/events/DictionaryExt.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/StringExt.h"
 #include "platform/analytics/TolvaneAnalytics.h"
@@ -20,16 +21,10 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-}  // namespace
-
-void EventsCoreAnalytics::GameHandledExceptionInternal(std::string_view source, ExceptionReason reason,
-                                                       std::string_view subject, std::string_view message) {
-    GameHandledException(kModuleName, kModuleVersion, source, EnumName(reason), subject, message);
-}
-
-void EventsCoreAnalytics::GameHandledException(std::string_view module, std::string_view version,
-                                               std::string_view source, std::string_view reason,
-                                               std::string_view subject, std::string_view message) {
+/// `caller` is the sender's own name, which the wrapper's reports of a bad event name carry.
+void SendHandledException(std::string_view module, std::string_view version, std::string_view source,
+                          std::string_view reason, std::string_view subject, std::string_view message,
+                          std::string_view caller) {
     AnalyticsParams params{{"module", std::string(module)},
                            {"version", std::string(version)},
                            {"source", StringExt::Truncate(source, StringExt::kDefaultMaxLength, true)},
@@ -37,7 +32,21 @@ void EventsCoreAnalytics::GameHandledException(std::string_view module, std::str
     if (!subject.empty()) params.emplace_back("object", std::string(subject));
     if (!message.empty())
         params.emplace_back("message", StringExt::Truncate(message, StringExt::kDefaultMaxLength, false));
-    TolvaneAnalytics::SendEvent("game_handled_exception", params, "GameHandledException");
+    TolvaneAnalytics::SendEvent("game_handled_exception", params, caller);
+}
+
+}  // namespace
+
+void EventsCoreAnalytics::GameHandledExceptionInternal(std::string_view source, ExceptionReason reason,
+                                                       std::string_view subject, std::string_view message) {
+    SendHandledException(kModuleName, kModuleVersion, source, EnumName(reason), subject, message,
+                         "GameHandledExceptionInternal");
+}
+
+void EventsCoreAnalytics::GameHandledException(std::string_view module, std::string_view version,
+                                               std::string_view source, std::string_view reason,
+                                               std::string_view subject, std::string_view message) {
+    SendHandledException(module, version, source, reason, subject, message, "GameHandledException");
 }
 
 void EventsCoreAnalytics::DownloadError(uint32_t eventId, std::string_view typeName, std::string_view subject,
@@ -84,12 +93,7 @@ namespace {
 /// The extras after the event's own parameters; an extra of the same name loses.
 void SendWithExtras(std::string_view name, AnalyticsParams params, const AnalyticsParams& extras,
                     std::string_view caller) {
-    for (const auto& extra : extras) {
-        if (std::ranges::none_of(params, [&](const auto& own) { return own.first == extra.first; })) {
-            params.push_back(extra);
-        }
-    }
-    TolvaneAnalytics::SendEvent(name, params, caller);
+    TolvaneAnalytics::SendEvent(name, DictionaryExt::AddRange(params, extras), caller);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ private:
     const IEventCoreSceneProcessor* _processor = nullptr;
 };
 
+/// The win-screen widgets' parts are the kit's own templates, which each event type's widget provider names itself:
+/// no build of the game would set other ones, so they are not settings here.
 struct EventCoreSettingsUi {
     bool isOverrideSorting = false;
     int32_t sortingIndex = 0;
@@ -100,6 +102,7 @@ struct EventCoreSettingsUi {
     uint32_t bannerSystemId = 1000;
 };
 
+/// Avatars take no settings in this game, so there is nothing to check.
 struct EventCoreSettingsAvatars {};
 
 /// A bundle package built into the game for development, standing in for a downloaded one.

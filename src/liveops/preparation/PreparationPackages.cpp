@@ -534,6 +534,8 @@ void PackagesController::Clear() {
     if (events::SubControllerPackages* packages = Framework()) {
         for (const auto* list : {&_data.PackagesCurrent(), &_data.PackagesUpdate()}) {
             for (const MasterConfigEventPackage& package : *list) {
+                // A package that another event also names stays: removing it would take that event's files away
+                // while it runs, and they would download again.
                 if (_controller.Processor().IsPackageShared(package, EventId())) continue;
                 packages->AbortDownloadPackage(&package);
                 packages->RemovePackage(&package);

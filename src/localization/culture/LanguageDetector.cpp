@@ -24,4 +24,8 @@ LanguageList LanguageDetector::GetLanguages() const {
     return languages;
 }
 
+std::string LanguageDetector::GetCurrentCulture() const {
+    return _quilUtils->GetCurrentCulture();
+}
+
 }  // namespace veltrix::localization

@@ -19,6 +19,8 @@ public:
     virtual CodeList GetLocalizationCodes() const = 0;
     /// In lower case.
     virtual LanguageList GetLanguages() const = 0;
+    /// The culture of the device's own screens as a tag, "en-GB"; empty when unknown.
+    virtual std::string GetCurrentCulture() const = 0;
 };
 
 /// Asks the device.
@@ -28,6 +30,7 @@ public:
 
     CodeList GetLocalizationCodes() const override;
     LanguageList GetLanguages() const override;
+    std::string GetCurrentCulture() const override;
 
 private:
     Ref<platform::IQuilUtils> _quilUtils;

@@ -32,6 +32,8 @@ public:
     virtual std::string GetSeparator(SeparatorType separator) const = 0;
     virtual std::optional<std::string> TryGetValue(const std::string& key) const = 0;
     virtual std::string GetActualFileCode() const { return {}; }
+    /// The culture of the device's own screens, "en-GB", whatever language the texts are in; empty when unknown.
+    virtual std::string GetDeviceCulture() const { return {}; }
     virtual CodeList GetAllFileCodes() const { return {}; }
 };
 

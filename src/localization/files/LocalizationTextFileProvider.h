@@ -38,6 +38,9 @@ public:
     }
     std::optional<std::string> TryGetValue(const std::string& key) const override { return TryGetValueByKey(key); }
     std::string GetActualFileCode() const override { return _actualFileCode; }
+    std::string GetDeviceCulture() const override {
+        return _languageDetector ? _languageDetector->GetCurrentCulture() : std::string();
+    }
     CodeList GetAllFileCodes() const override;
 
 protected:

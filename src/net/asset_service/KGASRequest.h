@@ -13,6 +13,7 @@ public:
     explicit KGASRequest(uint64_t id) : _id(id) {}
 
     uint64_t Id() const { return _id; }
+    /// Only `OnFinished` sets it, and nothing clears it, so it has no setter.
     bool IsFinished() const { return _isFinished; }
 
     void OnFinished() {

@@ -16,6 +16,8 @@ using ResourceBytesMap = std::map<std::string, Bytes>;
 using ResourcePathMap = std::map<std::string, std::string>;
 
 /// One request on its way through `ResourceRequests`.
+/// A copy is a clone: the callbacks are shared and the ids copied, which nobody can tell from shared ids, since no
+/// request changes its list after it is made; a retry sets a list of its own.
 struct RequestResourceModel {
     ResourceIds resourcesId;
     /// For each resource that arrives, with all that have arrived so far.

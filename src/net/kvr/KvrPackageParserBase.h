@@ -29,7 +29,7 @@ public:
     std::optional<Bytes> ResourceBytes(std::string_view name) const;
     std::optional<Bytes> ResourceBytes(uint32_t hash) const;
 
-    /// The body as UTF-8 text.
+    /// The body as UTF-8 text: the packer writes text in no other encoding, so none is asked for.
     std::optional<std::string> TryGetResourceString(std::string_view name) const;
     std::optional<std::string> TryGetResourceString(uint32_t hash) const;
 

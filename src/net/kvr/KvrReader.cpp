@@ -124,6 +124,8 @@ Bytes KvrReader::ReadBody(const KVRResourceHeader& resource) const {
     const uint64_t start = DataOffset() + resource.offset;
     const size_t length = resource.length;
     Bytes body = _header.dataType == KVRDataType::Compressed ? Inflate(start, length) : Copy(start, length);
+    // A body cut short is refused by every reader rather than handed on with a zero-filled tail: a level or a string
+    // table with zeros for its end would read as something else, and a refused package is fetched again.
     if (body.size() != length) {
         Fail("read bytes count not equals to required for resource. read: {}, req: {}", body.size(), length);
     }

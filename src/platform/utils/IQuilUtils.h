@@ -47,6 +47,8 @@ public:
 
     /// The most preferred first.
     virtual std::vector<Language> GetDevicePreferredLanguages() const = 0;
+    /// The culture of the device's own user interface as a tag, "en-GB"; empty when the device cannot tell.
+    virtual std::string GetCurrentCulture() const = 0;
     /// The answer comes through `RequestForNotificationsResult`.
     virtual void RequestPermissionForNotifications() = 0;
     /// In pixels, on this platform.

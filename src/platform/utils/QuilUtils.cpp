@@ -81,6 +81,12 @@ std::vector<Language> QuilUtils::GetDevicePreferredLanguages() const {
     return languages;
 }
 
+std::string QuilUtils::GetCurrentCulture() const {
+    // Older modules lack the call; the caller then takes its own default.
+    if (!AndroidInvoker::IsMethodAvailable(AndroidModule::QuilUtils, "GetCurrentCulture")) return {};
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetCurrentCulture");
+}
+
 void QuilUtils::RequestPermissionForNotifications() {
     AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "RequestNotificationPermission");
 }

@@ -24,6 +24,7 @@ public:
     int64_t SecondsFromLastFreezing() const override { return -1; }
     int64_t SecondsFromLastCrash() const override;
     std::vector<Language> GetDevicePreferredLanguages() const override;
+    std::string GetCurrentCulture() const override;
     void RequestPermissionForNotifications() override;
     Vec2Int GetScreenSizePoints() const override;
     int64_t GetAvailableDiskMemoryBytes() const override;

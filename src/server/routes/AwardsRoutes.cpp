@@ -21,6 +21,10 @@ using namespace awards;
 constexpr std::string_view kCatalogFile = "liveops/awards/catalog.json";
 /// A cup's id is its year and month as digits: 202403 is March 2024.
 constexpr uint32_t kCupIdScale = 100;
+/// An event's award carries a handful of parameters.
+constexpr size_t kMaxClaimParams = 32;
+/// A post lists the few awards that a session claims or shows: a few kilobytes.
+constexpr size_t kMaxBodyBytes = 256 * 1024;
 
 /// Every award that the game can grant: the cups of the months in its range, and the awards that it lists.
 class AwardsCatalog {
@@ -90,6 +94,7 @@ std::shared_ptr<const AwardsCatalog> LoadCatalog() {
 
 template <class T>
 T Decode(const Request& request) {
+    if (request.body.size() > kMaxBodyBytes) throw std::invalid_argument("the body is too large");
     return storage::DeserializeContainer<T>(request.body);
 }
 
@@ -153,15 +158,18 @@ Response AnswerUserAwards(Backend& backend, const Request& request) {
     return Response::Binary(storage::SerializeContainer(answer));
 }
 
-/// Keeps the claims of awards that the catalog knows, the first of each, and echoes those that it holds.
+/// Keeps the claims of awards that the catalog knows, the first of each, and echoes those that it holds. A claim
+/// with more parameters than an award has is not kept; one made after the present is kept as made now.
 Response ReceiveClaims(Backend& backend, const AwardsCatalog& catalog, const Request& request) {
     const std::string kuid = Player(request);
     const auto claims = Decode<UserClaimedAwardsModel>(request);
+    const auto now = static_cast<AwardSeconds>(std::max<int64_t>(0, DateTime::UtcNow().ToUnixSeconds()));
     UserClaimedAwardsModel accepted;
     backend.store.Transaction([&] {
-        for (const UserClaimedAwardModel& claim : claims.awards) {
+        for (UserClaimedAwardModel claim : claims.awards) {
             const std::optional<AwardsCatalogResponseAwardModel> entry = catalog.Entry(claim.id, 0);
-            if (!entry) continue;
+            if (!entry || claim.additional_params.size() > kMaxClaimParams) continue;
+            claim.obtained_at = std::min(claim.obtained_at, now);
             const UserClaimedAwardModel params{.additional_params = claim.additional_params};
             backend.store.Execute(
                 "INSERT INTO awards (kuid, id, type, obtained_at, params) VALUES (?1, ?2, ?3, ?4, ?5)"

@@ -25,8 +25,13 @@ Response ReceiveCheckpoint(Backend& backend, const Request& request) {
 
     const std::string name = core::Path::Combine("checkpoints", crc + ".zip");
     const std::string path = core::Path::Combine(backend.dataFolder, name);
-    core::Directory::CreateParentOf(path);
-    core::File::WriteAtomically(path, file->second.data);
+    try {
+        core::Directory::CreateParentOf(path);
+        core::File::WriteAtomically(path, file->second.data);
+    } catch (const std::exception& error) {
+        // A full disk or a read-only folder: the upload was not kept, and the client may send it again.
+        throw StoreUnavailable(error.what());
+    }
     backend.store.Execute(
         "INSERT INTO checkpoints (crc, file, size, kaid, kuid, app_version, received_at)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (crc) DO UPDATE SET kaid = excluded.kaid,"

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/hashing/Crc32Algorithm.h"
+#include "levels/validation/LevelBounds.h"
 #include "liveops/tournaments/TournamentsSettings.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
 #include "server/Backend.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr std::string_view kKind = "tournaments";
 constexpr int32_t kCalibrationGames = 3;
+/// The most points that one game or one extra score may bring: a level has no more arrows than its field has cells,
+/// and the events' modifiers and the rewarded multiplier raise that a few times at most.
+constexpr int64_t kMaxScore = int64_t{16} * levels::kMaxFieldSide * levels::kMaxFieldSide;
+/// A request holds a few hundred games at most: twelve bytes each.
+constexpr size_t kMaxRequestBytes = 1024 * 1024;
 constexpr int kRivals = 29;
 /// How long after the answer the client asks again, at most.
 constexpr int64_t kUpdateEverySeconds = 30 * 60;
@@ -61,9 +67,9 @@ uint32_t Seed(const Occurrence& run, int rival, std::string_view purpose) {
 struct Standing {
     std::string name;
     bool isPlayer = false;
-    int32_t total = 0;
+    int64_t total = 0;
     int64_t totalTime = 0;
-    int32_t best = 0;
+    int64_t best = 0;
     int64_t bestTime = 0;
 };
 
@@ -79,13 +85,13 @@ Standing Rival(const Occurrence& run, int index, DateTime now) {
     const double late = (Seed(run, index, "late") % 1000) / 1000.0;          // how much of it comes late
     const double elapsed = std::max(0.0, double(at - start) / double(length) - joins) / (1 - joins);
     const double curve = (1 - late) * elapsed + late * elapsed * elapsed;
-    const auto total = static_cast<int32_t>(rate * curve * double(length) / 86400.0);
+    const auto total = static_cast<int64_t>(rate * curve * double(length) / 86400.0);
     Standing standing{.name = std::string(kRivalNames[(Seed(run, 0, "names") + index) % kRivalNames.size()])};
     if (total <= 0) return standing;
     standing.total = total;
     standing.totalTime = start + static_cast<int64_t>(double(length) * (joins + curve * (1 - joins)));
-    standing.best = std::min<int32_t>(
-        total, 20 + static_cast<int32_t>(Seed(run, index, "best") % 140 * std::min(1.0, elapsed * 3)));
+    standing.best = std::min<int64_t>(
+        total, 20 + static_cast<int64_t>(Seed(run, index, "best") % 140 * std::min(1.0, elapsed * 3)));
     standing.bestTime = start + static_cast<int64_t>(double(length) * joins) + 60;
     return standing;
 }
@@ -104,15 +110,19 @@ Entry PlayerEntry(Backend& backend, const std::string& kuid, const std::string& 
         {kuid, uuid});
     if (!row) return entry;
     entry.games = static_cast<int32_t>(row->Int(0));
-    entry.standing.total = static_cast<int32_t>(row->Int(1));
+    entry.standing.total = row->Int(1);
     entry.standing.totalTime = row->Int(2);
-    entry.standing.best = static_cast<int32_t>(row->Int(3));
+    entry.standing.best = row->Int(3);
     if (const std::optional<SqlRow> best = backend.store.QueryOne(
             "SELECT MIN(time) FROM games WHERE kuid = ?1 AND uuid = ?2 AND score = ?3 AND extra = 0",
-            {kuid, uuid, int64_t{entry.standing.best}})) {
+            {kuid, uuid, entry.standing.best})) {
         if (std::holds_alternative<int64_t>(best->columns.at(0))) entry.standing.bestTime = best->Int(0);
     }
     return entry;
+}
+
+int32_t ToWire(int64_t score) {
+    return static_cast<int32_t>(std::clamp<int64_t>(score, 0, INT32_MAX));
 }
 
 /// The board by total score, the player's row among the rivals'.
@@ -167,11 +177,13 @@ TournamentsResponseTournamentData Tournament(Backend& backend, const Occurrence&
     tournament.SetInfo(&info);
     if (tournament.GamesLeft > 0) return tournament;  // calibrating: no board yet
     for (const Standing& row : Board(run, entry.standing, now)) {
+        // The board ranks by the whole sum; the answer's fields hold 32 bits, so a sum beyond them shows as their
+        // largest value rather than wrapping.
         tournament.Scores.push_back({.U = row.name,
                                      .P = row.isPlayer,
-                                     .Ms = row.best,
+                                     .Ms = ToWire(row.best),
                                      .Mt = row.bestTime,
-                                     .Ts = row.total,
+                                     .Ts = ToWire(row.total),
                                      .Tt = row.totalTime});
     }
     return tournament;
@@ -206,44 +218,64 @@ Response Exchange(Backend& backend, const Request& request) {
     const DateTime now = DateTime::UtcNow();
     const std::string kuid = request.headers.Get("x-quil-kuid");
     if (kuid.empty()) return WithTime(Response::Text("no user", 401), now);
+    if (request.body.size() > kMaxRequestBytes) return WithTime(Response::Text("body too large", 413), now);
     const std::optional<TournamentsRequestData> body =
         storage::DeserializeContainerSafe<TournamentsRequestData>(request.body);
     if (!body) return WithTime(Response::Text("bad body", 400), now);
 
-    backend.store.Transaction([&] {
-        backend.store.Execute(
-            "INSERT INTO players (kuid, time_zone, score_group) VALUES (?1, 0, -1)"
-            " ON CONFLICT (kuid) DO NOTHING",
-            {kuid});
-        if (body->TimeZone != constants::kDefaultIntValue) {
-            backend.store.Execute("UPDATE players SET time_zone = ?2 WHERE kuid = ?1", {kuid, int64_t{body->TimeZone}});
+    // What the request holds to keep, each item with the run that it counts for: one won outside every tournament
+    // is dropped, and so is a score that no level gives.
+    struct Item {
+        std::string uuid;
+        int64_t time = 0;
+        int64_t score = 0;
+        int64_t extra = 0;
+    };
+    std::vector<Item> items;
+    for (const TournamentsRequestGameData& game : body->Games) {
+        if (!game.IsValid() || game.Score > kMaxScore) continue;
+        if (const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(game.Time))) {
+            items.push_back({UuidOf(*run), game.Time, game.Score, 0});
         }
-        if (body->ScoreGroup != constants::kDefaultIntValue) {
-            backend.store.Execute("UPDATE players SET score_group = ?2 WHERE kuid = ?1",
-                                  {kuid, int64_t{body->ScoreGroup}});
+    }
+    for (const TournamentsRequestExtraScoreData& extra : body->ExtraScores) {
+        if (!extra.IsValid() || extra.Score > kMaxScore) continue;
+        if (const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(extra.Time))) {
+            items.push_back({UuidOf(*run), extra.Time, extra.Score, 1});
         }
-        // A game counts for the tournament that ran when it was won; one won outside every tournament is dropped.
-        // A client whose answer was lost sends the same games again: each counts only as often as this request
-        // holds it, however often it comes.
-        constexpr std::string_view kCountOnce =
-            "INSERT INTO games (kuid, uuid, time, score, extra) SELECT ?1, ?2, ?3, ?4, 0 WHERE (SELECT COUNT(*) FROM"
-            " games WHERE kuid = ?1 AND uuid = ?2 AND time = ?3 AND score = ?4 AND extra = 0) <= ?5";
-        std::map<std::pair<int64_t, int64_t>, int64_t> earlier;
-        for (const TournamentsRequestGameData& game : body->Games) {
-            if (!game.IsValid()) continue;
-            const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(game.Time));
-            if (!run) continue;
-            const int64_t score = game.Score;
-            backend.store.Execute(kCountOnce, {kuid, UuidOf(*run), game.Time, score, earlier[{game.Time, score}]++});
-        }
-        for (const TournamentsRequestExtraScoreData& extra : body->ExtraScores) {
-            if (!extra.IsValid()) continue;
-            if (const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(extra.Time))) {
-                backend.store.Execute("INSERT INTO games (kuid, uuid, time, score, extra) VALUES (?1, ?2, ?3, ?4, 1)",
-                                      {kuid, UuidOf(*run), extra.Time, int64_t{extra.Score}});
+    }
+    const std::optional<SqlRow> player =
+        backend.store.QueryOne("SELECT time_zone, score_group FROM players WHERE kuid = ?1", {kuid});
+    const bool changesPlayer = !player ||
+                               (body->TimeZone != constants::kDefaultIntValue && body->TimeZone != player->Int(0)) ||
+                               (body->ScoreGroup != constants::kDefaultIntValue && body->ScoreGroup != player->Int(1));
+    // A request with nothing new writes nothing, so that a database that cannot be written still answers it.
+    if (changesPlayer || !items.empty()) {
+        backend.store.Transaction([&] {
+            backend.store.Execute(
+                "INSERT INTO players (kuid, time_zone, score_group) VALUES (?1, 0, -1)"
+                " ON CONFLICT (kuid) DO NOTHING",
+                {kuid});
+            if (body->TimeZone != constants::kDefaultIntValue) {
+                backend.store.Execute("UPDATE players SET time_zone = ?2 WHERE kuid = ?1",
+                                      {kuid, int64_t{body->TimeZone}});
             }
-        }
-    });
+            if (body->ScoreGroup != constants::kDefaultIntValue) {
+                backend.store.Execute("UPDATE players SET score_group = ?2 WHERE kuid = ?1",
+                                      {kuid, int64_t{body->ScoreGroup}});
+            }
+            // A client whose answer was lost sends the same games and extra scores again: each counts only as often
+            // as this request holds it, however often it comes.
+            constexpr std::string_view kCountOnce =
+                "INSERT INTO games (kuid, uuid, time, score, extra) SELECT ?1, ?2, ?3, ?4, ?5 WHERE (SELECT COUNT(*)"
+                " FROM games WHERE kuid = ?1 AND uuid = ?2 AND time = ?3 AND score = ?4 AND extra = ?5) <= ?6";
+            std::map<std::tuple<int64_t, int64_t, int64_t>, int64_t> earlier;
+            for (const Item& item : items) {
+                backend.store.Execute(kCountOnce, {kuid, item.uuid, item.time, item.score, item.extra,
+                                                   earlier[{item.extra, item.time, item.score}]++});
+            }
+        });
+    }
     const int32_t timeZone =
         static_cast<int32_t>(backend.store.QueryOne("SELECT time_zone FROM players WHERE kuid = ?1", {kuid})->Int(0));
 

@@ -86,7 +86,10 @@ void IO::WriteAsync(const std::string& fullPath, Bytes bytes, Callback<const Wri
 }
 
 WriteResult IO::FinishWrite(WriteResult result, size_t size) {
-    if (result.IsSuccess()) return result;
+    if (result.IsSuccess()) {
+        WriteSucceeded.Raise();
+        return result;
+    }
     if (result.failureReason == WriteFailureReason::Undefined && _disk() < static_cast<int64_t>(size)) {
         result.failureReason = WriteFailureReason::OutOfDiskSpace;
         result.exception.reset();

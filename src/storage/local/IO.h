@@ -46,6 +46,8 @@ public:
     Event<> OutOfDiskSpace;
     /// Every write that kept nothing, but one that was cancelled, on the main thread once judged.
     Event<const WriteResult&> WriteFailed;
+    /// Every write that kept its data, on the main thread.
+    Event<> WriteSucceeded;
 
 private:
     ReadResult FailIncorrectRead(const std::string& fullPath);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/features/EventsCoreFacade.h"
+#include "game_services/modes/GameModeController.h"
 #include "net/kvr/HashValue.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
@@ -19,10 +20,12 @@ struct NoStates : events::IEventTypeProviderEventsStates {
     std::optional<std::vector<events::EventPlayInfo>> GetEventsInfos() const override { return std::nullopt; }
 };
 
-/// One widget and one reminder of its own event 1.
+/// One widget and one reminder of its own event 1, and a record of every level that the game reports.
 class GameFacingEventType final : public Object, public events::EventTypeControllerBase {
 public:
-    struct Features final : events::IEventTypeFeatureWinScreenWidgets, events::IEventTypeFeatureNotifications {
+    struct Features final : events::IEventTypeFeatureWinScreenWidgets,
+                            events::IEventTypeFeatureNotifications,
+                            events::IEventTypeFeatureAnyLevels {
         std::vector<widgets::QuilWidgetDataPair> GetWidgetsList(int32_t) const override {
             auto data = std::make_shared<widgets::QuilAbstractWidgetControllerData>(
                 widgets::QuilWidgetId{1000, type, 1}, std::make_shared<widgets::QuilWidgetAnalyticsData>());
@@ -38,7 +41,19 @@ public:
                      .eventId = 1}};
         }
 
+        void AnyLevelStarted(const std::string&, int32_t mode, int32_t difficulty) override {
+            anyLevels.emplace_back(mode, difficulty);
+        }
+        void AnyLevelCompleted(const std::string&, int32_t mode, int32_t difficulty) override {
+            anyLevels.emplace_back(mode, difficulty);
+        }
+        void AnyLevelLose(const std::string&, int32_t mode, int32_t difficulty) override {
+            anyLevels.emplace_back(mode, difficulty);
+        }
+
         uint32_t type = 0;
+        /// The mode and difficulty of every level the game reported, in the framework's numbers.
+        std::vector<std::pair<int32_t, int32_t>> anyLevels;
     };
 
     explicit GameFacingEventType(uint32_t id) : _id(id) {
@@ -46,7 +61,11 @@ public:
         features->type = id;
         AddFeature<events::IEventTypeFeatureWinScreenWidgets>(features);
         AddFeature<events::IEventTypeFeatureNotifications>(features);
+        AddFeature<events::IEventTypeFeatureAnyLevels>(features);
+        played = features.get();
     }
+
+    Features* played = nullptr;
 
     std::string EventTypeName() const override { return "game" + std::to_string(_id); }
     uint32_t EventTypeId() const override { return _id; }
@@ -91,6 +110,32 @@ TEST_F(EventsAdaptersTest, EventWidgetsTakeTheirTypesPriorityOrComeLastCarryTheG
     EXPECT_TRUE(provider.GetWidgetsData(GameMode::Default).empty());
     _controller->PublicApi().Ui().TerminateWidgetRequest.Raise({1000, 101, 1});
     EXPECT_EQ(terminated.size(), 1u);
+}
+
+TEST_F(EventsAdaptersTest, EveryLevelReachesTheEventsWithTheFrameworksModeAndDifficultyNumbers) {
+    Start({&_preparation});
+    game_services::GameModeController modes(nullptr);
+    EventsCoreAppStateSender sender(_controller->PublicApi().Levels(), modes);
+    using enum GameMode;
+    using enum levels::LevelDifficulty;
+    // The three event modes are one live-ops mode; a basic level is the framework's last difficulty.
+    const std::tuple<GameMode, levels::LevelDifficulty, std::pair<int32_t, int32_t>> cases[] = {
+        {Default, Basic, {0, 5}},
+        {Tutorial, Easy, {-1, 1}},
+        {DailyChallenge, Medium, {1, 2}},
+        {CorePreparation, Hard, {2, 3}},
+        {CorePostcards, Expert, {2, 4}},
+        {CoreMapsSimple, Basic, {2, 5}},
+        {GameMode(9), levels::LevelDifficulty(7), {-1, 7}},
+    };
+    for (const auto& [mode, difficulty, numbers] : cases) {
+        _preparation.played->anyLevels.clear();
+        sender.AnyLevelStarted(std::nullopt, mode, difficulty);
+        sender.AnyLevelCompleted("level_1", mode, difficulty);
+        sender.AnyLevelLose(std::nullopt, mode, difficulty);
+        EXPECT_THAT(_preparation.played->anyLevels, ElementsAre(numbers, numbers, numbers))
+            << static_cast<int>(mode) << " " << static_cast<int>(difficulty);
+    }
 }
 
 TEST_F(EventsAdaptersTest, RemindersRankPostcardsOverPreparationOverAnyOtherTypeAndThereAreNoneWithoutEventTypes) {

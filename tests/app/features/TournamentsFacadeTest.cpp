@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/features/TournamentsFacade.h"
 #include "engine/base/Problems.h"
+#include "screens/store/rewarded/RewardedThemeSettingOverride.h"
 #include "support/engine/EngineTest.h"
+#include "themes/Palette.h"
 #include "themes/catalog/BuiltInThemes.h"
 #include "ui/widgets/framework/WidgetData.h"
 
@@ -58,22 +61,46 @@ TEST(TournamentsFacadeTest, EachWindowAndPopupOpensFromItsOwnTemplate) {
     }
 }
 
-using TournamentsThemeTest = test::EngineTest;
+using ThemeOverridesTest = test::EngineTest;
 
-// The game's colours for the module come first, and the module's own setting answers what they lack, as one setting.
-TEST_F(TournamentsThemeTest, TheGamesTournamentsColoursStandOverTheModulesOwnSetting) {
-    themes::ThemeSettings theme{.settings = {themes::ParseThemeTable("", R"({"settingName": "Tournaments",
-        "colors": {"tn_promo_gradient_top": "#000000", "tn_main": "#FFFFFF"}})")}};
-    OverrideTournamentsTheme(theme);
-    ASSERT_EQ(theme.settings.size(), 1u);
-    EXPECT_EQ(theme.settings[0].settingName, "Tournaments.Override");
-    EXPECT_EQ(theme.settings[0].colors.at("tn_promo_gradient_top"), Color::Hex(0x9461EA));
-    EXPECT_EQ(theme.settings[0].colors.at("tn_main"), Color::White());
+// The game's colours for a module it restyles come first, and the module's own setting answers what they lack, as one
+// setting; without the module's setting the game's stands alone.
+TEST_F(ThemeOverridesTest, TheGamesColoursStandOverEachRestyledModulesOwnSetting) {
+    using Override = void (*)(themes::ThemeSettings&);
+    const struct {
+        Override apply;
+        std::string setting;
+        std::string gamesKey;
+        Color gamesColor;
+        std::string modulesKey;
+        Color shippedModuleColor;
+    } cases[] = {
+        {&OverrideTournamentsTheme, "Tournaments", "tn_promo_gradient_top", Color::Hex(0x9461EA), "tn_main",
+         Color::Hex(0x7B5CF0)},
+        {&screens::OverrideRewardedTheme, "Rewarded", "rw_main", palette::kBlue, "rw_counter_bottom", palette::kInk},
+    };
+    for (const auto& [apply, setting, gamesKey, gamesColor, modulesKey, shippedModuleColor] : cases) {
+        SCOPED_TRACE(setting);
+        themes::ThemeSettings theme{
+            .settings = {themes::ParseThemeTable("", fmt::format(R"({{"settingName": "{}", "colors": {{"{}": "#000000",
+                                            "{}": "#FFFFFF"}}}})",
+                                                                 setting, gamesKey, modulesKey))}};
+        apply(theme);
+        ASSERT_EQ(theme.settings.size(), 1u);
+        EXPECT_EQ(theme.settings[0].settingName, setting + ".Override");
+        EXPECT_EQ(theme.settings[0].colors.at(gamesKey), gamesColor);
+        EXPECT_EQ(theme.settings[0].colors.at(modulesKey), Color::White());
 
-    const auto shipped = themes::LoadBuiltInThemes(&OverrideTournamentsTheme);
-    EXPECT_EQ(shipped->GetColor(0, "tn_promo_gradient_top"), Color::Hex(0x9461EA));
-    EXPECT_EQ(shipped->GetColor(0, "tn_main"), Color::Hex(0x7B5CF0));
-    EXPECT_TRUE(Problems::All().empty()) << "no key is in two settings";
+        themes::ThemeSettings none;
+        apply(none);
+        ASSERT_EQ(none.settings.size(), 1u);
+        EXPECT_EQ(none.settings[0].settingName, "Empty.Override");
+
+        const auto shipped = themes::LoadBuiltInThemes(apply);
+        EXPECT_EQ(shipped->GetColor(0, gamesKey), gamesColor);
+        EXPECT_EQ(shipped->GetColor(0, modulesKey), shippedModuleColor);
+        EXPECT_TRUE(Problems::All().empty()) << "no key is in two settings";
+    }
 }
 
 }  // namespace

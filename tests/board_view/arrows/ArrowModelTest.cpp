@@ -1,6 +1,9 @@
 #include "board_view/arrows/ArrowTailTrack.h"
 #include "board_view/arrows/TwoSidedArrowTap.h"
+#include "board_view/colors/GameScreenColorsProvider.h"
 #include "board_view/colors/TwoSidedArrowColors.h"
+#include "game_data/settings/GameScreenColorsConfig.h"
+#include "levels/description/ArrowColorsProvider.h"
 #include "support/board_view/ArrowStage.h"
 #include "support/engine/EngineTest.h"
 
@@ -110,18 +113,45 @@ TEST_F(ArrowModelTest, TwoSidedColoursMeetInABandAtHalfTheLength) {
         EXPECT_EQ(colors.ColorAt(pathLength), expected) << totalLength << " " << bandWidth << " " << pathLength;
     }
 
+    // Each state's halves are the configured colours, head and tail each in its place.
+    const game_data::GameScreenColorsConfig config;
     const Color own = Color::Hex(0x00FF00);
     ArrowModel& twoSided = Add({{0, 0}, {2, 0}}, 3, true).Model();
-    const TwoSidedArrowColorsData standing = GameScreenColorsProvider::GetTwoSidedColors(ArrowState::Default);
+    const TwoSidedArrowColorsData standing{.head = config.purpleHeart, .tail = config.darkOrange};
     EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), standing) << "never its own colour";
+    const std::pair<ArrowState, TwoSidedArrowColorsData> states[] = {
+        {ArrowState::Mistake, {.head = config.milanoRed, .tail = config.luminousRed3}},
+        {ArrowState::Solved, {.head = config.toryBlue, .tail = config.lightBlue}},
+    };
+    for (const auto& [state, halves] : states) {
+        EXPECT_EQ(GameScreenColorsProvider::GetTwoSidedColors(state), halves) << static_cast<int>(state);
+    }
     twoSided.SetHalfColorsReversed(true);
     EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), standing.Reversed());
     twoSided.ChangeArrowState(ArrowState::Hint);
-    const Color hint = GameScreenColorsProvider::TwoSidedHintColor();
+    const Color hint = config.lightBlue;
     EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), (TwoSidedArrowColorsData{hint, hint}));
     twoSided.SetUseSingleColor(true);
     EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), (TwoSidedArrowColorsData{own, own}));
     EXPECT_EQ(TwoSidedArrowColors::Resolve(Add({{0, 1}, {2, 1}}, 3).Model(), own), (TwoSidedArrowColorsData{own, own}));
+}
+
+// Entry 0 is the plain arrow; the level's colour indexes count from 1, and one the palette lacks draws plain.
+TEST_F(ArrowModelTest, AnArrowsColourIndexPicksItsPaletteEntryAndAnUnknownOneThePlainColour) {
+    const game_data::GameScreenColorsConfig config;
+    const GameScreenColorsData& colors = GameScreenColorsProvider::Data();
+    const Color first = levels::ArrowColorsProvider::TryGetByIndex(0)->color;
+    ASSERT_NE(first, config.pearlNightBlue);
+    const std::pair<int, Color> cases[] = {
+        {0, config.pearlNightBlue},
+        {1, first},
+        {levels::ArrowColorsProvider::kCount,
+         levels::ArrowColorsProvider::TryGetByIndex(levels::ArrowColorsProvider::kCount - 1)->color},
+        {levels::ArrowColorsProvider::kCount + 1, config.pearlNightBlue},
+        {-1, config.pearlNightBlue},
+    };
+    for (const auto& [index, expected] : cases) EXPECT_EQ(colors.GetDefaultArrowColor(index), expected) << index;
+    EXPECT_EQ(Add({{0, 0}, {2, 0}}, 1).Model().GetColor(), first);
 }
 
 TEST_F(ArrowModelTest, TailTrackIsMitredAndJumpsForFree) {

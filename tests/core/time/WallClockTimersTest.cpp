@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/ZoneRules.h"
 
 namespace veltrix::core {
 namespace {
@@ -80,6 +81,44 @@ TEST_F(WallClockTimersTest, JumpsOfTheClockAndOfTheZoneMoveTheMomentOfFiring) {
     EXPECT_EQ(Take(), "");
     RunFor(61);
     EXPECT_EQ(Take(), "u");
+}
+
+// Berlin moves from +01:00 to +02:00 on 2027-03-28 at 01:00 UTC and back on 2027-10-31 at 01:00 UTC.
+TEST_F(WallClockTimersTest, TheTimeLeftUntilALocalDateIsRealTimeAcrossAChangeOfSummerTime) {
+    const test::ZoneRules berlin(test::ZoneRules::kBerlin);
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return DateTime::From(2027, month, day, hour, minute);
+    };
+    const struct {
+        DateTime now;
+        DateTime end;
+        bool endIsUtc;
+        double minutesLeft;
+    } cases[] = {
+        // Monday 04:00 CEST is 02:00 UTC, whichever offset is in force now.
+        {utc(3, 28, 0, 50), utc(3, 29, 4, 0), false, 25 * 60 + 10},
+        {utc(3, 28, 1, 10), utc(3, 29, 4, 0), false, 24 * 60 + 50},
+        // Sunday 04:00 CET is 03:00 UTC.
+        {utc(10, 31, 0, 30), utc(10, 31, 4, 0), false, 150},
+        {utc(3, 28, 0, 50), utc(3, 29, 2, 0), true, 25 * 60 + 10},
+        {utc(3, 29, 2, 30), utc(3, 29, 4, 0), false, -30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now.ToString() + " to " + c.end.ToString());
+        Clock::SetManual(c.now);
+        Clock::SetZone(std::nullopt);
+        EXPECT_EQ(KTime::Until(c.end, c.endIsUtc).TotalMinutes(), c.minutesLeft);
+    }
+
+    // A still game is woken when the target comes, not an hour after it.
+    Clock::SetManual(utc(3, 28, 0, 50));
+    Clock::SetZone(std::nullopt);
+    Timers().SetupTimer(utc(3, 29, 4, 0), Note('m'));
+    RunFrames();
+    EXPECT_NEAR(Engine::SecondsUntilNeeded(), (25 * 60 + 10) * 60.0, 1);
+    Clock::Skip(TimeSpan::FromMinutes(25 * 60 + 10));
+    RunFrames();
+    EXPECT_EQ(Take(), "m");
 }
 
 TEST_F(WallClockTimersTest, ATimerThatCameDueInTheBackgroundFiresAsTheFocusReturns) {

@@ -91,6 +91,29 @@ TEST(SimulatedDeviceTest, TheDiagonalTellsPhonesFromTabletsAtAnyScaleAndWindowSi
     }
 }
 
+TEST(SimulatedDeviceTest, AResizedWindowGrowsTheDeviceButShrinksItsTextOnlyBelowTheSmallestOfItsClass) {
+    const struct {
+        Vec2Int points, pixels;
+        float scale;
+    } cases[] = {
+        {{390, 844}, {1000, 700}, 1000.0f / 844},
+        {{390, 844}, {780, 1688}, 2},
+        // A tablet made 600 by 1000 keeps its text at a pixel a point, and still is a tablet.
+        {{820, 1180}, {600, 1000}, 1},
+        {{820, 1180}, {1000, 600}, 1},
+        {{390, 844}, {320, 568}, 1},
+        {{390, 844}, {160, 400}, 0.5f},
+        {{820, 1180}, {300, 1000}, 0.5f},
+    };
+    for (const auto& [points, pixels, scale] : cases) {
+        SCOPED_TRACE(testing::Message() << points.x << "x" << points.y << " in " << pixels.x << "x" << pixels.y);
+        const SimulatedDevice device(points);
+        const ScreenMetrics metrics = device.MetricsFor(pixels);
+        EXPECT_FLOAT_EQ(metrics.scale, scale);
+        EXPECT_EQ(std::min(pixels.x, pixels.y) / metrics.scale >= SimulatedDevice::kTabletShortSide, device.IsTablet());
+    }
+}
+
 class HostTest : public testing::Test, public Object {
 public:
     HostOptions Options() const { return {.dataFolder = folder.Path(), .size = {200, 400}, .scale = 2}; }

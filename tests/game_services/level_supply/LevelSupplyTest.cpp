@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "core/files/File.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -162,6 +163,18 @@ TEST_F(LevelSupplyTest, TheProgressFileIsFilledUpOnlyWhenItIsBehindTheProfile) {
     }
     CoreGameGameProgress(Profile()).AddCompletedLevel(9);
     EXPECT_THAT(CoreGameGameProgress(Profile()).CompletedLevelsIds(), ElementsAre(8, 9));
+
+    // A file cut inside its third id: the two whole ids are read, and the cut is logged.
+    std::vector<std::string> errors;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Profile().SetLevelsCompleted(GameMode::Default, 0);
+    const int32_t ids[] = {5, 6, 7};
+    Bytes cut(reinterpret_cast<const uint8_t*>(ids), reinterpret_cast<const uint8_t*>(ids) + 10);
+    core::File::WriteAllBytes(DataPathStorage::GetLocalSavePath("progress.dat"), cut);
+    EXPECT_THAT(CoreGameGameProgress(Profile()).CompletedLevelsIds(), ElementsAre(5, 6));
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("[GameProgress] File size is not aligned to int")));
 }
 
 TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {

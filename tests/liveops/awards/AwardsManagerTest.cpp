@@ -11,6 +11,7 @@
 #include "core/json/JsonProvider.h"
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/builder/Containers.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/DateTimeExtensions.h"
@@ -18,6 +19,8 @@
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/data/AwardsMigrator.h"
+#include "liveops/awards/ui/AwardIconLayouts.h"
+#include "liveops/awards/ui/AwardIconView.h"
 #include "localization/BuiltInLocalization.h"
 #include "localization/controller/LocalizationController.h"
 #include "localization/files/LocalizationTextFileProvider.h"
@@ -225,20 +228,25 @@ TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEn
     Server().Mend();
 }
 
-// A claim that failed goes out again when the player comes back, in the same run.
+// A claim that failed goes out again when the player comes back, in the same run: one that the server refused, and
+// one that it could not keep (503, as from records that another process holds or a folder that takes no writes).
 TEST_F(AwardsManagerTest, AClaimThatFailedIsPostedAgainAtTheNextSession) {
     AwardsManager& manager = Start();
     RunFor(1);
-    Server().Break("/api/v2/awards", Fault::Status(404));
-    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
-    RunFor(2);
-    ASSERT_TRUE(manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired);
+    for (const auto& [status, award] : {std::pair(404, kGoldMedal), std::pair(503, kHolidayTrophy)}) {
+        SCOPED_TRACE(status);
+        Server().Break("/api/v2/awards", Fault::Status(status));
+        manager.ClaimAward(ClaimAwardModel(award, AwardType::Event, true));
+        RunFor(2);
+        ASSERT_TRUE(manager.DataManager()->FindEvent(award)->isSyncRequired);
 
-    Server().Mend();
-    Sent();
-    Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::merged);
-    RunUntil([&] { return !manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired; });
-    EXPECT_THAT(Sent("/api/v2/"), ElementsAre("GET /api/v2/awards", "POST /api/v2/awards"));
+        Server().Mend();
+        Sent();
+        Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::merged);
+        RunUntil([&] { return !manager.DataManager()->FindEvent(award)->isSyncRequired; });
+        EXPECT_THAT(Sent("/api/v2/"), UnorderedElementsAre("GET /api/v2/awards", "POST /api/v2/awards"));
+        EXPECT_EQ(Server().Store().QueryOne("SELECT COUNT(*) FROM awards WHERE id = ?1", {int64_t{award}})->Int(0), 1);
+    }
 
     // With nothing held back, coming back asks nothing.
     Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::started);
@@ -551,6 +559,119 @@ TEST_F(AwardsManagerTest, HoldersOfOnePictureShareItUntilTheLastGivesItBack) {
     RunUntil([&] { return got.size() == 4; });
     ASSERT_NE(got[3], nullptr);
     EXPECT_EQ(manager.SpriteUsages(got[3]), 1);
+}
+
+// Every picture a view is handed is given back once: when it is replaced or cleared, when it comes for an award the
+// view no longer shows, and when it comes after the view is gone, as when a screen closes while its pictures load.
+TEST_F(AwardsManagerTest, AnIconViewGivesBackEveryPictureItGetsEvenOneThatComesTooLate) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    const auto usesNow = [&](uint32_t awardId) {
+        SpritePtr got;
+        manager.ProvideSprite(awardId, AwardResourceType::Thumbnail,
+                              {this, [&](uint32_t, const SpritePtr& sprite) { got = sprite; }});
+        RunUntil([&] { return got != nullptr; });
+        const int uses = manager.SpriteUsages(got) - 1;
+        manager.ReleaseSprite(got);
+        return uses;
+    };
+    AwardIconLayoutPool pool(DefaultAwardIconSettings());
+    const auto show = [&](AwardIconView& view, uint32_t awardId) {
+        pool.Release(view.ActiveView());
+        view.SetData({.awardId = awardId, .awardType = AwardType::Event, .layout = pool.Get(nullptr)});
+    };
+    const auto makeView = [] { return ui::Build<AwardIconView>(nullptr, AwardIconView::Template({100, 100})); };
+
+    AwardIconView* view = makeView();
+    show(*view, kHolidayTrophy);
+    EXPECT_EQ(view->SkeletonState(), StubCellState::Loading);
+    ASSERT_TRUE(RunUntil([&] { return view->HasSprite(); }));
+    EXPECT_EQ(view->SkeletonState(), StubCellState::Off);
+    EXPECT_EQ(usesNow(kHolidayTrophy), 1);
+    view->Deactivate();
+    EXPECT_FALSE(view->HasSprite());
+    EXPECT_EQ(usesNow(kHolidayTrophy), 0);
+
+    // Pictures in the cache come at once; these must be fetched, and come frames later.
+    const auto forget = [&](uint32_t awardId) {
+        manager.KvcsContentProvider().InvalidateContent(manager.MetaManager()->ProvideResponseAwardModel(awardId)->res +
+                                                        "/thumbnail");
+    };
+
+    // Another award before the first picture came: the first is given back as it arrives, and not shown.
+    forget(kGoldMedal);
+    show(*view, kGoldMedal);
+    EXPECT_FALSE(view->HasSprite());
+    show(*view, kHolidayTrophy);
+    ASSERT_TRUE(RunUntil([&] { return view->HasSprite(); }));
+    RunFor(2);
+    EXPECT_EQ(usesNow(kGoldMedal), 0);
+    EXPECT_EQ(usesNow(kHolidayTrophy), 1);
+
+    // A view destroyed while its picture loads.
+    forget(kGoldMedal);
+    AwardIconView* closed = makeView();
+    show(*closed, kGoldMedal);
+    EXPECT_FALSE(closed->HasSprite());
+    DestroyImmediate(closed->GetNode());
+    RunFor(2);
+    EXPECT_EQ(usesNow(kGoldMedal), 0);
+}
+
+// A claim for an award held already changes it only when it knows more parameters; progress completes a cup once.
+TEST_F(AwardsManagerTest, AnAwardHeldChangesOnlyByAClaimThatKnowsMoreOrProgressThatCompletesIt) {
+    AwardsManager& manager = Start();
+    const AwardsDataManager& data = *manager.DataManager();
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true, AwardParams{{2, 1}}));
+    for (const auto& [params, size] :
+         {std::pair{AwardParams{}, 1u}, {AwardParams{{2, 4}}, 1u}, {AwardParams{{2, 1}, {3, 5}}, 2u}}) {
+        manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true, params));
+        EXPECT_EQ(data.FindEvent(kGoldMedal)->additionalParams.size(), size);
+        EXPECT_EQ(data.FindEvent(kGoldMedal)->additionalParams.at(2), 1u) << "no more than it knew: kept";
+    }
+    EXPECT_EQ(data.FindEvent(kGoldMedal)->additionalParams.at(3), 5u);
+
+    constexpr uint32_t kAprilCup = 202404;
+    for (const uint32_t cup : {kMarchCup, kAprilCup})
+        manager.ClaimAward(ClaimAwardModel(cup, AwardType::Challenge, true));
+    manager.SetChallengeAwardValues({kMarchCup, 29, 30});
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));
+    EXPECT_EQ(data.FindChallenge(kMarchCup)->currentValue, 29) << "a second claim of a cup changes nothing";
+    RunFor(2);
+
+    const AwardSeconds before = NowUnixTime();
+    manager.SetChallengeAwardValues({kMarchCup, 30, 30});
+    manager.SetChallengeAwardValues({kAprilCup, 30, 30});
+    const AwardChallengeModel* won = data.FindChallenge(kMarchCup);
+    EXPECT_EQ(won->state, AwardState::Accepted);
+    EXPECT_FALSE(won->isWatched) << "won from 29 of 30: new to the player";
+    EXPECT_TRUE(won->isSyncRequired);
+    EXPECT_GE(won->receivedTimestamp, before);
+    const AwardChallengeModel* unseen = data.FindChallenge(kAprilCup);
+    EXPECT_EQ(unseen->state, AwardState::Accepted);
+    EXPECT_TRUE(unseen->isWatched) << "its stored 0 of 0 counted as complete already";
+
+    manager.SetChallengeAwardValues({kMarchCup, 31, 31});
+    EXPECT_EQ(won->currentValue, 30) << "a whole cup never changes again";
+}
+
+// Pictures of awards that the catalog does not know ask for it once, ten seconds after the last of them.
+TEST_F(AwardsManagerTest, ABurstOfUnknownAwardPicturesAsksForTheCatalogOnceTenSecondsAfterTheLast) {
+    AwardsManager& manager = Start();
+    RunFor(2);
+    Server().ForgetRequests();
+    for (uint32_t id = 9001; id <= 9005; ++id) {
+        manager.CacheSprite(id, AwardResourceType::Thumbnail, /*requestCatalogForNewAward=*/true);
+        RunFor(2);
+    }
+    RunFor(7.5);
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), IsEmpty());
+    RunFor(1);
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), SizeIs(1));
+    RunFor(30);
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), SizeIs(1));
 }
 
 TEST_F(AwardsManagerTest, LegacyAwardsAreNumberedByTheServerAndMovedOnce) {

@@ -25,6 +25,7 @@
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
+#include "ui/kit/tab_bar/TabBarController.h"
 
 namespace veltrix::daily_challenge {
 namespace {
@@ -82,13 +83,16 @@ protected:
         if (_controller) return *_controller;
         _controller = std::make_unique<DailyChallengeController>();
         _controller->Initialize({.Settings = _settings,
+                                 .TabBarTemplate = _tabBarTemplate,
                                  .AppStateSender = &_game,
                                  .LocalizationController = Strings().controller.Get(),
+                                 .FontsController = Strings().fonts.Get(),
                                  .QuilAppController = &Service<platform::IQuilAppController>(),
                                  .QuilAbController = &Service<platform::IQuilAbController>(),
                                  .Network = _network.get(),
                                  .LocalStorage = &Storage(),
                                  .AdapterUi = &_game,
+                                 .ModifierController = _modifierBadges,
                                  .LevelPreviewProvider = _previews});
         _controller->Data().IsTutorialShown = true;
         RunUntil([&] { return !_controller->ResourceManager()->IsDownloadingContent(); });
@@ -142,6 +146,8 @@ protected:
 
     std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
     IDailyChallengeLevelPreviewProvider* _previews = nullptr;
+    IDailyChallengeModifierBadges* _modifierBadges = nullptr;
+    std::function<ui::Element()> _tabBarTemplate;
     std::unique_ptr<net::KNetwork> _network;
     std::unique_ptr<DailyChallengeController> _controller;
     Game _game;
@@ -415,6 +421,36 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     }
 }
 
+TEST_F(CalendarTest, TheWeekStartsAsTheDevicesCultureStartsItAndOnSundayInArabic) {
+    const struct {
+        std::string language, culture;
+        DayOfWeek first;
+    } cases[] = {
+        {"en", "en-US", DayOfWeek::Sunday},
+        // An English game in Britain, and a German one on a device set to American English.
+        {"en", "en-GB", DayOfWeek::Monday},
+        {"de", "en-US", DayOfWeek::Sunday},
+        {"ar", "en-GB", DayOfWeek::Sunday},
+        {"ar", "ar-EG", DayOfWeek::Sunday},
+        // A device that cannot tell.
+        {"en", "", DayOfWeek::Monday},
+    };
+    Module();
+    for (const auto& [language, culture, first] : cases) {
+        SCOPED_TRACE(language + " on " + culture);
+        Strings().SetLanguage(language);
+        Strings().SetDeviceCulture(culture);
+        EXPECT_EQ(DailyChallengeCalendarDataController::GetFirstDayOfWeek(Strings().controller.Get()), first);
+        // 1 February 2026 is a Sunday: the last place of a Monday week, the first of a Sunday one.
+        Calendar().OnDateChanged();
+        const auto& months = Calendar().GetMonthsData();
+        const auto february = std::ranges::find_if(
+            months, [](const MonthDataPtr& month) { return month->MonthDate == Day(2026, 2, 1, 0); });
+        ASSERT_NE(february, months.end());
+        EXPECT_EQ((*february)->FirstDayOfWeek, first == DayOfWeek::Monday ? 6 : 0);
+    }
+}
+
 TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {
     DailyChallengeCalendarWindow& window = OpenCalendar();
     const localization::RichFont* font = Strings().fonts->GetFont(localization::ProjectFontStyle::FootnoteDefault);
@@ -530,7 +566,7 @@ TEST_F(CalendarTest, AMonthLimitKeepsEarlierMonthsOutOfReach) {
     EXPECT_GE(window.Carousel().ScrollPosition(), 3 * window.Carousel().GetNode()->Width() - 1);
 }
 
-TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
+TEST_F(CalendarTest, TheGamesTabBarLeavesAndTheGamesBadgeFollowsItsModifiers) {
     struct Badges final : IDailyChallengeModifierBadges {
         std::vector<ui::Element> GetAllModifierBadges() const override {
             if (!active) return {};
@@ -538,11 +574,19 @@ TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
         }
         bool active = false;
     } badges;
-    DailyChallengeContext::Bind<IDailyChallengeModifierBadges>(&badges);
+    _modifierBadges = &badges;
+    _tabBarTemplate = [] { return kit::TabBarController::Template().Name("GamesTabBar"); };
     std::vector<kit::TabBarButtonType> pressed;
     const Object owner;
     DailyChallengeCalendarWindow& window =
         OpenCalendar({.OnTabBarClick = {&owner, [&pressed](kit::TabBarButtonType type) { pressed.push_back(type); }}});
+    // What the game hands over is the module's: its registry serves it, and it builds its own door and banner.
+    EXPECT_EQ(DailyChallengeContext::GetInstance<IDailyChallengeModifierBadges>(), &badges);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<localization::RichFontsControllerBase>(), Strings().fonts.Get());
+    EXPECT_TRUE(Module().Ui() && Module().BannersProvider());
+    const auto tabBars = window.GetNode()->GetComponentsInChildren<kit::TabBarController>();
+    ASSERT_THAT(tabBars, SizeIs(1));
+    EXPECT_EQ(tabBars.front()->GetNode()->Name(), "GamesTabBar");
     EXPECT_FALSE(IsVisible("ModifierBadge"));
     badges.active = true;
     badges.ModifierBadgesUpdateRequired.Raise();
@@ -556,7 +600,6 @@ TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
     RunFor(1);
     EXPECT_FALSE(window.IsShown());
     EXPECT_THAT(pressed, ElementsAre(kit::TabBarButtonType::Main));
-    DailyChallengeContext::Unbind<IDailyChallengeModifierBadges>();
 }
 
 TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {
@@ -630,6 +673,64 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
         const Rect lastRow = test::FrameOf(Cell(window, 31).Rect());
         EXPECT_GT(play.y, lastRow.y + lastRow.height);
         EXPECT_LT(play.y + play.height, screen.height - 50);
+    }
+}
+
+class CalendarShapesTest : public CalendarTest {
+protected:
+    /// Every weekday name stands over the middle of its column, a wide window keeps the page's margins and the Play
+    /// pill keeps the card's.
+    static void ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window);
+};
+
+void CalendarShapesTest::ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window) {
+    DailyChallengeCalendarMonthBehaviour& page = Page(window);
+    const DailyChallengeMonthContentLayoutController& layout = page.LayoutController();
+    const Rect card = test::FrameOf(layout._rectCalendar.Get());
+    // The one shape where the names give way: a card held at its least height.
+    const bool roomy = card.height > layout._minRectHeight + layout._monthsShortRect->Height();
+    EXPECT_EQ(layout._monthsShortCanvasGroup->Alpha(), roomy ? 1 : 0) << "card " << card.height;
+    if (Screen::Width() > Screen::Height()) {
+        EXPECT_GE(card.x, 20);
+        EXPECT_LE(card.x + card.width, Screen::Width() - 20);
+    }
+    const Rect play = test::FrameOf(window.PlayButton()->GetNode());
+    EXPECT_GE(play.x, card.x + 20);
+    EXPECT_LE(play.x + play.width, card.x + card.width - 20);
+    ASSERT_THAT(page.DaysShort(), SizeIs(7));
+    const int first = page.Data()->FirstDayOfWeek;
+    for (int day = 1; day <= 7; ++day) {
+        const Rect cell = test::FrameOf(Cell(window, day).Rect());
+        const Rect label = test::FrameOf(page.DaysShort()[(first + day - 1) % 7]->Rect());
+        EXPECT_NEAR(label.x + label.width / 2, cell.x + cell.width / 2, 1) << "day " << day;
+        EXPECT_GE(cell.x, card.x + 16) << "day " << day;
+        EXPECT_LE(cell.x + cell.width, card.x + card.width - 16) << "day " << day;
+    }
+}
+
+TEST_F(CalendarShapesTest, TheWeekdaysStandOverTheirColumnsOnEveryShapeOfAPhonesWindow) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    for (const std::string language : {"en", "ar"}) {
+        Strings().SetLanguage(language);
+        for (const auto [width, height] : {std::pair{390, 844}, std::pair{1000, 700}, std::pair{1100, 700},
+                                           std::pair{600, 1000}, std::pair{390, 844}}) {
+            SCOPED_TRACE(testing::Message() << language << " " << width << "x" << height);
+            SetScreen(width, height);
+            RunFrames(4);
+            ExpectWeekdaysOverTheirColumns(window);
+        }
+    }
+}
+
+TEST_F(CalendarShapesTest, TheWeekdaysStandOverTheirColumnsOnEveryShapeOfATabletsWindow) {
+    UseTablet();
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    for (const auto [width, height] : {std::pair{820, 1180}, std::pair{600, 1000}, std::pair{1180, 820},
+                                       std::pair{1000, 700}, std::pair{820, 1180}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        SetScreen(width, height);
+        RunFrames(4);
+        ExpectWeekdaysOverTheirColumns(window);
     }
 }
 

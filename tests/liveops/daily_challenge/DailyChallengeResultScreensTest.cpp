@@ -268,6 +268,25 @@ TEST_F(DailyChallengeResultScreensTest, AnAllowedRestartHidesTheLoseScreenAtOnce
     EXPECT_FALSE(calendarCorners.has_value());
 }
 
+// The calendar button is refused while the widgets play: it must leave nothing behind that a later restart would act
+// on.
+TEST_F(DailyChallengeResultScreensTest, ACalendarTapInTheWidgetPhaseLeavesNothingForALaterRestart) {
+    int restarts = 0;
+    auto* screen = Windows().Open<DailyChallengeLoseScreen>(DailyChallengeLoseScreenSettings(
+        Settings({{1, 0, true}}), [] { return true; }, {&_life, [&restarts] { ++restarts; }}));
+    RunFor(0.2);
+    ASSERT_TRUE(screen->IsWidgetAnimationInProgress());
+    screen->NextLevel();
+    EXPECT_FALSE(screen->IsOkButtonClicked());
+    RunFor(2);
+    ASSERT_FALSE(screen->IsWidgetAnimationInProgress());
+    TapOn("Restart");
+    RunFor(1);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(screen->IsShown());
+    EXPECT_FALSE(calendarCorners.has_value()) << "no calendar over the restarted level";
+}
+
 TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
     const std::pair<float, int> cases[] = {{0.999f, 99}, {1.2f, 100}, {-0.1f, 0}, {0.5f, 50}};
     for (const auto& [progress, expected] : cases) {

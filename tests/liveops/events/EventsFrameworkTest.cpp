@@ -264,22 +264,55 @@ TEST_F(EventsFrameworkTest, TheSecondRunSendsTheTagAndKeepsItsEventsOnNotModifie
     }
 }
 
+// A copy that does not decode, and one that decodes but is not the copy whose checksum was kept, are both dropped:
+// nothing is delivered from them, the tag is not sent, and the server's answer is written in their place.
 TEST_F(EventsFrameworkTest, ADamagedCachedConfigurationIsAskedForWithoutTag) {
     TestEventType type(101, "test", "1.0.0");
     Start({&type});
     ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
-    Restart();
     const std::string file = core::Path::Combine(PathFilesUtils::GetRootDirectoryDownloadable(), "master_config");
-    Bytes bytes = core::File::ReadAllBytes(file);
-    bytes.resize(bytes.size() / 2);
-    core::File::WriteAllBytes(file, bytes);
+    const Bytes saved = core::File::ReadAllBytes(file);
+    std::string error;
+    MasterConfig other = TryDeserialize<MasterConfig>(saved, error).value();
+    ASSERT_FALSE(other.content.empty());
+    other.content[0].meta.analyticsId += "_edited";
+    const Bytes cut(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(saved.size() / 2));
 
-    TestEventType again(101, "test", "1.0.0");
-    Start({&again});
-    EXPECT_EQ(again.deliveries, 0);
-    ASSERT_TRUE(RunUntil([&] { return again.deliveries > 0; }));
-    EXPECT_FALSE(ConfigRequests()[0].headers.Contains("If-None-Match"));
-    EXPECT_FALSE(again.received.empty());
+    for (const Bytes& damaged : {cut, storage::SerializeContainer(other)}) {
+        SCOPED_TRACE(damaged.size());
+        Restart();
+        core::File::WriteAllBytes(file, damaged);
+        TestEventType again(101, "test", "1.0.0");
+        Start({&again});
+        EXPECT_EQ(again.deliveries, 0);
+        ASSERT_TRUE(RunUntil([&] { return again.deliveries > 0; }));
+        EXPECT_FALSE(ConfigRequests()[0].headers.Contains("If-None-Match"));
+        EXPECT_EQ(again.received, type.received);
+        EXPECT_EQ(core::File::ReadAllBytes(file), saved);
+    }
+}
+
+// An answer equal to the configuration in force changes nothing that the types hold: the same object goes out as
+// unchanged, and the answer's bytes and tag are kept for the next request.
+TEST_F(EventsFrameworkTest, AnAnswerEqualToTheConfigurationInForceKeepsItAndTakesTheNewTag) {
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
+    SubControllerMasterConfig& master = _controller->MasterConfig();
+    const MasterConfig* inForce = master.CurrentMasterConfig();
+    ASSERT_NE(inForce, nullptr);
+    const std::string file = core::Path::Combine(PathFilesUtils::GetRootDirectoryDownloadable(), "master_config");
+    const Bytes saved = core::File::ReadAllBytes(file);
+    core::File::Delete(file);
+
+    std::vector<std::pair<const MasterConfig*, bool>> raised;
+    master.MasterConfigReceived.Subscribe(
+        this, [&](const MasterConfig& config, bool, bool changed) { raised.emplace_back(&config, changed); });
+    master.OnMasterConfigReceived(true, saved, {}, "200", "https://config", 200, "\"fresh\"");
+    EXPECT_THAT(raised, ElementsAre(std::pair{inForce, false}));
+    EXPECT_EQ(master.CurrentMasterConfig(), inForce);
+    EXPECT_EQ(core::File::ReadAllBytes(file), saved);
+    EXPECT_EQ(master.TryGetRequestEtag(), "\"fresh\"");
 }
 
 TEST_F(EventsFrameworkTest, EachStartedSessionAsksAgainNamingTheEventsEveryTypeHolds) {

@@ -118,8 +118,9 @@ TEST_F(EventsLocalizedTextTest, RemovingTheEventsStringsLeavesTheGeneralOnes) {
     events::SubControllerLocalization& strings = _controller->Localization();
     EXPECT_EQ(strings.GetTranslation("title", 101, 7), "Spring");
     EXPECT_EQ(strings.GetTranslation("title", 101, 8), std::nullopt);
-    EXPECT_TRUE(strings.TryRemoveLocalizationEvent(101, 7));
-    EXPECT_TRUE(strings.TryRemoveLocalizationEvent(101, 9));
+    strings.TryRemoveLocalizationEvent(101, 9);
+    EXPECT_EQ(strings.GetTranslation("title", 101, 7), "Spring") << "another event's removal keeps these";
+    strings.TryRemoveLocalizationEvent(101, 7);
     EXPECT_EQ(strings.GetTranslation("title", 101, 7), std::nullopt);
     EXPECT_EQ(strings.GetTranslation("common_ok", 101, 7), "OK");
     EXPECT_EQ(strings.GetTranslation("common_ok", 101, 7, true, false), std::nullopt);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::events_ui {
@@ -28,6 +29,11 @@ TEST_F(EventsUiAnalyticsTest, ScreensPlacementsAndActionsGoByTheirNamesAsWritten
          "action", "continue"},
         {[&] { EventsUiAnalytics::ScreenAction(meta, "g_event_win", ScreenActionType::contact_us, 1); }, "action",
          "contact_us"},
+        {[&] { EventsUiAnalytics::Screen(meta, EventsAlertPopupType::NoDiskSpace, "banner", 1); }, "type",
+         "g_event_full_storage"},
+        // The alerts know three types; any other is reported as something wrong, not as no screen at all.
+        {[&] { EventsUiAnalytics::Screen(meta, static_cast<EventsAlertPopupType>(7), "banner", 1); }, "type",
+         "g_event_smth_wrong"},
     };
     ExpectEachSendsOneEvent(cases);
 }

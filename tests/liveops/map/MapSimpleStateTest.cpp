@@ -68,6 +68,21 @@ TEST_F(MapSimpleStateTest, ANewEventGoesActiveWithItsBannerAndOpensItsScreensWit
     EXPECT_THAT(Sent("lo_start"), SizeIs(1));
 }
 
+// A longer run in the configuration moves the finish of an event that has not begun, never of one under way.
+TEST_F(MapSimpleStateTest, AChangedDurationMovesTheFinishOnlyWhileTheEventIsIdle) {
+    const uint32_t duration = Config().meta.durationSec;
+    Deliver({Config()});
+    ASSERT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Idle);
+    const uint32_t start = Event()->StartDate();
+    Deliver({Config(kEventId, duration + 3600)});
+    EXPECT_EQ(Event()->FinishDate(), start + duration + 3600);
+
+    Registrar().RegisterBanner();
+    ASSERT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
+    Deliver({Config(kEventId, duration + 7200)});
+    EXPECT_EQ(Event()->FinishDate(), start + duration + 3600) << "a running event keeps its finish";
+}
+
 TEST_F(MapSimpleStateTest, AnEntryWithoutAwardsOrOneOfItsFourPackagesIsSkippedAndEachLackReported) {
     struct Case {
         const char* name;

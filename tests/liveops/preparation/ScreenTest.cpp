@@ -592,6 +592,23 @@ TEST_F(PreparationScreenTest, OnATabletTheSceneAndThePanelLeaveNoGapAndTheHandSt
     EXPECT_GE(lowest, screen.y) << "all of the hand is on the screen, even without a bottom inset";
 }
 
+TEST_F(PreparationScreenTest, OnEveryPhoneTheSceneShowsTheSameShareAbovePanelAsOnTheCommonOne) {
+    const auto shareAbovePanel = [&] {
+        EventPreparationScreenView& view = *Open<EventPreparationScreenController>(Settings()).View();
+        const Rect field = view.Field()->GetNode()->WorldRect();
+        const float panelTop = view.BottomContent()->GetNode()->WorldRect().Max().y;
+        const float share = (field.Max().y - panelTop) / field.height;
+        Windows().Back();
+        Settle();
+        return share;
+    };
+    SetScreen(390, 844);
+    const float common = shareAbovePanel();
+    // A short phone's panel takes more of its height: the scene ends behind the panel rather than under its top.
+    SetScreen(320, 568);
+    EXPECT_NEAR(shareAbovePanel(), common, 0.02f);
+}
+
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
     EventPreparationScreenView& view = OpenScreen();
     EXPECT_TRUE(view.Timer()->IsActiveSelf());

@@ -73,6 +73,26 @@ TEST_F(TournamentsAvatarsRepositoryTest, APictureSharedByTwoCallersIsReleasedWit
     EXPECT_FALSE(repository.TryGetLoadedAvatar(5, &second, found));
 }
 
+// Two loads of one avatar that overlap leave its id on the second picture: the first one's users letting go must not
+// take the id away from the second, which then is still released with everything else.
+TEST_F(TournamentsAvatarsRepositoryTest, TheOlderOfTwoOverlappingLoadsGoesWithoutTakingTheNewerOnesId) {
+    FakeAvatars service;
+    TournamentsLoadedAvatarsRepository repository(&service);
+    Element first;
+    Element second;
+    const AvatarSprite older = Picture("person");
+    const AvatarSprite newer = Picture("face");
+    repository.AddLoadedAvatar(5, &first, older);
+    repository.AddLoadedAvatar(5, &second, newer);
+    repository.RemoveLoadedAvatar(5, &first, older);
+    EXPECT_EQ(service.released, std::vector{older});
+    AvatarSprite found;
+    ASSERT_TRUE(repository.TryGetLoadedAvatar(5, &first, found));
+    EXPECT_EQ(found, newer);
+    repository.UnloadAll();
+    EXPECT_EQ(service.released, (std::vector{older, newer}));
+}
+
 TEST(TournamentsAvatarsTest, WithoutAServiceEverythingAnswersOff) {
     TournamentsController root;
     TournamentsAvatarController avatars(root, nullptr);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/JsonProvider.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -121,6 +123,39 @@ TEST_F(TournamentsControllerTest, AnAnswerBecomesATournamentWithItsBundleAndWonL
     EXPECT_TRUE(Events("tournaments_calibration_finish").empty());
 }
 
+// The progress comes back with its tournament; a mark set again writes nothing; another tournament's record goes.
+TEST_F(TournamentsControllerTest, TheProgressIsSavedOnceForEachChangeAndARecordOfAnotherTournamentIsDropped) {
+    const auto progressFiles = [] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::DataFolder())) {
+            if (entry.path().filename().string().starts_with("events_progress")) found.push_back(entry.path());
+        }
+        return found;
+    };
+
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.Data->SetAchievementsApplied();
+    ASSERT_FALSE(progressFiles().empty());
+    for (const auto& path : progressFiles()) std::filesystem::remove(path);
+    tournament.Data->SetAchievementsApplied();
+    tournament.Data->AddCalibrationScore(0);
+    EXPECT_TRUE(progressFiles().empty()) << "nothing changed, nothing written";
+    tournament.Data->SetVisitedTournamentScreen(true);
+    EXPECT_FALSE(progressFiles().empty());
+
+    TournamentEvent& again = (Restart(), WaitForTournament());
+    EXPECT_TRUE(again.Data->AchievementsApplied()) << "the same tournament's record comes back";
+    EXPECT_TRUE(again.Data->VisitedTournamentScreen());
+
+    again.Data->Progress().TournamentId = "another";
+    again.Data->OnProgressChanged();
+    TournamentEvent& fresh = (Restart(), WaitForTournament());
+    EXPECT_FALSE(fresh.Data->AchievementsApplied()) << "another tournament's record is not this one's";
+    EXPECT_FALSE(fresh.Data->VisitedTournamentScreen());
+    EXPECT_EQ(fresh.Data->Progress().TournamentId, fresh.Id);
+}
+
 TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
     SetRemoteConfig(R"({"tournaments_enabled": 2})");
     TournamentsController& controller = Start();
@@ -183,8 +218,11 @@ TEST_F(TournamentsControllerTest, AnInvalidBundleSendsAContentErrorAndShowsNoBan
 
 TEST_F(TournamentsControllerTest, ABannerViewOfATypeComesFromTheBundleAndEachOfItsFailuresIsReportedOnce) {
     TournamentsController& controller = Start();
-    WaitForTournament();
     TournamentsResourceLoader& loader = controller.EventController()->ResourcesLoader();
+    // Asked before any bundle has come: nothing is missing yet, and the one report is kept for what really is.
+    ASSERT_EQ(loader.BundleDataController().CurrentBundleData(), nullptr);
+    EXPECT_EQ(loader.LoadBannerTemplate("Other"), nullptr);
+    WaitForTournament();
     const std::shared_ptr<TournamentsBundleData>& data = loader.BundleDataController().CurrentBundleData();
     ASSERT_NE(data, nullptr);
     data->Settings.BannersUi = {{{.BannerType = "Other"},

@@ -280,6 +280,38 @@ TEST_F(TournamentsExchangeTest, MaintenanceWithAnUpdateTimeWaitsUntilThenAndASuc
     EXPECT_FALSE(_maintenance->IsOnMaintenance());
 }
 
+// What the back end could not keep (503 with a time to send again, as from records that another process holds or a
+// folder that takes no writes) stays saved and goes at that time, counted once.
+TEST_F(TournamentsExchangeTest, WhatTheBackEndCouldNotKeepStaysSavedAndGoesAtTheTimeItGives) {
+    Settle();
+    Calibrate();
+    Server().Break(std::string(kPost), Fault::Maintenance(1).Times(1));
+    _extraScores->SaveExtraScore(40, 20);
+    _backend->OnLevelCompleted(9);
+    Settle();
+    EXPECT_TRUE(_games->HasSavedGameResults());
+    EXPECT_TRUE(_extraScores->HasSavedExtraScores());
+    EXPECT_NEAR(static_cast<double>(_backend->Scheduler().ScheduledDelay()), 60, 2);
+
+    Server().ForgetRequests();
+    FastForward(65);
+    Settle();
+    const std::vector<server::Request> sent = Posts();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Body(sent[0]).Games.size(), 1u);
+    EXPECT_EQ(Body(sent[0]).ExtraScores.size(), 1u);
+    EXPECT_FALSE(_games->HasSavedGameResults());
+    EXPECT_FALSE(_extraScores->HasSavedExtraScores());
+    const auto kept = [&](int64_t score, int64_t extra) {
+        return Server()
+            .Store()
+            .QueryOne("SELECT COUNT(*) FROM games WHERE score = ?1 AND extra = ?2", {score, extra})
+            ->Int(0);
+    };
+    EXPECT_EQ(kept(9, 0), 1);
+    EXPECT_EQ(kept(40, 1), 1);
+}
+
 TEST_F(TournamentsExchangeTest, ReturningToTheForegroundAsksForTheServerTime) {
     Settle();
     Server().ForgetRequests();

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
@@ -52,6 +53,35 @@ TEST_F(TournamentsGradualWiringTest, TheLockedPopupOpensThroughItsTableAndRememb
     Settle();
     EXPECT_EQ(TopScreen(), "g_locked_popup");
     EXPECT_EQ(GradualShownValue(Tournament(), 7), 3u);
+}
+
+// The content template wraps the bundle's block, whose component sits on a child: it is found there, the block is
+// built once however often the kept window opens, and it hears of each real closing.
+TEST_F(TournamentsGradualWiringTest, TheLockedPopupBuildsItsBlockOnceAndTellsItEachClosing) {
+    struct Block : TournamentsGradualLaunchLockedPopupContent {
+        explicit Block(int* closings) : TournamentsGradualLaunchLockedPopupContent(90), closings(closings) {}
+        void AfterHide() override { ++*closings; }
+        int* closings;
+    };
+    int closings = 0;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        GradualLaunchLockedPopupSettings settings{
+            .TextKey = GradualLockedPopUpHandler::TextKey(7, 10),
+            .TargetValue = 10,
+            .ActualValue = 3,
+            .PopupContentTemplate =
+                ui::Element("Wrapper").Add(ui::Element("Block").Size(200, 90).With<Block>(&closings)),
+            .FinishDateTime = Optimize::ConvertFromUnixTimestamp(Tournament().FinishDate)};
+        auto* popup = Windows().Open<TournamentsGradualLaunchLockedPopupVc>(std::move(settings), true);
+        ASSERT_NE(popup, nullptr);
+        Settle();
+        EXPECT_EQ(popup->GetNode()->GetComponentsInChildren<Block>(true).size(), 1u);
+        EXPECT_EQ(popup->Placement().locker, 90);
+        Windows().BackFrom(*popup);
+        Settle();
+        EXPECT_EQ(closings, opening);
+    }
 }
 
 TEST_F(TournamentsGradualWiringTest, TheLockedPopupTakesItsColoursAndGradientFromTheTournamentsTheme) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screen/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -15,8 +17,10 @@
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "server/Faults.h"
+#include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 
 namespace veltrix::tournaments {
@@ -80,14 +84,42 @@ TEST(TournamentsTextUtils, MaskArgumentsAreCheckedUpToTheCount) {
     EXPECT_EQ(TournamentsTextUtils::GetTwoLinesUsername("Ada Lovelace King"), "Ada\nLovelace King");
 }
 
-TEST(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
-    const LeadebroardsDeviceSpecificComponent fit;
-    EXPECT_EQ(fit.FitTo(360, {380, 50}), Vec2(320, 50));
-    EXPECT_EQ(fit.FitTo(360, {300, 50}), std::nullopt);
-    EXPECT_EQ(LeadebroardsDeviceSpecificComponent(20, 20, true).FitTo(360, {380, 50}), Vec2(320, 320));
-    const ScalerPaginationElement pagination;
-    EXPECT_EQ(pagination.FitTo(360, {328, 8}), Vec2(320, 8)) << "360 < 328 + 40";
-    EXPECT_EQ(pagination.FitTo(400, {328, 8}), std::nullopt);
+using TournamentsLayout = test::EngineTest;
+
+// On the canvas itself: an element fits as it wakes, and the leaderboard's elements again when the device turns.
+TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
+    for (const bool isTablet : {false, true}) {
+        SCOPED_TRACE(isTablet);
+        RestartEngine();
+        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
+                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
+        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        Node* root = Node::Create("Root");
+        root->AddComponent<Canvas>();
+        root->SetSizeDelta({360, 640});
+        const auto place = [&](Vec2 size) {
+            Node* node = Node::Create("Element", root);
+            node->SetSize(size);
+            return node;
+        };
+        Node* row = place({380, 50});
+        row->AddComponent<LeadebroardsDeviceSpecificComponent>();
+        Node* square = place({380, 50});
+        square->AddComponent<LeadebroardsDeviceSpecificComponent>(20, 20, true);
+        Node* narrow = place({300, 50});
+        narrow->AddComponent<LeadebroardsDeviceSpecificComponent>();
+        Node* pagination = place({328, 8});
+        pagination->AddComponent<ScalerPaginationElement>();
+        EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(320, 50));
+        EXPECT_EQ(square->Size(), isTablet ? Vec2(380, 50) : Vec2(320, 320));
+        EXPECT_EQ(narrow->Size(), Vec2(300, 50));
+        EXPECT_EQ(pagination->Size(), isTablet ? Vec2(328, 8) : Vec2(320, 8)) << "360 < 328 + 40";
+
+        root->SetSizeDelta({280, 640});
+        ui::WindowsManager::OrientationChangedStatic().Raise(ui::QuilScreenOrientation::Portrait);
+        EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(240, 50));
+        EXPECT_EQ(narrow->Size(), isTablet ? Vec2(300, 50) : Vec2(240, 50));
+    }
 }
 
 class TournamentsLeaderboardsTest : public Fixture {

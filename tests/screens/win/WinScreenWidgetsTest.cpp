@@ -6,11 +6,14 @@
 #include "screens/win/WinScreenAnimator.h"
 #include "screens/win/effects/WinScreenBackgroundController.h"
 #include "screens/win/effects/WinScreenParticles.h"
+#include "screens/win/layout/WinScreenLayoutElementButtonsArea.h"
 #include "screens/win/layout/WinscreenLayoutElement.h"
 #include "screens/win/widgets/ProgressWidget.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
+#include "themes/Palette.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::screens {
 namespace {
@@ -102,6 +105,15 @@ protected:
         list->ShowWidgetsAnimated({list, [this] { ++completions; }});
     }
 
+    /// The list in a scroll view of 343 by 300, showing its widgets; the scroll's node.
+    Node* ShowInAScroll() {
+        Node* root = test::Show(*this, ui::Scroll(WinScreenWidgetsController::Template()).Size(343, 300));
+        list = root->GetComponentInChildren<WinScreenWidgetsController>();
+        list->Initialize(Data(), root->GetComponent<ScrollView>());
+        list->ShowWidgetsAnimated({list, [] {}});
+        return root;
+    }
+
     std::vector<std::shared_ptr<CardData>> cards;
     Ref<WinScreenWidgetsController> list;
     int completions = 0;
@@ -158,11 +170,8 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
         for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
         cards[focused]->type = WidgetAnimationType::Isolated;
         cards[focused]->needsFocus = true;
-        Node* root = test::Show(*this, ui::Scroll(WinScreenWidgetsController::Template()).Size(343, 300));
+        Node* root = ShowInAScroll();
         ScrollView& scroll = *root->GetComponent<ScrollView>();
-        list = root->GetComponentInChildren<WinScreenWidgetsController>();
-        list->Initialize(Data(), &scroll);
-        list->ShowWidgetsAnimated({list, [] {}});
         RunFor(1.1);
         if (tappedBefore) test::Tap(*this, test::FrameOf(root).Center());
         // As the screen does whenever a widget comes in.
@@ -189,6 +198,33 @@ TEST_F(WinScreenWidgetsTest, AFocusGlidesOnlyToWhatIsOutOfViewAndStopsUnderAFing
         Destroy(root);
         RunFrames(1);
     }
+}
+
+// A second glide asked for while one runs takes its place: the list takes no tap until the second has ended.
+TEST_F(WinScreenWidgetsTest, AGlideThatReplacesAnotherKeepsTheTapsAwayUntilItEnds) {
+    for (int i = 0; i < 8; ++i) Add().type = WidgetAnimationType::Shared;
+    Node* root = ShowInAScroll();
+    ScrollView& scroll = *root->GetComponent<ScrollView>();
+    RunFor(0.5);
+    for (const auto& card : cards) {
+        if (card->finish) card->finish();
+    }
+    Layout::RebuildNow(root);
+    scroll.SetVerticalNormalizedPosition(0);
+    RunFrames();
+    const auto takesTaps = [&] {
+        const auto* group = scroll.Content()->GetComponent<CanvasGroup>();
+        return !group || group->BlocksRaycasts();
+    };
+
+    ASSERT_TRUE(list->FocusOnWidget<Card>(1));
+    RunFor(0.5);
+    ASSERT_TRUE(list->FocusOnWidget<Card>(1));
+    RunFor(0.7);
+    EXPECT_FALSE(takesTaps()) << "the first glide's end is not the list's";
+    RunFor(0.5);
+    EXPECT_TRUE(takesTaps());
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 0.001);
 }
 
 TEST_F(WinScreenWidgetsTest, WithdrawnWidgetsNeitherAppearNorHoldUpTheRest) {
@@ -297,6 +333,26 @@ TEST_F(WinScreenWidgetsTest, TheBackgroundsMiddleColourFollowsARectangle) {
     const auto& stops = background->GetNode()->GetComponent<ui::QuilLinearGradient>()->Data().points;
     EXPECT_NEAR(stops.at(1).position, 0.75f, 1e-3);
     EXPECT_EQ(stops.at(0).color, Color::Hex(0x102030));
+}
+
+TEST_F(WinScreenWidgetsTest, AnEventsLightButtonFaceTakesInkTextAndADarkOneKeepsItsWhite) {
+    auto* area = ui::Build<WinScreenLayoutElementButtonsArea>(
+        nullptr, ui::Layer(0, WinScreenLayoutElementButtonsArea::Template()));
+    ASSERT_NE(area, nullptr);
+    const auto textOf = [&](const char* button) {
+        Node* node = area->GetNode()->Find(button);
+        auto* animated = node ? node->GetComponent<kit::QuilAnimatedButton>() : nullptr;
+        return animated ? animated->GetButtonColors(kit::QuilButtonState::Normal).text : Color::Clear();
+    };
+    // The meadow map's gold and the winter map's orange; the game's own blue.
+    for (const auto& [face, text] : std::vector<std::pair<uint32_t, Color>>{
+             {0xFFB938, palette::kInk}, {0xFF8F5A, palette::kInk}, {0x2E87ED, Color::White()}}) {
+        SCOPED_TRACE(Color::Hex(face).ToHexRgb());
+        area->ApplyPrimaryButtonsColor(
+            {.background = Color::Hex(face), .shadow = Color::Black(), .text = Color::White()});
+        EXPECT_EQ(textOf("Continue").ToHexRgb(), text.ToHexRgb());
+        EXPECT_EQ(textOf("Next").ToHexRgb(), text.ToHexRgb());
+    }
 }
 
 TEST_F(WinScreenWidgetsTest, PausedConfettiGoesOnWhereItStopped) {

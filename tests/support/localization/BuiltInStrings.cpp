@@ -11,6 +11,12 @@ namespace veltrix::test {
 
 using namespace localization;
 
+FixedLanguages::FixedLanguages(LanguageList languages) : _languages(std::move(languages)) {
+    if (_languages.empty()) return;
+    _culture = _languages.front().code;
+    if (!_languages.front().country.empty()) _culture += '-' + _languages.front().country;
+}
+
 CodeList FixedLanguages::GetLocalizationCodes() const {
     CodeList codes;
     for (const LocalizationLanguage& language : _languages) codes.push_back(language.code);
@@ -30,6 +36,7 @@ BuiltInStrings::BuiltInStrings(const std::string& language) {
     const CultureInfoConfig* const cultures = context.BindNew<CultureInfoConfig>(BuiltInCultures());
     FixedLanguages* const detector =
         context.Bind<ILanguageDetector>(std::make_shared<FixedLanguages>(LanguageList{{language}}));
+    _device = detector;
 
     const auto provider = std::make_shared<LocalizationTextFileProvider>(
         detector, BuiltInLanguageFiles(), *cultures, LocalizationSettingsChecker(BuiltInFontSettings()));
@@ -45,6 +52,11 @@ BuiltInStrings::BuiltInStrings(const std::string& language) {
         *owned, BuiltInFontSettings(), RichFontsControllerSetup{.dynamicMaterials = BuiltInDynamicMaterials()});
     ownedFonts->Initialize();
     fonts = context.Bind<RichFontsControllerBase>(ownedFonts);
+}
+
+void BuiltInStrings::SetDeviceCulture(std::string culture) const {
+    if (!_device) throw std::logic_error("the device was made by another fixture");
+    _device->SetCurrentCulture(std::move(culture));
 }
 
 void BuiltInStrings::Add(std::string_view table) {

@@ -6,16 +6,19 @@
 
 namespace veltrix::test {
 
-/// A device that prefers the given languages.
+/// A device that prefers the given languages. Its culture is that of the first, unless set apart.
 class FixedLanguages final : public Object, public localization::ILanguageDetector {
 public:
-    explicit FixedLanguages(localization::LanguageList languages) : _languages(std::move(languages)) {}
+    explicit FixedLanguages(localization::LanguageList languages);
 
     localization::CodeList GetLocalizationCodes() const override;
     localization::LanguageList GetLanguages() const override { return _languages; }
+    std::string GetCurrentCulture() const override { return _culture; }
+    void SetCurrentCulture(std::string culture) { _culture = std::move(culture); }
 
 private:
     localization::LanguageList _languages;
+    std::string _culture;
 };
 
 /// As a member of a fixture, puts the shipped strings and built-in fonts in force. It binds in `TestContext` all that
@@ -25,6 +28,8 @@ struct BuiltInStrings {
     explicit BuiltInStrings(const std::string& language = "en");
 
     void SetLanguage(const std::string& code) const { controller->SetLanguage(code); }
+    /// The culture of the device's own screens, whatever the game's language; only where these strings made the device.
+    void SetDeviceCulture(std::string culture) const;
     /// Adds strings of the test's own, as a string table: `Add(R"({"title": "Hello"})")`.
     void Add(std::string_view table);
 
@@ -32,6 +37,7 @@ struct BuiltInStrings {
     Ref<localization::RichFontsControllerBase> fonts;
 
 private:
+    Ref<FixedLanguages> _device;
     int _addedTables = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/base/Problems.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/text/LocalizationUtils.h"
@@ -22,6 +23,13 @@ TEST_F(TextTest, AmountsAreCutToOneDecimal) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(AmountFormatter().GetAmountLocalized(amount), text);
     Strings().SetLanguage("de");
     EXPECT_EQ(AmountFormatter().GetAmountLocalized(1'500, true), "+1,5K");
+
+    // A broken translation of the layout shows the count plainly, and says so.
+    for (const char* mask : {"{1}{3}", "{1", "}{1}"}) {
+        EXPECT_EQ(AmountFormatter().GetCounterFormatted(1'500, mask, "K", "M", true), "+1,5K") << mask;
+        EXPECT_THAT(Problems::All(), testing::Contains(testing::HasSubstr("counter mask"))) << mask;
+        Problems::Clear();
+    }
 }
 
 TEST_F(TextTest, DurationsChangeUnitAtTheirBounds) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 #include "support/ui/WindowTest.h"
 #include "themes/Palette.h"
+#include "ui/framework/effects/ColorProviderGraphic.h"
 #include "ui/framework/effects/LoaderRotationAnimation.h"
 #include "ui/framework/effects/ParticleSystemScaleSetter.h"
 #include "ui/framework/effects/RawImageUtils.h"
@@ -37,6 +38,11 @@ TEST_F(EffectsTest, EachGradientPutsItsColoursInPlace) {
          {{{100, 100}, kRed}, {{100, 150}, kGreen}, {{1, 100}, kBlue}}},
         {white().With<ui::QuilLinearGradient>(ui::QuilLinearGradientData{stops, 45}),
          {{{199, 0}, kRed}, {{30, 30}, kGreen}, {{170, 170}, kGreen}}},
+        {white().With<ui::QuilLinearGradientSoBased>(
+             std::make_shared<const ui::QuilLinearGradientData>(ui::QuilLinearGradientData{stops, 45})),
+         {{{199, 0}, kRed}, {{30, 30}, kGreen}, {{170, 170}, kGreen}}},
+        {white().With<ui::QuilThemedLinearGradientSoBased>(ui::QuilThemedLinearGradientData{0, themed}),
+         {{{9, 9}, themes::ColorOf(themes::CommonThemeColor::MainColor)}}},
         {white().With<ui::UIGradient>(kRed, kBlue, 90), {{{0, 20}, kBlue}, {{199, 180}, kRed}}},
         {white().With<ui::UIGradientImageEffect>(), {{{0, 199}, kRed}, {{199, 199}, kGreen}, {{0, 0}, kBlue}}},
         {white().With<ui::QuilThemedGradientMeshEffect>(ui::QuilThemedGradientScriptable{.points = themed}),
@@ -49,6 +55,11 @@ TEST_F(EffectsTest, EachGradientPutsItsColoursInPlace) {
         for (const auto& [point, color] : expected) EXPECT_THAT(picture.At(point), IsColor(color, 12));
         Destroy(node);
     }
+
+    // What a colour source reads off a graphic, or off a node that has none.
+    Node* tinted = Show(*this, ui::Fill(kGreen).With<ui::ColorProviderGraphic>());
+    EXPECT_EQ(tinted->GetComponent<ui::ColorProviderGraphic>()->GetColor(), kGreen);
+    EXPECT_EQ(Node::Create("Bare")->AddComponent<ui::ColorProviderGraphic>()->GetColor(), Color::Clear());
 }
 
 TEST_F(EffectsTest, AnAngledGradientCoversEveryPointOnce) {

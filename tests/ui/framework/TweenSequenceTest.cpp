@@ -44,11 +44,39 @@ protected:
 
 TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {
     EXPECT_NEAR(ui::AnimationUtils::StandardCurve().Evaluate(0.5f), 0.8024, 1e-3);
+    EXPECT_NEAR(ui::AnimationUtils::CreateCurve(0.42f, 0, 0.58f, 1).Evaluate(0.5f), 0.5, 1e-3);
     EXPECT_NEAR(ui::SpringCurve::CreateCurve(200, 16, 10, 2).Keys()[1].value, 1.0835, 1e-3);
+    const Curve spring = ui::SpringCurve::CreateCurve();
+    EXPECT_EQ(spring.Keys().size(), 120u);
+    EXPECT_FLOAT_EQ(spring.Keys().back().time, 1);
+    EXPECT_NEAR(spring.Keys().back().value, 0.99996, 1e-4);
+    EXPECT_TRUE(ui::SpringCurve::CreateCurve(381.47f, 10.17f, 0).Keys().empty());
     ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, {}, 180, 1, 0).Goto(0.5f);
     EXPECT_THAT(node->Position(), IsAt(5, 5));
     ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, Curve::Constant(1.5f), 0, 1, 0).Goto(0.5f);
     EXPECT_THAT(node->Position(), IsAt(0, 15));
+}
+
+TEST_F(TweenSequenceTest, AStepsOwnEaseAndLoopsFallBackAtTheirCorners) {
+    using Step = ui::QuilTweenStep;
+    const Curve oneKey = Curve::Linear({{0, 1}});
+    const Curve rising = Curve::Linear({{0, 0}, {1, 1}});
+    // Each at a quarter of its way: the standard ease, an ease in and out, or the authored curve.
+    for (const auto& [step, expected] :
+         {std::pair{Step{.curveX1 = 0, .curveY1 = 0, .curveX2 = 0, .curveY2 = 0}, 0.4094f},
+          {Step{}, 0.4094f},
+          {Step{.curveMode = ui::QuilTweenCurveMode::AnimationCurve}, 0.15625f},
+          {Step{.curveMode = ui::QuilTweenCurveMode::AnimationCurve, .animationCurve = oneKey}, 0.15625f},
+          {Step{.curveMode = ui::QuilTweenCurveMode::AnimationCurve, .animationCurve = rising}, 0.25f}}) {
+        EXPECT_NEAR(step.BuildEaseCurve().Evaluate(0.25f), expected, 1e-3);
+    }
+    for (const auto& [action, loops, played] : {std::tuple{Act::Move, 0, 1},
+                                                {Act::Move, -1, 1},
+                                                {Act::Move, 3, 3},
+                                                {Act::Wait, 3, 1},
+                                                {Act::SetActive, 3, 1}}) {
+        EXPECT_EQ(Step{.loops = loops}.Loops(action), played) << static_cast<int>(action) << " " << loops;
+    }
 }
 
 TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {

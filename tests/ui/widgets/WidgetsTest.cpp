@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "localization/Localize.h"
 #include "support/engine/UiTest.h"
+#include "support/engine/ZoneRules.h"
 #include "support/ui/WindowTest.h"
 #include "themes/catalog/BuiltInThemes.h"
 #include "ui/widgets/framework/Constants.h"
@@ -212,6 +213,23 @@ TEST_F(WidgetsTest, TheTimerShowsTheTwoLargestUnitsAndLeavesWhenItsTimeIsUp) {
     Clock::Skip(TimeSpan::FromHours(6));
     RunFor(1.1);
     EXPECT_FALSE(widget->Timer()->Rect()->IsActiveSelf());
+}
+
+// A local end of 04:00 on the day after summer time starts lies 25 hours 10 minutes of real time after 00:50 UTC.
+TEST_F(WidgetsTest, TheTimerCountsRealTimeToALocalEndAcrossTheStartOfSummerTime) {
+    const test::ZoneRules berlin(test::ZoneRules::kBerlin);
+    Clock::SetManual(DateTime::From(2027, 3, 28, 0, 50));
+    Clock::SetZone(std::nullopt);
+    const QuilWidgetContentDataPair content{ui::UiTemplate::Of<QuilPromoWidgetContent>(), promo};
+    const auto timer = std::make_shared<QuilWidgetTimerData>(QuilWidgetTimerData{DateTime::From(2027, 3, 29, 4)});
+    Initialize(std::make_shared<QuilBaseWidgetData>(kId, content, timer, button));
+    widget->Subscribe();
+    widget->Show();
+    RunFrames();
+    EXPECT_TRUE(IsVisible("1d 01h"));
+    Clock::Skip(TimeSpan::FromMinutes(20));
+    RunFor(1.1);
+    EXPECT_TRUE(IsVisible("1d 00h"));
 }
 
 TEST_F(WidgetsTest, APromoTextGrowsTheCardOnlySoFarAndANewWidthIsAnnounced) {

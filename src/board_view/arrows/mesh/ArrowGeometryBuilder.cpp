@@ -123,6 +123,8 @@ void ArrowGeometryBuilder::BuildDashedLine(const Polyline& path, Color color) {
     bool isDrawing = true;
     float remaining = dash;
     for (int index = 1; index < path.Count(); ++index) {
+        // As the solid body does, dashes neither cross a portal jump nor reach into a mouth: a dashed arrow that
+        // went through a portal would otherwise be drawn across the board between the mouths.
         if (path.HasBreakAt(index)) continue;
         const Segment segment = SegmentTo(path, index, 0);
         if (segment.length < kMinDashedSegment) continue;

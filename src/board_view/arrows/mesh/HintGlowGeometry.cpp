@@ -67,6 +67,7 @@ void AddBodyGlow(const HintGlowShape& shape, Vec2 end, GlowTriangles& glow) {
     const Polyline& path = shape.path;
     const float radius = shape.halfWidth + shape.glowWidth;
     for (int i = 1; i < path.Count(); ++i) {
+        // A portal jump is no part of the body: a band across it would glow over the board between the mouths.
         if (path.HasBreakAt(i)) continue;
         const Vec2 from = path.points[i - 1];
         const Vec2 to = i == path.Count() - 1 ? end : path.points[i];
@@ -100,6 +101,7 @@ void AddHeadGlow(const HintGlowShape& shape, Vec2 base, Vec2 direction, GlowTria
 
         glow.AddBand(onAxis(from), from, onAxis(to), to, 0, edgeU);
         glow.AddBand(from, from + outwards, to, to + outwards, edgeU, 1);
+        // Its hub lies on the head's edge, so it starts as bright as the rim beside it.
         glow.AddCornerFan(from, Normalized(from - previous), Normalized(to - from), shape.glowWidth, edgeU);
     }
 }

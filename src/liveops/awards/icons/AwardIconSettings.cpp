@@ -30,9 +30,10 @@ AwardIconLayout* AwardIconSettings::MakeLayout(const AwardParams* params, Node* 
 
 namespace {
 
-/// One pool for each settings object, for this run of the engine.
+/// One pool for each settings object, and the holder of their free layouts, for this run of the engine.
 struct Pools {
     std::map<const AwardIconSettings*, std::unique_ptr<AwardIconLayoutPool>> bySettings;
+    Ref<Node> holder;
 };
 
 }  // namespace
@@ -44,43 +45,50 @@ AwardIconLayoutPool* AwardIconLayoutPool::GetOrCreate(const AwardIconSettingsPtr
     return pool.get();
 }
 
-AwardIconLayoutPool::AwardIconLayoutPool(AwardIconSettingsPtr settings) : _settings(std::move(settings)) {}
-
-AwardIconLayoutPool::~AwardIconLayoutPool() {
-    if (_holder) Destroy(_holder.Get());
+Node* AwardIconLayoutPool::Holder() {
+    Ref<Node>& holder = Engine::State<Pools>().holder;
+    if (!holder) {
+        holder = Node::Create("[AwardIconLayoutPool]", nullptr, false);
+        // A free layout would otherwise die with the scene and be built again in the next.
+        holder->KeepAcrossScenes();
+    }
+    return holder.Get();
 }
 
-Node* AwardIconLayoutPool::Holder() {
-    if (!_holder) {
-        _holder = Node::Create("AwardIconLayoutPool", nullptr, false);
+AwardIconLayoutPool::AwardIconLayoutPool(AwardIconSettingsPtr settings) : _settings(std::move(settings)) {
+    for (const AwardIconLayoutVariant& variant : _settings->layouts) {
+        if (variant.layout) _pools[{variant.type, variant.subType}];
     }
-    return _holder.Get();
 }
 
 AwardIconLayout* AwardIconLayoutPool::Get(const AwardParams* params) {
     const AwardIconLayoutVariant& variant = _settings->FindVariant(params);
     if (!variant.layout) return nullptr;
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.layout; });
-    for (Entry& entry : _entries) {
-        if (entry.isFree && entry.variant == &variant) {
-            entry.isFree = false;
-            return entry.layout.Get();
-        }
+    const VariantKey key{variant.type, variant.subType};
+    std::deque<Ref<AwardIconLayout>>& free = _pools[key];
+    while (!free.empty() && !free.front()) free.pop_front();
+    AwardIconLayout* layout = nullptr;
+    if (free.empty()) {
+        layout = _settings->MakeLayout(params, Holder());
+        if (!layout) return nullptr;
+    } else {
+        layout = free.front().Get();
+        free.pop_front();
     }
-    AwardIconLayout* const layout = _settings->MakeLayout(params, Holder());
-    if (!layout) return nullptr;
-    _entries.push_back({&variant, layout, false});
+    std::erase_if(_checkedOut, [](const auto& lent) { return !lent.first; });
+    _checkedOut.emplace_back(layout, key);
     return layout;
 }
 
 void AwardIconLayoutPool::Release(AwardIconLayout* layout) {
     if (!layout) return;
-    for (Entry& entry : _entries) {
-        if (entry.layout.Get() != layout) continue;
-        layout->GetNode()->SetParent(Holder());
-        entry.isFree = true;
-        return;
-    }
+    const auto lent = std::ranges::find_if(_checkedOut, [layout](const auto& entry) { return entry.first == layout; });
+    if (lent == _checkedOut.end()) return;
+    const VariantKey key = lent->second;
+    _checkedOut.erase(lent);
+    layout->GetNode()->SetActive(false);
+    layout->GetNode()->SetParent(Holder(), /*worldPositionStays=*/false);
+    _pools[key].emplace_back(layout);
 }
 
 }  // namespace veltrix::awards

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,32 +42,31 @@ struct AwardIconSettings {
 
 using AwardIconSettingsPtr = std::shared_ptr<const AwardIconSettings>;
 
-/// Layouts of one icon settings, reused: a released one waits, hidden, under a holder of the pool's own.
+/// Layouts of one icon settings, reused: a released one waits, inactive, under one holder that every pool shares and
+/// that outlives scene loads, so a layout is made only when its variant has none free.
 class AwardIconLayoutPool final : public Object {
 public:
     /// The one pool of these settings; null for none.
     static AwardIconLayoutPool* GetOrCreate(const AwardIconSettingsPtr& settings);
+    /// "[AwardIconLayoutPool]": inactive, kept across scenes, made on first use.
+    static Node* Holder();
 
     explicit AwardIconLayoutPool(AwardIconSettingsPtr settings);
-    ~AwardIconLayoutPool() override;
 
-    /// A free layout of the variant, made when none is free; null when the variant has no layout.
+    /// The variant's oldest free layout, or a new one under the holder; null when the variant has no layout.
     AwardIconLayout* Get(const AwardParams* params);
-    /// Takes back a layout that `Get` gave.
+    /// Takes back a layout that `Get` gave: it is deactivated and waits under the holder, its local placement kept.
+    /// Any other layout is left alone.
     void Release(AwardIconLayout* layout);
 
 private:
-    struct Entry {
-        const AwardIconLayoutVariant* variant;
-        Ref<AwardIconLayout> layout;
-        bool isFree;
-    };
-
-    Node* Holder();
+    /// A variant's `type` and `subType`.
+    using VariantKey = std::pair<uint16_t, uint32_t>;
 
     AwardIconSettingsPtr _settings;
-    Ref<Node> _holder;
-    std::vector<Entry> _entries;
+    /// Free layouts of each variant, the longest waiting first.
+    std::map<VariantKey, std::deque<Ref<AwardIconLayout>>> _pools;
+    std::vector<std::pair<Ref<AwardIconLayout>, VariantKey>> _checkedOut;
 };
 
 /// A plain record for the icon view of an award.

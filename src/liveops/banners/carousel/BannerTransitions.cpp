@@ -121,8 +121,11 @@ void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
     Manage(holder);
 
     const auto complete = [this, request] {
-        _carousel.scroll->UpdateWidth();
-        SafeSnapCall();
+        // The carousel's scroll may have gone while the banner shrank.
+        if (_carousel.scroll) {
+            _carousel.scroll->UpdateWidth();
+            SafeSnapCall();
+        }
         request.target->currentState = BannerViewState::Hidden;
         request.target->GetNode()->SetActive(false);
         request.onComplete();

@@ -15,7 +15,8 @@ void BaseBanner::Show() {
 
 void BaseBanner::Hide() {
     _isShown = false;
-    _animation->DoFinalize();
+    // Hidden before it was initialised, it has no animation to end.
+    if (_animation) _animation->DoFinalize();
     if (_bannerView) SetBannerState(BaseBannerState::Hidden, false);
     _state = BaseBannerState::Hidden;
 }

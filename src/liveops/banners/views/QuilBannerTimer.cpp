@@ -54,7 +54,7 @@ void QuilBannerTimer::UpdateText(TimeSpan remaining) {
 }
 
 TimeSpan QuilBannerTimer::Remaining() const {
-    return _data->endDate - (_data->endIsUtc ? core::KTime::UtcNow() : core::KTime::Now());
+    return core::KTime::Until(_data->endDate, _data->endIsUtc);
 }
 
 }  // namespace veltrix::banners

@@ -65,8 +65,16 @@ const DailyChallengeMonthContentLayoutSettings& DailyChallengeMonthContentLayout
 }
 
 float DailyChallengeMonthContentLayoutController::GetContentWidth() const {
-    if (!core::ScreenUtils::IsTablet()) return _widthPhone;
-    return core::ScreenUtils::IsLandscape() ? _widthTabletLandscape : _widthTabletPortrait;
+    if (core::ScreenUtils::IsTablet()) {
+        return core::ScreenUtils::IsLandscape() ? _widthTabletLandscape : _widthTabletPortrait;
+    }
+    // A phone's window made wider than tall by a resize: the card keeps a tablet's width rather than cross the page.
+    if (core::ScreenUtils::IsLandscape()) return std::min(_widthPhone, _widthTabletLandscape);
+    return _widthPhone;
+}
+
+bool DailyChallengeMonthContentLayoutController::IsContentCentred() {
+    return core::ScreenUtils::IsTablet() || core::ScreenUtils::IsLandscape();
 }
 
 void DailyChallengeMonthContentLayoutController::OnRectSizeChanged() {
@@ -83,10 +91,10 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     if (H <= 0) return;
     const DailyChallengeMonthContentLayoutSettings& S = GetSettings();
     const float W = GetContentWidth();
-    if (core::ScreenUtils::IsTablet()) {
-        for (Node* rect : {_rectCalendar.Get(), _rectCup.Get()}) {
-            rect->SetAnchors({0.5f, rect->AnchorMin().y}, {0.5f, rect->AnchorMax().y});
-        }
+    const bool centred = IsContentCentred();
+    for (Node* rect : {_rectCalendar.Get(), _rectCup.Get()}) {
+        rect->SetAnchors({centred ? 0.5f : 0, rect->AnchorMin().y}, {centred ? 0.5f : 1, rect->AnchorMax().y});
+        if (!centred) rect->SetSizeDelta({0, rect->SizeDelta().y});
     }
     const float B = H * (1 - _topContentSizeInPercents);
     float cupHeight = H - B;
@@ -341,7 +349,7 @@ void DailyChallengeCalendarMonthBehaviour::Init(const DailyChallengeCalendarUiSe
     _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
     if (_localization)
         _localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
-    _fonts = localization::RichFontsControllerBase::Instance();
+    _fonts = DailyChallengeContext::GetInstance<localization::RichFontsControllerBase>();
     if (_fonts) _fonts->FontsUpdated.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
     _layoutController->UpdateButtonPosition.Subscribe(
         this, &DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition);

@@ -42,6 +42,8 @@ public:
     void Initialize(localization::ILocalizationController* localization, const DailyChallengeCalendarUiSettings* ui);
     void UpdateLayout();
     float GetContentWidth() const;
+    /// The card and the cup area stand centred at the content width, rather than follow the page's sides.
+    static bool IsContentCentred();
     const DailyChallengeMonthContentLayoutSettings& GetSettings() const;
     void OnUpdateButtonPosition(float topContentSize, float bottomContentSize, float positionY) {
         UpdateButtonPosition.Raise(topContentSize, bottomContentSize, positionY);
@@ -95,6 +97,8 @@ public:
 
 protected:
     void Start() override { OnRectSizeChanged(); }
+    // A page that the carousel parks while the window changes shape hears of no new width, so it looks again.
+    void OnEnable() override { OnRectSizeChanged(); }
     void OnRectSizeChanged() override;
 
 private:

@@ -31,6 +31,8 @@ constexpr float kPlayButtonHeight = 56;
 constexpr float kArrowSize = 44;
 constexpr float kStarSize = 48;
 constexpr float kPopoverWidth = 260;
+/// A tablet's pill stands inside its card, with the margins of the card's grid: the cards are 490 and 526 wide.
+constexpr float kTabletCardMargin = 28;
 /// The star's hole grows from the star past the screen's corners in a fraction of a second. Painted anew at each
 /// size it passed, it cost a large painting and upload every few frames; painted once, its edge only softens a little
 /// at the end, when it is leaving the screen.
@@ -81,6 +83,8 @@ ui::Element DailyChallengeCalendarWindow::Template() {
 
 ui::Element DailyChallengeCalendarWindow::Compose() {
     const bool tablet = core::ScreenUtils::IsTablet();
+    _widthButtonTabletPortrait = 490 - 2 * kTabletCardMargin;
+    _widthButtonTabletLandscape = 526 - 2 * kTabletCardMargin;
     // The flares lie behind the months, the arrows over them.
     ui::Element flares =
         ui::Box(ui::Box(ui::Fill(Color::White())
@@ -234,7 +238,9 @@ void DailyChallengeCalendarWindow::OnInit() {
     _uiSettings = _controller->CalendarUiSettings();
     const float tabBar = core::ScreenUtils::IsTablet() ? _uiSettings.TabBarHeightTablet : _uiSettings.TabBarHeightPhone;
     _fadeImage->GetNode()->SetOffsetMin({0, tabBar});
-    _tabBar = ui::Build<kit::TabBarController>(_tabBarRoot, kit::TabBarController::Template());
+    const auto& tabBarTemplate = _controller->InitializationData().TabBarTemplate;
+    _tabBar = ui::Build<kit::TabBarController>(_tabBarRoot,
+                                               tabBarTemplate ? tabBarTemplate() : kit::TabBarController::Template());
     _dynamicFlaresDefaultValues.clear();
     for (const Ref<CanvasGroup>& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
     _scrollController->_templates = {

@@ -31,6 +31,8 @@ inline constexpr std::string_view kModuleDataFile = "ModuleData";
 inline constexpr std::string_view kCacheManagerDataFile = "CacheManagerData";
 inline constexpr std::string_view kResourcesManagerDataFile = "ResourcesManagerData";
 inline constexpr std::string_view kStreamingPacksFolder = "Tolvane";
+/// The month content's path. The content tools kept their own copy of it and of the folder and settings names; this
+/// game's months are packed by its build from sources and served by its back end, which need none of them.
 inline constexpr std::string_view kGetContentRequest = "api/v1/dc-content";
 
 inline constexpr int kNotificationsCount = 7;

@@ -39,8 +39,8 @@ DayOfWeek DailyChallengeCalendarDataController::GetFirstDayOfWeek(
     const localization::ILocalizationController* localization) {
     if (!localization) return DayOfWeek::Monday;
     if (localization->IsArabic()) return DayOfWeek::Sunday;
-    // The game's language stands for the device's culture, which it was matched to.
-    return localization::FirstDayOfWeek(localization->Provider().GetActualCode()).value_or(DayOfWeek::Monday);
+    // The device's culture, not the game's language: an English game in Britain has Monday weeks.
+    return localization::FirstDayOfWeek(localization->Provider().GetDeviceCulture()).value_or(DayOfWeek::Monday);
 }
 
 std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(DateTime a, DateTime b) {

@@ -4,26 +4,40 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "core/json/JsonProvider.h"
 #include "core/runtime/RoutineManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Screen.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/banners/DailyChallengeBanners.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
+#include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "localization/controller/ILocalizationController.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "platform/app/IQuilAppController.h"
 
 namespace veltrix::daily_challenge {
+
+DailyChallengeController::DailyChallengeController() = default;
+DailyChallengeController::~DailyChallengeController() = default;
+
+void DailyChallengeController::SetBannersProvider(std::unique_ptr<DailyChallengeBannersProvider> provider) {
+    _bannersProvider = std::move(provider);
+}
 
 void DailyChallengeController::Initialize(DailyChallengeInitializationData data) {
     _data = std::move(data);
     _calendarUiSettings = _data.CalendarUiSettings;
     const DailyChallengeSettings& settings = *_data.Settings;
+    if (_data.JsonProvider) DailyChallengeContext::Bind<const core::IJsonProvider>(_data.JsonProvider);
     DailyChallengeContext::Bind<DailyChallengeController>(this);
 
     _dataController = std::make_unique<DailyChallengeDataController>(settings, *_data.LocalStorage);
     _dataController->Initialize();
     _calendarDataController = std::make_unique<DailyChallengeCalendarDataController>();
+    _uiController = std::make_unique<DailyChallengeUiController>(*this);
     _cacheManager = std::make_unique<DailyChallengeCacheManager>(*_dataController);
     _dataController->SetCacheManager(_cacheManager.get());
     _resourcesProvider = std::make_unique<DailyChallengeResourcesProvider>(*_dataController, *_cacheManager);
@@ -44,6 +58,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     }
     _today = DailyChallengeTimeManager::Today();
     _syncController = std::make_unique<DailyChallengeSyncController>(*_dataController, settings);
+    _bannersProvider = std::make_unique<DailyChallengeBannersProvider>(settings);
 
     if (_cupsProvider) DailyChallengeContext::Bind<DailyChallengeCupsProvider>(_cupsProvider.get());
     if (_notificationController) {
@@ -60,6 +75,9 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     DailyChallengeContext::Bind<platform::IQuilAppController>(_data.QuilAppController);
     DailyChallengeContext::Bind<IDailyChallengeNotificationAdapter>(_data.NotificationAdapter);
     DailyChallengeContext::Bind<localization::ILocalizationController>(_data.LocalizationController);
+    if (_data.FontsController)
+        DailyChallengeContext::Bind<localization::RichFontsControllerBase>(_data.FontsController);
+    if (_data.ModifierController) DailyChallengeContext::Bind<IDailyChallengeModifierBadges>(_data.ModifierController);
     if (_data.LevelPreviewProvider) {
         DailyChallengeContext::Bind<IDailyChallengeLevelPreviewProvider>(_data.LevelPreviewProvider);
     }
@@ -68,6 +86,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     _resourceManager->Initialize();
     if (_awardsManager) _awardsManager->Initialize();
     _soundController->Initialize();
+    _uiController->Initialize();
 
     _dataController->CompletedMonth.Subscribe(this, [this](DateTime date) {
         if (_data.AppStateSender) _data.AppStateSender->OnCompletedMonth(date);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,17 +21,36 @@
 
 namespace veltrix::localization {
 class ILocalizationController;
+class RichFontsControllerBase;
+}  // namespace veltrix::localization
+
+namespace veltrix::core {
+class IJsonProvider;
+}
+
+namespace veltrix::ui {
+class Element;
 }
 
 namespace veltrix::daily_challenge {
+
+class DailyChallengeBannersProvider;
+class DailyChallengeUiController;
+class IDailyChallengeModifierBadges;
 
 /// Every game service that the module uses, built once by the game.
 struct DailyChallengeInitializationData {
     std::shared_ptr<const DailyChallengeSettings> Settings;
     sound::SoundEngineSettingsPtr SoundSettings;
+    /// Builds the tab bar at the foot of the calendar; the kit's own when empty.
+    std::function<ui::Element()> TabBarTemplate;
     IDailyChallengeAppStateSender* AppStateSender = nullptr;
     localization::ILocalizationController* LocalizationController = nullptr;
+    /// The faces of the module's texts in each language.
+    localization::RichFontsControllerBase* FontsController = nullptr;
     IDailyChallengeNotificationAdapter* NotificationAdapter = nullptr;
+    /// Only kept in the module's registry, for whoever there reads JSON.
+    const core::IJsonProvider* JsonProvider = nullptr;
     platform::IQuilAppController* QuilAppController = nullptr;
     platform::IQuilAbController* QuilAbController = nullptr;
     awards::AwardsManager* AwardsManager = nullptr;
@@ -38,6 +58,9 @@ struct DailyChallengeInitializationData {
     storage::LocalStorage* LocalStorage = nullptr;
     bool EnabledAutorotation = false;
     IDailyChallengeAdapterUi* AdapterUi = nullptr;
+    /// The income modifiers' badges over the Play button. The module sees no events framework, so this is its own
+    /// door to them, which the game opens onto the framework's modifiers. May be null: no badge.
+    IDailyChallengeModifierBadges* ModifierController = nullptr;
     /// May be null.
     IDailyChallengeLevelPreviewProvider* LevelPreviewProvider = nullptr;
     Action InitializedCallback;
@@ -48,7 +71,8 @@ struct DailyChallengeInitializationData {
 /// content download and then watches the calendar date once per frame.
 class DailyChallengeController final : public Object {
 public:
-    DailyChallengeController() = default;
+    DailyChallengeController();
+    ~DailyChallengeController() override;
 
     /// Called once; the module reports itself initialised at once, the download goes on in the background.
     void Initialize(DailyChallengeInitializationData data);
@@ -59,6 +83,7 @@ public:
     DailyChallengeModuleDataModel& Data() { return _dataController->Data(); }
     IDailyChallengeAppStateSender* AppStateSender() const { return _data.AppStateSender; }
     IDailyChallengeAdapterUi* AdapterUi() const { return _data.AdapterUi; }
+    IDailyChallengeModifierBadges* ModifierController() const { return _data.ModifierController; }
     localization::ILocalizationController* Localization() const { return _data.LocalizationController; }
     const DailyChallengeCalendarUiSettings& CalendarUiSettings() const { return _calendarUiSettings; }
     void UpdateCalendarUiSettings(const DailyChallengeCalendarUiSettings& settings) { _calendarUiSettings = settings; }
@@ -73,6 +98,11 @@ public:
     DailyChallengeNotificationController* Notifications() { return _notificationController.get(); }
     DailyChallengeSoundController* Sound() { return _soundController.get(); }
     DailyChallengeCupsProvider* CupsProvider() { return _cupsProvider.get(); }
+    /// Opens the calendar; ready once `Initialize` has run.
+    DailyChallengeUiController* Ui() { return _uiController.get(); }
+    /// The main menu's daily banner. The game may put another in its place before it adds it to the carousel.
+    DailyChallengeBannersProvider* BannersProvider() { return _bannersProvider.get(); }
+    void SetBannersProvider(std::unique_ptr<DailyChallengeBannersProvider> provider);
 
     /// Set by the calendar's play button and by the banners; read by the result screens.
     DateTime LastRequestedLevelDate = DateTime::MinValue();
@@ -121,6 +151,8 @@ private:
     std::unique_ptr<DailyChallengeSoundController> _soundController;
     std::unique_ptr<DailyChallengeNotificationController> _notificationController;
     std::unique_ptr<DailyChallengeSyncController> _syncController;
+    std::unique_ptr<DailyChallengeUiController> _uiController;
+    std::unique_ptr<DailyChallengeBannersProvider> _bannersProvider;
 };
 
 }  // namespace veltrix::daily_challenge

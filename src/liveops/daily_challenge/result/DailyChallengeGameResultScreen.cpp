@@ -312,7 +312,7 @@ void DailyChallengeGameResultScreen::UnsubscribeCollect() {
 }
 
 void DailyChallengeGameResultScreen::NextLevel() {
-    if (_isWidgetAnimationInProgress && _settings && _settings->subscribeOnWidgetAnimationComplete) return;
+    if (IsCollectHeld()) return;
     if (_controller) _controller->DisableAutorotation();
     _isOkButtonClicked = true;
     PlayClick();

@@ -45,6 +45,10 @@ public:
     const Image* LevelPreviewImage() const { return _parts.levelPreviewImage.Get(); }
     bool IsWidgetAnimationInProgress() const { return _isWidgetAnimationInProgress; }
     bool IsOkButtonClicked() const { return _isOkButtonClicked; }
+    /// The collect button is refused: the widget phase runs, and the screen takes no input until it ends.
+    bool IsCollectHeld() const {
+        return _isWidgetAnimationInProgress && _settings && _settings->subscribeOnWidgetAnimationComplete;
+    }
     const std::vector<std::shared_ptr<DailyChallengeWidgetAdapterBase>>& WidgetsList() const { return _widgets; }
     const std::vector<Ref<Node>>& EmptySpaces() const { return _emptySpaces; }
     /// Bottom-left then top-right, in viewport fractions of the main camera; zero without one.

@@ -141,6 +141,9 @@ void DailyChallengeLoseScreen::OnRestart() {
 }
 
 void DailyChallengeLoseScreen::NextLevel() {
+    // A tap that the base refuses goes nowhere: marked, it would send a close that never was and open the calendar
+    // over whatever the screen hides for later.
+    if (IsCollectHeld()) return;
     _navigatingToCalendar = true;
     DailyChallengeGameResultScreen::NextLevel();
     if (!_backing) {

@@ -1,9 +1,8 @@
 #include "liveops/events/rewards/EventsRewardClaim.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
+#include "liveops/events/DictionaryExt.h"
 
 namespace veltrix::events {
 
@@ -12,12 +11,7 @@ std::string EventsRewardClaim::FormatClaimed(std::optional<uint32_t> awardId,
     OrderedMap<std::string, uint32_t> claimed;
     if (awardId) claimed[std::string(EventsCoreAnalytics::kRewardAward)] = *awardId;
     for (const EventsReward& reward : rewards) claimed[std::string(EnumName(reward.rewardType))] += reward.amount;
-    std::string text;
-    for (const auto& [name, amount] : claimed) {
-        if (!text.empty()) text += ',';
-        text += fmt::format("{}:{}", name, amount);
-    }
-    return text;
+    return DictionaryExt::FormatToString(claimed);
 }
 
 void EventsRewardClaim::Claim(IEventsAdapterRewards& adapter, const AnalyticsEventMeta& meta, int32_t segment,

@@ -41,7 +41,9 @@ inline constexpr uint64_t BannerShownAfterFinish = 0x1000;
 inline constexpr uint64_t BannerDisappearShown = 0x2000;
 inline constexpr uint64_t ScreenShown = 0x100000;
 inline constexpr uint64_t FinishPopupShown = 0x200000;
-/// The stored dates of an event on UTC count UTC seconds; before, they counted local ones.
+/// The stored dates of an event on UTC count UTC seconds; before, they counted local ones. Bit 32 lies among the bits
+/// that the stored format leaves unused: a build from before never sets or reads it and keeps all 64 bits through a
+/// read and a write, so it reads its dates as local ones, as it always did, and a later build moves them once.
 inline constexpr uint64_t DatesOnUtc = 0x1'0000'0000;
 }  // namespace CommonEventFlags
 

@@ -34,8 +34,8 @@ public:
     }
     /// A local date-time as this clock counts it.
     DateTime FromLocal(DateTime local) const { return _utc ? local.ToUniversalTime() : local; }
-    /// The time left until those unix seconds of this clock; negative once past.
-    TimeSpan Until(uint32_t unix) const { return core::FromUnixTimestamp(unix) - Now(); }
+    /// The real time left until those unix seconds of this clock; negative once past.
+    TimeSpan Until(uint32_t unix) const { return core::KTime::Until(core::FromUnixTimestamp(unix), _utc); }
 
     bool operator==(const EventClock&) const = default;
 

@@ -7,6 +7,7 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/base/Enum.h"
+#include "liveops/events/DictionaryExt.h"
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/StringExt.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
@@ -32,19 +33,11 @@ std::string_view LevelCaller(std::string_view name) {
 }  // namespace
 
 void EventTypeAnalytics::Merge(Params& params, const Params& extras) {
-    for (const auto& [key, value] : extras) {
-        const bool taken = std::ranges::any_of(params, [&](const auto& param) { return param.first == key; });
-        if (!taken) params.emplace_back(key, value);
-    }
+    DictionaryExt::AddRange(params, extras);
 }
 
 std::string EventTypeAnalytics::BoostersText(const EventBoosters& boosters) {
-    std::string text;
-    for (const auto& [key, value] : boosters) {
-        if (!text.empty()) text += ',';
-        text += key + ':' + value;
-    }
-    return text;
+    return DictionaryExt::FormatToString(boosters);
 }
 
 void EventTypeAnalytics::State(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
@@ -220,11 +213,7 @@ void EventTypeAnalytics::RewardsClaim(const AnalyticsEventMeta& meta, uint32_t s
         }
     }
     if (summed.empty()) return;
-    std::string message;
-    for (const auto& [key, amount] : summed) {
-        if (!message.empty()) message += ',';
-        message += fmt::format("{}:{}", key, amount);
-    }
+    const std::string message = DictionaryExt::FormatToString(summed);
     const uint32_t now = clock.NowUnix();
     EventsCoreAnalytics::RewardClaim(meta, static_cast<int32_t>(segment), now >= startDate ? now - startDate : 0,
                                      message, extras);

@@ -1,6 +1,7 @@
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 
-#include <algorithm>
+#include "liveops/events/DictionaryExt.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 
 namespace veltrix::events_ui {
 
@@ -8,12 +9,7 @@ namespace {
 
 void Send(std::string_view name, platform::AnalyticsParams params, const platform::AnalyticsParams& extras,
           std::string_view caller) {
-    for (const auto& extra : extras) {
-        if (std::ranges::none_of(params, [&](const auto& own) { return own.first == extra.first; })) {
-            params.push_back(extra);
-        }
-    }
-    platform::TolvaneAnalytics::SendEvent(name, params, caller);
+    platform::TolvaneAnalytics::SendEvent(name, events::DictionaryExt::AddRange(params, extras), caller);
 }
 
 }  // namespace
@@ -32,6 +28,11 @@ void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, std::stri
           {"segment_id", segment},
           {"module_ver", meta.moduleVersion}},
          extras, "Screen");
+}
+
+void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, EventsAlertPopupType alert,
+                               std::string_view placement, uint32_t segment, const platform::AnalyticsParams& extras) {
+    Screen(meta, QuilPopupUtils::AnalyticsScreen(alert), placement, segment, extras);
 }
 
 void EventsUiAnalytics::ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen,

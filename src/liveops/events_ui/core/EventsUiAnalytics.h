@@ -8,6 +8,7 @@
 namespace veltrix::events_ui {
 
 using ScreenActionType = events::EventsCoreAnalytics::ScreenActionType;
+enum class EventsAlertPopupType : int32_t;
 
 /// The name "lo_screen_action" sends: `continue` is a keyword here.
 std::string ToString(ScreenActionType action);
@@ -27,6 +28,9 @@ struct EventsUiAnalytics {
                        uint32_t segment, const platform::AnalyticsParams& extras = {}) {
         Screen(meta, Core::Name(screen), placement, segment, extras);
     }
+    /// An alert's screen; a type that is neither no connection nor full storage is something wrong.
+    static void Screen(const events::AnalyticsEventMeta& meta, EventsAlertPopupType alert, std::string_view placement,
+                       uint32_t segment, const platform::AnalyticsParams& extras = {});
     /// "lo_screen_action".
     static void ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen, std::string_view action,
                              uint32_t segment, const platform::AnalyticsParams& extras = {});

@@ -45,8 +45,9 @@ std::string QuilPopupUtils::ScreenId(EventsAlertPopupType type) {
 }
 
 std::string QuilPopupUtils::AnalyticsScreen(EventsAlertPopupType type) {
+    // Any type but no connection and full storage is reported as something wrong, the alerts' catch-all.
     const AlertLook* look = LookOf(type);
-    return look ? look->analyticsScreen : "";
+    return look ? look->analyticsScreen : kAlerts[0].analyticsScreen;
 }
 
 bool QuilPopupUtils::GetQuilPopupData(const AlertPopupRequest& request, ui::IWindowsManager& windows,
@@ -119,8 +120,7 @@ bool SubControllerUi::ShowAlertPopup(const AlertPopupRequest& request) {
     kit::QuilPopupData data;
     if (!QuilPopupUtils::GetQuilPopupData(request, *windows, _zendesk, data)) return false;
     if (!windows->Open<kit::QuilPopupController>(std::move(data), true)) return false;
-    EventsUiAnalytics::Screen(request.meta, QuilPopupUtils::AnalyticsScreen(request.type), request.placement,
-                              request.segment, request.additions);
+    EventsUiAnalytics::Screen(request.meta, request.type, request.placement, request.segment, request.additions);
     return true;
 }
 

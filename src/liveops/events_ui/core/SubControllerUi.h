@@ -35,7 +35,7 @@ struct AlertPopupRequest {
 
 /// The alert popups' data.
 struct QuilPopupUtils {
-    /// The screen id and the analytics screen of an alert type.
+    /// The screen id of an alert type, empty for another, and its analytics screen.
     static std::string ScreenId(EventsAlertPopupType type);
     static std::string AnalyticsScreen(EventsAlertPopupType type);
     /// False for a type that is not one of the three.

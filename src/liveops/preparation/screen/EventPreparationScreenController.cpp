@@ -126,8 +126,9 @@ void EventPreparationScreenStrategyBase::OpenStartScreen() {
 
 bool EventPreparationScreenStrategyBase::TryOpenTutorialPop() {
     IPreparationScreenModuleData* data = _settings->ModuleData;
-    if (!data || data->IsTutorialPopUpShown() || !Services().OpenTutorialPopup()) return false;
-    data->SetTutorialPopUpShown();
+    const PreparationScreenLevelsMode mode = Ev().LevelsMode();
+    if (!data || data->IsTutorialPopUpShown(mode) || !Services().OpenTutorialPopup()) return false;
+    data->SetTutorialPopUpShown(mode);
     return true;
 }
 

@@ -199,7 +199,15 @@ ui::Element EventPreparationScreenView::Compose() {
     // The titles are the event's own texts and follow a change of language while the screen is open.
     const auto title = [this](Ref<Node>& into, Ref<events_ui::CommonEventsLocalizedRichText>& text,
                               std::string_view key) {
-        return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f})
+        // A soft ink halo keeps the white title readable where the scene puts a cloud behind it.
+        return ui::Text(
+                   "",
+                   {.size = 24,
+                    .weight = FontWeight::Heavy,
+                    .color = kWhite,
+                    .wrap = false,
+                    .shrink = 0.5f,
+                    .effects = {.shadowColor = Color::Hex(0x051242, 0.55f), .shadowOffset = {0, -1}, .shadowBlur = 5}})
             .With<events_ui::CommonEventsLocalizedRichText>(std::string(key))
             .Into(text)
             .Into(into)
@@ -354,10 +362,12 @@ void EventPreparationScreenView::PlaceField() {
     Node* field = _field->GetNode();
     field->Stretch();
     const float height = GetNode()->Height();
-    if (!core::ScreenUtils::IsTablet() || height <= kBottomHeight) return;
-    // A tablet shows the same share of the scene above the panel as a phone: the picture reaches on below the
-    // screen's edge, rather than leaving its lower part, plain ground, in view.
-    field->SetOffsets({0, std::min(0.0f, height - (height - kBottomHeight) / kPhoneSceneShare)}, {0, 0});
+    if (height <= kBottomHeight) return;
+    // Every screen shows the same share of the scene above the panel. On a tablet the picture reaches on below the
+    // screen's edge, rather than leaving its lower part, plain ground, in view; on a short phone it ends behind the
+    // panel, so that what stands on the ground is not cut by it.
+    const float bottom = height - (height - kBottomHeight) / kPhoneSceneShare;
+    field->SetOffsets({0, core::ScreenUtils::IsTablet() ? std::min(0.0f, bottom) : std::max(0.0f, bottom)}, {0, 0});
 }
 
 void EventPreparationScreenView::ConfigureField() {
@@ -417,7 +427,7 @@ void EventPreparationScreenView::OnEnable() {
 
 Routine EventPreparationScreenView::CountDown(events_ui::TimerFormatter formatter) {
     while (true) {
-        const TimeSpan left = _finish - Now();
+        const TimeSpan left = core::KTime::Until(_finish, _finishIsUtc);
         if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);
         if (left <= TimeSpan()) {
             StopTimer();

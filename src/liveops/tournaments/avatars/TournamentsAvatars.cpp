@@ -35,19 +35,24 @@ void TournamentsLoadedAvatarsRepository::AddLoadedAvatar(uint32_t avatarId, Call
 void TournamentsLoadedAvatarsRepository::RemoveLoadedAvatar(uint32_t avatarId, Caller caller,
                                                             const AvatarSprite& sprite) {
     if (avatarId == 0 || !caller || !sprite) return;
+    ForgetCaller(caller, sprite);
+}
+
+void TournamentsLoadedAvatarsRepository::RemoveOldCaller(Caller caller, const AvatarSprite& oldSprite) {
+    if (caller && oldSprite) ForgetCaller(caller, oldSprite);
+}
+
+void TournamentsLoadedAvatarsRepository::ForgetCaller(Caller caller, const AvatarSprite& sprite) {
     const auto callers = _spriteAndCallers.find(sprite);
     if (callers == _spriteAndCallers.end()) return;
     callers->second.erase(caller);
     _callerAndSprite.erase(caller);
     if (!callers->second.empty()) return;
-    _avatarIdAndSprite.erase(avatarId);
+    _spriteAndCallers.erase(callers);
+    // Only an id that still shows this picture goes: two overlapping loads of one avatar may have moved its id on to
+    // the newer picture, which its own users hold and `UnloadAll` must still release.
+    std::erase_if(_avatarIdAndSprite, [&](const auto& entry) { return entry.second == sprite; });
     if (_playerAvatarController) _playerAvatarController->ReleaseAvatar(sprite);
-}
-
-void TournamentsLoadedAvatarsRepository::RemoveOldCaller(Caller caller, const AvatarSprite& oldSprite) {
-    const auto found =
-        std::ranges::find_if(_avatarIdAndSprite, [&](const auto& entry) { return entry.second == oldSprite; });
-    if (found != _avatarIdAndSprite.end()) RemoveLoadedAvatar(found->first, caller, oldSprite);
 }
 
 void TournamentsLoadedAvatarsRepository::UnloadAll() {

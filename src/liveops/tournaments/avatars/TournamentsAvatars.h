@@ -64,6 +64,9 @@ public:
     void UnloadAll();
 
 private:
+    /// The caller no longer shows the picture; its last user gone, the picture is released.
+    void ForgetCaller(Caller caller, const AvatarSprite& sprite);
+
     std::map<Caller, AvatarSprite> _callerAndSprite;
     std::map<AvatarSprite, std::set<Caller>> _spriteAndCallers;
     std::map<uint32_t, AvatarSprite> _avatarIdAndSprite;

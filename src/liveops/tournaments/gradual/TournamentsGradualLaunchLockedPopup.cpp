@@ -180,13 +180,14 @@ void TournamentsGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     const float inner = _scaler.Width - 2 * kSideInset;
     const float title = ShowText(_title, ui_helpers::Translate("tournaments_leaderboards_title"), inner);
     const float text = ShowText(_text, FilledText(_settings->TextKey, 1, _settings->TargetValue, 0), inner);
-    float content = 0;
-    if (!_content && _settings->PopupContentTemplate) {
-        Node* built = _settings->PopupContentTemplate.Build(_contentHolder);
-        _content = built ? built->GetComponent<TournamentsGradualLaunchLockedPopupContent>() : nullptr;
-        if (built && !_content) content = built->Height();
+    // The block is built on the first showing only: the window is kept for the next opening, and so is its block.
+    if (!_contentBlock && _settings->PopupContentTemplate) {
+        _contentBlock = _settings->PopupContentTemplate.Build(_contentHolder);
+        // The template wraps the bundle's block, which carries the component on a node of its own.
+        if (_contentBlock)
+            _content = _contentBlock->GetComponentInChildren<TournamentsGradualLaunchLockedPopupContent>(true);
     }
-    if (_content) content = _content->ShowAndGetHeight();
+    const float content = _content ? _content->ShowAndGetHeight() : _contentBlock ? _contentBlock->Height() : 0;
     localization::ShowText(_sliderText, FilledText("tournaments_gradual_popup_criterion_mask", 2,
                                                    _settings->ActualValue, _settings->TargetValue));
     _timer->StartTimer(_settings->FinishDateTime, true);

@@ -111,6 +111,7 @@ private:
     TournamentsGradualLaunchLockedPopupScaler::Placement _placement{};
     Ref<Node> _card;
     Ref<Node> _contentHolder;
+    Ref<Node> _contentBlock;
     Ref<TournamentsGradualLaunchLockedPopupContent> _content;
     Ref<Node> _locker;
     Ref<Label> _title;

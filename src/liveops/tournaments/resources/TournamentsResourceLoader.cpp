@@ -305,6 +305,8 @@ bool TournamentsResourceLoader::TryGetBannerPath(const std::string& requiredType
 
 std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadBannerTemplate(
     const std::string& requiredType) {
+    // Before a bundle has come there is no banner to miss: the once-only report waits for a bundle that lacks it.
+    if (!_bundleDataController.CurrentBundleData()) return nullptr;
     std::string path;
     std::string message;
     if (!TryGetBannerPath(requiredType, path, message)) {

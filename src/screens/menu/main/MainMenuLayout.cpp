@@ -18,7 +18,7 @@ ui::Element MainMenuLayout::Compose(ui::Element banners, ui::Element buttons) {
     const ui::Element content =
         ui::Column(TopBar(), ui::Padded({0, 4, 0, 0}, banners).Name("Banners").Into(_bannersSpaceRect),
                    ui::Element("LogoSpace").Flex().Add(LogoLayout::Template().Into(_logo)),
-                   buttons.Name("Buttons").Into(_buttonsSpace))
+                   buttons.Name("Buttons").Into(_buttonsSpace), ui::Element("TooltipRoom").Height(0).Into(_tooltipRoom))
             .Name("Page")
             .Flex();
 
@@ -67,10 +67,11 @@ MainMenuNoAdsTimerController* MainMenuLayout::CreateNoAdsTimerController() {
     return timer;
 }
 
-MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipController(Node* anchor) {
+MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipController(Node* anchor, Node* startButton) {
     auto* tooltip = ui::Build<MainMenuFreeGiftTooltipController>(_freeGiftTooltipParent,
                                                                  MainMenuFreeGiftTooltipController::Template());
     tooltip->Initialize(anchor);
+    if (startButton) tooltip->KeepClearOf(*startButton, *_tooltipRoom);
     return tooltip;
 }
 

@@ -29,7 +29,8 @@ public:
     kit::TabBarController* CreateTabBar(const ui::Element& tabBarTemplate);
     MainMenuOffersController* CreateOffersController();
     MainMenuNoAdsTimerController* CreateNoAdsTimerController();
-    MainMenuFreeGiftTooltipController* CreateFreeGiftTooltipController(Node* anchor);
+    /// It keeps clear of the start button.
+    MainMenuFreeGiftTooltipController* CreateFreeGiftTooltipController(Node* anchor, Node* startButton);
 
 private:
     ui::Element Compose(ui::Element banners, ui::Element buttons);
@@ -43,6 +44,8 @@ private:
     Ref<Node> _logo;
     Ref<Node> _buttonsSpace;
     Ref<Node> _tabBarSpaceRect;
+    /// Under the buttons: the height by which they rise over the free-gift tooltip.
+    Ref<Node> _tooltipRoom;
     Ref<kit::TabBarController> _tabBar;
     Ref<CanvasGroup> _canvasGroupContent;
     Ref<CanvasGroup> _canvasGroupTabBar;

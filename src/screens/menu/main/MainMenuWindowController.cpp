@@ -104,8 +104,10 @@ void MainMenuWindowController::OnInit() {
 }
 
 void MainMenuWindowController::OnShow(bool playAnimation, Action onComplete) {
-    _appController->AppStateChanged.UnsubscribeAll(this);
-    _appController->AppStateChanged.Subscribe(this, &MainMenuWindowController::OnAppStateChange);
+    if (_appController) {
+        _appController->AppStateChanged.UnsubscribeAll(this);
+        _appController->AppStateChanged.Subscribe(this, &MainMenuWindowController::OnAppStateChange);
+    }
     RequestUnreadMessagesCount();
 
     if (MainMenuWindowView::WasShownBefore()) {
@@ -141,7 +143,7 @@ void MainMenuWindowController::OnUnsubscribe() {
 void MainMenuWindowController::OnHide(bool playAnimation, Action onComplete) {
     DisposePopUpProviders();
     const auto hidden = [this, onComplete] {
-        _appController->AppStateChanged.UnsubscribeAll(this);
+        if (_appController) _appController->AppStateChanged.UnsubscribeAll(this);
         onComplete();
     };
     AbstractWindowController::OnHide(playAnimation, {this, hidden});

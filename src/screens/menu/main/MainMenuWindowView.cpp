@@ -81,7 +81,8 @@ void MainMenuWindowView::CreateStoreElements() {
         _noAdsTimerController = _layout->CreateNoAdsTimerController();
     const auto* tabBar = dynamic_cast<TabBarInAppController*>(_layout->TabBar());
     if (_displayConfig.showFreeGiftTooltip && tabBar && !_freeGiftTooltipController) {
-        _freeGiftTooltipController = _layout->CreateFreeGiftTooltipController(tabBar->ShopTooltipAnchor());
+        _freeGiftTooltipController = _layout->CreateFreeGiftTooltipController(
+            tabBar->ShopTooltipAnchor(), _startButton ? _startButton->GetNode() : nullptr);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
 #include "core/text/ILocalizationListener.h"
@@ -17,6 +20,18 @@ using localization::LocalizationControllerBase;
 namespace {
 
 constexpr float kArrowLength = 13;
+/// Between the bubble and the button it keeps clear of.
+constexpr float kClearance = 2;
+
+/// Lowest and highest y of a node's corners in another node's space, whose y grows upwards.
+Vec2 VerticalSpan(const Node& node, const Node& space) {
+    Vec2 span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : node.WorldCorners()) {
+        const float y = space.InverseTransformPoint(corner).y;
+        span = {std::min(span.x, y), std::max(span.y, y)};
+    }
+    return span;
+}
 
 }  // namespace
 
@@ -65,6 +80,7 @@ void MainMenuFreeGiftTooltipController::Place() {
     Node& root = *GetNode();
     const Vec2 anchor = _tooltipAnchor->Position();
     root.SetPosition({ScreenUtils::IsTablet() ? anchor.x : root.Position().x, anchor.y});
+    _placedWorldY = anchor.y;
     // On a phone the bubble keeps to the edge, and the tab's place depends on how many there are.
     const Node& bubble = *_triangle->Parent();
     const float reach = std::max(bubble.Width() / 2 - _triangle->Width(), 0.0f);
@@ -72,8 +88,32 @@ void MainMenuFreeGiftTooltipController::Place() {
     _triangle->SetAnchoredPosition({std::clamp(offset, -reach, reach), _triangle->AnchoredPosition().y});
 }
 
+void MainMenuFreeGiftTooltipController::LateUpdate() {
+    // The bubble has its size only once its text is laid out, and a language change gives it another.
+    MakeRoom(true);
+}
+
+void MainMenuFreeGiftTooltipController::KeepClearOf(Node& button, Node& room) {
+    _keptClear = &button;
+    _room = &room;
+}
+
+void MainMenuFreeGiftTooltipController::MakeRoom(bool isShown) {
+    if (!_keptClear || !_room || !_room->Parent()) return;
+    const Node& space = *_room->Parent();
+    const float room = _room->Height();
+    // Measured where the bubble comes to rest, not where its show animation has it now, and from where the button
+    // stands without the room, so that every frame and every showing ask for the same.
+    const float sliding = space.InverseTransformPoint(GetNode()->Position()).y -
+                          space.InverseTransformPoint({GetNode()->Position().x, _placedWorldY}).y;
+    const float top = VerticalSpan(*_triangle->Parent(), space).y - sliding;
+    const float reach = top - (VerticalSpan(*_keptClear, space).x - room);
+    _room->SetHeight(isShown && !ScreenUtils::IsTablet() ? std::max(0.0f, reach + kClearance) : 0);
+}
+
 Sequence MainMenuFreeGiftTooltipController::Show(Action onComplete) {
     if (!IsDue()) {
+        MakeRoom(false);
         SetActive(false);
         onComplete();
         return {};
@@ -85,10 +125,11 @@ Sequence MainMenuFreeGiftTooltipController::Show(Action onComplete) {
 
 Sequence MainMenuFreeGiftTooltipController::Hide() {
     if (!IsDue() || !GetNode()->IsActiveSelf()) return {};
-    return TooltipAnimation(_canvasGroup, GetNode(), GetNode()).PlayHide(/*fromTopToBottom=*/false, {this, [this] {
-                                                                                                         SetActive(
-                                                                                                             false);
-                                                                                                     }});
+    const auto hidden = [this] {
+        MakeRoom(false);
+        SetActive(false);
+    };
+    return TooltipAnimation(_canvasGroup, GetNode(), GetNode()).PlayHide(/*fromTopToBottom=*/false, {this, hidden});
 }
 
 }  // namespace veltrix::screens

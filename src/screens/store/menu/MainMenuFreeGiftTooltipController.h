@@ -17,17 +17,27 @@ public:
     Sequence Hide();
     void SetActive(bool isActive) { GetNode()->SetActive(isActive); }
     void Unload();
+    /// While it shows, `room` grows by as much as the bubble would otherwise reach over `button`, so that on a small
+    /// phone the menu lifts its button clear rather than have the bubble over it.
+    void KeepClearOf(Node& button, Node& room);
+
+protected:
+    void LateUpdate() override;
 
 private:
     ui::Element Compose();
     void UpdateText();
     void Place();
+    void MakeRoom(bool isShown);
     bool IsDue() const;
 
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _text;
     Ref<Node> _triangle;
     Ref<Node> _tooltipAnchor;
+    Ref<Node> _keptClear;
+    Ref<Node> _room;
+    float _placedWorldY = 0;
     Ref<MainMenuFreeGiftController> _menuFreeGiftController;
 };
 

@@ -6,7 +6,10 @@
 namespace veltrix::screens {
 
 void RewardedUiAdapter::OpenPopup(RewardedPopupVcSettings settings) {
-    Ref(ui::WindowsManager::Current())->Open<RewardedPopupVc>(std::move(settings), true);
+    // Between scenes there is no window to open it over: the offer is dropped, as a tap that came too late would be.
+    if (ui::WindowsManager* windows = ui::WindowsManager::Current()) {
+        windows->Open<RewardedPopupVc>(std::move(settings), true);
+    }
 }
 
 void RewardedUiAdapter::PopupClose() {

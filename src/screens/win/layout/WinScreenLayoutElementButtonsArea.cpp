@@ -1,9 +1,13 @@
 #include "screens/win/layout/WinScreenLayoutElementButtonsArea.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/container/ProjectContext.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/Constants.h"
 #include "screens/win/layout/WinScreenNextButtonRightPoint.h"
+#include "themes/Palette.h"
 #include "ui/kit/Kit.h"
 
 namespace veltrix::screens {
@@ -16,6 +20,19 @@ constexpr float kMaxWidth = 300;
 constexpr float kSpacing = 8;
 constexpr float kButtonsHeight = 64;
 constexpr float kMainHeight = 48;
+// The least contrast that bold text of the buttons' size needs to be read.
+constexpr float kLargeTextContrast = 3;
+
+float Luminance(Color color) {
+    const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(color.r) + 0.7152f * channel(color.g) + 0.0722f * channel(color.b);
+}
+
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 void AddRightPoint(kit::QuilAnimatedButton& next) {
     // On the face, so that whatever lands there is pressed with it.
@@ -68,8 +85,12 @@ void WinScreenLayoutElementButtonsArea::ApplyPrimaryButtonsColor(const kit::Quil
     for (const WinScreenButtonType type : {Next, Continue}) {
         _buttons[type]->SetBackgroundColor(colors.background);
         _buttons[type]->SetShadowColor(colors.shadow);
-        _buttons[type]->SetTextColor(colors.text);
+        _buttons[type]->SetTextColor(ReadableTextColor(colors.background, colors.text));
     }
+}
+
+Color WinScreenLayoutElementButtonsArea::ReadableTextColor(Color face, Color text) {
+    return Contrast(face, text) >= kLargeTextContrast ? text : palette::kInk.WithAlpha(text.a);
 }
 
 }  // namespace veltrix::screens

@@ -18,8 +18,10 @@ public:
     void SetActiveButtons(const std::vector<WinScreenButtonType>& types);
     void Subscribe(Callback<WinScreenButtonType> onClick);
     void Unsubscribe();
-    /// Main keeps its own colours.
+    /// Main keeps its own colours. A text colour that would fade into the face gives way to ink.
     void ApplyPrimaryButtonsColor(const kit::QuilButtonColors& colors);
+    /// `text` where it stands out from `face` as large text must, ink otherwise.
+    static Color ReadableTextColor(Color face, Color text);
 
 private:
     ui::Element Compose();

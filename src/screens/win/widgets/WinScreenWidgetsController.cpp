@@ -209,6 +209,8 @@ void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
         // A frozen scroll view reports nothing by itself.
         scroll->ValueChanged.Raise(scroll->NormalizedPosition());
     };
+    // One glide at a time: the one that it replaces would fight it, and its end would give the taps back too early.
+    _focusGlide.Kill();
     // What glides past takes no tap: it would not be what the finger aimed at.
     if (Node* content = scroll->Content()) content->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     _focusGlide = tween::Float(scroll, scroll->VerticalNormalizedPosition(), target, duration, moveTo)

@@ -18,6 +18,13 @@ public:
         Write(error, context);
     }
 
+    /// The same, and the caller goes on with `fallback`, its result when nothing throws.
+    template <class Error, class Result>
+    static Result Raise(const Error& error, Result fallback, const Component* context = nullptr) {
+        Raise(error, context);
+        return fallback;
+    }
+
 private:
     static void Write(const std::exception& error, const Component* context);
 };

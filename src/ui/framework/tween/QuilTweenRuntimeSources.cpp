@@ -17,6 +17,7 @@ MaterialPtr QuilTweenRuntimeMaterials::GraphicMaterial(Graphic* graphic) {
         if (clone.graphic == graphic) return clone.instance;
     }
     const MaterialPtr original = graphic->GetMaterial();
+    // Null is the default material, which a graphic always draws with, so it is copied like any other.
     const MaterialPtr instance = original ? original->Clone() : Material::Create();
     instance->SetName(instance->Name() + " (QuilTween Instance)");
     _clones.push_back({graphic, original, instance});

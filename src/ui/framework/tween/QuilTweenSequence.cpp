@@ -55,6 +55,8 @@ void QuilTweenSequence::Stop() {
 }
 
 Sequence QuilTweenSequence::BuildSequence(const QuilTweenSources& sources) {
+    // Each public build walks with a context of its own rather than one shared context reset at its start: a fill
+    // may build another sequence in the middle of this walk, and a shared one would lose this walk's path.
     BuildWalk walk{{.runsFills = true, .sources = sources}};
     const Sequence sequence = Build(walk);
     sequence.SetLink(GetNode(), LinkBehaviour::KillOnDisable)
@@ -142,8 +144,7 @@ Tween QuilTweenSequence::ResolveFill(const QuilTweenTrack& lane, const QuilTween
         const std::string message = fmt::format(
             "The Fill registered on '{}' for the Key '{}' returned no tween. A recipe must always make one.", Name(),
             lane.key);
-        QuilTweenFail::Raise(std::logic_error(message), this);
-        return {};
+        return QuilTweenFail::Raise(std::logic_error(message), Tween(), this);
     }
     if (tween.Loops() < 1) tween.SetLoops(1);
     if (tween.Loops() == 1) step.ApplyLoops(lane.action, tween);
@@ -217,8 +218,7 @@ void QuilTweenSequence::FillPlaceholder(const std::string& key, QuilTweenSequenc
         const std::string message = fmt::format(
             "Filling '{}' here closes a cycle: it is already on its way down this build, so it would hold itself.",
             child->Name());
-        QuilTweenFail::Raise(std::logic_error(message), child);
-        return {};
+        return QuilTweenFail::Raise(std::logic_error(message), Tween(), child.Get());
     });
 }
 

@@ -77,6 +77,7 @@ IWindowController* NavigationStack::Pop(int count, TransitionPtr transition) {
         return nullptr;
     }
     if (count < 1) return nullptr;
+    // With nothing under it, the one window closes, as a single step back would close it.
     if (size == 1) {
         CloseTopOnly();
         return nullptr;
@@ -88,6 +89,7 @@ IWindowController* NavigationStack::BackToSelectedWindow(TypeKey type, Transitio
     if (!_top) return nullptr;
     if (_top->controllerType.DerivesFrom(type)) {
         Log::Error("Attempt to return to the top window");
+        // The newest entry of the type is the top itself: going back to it would hide it and show it again.
         return GetTop();
     }
     for (size_t index = _list.size(); index-- > 0;) {
@@ -168,6 +170,8 @@ void NavigationStack::CloseAtOnce(const Entry& entry) {
 bool NavigationStack::Close(TypeKey type, bool withOpenPrevious) {
     if (_list.empty()) return false;
     if (_list.back()->controllerType.DerivesFrom(type)) {
+        // The step back is refused while windows change; a true would leave the caller sure of a close that never
+        // came, with the window still open.
         if (_isTransition) return false;
         // After a close that opened nothing, the last entry is nobody's top.
         _top = _list.back();

@@ -74,6 +74,8 @@ void WindowsManager::Initialize(core::ILocalizationListener* localization) {
 
 void WindowsManager::Initialize(WindowsManagerSetup setup) {
     Unload();
+    // Views that no cached controller held would be handed to the next controller of their type, though this start
+    // may bring other settings, and so other templates.
     for (const WindowViewInstance& view : std::exchange(_windowViews, {})) {
         if (view.instance) Destroy(view.instance->GetNode());
     }
@@ -332,6 +334,7 @@ void WindowsManager::UnloadControllersOfViewTypes(const std::set<TypeKey>& viewT
         if (std::ranges::none_of(_windowControllers, stillCached)) continue;
         _stack->Unload(cached.controller);
         UnloadController(*cached.controller);
+        // Its views for the other orientation came from the same templates, and would outlive them in the cache.
         DestroyViews(cached.controller->ViewType());
     }
 }

@@ -21,6 +21,8 @@ void UiElementsResolutionDependedObject::Start() {
 
 void UiElementsResolutionDependedLayoutElement::Start() {
     if (!_layoutElement) _layoutElement = GetNode()->GetComponent<LayoutElement>();
+    // Put on a node without a layout element it has no heights to keep.
+    if (!_layoutElement) return;
     const float scale = CanvasScale(*GetNode());
     _layoutElement->SetMinHeight(_layoutElement->MinHeight() / scale);
     _layoutElement->SetPreferredHeight(_layoutElement->PreferredHeight() / scale);

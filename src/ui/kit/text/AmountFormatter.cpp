@@ -1,5 +1,6 @@
 #include "ui/kit/text/AmountFormatter.h"
 
+#include "engine/base/Problems.h"
 #include "localization/Localize.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "localization/rtl/ArabicFixer.h"
@@ -28,7 +29,14 @@ std::string AmountFormatter::GetCounterFormatted(int amount, const std::string& 
                                                  const std::string& symbolM, bool withPlus) const {
     const auto [whole, digit, hasSymbol, symbol] = GetCounterValuesFormatted(amount, symbolK, symbolM);
     const std::string number = hasSymbol && digit != 0 ? FormatDecimal(whole, digit) : std::to_string(whole);
-    return Format(mask, withPlus ? "+" : "", number, symbol);
+    const std::string sign = withPlus ? "+" : "";
+    try {
+        return Format(mask, sign, number, symbol);
+    } catch (const std::invalid_argument& error) {
+        // A translation is data: one that is broken shows the count plainly rather than ending the screen's update.
+        Problems::Report("The counter mask \"" + mask + "\" does not fit its arguments: " + error.what());
+        return sign + number + symbol;
+    }
 }
 
 AmountFormatter::CounterValues AmountFormatter::GetCounterValuesFormatted(int value, const std::string& symbolK,

@@ -66,7 +66,7 @@ void QuilWidgetTimer::OnLanguageChanged() {
 }
 
 TimeSpan QuilWidgetTimer::TimeLeft() const {
-    return _data->endDate - (_data->endIsUtc ? core::KTime::UtcNow() : core::KTime::Now());
+    return core::KTime::Until(_data->endDate, _data->endIsUtc);
 }
 
 void QuilWidgetTimer::UpdateText(TimeSpan left) {

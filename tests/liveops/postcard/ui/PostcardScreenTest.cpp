@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "support/engine/RenderTest.h"
 #include "support/engine/SpriteProbe.h"
 #include "support/engine/UiTest.h"
+#include "support/engine/ZoneRules.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -59,6 +61,22 @@ protected:
         _windows = &ui::CreateUiRoot();
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
         StartType();
+    }
+    /// The event's banner, shown and subscribed in the windows, as the carousel would have it.
+    PostcardEventUiBanner& ShowBanner(const PostcardEvent& event) {
+        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
+        auto* banner = node->GetComponent<PostcardEventUiBanner>();
+        const core::QuilId id =
+            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+        banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+        banner->Show();
+        banner->Subscribe();
+        return *banner;
+    }
+    /// What a countdown's label says.
+    static std::string CountdownText(const events_ui::CommonEventCountdown* countdown) {
+        const Label* label = countdown ? countdown->GetNode()->GetComponentInChildren<Label>(true) : nullptr;
+        return label ? label->Text() : std::string("no countdown");
     }
     /// The type as the fixture starts it, with its texts half on the framework's, so that tiles, counters and popups
     /// show the words that `Texts` gives them.
@@ -93,8 +111,16 @@ protected:
         RunFrames(3);
         return *screen;
     }
-    /// The tutorial was seen, so an opening plays no onboarding.
-    void SkipTutorial() { _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true); }
+    /// The resources bundle of a shipped set ("" for the seaside one, "_alpine"), as the back end serves it.
+    BundlePtr ResourcesBundle(const std::string& set) {
+        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
+        EXPECT_TRUE(file.has_value()) << set;
+        return file ? Bundle::LoadFromBytes(file->bytes) : nullptr;
+    }
+    /// The tutorials of both modes were seen, so an opening plays no onboarding.
+    void SkipTutorial() {
+        _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
+    }
     /// The event's own texts, the same in every language.
     void Texts(std::initializer_list<std::pair<std::string, std::string>> texts) {
         std::string table = "{";
@@ -362,6 +388,20 @@ TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {
     screen.Viewer()->OnMove.Subscribe(Owner::Forever(), [moves](int, bool) { ++*moves; });
     screen.Viewer()->MoveContentToSlideIndex(0, false, 0, true, true);
     EXPECT_EQ(*moves, 1);
+}
+
+TEST_F(PostcardScreenTest, TheKeysModeTellsWhatKeysDoOnceEvenToAPlayerWhoSawTheOwnLevelsTutorial) {
+    _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
+    PostcardEvent& event = Launch(Balance({4}, true));
+    ASSERT_TRUE(event.IsThroughProgress());
+    PostcardEventScreenVc& first = OpenScreen(event);
+    EXPECT_TRUE(first.IsWaitTutorial());
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::KeysTutorialShown));
+    Destroy(first.GetNode());
+    RunFrames(2);
+
+    EXPECT_FALSE(OpenScreen(event).IsWaitTutorial());
 }
 
 TEST_F(PostcardScreenTest, ARewardWhosePopupDoesNotOpenGivesTheControlsBack) {
@@ -1129,6 +1169,27 @@ TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTa
     EXPECT_EQ(one, (std::vector<int>(7, 0)));
 }
 
+TEST_F(PostcardScreenTest, EachSetsBatchSendsAKeyToEveryTileItOpens) {
+    for (const std::string set : {"", "_alpine"}) {
+        SCOPED_TRACE(set);
+        const BundlePtr bundle = ResourcesBundle(set);
+        ASSERT_NE(bundle, nullptr);
+        const auto screen =
+            ReadTemplateParameters<PostcardEventScreenViewSettings>(*bundle->LoadTemplate("templates/screen"));
+        const PostcardEventScreenWalletSettings& wallet = screen.Wallet;
+        // The main flies share the first three tiles, the batch's extra flies take the rest.
+        for (int tiles = 1; tiles <= 6; ++tiles) {
+            std::set<int> reached;
+            for (int fly = 0; fly < int(wallet.MultipleKeyRtList.size()); ++fly)
+                reached.insert(PostcardEventScreenWallet::GetTargetInd(tiles, fly));
+            if (!wallet.MultipleKeyRtListBatch.empty()) {
+                for (int tile = 3; tile < tiles; ++tile) reached.insert(tile);
+            }
+            EXPECT_EQ(int(reached.size()), tiles) << tiles << " tiles";
+        }
+    }
+}
+
 /// The timing curve through (0, 0), (x1, y1), (x2, y2), (1, 1) at time t: x(u) = t solved by halving, then y(u).
 double BezierAt(double x1, double y1, double x2, double y2, double t) {
     const auto at = [](double a, double b, double u) {
@@ -1310,10 +1371,6 @@ TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnUtcDatesShowTheSameTimeLeft
     SkipTutorial();
     const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
     const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2026, 3, 12, 20));
-    const auto shown = [](const events_ui::CommonEventCountdown* countdown) {
-        const Label* label = countdown ? countdown->GetNode()->GetComponentInChildren<Label>(true) : nullptr;
-        return label ? label->Text() : std::string("no countdown");
-    };
     std::optional<std::pair<std::string, std::string>> inUtc;
     uint32_t id = kEventId;
     for (const int hours : {0, -5, 9}) {
@@ -1321,25 +1378,49 @@ TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnUtcDatesShowTheSameTimeLeft
         Clock::SetManual(kNow, TimeSpan::FromHours(hours));
         StartType();
         PostcardEvent& event = Launch(Balance({4, 4}), Config(++id, finish - start, {{2, start}}));
-        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
-        auto* banner = node->GetComponent<PostcardEventUiBanner>();
-        const core::QuilId quilId =
-            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, id).ToQuilId();
-        banner->Initialize(std::make_shared<banners::BannerData>(false, quilId, event.StartDate()), {}, {});
-        banner->Show();
-        banner->Subscribe();
+        PostcardEventUiBanner& banner = ShowBanner(event);
         PostcardEventScreenVc& screen = OpenScreen(event);
         ASSERT_NE(screen.CurrentTimer(), nullptr);
-        const std::pair texts{shown(banner->Countdown()), shown(screen.CurrentTimer()->Countdown())};
+        const std::pair texts{CountdownText(banner.Countdown()), CountdownText(screen.CurrentTimer()->Countdown())};
         if (!inUtc) inUtc = texts;
         EXPECT_EQ(texts, *inUtc);
         _windows->CloseAll();
-        Destroy(node);
+        Destroy(banner.GetNode());
         RunFrames(2);
     }
     ASSERT_TRUE(inUtc);
     EXPECT_NE(inUtc->first, "no countdown");
     EXPECT_NE(inUtc->second, "no countdown");
+}
+
+// A postcard on local dates ends at 04:00 on the wall clock, which after the start of summer time is 02:00 UTC: its
+// countdowns count the real time until then, before the change as after it. The fixture has no unit letters.
+TEST_F(PostcardScreenTest, TheCountdownsOfAPostcardOnLocalDatesCountRealTimeAcrossTheStartOfSummerTime) {
+    SkipTutorial();
+    const veltrix::test::ZoneRules berlin(veltrix::test::ZoneRules::kBerlin);
+    const auto berlinAt = [](int day, int hour, int minute) {
+        Clock::SetManual(DateTime::From(2027, 3, day, hour, minute));
+        Clock::SetZone(std::nullopt);
+    };
+    berlinAt(28, 0, 50);
+    const uint32_t start = core::ToUnixTimestamp(DateTime::From(2027, 3, 22, 4));
+    const uint32_t finish = core::ToUnixTimestamp(DateTime::From(2027, 3, 29, 4));
+    StartType();
+    PostcardEvent& event = Launch(Balance({4, 4}), Config(kEventId, finish - start, {{1, start}}));
+    const PostcardEventUiBanner& banner = ShowBanner(event);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const auto shown = [&] {
+        return std::pair{CountdownText(banner.Countdown()),
+                         CountdownText(screen.CurrentTimer() ? screen.CurrentTimer()->Countdown() : nullptr)};
+    };
+    RunFor(1.1);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("1 01", "1 01"))) << "00:50 UTC, 01:50 CET";
+    berlinAt(28, 1, 10);
+    RunFor(1.1);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>("1 00", "1 00"))) << "01:10 UTC, 03:10 CEST";
+    berlinAt(29, 1, 30);
+    RunFor(1.1);
+    EXPECT_THAT(shown().first, testing::StartsWith("29 ")) << "01:30 UTC, 03:30 CEST";
 }
 
 TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
@@ -1488,9 +1569,7 @@ TEST_F(PostcardScreenTest, EachSetsRewardPagesCountTheirAmountAndTheAwardPageSho
     PostcardEvent& event = Launch(Balance({4}));
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         ASSERT_NE(data, nullptr);
@@ -1551,9 +1630,7 @@ TEST_F(PostcardScreenTest, EachSetsPackageMakesTheScreenAndTheWinScreenCardFromI
     Complete(event, {"s0_0", "s0_1", "s0_2"});
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
-        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_TRUE(file.has_value());
-        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        const BundlePtr bundle = ResourcesBundle(set);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         ASSERT_NE(data, nullptr);

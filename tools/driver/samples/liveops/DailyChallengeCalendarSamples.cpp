@@ -12,6 +12,7 @@
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "localization/controller/LocalizationControllerBase.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "net/client/KNetwork.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -66,6 +67,7 @@ DailyChallengeController& Module() {
         {.Settings = std::make_shared<DailyChallengeSettings>(),
          .AppStateSender = &module.game,
          .LocalizationController = &ProjectContext::Require<localization::LocalizationControllerBase>(),
+         .FontsController = localization::RichFontsControllerBase::Instance(),
          .QuilAppController = &ProjectContext::Require<platform::IQuilAppController>(),
          .QuilAbController = ProjectContext::TryGetInstance<platform::IQuilAbController>(),
          .AwardsManager = awards::AwardsManager::Instance(),

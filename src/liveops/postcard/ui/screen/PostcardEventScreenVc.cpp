@@ -232,7 +232,7 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (_cardsViewer) _cardsViewer->Open({this, &PostcardEventScreenVc::PlayClick}, &_create);
     const PostcardEventProgressController& progress = event->Progress();
     _isWaitReward = progress.IsUnwatchedReward() || progress.IsUnwatchedAward();
-    _isNeedToShowTutorial = !Controller()->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
+    _isNeedToShowTutorial = !Controller()->CommonData().HasFlag(TutorialFlag(*event));
     if (_fader) _fader->PrepareToHide(_settings.WithFade);
 }
 
@@ -313,9 +313,11 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
         show(int(current));
     }
     MarkFirstOpening();
+    _isRevealed = false;
     if (_settings.WithFade && _fader) {
         RevealWhenPainted();
     } else {
+        _isRevealed = true;
         PlayWonTile();
     }
     StartOnboarding();
@@ -338,6 +340,7 @@ void PostcardEventScreenVc::RevealWhenPainted() {
     if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
     _paintAhead->Paint(pictures, {this, [this] {
                                       if (_fader) _fader->LaunchHide();
+                                      _isRevealed = true;
                                       // The won tile opens in sight, however long the cover stayed.
                                       PlayWonTile();
                                   }});
@@ -715,6 +718,10 @@ Routine PostcardEventScreenVc::RewardOnlyRoutine() {
     }
 }
 
+uint64_t PostcardEventScreenVc::TutorialFlag(const PostcardEvent& event) {
+    return event.IsThroughProgress() ? PostcardCommonFlags::KeysTutorialShown : PostcardCommonFlags::TutorialShown;
+}
+
 void PostcardEventScreenVc::StartOnboarding() {
     if (!_isNeedToShowTutorial) return;
     _isNeedToShowTutorial = false;
@@ -728,8 +735,9 @@ Routine PostcardEventScreenVc::TutorialRoutine() {
     _isWaitTutorial = false;
     if (_isDestroyed) co_return;
     // Offered once, even when its popup fails to open.
-    Controller()->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     PostcardEvent* event = Event();
+    Controller()->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
+    if (event) Controller()->CommonData().SetFlag(TutorialFlag(*event), true);
     SubControllerUi* ui = Ui();
     const bool opened =
         event && ui &&
@@ -761,6 +769,8 @@ bool PostcardEventScreenVc::StartAutoUnlocking() {
 }
 
 Routine PostcardEventScreenVc::UnlockingRoutine(std::vector<PostcardLevelView*> tiles, bool completesStage) {
+    // The keys leave the wallet in sight, not behind the cover that waits for the cards' pictures.
+    if (!_isRevealed) co_await WaitWhile([this] { return !_isRevealed && !_isDestroyed; });
     co_await WaitSeconds(kOnboardingDelay);
     _unlockingRoutine = nullptr;
     if (_isDestroyed) co_return;

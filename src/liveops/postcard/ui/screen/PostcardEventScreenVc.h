@@ -133,6 +133,8 @@ private:
     void PlayWonTile();
     Routine RewardOnlyRoutine();
     void StartOnboarding();
+    /// The tutorial of each mode is offered once: the keys mode's pages tell what keys do.
+    static uint64_t TutorialFlag(const PostcardEvent& event);
     Routine TutorialRoutine();
     /// True when it started an unlocking routine.
     bool StartAutoUnlocking();
@@ -159,6 +161,8 @@ private:
     bool _isControlsWired = false;
     bool _isOpenMarked = false;
     bool _listensToSafeArea = false;
+    /// The fade cover has lifted: keys spent before that would leave the wallet unseen.
+    bool _isRevealed = false;
 
     Ref<Button> _backButton;
     Ref<Button> _infoButton;

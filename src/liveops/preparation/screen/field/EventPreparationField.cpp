@@ -43,6 +43,7 @@ void EventPreparationField::ConfigureFieldLayout() {
     center->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     center->SetSize({sprite.x * factor, height});
     center->SetAnchoredPosition({0, 0});
+    PlaceGround(sprite.x * factor, height);
 
     const bool sides = _leftSide && _rightSide && _leftSide->GetNode()->IsActiveSelf() &&
                        _rightSide->GetNode()->IsActiveSelf() && _leftSide->GetSprite() && _rightSide->GetSprite();
@@ -61,9 +62,24 @@ void EventPreparationField::ConfigureFieldLayout() {
     placeSide(_rightSide, offset, 0);
 }
 
+void EventPreparationField::PlaceGround(float width, float height) {
+    if (!_ground) {
+        Node* node = Node::Create("Ground", GetNode());
+        node->SetAsFirstSibling();
+        _ground = node->AddComponent<Image>();
+        _ground->SetRaycastTarget(false);
+    }
+    _ground->SetSprite(_center->GetSprite());
+    Node* node = _ground->GetNode();
+    node->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node->SetSize({width, height});
+    node->SetLocalScale({1, -1});
+    node->SetAnchoredPosition({0, -height});
+}
+
 void EventPreparationField::PaintAhead(Action painted) {
     if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
-    _paintAhead->Paint({_center.Get(), _leftSide.Get(), _rightSide.Get()}, std::move(painted));
+    _paintAhead->Paint({_center.Get(), _ground.Get(), _leftSide.Get(), _rightSide.Get()}, std::move(painted));
 }
 
 void EventPreparationField::EndPaintAhead() {
@@ -71,7 +87,7 @@ void EventPreparationField::EndPaintAhead() {
 }
 
 void EventPreparationField::SetMaterial(const MaterialPtr& material) {
-    for (const Ref<Image>& image : {_center, _leftSide, _rightSide}) {
+    for (const Ref<Image>& image : {_center, _ground, _leftSide, _rightSide}) {
         if (image) image->SetMaterial(material);
     }
 }

@@ -38,10 +38,14 @@ public:
 private:
     /// Puts the pictures painted ahead in place, painted or not, and runs what waited for them.
     void EndPaintAhead();
+    void PlaceGround(float width, float height);
 
     Ref<Image> _center;
     Ref<Image> _leftSide;
     Ref<Image> _rightSide;
+    /// The centre picture turned upside down below it: where a short phone's field ends above the screen's edge, the
+    /// ground goes on behind the panel in its own colours.
+    Ref<Image> _ground;
     Vec2 _landscapeSize{0, 0};
     Ref<CanvasScaler> _canvasScaler;
     float _bgScaleFactor = 1;

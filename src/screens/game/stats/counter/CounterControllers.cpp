@@ -10,7 +10,9 @@ namespace veltrix::screens {
 
 void GameWindowArrowCounterContentController::ShowLogic() {
     LevelModelContentController::ShowLogic();
-    if (TakeCount()) _view->SetCount(_count);
+    // Written whatever it was: the label starts blank, and a first count of 0 would otherwise leave it so.
+    TakeCount();
+    _view->SetCount(_count);
 }
 
 void GameWindowArrowCounterContentController::OnModelChanged() {

@@ -31,6 +31,8 @@ void UIGradientImageEffect::SetImageColor(int number, Color color) {
     SetVerticesDirty();
 }
 
+// The colours are the same at every vertex, and a vertex here has one set of coordinates, so they travel as the
+// material's values.
 void UIGradientImageEffect::ModifyMesh(UiMesh&) {
     if (!_material) return;
     _material->SetColor("_Uv1", _colors[0].WithAlpha(_colors[3].r));

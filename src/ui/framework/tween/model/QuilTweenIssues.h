@@ -19,6 +19,7 @@ enum class QuilTweenStepIssue {
     NotEnoughWaypoints = 1,
     MissingWaypointObject = 2,
     MissingClip = 3,
+    // 4 marks a clip of a kind that the sampler cannot pose; every clip of this engine is of the one kind it poses.
     WaypointsNotInThrees = 5,
     ControlPointIsObject = 6,
 };

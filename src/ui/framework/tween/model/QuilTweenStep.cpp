@@ -13,7 +13,7 @@ constexpr std::array kFlashEases{Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease
 }  // namespace
 
 int QuilTweenStep::Loops(QuilTweenStepAction action) const {
-    return QuilTweenActions::SupportsLoops(action) ? std::max(loops, 1) : 1;
+    return QuilTweenActions::SupportsLoops(action) ? std::max(loops, kMinLoops) : 1;
 }
 
 bool QuilTweenStep::IsMarker(QuilTweenStepAction action) const {
@@ -22,9 +22,12 @@ bool QuilTweenStep::IsMarker(QuilTweenStepAction action) const {
 
 Curve QuilTweenStep::BuildEaseCurve() const {
     if (curveMode == QuilTweenCurveMode::AnimationCurve) {
-        return animationCurve.Keys().size() >= 2 ? animationCurve : Curve::EaseInOut({{0, 0}, {1, 1}});
+        return std::ssize(animationCurve.Keys()) >= kMinAnimationCurveKeys ? animationCurve
+                                                                           : Curve::EaseInOut({{0, 0}, {1, 1}});
     }
-    if (curveX1 == 0 && curveY1 == 0 && curveX2 == 0 && curveY2 == 0) return AnimationUtils::StandardCurve();
+    if (curveX1 == 0 && curveY1 == 0 && curveX2 == 0 && curveY2 == 0) {
+        return AnimationUtils::CreateCurve(kDefaultCurveX1, kDefaultCurveY1, kDefaultCurveX2, kDefaultCurveY2);
+    }
     return AnimationUtils::CreateCurve(Clamp(curveX1, kMinCurveX, kMaxCurveX), curveY1,
                                        Clamp(curveX2, kMinCurveX, kMaxCurveX), curveY2);
 }

@@ -28,8 +28,14 @@ using WaypointFill = std::vector<std::optional<QuilTweenWaypoint>>;
 /// One movement of a lane. The lane's action decides which of the values is used.
 struct QuilTweenStep {
     static constexpr int kWaypointsPerSegment = 3;
+    static constexpr int kMinLoops = 1;
     static constexpr float kMinCurveX = 0.0001f;
     static constexpr float kMaxCurveX = 0.9999f;
+    static constexpr float kDefaultCurveX1 = 0.25f;
+    static constexpr float kDefaultCurveY1 = 0.1f;
+    static constexpr float kDefaultCurveX2 = 0.25f;
+    static constexpr float kDefaultCurveY2 = 1;
+    static constexpr int kMinAnimationCurveKeys = 2;
     static constexpr float kMarkerTweenDuration = 0.0001f;
     /// The ease that stands for the step's own curve.
     static constexpr Ease kCustomEase = static_cast<Ease>(37);
@@ -38,14 +44,14 @@ struct QuilTweenStep {
     float delay = 0;
     float duration = 0.3f;
     Ease ease = Ease::InOutSine;
-    float curveX1 = 0.25f;
-    float curveY1 = 0.1f;
-    float curveX2 = 0.25f;
-    float curveY2 = 1;
+    float curveX1 = kDefaultCurveX1;
+    float curveY1 = kDefaultCurveY1;
+    float curveX2 = kDefaultCurveX2;
+    float curveY2 = kDefaultCurveY2;
     QuilTweenCurveMode curveMode = QuilTweenCurveMode::Bezier;
     /// With fewer than two keys, an ease in and out.
     Curve animationCurve;
-    int loops = 1;
+    int loops = kMinLoops;
     LoopType loopType = LoopType::Restart;
     bool setActiveState = true;
     /// An anchored position or a size delta.

@@ -30,8 +30,7 @@ int FirstRowNamingNothing(const Waypoints& waypoints) {
 }
 
 Waypoints Fail(const std::string& message) {
-    QuilTweenFail::Raise(std::invalid_argument(message));
-    return {};
+    return QuilTweenFail::Raise(std::invalid_argument(message), Waypoints());
 }
 
 }  // namespace
