@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Problems.h"
+#include "levels/description/JsonLevelsProvider.h"
+#include "levels/description/JsonToSerializedBinaryConverter.h"
 #include "levels/model/LevelDataDummy.h"
+#include "levels/pack/LevelFiles.h"
 #include "levels/validation/LevelBounds.h"
 #include "levels/validation/LevelDataValidator.h"
 #include "support/levels/TestLevels.h"
@@ -9,6 +13,8 @@ namespace veltrix::levels {
 namespace {
 
 using test::MakeLevel;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -51,6 +57,40 @@ TEST(LevelDataValidator, FollowsALongChainInItsWorstOrder) {
 
     level.arrows.back().state = ArrowState::Solved;
     EXPECT_TRUE(LevelDataValidator::IsLevelPassable(level));
+}
+
+/// Served levels enter through descriptions (daily challenge, events) and through packs (core levels): either way one
+/// that cannot be won never reaches the board, while mechanics that the straight-flight solver cannot follow do.
+TEST(LevelDataValidator, ServedLevelsThatCannotBeWonAreRefusedWhereTheyEnter) {
+    const auto level = [](const std::string& arrows, const std::string& more = "") {
+        return R"({"width": 4, "height": 2, "difficulty": "Easy", "arrows": [)" + arrows + "]" + more + "}";
+    };
+    const std::string right = R"({"nodalPoints": [{"column": 1, "row": 1}, {"column": 2, "row": 1}]})";
+    const std::string left = R"({"nodalPoints": [{"column": 4, "row": 1}, {"column": 3, "row": 1}]})";
+    const std::string up = R"({"nodalPoints": [{"column": 2, "row": 2}, {"column": 2, "row": 1}]})";
+    const std::string away = R"({"nodalPoints": [{"column": 90, "row": 40}, {"column": 99, "row": 40}]})";
+    const std::pair<std::string, const char*> cases[] = {
+        {level(""), "Arrows list is null"},
+        {level(right + "," + left), "Level is not passable"},
+        {level(right + "," + right + "," + up), "intersect at"},
+        {level(right + "," + away), "out of bounds"},
+        {level(right), nullptr},
+        {level(right + "," + left, R"(, "double": [1])"), nullptr},
+    };
+    for (const auto& [json, fault] : cases) {
+        SCOPED_TRACE(json);
+        const std::optional<LevelData> served = JsonLevelsProvider::TryGetLevel(json, "dc_01-01-2026");
+        std::string error;
+        const std::optional<LevelData> packed =
+            TryDecodeLevel(JsonToSerializedBinaryConverter::ConvertToBinary(json), &error);
+        EXPECT_EQ(served.has_value(), fault == nullptr);
+        EXPECT_EQ(packed.has_value(), fault == nullptr);
+        if (!fault) continue;
+        EXPECT_THAT(error, HasSubstr(fault));
+        EXPECT_THAT(Problems::All(),
+                    Contains(AllOf(HasSubstr("Level dc_01-01-2026 cannot be played"), HasSubstr(fault))));
+        Problems::Clear();
+    }
 }
 
 TEST(LevelBounds, RejectsWhatTheBoardWouldUseUnchecked) {

@@ -131,6 +131,13 @@ std::shared_ptr<levels::LevelData> DailyChallengeLevelsProvider::TryGetLevel(Dat
     }
     const std::string context = fmt::format("dc_{:02}-{:02}-{:04}", date.Day(), date.Month(), date.Year());
     std::optional<levels::LevelData> level = levels::JsonLevelsProvider::TryGetLevel(text.value_or(""), context);
+    // A served day that cannot be played, reported by now, gives way to the shipped pack's level of that day.
+    if (!level) {
+        const std::optional<std::string> shipped = DailyChallengeResourcesProvider::GetShippedResourceString(
+            _controller.Settings(), date, std::to_string(date.Day()));
+        if (shipped && *shipped != text)
+            level = levels::JsonLevelsProvider::TryGetLevel(*shipped, context + "_shipped");
+    }
     return level ? std::make_shared<levels::LevelData>(std::move(*level)) : nullptr;
 }
 

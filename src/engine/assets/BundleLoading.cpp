@@ -44,7 +44,9 @@ SpritePtr Bundle::LoadSprite(std::string_view name) const {
 
 AudioClipPtr Bundle::LoadSound(std::string_view name) const {
     const BundleAsset* asset = Find(name, AssetKind::Sound);
-    return asset ? Checked(AudioClip::FromWav(asset->name, FileOf(*asset)), *this, *asset) : nullptr;
+    if (!asset) return nullptr;
+    const ByteView wav = FileOf(*asset);
+    return Checked(AudioClip::IsWholeWav(wav) ? AudioClip::FromWav(asset->name, wav) : nullptr, *this, *asset);
 }
 
 FontPtr Bundle::LoadFont(std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "engine/assets/ImageCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -43,15 +45,24 @@ size_t AppendToVector(SDL_RWops* stream, const void* data, size_t size, size_t c
     return count;
 }
 
+/// A picture cut short decodes without an error, its lost part grey or empty; a whole one ends with its end mark.
+bool EndsWhole(std::span<const uint8_t> bytes, bool isPng) {
+    static constexpr std::array<uint8_t, 4> kPngEnd{'I', 'E', 'N', 'D'};
+    static constexpr std::array<uint8_t, 2> kJpegEnd{0xFF, 0xD9};
+    if (isPng) return bytes.size() >= 8 && std::ranges::equal(bytes.subspan(bytes.size() - 8, 4), kPngEnd);
+    return bytes.size() >= 2 && std::ranges::equal(bytes.last(2), kJpegEnd);
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes) {
     const Stream stream = OpenMemory(bytes.data(), bytes.size());
     if (!stream) return std::nullopt;
     // Downloads come through here, so the library's many other decoders stay out of reach.
-    if (IMG_isPNG(stream.get())) return TakeBitmap(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return TakeBitmap(IMG_LoadJPG_RW(stream.get()));
-    return std::nullopt;
+    const bool isPng = IMG_isPNG(stream.get()) != 0;
+    if (!isPng && !IMG_isJPG(stream.get())) return std::nullopt;
+    if (!EndsWhole(bytes, isPng)) return std::nullopt;
+    return TakeBitmap(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }
 
 TexturePtr DecodeTexture(std::span<const uint8_t> bytes) {

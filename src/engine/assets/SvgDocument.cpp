@@ -60,6 +60,9 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
     const size_t open = text.find(kRootTag);
     const size_t close = text.find('>', open);
     if (close == std::string_view::npos) return std::nullopt;
+    // The rasteriser draws what a file cut short still holds; a whole one closes its root.
+    const std::string_view whole = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    if (!whole.ends_with("</svg>") && !(close == whole.size() - 1 && whole.ends_with("/>"))) return std::nullopt;
 
     SvgDocument document;
     std::string& attributes = document._rootAttributes;

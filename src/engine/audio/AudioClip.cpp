@@ -142,6 +142,18 @@ AudioClipPtr AudioClip::FromWav(std::string name, ByteView wav) {
     return std::make_shared<AudioClip>(std::move(name), encoding->sampleRate, encoding->channels, std::move(samples));
 }
 
+bool AudioClip::IsWholeWav(ByteView wav) {
+    if (wav.size() < kFileHeaderSize) return false;
+    for (size_t at = kFileHeaderSize; at + kChunkHeaderSize <= wav.size();) {
+        const size_t start = at + kChunkHeaderSize;
+        const size_t size = ReadNumber(wav, at + 4, 4);
+        if (size > wav.size() - start) return false;
+        if (AsText(wav.subspan(at, 4)) == "data") return true;
+        at = start + size + size % 2;
+    }
+    return false;
+}
+
 AudioClipPtr AudioClip::StreamedWav(std::string name, const std::filesystem::path& path) {
     auto file = std::make_shared<File>();
     file->descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -18,6 +18,52 @@ constexpr float kUsualCapHeight = 0.72f;
 constexpr float kUsualAscent = 0.95f;
 constexpr float kUsualDescent = 0.25f;
 
+uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at, size_t size) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i) value = (value << 8) | bytes[at + i];
+    return value;
+}
+
+/// Whether every table that the directory at `at` lists lies within the bytes. The rasteriser opens a font whose
+/// tail is gone and then draws its glyphs as nothing.
+bool HasWholeTables(std::span<const uint8_t> bytes, size_t at) {
+    constexpr size_t kDirectorySize = 12;
+    constexpr size_t kRecordSize = 16;
+    if (at > bytes.size() || bytes.size() - at < kDirectorySize) return false;
+    const size_t count = ReadBigEndian(bytes, at + 4, 2);
+    if (count == 0 || (bytes.size() - at - kDirectorySize) / kRecordSize < count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t record = at + kDirectorySize + i * kRecordSize;
+        const uint64_t offset = ReadBigEndian(bytes, record + 8, 4);
+        const uint64_t length = ReadBigEndian(bytes, record + 12, 4);
+        if (offset + length > bytes.size()) return false;
+    }
+    return true;
+}
+
+/// A font file cut short is refused whole. Formats other than these are left to the rasteriser.
+bool IsWholeFontFile(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 12) return false;
+    const uint32_t tag = ReadBigEndian(bytes, 0, 4);
+    switch (tag) {
+        case 0x00010000:
+        case HB_TAG('O', 'T', 'T', 'O'):
+        case HB_TAG('t', 'r', 'u', 'e'): return HasWholeTables(bytes, 0);
+        case HB_TAG('t', 't', 'c', 'f'): {
+            const size_t faces = ReadBigEndian(bytes, 8, 4);
+            if (faces == 0 || (bytes.size() - 12) / 4 < faces) return false;
+            for (size_t i = 0; i < faces; ++i) {
+                if (!HasWholeTables(bytes, ReadBigEndian(bytes, 12 + 4 * i, 4))) return false;
+            }
+            return true;
+        }
+        // The header of a compressed font gives the file's length.
+        case HB_TAG('w', 'O', 'F', 'F'):
+        case HB_TAG('w', 'O', 'F', '2'): return ReadBigEndian(bytes, 8, 4) == bytes.size();
+        default: return true;
+    }
+}
+
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
     static const std::shared_ptr<FT_LibraryRec_> library = [] {
         FT_Library handle = nullptr;
@@ -47,6 +93,7 @@ std::shared_ptr<FontFace> FontFace::Installed(std::string path, int index, std::
 }
 
 std::shared_ptr<FontFace> FontFace::OpenBytes(std::span<const uint8_t> bytes) {
+    if (!IsWholeFontFile(bytes)) return nullptr;
     const auto* data = reinterpret_cast<const char*>(bytes.data());
     const auto length = static_cast<unsigned>(bytes.size());
     std::shared_ptr<FontFace> face(new FontFace);

@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/hashing/Crc32Algorithm.h"
 #include "levels/pack/LevelsMechanicsManifest.h"
 #include "levels/validation/LevelBounds.h"
+#include "levels/validation/LevelDataValidator.h"
 #include "net/kvr/KvrWriter.h"
 #include "storage/Serializer.h"
 
@@ -61,9 +65,14 @@ Bytes SequenceFile::Serialize() const {
 
 std::optional<LevelData> TryDecodeLevel(ByteView container, std::string* error) {
     auto level = storage::DeserializeContainerSafe<LevelData>(container, error);
-    const auto boundsError = level ? FindBoundsError(*level) : std::nullopt;
-    if (!boundsError) return level;
-    if (error) *error = *boundsError;
+    if (!level) return std::nullopt;
+    std::optional<std::string> fault = FindBoundsError(*level);
+    if (!fault) {
+        const LevelDataValidator::Errors errors = LevelDataValidator::ValidatePlayable(*level);
+        if (!errors.empty()) fault = fmt::format("cannot be played: {}", fmt::join(errors, "; "));
+    }
+    if (!fault) return level;
+    if (error) *error = *fault;
     return std::nullopt;
 }
 

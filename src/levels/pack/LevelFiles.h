@@ -36,7 +36,8 @@ struct SequenceFile {
     Bytes Serialize() const;
 };
 
-/// Decodes a level of a pack and checks its bounds. On failure gives nothing and puts the reason in `error`.
+/// Decodes a level of a pack and checks its bounds and that it can be played. On failure gives nothing and puts the
+/// reason in `error`.
 std::optional<LevelData> TryDecodeLevel(ByteView container, std::string* error = nullptr);
 
 }  // namespace veltrix::levels

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Enum.h"
+#include "levels/model/LevelDataExtension.h"
 #include "levels/validation/PlainArrow.h"
 
 namespace veltrix::levels {
@@ -77,18 +78,28 @@ void ValidateArrow(const LevelData& level, size_t index, Errors& errors) {
 
 Errors LevelDataValidator::Validate(const LevelData* level) {
     if (!level) return {"LevelData is null"};
-    Errors errors;
-    if (level->fieldWidth < 1) Add(errors, "FieldWidth must be >= 1, actual: {}", level->fieldWidth);
-    if (level->fieldHeight < 1) Add(errors, "FieldHeight must be >= 1, actual: {}", level->fieldHeight);
-    if (!IsEnumDefined(level->difficulty)) {
-        Add(errors, "Difficulty value {} is not a defined LevelDifficulty", EnumName(level->difficulty));
-    }
-    if (level->arrows.empty()) Add(errors, "Arrows list is null");
-    for (size_t index = 0; index < level->arrows.size(); ++index) ValidateArrow(*level, index, errors);
-
-    if (errors.empty()) ValidateNoIntersections(*level, errors);
-    if (errors.empty()) ValidateNoSelfBlockingHeads(*level, errors);
+    Errors errors = ValidateGeometry(*level);
     if (std::string error; errors.empty() && !IsLevelPassable(*level, &error)) errors.push_back(error);
+    return errors;
+}
+
+Errors LevelDataValidator::ValidatePlayable(const LevelData& level) {
+    // Straight flights alone do not decide a level whose portals, turns, stops, zones or bound arrows matter.
+    return HasAnyMechanic(level) ? ValidateGeometry(level) : Validate(&level);
+}
+
+Errors LevelDataValidator::ValidateGeometry(const LevelData& level) {
+    Errors errors;
+    if (level.fieldWidth < 1) Add(errors, "FieldWidth must be >= 1, actual: {}", level.fieldWidth);
+    if (level.fieldHeight < 1) Add(errors, "FieldHeight must be >= 1, actual: {}", level.fieldHeight);
+    if (!IsEnumDefined(level.difficulty)) {
+        Add(errors, "Difficulty value {} is not a defined LevelDifficulty", EnumName(level.difficulty));
+    }
+    if (level.arrows.empty()) Add(errors, "Arrows list is null");
+    for (size_t index = 0; index < level.arrows.size(); ++index) ValidateArrow(level, index, errors);
+
+    if (errors.empty()) ValidateNoIntersections(level, errors);
+    if (errors.empty()) ValidateNoSelfBlockingHeads(level, errors);
     return errors;
 }
 

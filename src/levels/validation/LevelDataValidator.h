@@ -17,6 +17,9 @@ public:
 
     /// Nothing for a level that is well formed and can be solved by straight flights.
     static Errors Validate(const LevelData* level);
+    /// What keeps a level that came from outside from being played: all of the above, less the straight-flight
+    /// solver's verdict on a level with mechanics, which turn and stop flights that it cannot follow.
+    static Errors ValidatePlayable(const LevelData& level);
 
     static void ValidateNoIntersections(const LevelData& level, Errors& errors);
     static void ValidateNoSelfBlockingHeads(const LevelData& level, Errors& errors);
@@ -25,6 +28,10 @@ public:
     /// The cells of each run in rising order; a diagonal run has none.
     static std::vector<Vec2Int> ExpandAxisAlignedPath(std::span<const Vec2Int> joints,
                                                       bool skipSegmentStartsAfterFirst);
+
+private:
+    /// Every check but the solver.
+    static Errors ValidateGeometry(const LevelData& level);
 };
 
 }  // namespace veltrix::levels

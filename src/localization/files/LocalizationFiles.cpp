@@ -17,6 +17,7 @@ std::shared_ptr<LocalizationTextFiles> LocalizationTextFiles::FromTable(std::str
     }
 
     auto set = std::make_shared<LocalizationTextFiles>();
+    set->_table = table;
     for (size_t column = 0; column < kShippedLanguages.size(); ++column) {
         const ShippedLanguage& language = kShippedLanguages[column];
         const std::string code(language.code);
@@ -25,6 +26,15 @@ std::shared_ptr<LocalizationTextFiles> LocalizationTextFiles::FromTable(std::str
                                                                         language.isDefault, LanguageList{{code}}));
     }
     return set;
+}
+
+std::vector<std::string_view> LocalizationTextFiles::MissingKeys(std::span<const std::string_view> keys) const {
+    std::vector<std::string_view> missing;
+    if (!_table) return missing;
+    for (const std::string_view key : keys) {
+        if (!_table->rows.contains(std::string(key))) missing.push_back(key);
+    }
+    return missing;
 }
 
 std::shared_ptr<LocalizationTextFiles> LocalizationTextFiles::Load(const Bundle& bundle, std::string_view assetName) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "localization/files/ILocalizationFile.h"
 
 namespace veltrix::engine {
@@ -7,6 +11,8 @@ class Bundle;
 }
 
 namespace veltrix::localization {
+
+struct StringTable;
 
 /// The language files of one module.
 class ILocalizationFiles {
@@ -54,6 +60,13 @@ public:
     static std::shared_ptr<LocalizationTextFiles> FromTable(std::string_view json);
     /// From the string table that a bundle holds as settings or data. Null when it is missing or malformed.
     static std::shared_ptr<LocalizationTextFiles> Load(const Bundle& bundle, std::string_view assetName);
+
+    /// Those of `keys` that the table lacks; none for a set not made from a table. A table that leaves a text
+    /// empty is refused whole.
+    std::vector<std::string_view> MissingKeys(std::span<const std::string_view> keys) const;
+
+private:
+    std::shared_ptr<const StringTable> _table;
 };
 
 }  // namespace veltrix::localization

@@ -1,8 +1,12 @@
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Problems.h"
 #include "engine/render/Sprite.h"
@@ -82,6 +86,42 @@ TEST_F(BundleTest, BrokenAssetsGiveNothingAndAreReported) {
     bundle->LoadTemplate("f")->Instantiate();
     EXPECT_EQ(Problems::All().size(), 6u);
     EXPECT_THAT(Problems::All().back(), HasSubstr("nested too deeply"));
+    Problems::Clear();
+}
+
+/// A download can be cut short and still come with the right checksum: whatever replaces a shipped asset must be
+/// whole, or the shipped one stays.
+TEST_F(BundleTest, AssetsCutShortAreRefusedAndReported) {
+    // fonts-noto-core, which the project installs, brings it.
+    std::ifstream file("/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", std::ios::binary);
+    const Bytes font{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(font.size(), 10000u);
+    const Bytes wav = AudioClip("", 8000, 1, std::vector<int16_t>(4000, 100)).ToWav();
+    const Bytes png = EncodePng(Bitmap(64, 64, {10, 20, 30, 255}));
+    const std::string svg(kSvg);
+    const auto cut = [](ByteView whole) { return Bytes(whole.begin(), whole.begin() + whole.size() / 3 * 2); };
+    const Bytes shortFont = Bytes(font.begin(), font.begin() + font.size() / 3);
+    const BundlePtr bundle = Bundle::Open(BundleWriter("fonts")
+                                              .AddFont("font", font)
+                                              .AddFont("font cut", shortFont)
+                                              .AddSound("sound", wav)
+                                              .AddSound("sound cut", cut(wav))
+                                              .AddSprite("png", png)
+                                              .AddSprite("png cut", cut(png))
+                                              .AddSprite("svg", AsBytes(svg))
+                                              .AddSprite("svg cut", cut(AsBytes(svg)))
+                                              .Finish());
+    EXPECT_TRUE(bundle->LoadFont("font"));
+    EXPECT_TRUE(bundle->LoadSound("sound"));
+    EXPECT_TRUE(bundle->LoadSprite("png"));
+    EXPECT_TRUE(bundle->LoadSprite("svg"));
+    EXPECT_FALSE(bundle->LoadFont("font cut"));
+    EXPECT_FALSE(bundle->LoadSound("sound cut"));
+    EXPECT_FALSE(bundle->LoadSprite("png cut"));
+    EXPECT_FALSE(bundle->LoadSprite("svg cut"));
+    EXPECT_THAT(Problems::All(),
+                ElementsAre("Broken asset font cut in bundle fonts", "Broken asset sound cut in bundle fonts",
+                            "Broken asset png cut in bundle fonts", "Broken asset svg cut in bundle fonts"));
     Problems::Clear();
 }
 

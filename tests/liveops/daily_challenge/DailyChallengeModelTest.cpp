@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/app/ApplicationUtils.h"
 #include "core/data/PreferencesDataProvider.h"
@@ -285,6 +286,31 @@ TEST_F(DailyChallengeTest, TheCalendarRunsFromItsFirstMonthToTodaysWithinHalfAWr
             EXPECT_LE((back - front).TotalSeconds(), wraps * kHalfWrapSeconds + 31 * 86400.0);
         }
     }
+}
+
+// What a served day that cannot be played gives way to: the shipped pack of that calendar month, in any year while the
+// shipped packs repeat, and none when the game plays from its own local packs.
+TEST_F(DailyChallengeTest, TheShippedPackOfTheMonthGivesEachOfItsDays) {
+    DailyChallengeSettings settings;
+    const auto shipped = [&settings](DateTime date) {
+        return DailyChallengeResourcesProvider::GetShippedResourceString(settings, date, std::to_string(date.Day()));
+    };
+    for (const DateTime date :
+         {DateTime::From(2026, 3, 9), DateTime::From(2031, 12, 31), DateTime::From(2028, 2, 29)}) {
+        const std::optional<std::string> text = shipped(date);
+        ASSERT_TRUE(text) << date.Year();
+        EXPECT_TRUE(Json::parse(*text).at("arrows").size() > 0) << date.Year();
+    }
+    EXPECT_NE(shipped(DateTime::From(2026, 3, 9)), shipped(DateTime::From(2026, 3, 10)));
+    EXPECT_FALSE(DailyChallengeResourcesProvider::GetShippedResourceString(settings, DateTime::From(2026, 3, 9), "40"));
+
+    auto once = std::make_shared<DailyChallengeLocalContentSettings>(*settings.LocalContentSettings());
+    once->IsRepeatable = false;
+    settings.SetLocalContentSettings(once);
+    EXPECT_FALSE(shipped(DateTime::From(once->Months.at(0).Year + 1, once->Months.at(0).Month, 9)));
+    EXPECT_TRUE(shipped(DateTime::From(once->Months.at(0).Year, once->Months.at(0).Month, 9)));
+    settings.UseCustomKvr = true;
+    EXPECT_FALSE(shipped(DateTime::From(once->Months.at(0).Year, once->Months.at(0).Month, 9)));
 }
 
 TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {

@@ -25,7 +25,7 @@ struct PopupCase {
 };
 
 template <class Popup, class Settings>
-PopupCase Case(std::string_view screen, void (*own)(Settings&)) {
+PopupCase Case(std::string_view screen, std::function<void(Settings&)> own) {
     return {screen, [own](ui::WindowsManager& windows) {
                 Settings settings;
                 settings.eventType = 101;
@@ -108,6 +108,51 @@ TEST_P(EventPopupSizesTest, EveryPopupKeepsItsWidthRuleAndItsTimingsAndShowsOneB
             RunFor(0.04);
             EXPECT_FALSE(card.IsActiveInHierarchy());
         }
+    }
+}
+
+/// Served texts may be any length: the card keeps to the screen, so that its button can be pressed, and the texts
+/// are cut to their boxes.
+TEST_P(EventPopupSizesTest, AServedTextOfAnyLengthLeavesTheCardOnTheScreen) {
+    std::string words;
+    for (int i = 0; i < 20000; ++i) words += "word ";
+    const auto slides = [words](auto& settings) {
+        settings.localizedTitle = words;
+        settings.pagesTemplates = {CommonSliderPage::Template("common_ok"), CommonSliderPage::Template("common_ok")};
+        settings.translator = [words](const std::string&) { return words; };
+    };
+    const PopupCase popups[] = {
+        Case<CommonTutorialPopupVc, CommonTutorialPopupSettings>("events_tutorial_common", slides),
+        Case<CommonRewardPopupVc, CommonRewardPopupSettings>("events_reward_common", slides),
+        Case<CommonPromoPopupVc, CommonPromoPopupSettings>("events_promo_common",
+                                                           [words](auto& settings) {
+                                                               settings.localizedText = words;
+                                                               settings.popupContentTemplate = Block();
+                                                           }),
+        Case<CommonFinishPopupVc, CommonFinishPopupSettings>("events_finish_common",
+                                                             [words](auto& settings) {
+                                                                 settings.localizedTitle = words;
+                                                                 settings.localizedText = words;
+                                                             }),
+    };
+    const float screen = static_cast<float>(GetParam().y);
+    for (const PopupCase& popup : popups) {
+        SCOPED_TRACE(std::string(popup.screen));
+        popup.open(Windows());
+        RunFor(0.5);
+        const Node& view = *Windows().GetTop()->GetView();
+        const Rect frame = FrameOf(view.Find("Card"));
+        EXPECT_GE(frame.y, 16 - 0.01f);
+        EXPECT_LE(frame.y + frame.height, screen - 16 + 0.01f);
+        for (const Label* label : view.GetComponentsInChildren<Label>()) {
+            if (label->Text().size() < words.size()) continue;
+            EXPECT_TRUE(label->IsTruncated()) << label->GetNode()->Path();
+            const Rect box = FrameOf(label->GetNode());
+            EXPECT_GE(box.y, frame.y - 0.01f);
+            EXPECT_LE(box.y + box.height, frame.y + frame.height + 0.01f);
+        }
+        Windows().Back();
+        RunFor(0.5);
     }
 }
 

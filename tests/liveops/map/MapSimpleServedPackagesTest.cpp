@@ -1,5 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "MapSimpleFixture.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/base/Problems.h"
 #include "liveops/map/MapSimpleEventScreenOpener.h"
 #include "liveops/map/SubControllerLevels.h"
 #include "liveops/map/SubControllerLocalization.h"
@@ -208,6 +212,30 @@ TEST_F(MapSimpleServedPackagesTest, ARefusedBalanceIsReportedAndFetchedAgainOnly
     StartServed();
     ASSERT_TRUE(RunUntil([&] { return !ValidationErrors().empty(); }, 60));
     EXPECT_EQ(LevelsDownloads(), 2u);
+}
+
+/// The map's texts have no fallback, so a table that lacks keys of the type is refused as a whole and said so,
+/// rather than leaving titles and buttons blank on the map's screens.
+TEST_F(MapSimpleServedPackagesTest, ATextsPackageThatLacksTheTypesKeysIsRefusedAndReported) {
+    Json table = Json::object();
+    for (const std::string_view key : Constants::Localization::Keys::All) {
+        if (key != Constants::Localization::Keys::Title && key != Constants::Localization::Keys::TutorialTitle &&
+            key != Constants::Localization::Keys::BannerPlay)
+            table[std::string(key)] = std::vector<std::string>(6, "text");
+    }
+    Server().Publish("liveops/events/108_localization.bundle",
+                     BundleWriter("108_localization")
+                         .AddData(std::string(Constants::BundlePath::LocalizationData), AsBytes(table.dump()))
+                         .Finish());
+
+    StartServed();
+    ASSERT_TRUE(RunUntil([&] { return !ValidationErrors().empty(); }, 60));
+    const std::string missing = "um_map_simple_title, um_map_simple_tutorial_title, um_map_simple_banner_play";
+    EXPECT_EQ(ValidationErrors()[0].Param("message"), "Has no texts for " + missing);
+    EXPECT_THAT(Problems::All(), testing::Contains(HasSubstr(missing)));
+    Problems::Clear();
+    EXPECT_FALSE(Meadow()->IsCanShowFullUi());
+    EXPECT_FALSE(Meadow()->PackagesRegistrar()->IsAllRegistered());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "liveops/daily_challenge/model/DailyChallengeCacheManager.h"
 
+#include <algorithm>
+
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/files/Path.h"
@@ -7,6 +9,7 @@
 #include "engine/base/TypeKey.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "liveops/daily_challenge/model/DailyChallengeDataController.h"
+#include "liveops/daily_challenge/model/DailyChallengeSettings.h"
 #include "net/kvr/HashValue.h"
 #include "net/kvr/KVRPackageParser.h"
 
@@ -166,6 +169,23 @@ std::optional<Bytes> DailyChallengeResourcesProvider::GetResourceBytes(const std
     net::KVRPackageParser parser;
     if (!parser.Initialize(packPath)) return std::nullopt;
     return parser.ResourceBytes(nameHash);
+}
+
+std::optional<std::string> DailyChallengeResourcesProvider::GetShippedResourceString(
+    const DailyChallengeSettings& settings, DateTime date, std::string_view assetName) {
+    const std::shared_ptr<DailyChallengeLocalContentSettings> local =
+        settings.UseCustomKvr ? nullptr : settings.LocalContentSettings();
+    if (!local) return std::nullopt;
+    const auto month = std::ranges::find_if(local->Months, [&](const DailyChallengeLocalMonth& each) {
+        return each.Month == date.Month() && (local->IsRepeatable || each.Year == date.Year());
+    });
+    if (month == local->Months.end()) return std::nullopt;
+    const std::string path =
+        core::Path::Combine(DailyChallengeLocalPath::GetStreamingAssetsContentPath(local->Platform, local->Subfolder),
+                            std::to_string(month->FileId));
+    const std::optional<Bytes> bytes = GetResourceBytes(path, net::HashValue::Hash(assetName));
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace veltrix::daily_challenge

@@ -11,6 +11,7 @@
 namespace veltrix::daily_challenge {
 
 class DailyChallengeDataController;
+struct DailyChallengeSettings;
 
 enum class FileCheckFailReason : int32_t { None, FileNotExist, Crc, UpdatedAt };
 
@@ -60,6 +61,10 @@ public:
     std::optional<std::string> GetResourceString(DateTime date, std::string_view assetName);
     std::optional<Bytes> GetResourceBytes(DateTime date, std::string_view assetName);
     static std::optional<Bytes> GetResourceBytes(const std::string& packPath, uint32_t nameHash);
+    /// The asset of the pack shipped for the date's month, whatever was downloaded since: what a served level that
+    /// cannot be played gives way to. None without a shipped pack for the month, or when it lacks the asset.
+    static std::optional<std::string> GetShippedResourceString(const DailyChallengeSettings& settings, DateTime date,
+                                                               std::string_view assetName);
 
     /// A pack that failed its check was deleted.
     Event<> FileInvalidated;

@@ -1,5 +1,8 @@
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 
+#include <algorithm>
+
+#include "core/screen/ScreenUtils.h"
 #include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
@@ -142,8 +145,27 @@ void CommonEventCorePopupVcBase::SetBackKey(Action action) {
 float CommonEventCorePopupVcBase::SetText(Label* label, const std::string& text, float width) {
     if (!label) return 0;
     label->SetWrap(true);
+    label->SetOverflow(TextOverflow::Overflow);
     localization::ShowText(label, text);
     return label->PreferredSize(width).y;
+}
+
+void CommonEventCorePopupVcBase::FitTexts(float others, Label* title, float& titleHeight, Label* text,
+                                          float& textHeight) const {
+    // A card made for a small phone may reach past its safe area by a little, and keeps its look.
+    const Node* parent = GetNode()->Parent();
+    if (!parent || others + titleHeight + textHeight <= parent->Height()) return;
+    const float room =
+        std::max(0.0f, core::ScreenUtils::ScaledSafeArea(parent).height - 2 * kit::kPopupScreenMargin - others);
+    const float fittedTitle = std::min(titleHeight, std::max(room - textHeight, room / 3));
+    const float fittedText = std::min(textHeight, room - fittedTitle);
+    const auto cut = [](Label* label, float& height, float fitted) {
+        if (fitted >= height) return;
+        height = fitted;
+        if (label) label->SetOverflow(TextOverflow::Ellipsis);
+    };
+    cut(title, titleHeight, fittedTitle);
+    cut(text, textHeight, fittedText);
 }
 
 }  // namespace veltrix::events_ui

@@ -123,6 +123,10 @@ protected:
 
     /// Sets a text, wrapping, and gives its height at that width.
     static float SetText(Label* label, const std::string& text, float width);
+    /// A served title or text may be any length. When the card would outgrow the screen, with `others` for all
+    /// but the two, it takes the safe area less the popup margins: the text gives way first and the title keeps at
+    /// least a third of the room; a label that is cut ends in an ellipsis.
+    void FitTexts(float others, Label* title, float& titleHeight, Label* text, float& textHeight) const;
     /// The card, which the width rule sizes.
     Ref<Node> _card;
 

@@ -93,8 +93,8 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     const CommonPromoPopupSettingsBase& settings = PromoSettings();
     Paint();
-    const float title = SetText(_title, settings.localizedTitle, InnerWidth());
-    const float text = SetText(_text, settings.localizedText, InnerWidth());
+    float title = SetText(_title, settings.localizedTitle, InnerWidth());
+    float text = SetText(_text, settings.localizedText, InnerWidth());
     const float content = settings.popupContentTemplate
                               ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
                               : _traits.noContentHeight;
@@ -112,6 +112,7 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     _buttonClose->GetNode()->SetActive(settings.needCloseButton);
     if (!settings.needCloseButton) _buttonOk->SetText(settings.localizedOkButton);
 
+    FitTexts(ConfigureHeight(0, content, 0).popupHeight, _title.Get(), title, _text.Get(), text);
     _placement = ConfigureHeight(title, content, text);
     Place(_title, _placement.title, title);
     Place(_contentHolder, _placement.content, content);
@@ -356,8 +357,8 @@ void CommonFinishPopupVc::Open(CommonFinishPopupSettings settings) {
 
 void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
-                                                 _settings.popupContentTemplate, *_contentHolder);
+    auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
+                                           _settings.popupContentTemplate, *_contentHolder);
     float timer = 0;
     _timerLine->SetActive(_settings.addTimerElapsed);
     if (_settings.addTimerElapsed) {
@@ -367,6 +368,8 @@ void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     BindEventButton(_button, _settings);
     _button->SetText(_settings.localizedButton);
 
+    FitTexts(_scaler.ConfigureHeight(0, content, 0, _settings.addTimerElapsed, timer).popupHeight, _title.Get(), title,
+             _text.Get(), text);
     _placement = _scaler.ConfigureHeight(title, content, text, _settings.addTimerElapsed, timer);
     Place(_title, _placement.title, title);
     Place(_contentHolder, _placement.content, content);
@@ -521,8 +524,9 @@ ui::Element CommonAvatarPopupVcBase::ComposeParts(bool withTimer) {
 
 const CommonAvatarPopupPlacement& CommonAvatarPopupVcBase::Layout(const std::string& title, const std::string& text) {
     ApplyWidthRule();
-    const float titleHeight = SetText(_title, title, InnerWidth());
-    const float textHeight = SetText(_text, text, InnerWidth());
+    float titleHeight = SetText(_title, title, InnerWidth());
+    float textHeight = SetText(_text, text, InnerWidth());
+    FitTexts(ConfigureHeight(0, 0).popupHeight, _title.Get(), titleHeight, _text.Get(), textHeight);
     _placement = ConfigureHeight(titleHeight, textHeight);
     Place(_title, HeightBeforeTitle(), titleHeight);
     Place(_avatar, AvatarTop(_placement), HeightAvatar());

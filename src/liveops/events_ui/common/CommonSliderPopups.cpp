@@ -34,8 +34,13 @@ void CommonSliderPage::SetText(const std::string& text) {
     ShowDescription(text);
 }
 
+void CommonSliderPage::CutToRoom() {
+    if (_description) _description->SetOverflow(TextOverflow::Ellipsis);
+}
+
 void CommonSliderPage::ShowDescription(const std::string& text) {
     _description->SetWrap(true);
+    _description->SetOverflow(TextOverflow::Overflow);
     localization::ShowText(_description, text);
 }
 
@@ -99,11 +104,13 @@ void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     const int count = static_cast<int>(_settings.pagesTemplates.size());
     _row.PrepareViewer(count, Width());
     float pages = 0;
+    std::vector<CommonSliderPage*> shown;
     for (int i = 0; i < count; ++i) {
         Node* node = _settings.pagesTemplates[i].Build(_strip);
         _row.AddPage(*node);
         auto* page = node->GetComponent<CommonSliderPage>();
         if (!page) continue;
+        shown.push_back(page);
         page->SetEventId(_settings.EventId());
         const std::string& key = page->LocalizationKey();
         page->SetText(_settings.translator ? _settings.translator(key) : localization::Localize(key));
@@ -122,7 +129,12 @@ void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     _mover->Move(first, false, true);
     ShowSlide(first);
 
-    const float title = SetText(_title, _settings.localizedTitle, InnerWidth());
+    float title = SetText(_title, _settings.localizedTitle, InnerWidth());
+    const float tallest = pages;
+    FitTexts(ConfigureHeight(_scaler, 0, 0, _slidesCount > 1).popupHeight, _title.Get(), title, nullptr, pages);
+    if (pages < tallest) {
+        for (CommonSliderPage* page : shown) page->CutToRoom();
+    }
     _placement = ConfigureHeight(_scaler, title, pages, _slidesCount > 1);
     _title->GetNode()->SetAnchoredPosition({0, -_placement.title});
     _title->GetNode()->SetHeight(title);

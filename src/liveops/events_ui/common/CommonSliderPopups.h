@@ -40,6 +40,8 @@ public:
     const std::string& Text() const { return _text; }
     /// Its height at that width; with a page's own data an event's page may lay out more.
     virtual float ShowAndGetHeight(float width, const std::any& data);
+    /// The page is given less room than it asked for: its text ends in an ellipsis where the room ends.
+    void CutToRoom();
 
 protected:
     static constexpr float kPictureSpacing = 16;

@@ -1,7 +1,9 @@
 #include "liveops/map/packages/MapSimpleEventPackages.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "engine/base/Problems.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleAnalytics.h"
@@ -66,12 +68,21 @@ void MapSimpleValidatorResources::Validate() {
 }
 
 void MapSimpleValidatorLocalization::Validate() {
-    localization::LocalizationFilesPtr texts;
+    std::shared_ptr<localization::LocalizationTextFiles> texts;
     WithBundle([&](const Bundle& bundle) {
         texts = localization::LocalizationTextFiles::Load(bundle, Constants::BundlePath::LocalizationData);
     });
     if (!texts) {
         Invalid("Has no Localization");
+        return;
+    }
+    // The map's texts have no fallback: a key left out would show as nothing on the event's screens.
+    const std::vector<std::string_view> missing = texts->MissingKeys(Constants::Localization::Keys::All);
+    if (!missing.empty()) {
+        const std::string message = fmt::format("Has no texts for {}", fmt::join(missing, ", "));
+        Problems::Report(
+            fmt::format("{} {}: {}", Constants::Log::Tag, Constants::BundlePath::LocalizationData, message));
+        Invalid(message);
         return;
     }
     Succeed(std::move(texts));
