@@ -109,6 +109,9 @@ TEST_F(LifecycleTest, MetricsLastAsLongAsTheirPeriod) {
     Service<IQuilMetrics>().ResetMetrics();
     Service<IQuilMetrics>().SetMetric("all", 40);
     EXPECT_THAT(countOne(), ElementsAre(1, 1, 41));
+    Service<IQuilMetrics>().UnregisterMetric("ns");
+    EXPECT_FALSE(Desktop().Module("MetricsPlugin").State().contains("ns"));
+    EXPECT_TRUE(Desktop().Module("MetricsPlugin").State().contains("all"));
 }
 
 TEST_F(LifecycleTest, TheScreenIsMeasuredThroughTheBridge) {

@@ -134,6 +134,12 @@ TEST_F(AdsManagerTest, AnAcceptedShowThatComesToNothingBlocksNoLaterAd) {
     EXPECT_FALSE(Ads().IsRewardedShown());
 }
 
+TEST_F(AdsManagerTest, TheMediationDebuggerOpensFromTheManager) {
+    Ads().ShowMaxMediationDebugger();
+    EXPECT_THAT(TakeNativeCalls("Ads"), Contains("ShowMaxMediationDebugger()"));
+    EXPECT_EQ(TopOverlay(), "ads_debugger");
+}
+
 TEST_F(AdsManagerTest, CrossPromotionHasItsOwnStates) {
     ConfigureNative("CrossPromo", R"({"interval":0})");
     Ads().SetCrossPromoEnable(true);

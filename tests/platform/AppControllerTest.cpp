@@ -119,6 +119,14 @@ TEST_F(AppControllerTest, PrivacyAnswersHaveFallbacks) {
     EXPECT_TRUE(App().IsPrivacyPreferencesAvailable());
 }
 
+TEST_F(AppControllerTest, SettingsTapsGoOutThroughTheConsentModule) {
+    StartPlatform();
+    App().AppSettingsPressed();
+    App().AppSettingsAboutPressed();
+    EXPECT_THAT(Events(), ElementsAre(FieldsAre("app_settings_click", R"({"consent":true})"),
+                                      FieldsAre("app_settings_about_click", R"({"consent":true})")));
+}
+
 TEST(QuilTextWithLinksTest, WrapsTheFirstOccurrenceOfEachLink) {
     const QuilTextWithLinks text{"See Terms (v2) and Terms (v2).", {{"https://a", " Terms (v2) "}, {"https://b", "?"}}};
     EXPECT_EQ(text.Message(), "See <a>Terms (v2)</a> and Terms (v2).");

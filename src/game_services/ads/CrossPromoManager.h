@@ -34,6 +34,7 @@ private:
 
     Ref<platform::IAdsManager> _adsManager;
     Ref<platform::IQuilAppController> _quilAppController;
+    // A member rather than a static: one manager lives per run, and its initialisation re-arms the switch anyway.
     bool _canShowInThisSession = true;
     bool _isUnloaded = false;
 };

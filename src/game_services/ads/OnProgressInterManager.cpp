@@ -52,6 +52,7 @@ void OnProgressInterManager::OnFocusChanged(bool hasFocus) {
 template <class State>
 void OnProgressInterManager::FollowAd(State state, bool restartsClock) {
     if (state == State::shown) SetTimerFreezeFlag(OnProgressInterFreezeFlags::AdsShown, true);
+    // Any end thaws the clock, not only "closed": an ad that failed after "shown" would otherwise stop it for good.
     if (IsClosedOrNotShown(state)) SetTimerFreezeFlag(OnProgressInterFreezeFlags::AdsShown, false);
     if (state == State::closed && restartsClock) _timer.Reset(true);
 }

@@ -139,6 +139,8 @@ void AdsManager::ChangeState(PendingShow<State>& pending, FormatStatus& format, 
     const Callback<State> callback = isAwaited ? pending.callback : nullptr;
 
     if (state == State::showing || state == State::shown) format.isShown = true;
+    // Not only "closed": a show that the module accepted can still end as noads or idle, and waiting for a "closed"
+    // that never comes would leave the callback pending and refuse every later ad.
     if (IsClosedOrNotShown(state)) {
         format.isShown = false;
         if (isAwaited) pending = {};

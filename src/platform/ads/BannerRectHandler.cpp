@@ -7,6 +7,8 @@
 namespace veltrix::platform {
 
 Rect GetNativeAdPos(const Node& area) {
+    // The area's screen bounds: for an unturned area they are its top-left and bottom-right corners, and a banner
+    // strip is never turned.
     const Rect pixels = ScreenRectOf(area);
     const Vec2 screen = Screen::Size();
     Rect position{pixels.x / screen.x, 1 - pixels.Max().y / screen.y, pixels.width / screen.x,

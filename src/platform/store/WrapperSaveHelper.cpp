@@ -119,6 +119,7 @@ bool WrapperSaveHelper::TryToRead(const std::string& key, StoredDate& date) cons
     for (size_t i = 0; i < sizeof(bits); ++i) bits |= uint64_t{bytes[i]} << (8 * i);
 
     const DateTime value{static_cast<int64_t>(bits & ~(kUtcBit | kLocalBit))};
+    // Ticks past the last representable date can only come from a damaged file.
     if (value > DateTime::MaxValue()) return false;
     if (bits & kLocalBit) {
         date = {value.ToLocalTime(), DateKind::Local};
