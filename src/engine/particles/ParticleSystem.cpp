@@ -81,6 +81,15 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     return withChildren && std::ranges::any_of(Group(true), [](auto* system) { return system->IsAlive(false); });
 }
 
+bool ParticleSystem::IsPlaying(bool withChildren) const {
+    return std::ranges::any_of(Group(withChildren),
+                               [](auto* system) { return system->IsAlive(false) && !system->_isPaused; });
+}
+
+bool ParticleSystem::IsPaused(bool withChildren) const {
+    return std::ranges::any_of(Group(withChildren), [](auto* system) { return system->_isPaused; });
+}
+
 Color ParticleSystem::CurrentColor(const Particle& particle) const {
     return particle.startColor * Evaluate(_settings.colorOverLife, particle, Color::White());
 }
@@ -98,7 +107,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    if (!IsPlaying()) return;
+    if (!IsPlaying(false)) return;
     Simulate(std::min(_settings.useRealTime ? Time::RealDelta() : Time::Delta(), kMaxStep) * _settings.simulationSpeed);
 }
 

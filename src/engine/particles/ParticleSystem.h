@@ -53,9 +53,10 @@ public:
     /// It has particles or will emit more.
     bool IsAlive(bool withChildren = true) const;
     bool IsEmitting() const { return _isEmitting && !_isPaused; }
-    bool IsPlaying() const { return IsAlive(false) && !_isPaused; }
-    bool IsPaused() const { return _isPaused; }
-    bool IsStopped() const { return !IsAlive(false); }
+    /// With children: any of the group plays, or is paused; stopped only when all are.
+    bool IsPlaying(bool withChildren = true) const;
+    bool IsPaused(bool withChildren = true) const;
+    bool IsStopped(bool withChildren = true) const { return !IsAlive(withChildren); }
 
     /// The live particles, oldest first, to read and to change. One whose lifetime is set to 0 goes in the next step.
     std::span<Particle> Particles() { return _particles; }

@@ -76,6 +76,8 @@ bool EventsControllerInitializationManagers::ValidateManagers(std::string& error
     check(network, "KNetwork is null. ");
     check(localStorage, "LocalStorage is null. ");
     check(zendesk, "Zendesk is null. ");
+    // The awards are not asked for: every award call of the framework answers empty without them, and a game whose
+    // awards are off should still run its events.
     check(widgetSetup, "WidgetSetup is null. ");
     return error.empty();
 }

@@ -117,7 +117,8 @@ private:
     static Statics& State();
 
     std::vector<uint32_t> InitializeEvents();
-    /// Every session state reaches the timers and the event types on the main thread.
+    /// Every session state reaches the timers and the event types on the main thread: their handlers save data and
+    /// touch screens, which no other thread may do.
     void OnTimersSessionStateChanged(platform::QuilSessionState state);
     void OnSessionStateChanged(platform::QuilSessionState state);
     void ForwardSessionState(platform::QuilSessionState state);

@@ -60,6 +60,7 @@ void SubControllerEventsProcessor::OnMasterConfigReceived(const MasterConfig& co
     if (_byId.empty()) return;
     std::map<uint32_t, std::vector<MasterConfigEvent>> groups;
     for (const auto& [id, sub] : _byId) groups[id];
+    // Each event is a value that carries its meta, so none is missing to be reported and skipped.
     for (const MasterConfigEvent& event : config.content) {
         const auto group = groups.find(event.meta.eventType);
         if (group != groups.end()) group->second.push_back(Prepared(event));

@@ -160,6 +160,7 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const Bytes
                                                           "response code: " + message + ". parse exception: " + error);
         return;
     }
+    // A decoded configuration is a value whose events all have their meta, so there is no missing part to refuse.
     if (!config->success) {
         EventsCoreAnalytics::DownloadError(0, kModuleName, "config", "Backend", ServerErrorsText(config->errors), url,
                                            kModuleVersion);

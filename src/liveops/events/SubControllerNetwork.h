@@ -59,8 +59,9 @@ public:
     void ForceRunLastAttempt(uint64_t id);
     void Abort(uint64_t id);
 
-    /// The base and the package's path as one address: a leading "/" of the path does not make it absolute, and
-    /// only http and https bases are accepted. Empty when refused.
+    /// The base and the package's path as one address: a leading "/" of the path does not make it absolute, since a
+    /// bare path is no address to fetch from, and only http and https bases are accepted, since the server's list
+    /// could otherwise point the download at local files. Empty when refused.
     static std::string JoinPackageUrl(const std::string& cdnBase, const std::string& packageUrl);
 
 private:

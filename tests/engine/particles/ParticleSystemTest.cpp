@@ -78,6 +78,13 @@ TEST_F(ParticleSystemTest, IsAliveUntilTheLastChildParticleDies) {
     root->Stop();
     EXPECT_FALSE(root->IsAlive(false));
     EXPECT_TRUE(root->IsAlive());
+    EXPECT_TRUE(root->IsPlaying()) << "its child still plays";
+    EXPECT_FALSE(root->IsPlaying(false));
+    EXPECT_FALSE(root->IsStopped());
+    child->Pause();
+    EXPECT_TRUE(root->IsPaused());
+    EXPECT_FALSE(root->IsPaused(false));
+    child->Play();
     RunFor(0.6);
     EXPECT_FALSE(root->IsAlive());
 

@@ -130,6 +130,22 @@ TEST_F(EffectsTest, ABurstWhoseSystemWasDestroyedGoesOnWithTheOthers) {
     EXPECT_FALSE(kept->IsPlaying());
 }
 
+TEST_F(EffectsTest, AGroupResumesAndStopsTheChildrenOfAStoppedSystem) {
+    Node* node = Node::Create("Fountain");
+    auto* root = node->AddComponent<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 5});
+    auto* child =
+        Node::Create("Spray", node)->AddComponent<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 5});
+    ui::ParticleSystemScaleSetter setter(node, {5, 1, 10, 2}, {{.particleSystem = root}});
+    setter.PlayParticles(true);
+    RunFor(1);
+    root->StopAndClear(false);
+    setter.PauseParticles();
+    setter.UnPauseParticles();
+    EXPECT_TRUE(child->IsEmitting());
+    setter.StopParticles();
+    EXPECT_TRUE(child->IsStopped());
+}
+
 TEST_F(EffectsTest, ACameraRendersIntoItsImageUntilTheLatestStop) {
     Screenshot();
     auto* image = Show(*this, ui::TextureView().Size(40, 1))->GetComponent<RawImage>();

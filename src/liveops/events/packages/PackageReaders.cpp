@@ -45,7 +45,8 @@ BundlePtr AssetBundleReader::LoadBundle(EventPackageType type, uint32_t packageI
             opened, [&](const OpenedPackage& package) { return package.path == path && package.bytes == bytes; });
         if (same != opened.end()) return same->bundle->Share();
         BundlePtr bundle = Bundle::Open(bytes);
-        // Held until the next frame, which frees them.
+        // Held until the next frame, which frees them: a banner and a widget shown together read many things of one
+        // package in the same frame, and each would unpack it again. A changed file is opened afresh.
         if (opened.empty()) CallNextFrame([] { Engine::State<OpenedThisFrame>().packages.clear(); });
         opened.push_back({path, std::move(bytes), bundle->Share()});
         return bundle;

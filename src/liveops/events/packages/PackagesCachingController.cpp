@@ -108,6 +108,7 @@ void PackagesCachingController::Remove(const MasterConfigEventPackage& package) 
     if (!entry) return;
     std::string error;
     PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::GetPackagePathSave(*entry), error);
+    // The entry goes with its file now rather than at the next lookup, which would find the file gone.
     std::erase(_data.registry, *entry);
     SaveRegistry();
 }
@@ -127,6 +128,8 @@ void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& pac
 }
 
 void PackagesCachingController::Register(const CachedPackageMeta& entry) {
+    // The slot holds one version: the entry of the version it held goes, so that an event still on that version
+    // fetches it again rather than reading the newer file as its own.
     std::erase_if(_data.registry, [&](const CachedPackageMeta& present) {
         return present.packageType == entry.packageType && present.packageId == entry.packageId;
     });

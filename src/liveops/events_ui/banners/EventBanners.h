@@ -111,7 +111,8 @@ private:
     banners::IBannerView* View() const;
 };
 
-/// The newer form: an event type's carousel requests, offered as a feature of its controller.
+/// The newer form: an event type's carousel requests, offered as a feature of its controller, since the carousel's
+/// types sit in the layer above the framework.
 class IEventTypeProviderUiBanner {
 public:
     virtual ~IEventTypeProviderUiBanner() = default;
