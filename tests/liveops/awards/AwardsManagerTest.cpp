@@ -19,6 +19,7 @@
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/data/AwardsMigrator.h"
+#include "liveops/awards/models/AwardsSerializers.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "liveops/awards/ui/AwardIconView.h"
 #include "localization/BuiltInLocalization.h"
@@ -655,6 +656,59 @@ TEST_F(AwardsManagerTest, AnAwardHeldChangesOnlyByAClaimThatKnowsMoreOrProgressT
 
     manager.SetChallengeAwardValues({kMarchCup, 31, 31});
     EXPECT_EQ(won->currentValue, 30) << "a whole cup never changes again";
+}
+
+// A cloud save carries the completed cups and the accepted trophies, and gives them back watched and to be posted.
+TEST_F(AwardsManagerTest, TheCloudSaveCarriesWonAwardsAndRestoresThemWatched) {
+    AwardsManager& manager = Start();
+    constexpr uint32_t kAprilCup = 202404;
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    for (const uint32_t cup : {kMarchCup, kAprilCup})
+        manager.ClaimAward(ClaimAwardModel(cup, AwardType::Challenge, true));
+    manager.SetChallengeAwardValues({kMarchCup, 31, 31});
+    manager.SetChallengeAwardValues({kAprilCup, 10, 30});
+    const std::optional<Bytes> saved = manager.GetSyncData();
+    ASSERT_TRUE(saved);
+    const auto sync = AwardsDataModelsSerializer::TryDeserialize<AwardsSyncData>(*saved);
+    ASSERT_TRUE(sync);
+    EXPECT_THAT(sync->challengeAwardsDict,
+                ElementsAre(Pair(kMarchCup, manager.DataManager()->FindChallenge(kMarchCup)->receivedTimestamp)));
+    EXPECT_THAT(sync->eventAwardsDict, ElementsAre(Pair(kHolidayTrophy, _)));
+    RunFor(2);
+    Sent();
+
+    // What the save holds and the player does not is restored; what the player holds already asks for nothing.
+    EXPECT_TRUE(manager.SetSyncData(*saved));
+    RunFor(1);
+    EXPECT_THAT(Sent("/api/v2/"), IsEmpty());
+    constexpr uint32_t kMayCup = 202405;
+    constexpr uint32_t kSpringTrophy = 1102;
+    AwardsSyncData other;
+    other.challengeAwardsDict[kMayCup] = 1'715'000'000;
+    other.eventAwardsDict[kSpringTrophy] = 1'714'000'000;
+    EXPECT_TRUE(manager.SetSyncData(*AwardsDataModelsSerializer::TrySerialize(other)));
+    const AwardChallengeModel* cup = manager.DataManager()->FindChallenge(kMayCup);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->state, AwardState::Accepted);
+    EXPECT_TRUE(cup->isWatched);
+    EXPECT_EQ(cup->currentValue, 1);
+    EXPECT_EQ(cup->receivedTimestamp, 1'715'000'000u);
+    const AwardEventModel* trophy = manager.DataManager()->FindEvent(kSpringTrophy);
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_TRUE(trophy->isWatched);
+    EXPECT_EQ(trophy->receivedTimestamp, 1'714'000'000u);
+    RunFor(1);
+    EXPECT_THAT(Sent("/api/v2/"), Contains("POST /api/v2/awards"));
+
+    // Bytes that are no save are refused; only those that fail to decode are reported.
+    EXPECT_FALSE(manager.SetSyncData({}));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+    const Bytes garbage{1, 0, 7};
+    EXPECT_FALSE(manager.SetSyncData(garbage));
+    const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].Param("source"), "SetSyncData");
+    EXPECT_EQ(reports[0].Param("reason"), "parse_error");
 }
 
 // Pictures of awards that the catalog does not know ask for it once, ten seconds after the last of them.
