@@ -525,6 +525,8 @@ void AwardsManager::MigrateSyncEventAwardsData(std::vector<AwardEvent> awards) {
             legacy->IsMigratedTo200 = false;
             _dataManager->Data().isDataMigratedToAwardsApi = false;
         }
+        // Given records too are stored as accepted event awards: the legacy list held nothing else, and the move to
+        // the present models copies the state as it stands.
         award.award_type = AwardType::Event;
         award.state = AwardState::Accepted;
         award.is_watched = true;

@@ -17,6 +17,8 @@
 #include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/backend/AwardsRequests.h"
+#include "liveops/awards/backend/UserAwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/data/AwardsMigrator.h"
 #include "liveops/awards/models/AwardsSerializers.h"
@@ -656,6 +658,50 @@ TEST_F(AwardsManagerTest, AnAwardHeldChangesOnlyByAClaimThatKnowsMoreOrProgressT
 
     manager.SetChallengeAwardValues({kMarchCup, 31, 31});
     EXPECT_EQ(won->currentValue, 30) << "a whole cup never changes again";
+}
+
+TEST_F(AwardsManagerTest, RequestsCarryTheirHeadersAndClaimsOnlyTheAwardsStillToBePosted) {
+    const IQuilAppController& app = Service<IQuilAppController>();
+    const AwardsRequests requests("http://awards.invalid/api/v1/", app);
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& [name, value] : requests.GetHeaders("\"v1\"")) headers.emplace_back(name, value);
+    EXPECT_THAT(headers, ElementsAre(Pair("Content-Type", "application/octet-stream"), Pair("x-quil-kaid", app.Kaid()),
+                                     Pair("x-quil-kuid", app.Kuid()), Pair("user-agent", StartsWith(app.Kaid() + "/")),
+                                     Pair("If-None-Match", "\"v1\"")));
+    EXPECT_EQ(requests.GetHeaders().size(), 4u);
+
+    AwardsManager& manager = Start();
+    manager.ClaimAwards(std::vector{ClaimAwardModel(kGoldMedal, AwardType::Event, false, AwardParams{{2, 1}}),
+                                    ClaimAwardModel(kMarchCup, AwardType::Challenge, false)},
+                        true);
+    RunFor(2);
+    Sent();
+    UserAwardsManager& claims = *manager.UserAwardsManager();
+    const std::vector<AwardPtr> held = {manager.DataManager()->Data().eventModels[0],
+                                        manager.DataManager()->Data().challengeModels[0]};
+
+    // Nothing to post: the catalog is still asked for once, and a single award asks for nothing.
+    claims.OnUserClaimedAwards({}, {});
+    claims.OnUserClaimedAward(held[0], {});
+    RunFor(1);
+    EXPECT_THAT(Sent(), IsEmpty());
+    claims.OnUserClaimedAwards(held, {});
+    RunFor(1);
+    EXPECT_THAT(Sent(), ElementsAre("POST /api/v1/awards"));
+
+    // The event award goes with its parameters, the cup without.
+    for (const AwardPtr& award : held) award->isSyncRequired = true;
+    claims.OnUserClaimedAwards(held, {});
+    RunFor(1);
+    const std::vector<server::Request> posts = Server().Requests("/api/v2/awards");
+    ASSERT_THAT(posts, SizeIs(1));
+    const auto body = AwardsSystemSerializer::TryDeserialize<UserClaimedAwardsModel>(posts[0].body);
+    ASSERT_TRUE(body);
+    ASSERT_THAT(body->awards, SizeIs(2));
+    EXPECT_EQ(body->awards[0].id, kGoldMedal);
+    EXPECT_THAT(body->awards[0].additional_params, ElementsAre(Pair(2, 1)));
+    EXPECT_EQ(body->awards[1].id, kMarchCup);
+    EXPECT_THAT(body->awards[1].additional_params, IsEmpty());
 }
 
 // A cloud save carries the completed cups and the accepted trophies, and gives them back watched and to be posted.
