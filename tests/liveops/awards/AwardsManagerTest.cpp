@@ -937,6 +937,28 @@ TEST_F(AwardsMigratorTest, AnAnswerNamingAnIdNotSentIsReportedAndTheRestApplied)
     EXPECT_EQ(manager->DataManager()->LegacyData()->VersionStr, constants::kVersionStr);
 }
 
+// A legacy award that a cloud sync brings while the server numbers the others is sent after, not counted missing.
+TEST_F(AwardsMigratorTest, AnAwardAddedWhileTheMigrationIsAnsweredIsAskedForNextAndNotReportedMissing) {
+    StoreLegacy({.VersionStr = "1.5.0", .MedalsEvents = {Trophy("holiday_event")}});
+    static constexpr uint32_t kSpringTrophy = 1102;
+    Server().AddRoute("POST", "/api/v1/migrate", [](const server::Request& request) {
+        const std::map<std::string, uint32_t> numbers = {{"holiday_event", kHolidayTrophy},
+                                                         {"spring_event", kSpringTrophy}};
+        AwardsMigrationResponseModel answer;
+        for (const std::string& id :
+             storage::DeserializeContainer<AwardsMigrationRequestModel>(request.body).legacy_awards_ids) {
+            answer.awards.push_back({.award_id = numbers.at(id), .legacy_award_id = id});
+        }
+        return server::Response::Binary(storage::SerializeContainer(answer));
+    });
+    AwardsManager& manager = Start();
+    ASSERT_FALSE(manager.Migrator()->MigrationCompleted());
+    manager.MigrateSyncEventAwardsData({{"spring_event", 20240401100000}});
+    ASSERT_TRUE(RunUntil([&] { return manager.DataManager()->FindEvent(kSpringTrophy) != nullptr; }, 5));
+    EXPECT_NE(manager.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
 TEST_F(AwardsMigratorTest, AnEmptyAnswerCompletesWithNothingMigratedAndAsksAgainNextStart) {
     StoreLegacy({.VersionStr = "1.5.0", .MedalsEvents = {Trophy("holiday_event")}});
     AnswerMigration({});
