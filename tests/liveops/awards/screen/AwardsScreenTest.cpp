@@ -219,6 +219,39 @@ TEST_F(AwardsScreenTest, NewTrophiesBadgeTheirTabUntilThePlayerSwitchesToItEvenA
     EXPECT_EQ(_manager->GetTotalUnwatched(), 0);
 }
 
+TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAStripFromItsStart) {
+    for (uint32_t id : {1101u, 1107u}) ClaimTrophy(id, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    int changes = 0;
+    page.TabChanged.Subscribe(this, [&] { ++changes; });
+    _sounds->TakePlayed();
+    page.OnTabClick(0);
+    RunFor(0.1);
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 2) << "the other tab is not marked";
+    page.OnTabClick(1);
+    EXPECT_EQ(page.CurrentIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    page.OnUnsubscribe();
+    page.HideLogic();
+
+    // The stored index 1 is past the one tab left, which shows from its start, marked watched.
+    ClaimTrophy(1108, DateTime::From(2026, 2, 5));
+    LoadCatalog();
+    _manager->SetOptions(ActiveOptions::Events);
+    page.ShowLogic();
+    page.OnSubscribe();
+    RunFor(0.5);
+    EXPECT_THAT(page.TabsShown(), ElementsAre(AwardsTabType::Events));
+    EXPECT_EQ(page.CurrentIndex(), 0);
+    EXPECT_FALSE(page.WithSegmentControls());
+    EXPECT_FALSE(page.Separator()->IsActiveSelf());
+    EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+}
+
 TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
     Application::SetOnline(false);
     AwardsWindowContent& offline = ShowPage();
