@@ -8,6 +8,7 @@
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/screen/AwardsInfoRows.h"
 #include "liveops/awards/screen/AwardsRows.h"
 #include "liveops/awards/screen/AwardsTabsViewer.h"
@@ -153,6 +154,39 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
                                         Pointee(Field(&AbstractAwardModel::awardId, Cup(2025, 2)))));
     // Only rows near the viewport have views.
     EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
+}
+
+// Of two cups of one month the last won is listed, else the one further on, the earlier on a tie.
+TEST_F(AwardsScreenTest, OneCupIsListedForEachMonthTheWonOneOrElseTheOneFurtherOn) {
+    Application::SetOnline(false);
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    const std::vector<std::tuple<uint32_t, int, int>> cups = {{501, 3, 30}, {502, 3, 12}, {503, 4, 5}, {504, 4, 9},
+                                                              {505, 5, 12}, {506, 5, 30}, {507, 6, 7}, {508, 6, 7}};
+    for (const auto& [id, month, days] : cups) {
+        AwardsCatalogResponseAwardModel entry{.res = "cups/" + std::to_string(id),
+                                              .meta = {.award_id = id, .type = "dc"}};
+        entry.meta.uiParams["dc_month"] = std::to_string(month);
+        entry.meta.uiParams["dc_year"] = "2025";
+        catalog.content.push_back(std::move(entry));
+    }
+    _manager->DataManager()->SetSavedCatalogFileWithLocalStorage(catalog);
+    _manager.reset();
+    StartManager();
+    for (const auto& [id, month, days] : cups) {
+        _manager->ClaimAward(ClaimAwardModel(id, AwardType::Challenge, false));
+        _manager->SetChallengeAwardValues(ChallengeAwardValueModel(id, days, 30));
+    }
+
+    const AwardsTabAbstract& tab = *ShowPage().Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(tab),
+                ElementsAre("space 16", "header 2025", "space 16", "row 3", "space 30", "row 1", "space 24"));
+    std::vector<uint32_t> listed;
+    for (const AwardsTabItem& item : tab.Items()) {
+        if (const auto* row = std::get_if<ChallengeRowData>(&item)) {
+            for (const AwardPtr& award : row->Awards) listed.push_back(award->awardId);
+        }
+    }
+    EXPECT_THAT(listed, ElementsAre(507, 506, 504, 501));
 }
 
 TEST_F(AwardsScreenTest, ARowFilledBeforeItWakesShowsEveryCupsMonthAndProgress) {
