@@ -290,7 +290,7 @@ void AwardsTabsViewerInnerTablet::Select(int index) {
     auto* newGroup = newTab->GetNode()->GetComponent<CanvasGroup>();
     const Ref<CanvasGroup> oldRef(oldGroup);
     const Ref<CanvasGroup> newRef(newGroup);
-    const Ease ease = Ease::InOutCubic;
+    const Ease ease = constants::kAnimInnerEase;
     _sequence =
         Sequence::Create(this)
             .Append(tween::SizeDelta(island, {island->SizeDelta().x, height}, constants::kAnimInnerTotalDuration)
