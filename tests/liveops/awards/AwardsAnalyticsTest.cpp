@@ -12,11 +12,7 @@ namespace {
 class AwardsAnalyticsTest : public test::PlatformFixture {};
 
 TEST_F(AwardsAnalyticsTest, EachEventSendsItsParametersInOrder) {
-    const struct {
-        std::function<void()> send;
-        std::string name;
-        std::string params;
-    } cases[] = {
+    const WholeEventCase cases[] = {
         {[] { AwardsAnalytics::Open(); }, "g_awards_open", R"({"module_ver":"2.7.1"})"},
         {[] { AwardsAnalytics::Action(AwardsActions::dc_calendar); }, "g_awards_action",
          R"({"action":"dc_calendar","module_ver":"2.7.1"})"},
@@ -40,15 +36,7 @@ TEST_F(AwardsAnalyticsTest, EachEventSendsItsParametersInOrder) {
          R"({"module":"awards","version":"2.7.1","source":"ModuleData","reason":"read_exception",)"
          R"("object":"path","message":"file empty"})"},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.params);
-        ClearEvents();
-        each.send();
-        const std::vector<desktop::AnalyticsEvent> sent = Events();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].name, each.name);
-        EXPECT_EQ(sent[0].json, each.params);
-    }
+    ExpectEachSendsItsEvent(cases);
 }
 
 }  // namespace
