@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/tween/Ease.h"
+
 namespace veltrix::awards::constants {
 
 /// The user-profile server's awards, and the catalog server's base; the host is the back end's.
@@ -55,6 +57,7 @@ constexpr std::string_view kSavedUserAwardsTimestampKey = "Awards.UserAwardsTime
 constexpr float kAnimInnerTotalDuration = 0.3f;
 constexpr float kAnimInnerChangeDuration = 0.15f;
 constexpr float kAnimInnerChangeDelay = 0.15f;
+constexpr Ease kAnimInnerEase = Ease::InOutCubic;
 
 constexpr std::string_view kLogTag = "[Awards]";
 

@@ -396,7 +396,8 @@ void AwardsManager::OnAwardsNotModified() {
 void AwardsManager::OnUserAwardsReceived(const std::string&, const std::vector<UserAwardsResponseAwardModel>& awards) {
     _isSyncing = false;
     const std::map<uint32_t, AwardPtr> snapshot = _dataManager->GetLocalAwardsAsDictionary();
-    // An id that an answer repeats keeps its first entry.
+    // An id that an answer repeats keeps its first entry rather than costing the whole answer: its timestamp is
+    // stored all the same, so awards refused here would not come again.
     OrderedMap<uint32_t, const UserAwardsResponseAwardModel*> remote;
     for (const UserAwardsResponseAwardModel& award : awards) remote.emplace(award.id, &award);
     if (SyncRemoteAwardsToLocal(remote, snapshot)) {
@@ -525,6 +526,8 @@ void AwardsManager::MigrateSyncEventAwardsData(std::vector<AwardEvent> awards) {
             legacy->IsMigratedTo200 = false;
             _dataManager->Data().isDataMigratedToAwardsApi = false;
         }
+        // Given records too are stored as accepted event awards: the legacy list held nothing else, and the move to
+        // the present models copies the state as it stands.
         award.award_type = AwardType::Event;
         award.state = AwardState::Accepted;
         award.is_watched = true;

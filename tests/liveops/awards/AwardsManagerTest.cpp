@@ -17,8 +17,11 @@
 #include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/backend/AwardsRequests.h"
+#include "liveops/awards/backend/UserAwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/data/AwardsMigrator.h"
+#include "liveops/awards/models/AwardsSerializers.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "liveops/awards/ui/AwardIconView.h"
 #include "localization/BuiltInLocalization.h"
@@ -657,6 +660,103 @@ TEST_F(AwardsManagerTest, AnAwardHeldChangesOnlyByAClaimThatKnowsMoreOrProgressT
     EXPECT_EQ(won->currentValue, 30) << "a whole cup never changes again";
 }
 
+TEST_F(AwardsManagerTest, RequestsCarryTheirHeadersAndClaimsOnlyTheAwardsStillToBePosted) {
+    const IQuilAppController& app = Service<IQuilAppController>();
+    const AwardsRequests requests("http://awards.invalid/api/v1/", app);
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& [name, value] : requests.GetHeaders("\"v1\"")) headers.emplace_back(name, value);
+    EXPECT_THAT(headers, ElementsAre(Pair("Content-Type", "application/octet-stream"), Pair("x-quil-kaid", app.Kaid()),
+                                     Pair("x-quil-kuid", app.Kuid()), Pair("user-agent", StartsWith(app.Kaid() + "/")),
+                                     Pair("If-None-Match", "\"v1\"")));
+    EXPECT_EQ(requests.GetHeaders().size(), 4u);
+
+    AwardsManager& manager = Start();
+    manager.ClaimAwards(std::vector{ClaimAwardModel(kGoldMedal, AwardType::Event, false, AwardParams{{2, 1}}),
+                                    ClaimAwardModel(kMarchCup, AwardType::Challenge, false)},
+                        true);
+    RunFor(2);
+    Sent();
+    UserAwardsManager& claims = *manager.UserAwardsManager();
+    const std::vector<AwardPtr> held = {manager.DataManager()->Data().eventModels[0],
+                                        manager.DataManager()->Data().challengeModels[0]};
+
+    // Nothing to post: the catalog is still asked for once, and a single award asks for nothing.
+    claims.OnUserClaimedAwards({}, {});
+    claims.OnUserClaimedAward(held[0], {});
+    RunFor(1);
+    EXPECT_THAT(Sent(), IsEmpty());
+    claims.OnUserClaimedAwards(held, {});
+    RunFor(1);
+    EXPECT_THAT(Sent(), ElementsAre("POST /api/v1/awards"));
+
+    // The event award goes with its parameters, the cup without.
+    for (const AwardPtr& award : held) award->isSyncRequired = true;
+    claims.OnUserClaimedAwards(held, {});
+    RunFor(1);
+    const std::vector<server::Request> posts = Server().Requests("/api/v2/awards");
+    ASSERT_THAT(posts, SizeIs(1));
+    const auto body = AwardsSystemSerializer::TryDeserialize<UserClaimedAwardsModel>(posts[0].body);
+    ASSERT_TRUE(body);
+    ASSERT_THAT(body->awards, SizeIs(2));
+    EXPECT_EQ(body->awards[0].id, kGoldMedal);
+    EXPECT_THAT(body->awards[0].additional_params, ElementsAre(Pair(2, 1)));
+    EXPECT_EQ(body->awards[1].id, kMarchCup);
+    EXPECT_THAT(body->awards[1].additional_params, IsEmpty());
+}
+
+// A cloud save carries the completed cups and the accepted trophies, and gives them back watched and to be posted.
+TEST_F(AwardsManagerTest, TheCloudSaveCarriesWonAwardsAndRestoresThemWatched) {
+    AwardsManager& manager = Start();
+    constexpr uint32_t kAprilCup = 202404;
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    for (const uint32_t cup : {kMarchCup, kAprilCup})
+        manager.ClaimAward(ClaimAwardModel(cup, AwardType::Challenge, true));
+    manager.SetChallengeAwardValues({kMarchCup, 31, 31});
+    manager.SetChallengeAwardValues({kAprilCup, 10, 30});
+    const std::optional<Bytes> saved = manager.GetSyncData();
+    ASSERT_TRUE(saved);
+    const auto sync = AwardsDataModelsSerializer::TryDeserialize<AwardsSyncData>(*saved);
+    ASSERT_TRUE(sync);
+    EXPECT_THAT(sync->challengeAwardsDict,
+                ElementsAre(Pair(kMarchCup, manager.DataManager()->FindChallenge(kMarchCup)->receivedTimestamp)));
+    EXPECT_THAT(sync->eventAwardsDict, ElementsAre(Pair(kHolidayTrophy, _)));
+    RunFor(2);
+    Sent();
+
+    // What the save holds and the player does not is restored; what the player holds already asks for nothing.
+    EXPECT_TRUE(manager.SetSyncData(*saved));
+    RunFor(1);
+    EXPECT_THAT(Sent("/api/v2/"), IsEmpty());
+    constexpr uint32_t kMayCup = 202405;
+    constexpr uint32_t kSpringTrophy = 1102;
+    AwardsSyncData other;
+    other.challengeAwardsDict[kMayCup] = 1'715'000'000;
+    other.eventAwardsDict[kSpringTrophy] = 1'714'000'000;
+    EXPECT_TRUE(manager.SetSyncData(*AwardsDataModelsSerializer::TrySerialize(other)));
+    const AwardChallengeModel* cup = manager.DataManager()->FindChallenge(kMayCup);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->state, AwardState::Accepted);
+    EXPECT_TRUE(cup->isWatched);
+    EXPECT_EQ(cup->currentValue, 1);
+    EXPECT_EQ(cup->receivedTimestamp, 1'715'000'000u);
+    const AwardEventModel* trophy = manager.DataManager()->FindEvent(kSpringTrophy);
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_TRUE(trophy->isWatched);
+    EXPECT_EQ(trophy->receivedTimestamp, 1'714'000'000u);
+    RunFor(1);
+    EXPECT_THAT(Sent("/api/v2/"), Contains("POST /api/v2/awards"));
+
+    // Bytes that are no save are refused; only those that fail to decode are reported.
+    EXPECT_FALSE(manager.SetSyncData({}));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+    const Bytes garbage{1, 0, 7};
+    EXPECT_FALSE(manager.SetSyncData(garbage));
+    const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].Param("source"), "SetSyncData");
+    EXPECT_EQ(reports[0].Param("reason"), "parse_error");
+}
+
 // Pictures of awards that the catalog does not know ask for it once, ten seconds after the last of them.
 TEST_F(AwardsManagerTest, ABurstOfUnknownAwardPicturesAsksForTheCatalogOnceTenSecondsAfterTheLast) {
     AwardsManager& manager = Start();
@@ -835,6 +935,28 @@ TEST_F(AwardsMigratorTest, AnAnswerNamingAnIdNotSentIsReportedAndTheRestApplied)
     EXPECT_EQ(manager->DataManager()->FindEvent(4040), nullptr);
     EXPECT_EQ(manager->DataManager()->Data().versionStr, constants::kVersionStr);
     EXPECT_EQ(manager->DataManager()->LegacyData()->VersionStr, constants::kVersionStr);
+}
+
+// A legacy award that a cloud sync brings while the server numbers the others is sent after, not counted missing.
+TEST_F(AwardsMigratorTest, AnAwardAddedWhileTheMigrationIsAnsweredIsAskedForNextAndNotReportedMissing) {
+    StoreLegacy({.VersionStr = "1.5.0", .MedalsEvents = {Trophy("holiday_event")}});
+    static constexpr uint32_t kSpringTrophy = 1102;
+    Server().AddRoute("POST", "/api/v1/migrate", [](const server::Request& request) {
+        const std::map<std::string, uint32_t> numbers = {{"holiday_event", kHolidayTrophy},
+                                                         {"spring_event", kSpringTrophy}};
+        AwardsMigrationResponseModel answer;
+        for (const std::string& id :
+             storage::DeserializeContainer<AwardsMigrationRequestModel>(request.body).legacy_awards_ids) {
+            answer.awards.push_back({.award_id = numbers.at(id), .legacy_award_id = id});
+        }
+        return server::Response::Binary(storage::SerializeContainer(answer));
+    });
+    AwardsManager& manager = Start();
+    ASSERT_FALSE(manager.Migrator()->MigrationCompleted());
+    manager.MigrateSyncEventAwardsData({{"spring_event", 20240401100000}});
+    ASSERT_TRUE(RunUntil([&] { return manager.DataManager()->FindEvent(kSpringTrophy) != nullptr; }, 5));
+    EXPECT_NE(manager.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
 TEST_F(AwardsMigratorTest, AnEmptyAnswerCompletesWithNothingMigratedAndAsksAgainNextStart) {

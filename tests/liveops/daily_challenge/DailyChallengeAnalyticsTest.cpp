@@ -19,11 +19,7 @@ protected:
 
 TEST_F(DailyChallengeAnalyticsTest, EachEventSendsItsParametersInOrder) {
     const DateTime today = DateTime::From(2025, 3, 10);
-    const struct {
-        std::function<void()> send;
-        std::string name;
-        std::string params;
-    } cases[] = {
+    const WholeEventCase cases[] = {
         {[] { Dc::DailyChallengeCalendarShow(ShowCalendarPlacement::win_screen, LoadingState::ready); },
          "dc_calendar_show", R"({"from":"win_screen","state":"ready","module_ver":"3.6.0"})"},
         {[] { Dc::DailyChallengeCalendarShow(ShowCalendarPlacement::banner, LoadingState::local); }, "dc_calendar_show",
@@ -99,15 +95,7 @@ TEST_F(DailyChallengeAnalyticsTest, EachEventSendsItsParametersInOrder) {
          R"({"module":"dailychallenge","version":"3.6.0","source":"CacheManager","reason":"write_exception",)"
          R"("object":"path","message":"crc is invalid"})"},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.params);
-        ClearEvents();
-        each.send();
-        const std::vector<desktop::AnalyticsEvent> sent = Events();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].name, each.name);
-        EXPECT_EQ(sent[0].json, each.params);
-    }
+    ExpectEachSendsItsEvent(cases);
 }
 
 }  // namespace

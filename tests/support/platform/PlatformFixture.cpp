@@ -85,6 +85,18 @@ void PlatformFixture::ExpectEachSendsOneEvent(std::span<const OneEventCase> case
     }
 }
 
+void PlatformFixture::ExpectEachSendsItsEvent(std::span<const WholeEventCase> cases) {
+    for (const WholeEventCase& each : cases) {
+        SCOPED_TRACE(each.params);
+        ClearEvents();
+        each.send();
+        const std::vector<desktop::AnalyticsEvent> sent = Events();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].name, each.name);
+        EXPECT_EQ(sent[0].json, each.params);
+    }
+}
+
 std::vector<desktop::AnalyticsEvent> PlatformFixture::Events(std::string_view name) const {
     std::vector<desktop::AnalyticsEvent> events = _recorder->Events();
     if (!name.empty()) std::erase_if(events, [&](const auto& event) { return event.name != name; });

@@ -63,6 +63,15 @@ public:
     };
     /// Each case's call, made alone, sends exactly one event whose `key` parameter reads `value`.
     void ExpectEachSendsOneEvent(std::span<const OneEventCase> cases);
+    /// A call that sends one analytics event, with the event's name and its parameters as sent.
+    struct WholeEventCase {
+        std::function<void()> send;
+        std::string name;
+        /// A JSON object, its keys in the order sent.
+        std::string params;
+    };
+    /// Each case's call, made alone, sends exactly its event.
+    void ExpectEachSendsItsEvent(std::span<const WholeEventCase> cases);
 
 private:
     void Install(Start start);

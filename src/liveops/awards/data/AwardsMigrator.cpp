@@ -113,6 +113,7 @@ void AwardsMigrator::ActualizeFor200() {
     }
     // Pending: a cloud sync meanwhile waits for this answer rather than sending the same ids again.
     _migrationCompleted = false;
+    _sentIds = legacyIds;
     _backend.Migrate(legacyIds, {this, &AwardsMigrator::OnMigrated}, {this, &AwardsMigrator::OnMigrateFailed});
 }
 
@@ -143,7 +144,11 @@ void AwardsMigrator::ReportMissing(const OrderedMap<std::string, LegacyAward>& s
 
 void AwardsMigrator::OnMigrated(const std::vector<AwardsMigrationResponseAwardModel>& awards) {
     if (!_dataManager.LegacyData()) return OnMigrateFailed();
-    const OrderedMap<std::string, LegacyAward> sent = GetLegacyAwardsIdsAsList();
+    // Only what was sent is answered: an award that a cloud sync added meanwhile goes with the next request.
+    OrderedMap<std::string, LegacyAward> sent;
+    for (const auto& [id, award] : GetLegacyAwardsIdsAsList()) {
+        if (std::ranges::find(_sentIds, id) != _sentIds.end()) sent.emplace(id, award);
+    }
     if (awards.size() != sent.size()) ReportMissing(sent, awards);
     int matched = 0;
     for (const AwardsMigrationResponseAwardModel& award : awards) {

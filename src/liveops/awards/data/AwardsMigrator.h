@@ -76,6 +76,8 @@ private:
     AwardsManager& _manager;
     const core::IJsonProvider& _jsonProvider;
     bool _migrationCompleted = false;
+    /// The legacy ids of the request in flight.
+    std::vector<std::string> _sentIds;
 };
 
 }  // namespace veltrix::awards

@@ -31,6 +31,8 @@ std::optional<int> ParseInt(const OrderedMap<std::string, std::string>& params, 
 }  // namespace
 
 ui::Element AwardsTabAbstract::ComposeTab() {
+    // The game's long lists share the kit's recycling list: it keeps the views of the rows within 100 of the window,
+    // pools them by kind, and hands sideways drags on to the pages.
     // The list spans the page; the bars that stretch beyond an end would show the page's gaps.
     return ui::Box(kit::RecyclingList({.elastic = false}).Into(_scroller)).Name("AwardsTab");
 }

@@ -113,10 +113,13 @@ void AwardsTabsViewer::ShowTabsRects() {
 }
 
 void AwardsTabsViewer::ConfigureTabCreated(AwardsTabAbstract& tab) {
+    // A list's scroll view hands a sideways drag to the page strip above it by itself, so the tab needs no link to
+    // the strip or its listener.
     ConfigureTab(tab);
 }
 
 void AwardsTabsViewer::ConfigureTab(AwardsTabAbstract& tab) {
+    // The awards window and the Me window keep their pages inside the safe area, so no list adds room at its foot.
     tab.SetSafeAreaData(false, 0);
     tab.SetInnerMode(false);
 }
@@ -249,6 +252,8 @@ void AwardsTabsViewerInnerTablet::SetGroup(AwardsTabAbstract& tab, bool on, std:
 float AwardsTabsViewerInnerTablet::NewIslandHeight() const {
     const AwardsTabAbstract* tab = CurrentTab();
     if (!tab) return 0;
+    // The tab stops the foot's height short of the viewer's bottom (see `ShowTabsRects`), so the island takes the
+    // list's visible part, at most the tab, and the foot below it.
     const float visible = tab->GetContentHeight() - tab->Scroller().ScrollPosition();
     const float height = std::min(visible, tab->Rect()->Height()) + _bottomScrollsOffset;
     return std::max(height, 0.0f) + (_withSegmented ? _offsetWithSegmented : 0);
@@ -285,7 +290,7 @@ void AwardsTabsViewerInnerTablet::Select(int index) {
     auto* newGroup = newTab->GetNode()->GetComponent<CanvasGroup>();
     const Ref<CanvasGroup> oldRef(oldGroup);
     const Ref<CanvasGroup> newRef(newGroup);
-    const Ease ease = Ease::InOutCubic;
+    const Ease ease = constants::kAnimInnerEase;
     _sequence =
         Sequence::Create(this)
             .Append(tween::SizeDelta(island, {island->SizeDelta().x, height}, constants::kAnimInnerTotalDuration)

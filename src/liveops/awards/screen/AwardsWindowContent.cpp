@@ -205,6 +205,7 @@ void AwardsWindowContent::OnUnsubscribe() {
 }
 
 void AwardsWindowContent::ConfigureSeparator() {
+    // The line parts the strip from the list; with no strip it goes, as on tablets.
     _separator->SetAnchoredPosition({0, _withSegmentControls ? _viewerOffsetWithSegmented.y : 0});
     _separator->SetActive(_withSegmentControls);
 }

@@ -8,6 +8,7 @@
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/screen/AwardsInfoRows.h"
 #include "liveops/awards/screen/AwardsRows.h"
 #include "liveops/awards/screen/AwardsTabsViewer.h"
@@ -155,6 +156,39 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
     EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
 }
 
+// Of two cups of one month the last won is listed, else the one further on, the earlier on a tie.
+TEST_F(AwardsScreenTest, OneCupIsListedForEachMonthTheWonOneOrElseTheOneFurtherOn) {
+    Application::SetOnline(false);
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    const std::vector<std::tuple<uint32_t, int, int>> cups = {{501, 3, 30}, {502, 3, 12}, {503, 4, 5}, {504, 4, 9},
+                                                              {505, 5, 12}, {506, 5, 30}, {507, 6, 7}, {508, 6, 7}};
+    for (const auto& [id, month, days] : cups) {
+        AwardsCatalogResponseAwardModel entry{.res = "cups/" + std::to_string(id),
+                                              .meta = {.award_id = id, .type = "dc"}};
+        entry.meta.uiParams["dc_month"] = std::to_string(month);
+        entry.meta.uiParams["dc_year"] = "2025";
+        catalog.content.push_back(std::move(entry));
+    }
+    _manager->DataManager()->SetSavedCatalogFileWithLocalStorage(catalog);
+    _manager.reset();
+    StartManager();
+    for (const auto& [id, month, days] : cups) {
+        _manager->ClaimAward(ClaimAwardModel(id, AwardType::Challenge, false));
+        _manager->SetChallengeAwardValues(ChallengeAwardValueModel(id, days, 30));
+    }
+
+    const AwardsTabAbstract& tab = *ShowPage().Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(tab),
+                ElementsAre("space 16", "header 2025", "space 16", "row 3", "space 30", "row 1", "space 24"));
+    std::vector<uint32_t> listed;
+    for (const AwardsTabItem& item : tab.Items()) {
+        if (const auto* row = std::get_if<ChallengeRowData>(&item)) {
+            for (const AwardPtr& award : row->Awards) listed.push_back(award->awardId);
+        }
+    }
+    EXPECT_THAT(listed, ElementsAre(507, 506, 504, 501));
+}
+
 TEST_F(AwardsScreenTest, ARowFilledBeforeItWakesShowsEveryCupsMonthAndProgress) {
     for (const int month : {12, 11, 10}) ClaimCup(2026, month, 5, 31);
     LoadCatalog();
@@ -217,6 +251,39 @@ TEST_F(AwardsScreenTest, NewTrophiesBadgeTheirTabUntilThePlayerSwitchesToItEvenA
     _manager.reset();
     StartManager();
     EXPECT_EQ(_manager->GetTotalUnwatched(), 0);
+}
+
+TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAStripFromItsStart) {
+    for (uint32_t id : {1101u, 1107u}) ClaimTrophy(id, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    int changes = 0;
+    page.TabChanged.Subscribe(this, [&] { ++changes; });
+    _sounds->TakePlayed();
+    page.OnTabClick(0);
+    RunFor(0.1);
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 2) << "the other tab is not marked";
+    page.OnTabClick(1);
+    EXPECT_EQ(page.CurrentIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    page.OnUnsubscribe();
+    page.HideLogic();
+
+    // The stored index 1 is past the one tab left, which shows from its start, marked watched.
+    ClaimTrophy(1108, DateTime::From(2026, 2, 5));
+    LoadCatalog();
+    _manager->SetOptions(ActiveOptions::Events);
+    page.ShowLogic();
+    page.OnSubscribe();
+    RunFor(0.5);
+    EXPECT_THAT(page.TabsShown(), ElementsAre(AwardsTabType::Events));
+    EXPECT_EQ(page.CurrentIndex(), 0);
+    EXPECT_FALSE(page.WithSegmentControls());
+    EXPECT_FALSE(page.Separator()->IsActiveSelf());
+    EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
 }
 
 TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
