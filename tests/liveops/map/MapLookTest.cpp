@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/ScreenSpace.h"
@@ -77,6 +78,30 @@ TEST_F(MapLookTest, TheStartsFlagStandsOnTheGroundBeforeTheStart) {
     const Rect rect = (*shown)->GetNode()->WorldRect();
     EXPECT_THAT(picture.At({rect.x + rect.width * 0.66f, rect.y + rect.height * 0.7f}),
                 test::IsColor(Color::Hex(0xF05A4F), 12));
+    engine::Destroy(screen);
+    RunFrames();
+}
+
+// Award pictures come as square tiles; on the map each is a round medal, so the level's ring shows at its corners.
+TEST_F(MapLookTest, AMedalsSquarePictureIsClippedToADiscOverItsLevel) {
+    MapBuilderPooledSettings settings = MapDefaultLook::Settings();
+    const Color tile = Color::Hex(0xFF00FF);
+    settings.medalsBadgeIcons = {engine::Sprites::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="#FF00FF"/></svg>)",
+        {.name = "test_square_medal"})};
+    const auto [screen, map] = ShowTheStart(settings);
+    const test::Picture picture = RenderFrame();
+
+    MapLevelPooledVc* medalled = map->Controller().TryGetLevelVc(*map->Data().levels[2]);
+    ASSERT_NE(medalled, nullptr);
+    const Node* badge = medalled->Badge().GetNode();
+    ASSERT_TRUE(badge->IsActiveInHierarchy());
+    const Rect rect = badge->WorldRect();
+    EXPECT_THAT(picture.At(rect.Center()), test::IsColor(tile, 12));
+    for (const Vec2& corner : {Vec2(rect.x + 4, rect.y + 4), Vec2(rect.Max().x - 4, rect.y + 4),
+                               Vec2(rect.x + 4, rect.Max().y - 4), Vec2(rect.Max().x - 4, rect.Max().y - 4)}) {
+        EXPECT_THAT(picture.At(corner), testing::Not(test::IsColor(tile, 40))) << corner.x << "," << corner.y;
+    }
     engine::Destroy(screen);
     RunFrames();
 }

@@ -191,7 +191,7 @@ TEST_F(MapScrollPooledTest, AMedalsNewPictureShowsOnItsLevelButLeavesAMedalInFli
     map->SetLevelBadge(3, picture);
     EXPECT_EQ(map->Data().levels[3]->badgeSprite, picture);
     EXPECT_TRUE(ahead->Badge().IsShown());
-    EXPECT_EQ(ahead->Badge().GetNode()->Find("Icon")->GetComponent<engine::Image>()->GetSprite(), picture);
+    EXPECT_EQ(ahead->Badge().GetNode()->Find("Clip/Icon")->GetComponent<engine::Image>()->GetSprite(), picture);
 
     // A medal that names no picture shows no badge.
     map->SetLevelBadge(3, nullptr);

@@ -20,6 +20,7 @@ std::vector<std::shared_ptr<const MapLevelPooledSettings>> MapNodePooledSettings
     }
     for (size_t i = 0; i < drop; ++i) {
         const int index = removeIndexesOrder[i];
+        // An order entry past the slots names no slot: it drops nothing rather than reading past the list.
         if (index < 0 || size_t(index) >= levels.size()) continue;
         const auto found = std::ranges::find(slots, levels[size_t(index)]);
         if (found != slots.end()) slots.erase(found);
@@ -74,6 +75,7 @@ struct Builder {
         if (startCapacity < levels) {
             uint32_t rest = startCapacity == 0 ? levels - startCapacity : (levels - startCapacity) % startCapacity;
             if (rest == 0) rest = nodeMiddle->nodeSettings.LevelsCapacity();
+            // Settings with no variant large enough for the rest still lay the stage out, in the largest one.
             chosen = order.size() - 1;
             for (size_t i = 0; i < order.size(); ++i) {
                 if (settings.finishNodes[size_t(order[i])].nodeSettings.LevelsCapacity() >= rest) {

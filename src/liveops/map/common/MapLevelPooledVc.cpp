@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RoundedImage.h"
 
 namespace veltrix::map {
@@ -218,7 +219,12 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
     Node* badge = Child("Badge", badgeHolder, {56, 56});
     Node* shadow = Child("Shadow", badge, {0, 0});
     shadow->Stretch();
-    Node* icon = Child("Icon", badge, {0, 0});
+    // Award pictures are square tiles: a disc clips each to the round medal that sits on the level's ring.
+    Node* clip = Child("Clip", badge, {0, 0});
+    clip->Stretch();
+    clip->AddComponent<engine::RoundedImage>(engine::Corners(engine::Corners::kFull))->SetRaycastTarget(false);
+    clip->AddComponent<engine::Mask>(false);
+    Node* icon = Child("Icon", clip, {0, 0});
     icon->Stretch();
     view->_badge = badge->AddComponent<MapLevelPooledBadgeController>();
     view->_badge->Bind(badge, icon, shadow);

@@ -17,7 +17,8 @@ using BridgeStep = MapStageBridgePooledVc::StageBridgeAnimationState;
 
 namespace {
 
-/// Below this the map has nothing to scroll, and every normalised position is 0.
+/// Below this the map has nothing to scroll, and every normalised position is 0. Wider than the smallest float: a
+/// range this small is rounding of equal heights, and dividing by it would only give vast positions.
 constexpr float kNoRange = std::numeric_limits<float>::epsilon();
 
 /// The normalised scroll position of a content offset; 0 for a map no taller than its viewport.

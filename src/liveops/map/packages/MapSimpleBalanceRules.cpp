@@ -11,7 +11,8 @@ bool MapSimpleEventRewardExt::IsValid(const std::vector<MapSimpleEventBalanceRew
 }
 
 bool MapSimpleEventBalanceDataExt::IsAwardsValid(const MapSimpleEventBalanceData& balance, std::string& error) {
-    // One stage needs an award at its end only; the others may sit anywhere.
+    // One stage needs an award at its end only; the others may sit anywhere. A stage's absent level list reads as
+    // an empty one, so an empty list is refused as absent: a stage without levels has no last level for its medal.
     if (!balance.awards.empty() && balance.stages.size() == 1) {
         error.clear();
         const MapSimpleEventBalanceStage& stage = balance.stages.front();
