@@ -89,6 +89,13 @@ public:
         }
     }
 
+    bool IsWritable(const void* value) const override {
+        for (const auto& [key, mapped] : *static_cast<const T*>(value)) {
+            if (!_mapped.IsWritable(&mapped)) return false;
+        }
+        return true;
+    }
+
     void Read(ContentReader& reader, void* value) const override {
         T& map = *static_cast<T*>(value);
         map.clear();

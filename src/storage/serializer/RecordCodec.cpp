@@ -1,5 +1,8 @@
 #include "storage/serializer/RecordCodec.h"
 
+#include <algorithm>
+#include <bitset>
+
 #include <fmt/format.h>
 
 namespace veltrix::storage {
@@ -77,17 +80,34 @@ void RecordCodec::Read(ContentReader& reader, void* value) const {
             fmt::format("[Serializer] Can't find deserialization description for type '{}'", Name()));
     }
     _layout.reset(value);
+    auto* record = static_cast<std::byte*>(value);
     const size_t remainingBefore = reader.Remaining();
+    std::bitset<256> isReceived;
     for (const auto& received : *receivedFields) {
         const uint8_t position = _positionByIndex[received.index];
         if (position == kNoField) {
             reader.SkipField(received);
             continue;
         }
+        isReceived.set(position);
         const Field& field = _layout.fields[position];
-        field.codec->Read(reader, static_cast<std::byte*>(value) + field.offset);
+        field.codec->Read(reader, record + field.offset);
     }
     reader.EndClassValue(remainingBefore);
+    // A field that the writer did not describe keeps its default, and a default that no write can give (a null record)
+    // would make a record that reads but never writes.
+    for (const Field& field : _variableFields) {
+        if (!isReceived[_positionByIndex[field.index]] && !field.codec->IsWritable(record + field.offset)) {
+            throw SerializationError(
+                fmt::format("[Serializer] '{}' lacks field {}, whose default cannot be written", Name(), field.index));
+        }
+    }
+}
+
+bool RecordCodec::IsWritable(const void* value) const {
+    const auto* record = static_cast<const std::byte*>(value);
+    return std::ranges::all_of(_variableFields,
+                               [&](const Field& field) { return field.codec->IsWritable(record + field.offset); });
 }
 
 }  // namespace veltrix::storage

@@ -21,6 +21,9 @@ public:
     virtual void Write(ByteWriter& writer, const void* value) const = 0;
     virtual void Read(ContentReader& reader, void* value) const = 0;
 
+    /// False for a value that `Write` refuses, such as a null record: a reader must not leave one behind.
+    virtual bool IsWritable(const void*) const { return true; }
+
     /// Appends the type descriptor, and the record classes that it names.
     virtual void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const;
 
@@ -46,6 +49,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
+    bool IsWritable(const void* value) const final;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
@@ -93,6 +97,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
+    bool IsWritable(const void* value) const final;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
