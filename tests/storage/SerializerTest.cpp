@@ -82,11 +82,17 @@ struct Everything {
         Field<1>(&Everything::number));
 };
 
-/// A record that may be absent in memory, which the format cannot say.
+/// A record that may be absent in memory, which the format cannot say: it starts absent.
 struct MaybeItem {
     std::optional<Item> item;
 
     static constexpr auto Schema = Record<4>("MaybeItem", Field<1>(&MaybeItem::item));
+};
+
+struct AroundMaybeItem {
+    MaybeItem inner;
+
+    static constexpr auto Schema = Record<6>("AroundMaybeItem", Field<1>(&AroundMaybeItem::inner));
 };
 
 struct Clash {
@@ -239,9 +245,13 @@ TEST(Serializer, SaysWhyARecordCannotBeWritten) {
 }
 
 TEST(Serializer, WhatReadsAlsoWritesAndReadsBackTheSame) {
-    // A writer that leaves the field out would leave the record null, which no write gives.
-    EXPECT_EQ(ReadError<MaybeItem>(MakeContainer({4, 0}, 4, {})),
-              "[Serializer] 'MaybeItem' lacks field 1, whose default cannot be written");
+    // A writer that left the field out would leave the record null, which no write takes: it starts from its defaults.
+    const Bytes leftOut = MakeContainer({4, 0, 3, 1, 1, 205}, 4, {});
+    const auto read = DeserializeContainer<MaybeItem>(leftOut);
+    EXPECT_EQ(read.item, Item());
+    EXPECT_EQ(DeserializeContainer<MaybeItem>(SerializeContainer(read)).item, Item());
+    EXPECT_EQ(DeserializeContainer<AroundMaybeItem>(MakeContainer({6, 0}, 6, {})).inner.item, Item())
+        << "and so does one inside a record that was left out";
     EXPECT_EQ(DeserializeContainer<MaybeItem>(MakeContainer({4, 1, 1, 3, 3, 1, 1, 205}, 4, Hex("07 00 00 00"))).item,
               Item{7});
 

@@ -89,11 +89,8 @@ public:
         }
     }
 
-    bool IsWritable(const void* value) const override {
-        for (const auto& [key, mapped] : *static_cast<const T*>(value)) {
-            if (!_mapped.IsWritable(&mapped)) return false;
-        }
-        return true;
+    void FillNullRecords(void* value) const override {
+        for (auto& [key, mapped] : *static_cast<T*>(value)) _mapped.FillNullRecords(&mapped);
     }
 
     void Read(ContentReader& reader, void* value) const override {

@@ -1,6 +1,5 @@
 #include "storage/serializer/RecordCodec.h"
 
-#include <algorithm>
 #include <bitset>
 
 #include <fmt/format.h>
@@ -94,20 +93,15 @@ void RecordCodec::Read(ContentReader& reader, void* value) const {
         field.codec->Read(reader, record + field.offset);
     }
     reader.EndClassValue(remainingBefore);
-    // A field that the writer did not describe keeps its default, and a default that no write can give (a null record)
-    // would make a record that reads but never writes.
+    // A field that the writer did not describe keeps its default, except a null record, which no write takes.
     for (const Field& field : _variableFields) {
-        if (!isReceived[_positionByIndex[field.index]] && !field.codec->IsWritable(record + field.offset)) {
-            throw SerializationError(
-                fmt::format("[Serializer] '{}' lacks field {}, whose default cannot be written", Name(), field.index));
-        }
+        if (!isReceived[_positionByIndex[field.index]]) field.codec->FillNullRecords(record + field.offset);
     }
 }
 
-bool RecordCodec::IsWritable(const void* value) const {
-    const auto* record = static_cast<const std::byte*>(value);
-    return std::ranges::all_of(_variableFields,
-                               [&](const Field& field) { return field.codec->IsWritable(record + field.offset); });
+void RecordCodec::FillNullRecords(void* value) const {
+    auto* record = static_cast<std::byte*>(value);
+    for (const Field& field : _variableFields) field.codec->FillNullRecords(record + field.offset);
 }
 
 }  // namespace veltrix::storage

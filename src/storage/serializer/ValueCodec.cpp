@@ -143,14 +143,11 @@ void SequenceCodec::Read(ContentReader& reader, void* value) const {
     for (size_t i = 0; i < count; ++i) _item.Read(reader, first + i * _stride);
 }
 
-bool SequenceCodec::IsWritable(const void* value) const {
-    if (_isBlock) return true;
+void SequenceCodec::FillNullRecords(void* value) const {
+    if (_isBlock) return;
     const Items items = View(value);
-    const auto* first = static_cast<const std::byte*>(items.first);
-    for (size_t i = 0; i < items.count; ++i) {
-        if (!_item.IsWritable(first + i * _stride)) return false;
-    }
-    return true;
+    auto* first = static_cast<std::byte*>(const_cast<void*>(items.first));
+    for (size_t i = 0; i < items.count; ++i) _item.FillNullRecords(first + i * _stride);
 }
 
 void SequenceCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {
@@ -208,9 +205,11 @@ void NullableCodec::Read(ContentReader& reader, void* value) const {
     if (wasOnlyACount) Reset(value);
 }
 
-bool NullableCodec::IsWritable(const void* value) const {
-    const void* inner = Get(value);
-    return inner ? _inner.IsWritable(inner) : IsDefaultType(Code());
+void NullableCodec::FillNullRecords(void* value) const {
+    // An absent string or collection is written as an empty one and read back absent.
+    void* inner = const_cast<void*>(Get(value));
+    if (!inner && !IsDefaultType(Code())) inner = Emplace(value);
+    if (inner) _inner.FillNullRecords(inner);
 }
 
 void NullableCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {

@@ -21,8 +21,9 @@ public:
     virtual void Write(ByteWriter& writer, const void* value) const = 0;
     virtual void Read(ContentReader& reader, void* value) const = 0;
 
-    /// False for a value that `Write` refuses, such as a null record: a reader must not leave one behind.
-    virtual bool IsWritable(const void*) const { return true; }
+    /// Gives every null record inside the value its defaults. The format has no null record, and a reader that left
+    /// one would hand out a value that no write takes.
+    virtual void FillNullRecords(void*) const {}
 
     /// Appends the type descriptor, and the record classes that it names.
     virtual void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const;
@@ -49,7 +50,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
-    bool IsWritable(const void* value) const final;
+    void FillNullRecords(void* value) const final;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
@@ -97,7 +98,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
-    bool IsWritable(const void* value) const final;
+    void FillNullRecords(void* value) const final;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
