@@ -1,5 +1,6 @@
 #include "desktop/JsonText.h"
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 
 namespace veltrix::desktop {
@@ -9,11 +10,11 @@ std::string ToText(const Json& value) {
 }
 
 Json ObjectFromText(std::string_view text) {
-    Json value = Json::parse(text, nullptr, false);
+    Json value = engine::TryParseJson(text);
     if (value.is_discarded()) {
         std::u32string characters = ToUtf32(text);
         std::ranges::replace_if(characters, [](char32_t character) { return character < U' '; }, U' ');
-        value = Json::parse(ToUtf8(characters), nullptr, false);
+        value = engine::TryParseJson(ToUtf8(characters));
     }
     return value.is_object() ? value : Json::object();
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/BuiltInAssets.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace veltrix::server {
@@ -112,7 +113,7 @@ DateTime Interval::After(DateTime from, int64_t times) const {
 }
 
 Schedule Schedule::Parse(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = engine::TryParseJson(text);
     if (!json.is_object()) Refuse("it is no JSON object");
 
     Schedule schedule;

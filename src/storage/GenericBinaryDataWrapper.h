@@ -4,14 +4,8 @@
 
 namespace veltrix::storage {
 
-namespace detail {
-
-void ReportReadException(const DataWrapperRoot& wrapper, const std::string& error);
-void ReportWriteException(const DataWrapperRoot& wrapper, const std::string& error);
-
-}  // namespace detail
-
-/// A lazy wrapper that reports, in the game's name, every record that fails to decode or encode.
+/// A lazy wrapper that reports, in the game's name, every record that fails to decode; every wrapper reports one that
+/// fails to encode.
 template <StoredRecord T>
 class SerializerLazyDataWrapper : public LazyDataWrapper<T> {
 protected:
@@ -20,15 +14,6 @@ protected:
         auto record = DeserializeContainerSafe<T>(bytes, &error);
         if (!record) detail::ReportReadException(*this, error);
         return record;
-    }
-
-    Bytes Serialize(const T& record) override {
-        std::string error;
-        auto bytes = SerializeContainerSafe(record, &error);
-        if (bytes) return std::move(*bytes);
-        detail::ReportWriteException(*this, error);
-        // Nothing rather than a placeholder, which would rotate a good copy out.
-        return {};
     }
 };
 

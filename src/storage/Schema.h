@@ -17,7 +17,8 @@
 /// A field may be a bool, uint8_t, a 16-, 32- or 64-bit integer, a float, an enumeration, a std::string, another
 /// record, a std::vector, or a std::map or OrderedMap. A std::optional, std::shared_ptr or std::unique_ptr
 /// of a string or collection is stored as empty when null and reads back null when empty; a null record cannot be
-/// written. Fields are written in the order listed. An index keeps its type for ever and is never reused.
+/// written, so one that a container leaves out reads as a record of defaults. Fields are written in the order listed.
+/// An index keeps its type for ever and is never reused.
 namespace veltrix::storage {
 
 /// Arrays and lists have the same content, but the description tells them apart.

@@ -10,6 +10,7 @@ namespace veltrix::game_data {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 using Strings = std::vector<std::string>;
 
@@ -163,6 +164,18 @@ TEST_F(Config, TheBoosterBalanceIsCompletedFromTheDefaults) {
     const ConfigGroups withoutList(R"({"inapps": {"noads_style": 1}})");
     EXPECT_THAT(TakeFailures().at(0).Param("message"),
                 StartsWith("boosters_balance validation issues (6): boosters_balance is null; "));
+}
+
+TEST_F(Config, ALongBoosterBalanceGivesOneShortReport) {
+    std::string list;
+    for (int i = 0; i < 20'000; ++i) list += R"({"type": "Hint", "buy_amount": 2, "buy_price": 9},)";
+    list.pop_back();
+    const ConfigGroups groups(R"({"inapps": {"noads_style": 1, "boosters_balance": [)" + list + "]}}");
+    EXPECT_EQ(groups.InApps().GetBoosterBalanceItem("Hint")->ToString(), "Type: Hint, BuyAmount: 2, BuyPrice: 9");
+    const std::string message = TakeFailures().at(0).Param("message");
+    EXPECT_THAT(message, StartsWith("boosters_balance validation issues (20003): boosters_balance[1] has duplicate "));
+    EXPECT_THAT(message, EndsWith("; and 19993 more"));
+    EXPECT_LT(message.size(), 1000u);
 }
 
 TEST_F(Config, TheDisabledPeriodEndsOnlyWhenAskedAfresh) {

@@ -215,6 +215,18 @@ TEST_F(DataWrapper, TheGamesWrapperReportsAFailedEncodeAndKeepsTheGoodCopies) {
     EXPECT_EQ(TakeFailures().at(0).Param("reason"), "write_exception");
 }
 
+TEST_F(DataWrapper, EveryWrapperSaysWhyARecordCannotBeWritten) {
+    const auto wrapper = Make();
+    wrapper->Data().text.assign(65536, 'x');
+    EXPECT_FALSE(wrapper->Write().IsSuccess());
+
+    const auto failures = TakeFailures();
+    ASSERT_FALSE(failures.empty());
+    EXPECT_EQ(failures.at(0).Param("source"), "NoteWrapper");
+    EXPECT_EQ(failures.at(0).Param("reason"), "write_exception");
+    EXPECT_THAT(failures.at(0).Param("message"), testing::HasSubstr("too long string. length (bytes): 65536"));
+}
+
 TEST_F(DataWrapper, TheGamesWrapperReportsAFailedDecodeByFileName) {
     Io().Write(_folder + "/levels/7.time", Bytes{2});
     EXPECT_EQ(Make<GenericBinaryDataWrapper<Note>>("levels/7.time")->Data().text, "");

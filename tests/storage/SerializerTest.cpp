@@ -82,6 +82,19 @@ struct Everything {
         Field<1>(&Everything::number));
 };
 
+/// A record that may be absent in memory, which the format cannot say: it starts absent.
+struct MaybeItem {
+    std::optional<Item> item;
+
+    static constexpr auto Schema = Record<4>("MaybeItem", Field<1>(&MaybeItem::item));
+};
+
+struct AroundMaybeItem {
+    MaybeItem inner;
+
+    static constexpr auto Schema = Record<6>("AroundMaybeItem", Field<1>(&AroundMaybeItem::inner));
+};
+
 struct Clash {
     Sample sample;
 
@@ -229,6 +242,30 @@ TEST(Serializer, SaysWhyARecordCannotBeWritten) {
 
     EXPECT_EQ(WriteError(Everything{.first = std::nullopt}), "[Serializer] Try serialize null object of type 'Item'");
     EXPECT_THAT(WriteError(Clash()), HasSubstr("share class id 1"));
+}
+
+TEST(Serializer, WhatReadsAlsoWritesAndReadsBackTheSame) {
+    // A writer that left the field out would leave the record null, which no write takes: it starts from its defaults.
+    const Bytes leftOut = MakeContainer({4, 0, 3, 1, 1, 205}, 4, {});
+    const auto read = DeserializeContainer<MaybeItem>(leftOut);
+    EXPECT_EQ(read.item, Item());
+    EXPECT_EQ(DeserializeContainer<MaybeItem>(SerializeContainer(read)).item, Item());
+    EXPECT_EQ(DeserializeContainer<AroundMaybeItem>(MakeContainer({6, 0}, 6, {})).inner.item, Item())
+        << "and so does one inside a record that was left out";
+    EXPECT_EQ(DeserializeContainer<MaybeItem>(MakeContainer({4, 1, 1, 3, 3, 1, 1, 205}, 4, Hex("07 00 00 00"))).item,
+              Item{7});
+
+    // Malformed bytes read as replacement characters, three bytes each: the text is cut to what a write holds.
+    for (const size_t malformed : {21845, 21846, 65535}) {
+        Bytes content = {uint8_t(malformed), uint8_t(malformed >> 8)};
+        content.insert(content.end(), malformed, 0xFF);
+        const auto first = DeserializeContainer<Sample>(MakeContainer({1, 1, 2, 208}, 1, content));
+        ASSERT_TRUE(first.text);
+        EXPECT_EQ(first.text->size(), std::min<size_t>(3 * malformed, 65535)) << malformed;
+        const std::optional<Bytes> written = SerializeContainerSafe(first);
+        ASSERT_TRUE(written) << malformed;
+        EXPECT_EQ(DeserializeContainer<Sample>(*written).text, first.text);
+    }
 }
 
 TEST(Serializer, BoundsTheDepthOfAHostileDescription) {

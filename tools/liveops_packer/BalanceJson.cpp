@@ -7,6 +7,7 @@
 
 #include "core/files/File.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/base/JsonParse.h"
 #include "liveops/events/EventsAdapters.h"
 
 namespace veltrix::liveops_packer {
@@ -37,7 +38,7 @@ void AddSegmentBalances(const std::filesystem::path& file,
                         std::map<std::string, Bytes>& made) {
     const std::string where = file.string();
     try {
-        const json source = json::parse(core::File::ReadAllText(where));
+        const json source = engine::ParseJson<json>(core::File::ReadAllText(where));
         RequireMembers(source, {"segments"}, where);
         std::set<uint32_t> segments;
         for (const json& entry : source.at("segments")) {

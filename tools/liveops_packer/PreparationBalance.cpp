@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/files/File.h"
+#include "engine/base/JsonParse.h"
 #include "liveops/preparation/PreparationPackages.h"
 #include "liveops/preparation/PreparationRecords.h"
 #include "storage/Serializer.h"
@@ -29,7 +30,7 @@ void Add(const std::string& name, Bytes bytes, net::KvrContentData& content, std
 
 void AddPreparationBalance(const std::filesystem::path& file, const std::vector<PackedLevel>& packed,
                            net::KvrContentData& content, std::map<std::string, Bytes>& made) {
-    const nlohmann::json json = nlohmann::json::parse(core::File::ReadAllText(file.string()));
+    const nlohmann::json json = engine::ParseJson<nlohmann::json>(core::File::ReadAllText(file.string()));
     EventBalance balance;
     balance.levelsMode = static_cast<LevelsMode>(json.value("levelsMode", 0));
     balance.finishEventMode = static_cast<preparation::FinishEventMode>(json.value("finishEventMode", 0));

@@ -3,6 +3,7 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "engine/base/JsonParse.h"
 #include "sound_synth/Synthesizer.h"
 
 using namespace veltrix;
@@ -13,7 +14,7 @@ namespace {
 /// playlist that the recipe names.
 void Render(const std::string& recipePath, const std::string& folder, Json& settings) {
     const std::string name = core::Path::GetFileNameWithoutExtension(recipePath);
-    const Json recipe = Json::parse(core::File::ReadAllText(recipePath));
+    const Json recipe = engine::ParseJson(core::File::ReadAllText(recipePath));
     core::File::WriteAtomically(core::Path::Combine(folder, name + ".wav"),
                                 sound_synth::Synthesize(name, recipe).ToWav());
 

@@ -2,6 +2,7 @@
 #include "desktop/Journal.h"
 #include "desktop/JsonText.h"
 #include "desktop/NativeModule.h"
+#include "engine/base/JsonParse.h"
 
 namespace veltrix::desktop {
 namespace {
@@ -38,7 +39,7 @@ private:
     }
 
     void Register(const std::string& json) {
-        for (const Json& declared : Json::parse(json)) {
+        for (const Json& declared : engine::ParseJson(json)) {
             const std::string key = declared.at("key");
             Json& metric = MutableState()[key];
             metric["initial"] = declared.at("value");
@@ -68,7 +69,7 @@ private:
 
     void Increment(const std::string& key, const std::string& text) {
         Json* metric = Find(key);
-        const Json amount = Json::parse(text, nullptr, false);
+        const Json amount = engine::TryParseJson(text);
         if (!metric || !amount.is_number() || !(*metric)["value"].is_number()) return;
         Json& value = (*metric)["value"];
         if (value.is_number_integer() && amount.is_number_integer()) {
@@ -81,7 +82,7 @@ private:
     void Set(const std::string& key, const std::string& text) {
         Json* metric = Find(key);
         if (!metric) return;
-        const Json number = Json::parse(text, nullptr, false);
+        const Json number = engine::TryParseJson(text);
         (*metric)["value"] = (*metric)["type"] != "String" && number.is_number() ? number : Json(text);
     }
 

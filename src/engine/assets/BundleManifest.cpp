@@ -6,11 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonParse.h"
+
 namespace veltrix::engine {
 namespace {
 
 constexpr size_t kMaxJsonSize = 2 << 20;
-constexpr size_t kMaxJsonDepth = 48;
 /// Objects keep their order, so reading one takes time in the square of its members.
 constexpr int kMaxJsonMembers = 2048;
 constexpr size_t kMaxAssets = 4096;
@@ -30,7 +31,6 @@ void CheckJsonLimits(std::string_view text) {
         } else if (inString) {
             if (c == '\\') ++i;
         } else if (c == '{' || c == '[') {
-            if (members.size() == kMaxJsonDepth) throw BundleError("JSON is nested too deeply");
             members.push_back(0);
         } else if ((c == '}' || c == ']') && !members.empty()) {
             members.pop_back();
@@ -84,9 +84,11 @@ BundleAsset ReadAsset(const Json& object) {
 
 Json ParseBundleJson(std::string_view text) {
     CheckJsonLimits(text);
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw BundleError("Malformed JSON");
-    return json;
+    try {
+        return ParseJson(text);
+    } catch (const Json::exception& error) {
+        throw BundleError(std::string("Malformed JSON: ") + error.what());
+    }
 }
 
 void ReadSpriteFields(const Json& object, BundleAsset& asset) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace veltrix::engine {
@@ -80,7 +81,8 @@ void Preferences::Save() {
 
 void Preferences::Open(const std::filesystem::path& file) {
     sFile = file;
-    sValues = Json::parse(std::ifstream(file, std::ios::binary), nullptr, false);
+    std::ifstream stream(file, std::ios::binary);
+    sValues = TryParseJson(std::string(std::istreambuf_iterator<char>(stream), {}));
     if (!sValues.is_object()) sValues = Json::object();
     sChanged = false;
 }

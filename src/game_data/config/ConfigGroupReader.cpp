@@ -7,14 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 
 namespace veltrix::game_data {
 
 namespace {
-
-/// Far more than the configuration needs; printing a value for a report recurses.
-constexpr int kMaxDepth = 64;
 
 const char* TokenTypeName(const Json& value) {
     if (value.is_object()) return "Object";
@@ -109,8 +107,7 @@ void FillGroup(const Json& root, const char* key, ConfigGroupBase& group) {
 }  // namespace
 
 bool ReadConfigGroups(std::string_view json, std::span<const KeyedConfigGroup> groups) {
-    const auto keepShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
-    const Json root = json.empty() ? Json::object() : Json::parse(json, keepShallow, /*allow_exceptions=*/false);
+    const Json root = json.empty() ? Json::object() : engine::TryParseJson(json, engine::JsonTooDeep::Drop);
     for (const auto& [key, group] : groups) {
         if (root.is_object()) FillGroup(root, key, group);
         group.Validate();

@@ -6,6 +6,7 @@
 
 #include "core/app/ApplicationUtils.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/NativeMessage.h"
 #include "platform/bridge/QuilDispatcher.h"
@@ -22,7 +23,7 @@ class PurchasesDataWrapper final : public storage::LazyDataWrapper<PurchasesData
 namespace {
 
 Json Member(const std::string& data, const char* key) {
-    const Json message = Json::parse(data, nullptr, /*allow_exceptions=*/false);
+    const Json message = engine::TryParseJson(data);
     return message.is_object() ? message.value(key, Json()) : Json();
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonParse.h"
+
 namespace veltrix::levels::json {
 namespace {
 
@@ -14,11 +16,7 @@ std::invalid_argument Unexpected(std::string_view expected, const Json& found) {
 }  // namespace
 
 Json Parse(std::string_view text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        constexpr int kMaxDepth = 64;
-        if (depth > kMaxDepth) throw std::invalid_argument("JSON is nested too deeply");
-        return true;
-    });
+    return engine::ParseJson(text);
 }
 
 const Json& Field(const Json& object, const char* key) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 #include "localization/files/LocalizationDataSerializer.h"
 
@@ -67,14 +68,11 @@ StringTable StringTable::Parse(std::string_view json) {
     std::vector<std::string> faults;
     std::set<std::string> seen;
     // The document itself would silently keep the last of two equal keys.
-    const auto watch = [&](int depth, Document::parse_event_t event, Document& value) {
-        if (depth > 2) throw std::invalid_argument("A string table holds only texts and lists of texts");
-        if (event == Document::parse_event_t::key && !seen.insert(value.get<std::string>()).second) {
-            faults.push_back(value.dump() + " is repeated");
-        }
-        return true;
+    const auto watch = [&](int depth, const std::string& key) {
+        if (depth > 1) throw std::invalid_argument("A string table holds only texts and lists of texts");
+        if (!seen.insert(key).second) faults.push_back(Document(key).dump() + " is repeated");
     };
-    const Document document = Document::parse(json, watch);
+    const Document document = engine::ParseJson<Document>(json, engine::JsonTooDeep::Refuse, watch);
     if (!document.is_object()) throw std::invalid_argument("A string table is an object");
 
     StringTable table;

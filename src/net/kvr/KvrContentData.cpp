@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 
 namespace veltrix::net {
 
 std::optional<KvrContentData> KvrContentData::FromJson(std::string_view text) {
     try {
-        const Json document = Json::parse(text);
+        const Json document = engine::ParseJson(text);
         KvrContentData content{document.value("package_name", ""), document.value("compress", false)};
         if (const auto categories = document.find("categories"); categories != document.end()) {
             for (const Json& entry : *categories) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonParse.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/bridge/QuilInitializationException.h"
@@ -14,7 +15,7 @@ namespace {
 using Assignment = OrderedMap<std::string, std::string>;
 
 std::optional<Assignment> ParseAssignment(const std::string& text) {
-    const Json json = IsBlank(text) ? Json() : Json::parse(text, nullptr, false);
+    const Json json = IsBlank(text) ? Json() : engine::TryParseJson(text);
     if (!json.is_object() && !json.is_null()) return std::nullopt;
 
     Assignment assignment;

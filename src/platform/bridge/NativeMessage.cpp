@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 
 namespace veltrix::platform {
 namespace {
 
 Json Member(const std::string& data, const char* key) {
-    const Json json = Json::parse(data, nullptr, false);
+    const Json json = engine::TryParseJson(data);
     return json.is_object() ? json.value(key, Json()) : Json();
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonParse.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/QuilDispatcher.h"
 
@@ -62,7 +63,7 @@ int32_t GameServiceClient::Expect(Answer answer) {
 
 void GameServiceClient::OnNativeMessage(const std::string& message, const std::string& data) {
     if (message != kAnswerMessage) return;
-    Json answer = Json::parse(data, nullptr, false);
+    Json answer = engine::TryParseJson(data);
     if (!answer.is_object()) return;
     if (const auto request = _pending.extract(answer.value("request", 0))) request.mapped()(answer["result"]);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonParse.h"
 #include "engine/scene/Application.h"
 #include "platform/bridge/AndroidInvoker.h"
 
@@ -20,7 +21,7 @@ std::string QuilStaticUtils::GetLaunchParametersJson() {
 }
 
 Json QuilStaticUtils::GetLaunchParametersDictionary() {
-    const Json parameters = Json::parse(GetLaunchParametersJson(), nullptr, false);
+    const Json parameters = engine::TryParseJson(GetLaunchParametersJson());
     return parameters.is_object() ? parameters : Json::object();
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "engine/scene/Screen.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/NativeMessage.h"
@@ -74,7 +75,7 @@ int64_t QuilUtils::SecondsFromLastCrash() const {
 std::vector<Language> QuilUtils::GetDevicePreferredLanguages() const {
     const auto text = AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetPreferredLanguages");
     std::vector<Language> languages;
-    for (const Json& item : Json::parse(text).value("Languages", Json::array())) {
+    for (const Json& item : engine::ParseJson(text).value("Languages", Json::array())) {
         languages.push_back(
             {item.value("Code", ""), item.value("Country", ""), item.value("Variant", ""), item.value("Script", "")});
     }

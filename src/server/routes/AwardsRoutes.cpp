@@ -6,6 +6,7 @@
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 #include "liveops/awards/models/WireModels.h"
 #include "server/Backend.h"
@@ -89,7 +90,7 @@ private:
 std::shared_ptr<const AwardsCatalog> LoadCatalog() {
     const std::optional<std::string> text = BuiltInAssets::ReadText(kCatalogFile);
     if (!text) throw std::runtime_error(fmt::format("{} is missing", kCatalogFile));
-    return std::make_shared<const AwardsCatalog>(Json::parse(*text));
+    return std::make_shared<const AwardsCatalog>(engine::ParseJson(*text));
 }
 
 template <class T>

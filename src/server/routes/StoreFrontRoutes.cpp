@@ -2,6 +2,7 @@
 
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "server/Backend.h"
 
 namespace veltrix::server {
@@ -10,7 +11,8 @@ namespace {
 
 // Every version and every A/B group gets the same catalogue: the one that the game ships as its default.
 Response AnswerWithCatalogue(const Request& request) {
-    if (!Json::parse(AsText(request.body)).contains("app_version")) return Response::Text("missing app_version", 400);
+    if (!engine::ParseJson(AsText(request.body)).contains("app_version"))
+        return Response::Text("missing app_version", 400);
     const std::optional<std::string> catalogue = BuiltInAssets::ReadText("config/store_front.json");
     return catalogue ? Response::JsonText(*catalogue) : Response::Status(404);
 }

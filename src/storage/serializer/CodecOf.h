@@ -89,6 +89,10 @@ public:
         }
     }
 
+    void FillNullRecords(void* value) const override {
+        for (auto& [key, mapped] : *static_cast<T*>(value)) _mapped.FillNullRecords(&mapped);
+    }
+
     void Read(ContentReader& reader, void* value) const override {
         T& map = *static_cast<T*>(value);
         map.clear();

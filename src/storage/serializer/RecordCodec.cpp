@@ -1,5 +1,7 @@
 #include "storage/serializer/RecordCodec.h"
 
+#include <bitset>
+
 #include <fmt/format.h>
 
 namespace veltrix::storage {
@@ -77,17 +79,29 @@ void RecordCodec::Read(ContentReader& reader, void* value) const {
             fmt::format("[Serializer] Can't find deserialization description for type '{}'", Name()));
     }
     _layout.reset(value);
+    auto* record = static_cast<std::byte*>(value);
     const size_t remainingBefore = reader.Remaining();
+    std::bitset<256> isReceived;
     for (const auto& received : *receivedFields) {
         const uint8_t position = _positionByIndex[received.index];
         if (position == kNoField) {
             reader.SkipField(received);
             continue;
         }
+        isReceived.set(position);
         const Field& field = _layout.fields[position];
-        field.codec->Read(reader, static_cast<std::byte*>(value) + field.offset);
+        field.codec->Read(reader, record + field.offset);
     }
     reader.EndClassValue(remainingBefore);
+    // A field that the writer did not describe keeps its default, except a null record, which no write takes.
+    for (const Field& field : _variableFields) {
+        if (!isReceived[_positionByIndex[field.index]]) field.codec->FillNullRecords(record + field.offset);
+    }
+}
+
+void RecordCodec::FillNullRecords(void* value) const {
+    auto* record = static_cast<std::byte*>(value);
+    for (const Field& field : _variableFields) field.codec->FillNullRecords(record + field.offset);
 }
 
 }  // namespace veltrix::storage

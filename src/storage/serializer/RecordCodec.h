@@ -39,6 +39,7 @@ public:
     size_t Size(const void* value) const override;
     void Write(ByteWriter& writer, const void* value) const override;
     void Read(ContentReader& reader, void* value) const override;
+    void FillNullRecords(void* value) const override;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const override;
 
 private:

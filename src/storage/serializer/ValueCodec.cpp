@@ -61,8 +61,19 @@ public:
     void Read(ContentReader& reader, void* value) const override {
         const ByteView bytes = reader.ReadBlock(reader.ReadCount());
         const bool isAscii = std::ranges::all_of(bytes, [](uint8_t byte) { return byte < 0x80; });
-        // The round trip replaces malformed sequences, so the rest of the game only ever sees valid UTF-8.
-        *static_cast<std::string*>(value) = isAscii ? std::string(AsText(bytes)) : ToUtf8(ToUtf32(AsText(bytes)));
+        if (isAscii) {
+            *static_cast<std::string*>(value) = std::string(AsText(bytes));
+            return;
+        }
+        // The round trip replaces malformed sequences, so the rest of the game only ever sees valid UTF-8. A
+        // replacement is longer than the byte it stands for, so the text is cut back to what a write can hold.
+        std::string text = ToUtf8(ToUtf32(AsText(bytes)));
+        if (text.size() > kMaxCount) {
+            size_t end = kMaxCount;
+            while ((static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+            text.resize(end);
+        }
+        *static_cast<std::string*>(value) = std::move(text);
     }
 };
 
@@ -132,6 +143,13 @@ void SequenceCodec::Read(ContentReader& reader, void* value) const {
     for (size_t i = 0; i < count; ++i) _item.Read(reader, first + i * _stride);
 }
 
+void SequenceCodec::FillNullRecords(void* value) const {
+    if (_isBlock) return;
+    const Items items = View(value);
+    auto* first = static_cast<std::byte*>(const_cast<void*>(items.first));
+    for (size_t i = 0; i < items.count; ++i) _item.FillNullRecords(first + i * _stride);
+}
+
 void SequenceCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {
     ValueCodec::Describe(descriptor, classes);
     _item.Describe(descriptor, classes);
@@ -185,6 +203,13 @@ void NullableCodec::Read(ContentReader& reader, void* value) const {
     _inner.Read(reader, Emplace(value));
     const bool wasOnlyACount = IsDefaultType(Code()) && reader.Offset() == start + kCountSize;
     if (wasOnlyACount) Reset(value);
+}
+
+void NullableCodec::FillNullRecords(void* value) const {
+    // An absent string or collection is written as an empty one and read back absent.
+    void* inner = const_cast<void*>(Get(value));
+    if (!inner && !IsDefaultType(Code())) inner = Emplace(value);
+    if (inner) _inner.FillNullRecords(inner);
 }
 
 void NullableCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {

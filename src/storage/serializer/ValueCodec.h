@@ -21,6 +21,10 @@ public:
     virtual void Write(ByteWriter& writer, const void* value) const = 0;
     virtual void Read(ContentReader& reader, void* value) const = 0;
 
+    /// Gives every null record inside the value its defaults. The format has no null record, and a reader that left
+    /// one would hand out a value that no write takes.
+    virtual void FillNullRecords(void*) const {}
+
     /// Appends the type descriptor, and the record classes that it names.
     virtual void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const;
 
@@ -46,6 +50,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
+    void FillNullRecords(void* value) const final;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
@@ -93,6 +98,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
+    void FillNullRecords(void* value) const final;
     void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:

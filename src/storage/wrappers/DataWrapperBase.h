@@ -50,8 +50,16 @@ protected:
 
     virtual std::optional<T> TryDeserialize(ByteView bytes) { return DeserializeContainerSafe<T>(bytes); }
 
-    /// Gives no bytes on failure, which storage refuses to write.
-    virtual Bytes Serialize(const T& record) { return SerializeContainerSafe(record).value_or(Bytes()); }
+    /// Gives no bytes on failure, which storage refuses to write, and reports why: a text or list past what the format
+    /// holds would otherwise lose the whole record without a word.
+    virtual Bytes Serialize(const T& record) {
+        std::string error;
+        std::optional<Bytes> bytes = SerializeContainerSafe(record, &error);
+        if (bytes) return std::move(*bytes);
+        detail::ReportWriteException(*this, error);
+        // Nothing rather than a placeholder, which would rotate a good copy out.
+        return {};
+    }
 
     /// False for a decoded record that no write of it leaves, such as a place past its own bounds: the copy is
     /// damaged, and the older copies are tried as for one that does not decode. The record's own `IsSound` decides

@@ -55,4 +55,11 @@ private:
 /// The class name that reports carry: "RateUsDataWrapper", or "LazyDataWrapper`1" for a template.
 std::string WrapperName(const std::string& fullTypeName);
 
+namespace detail {
+
+void ReportReadException(const DataWrapperRoot& wrapper, const std::string& error);
+void ReportWriteException(const DataWrapperRoot& wrapper, const std::string& error);
+
+}  // namespace detail
+
 }  // namespace veltrix::storage

@@ -9,6 +9,7 @@
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/text/Icons.h"
@@ -75,7 +76,7 @@ void ReportRepeatedKeys(const ThemeSettings& theme, ThemeTable::Column<Value> Th
 }  // namespace
 
 ThemeTable ParseThemeTable(std::string settingName, std::string_view json) {
-    Json file = Json::parse(json);
+    Json file = engine::ParseJson(json);
     ThemeTable table{file.value("settingName", std::move(settingName))};
     for (const auto& [key, entry] : file["colors"].items()) table.colors[key] = ReadColor(entry);
     for (const auto& [key, entry] : file["sprites"].items()) table.sprites[key] = ReadSprite(entry);

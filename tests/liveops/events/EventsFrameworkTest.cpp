@@ -615,7 +615,8 @@ TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldErr
     const Case cases[] = {
         // Written and read back as an absent list.
         {"empty list", {.success = true, .content = CdnContent()}, kHandled, "no_data", "Content.Api is null"},
-        {"no content", {.success = true}, kHandled, "no_data", "Content is null"},
+        // Left out, the content reads as an empty one: a null record could never be written back.
+        {"no content", {.success = true}, kHandled, "no_data", "Content.Api is null"},
         {"refused", {.errors = {"quota", "region"}}, kDownload, "Backend", "quota, region"},
         {"refused silently", {}, kDownload, "Backend", "unknown server errors (empty)"},
     };

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Input.h"
 #include "engine/ui/controls/InputField.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "support/storage/StorageFixture.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -149,6 +152,32 @@ TEST_F(TournamentsCalibrationTest, TheNicknameIsSavedOnlyWhenTypedAndChanged) {
     popup->Input().SetText("Ada");
     popup->OnSaveButtonClick();
     EXPECT_EQ(changed, 1) << "the same name again changes nothing";
+}
+
+TEST_F(TournamentsCalibrationTest, TheNicknameFieldTakesANameThatIsStoredWhole) {
+    auto* popup = TournamentsChangeNicknamePopupVc::OpenPopup(Windows(), "tr_screen");
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    constexpr int kLimit = TournamentsChangeNicknamePopupVc::kNicknameCharacterLimit;
+    popup->Input().SetText(std::string(65536, 'x'));
+    EXPECT_EQ(popup->Input().Text(), std::string(kLimit, 'x'));
+
+    // Typed, as a player would: two bytes a character, and more of them than the field takes.
+    std::string typed;
+    for (int i = 0; i < kLimit + 8; ++i) typed += "\u00E9";
+    popup->Input().SetText("");
+    popup->Input().Focus();
+    Input::FeedKeyStroke({typed});
+    RunFrames(1);
+    popup->OnSaveButtonClick();
+    Settle();
+
+    typed.resize(2 * kLimit);
+    std::string shown;
+    ASSERT_TRUE(Controller().NicknameProvider()->TryGetNickname(shown));
+    EXPECT_EQ(shown, typed);
+    EXPECT_EQ(CommonPersistentDataWrapper::Create(test::StorageFixture::Storage())->Data().UserNickname, typed)
+        << "what the row shows is what a restart reads";
 }
 
 TEST_F(TournamentsCalibrationTest, ALocalizedRichFontMirrorsItsLabelForArabicAndBack) {

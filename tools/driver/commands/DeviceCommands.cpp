@@ -5,6 +5,7 @@
 #include "desktop/overlays/OverlayHost.h"
 #include "driver/Command.h"
 #include "driver/StateReporter.h"
+#include "engine/base/JsonParse.h"
 #include "engine/scene/Application.h"
 
 namespace veltrix::driver {
@@ -36,7 +37,7 @@ void Link(Driver& driver, Arguments& arguments, Json&) {
 void Native(Driver& driver, Arguments& arguments, Json& answer) {
     desktop::NativeModule& module = DesktopPlatform::Current().Module(arguments.Word("module"));
     if (arguments.HasMore()) {
-        module.Configure(Json::parse(arguments.Rest("settings"), nullptr, false));
+        module.Configure(engine::TryParseJson(arguments.Rest("settings")));
         // Some settings are announced to the game by a message.
         driver.Step();
     }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "levels/description/ArrowColorsProvider.h"
 #include "levels/description/JsonToSerializedBinaryConverter.h"
 
@@ -17,7 +18,7 @@ using levels::LevelDifficulty;
 Json ReadJson(const std::filesystem::path& path) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("Cannot open " + path.string());
-    return Json::parse(file);
+    return engine::ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 template <class E>

@@ -87,8 +87,13 @@ int64_t BackendControllerBase::RequestGet(const HeadersInfo& info) {
 
 int64_t BackendControllerBase::Request(const HeadersInfo& info, const TournamentsRequestData& body,
                                        BackendAnswer answer) {
-    std::optional<Bytes> bytes = storage::SerializeContainerSafe(body);
-    if (!bytes) return 0;
+    std::string error;
+    std::optional<Bytes> bytes = storage::SerializeContainerSafe(body, &error);
+    if (!bytes) {
+        TournamentsAnalytics::GameHandledException("BackendControllerBase", ExceptionReason::write_exception,
+                                                   "TournamentsRequestData", error);
+        return 0;
+    }
     return Request(RequestHeadersBuilder(info, _appInfoProvider), std::move(*bytes), std::move(answer));
 }
 

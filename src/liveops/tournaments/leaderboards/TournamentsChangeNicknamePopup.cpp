@@ -72,6 +72,7 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
 }
 
 void TournamentsChangeNicknamePopupVc::OnInit() {
+    _nicknameInputField->SetCharacterLimit(kNicknameCharacterLimit);
     _saveButton->normalStateData = {SelectionState::Normal,
                                     1,
                                     {{_saveButtonText.Get(), "tn_nickname_popup_save_button_text"},

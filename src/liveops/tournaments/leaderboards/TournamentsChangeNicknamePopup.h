@@ -28,6 +28,8 @@ class TournamentsChangeNicknamePopupVc final : public ui::AbstractWindowViewCont
                                                public ui::IOpen<TournamentsChangeNicknamePopupSettings> {
 public:
     static constexpr const char* kScreenId = "tournaments_change_nickname_popup";
+    /// Characters the field takes: a name for one row of a leaderboard, which keeps it whole.
+    static constexpr int kNicknameCharacterLimit = 32;
 
     static ui::Element Template();
     /// The one way to open it.

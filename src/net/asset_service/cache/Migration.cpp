@@ -5,6 +5,7 @@
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 #include "net/asset_service/KgasAnalytics.h"
 #include "net/asset_service/Records.h"
@@ -23,7 +24,7 @@ bool TryStep(const std::string& object, const std::function<void()>& action) {
 }
 
 Json ParseUnlessBlank(const std::string& text) {
-    return IsBlank(text) ? Json() : Json::parse(text);
+    return IsBlank(text) ? Json() : engine::ParseJson(text);
 }
 
 /// Older versions wrote null for what they did not have.

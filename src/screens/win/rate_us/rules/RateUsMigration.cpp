@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/IDataProvider.h"
+#include "engine/base/JsonParse.h"
 #include "screens/win/rate_us/rules/RateUsData.h"
 
 namespace veltrix::screens {
@@ -20,7 +21,7 @@ constexpr char kRatePreferredLanguageCode[] = "rate_preferred_language_code";
 /// Anything but {"Array": [integers]} counts as no failures.
 std::vector<int32_t> ParseFailures(const std::string& text) {
     // A new player has no such text: parsed without throwing, since a throw pages in the program's unwind tables.
-    const Json parsed = Json::parse(text, nullptr, false);
+    const Json parsed = engine::TryParseJson(text);
     if (!parsed.is_object() || !parsed.contains("Array")) return {};
     try {
         return parsed.at("Array").get<std::vector<int32_t>>();

@@ -1,0 +1,143 @@
+#include "engine/base/JsonParse.h"
+
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace veltrix::engine {
+
+namespace {
+
+/// Builds the document from the parser's events. nlohmann's own builder with a callback looks through the whole
+/// parent after each object to drop what the callback refused, which makes a long list of objects take time in the
+/// square of its length; this one only counts how deep it is.
+template <class Document>
+class BoundedBuilder {
+public:
+    using Number = typename Document::number_integer_t;
+    using Unsigned = typename Document::number_unsigned_t;
+    using Float = typename Document::number_float_t;
+    using String = typename Document::string_t;
+    using Binary = typename Document::binary_t;
+
+    BoundedBuilder(JsonTooDeep tooDeep, const JsonKeyWatch& watch) : _tooDeep(tooDeep), _watch(watch) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Number value) { return Add(value); }
+    bool number_unsigned(Unsigned value) { return Add(value); }
+    bool number_float(Float value, const String&) { return Add(value); }
+    bool string(String& value) { return Add(std::move(value)); }
+    bool binary(Binary& value) { return Add(Document::binary(value)); }
+
+    bool start_object(std::size_t) { return Open(Document::value_t::object); }
+    bool start_array(std::size_t) { return Open(Document::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(String& name) {
+        if (IsSkipping()) return true;
+        if (_watch) _watch(Depth(), name);
+        _slot = &(*_open.back())[name];
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const typename Document::exception& error) {
+        switch ((error.id / 100) % 100) {
+            case 1: throw *static_cast<const typename Document::parse_error*>(&error);
+            case 2: throw *static_cast<const typename Document::invalid_iterator*>(&error);
+            case 3: throw *static_cast<const typename Document::type_error*>(&error);
+            case 4: throw *static_cast<const typename Document::out_of_range*>(&error);
+            default: throw *static_cast<const typename Document::other_error*>(&error);
+        }
+    }
+
+    Document Result() { return std::move(_root); }
+
+private:
+    int Depth() const { return static_cast<int>(_open.size()); }
+
+    /// A value too deep is refused, or it and all inside it are passed over.
+    bool IsSkipping() {
+        if (_skipped > 0) return true;
+        if (Depth() <= kMaxJsonDepth) return false;
+        if (_tooDeep == JsonTooDeep::Refuse) {
+            throw Document::parse_error::create(
+                101, 0, "nested too deeply: more than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
+        }
+        return true;
+    }
+
+    Document* Place(Document&& value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Document& parent = *_open.back();
+        if (parent.is_array()) {
+            auto& items = parent.template get_ref<typename Document::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        *_slot = std::move(value);
+        return _slot;
+    }
+
+    bool Add(Document value) {
+        if (!IsSkipping()) Place(std::move(value));
+        return true;
+    }
+
+    bool Open(typename Document::value_t type) {
+        if (IsSkipping()) {
+            ++_skipped;
+            return true;
+        }
+        _open.push_back(Place(Document(type)));
+        return true;
+    }
+
+    bool Close() {
+        if (_skipped > 0) {
+            --_skipped;
+        } else {
+            _open.pop_back();
+        }
+        return true;
+    }
+
+    JsonTooDeep _tooDeep;
+    const JsonKeyWatch& _watch;
+    Document _root;
+    /// The objects and arrays being read, outermost first. An item's address holds while it is the last of its
+    /// array, and a member's while its object is open.
+    std::vector<Document*> _open;
+    Document* _slot = nullptr;
+    size_t _skipped = 0;
+};
+
+}  // namespace
+
+template <class Document>
+Document ParseJson(std::string_view text, JsonTooDeep tooDeep, const JsonKeyWatch& watch) {
+    BoundedBuilder<Document> builder(tooDeep, watch);
+    Document::sax_parse(text, &builder);
+    return builder.Result();
+}
+
+template <class Document>
+Document TryParseJson(std::string_view text, JsonTooDeep tooDeep) {
+    try {
+        return ParseJson<Document>(text, tooDeep);
+    } catch (const typename Document::exception&) {
+        return Document(Document::value_t::discarded);
+    }
+}
+
+template Json ParseJson<Json>(std::string_view, JsonTooDeep, const JsonKeyWatch&);
+template Json TryParseJson<Json>(std::string_view, JsonTooDeep);
+template nlohmann::json ParseJson<nlohmann::json>(std::string_view, JsonTooDeep, const JsonKeyWatch&);
+template nlohmann::json TryParseJson<nlohmann::json>(std::string_view, JsonTooDeep);
+
+}  // namespace veltrix::engine
