@@ -124,6 +124,24 @@ TEST_F(BarsTest, TheStatusBarFollowsWindowsButNotPopupsAndHidesUnderAds) {
     EXPECT_EQ(utils.StatusBar(), StatusBarStyle::Dark);
 }
 
+TEST_F(BarsTest, TheStatusBarTakesItsWindowsStyleAgainWhenTheThemeChanges) {
+    TestContext::Get().BindNew<StatusBarController>();
+    RunFrames(2);
+    auto& utils = Service<platform::IQuilUtils>();
+    // Nothing has set the bar yet.
+    utils.SetStatusBar(StatusBarStyle::Light);
+    themes::ThemeManager::OnThemeChanged().Raise();
+    EXPECT_EQ(utils.StatusBar(), StatusBarStyle::Light);
+
+    // The shipped theme asks for the dark style, whatever the bar was given meanwhile.
+    Open<Page<true>>();
+    EXPECT_EQ(utils.StatusBar(), StatusBarStyle::Dark);
+    utils.SetStatusBar(StatusBarStyle::Light);
+    themes::ThemeManager::OnThemeChanged().Raise();
+    EXPECT_EQ(utils.StatusBar(), StatusBarStyle::Dark);
+    EXPECT_TRUE(utils.IsStatusBarShowLastInvoke());
+}
+
 using ThemedTemplatesTest = StorageFixture;
 
 TEST_F(ThemedTemplatesTest, FollowTheColourTheme) {

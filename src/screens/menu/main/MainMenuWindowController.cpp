@@ -168,6 +168,7 @@ void MainMenuWindowController::OnAppStateChange(platform::QuilAppState state) {
 }
 
 Routine MainMenuWindowController::CoDelayedShowPopups() {
+    // Unsubscribing stops this routine, so past the wait the menu is still subscribed.
     co_await EndOfFrame();
     auto& crossPromo = ProjectContext::Require<CrossPromoManager>();
     if (ShowPopUps()) {

@@ -58,7 +58,8 @@ void MeWindowLayoutConfigurator::Configure(float tabBarHeight, const MeWindowLay
 }
 
 void MeWindowLayoutConfigurator::UpdateFadeImageSize(float tabBarHeight) {
-    // The fade leaves the tab bar alone.
+    // The fade leaves the tab bar alone. The window's parts already stand inside the safe area, so its bottom inset
+    // is not taken off again.
     _fadeImageRect->SetSizeDelta({_fadeImageRect->SizeDelta().x, -tabBarHeight});
 }
 

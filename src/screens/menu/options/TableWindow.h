@@ -63,6 +63,8 @@ ui::TransitionPtr PopPage();
 template <class TView>
 class OptionsPageController : public ui::AbstractWindowController<TView> {
 protected:
+    // The buttons only: the page's view names it in the bar, since a page reached by one row of many would read blank
+    // between the arrow and Done.
     void OnInit() override {
         this->_view->SetupNavBar({{NavBarButtonType::LeftArrowBack}, {NavBarButtonType::DoneText}, {}});
     }

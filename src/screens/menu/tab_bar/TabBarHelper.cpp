@@ -28,6 +28,7 @@ const TabBarButtonTypes& TabBarBuilder::CreateAllButtons(TabBarButtonType mandat
     if (config && config->InApps().IsInAppFeaturesActive()) _buttonsCache.push_back(TabBarButtonType::CustomButton1);
     _buttonsCache.push_back(TabBarButtonType::Main);
     if (dailyChallenge && dailyChallenge->IsEnabled()) _buttonsCache.push_back(TabBarButtonType::DailyChallenge);
+    // Main is always in, so with the daily challenge on the list already holds two: Me needs no other test.
     if (allowMeTab) _buttonsCache.push_back(TabBarButtonType::Me);
     if (mandatory != TabBarButtonType::Empty && std::ranges::count(_buttonsCache, mandatory) == 0) {
         _buttonsCache.push_back(mandatory);

@@ -4,7 +4,8 @@
 
 namespace veltrix::screens {
 
-/// The game's tab bar.
+/// The game's tab bar. On a tablet it keeps the kit's row of buttons of one width centred side by side, which also
+/// narrows them where the bar cannot hold them all at full width, as four tabs on a portrait tablet.
 class TabBarInAppController final : public kit::TabBarController {
 public:
     TabBarInAppController();
