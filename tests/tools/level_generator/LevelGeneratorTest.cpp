@@ -1,6 +1,10 @@
+#include <cmath>
+
+#include "game_data/settings/GameScreenColorsConfig.h"
 #include "level_generator/LevelGenerator.h"
 #include "level_generator/review/DeadEndProof.h"
 #include "level_generator/review/Playthrough.h"
+#include "levels/description/ArrowColorsProvider.h"
 #include "levels/model/LevelDataExtension.h"
 #include "levels/rules/BoardState.h"
 #include "support/engine/EngineTest.h"
@@ -46,6 +50,36 @@ TEST(DeadEndProof, RefusesAKeyBehindItsOwnLockAndABundleFacingAZone) {
     EXPECT_TRUE(ProveNoDeadEnd(level));
     level.arrows[0].linkGroup = level.arrows[1].linkGroup = 1;
     EXPECT_FALSE(ProveNoDeadEnd(level));
+}
+
+/// CIE L*a*b* of an sRGB colour, for a distance that matches how far apart two colours look.
+std::array<double, 3> Lab(Color color) {
+    const auto linear = [](double c) { return c > 0.04045 ? std::pow((c + 0.055) / 1.055, 2.4) : c / 12.92; };
+    const double r = linear(color.r), g = linear(color.g), b = linear(color.b);
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+TEST(LevelGenerator, NoArrowColourPassesForTheBlockedTapRed) {
+    // A blocked arrow turns this red; an arrow already near it would show no change.
+    const auto mistake = Lab(game_data::GameScreenColorsConfig{}.luminousRed);
+    const auto expectPlain = [&](const Colors& colors, const std::string& where) {
+        for (const uint8_t index : colors) {
+            if (index == 0) continue;
+            const auto [name, color] = *ArrowColorsProvider::TryGetByIndex(index - 1);
+            const auto lab = Lab(color);
+            EXPECT_GE(std::hypot(lab[0] - mistake[0], lab[1] - mistake[1], lab[2] - mistake[2]), 35)
+                << where << ": " << name;
+        }
+    };
+    const Recipes recipes = LoadRecipes();
+    for (const Shape& shape : recipes.shapes) {
+        for (const Shape::Part& part : shape.parts) expectPlain(part.colors, shape.name);
+    }
+    for (const Colors& scheme : recipes.schemes) expectPlain(scheme, "a scheme");
 }
 
 TEST(LevelGenerator, TheSameRecipesGiveTheSameLevels) {
