@@ -10,6 +10,7 @@
 #include "server/Backend.h"
 #include "server/LocalServer.h"
 #include "server/Schedule.h"
+#include "server/StoreFaults.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
 
@@ -234,6 +235,33 @@ TEST_F(AwardsRoutesTest, RowsKeptBeforeTheMarksKeepTheirNumbers) {
         const auto newer = Read<UserAwardsResponseModel>(ask(2));
         ASSERT_THAT(newer.awards, SizeIs(1));
         EXPECT_EQ(newer.awards[0].id, 2003u);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A database that takes no writes still answers a claim that brings nothing new, and refuses an upgrade that it cannot
+// keep, so that the game keeps the claim marked and sends it again.
+TEST_F(AwardsRoutesTest, AReadOnlyDatabaseAnswersAResentClaimAndRefusesAnUpgrade) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrix_awards_read_only";
+    std::filesystem::remove_all(folder);
+    const auto post = [](LocalServer& to, AwardParams params) {
+        return httplib::Client(to.BaseUrl())
+            .Post("/api/v2/awards", {{"x-quil-kuid", "kuid-1"}},
+                  Body(UserClaimedAwardsModel{.awards = {{.id = 2001, .additional_params = std::move(params)}}}),
+                  "application/octet-stream");
+    };
+    {
+        LocalServer writable(ServerOptions{.dataFolder = folder.string()});
+        ASSERT_EQ(post(writable, {{1, 3}})->status, 200);
+    }
+    {
+        std::optional<test::ReadOnlyFolder> readOnly(std::in_place, folder);
+        if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+        LocalServer held(ServerOptions{.dataFolder = folder.string()});
+        const httplib::Result resent = post(held, {{1, 3}});
+        ASSERT_EQ(resent->status, 200);
+        EXPECT_THAT(Read<UserClaimedAwardsModel>(resent).awards, SizeIs(1));
+        EXPECT_EQ(post(held, {{1, 1}, {2, 2}})->status, 503);
     }
     std::filesystem::remove_all(folder);
 }
