@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include <httplib.h>
@@ -6,8 +7,10 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Clock.h"
 #include "liveops/awards/models/WireModels.h"
+#include "server/Backend.h"
 #include "server/LocalServer.h"
 #include "server/Schedule.h"
+#include "server/StoreFaults.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
 
@@ -149,6 +152,118 @@ TEST_F(AwardsRoutesTest, ClaimsAreKeptPerPlayerAndReadBackFromTheTimestamp) {
     EXPECT_EQ(Read<UserAwardsResponseModel>(Awards("kuid-1")).awards[0].obtained_at, 1'700'000'000u);
 
     EXPECT_EQ(client.Get("/api/v2/awards")->status, 400);  // no player
+}
+
+// A claim again for an award held replaces its parameters only when it brings more of them, as the game takes a
+// better place: the award keeps its time, and its row comes again after the marks that were given before it.
+TEST_F(AwardsRoutesTest, AClaimWithMoreParametersUpgradesTheAwardHeld) {
+    struct Case {
+        AwardParams held, claimed, kept;
+    };
+    const Case cases[] = {
+        {{}, {{1, 3}}, {{1, 3}}},
+        {{{1, 3}}, {{1, 1}}, {{1, 3}}},
+        {{{1, 3}, {2, 5}}, {{1, 1}}, {{1, 3}, {2, 5}}},
+        {{{1, 3}}, {{1, 1}, {2, 2}}, {{1, 1}, {2, 2}}},
+    };
+    uint32_t kuid = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.claimed));
+        const std::string player = "kuid-" + std::to_string(++kuid);
+        Claim(player, {{.id = 2001, .obtained_at = 1'700'000'000, .additional_params = c.held}});
+        const int64_t mark = Read<UserAwardsResponseModel>(Awards(player)).timestamp;
+        const auto echoed = Read<UserClaimedAwardsModel>(
+            Claim(player, {{.id = 2001, .obtained_at = 1'800'000'000, .additional_params = c.claimed}}));
+        ASSERT_THAT(echoed.awards, SizeIs(1));
+
+        const auto all = Read<UserAwardsResponseModel>(Awards(player));
+        ASSERT_THAT(all.awards, SizeIs(1));
+        EXPECT_EQ(all.awards[0].additional_params, c.kept);
+        EXPECT_EQ(all.awards[0].obtained_at, 1'700'000'000u);
+        const bool upgraded = c.kept != c.held;
+        EXPECT_EQ(Awards(player, mark)->status, upgraded ? 200 : 304);
+
+        // The same claim once more changes nothing.
+        Claim(player, {{.id = 2001, .obtained_at = 1'800'000'000, .additional_params = c.claimed}});
+        EXPECT_EQ(Awards(player, all.timestamp)->status, 304);
+        EXPECT_EQ(Read<UserAwardsResponseModel>(Awards(player)).awards[0].additional_params, c.kept);
+    }
+}
+
+// A game keeps the newest mark that it was given; a back end whose records began again must not hide new awards
+// behind it.
+TEST_F(AwardsRoutesTest, MarksKeepRisingWhenTheRecordsBeginAgain) {
+    Claim("kuid-1", {{.id = 2001}, {.id = 2002}, {.id = 202403}});
+    const int64_t mark = Read<UserAwardsResponseModel>(Awards("kuid-1")).timestamp;
+
+    LocalServer fresh;
+    httplib::Client freshClient{fresh.BaseUrl()};
+    freshClient.Post("/api/v2/awards", {{"x-quil-kuid", "kuid-1"}},
+                     Body(UserClaimedAwardsModel{.awards = {{.id = 2003}}}), "application/octet-stream");
+    const httplib::Result after =
+        freshClient.Get("/api/v2/awards", {{"x-quil-kuid", "kuid-1"}, {"x-quil-from", std::to_string(mark)}});
+    ASSERT_EQ(after->status, 200);
+    const auto newer = Read<UserAwardsResponseModel>(after);
+    ASSERT_THAT(newer.awards, SizeIs(1));
+    EXPECT_EQ(newer.awards[0].id, 2003u);
+    EXPECT_GT(newer.timestamp, mark);
+}
+
+// Games hold the row numbers that an older back end gave as marks: its rows keep them, and new rows come after.
+TEST_F(AwardsRoutesTest, RowsKeptBeforeTheMarksKeepTheirNumbers) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrix_awards_routes";
+    std::filesystem::remove_all(folder);
+    {
+        Store old(folder / Backend::kStoreFile);
+        old.Migrate("awards", {"CREATE TABLE awards (kuid TEXT NOT NULL, id INTEGER NOT NULL, type TEXT NOT NULL,"
+                               " obtained_at INTEGER NOT NULL, params BLOB, UNIQUE (kuid, id))"});
+        for (const int64_t id : {2001, 2002}) {
+            old.Execute("INSERT INTO awards VALUES ('kuid-1', ?1, 'tournaments', 1700000000, NULL)", {id});
+        }
+    }
+    {
+        LocalServer upgraded(ServerOptions{.dataFolder = folder.string()});
+        httplib::Client upgradedClient{upgraded.BaseUrl()};
+        const auto ask = [&](int64_t from) {
+            return upgradedClient.Get("/api/v2/awards",
+                                      {{"x-quil-kuid", "kuid-1"}, {"x-quil-from", std::to_string(from)}});
+        };
+        EXPECT_EQ(Read<UserAwardsResponseModel>(ask(1)).timestamp, 2);
+        EXPECT_EQ(ask(2)->status, 304);
+        upgradedClient.Post("/api/v2/awards", {{"x-quil-kuid", "kuid-1"}},
+                            Body(UserClaimedAwardsModel{.awards = {{.id = 2003}}}), "application/octet-stream");
+        const auto newer = Read<UserAwardsResponseModel>(ask(2));
+        ASSERT_THAT(newer.awards, SizeIs(1));
+        EXPECT_EQ(newer.awards[0].id, 2003u);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A database that takes no writes still answers a claim that brings nothing new, and refuses an upgrade that it cannot
+// keep, so that the game keeps the claim marked and sends it again.
+TEST_F(AwardsRoutesTest, AReadOnlyDatabaseAnswersAResentClaimAndRefusesAnUpgrade) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrix_awards_read_only";
+    std::filesystem::remove_all(folder);
+    const auto post = [](LocalServer& to, AwardParams params) {
+        return httplib::Client(to.BaseUrl())
+            .Post("/api/v2/awards", {{"x-quil-kuid", "kuid-1"}},
+                  Body(UserClaimedAwardsModel{.awards = {{.id = 2001, .additional_params = std::move(params)}}}),
+                  "application/octet-stream");
+    };
+    {
+        LocalServer writable(ServerOptions{.dataFolder = folder.string()});
+        ASSERT_EQ(post(writable, {{1, 3}})->status, 200);
+    }
+    {
+        std::optional<test::ReadOnlyFolder> readOnly(std::in_place, folder);
+        if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+        LocalServer held(ServerOptions{.dataFolder = folder.string()});
+        const httplib::Result resent = post(held, {{1, 3}});
+        ASSERT_EQ(resent->status, 200);
+        EXPECT_THAT(Read<UserClaimedAwardsModel>(resent).awards, SizeIs(1));
+        EXPECT_EQ(post(held, {{1, 1}, {2, 2}})->status, 503);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A claim holds what the game makes of one award: a time no later than the present, a handful of parameters.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 
 #include <fmt/format.h>
@@ -137,13 +138,13 @@ Response AnswerMigration(const AwardsCatalog& catalog, const Request& request) {
     return Response::Binary(storage::SerializeContainer(answer));
 }
 
-/// The player's awards newer than "x-quil-from", or 304. The mark is the newest row's number.
+/// The player's awards newer than "x-quil-from", or 304. The mark is the newest row's `mark`.
 Response AnswerUserAwards(Backend& backend, const Request& request) {
     const std::string kuid = Player(request);
     const int64_t from = ParseInt64(request.headers.Get("x-quil-from")).value_or(0);
     UserAwardsResponseModel answer{.timestamp = from};
-    for (const SqlRow& row : backend.store.Query("SELECT rowid, id, type, obtained_at, params FROM awards"
-                                                 " WHERE kuid = ?1 AND rowid > ?2 ORDER BY rowid",
+    for (const SqlRow& row : backend.store.Query("SELECT mark, id, type, obtained_at, params FROM awards"
+                                                 " WHERE kuid = ?1 AND mark > ?2 ORDER BY mark",
                                                  {kuid, from})) {
         answer.timestamp = row.Int(0);
         UserAwardsResponseAwardModel& award = answer.awards.emplace_back(
@@ -159,8 +160,21 @@ Response AnswerUserAwards(Backend& backend, const Request& request) {
     return Response::Binary(storage::SerializeContainer(answer));
 }
 
-/// Keeps the claims of awards that the catalog knows, the first of each, and echoes those that it holds. A claim
-/// with more parameters than an award has is not kept; one made after the present is kept as made now.
+/// The mark of a row written now: microseconds of the system's clock, and above every mark kept. Clients keep the
+/// newest mark that they were given, so marks never go back, not even in a database that began again after its file
+/// was lost or set aside: a row numbered from 1 there would stay hidden behind a mark of the old one.
+int64_t NextMark(Store& store) {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::optional<SqlRow> newest = store.QueryOne("SELECT max(mark) FROM awards");
+    return std::max(now, newest && !newest->IsNull(0) ? newest->Int(0) + 1 : 0);
+}
+
+/// Keeps the claims of awards that the catalog knows and echoes those that it holds. An award keeps its first time;
+/// a claim for it with more parameters than it has replaces them (as the game itself takes a better place), and one
+/// with as many or fewer changes nothing, so a claim sent again is kept once. A claim with more parameters than an
+/// award can carry is not kept; one made after the present is kept as made now.
 Response ReceiveClaims(Backend& backend, const AwardsCatalog& catalog, const Request& request) {
     const std::string kuid = Player(request);
     const auto claims = Decode<UserClaimedAwardsModel>(request);
@@ -172,11 +186,27 @@ Response ReceiveClaims(Backend& backend, const AwardsCatalog& catalog, const Req
             if (!entry || claim.additional_params.size() > kMaxClaimParams) continue;
             claim.obtained_at = std::min(claim.obtained_at, now);
             const UserClaimedAwardModel params{.additional_params = claim.additional_params};
-            backend.store.Execute(
-                "INSERT INTO awards (kuid, id, type, obtained_at, params) VALUES (?1, ?2, ?3, ?4, ?5)"
-                " ON CONFLICT (kuid, id) DO NOTHING",
-                {kuid, static_cast<int64_t>(claim.id), entry->meta.type, static_cast<int64_t>(claim.obtained_at),
-                 claim.additional_params.empty() ? SqlValue(nullptr) : SqlValue(storage::SerializeContainer(params))});
+            const SqlValue paramsValue =
+                claim.additional_params.empty() ? SqlValue(nullptr) : SqlValue(storage::SerializeContainer(params));
+            const auto id = static_cast<int64_t>(claim.id);
+            const std::optional<SqlRow> held =
+                backend.store.QueryOne("SELECT params FROM awards WHERE kuid = ?1 AND id = ?2", {kuid, id});
+            if (!held) {
+                backend.store.Execute(
+                    "INSERT INTO awards (kuid, id, type, obtained_at, params, mark)"
+                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                    {kuid, id, entry->meta.type, static_cast<int64_t>(claim.obtained_at), paramsValue,
+                     NextMark(backend.store)});
+            } else {
+                const size_t heldCount =
+                    held->IsNull(0) || held->Blob(0).empty()
+                        ? 0
+                        : storage::DeserializeContainer<UserClaimedAwardModel>(held->Blob(0)).additional_params.size();
+                if (claim.additional_params.size() > heldCount) {
+                    backend.store.Execute("UPDATE awards SET params = ?3, mark = ?4 WHERE kuid = ?1 AND id = ?2",
+                                          {kuid, id, paramsValue, NextMark(backend.store)});
+                }
+            }
             accepted.awards.push_back(claim);
         }
     });
@@ -187,7 +217,10 @@ Response ReceiveClaims(Backend& backend, const AwardsCatalog& catalog, const Req
 
 void AddAwardsRoutes(Backend& backend) {
     backend.store.Migrate("awards", {"CREATE TABLE awards (kuid TEXT NOT NULL, id INTEGER NOT NULL, type TEXT NOT NULL,"
-                                     " obtained_at INTEGER NOT NULL, params BLOB, UNIQUE (kuid, id))"});
+                                     " obtained_at INTEGER NOT NULL, params BLOB, UNIQUE (kuid, id))",
+                                     // Rows kept before the marks keep their numbers, which clients may hold.
+                                     "ALTER TABLE awards ADD COLUMN mark INTEGER NOT NULL DEFAULT 0",
+                                     "UPDATE awards SET mark = rowid", "CREATE INDEX awards_by_mark ON awards (mark)"});
     const std::shared_ptr<const AwardsCatalog> catalog = LoadCatalog();
     backend.router.Get("/api/v2/awards",
                        [&backend](const Request& request) { return AnswerUserAwards(backend, request); });
