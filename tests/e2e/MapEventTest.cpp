@@ -166,6 +166,9 @@ protected:
             Tap("/Card/Button");
             Do("wait 1");
         }
+        // The hints and coins told of fly into their counters, and that screen closes itself.
+        for (int tenth = 0; tenth < 60 && Screen() == "currency_add_screen"; ++tenth) Do("wait 0.1");
+        for (int tenth = 0; tenth < 20 && Do("state")["ready"] != true; ++tenth) Do("wait 0.1");
         EXPECT_EQ(Screen(), kScreen);
         return texts;
     }

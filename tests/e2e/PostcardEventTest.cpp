@@ -22,6 +22,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "localization/Localize.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "support/sound/BuiltInSounds.h"
 
@@ -698,6 +699,38 @@ TEST_F(PostcardEventTest, AStageWonWhileNothingIsSavedPaysWhenItIsWonAgainAfterA
     Sent();
     WinTheOnlyTile();
     EXPECT_EQ(EventCredits(Sent()), std::pair(1, 40)) << "the award is held, but its stage was never paid here";
+}
+
+TEST_F(PostcardEventTest, AStagesCoinsReachTheWalletsWhenItsRewardIsCollectedNeverBefore) {
+    installedLevels = 13;  // far enough for the win screen to show the coins
+    MeetAStageOfOneTilePayingAHintAndFortyCoins();
+    const auto wallets = [this] {
+        std::vector<std::string> texts;
+        for (const Json& item : FindItems("CoinsWalletController/Amount")) texts.push_back(item.value("text", ""));
+        return texts;
+    };
+    WinTheOnlyTile();
+    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+    Do("wait 3");
+    const int coins = Do("state")["inventory"]["Coins"];
+    const std::string without = localization::FormatNumber(coins - 40);
+    const std::string with = localization::FormatNumber(coins);
+    EXPECT_THAT(wallets(), ElementsAre(without)) << "credited at the win, the card's coins wait for their popup";
+
+    BackToTheScreen();
+    Do("until g_event_reward 10");
+    for (int page = 0; page < 6 && Screen() == "g_event_reward"; ++page) {
+        EXPECT_THAT(wallets(), testing::Not(testing::Contains(with)));
+        Tap("/Card/Button");
+        Do("wait 0.5");
+    }
+    // Collect brings them: they fly into a wallet that counts up to the whole.
+    ASSERT_EQ(Screen(), "currency_add_screen");
+    EXPECT_THAT(wallets(), testing::Contains(without));
+    Do("wait 3");
+    EXPECT_THAT(wallets(), testing::Contains(with));
+    Do("until ge_screen 5");
+    EXPECT_EQ(Do("state")["inventory"]["Coins"], coins) << "shown, not paid again";
 }
 
 TEST_F(PostcardEventTest, FinishingAStagePlaysItsRewardAndOpensTheAwardPageFirstEvenAfterARestart) {

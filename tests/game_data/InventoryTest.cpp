@@ -129,6 +129,29 @@ TEST_F(Inventory, AddsSpendsAndSyncs) {
     EXPECT_EQ(_changes, (Contents{{Coins, 70}, {BoosterHint, 6}, {BoosterGrid, 1}, {Coins, INT32_MAX}}));
 }
 
+TEST_F(Inventory, AGrantHeldBackIsKeptAndSpendableButShownOnlyWhenRevealed) {
+    StartGameData();
+    Items().AddItem(Coins, 700);
+    WatchChanges();
+    Items().HoldBack(Coins, 40);
+    Items().AddItem(Coins, 40);
+    Items().HoldBack(Coins, 5);
+    Items().AddItem(Coins, 5);
+    Items().HoldBack(NoAdsMinutes, 60);
+    Items().HoldBack(BoosterHint, 0);
+    EXPECT_EQ(Items().GetItemCount(Coins), 745);
+    EXPECT_EQ(Items().GetShownCount(Coins), 700);
+    EXPECT_TRUE(Items().SpendItem(Coins, 720)) << "held back, not withheld";
+    EXPECT_EQ(Items().GetShownCount(Coins), 0) << "never below nothing";
+    EXPECT_EQ(Items().GetShownCount(BoosterHint), Items().GetItemCount(BoosterHint));
+
+    EXPECT_EQ(Items().RevealHeldBack(), (std::map<StoreFrontCurrencies, int32_t>{{Coins, 45}}));
+    EXPECT_EQ(Items().GetShownCount(Coins), 25);
+    EXPECT_EQ(_changes, (Contents{{Coins, 740}, {Coins, 745}, {Coins, 25}, {Coins, 25}}))
+        << "the reveal tells the counters";
+    EXPECT_TRUE(Items().RevealHeldBack().empty());
+}
+
 TEST_F(Inventory, BoughtMinutesBecomeAdFreeTime) {
     StartGameData();
     Items().AddCurrencies({{NoAdsMinutes, 60}});

@@ -6,6 +6,9 @@
 #include "game_data/segmentation/SegmentationDataManager.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/modes/GameModeController.h"
+#include "localization/Localize.h"
+#include "screens/store/StoreFrontItemSettings.h"
+#include "screens/store/currency/CurrencyAddScreenHelper.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::app {
@@ -43,11 +46,13 @@ bool EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards
         const auto amount = static_cast<int32_t>(reward.amount);
         switch (reward.rewardType) {
             case EventsRewardType::Hints:
+                _inventory.HoldBack(game_data::StoreFrontCurrencies::BoosterHint, amount);
                 _inventory.AddItem(game_data::StoreFrontCurrencies::BoosterHint, amount);
                 _analytics.SendHintAdd("hint", amount, kSource);
                 break;
             case EventsRewardType::Coins:
                 // Shown and reported as claimed, so they are credited like any other coins the player gets.
+                _inventory.HoldBack(game_data::StoreFrontCurrencies::Coins, amount);
                 _inventory.AddItem(game_data::StoreFrontCurrencies::Coins, amount);
                 _analytics.SendGotGameCurrency(kSource, amount);
                 break;
@@ -77,6 +82,20 @@ void EventsAdapterUi::OpenStartScreen() {
 
 void EventsAdapterUi::ReturnToWinScreen() {
     _gameModes.ReturnToWinScreen();
+}
+
+void EventsAdapterUi::OnRewardsTold() {
+    auto* inventory = core::ProjectContext::TryGetInstance<game_data::UserInventoryManager>();
+    if (!inventory) return;
+    const auto held = inventory->RevealHeldBack();
+    if (held.empty()) return;
+    screens::StoreFrontItemSettings granted;
+    for (const auto& [currency, amount] : held)
+        granted.currencies.emplace(currency,
+                                   {amount, {{screens::TextLabelType::Value, localization::FormatNumber(amount)}}});
+    // Without the screen the counters have already moved on the inventory's notices.
+    if (auto* collect = core::ProjectContext::TryGetInstance<screens::CurrencyAddScreenHelper>())
+        collect->TryOpenCurrencyAddScreen(granted, 1);
 }
 
 }  // namespace veltrix::app

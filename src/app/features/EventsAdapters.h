@@ -70,7 +70,8 @@ public:
     bool CanShowReward(events::EventsRewardType type) const override {
         return type != events::EventsRewardType::Custom;
     }
-    /// Writes the wallet at once: a stage counts as paid only once its rewards are on the disk.
+    /// Writes the wallet at once: a stage counts as paid only once its rewards are on the disk. The counters hold the
+    /// coins and hints back until the event's reward popup has told of them (`EventsAdapterUi::OnRewardsTold`).
     bool ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
@@ -103,6 +104,8 @@ public:
     ui::IWindowsManager* GetWindowsManager() override;
     void OpenStartScreen() override;
     void ReturnToWinScreen() override;
+    /// What the events' claims held back flies into its counters on the currency add screen.
+    void OnRewardsTold() override;
 
 private:
     game_services::GameModeController& _gameModes;

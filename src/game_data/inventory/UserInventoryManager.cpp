@@ -144,6 +144,25 @@ bool UserInventoryManager::SaveNow() {
     return _userProfileManager->SaveDataNow();
 }
 
+void UserInventoryManager::HoldBack(StoreFrontCurrencies currency, int32_t amount) {
+    // Ad-free time is no count that a counter shows.
+    if (amount > 0 && IsStorable(currency) && currency != StoreFrontCurrencies::NoAdsMinutes)
+        _heldBack[currency] += amount;
+}
+
+int32_t UserInventoryManager::GetShownCount(StoreFrontCurrencies currency) const {
+    const auto held = _heldBack.find(currency);
+    const int64_t count = GetItemCount(currency);
+    return held == _heldBack.end() ? static_cast<int32_t>(count)
+                                   : static_cast<int32_t>(std::max<int64_t>(count - held->second, 0));
+}
+
+std::map<StoreFrontCurrencies, int32_t> UserInventoryManager::RevealHeldBack() {
+    auto held = std::exchange(_heldBack, {});
+    for (const auto& [currency, amount] : held) ItemChanged.Raise(currency, GetItemCount(currency));
+    return held;
+}
+
 void UserInventoryManager::ChangeCount(StoreFrontCurrencies currency, int64_t change, bool withNotify) {
     if (change == 0 || !IsStorable(currency)) return;
     const auto count = static_cast<int32_t>(std::clamp<int64_t>(GetItemCount(currency) + change, INT32_MIN, INT32_MAX));

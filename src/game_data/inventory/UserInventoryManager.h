@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/container/KInitializeBase.h"
 #include "engine/base/Ref.h"
 #include "game_data/inventory/BoosterType.h"
@@ -38,6 +40,14 @@ public:
     /// Writes the counts now, rather than in the background; whether they are kept.
     bool SaveNow();
 
+    /// A grant that is kept at once but told to the player later, by a popup: until `RevealHeldBack` the counters
+    /// show the count without it. Hold it back before adding it, so that the add's notice already shows it held.
+    void HoldBack(StoreFrontCurrencies currency, int32_t amount);
+    /// What a counter shows: the count less what is held back, never below 0.
+    int32_t GetShownCount(StoreFrontCurrencies currency) const;
+    /// Ends every hold, with a notice for each currency held, and gives what was held, in the currencies' order.
+    std::map<StoreFrontCurrencies, int32_t> RevealHeldBack();
+
     std::vector<StoreItemContent> Currencies() const override;
     void AddCurrencies(const std::vector<StoreItemContent>& contents) override;
     void SyncCurrencies(const std::vector<StoreItemContent>& contents) override;
@@ -57,6 +67,7 @@ private:
     Ref<GameProfileManager> _gameProfileManager;
     Ref<SystemProfileManager> _systemProfileManager;
     Ref<ConfigGroups> _configGroups;
+    std::map<StoreFrontCurrencies, int32_t> _heldBack;
 };
 
 }  // namespace veltrix::game_data

@@ -50,6 +50,8 @@ public:
     virtual ui::IWindowsManager* GetWindowsManager() = 0;
     virtual void OpenStartScreen() = 0;
     virtual void ReturnToWinScreen() = 0;
+    /// A reward popup was closed: what the events credited before it may now show on the game's counters.
+    virtual void OnRewardsTold() {}
 };
 
 enum class EventsRewardType : int32_t { Hints = 1, Coins = 2, Custom = 3 };

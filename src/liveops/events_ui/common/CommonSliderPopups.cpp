@@ -3,6 +3,7 @@
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
@@ -172,6 +173,12 @@ void CommonSliderPopupVc<TSettings, TScaler>::AfterHide() {
         if (_mover) _mover->Snap(_mover->CurrentPageIndex());
     }
     CommonEventCorePopupVcBase::AfterHide();
+}
+
+void CommonRewardPopupVc::AfterHide() {
+    // Before the event's own close action, which may open its next popup over what arrives.
+    if (IsRealHide()) SubControllerUi::Instance().OnRewardsTold();
+    CommonSliderPopupVc::AfterHide();
 }
 
 template <class TSettings, class TScaler>

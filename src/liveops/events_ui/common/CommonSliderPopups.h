@@ -150,6 +150,8 @@ public:
 
 protected:
     std::string_view DefaultScreenId() const override { return "events_reward_common"; }
+    /// The player has been told of the rewards: their coins and boosters arrive on the game's counters now.
+    void AfterHide() override;
 };
 
 class CommonTutorialPopupVc final : public CommonSliderPopupVc<CommonTutorialPopupSettings, CommonTutorialPopupScaler> {

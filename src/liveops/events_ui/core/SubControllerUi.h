@@ -72,6 +72,9 @@ public:
     SubControllerThemes& Themes() { return *_themes; }
     void OpenStartScreen();
     void ReturnToWinScreen();
+    void OnRewardsTold() {
+        if (_adapterUi) _adapterUi->OnRewardsTold();
+    }
 
     bool ShowAlertPopup(const AlertPopupRequest& request);
     bool ShowLoadingScreen(Action closed, const events::AnalyticsEventMeta& meta);

@@ -55,7 +55,8 @@ bool BoosterControllerServices::IsCustomComposition() const {
 }
 
 int BoosterControllerServices::Count(game_data::StoreFrontCurrencies currency) const {
-    return _inventory->GetItemCount(currency);
+    // What the badge shows: a grant that a popup has yet to tell of is not spent before it is seen.
+    return _inventory->GetShownCount(currency);
 }
 
 void BoosterControllerServices::PlaySelectionHaptic() const {

@@ -21,8 +21,9 @@ namespace {
 constexpr char kCoinsType[] = "game_finish_bonus";
 constexpr float kCountDuration = 0.65f;
 
+/// As the wallets show them: an event's coins wait for their popup.
 int32_t InventoryCoins() {
-    return ProjectContext::Require<UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins);
+    return ProjectContext::Require<UserInventoryManager>().GetShownCount(StoreFrontCurrencies::Coins);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void CoinsWalletController::OpenStore() {
 }
 
 void CoinsWalletController::ShowInventoryCount() {
-    Show(ProjectContext::Require<UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins));
+    Show(ProjectContext::Require<UserInventoryManager>().GetShownCount(StoreFrontCurrencies::Coins));
 }
 
 void CoinsWalletController::UpdateCount(int amount) {
@@ -59,7 +59,9 @@ void CoinsWalletController::UpdateCoinsText(int count) {
 }
 
 void CoinsWalletController::OnItemChanged(StoreFrontCurrencies currency, int32_t count) {
-    if (currency == StoreFrontCurrencies::Coins) UpdateCoinsText(count);
+    // Coins held back for a popup that has yet to tell of them stay out of the text.
+    if (currency == StoreFrontCurrencies::Coins)
+        UpdateCoinsText(std::min(count, ProjectContext::Require<UserInventoryManager>().GetShownCount(currency)));
 }
 
 }  // namespace veltrix::screens

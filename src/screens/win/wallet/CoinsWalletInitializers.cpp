@@ -14,7 +14,7 @@ using core::ProjectContext;
 namespace {
 
 int CoinsWithout(int reward) {
-    return std::max(ProjectContext::Require<UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins) - reward,
+    return std::max(ProjectContext::Require<UserInventoryManager>().GetShownCount(StoreFrontCurrencies::Coins) - reward,
                     0);
 }
 

@@ -186,7 +186,7 @@ void GetBoosterPopupController::ShowLogic(Action onComplete) {
 
 void GetBoosterPopupController::ShowBalance() {
     const int coins =
-        ProjectContext::Require<game_data::UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins);
+        ProjectContext::Require<game_data::UserInventoryManager>().GetShownCount(StoreFrontCurrencies::Coins);
     localization::ShowText(_balanceText, localization::FormatNumber(coins));
 }
 
