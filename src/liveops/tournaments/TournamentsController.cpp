@@ -66,6 +66,7 @@ void TournamentsController::CreateControllers() {
     _fontsProvider = std::make_unique<PlayerEntryFontsProvider>(*_appInfoProvider);
     _maintenanceController = std::make_unique<TournamentsMaintenanceController>(*_commonData);
     _extraScoresProvider = std::make_unique<SavedExtraScoresProvider>(data.LocalStorage, *_timeStampController);
+    // The win-screen widgets' provider is built and held by the UI controller, its only user.
     _uiController = std::make_unique<TournamentsUiController>(*this, data, *_maintenanceController);
     _uiController->BannerViewFactory = [](const engine::BundleTemplate* source) {
         return source ? TournamentUiBannerView::FromBundle(*source) : TournamentUiBannerView::Template();
@@ -83,10 +84,10 @@ void TournamentsController::CreateControllers() {
     // First on every level: the result is stored and sent before the tournament applies it to its boards.
     LevelCompleted.Subscribe(_backendController.get(), &TournamentsBackendController::OnLevelCompleted);
     _eventController = std::make_unique<TournamentsEventController>(*this, data);
+    _avatarController = std::make_unique<TournamentsAvatarController>(*this, data.PlayerAvatarController);
     _themesController = std::make_unique<TournamentsThemesController>();
     _nicknameProvider = std::make_unique<TournamentsNicknameProvider>(
         *this, data, *_commonData, _settings.GetTournamentsNicknameChangeEnabled(data.ConfigController));
-    _avatarController = std::make_unique<TournamentsAvatarController>(*this, data.PlayerAvatarController);
 }
 
 void TournamentsController::InitializeControllers() {

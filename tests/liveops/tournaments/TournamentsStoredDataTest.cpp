@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -409,6 +411,20 @@ TEST(TournamentsLeaderboardEntryTest, PendingResultsAddUpOnATotalBoardAndOnlyRai
     EXPECT_EQ(won.AwardResourceId, 7u);
     EXPECT_EQ(won.Id, "t1");
     EXPECT_EQ(AchievementInfo::Create({.Type = "best", .Medal = "platinum"}).Medal, TrophyType::None);
+}
+
+TEST(TournamentsLeaderboardEntryTest, ATotalNearTheTopOfTheRangeStopsThereRatherThanWrapping) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    const auto entry = std::make_shared<TournamentsResponseTournamentLeaderboardData>(
+        TournamentsResponseTournamentLeaderboardData{.U = "You", .P = true, .Ts = kTop - 5, .Tt = 50});
+    LeaderboardUserData total(entry, LeaderboardType::total_score);
+    const auto result = [](int64_t id, int32_t score) {
+        return TournamentsSavedGameResultData{.ResultId = id, .Token = "k", .Result = {.GameInfo = {60, score}}};
+    };
+    EXPECT_TRUE(total.UpdatePendingScores({result(1, 20)}));
+    EXPECT_EQ(total.GetActualScore(), kTop) << "a wrapped total would rank the leader last";
+    EXPECT_TRUE(total.UpdatePendingScores({result(2, kTop), result(3, kTop)}));
+    EXPECT_EQ(total.GetActualScore(), kTop);
 }
 
 }  // namespace

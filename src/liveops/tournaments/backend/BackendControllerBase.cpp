@@ -156,6 +156,7 @@ void BackendErrorResponseController::RegisterFail(const Bytes& body, const net::
 void BackendErrorResponseController::RegisterSuccess() {
     _currentRetry = 0;
     LastErrorCode = -1;
+    // The message goes too: a later failure with an empty body would otherwise carry this one's text.
     LastErrorMessage.clear();
 }
 

@@ -9,7 +9,8 @@ namespace veltrix::tournaments {
 
 /// Conversions between date-times and unix seconds.
 struct Optimize {
-    /// A date-time read as the device's local time, as unix seconds.
+    /// A date-time read as the device's local time, as unix seconds. A `DateTime` carries no zone, so a UTC one
+    /// cannot pass unchanged: every caller hands in a wall-clock time made by `ConvertFromUnixTimestamp`.
     static int64_t FromLocalTimeToUnixTimeStamp(DateTime local);
     /// The moment as the device's wall clock shows it now.
     static DateTime ConvertFromUnixTimestamp(int64_t seconds);

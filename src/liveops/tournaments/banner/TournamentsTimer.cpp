@@ -32,6 +32,8 @@ std::optional<std::string> TournamentsTimerFormatter::Format(TimeSpan remaining)
     return kit::CountdownFormatter::Format(WholeSeconds(remaining));
 }
 
+// One form, in reading order, for every language: the labels it goes to shape and order Arabic themselves, so a form
+// written backwards for Arabic here would be turned twice.
 std::string FormatterUtils::FormatTime(TimeSpan duration) {
     static const kit::CountdownFormatter formatter(TournamentsTimerFormatter::Keys());
     return formatter.ToText(WholeSeconds(duration));

@@ -1,6 +1,7 @@
 #include "liveops/tournaments/data/LeaderboardData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -9,9 +10,18 @@
 
 namespace veltrix::tournaments {
 
+namespace {
+
+/// Scores are never negative; a total past the int range stays at its top, where a wrapped one would rank last.
+int32_t SaturatingSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 int32_t LeaderboardUserData::GetActualScore() const {
     if (IsMaxLeaderboard()) return std::max(_response->Ms, _pendingMaxScore);
-    return _response->Ts + _pendingTotalScore;
+    return SaturatingSum(_response->Ts, _pendingTotalScore);
 }
 
 int64_t LeaderboardUserData::GetActualTime() const {
@@ -26,7 +36,7 @@ bool LeaderboardUserData::UpdatePendingScores(const std::vector<TournamentsSaved
         const int64_t time = result.Result.GameInfo.Time;
         const int32_t score = result.Result.GameInfo.Score;
         if (_leaderboardType == LeaderboardType::total_score) {
-            _pendingTotalScore += score;
+            _pendingTotalScore = SaturatingSum(_pendingTotalScore, score);
             _pendingTimeTotal = time;
             changed = true;
         } else if (_leaderboardType == LeaderboardType::max_score && score > _response->Ms &&

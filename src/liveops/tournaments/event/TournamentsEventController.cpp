@@ -322,6 +322,8 @@ void TournamentsEventController::FinishEvent() {
 }
 
 void TournamentsEventController::FinishEventAndClearFinishData() {
+    // An end without popups (no bundle, not calibrated) still grants what was won: the result is cleared below and
+    // would never come back.
     if (_currentTournament && !_currentTournament->Silent) ApplyAchievementsOnce();
     Controller.BackendController()->ClearTournamentFinishData();
     FinishEvent();

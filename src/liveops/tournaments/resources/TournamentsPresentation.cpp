@@ -69,6 +69,7 @@ Routine TournamentsLocalizationController::TimerRoutine(int64_t targetTime, Ref<
 // ---- TournamentsThemesController ---------------------------------------------------------------------------------
 
 void TournamentsThemesController::Initialize() {
+    OnThemeChanged();
     themes::ThemeManager::OnThemeChanged().Subscribe(this, &TournamentsThemesController::OnThemeChanged);
 }
 
