@@ -540,6 +540,31 @@ TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyFo
     EXPECT_EQ(Event(), nullptr);
 }
 
+TEST_F(PreparationEventTest, TheEndIsDueFromTheFinishSecondAndTheSilentEndOnlyPastFortyEightHours) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    const uint32_t finish = event.EventData().Fields().finishTime;
+    ASSERT_NE(finish, 0u);
+    // The clock set to a whole second from the finish.
+    const auto at = [&](int64_t offset) {
+        const uint32_t now = event.DatesClock().NowUnix();
+        Clock::Skip(core::FromUnixTimestamp(now) - event.DatesClock().Now());
+        Clock::Skip(TimeSpan::FromSeconds(
+            static_cast<double>(static_cast<int64_t>(finish) + offset - static_cast<int64_t>(now))));
+        return std::pair{event.IsFinishedByTime(), event.IsAutoFinishedByTime()};
+    };
+    constexpr int64_t kTwoDays = 48 * 3600;
+    EXPECT_EQ(at(-1), std::pair(false, false));
+    EXPECT_EQ(at(0), std::pair(true, false));
+    EXPECT_EQ(at(kTwoDays), std::pair(true, false)) << "the silent end needs the time strictly past";
+    EXPECT_EQ(at(kTwoDays + 1), std::pair(true, true));
+    // Without a finish time neither is due, whatever the clock says.
+    event.EventData().Fields().finishTime = 0;
+    EXPECT_FALSE(event.IsFinishedByTime());
+    EXPECT_FALSE(event.IsAutoFinishedByTime());
+    event.EventData().Fields().finishTime = finish;
+}
+
 TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlayerSaw) {
     // How the player saw it, if at all.
     const std::pair<const char*, std::function<void(PreparationEvent&)>> cases[] = {
@@ -926,6 +951,70 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
         const BalancePaymentItem payment{0, 0, test.value};
         EXPECT_EQ(currency.CalculateIncome(std::any(data), &payment), test.income) << test.value;
     }
+}
+
+TEST_F(PreparationEventTest, AWinningPurchasePaysOnlyWhatTheLastStepsTakeAndKeepsTheRest) {
+    Clock::SetManual(kCurrencyRunning);
+    Start();
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    PreparationEvent& event = *Event(kCurrencyEvent);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    const int32_t from = event.EventProgress();
+    const RewardInfo& last = *event.GetSegmentBalance()->LastReward();
+    ASSERT_LT(from, last.eventProgressTo);
+    size_t passing = 0;
+    for (const RewardInfo& reward : event.GetSegmentBalance()->rewardsInfo) passing += reward.eventProgressTo >= from;
+    ClearEvents();
+
+    // Far more than the steps left need: the purchase stops at the last step's end.
+    constexpr uint32_t kHeld = 100000;
+    event.Currency().SetCurrency(kHeld);
+    const uint32_t needed = static_cast<uint32_t>(last.eventProgressTo - from + 1);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    EXPECT_TRUE(event.EventData().IsWin());
+    EXPECT_EQ(event.EventData().State(), State::Completed);
+    EXPECT_EQ(event.EventProgress(), last.eventProgressTo);
+    EXPECT_EQ(event.Currency().CurrentBalance(), kHeld - needed);
+    const auto stages = Sent("lo_stage_finish", kCurrencyEvent);
+    ASSERT_THAT(stages, SizeIs(passing));
+    EXPECT_EQ(stages.back().Param("stage"), std::to_string(last.index + 1));
+    EXPECT_EQ(stages.back().Param("level_num"), std::to_string(last.eventProgressTo + 1));
+
+    // A won event takes no more progress and spends nothing.
+    EXPECT_EQ(event.ProgressStrategy().AddProgress(5), 0u);
+    EXPECT_EQ(event.Currency().CurrentBalance(), kHeld - needed);
+}
+
+TEST_F(PreparationEventTest, TheFrameworkHearsOfPlayableEventsAndCountsOnlyThoseThatFinished) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(IsLoaded(kDefaultEvent));
+    ASSERT_TRUE(HasEvents());
+    SubControllerProcessor& processor = _type->Processor();
+    const auto playable = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> found;
+        const std::vector<events::EventPlayInfo> infos = processor.GetEventsInfos().value();
+        for (const events::EventPlayInfo& info : infos) {
+            EXPECT_EQ(info.eventTypeId, kEventTypeId);
+            found.emplace_back(info.eventId, info.availableLevels.at(0));
+        }
+        return found;
+    };
+    // Only the running event plays; the ended one, still live for its popup, does not.
+    const auto levels = static_cast<uint32_t>(Event()->GetSegmentBalance()->levels.size());
+    EXPECT_THAT(playable(), ElementsAre(std::pair(kDefaultEvent, levels)));
+    EXPECT_EQ(processor.GetEventsInfos()->at(0).levelsMode, events::EventLevelMode::Self);
+    EXPECT_EQ(processor.GetEventsInfos()->at(0).finishDateUnixSec, Event()->EventData().Fields().finishTime);
+    WinLevel();
+    EXPECT_THAT(playable(), ElementsAre(std::pair(kDefaultEvent, levels - 1)));
+
+    const uint32_t finished = processor.GetFinishedEventsCount(events::EventFinishFilter::All);
+    EXPECT_EQ(processor.GetFinishedEventsCount(events::EventFinishFilter::Win), 0u);
+    // A configuration without them: the finished one ends and still counts, the running one only disappears.
+    const std::vector<MasterConfigEvent> none;
+    _type->SetEvents(&none);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_EQ(processor.GetFinishedEventsCount(events::EventFinishFilter::All), finished);
+    EXPECT_FALSE(processor.GetEventsInfos().has_value()) << "no live event gives nothing, not an empty list";
 }
 
 TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPackage) {
