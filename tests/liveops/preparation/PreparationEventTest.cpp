@@ -478,6 +478,18 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
     ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Active);
     EXPECT_EQ(Event()->EventProgress(), 2);
+    // The share of every step's progress, as the banner and the widget show it.
+    EXPECT_FLOAT_EQ(Event()->Progress(), 2.f / static_cast<float>(LevelsToWin()));
+
+    // A won one comes back won.
+    while (!Event()->EventData().IsWin()) WinLevel();
+    ASSERT_EQ(Event()->EventData().State(), State::Completed);
+    _type->SetEvents(nullptr);
+    ASSERT_EQ(Event(), nullptr);
+    _type->SetEvents(&back);
+    ASSERT_TRUE(IsPrepared());
+    EXPECT_EQ(Event()->EventData().State(), State::Completed);
+    EXPECT_FLOAT_EQ(Event()->Progress(), 1.f);
 }
 
 TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackWithItsProgressAndAFinishedOneNever) {
@@ -792,6 +804,15 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_EQ(links[0].Param("uid"), std::to_string(kDefaultEvent));
     EXPECT_EQ(links[1].Param("result"), "0");
     EXPECT_EQ(links[1].Param("uid"), "0");
+
+    // From its finish second on, a link no longer opens the event.
+    const uint32_t finish = Event()->EventData().Fields().finishTime;
+    const uint32_t now = Event()->DatesClock().NowUnix();
+    Clock::Skip(core::FromUnixTimestamp(now) - Event()->DatesClock().Now());
+    Clock::Skip(TimeSpan::FromSeconds(static_cast<double>(finish - now - 1)));
+    EXPECT_TRUE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
+    Clock::Skip(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
 }
 
 TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
