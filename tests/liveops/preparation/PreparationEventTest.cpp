@@ -1205,6 +1205,32 @@ TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAn
 
 // A module record that no copy gives back is made anew and costs no ended event its end, also where the save is from
 // before the ends were kept apart.
+TEST_F(PreparationEventTest, AnEndedEventAheadInTheListNeitherHoldsPointsBackNorPricesALevelAboutToBeLost) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(IsLoaded(kEndedEvent));
+    PreparationEvent& ended = *Event(kEndedEvent);
+    ASSERT_EQ(ended.EventData().State(), State::Finished);
+    // Its balance, as a screen opened over its lose popup would have it.
+    ASSERT_TRUE(ended.Packages().Balance().TrySetBalance());
+    ASSERT_TRUE(ended.IsCurrencyMode());
+    ASSERT_EQ(_type->LiveEvents().front(), &ended) << "it is visited first";
+
+    // A level about to be lost is priced only for running events.
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelPreLose("", 0, 1, std::any());
+    EXPECT_EQ(ended.Currency().LastAnyLevelPreLoseIncome(), 0u);
+
+    // Points pass a won event by, where any-level progress stops at it.
+    ended.EventData().SetFlag(EventFlags::IsWin);
+    PreparationEvent& running = *Event();
+    EventDataController& data = running.EventData();
+    data.SetLevelsMode(data.Fields().balanceIndex, LevelsMode::ScorePoints);
+    running.SetLevelsStrategy();
+    PreparationEventFeatureScorePoints points(*_type, {0});
+    points.LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    EXPECT_EQ(running.EventProgress(), 3);
+}
+
 TEST_F(PreparationEventTest, AModuleRecordLostInEveryCopyLeavesAWonEventWon) {
     ASSERT_TRUE(StartDefaultEvent());
     // One level past the win.
