@@ -536,6 +536,24 @@ TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers)
     EXPECT_FALSE(packages.IsPackageDownloaded(levels, false));
 }
 
+TEST_F(PreparationEventTest, AConfigurationRepeatingTheMetaTouchesNothingAndANewDurationMovesTheFinish) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    EventPersistantData& record = event.EventData().Fields();
+    // A finish off its duration shows whether it is worked out again.
+    record.finishTime += 60;
+    const uint32_t marked = record.finishTime;
+    std::vector<MasterConfigEvent> config = {event.Config()};
+    _type->SetEvents(&config);
+    ASSERT_EQ(Event(), &event);
+    EXPECT_EQ(record.finishTime, marked);
+
+    config[0].meta.durationSec += 3600;
+    _type->SetEvents(&config);
+    EXPECT_EQ(record.finishTime, record.startTime + config[0].meta.durationSec);
+    EXPECT_EQ(event.Duration(), config[0].meta.durationSec);
+}
+
 TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
     ASSERT_TRUE(StartDefaultEvent());
     const MasterConfigEvent config = Event()->Config();
