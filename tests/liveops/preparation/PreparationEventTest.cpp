@@ -281,6 +281,10 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     EXPECT_TRUE(Event()->EventData().IsWin());
+    // The widget plays the win before it shows the completed state.
+    EXPECT_EQ(Event()->GetWidgetState(), EventPreparationWinScreenWidgetState::Active);
+    Event()->EventData().SetNeedWidgetAnimation(false);
+    EXPECT_EQ(Event()->GetWidgetState(), EventPreparationWinScreenWidgetState::Completed);
     WinLevel();
     const auto claims = Sent("lo_reward_claim", kDefaultEvent);
     ASSERT_THAT(claims, SizeIs(1));
@@ -1223,7 +1227,7 @@ TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAn
 
 // A module record that no copy gives back is made anew and costs no ended event its end, also where the save is from
 // before the ends were kept apart.
-TEST_F(PreparationEventTest, AnEndedEventAheadInTheListNeitherHoldsPointsBackNorPricesALevelAboutToBeLost) {
+TEST_F(PreparationEventTest, AnEndedEventShowsItsBannerOnlyIfSeenPricesNoLevelAboutToBeLostAndHoldsNoPointsBack) {
     ASSERT_TRUE(StartDefaultEvent());
     ASSERT_TRUE(IsLoaded(kEndedEvent));
     PreparationEvent& ended = *Event(kEndedEvent);
@@ -1232,6 +1236,11 @@ TEST_F(PreparationEventTest, AnEndedEventAheadInTheListNeitherHoldsPointsBackNor
     ASSERT_TRUE(ended.Packages().Balance().TrySetBalance());
     ASSERT_TRUE(ended.IsCurrencyMode());
     ASSERT_EQ(_type->LiveEvents().front(), &ended) << "it is visited first";
+
+    // Ended, its banner shows only where the player has seen it.
+    EXPECT_FALSE(ended.CanShowBanner());
+    ended.OnShowBanner();
+    EXPECT_TRUE(ended.CanShowBanner());
 
     // A level about to be lost is priced only for running events.
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
