@@ -442,6 +442,7 @@ void PackagesController::DownloadLevels() {
         package = level;
         placed = true;
     }
+    // A list without a Levels entry gets one: the balance is read from the current list, and would find none.
     if (!placed) _data.PackagesCurrent().push_back(level);
     // Only the exact version will do: an older one on disk lacks the balance this configuration expects.
     if (packages->IsPackageDownloaded(&level, true)) {

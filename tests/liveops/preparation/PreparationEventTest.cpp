@@ -281,6 +281,10 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     EXPECT_TRUE(Event()->EventData().IsWin());
+    // The widget plays the win before it shows the completed state.
+    EXPECT_EQ(Event()->GetWidgetState(), EventPreparationWinScreenWidgetState::Active);
+    Event()->EventData().SetNeedWidgetAnimation(false);
+    EXPECT_EQ(Event()->GetWidgetState(), EventPreparationWinScreenWidgetState::Completed);
     WinLevel();
     const auto claims = Sent("lo_reward_claim", kDefaultEvent);
     ASSERT_THAT(claims, SizeIs(1));
@@ -478,6 +482,18 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
     ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Active);
     EXPECT_EQ(Event()->EventProgress(), 2);
+    // The share of every step's progress, as the banner and the widget show it.
+    EXPECT_FLOAT_EQ(Event()->Progress(), 2.f / static_cast<float>(LevelsToWin()));
+
+    // A won one comes back won.
+    while (!Event()->EventData().IsWin()) WinLevel();
+    ASSERT_EQ(Event()->EventData().State(), State::Completed);
+    _type->SetEvents(nullptr);
+    ASSERT_EQ(Event(), nullptr);
+    _type->SetEvents(&back);
+    ASSERT_TRUE(IsPrepared());
+    EXPECT_EQ(Event()->EventData().State(), State::Completed);
+    EXPECT_FLOAT_EQ(Event()->Progress(), 1.f);
 }
 
 TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackWithItsProgressAndAFinishedOneNever) {
@@ -524,6 +540,24 @@ TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers)
     EXPECT_FALSE(packages.IsPackageDownloaded(levels, false));
 }
 
+TEST_F(PreparationEventTest, AConfigurationRepeatingTheMetaTouchesNothingAndANewDurationMovesTheFinish) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    EventPersistantData& record = event.EventData().Fields();
+    // A finish off its duration shows whether it is worked out again.
+    record.finishTime += 60;
+    const uint32_t marked = record.finishTime;
+    std::vector<MasterConfigEvent> config = {event.Config()};
+    _type->SetEvents(&config);
+    ASSERT_EQ(Event(), &event);
+    EXPECT_EQ(record.finishTime, marked);
+
+    config[0].meta.durationSec += 3600;
+    _type->SetEvents(&config);
+    EXPECT_EQ(record.finishTime, record.startTime + config[0].meta.durationSec);
+    EXPECT_EQ(event.Duration(), config[0].meta.durationSec);
+}
+
 TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
     ASSERT_TRUE(StartDefaultEvent());
     const MasterConfigEvent config = Event()->Config();
@@ -538,6 +572,31 @@ TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyFo
     const std::vector<MasterConfigEvent> again = {config};
     _type->SetEvents(&again);
     EXPECT_EQ(Event(), nullptr);
+}
+
+TEST_F(PreparationEventTest, TheEndIsDueFromTheFinishSecondAndTheSilentEndOnlyPastFortyEightHours) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    const uint32_t finish = event.EventData().Fields().finishTime;
+    ASSERT_NE(finish, 0u);
+    // The clock set to a whole second from the finish.
+    const auto at = [&](int64_t offset) {
+        const uint32_t now = event.DatesClock().NowUnix();
+        Clock::Skip(core::FromUnixTimestamp(now) - event.DatesClock().Now());
+        Clock::Skip(TimeSpan::FromSeconds(
+            static_cast<double>(static_cast<int64_t>(finish) + offset - static_cast<int64_t>(now))));
+        return std::pair{event.IsFinishedByTime(), event.IsAutoFinishedByTime()};
+    };
+    constexpr int64_t kTwoDays = 48 * 3600;
+    EXPECT_EQ(at(-1), std::pair(false, false));
+    EXPECT_EQ(at(0), std::pair(true, false));
+    EXPECT_EQ(at(kTwoDays), std::pair(true, false)) << "the silent end needs the time strictly past";
+    EXPECT_EQ(at(kTwoDays + 1), std::pair(true, true));
+    // Without a finish time neither is due, whatever the clock says.
+    event.EventData().Fields().finishTime = 0;
+    EXPECT_FALSE(event.IsFinishedByTime());
+    EXPECT_FALSE(event.IsAutoFinishedByTime());
+    event.EventData().Fields().finishTime = finish;
 }
 
 TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlayerSaw) {
@@ -767,6 +826,15 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_EQ(links[0].Param("uid"), std::to_string(kDefaultEvent));
     EXPECT_EQ(links[1].Param("result"), "0");
     EXPECT_EQ(links[1].Param("uid"), "0");
+
+    // From its finish second on, a link no longer opens the event.
+    const uint32_t finish = Event()->EventData().Fields().finishTime;
+    const uint32_t now = Event()->DatesClock().NowUnix();
+    Clock::Skip(core::FromUnixTimestamp(now) - Event()->DatesClock().Now());
+    Clock::Skip(TimeSpan::FromSeconds(static_cast<double>(finish - now - 1)));
+    EXPECT_TRUE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
+    Clock::Skip(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
 }
 
 TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
@@ -926,6 +994,70 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
         const BalancePaymentItem payment{0, 0, test.value};
         EXPECT_EQ(currency.CalculateIncome(std::any(data), &payment), test.income) << test.value;
     }
+}
+
+TEST_F(PreparationEventTest, AWinningPurchasePaysOnlyWhatTheLastStepsTakeAndKeepsTheRest) {
+    Clock::SetManual(kCurrencyRunning);
+    Start();
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    PreparationEvent& event = *Event(kCurrencyEvent);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    const int32_t from = event.EventProgress();
+    const RewardInfo& last = *event.GetSegmentBalance()->LastReward();
+    ASSERT_LT(from, last.eventProgressTo);
+    size_t passing = 0;
+    for (const RewardInfo& reward : event.GetSegmentBalance()->rewardsInfo) passing += reward.eventProgressTo >= from;
+    ClearEvents();
+
+    // Far more than the steps left need: the purchase stops at the last step's end.
+    constexpr uint32_t kHeld = 100000;
+    event.Currency().SetCurrency(kHeld);
+    const uint32_t needed = static_cast<uint32_t>(last.eventProgressTo - from + 1);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    EXPECT_TRUE(event.EventData().IsWin());
+    EXPECT_EQ(event.EventData().State(), State::Completed);
+    EXPECT_EQ(event.EventProgress(), last.eventProgressTo);
+    EXPECT_EQ(event.Currency().CurrentBalance(), kHeld - needed);
+    const auto stages = Sent("lo_stage_finish", kCurrencyEvent);
+    ASSERT_THAT(stages, SizeIs(passing));
+    EXPECT_EQ(stages.back().Param("stage"), std::to_string(last.index + 1));
+    EXPECT_EQ(stages.back().Param("level_num"), std::to_string(last.eventProgressTo + 1));
+
+    // A won event takes no more progress and spends nothing.
+    EXPECT_EQ(event.ProgressStrategy().AddProgress(5), 0u);
+    EXPECT_EQ(event.Currency().CurrentBalance(), kHeld - needed);
+}
+
+TEST_F(PreparationEventTest, TheFrameworkHearsOfPlayableEventsAndCountsOnlyThoseThatFinished) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(IsLoaded(kDefaultEvent));
+    ASSERT_TRUE(HasEvents());
+    SubControllerProcessor& processor = _type->Processor();
+    const auto playable = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> found;
+        const std::vector<events::EventPlayInfo> infos = processor.GetEventsInfos().value();
+        for (const events::EventPlayInfo& info : infos) {
+            EXPECT_EQ(info.eventTypeId, kEventTypeId);
+            found.emplace_back(info.eventId, info.availableLevels.at(0));
+        }
+        return found;
+    };
+    // Only the running event plays; the ended one, still live for its popup, does not.
+    const auto levels = static_cast<uint32_t>(Event()->GetSegmentBalance()->levels.size());
+    EXPECT_THAT(playable(), ElementsAre(std::pair(kDefaultEvent, levels)));
+    EXPECT_EQ(processor.GetEventsInfos()->at(0).levelsMode, events::EventLevelMode::Self);
+    EXPECT_EQ(processor.GetEventsInfos()->at(0).finishDateUnixSec, Event()->EventData().Fields().finishTime);
+    WinLevel();
+    EXPECT_THAT(playable(), ElementsAre(std::pair(kDefaultEvent, levels - 1)));
+
+    const uint32_t finished = processor.GetFinishedEventsCount(events::EventFinishFilter::All);
+    EXPECT_EQ(processor.GetFinishedEventsCount(events::EventFinishFilter::Win), 0u);
+    // A configuration without them: the finished one ends and still counts, the running one only disappears.
+    const std::vector<MasterConfigEvent> none;
+    _type->SetEvents(&none);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_EQ(processor.GetFinishedEventsCount(events::EventFinishFilter::All), finished);
+    EXPECT_FALSE(processor.GetEventsInfos().has_value()) << "no live event gives nothing, not an empty list";
 }
 
 TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPackage) {
@@ -1095,6 +1227,37 @@ TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAn
 
 // A module record that no copy gives back is made anew and costs no ended event its end, also where the save is from
 // before the ends were kept apart.
+TEST_F(PreparationEventTest, AnEndedEventShowsItsBannerOnlyIfSeenPricesNoLevelAboutToBeLostAndHoldsNoPointsBack) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(IsLoaded(kEndedEvent));
+    PreparationEvent& ended = *Event(kEndedEvent);
+    ASSERT_EQ(ended.EventData().State(), State::Finished);
+    // Its balance, as a screen opened over its lose popup would have it.
+    ASSERT_TRUE(ended.Packages().Balance().TrySetBalance());
+    ASSERT_TRUE(ended.IsCurrencyMode());
+    ASSERT_EQ(_type->LiveEvents().front(), &ended) << "it is visited first";
+
+    // Ended, its banner shows only where the player has seen it.
+    EXPECT_FALSE(ended.CanShowBanner());
+    ended.OnShowBanner();
+    EXPECT_TRUE(ended.CanShowBanner());
+
+    // A level about to be lost is priced only for running events.
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelPreLose("", 0, 1, std::any());
+    EXPECT_EQ(ended.Currency().LastAnyLevelPreLoseIncome(), 0u);
+
+    // Points pass a won event by, where any-level progress stops at it.
+    ended.EventData().SetFlag(EventFlags::IsWin);
+    PreparationEvent& running = *Event();
+    EventDataController& data = running.EventData();
+    data.SetLevelsMode(data.Fields().balanceIndex, LevelsMode::ScorePoints);
+    running.SetLevelsStrategy();
+    PreparationEventFeatureScorePoints points(*_type, {0});
+    points.LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    EXPECT_EQ(running.EventProgress(), 3);
+}
+
 TEST_F(PreparationEventTest, AModuleRecordLostInEveryCopyLeavesAWonEventWon) {
     ASSERT_TRUE(StartDefaultEvent());
     // One level past the win.
