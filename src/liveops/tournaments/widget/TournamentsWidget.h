@@ -53,7 +53,8 @@ private:
 struct TournamentsWidgetContentData : widgets::QuilAbstractWidgetContentData {
     using QuilAbstractWidgetContentData::QuilAbstractWidgetContentData;
 
-    /// The locked look, only while the widget may show Locked or has its unlock to play.
+    /// The locked look, only while the widget may show Locked or has its unlock to play. It brings its own sprite,
+    /// and the locked state builds the kit's locked view itself, so the record needs no view template or sprite getter.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
 };
 
