@@ -14,7 +14,7 @@ namespace veltrix::tournaments {
 class TournamentsGradualLaunchController;
 class TournamentsMaintenanceController;
 
-/// Maintenance as the widget shows it: after the tournament finished, or after the local calibration finished.
+/// The module's maintenance rule for the widget: its notice shows and its button hides.
 bool IsMaintenanceShownOnWidget(const TournamentEvent& tournament);
 
 /// Which look the widget takes, from the tournament, the connection, maintenance and the gradual-launch gate. The
