@@ -136,6 +136,24 @@ TEST_F(TournamentsWidgetTest, MaintenanceAfterTheEndShowsTheTitledNoticeAndHides
     EXPECT_FLOAT_EQ(widget.WidgetContent()->GetContentHeight(), plain + active->_emptySpaceBetweenContents + notice);
 }
 
+// A server on a break that sends no boards: the widget says so rather than offering a board that is not there.
+TEST_F(TournamentsWidgetTest, MaintenanceWithoutBoardsShowsTheNoticeAndHidesTheButton) {
+    Start();
+    TournamentEvent& tournament = Calibrated();
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Active);
+    ASSERT_TRUE(widget.WidgetButton().IsActive());
+
+    _controller->Maintenance()->SetMaintenanceState(true);
+    tournament.Leaderboards->clear();
+    ASSERT_EQ(tournament.State, TournamentState::Active);
+    _controller->TournamentUpdated.Raise();
+    RunFrames(2);
+    ASSERT_EQ(StateOf(widget), Id::Active);
+    EXPECT_THAT(ShownTexts(widget), testing::Contains(std::string("Tournament on a break")));
+    EXPECT_FALSE(widget.WidgetButton().IsActive());
+}
+
 // A widget left on a win screen may outlive the module that made it: its states then read the settings' defaults.
 TEST_F(TournamentsWidgetTest, TheStatesReadTheirTextsWhenNoModuleIsThere) {
     Start();

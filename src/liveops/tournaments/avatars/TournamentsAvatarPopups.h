@@ -80,6 +80,8 @@ protected:
     }
 };
 
+/// The avatar, localization and clock services are the module's own, which the popup takes from the module root
+/// rather than carrying them here.
 struct TournamentsAvatarsPromotionPopupSettings {
     bool OverrideSorting = false;
     int32_t SortingOrder = 0;

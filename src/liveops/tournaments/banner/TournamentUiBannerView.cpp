@@ -153,6 +153,7 @@ void TournamentUiBannerView::SetState() {
 
 void TournamentUiBannerView::ConfigureTimer() {
     const TournamentEvent* tournament = Current();
+    // A completed banner counts nothing down, also when the event ended before its finish time.
     if (tournament && ServerNow() < tournament->FinishDate && _currentBannerState != State::Completed) {
         _timer->StartTimer(Optimize::ConvertFromUnixTimestamp(tournament->FinishDate), true);
     } else {

@@ -368,6 +368,7 @@ void LeaderboardPlayerEntryView::SetScore(int32_t current, int32_t max) {
     _manualScore = current;
     _manualScoreMax = max;
     localization::ShowText(_score, PlayerEntryConfig::FormatScore(current));
+    // Room for the wider of the two, so that a score that counts down never runs into the parts beside it.
     UpdateLayout(PlayerEntryConfig::FormatScore(std::max(current, max)));
 }
 

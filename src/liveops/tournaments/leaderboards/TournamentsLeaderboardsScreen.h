@@ -257,6 +257,8 @@ public:
                                                                TournamentsLeaderboardScreenSettings settings);
 
 protected:
+    // No income-modifier badge is made on show: no modifier in the game has a badge look yet, so the list that it
+    // would take the first of is always empty and the view's badge slot stays free.
     void OnBackButtonLogic() override;
     void OnPlayButton(Node* rect) override;
 };

@@ -260,6 +260,7 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetLo
     const TournamentsPromoWidgetScriptable* promo = PromoScriptable();
     if (!tournament || !Templates.BaseWidgetTemplate || !Templates.PromoWidgetContentTemplate || !promo) return nullptr;
     const bool passed = HasFlag(*tournament, TournamentFlags::GradualConditionsPassed);
+    // The kit's promo content draws the locked look for a Locked or UnlockAnimation type, so no separate template.
     auto content = CreatePromoFace(*tournament, *promo);
     content->type = passed ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
     content->lockedStateData = CreateLockedStateContentData(*tournament, passed);

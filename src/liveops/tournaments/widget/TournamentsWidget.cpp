@@ -33,19 +33,16 @@ bool IsOnMaintenance() {
     return controller && controller->Maintenance() && controller->Maintenance()->IsOnMaintenance();
 }
 
-bool IsOnMaintenanceAfterLocalCalibrationFinished(const TournamentEvent& tournament) {
-    return IsOnMaintenance() && tournament.CalibrationGamesLeft != 0 && tournament.GetLocalCalibrationGamesLeft() == 0;
-}
-
-bool IsOnMaintenanceAfterFinishedTournament(const TournamentEvent& tournament) {
-    return IsOnMaintenance() && tournament.State == TournamentState::Finished;
+const TournamentsMaintenanceController* Maintenance() {
+    const TournamentsController* controller = Root();
+    return controller ? controller->Maintenance() : nullptr;
 }
 
 }  // namespace
 
 bool IsMaintenanceShownOnWidget(const TournamentEvent& tournament) {
-    return IsOnMaintenanceAfterFinishedTournament(tournament) ||
-           IsOnMaintenanceAfterLocalCalibrationFinished(tournament);
+    const TournamentsMaintenanceController* maintenance = Maintenance();
+    return maintenance && maintenance->ShouldShowMaintenanceStateOnWidget(tournament);
 }
 
 // ---- WidgetStateResolver -----------------------------------------------------------------------------------------
@@ -69,7 +66,12 @@ TournamentsWidgetStateId WidgetStateResolver::GetUnlockedWidgetState(const Tourn
 
 TournamentsWidgetStateId WidgetStateResolver::GetWaitingUpdateState(const TournamentEvent& tournament,
                                                                     OptionalId current) {
-    if (IsMaintenanceShownOnWidget(tournament)) return Id::Active;
+    // Only these two wait for the server's answer in the Active look; a missing board list is not one of them.
+    const TournamentsMaintenanceController* maintenance = Maintenance();
+    if (maintenance && (maintenance->IsOnMaintenanceAfterLocalCalibrationFinished(tournament) ||
+                        maintenance->IsOnMaintenanceAfterFinishedTournament(tournament))) {
+        return Id::Active;
+    }
     if (!tournament.IsCalibrated()) return Id::Calibration;
     if (IsOnMaintenance()) return Id::Active;
     // A loading phase that ended without an answer. Before any look, a result that is still uploading is loading,

@@ -14,7 +14,7 @@ namespace veltrix::tournaments {
 class TournamentsGradualLaunchController;
 class TournamentsMaintenanceController;
 
-/// Maintenance as the widget shows it: after the tournament finished, or after the local calibration finished.
+/// The module's maintenance rule for the widget: its notice shows and its button hides.
 bool IsMaintenanceShownOnWidget(const TournamentEvent& tournament);
 
 /// Which look the widget takes, from the tournament, the connection, maintenance and the gradual-launch gate. The
@@ -53,7 +53,8 @@ private:
 struct TournamentsWidgetContentData : widgets::QuilAbstractWidgetContentData {
     using QuilAbstractWidgetContentData::QuilAbstractWidgetContentData;
 
-    /// The locked look, only while the widget may show Locked or has its unlock to play.
+    /// The locked look, only while the widget may show Locked or has its unlock to play. It brings its own sprite,
+    /// and the locked state builds the kit's locked view itself, so the record needs no view template or sprite getter.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
 };
 
