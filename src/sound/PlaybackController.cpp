@@ -56,6 +56,8 @@ Playback& State() {
     return Engine::State<Playback>();
 }
 
+/// An unknown id still plays nothing and calls nobody back; it is only logged, since a cue the game names should
+/// be defined.
 template <class Definition>
 const Definition* FindOrReport(const std::map<std::string, const Definition*>& table, const SoundId& id) {
     if (const auto found = table.find(id.text); found != table.end()) return found->second;

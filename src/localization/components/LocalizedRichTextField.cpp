@@ -19,6 +19,7 @@ void LocalizedRichTextField::UpdateTextValue() {
     if (needArabicScaleInverse) UpdateMirror();
     if (IsArabic() && needFixLinesOrder) {
         _arabicTextWithoutBreaks = _textField->Text();
+        // Cleared as well as set: a fix owed by an earlier text must not run again over this one's lines.
         _hasDelayedLinesOrderFix = GetNode()->Width() <= kRectTransformSizeDelta;
         if (!_hasDelayedLinesOrderFix) FixArabicLinesOrder();
     }

@@ -11,6 +11,8 @@ struct CurrentController {
     Ref<LocalizationControllerBase> instance;
 };
 
+// The caller still gets the empty text. The miss is only logged, because every key that the game names should
+// exist; a key that may be absent is asked for with `TryGetValue`, which logs nothing.
 std::string OrReportMissing(std::optional<std::string> value, const StringKey& key) {
     if (!value && !key.text.empty()) Problems::ReportMissing("string", key.text);
     return std::move(value).value_or("");

@@ -26,6 +26,8 @@ bool RichFontsProvider::IsSameFonts(const std::string& code1, const std::string&
 
 RichFontFilePtr RichFontsProvider::GetFontFile(const RichFontFileMeta& requiredMeta) {
     if (!requiredMeta.isDynamic && _providerExternal.IsFontDownloaded(requiredMeta)) {
+        // A bundle that fails to load has been dropped and reported; the built-in file then serves, so that
+        // texts keep a font until the next download instead of losing theirs.
         if (RichFontFilePtr downloaded = _providerExternal.GetFontFile(requiredMeta)) return downloaded;
     }
     return requiredMeta.fontFileReference ? requiredMeta.fontFileReference() : nullptr;

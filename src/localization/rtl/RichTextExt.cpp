@@ -25,6 +25,8 @@ std::vector<TextLine> WrappedLinesReversed(const Label& label, std::string_view 
 
 }  // namespace
 
+// Both fixes leave a label with its right-to-left flag alone: it orders its own lines, so reversing them again
+// would undo that.
 bool RichTextExt::FixArabicLines(Label* textField, bool isFixArabic, std::string text) {
     if (!isFixArabic || !textField || textField->Style().rightToLeft) return false;
     if (text.empty()) text = textField->Text();
