@@ -16,6 +16,12 @@ struct Note {
     static constexpr auto Schema = Record<1>("Note", Field<1>(&Note::text));
 };
 
+struct Tally {
+    uint32_t value = 0;
+
+    static constexpr auto Schema = Record<1>("Tally", Field<1>(&Tally::value));
+};
+
 /// Shows in the record which hooks it went through.
 class NoteWrapper final : public LazyDataWrapper<Note> {
 public:
@@ -174,6 +180,14 @@ TEST_F(DataWrapper, ACopyWithoutASealIsReadWhenItIsAWholeContainer) {
     EXPECT_EQ(Make()->Data().text, "sealed, validated");
     core::File::Delete(_path + "_back01");
     EXPECT_EQ(Make()->Data().text, "old, validated") << "a bare copy stays readable beside sealed ones";
+    EXPECT_EQ(TakeFailureReasons(), Strings());
+
+    // A bare record may end in a number whose bytes are the mark; it is still whole, and no seal of it can hold.
+    constexpr uint32_t kLooksLikeTheMark = 0x435243FF;
+    Wipe();
+    PlantBare("00", SerializeContainer(Tally{7}));
+    PlantBare("01", SerializeContainer(Tally{kLooksLikeTheMark}));
+    EXPECT_EQ(Make<LazyDataWrapper<Tally>>()->Data().value, kLooksLikeTheMark);
     EXPECT_EQ(TakeFailureReasons(), Strings());
 }
 

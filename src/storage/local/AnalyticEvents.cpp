@@ -127,6 +127,7 @@ std::string AnalyticEvents::JoinRelativePaths(const std::vector<std::string>& pa
 
 std::string AnalyticEvents::ValidateMessage(const std::string& message) {
     const std::string masked = ReplaceAll(message, _persistentDataPath, "_persistentDataPath");
+    // Counted in characters, so that no character is cut in two.
     return IsLengthLimitEnabled() ? Truncate(masked, kDefaultLengthLimit) : masked;
 }
 

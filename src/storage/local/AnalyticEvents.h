@@ -45,6 +45,7 @@ private:
 
     const std::string _persistentDataPath;
     Disk _disk;
+    // The game builds one storage for the run, so these hold for the run; each test's storage starts afresh.
     bool _outOfDiskSpaceEventSent = false;
     std::atomic<int> _incorrectNamingSentCount = 0;
     /// Settled for the run once the remote configuration has loaded.

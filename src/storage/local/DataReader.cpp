@@ -56,6 +56,8 @@ bool DataReader::Restore(const ReadResult& rejected, const Accept& accept) const
     return ReadFromBackups(rejected, accept, older);
 }
 
+// No wait before each older copy: the caller has waited for the path's queue, or runs inside it, and on the main
+// thread nothing can be queued for the path while the walk goes on.
 bool DataReader::ReadFromBackups(const ReadResult& mainResult, const Accept& accept, ReadResult& last) const {
     last = mainResult;
     while (last.backups.HasUnchecked()) {

@@ -103,6 +103,7 @@ WriteResult IO::FinishWrite(WriteResult result, size_t size) {
 bool IO::IsExists(const std::string& fullPath) {
     const auto path = PathData::TryCreate(fullPath);
     if (!path) return false;
+    // A write still queued may make the first copy; a wrapper asking now must not take the file for missing.
     WaitQueueSync(fullPath);
     return !Backups(*path, _saveFilesCount, _analytic).IsEmpty();
 }

@@ -33,6 +33,7 @@ std::string DescribeFiles(const std::string& dataFolder) {
     std::string otherFiles;
     for (const std::string& file : core::Directory::GetFiles(dataFolder, core::SearchOption::AllDirectories)) {
         if (Backups::LooksLikeCopy(file)) {
+            // By the last "_back": a record's own name may hold the word too.
             records.insert(file.substr(0, file.rfind(kBackupPostfix)));
         } else {
             otherFiles += fmt::format("\n - {}\n", core::Path::GetFileName(file));

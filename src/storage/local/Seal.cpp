@@ -32,14 +32,16 @@ Bytes Seal(std::string_view recordName, ByteView record) {
 }
 
 std::optional<size_t> Unseal(std::string_view recordName, ByteView copy) {
-    if (copy.size() < kSealSize || !std::ranges::equal(copy.last(kMark.size()), kMark)) {
+    const auto bare = [&]() -> std::optional<size_t> {
         if (detail::IsWholeContainer(copy)) return copy.size();
         return std::nullopt;
-    }
+    };
+    if (copy.size() < kSealSize || !std::ranges::equal(copy.last(kMark.size()), kMark)) return bare();
     const size_t length = copy.size() - kSealSize;
     uint32_t stored = 0;
     for (size_t i = 0; i < kSumSize; ++i) stored |= uint32_t{copy[length + i]} << (8 * i);
-    if (stored != Sum(recordName, copy.first(length))) return std::nullopt;
+    // A bare record whose last number happens to be the mark is whole with the mark counted in; a sealed one is not.
+    if (stored != Sum(recordName, copy.first(length))) return bare();
     return length;
 }
 

@@ -20,8 +20,8 @@ inline constexpr size_t kSealSize = 8;
 Bytes Seal(std::string_view recordName, ByteView record);
 
 /// How many of the copy's bytes are the record's, or nothing for a copy that is not as it was written. A copy without
-/// the mark comes from a version that wrote none; such a version wrote the container alone, so it is taken when it
-/// ends where its own header says.
+/// the mark, or whose seal does not hold, may come from a version that wrote none; such a version wrote the container
+/// alone, so it is taken when it ends where its own header says.
 std::optional<size_t> Unseal(std::string_view recordName, ByteView copy);
 
 }  // namespace veltrix::storage

@@ -108,6 +108,8 @@ bool ReadContainer(const RecordCodec& root, ByteView bytes, void* record, Genera
             fmt::format("{}GeneratedContainer. DeserializeContent. wrong marker. has: {}, wait: {}", root.Name(),
                         marker, root.ClassId()));
     }
+    // Only a missing root is forgiven. A nested value without its record still has its bytes in the content, so
+    // reading on without it would take everything after it out of step: that fails in both generations.
     if (generation == Generation::V1 && !reader.FindClass(root.ClassId())) return false;
     root.Read(reader, record);
     return true;
