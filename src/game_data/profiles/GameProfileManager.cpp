@@ -62,6 +62,8 @@ void GameProfileManager::SaveData() {
 }
 
 void GameProfileManager::ClearAllUserData(Action onDone) {
+    // The engine keeps no cache of downloaded assets to empty here: downloads live in the asset service's own cache,
+    // which holds nothing of the player's.
     _wrapper->Delete();
     onDone();
 }

@@ -45,6 +45,7 @@ int32_t CoinsRewardProvider::RewardAmount() const {
 }
 
 int32_t CoinsRewardProvider::LevelFrom() const {
+    // With no core level won yet the bar starts empty rather than below it.
     return static_cast<int32_t>(std::max<int64_t>(LevelsCompleted() - 1, 0) % LevelsCountForReward());
 }
 

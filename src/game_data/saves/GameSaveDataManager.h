@@ -63,6 +63,7 @@ public:
 
     void SpendMove();
     void WrongMove();
+    /// A null board is ignored: a save without its level could not be written.
     void MoveComplete(std::shared_ptr<levels::LevelData> model, bool serializeData = true);
     void Hint(std::shared_ptr<levels::LevelData> model);
     void EraserUsed() { Increment(Data().erasersUsed); }

@@ -27,6 +27,7 @@ std::string GameSaveRegistry::GetLevelSaveKey(GameMode mode, const std::string& 
         case GameMode::DailyChallenge: return "gamesave/dailychallenge/" + Confine(levelId);
         case GameMode::CorePreparation: return "gamesave/corepreparation/" + Confine(levelId);
         case GameMode::CorePostcards: return "gamesave/corepostcards/" + Confine(levelId);
+        // Map event levels are resumed like those of the other per-level modes.
         case GameMode::CoreMapsSimple: return "gamesave/coremapssimple/" + Confine(levelId);
         default: throw std::invalid_argument("Unknown or unsupported GameMode value: " + EnumName(mode));
     }
