@@ -8,6 +8,7 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/data/PreferencesDataProvider.h"
 #include "core/files/File.h"
+#include "core/files/Path.h"
 #include "core/hashing/CrcCalculator.h"
 #include "core/json/JsonProvider.h"
 #include "core/textures/PVRImage.h"
@@ -898,6 +899,33 @@ TEST_F(DailyChallengeTest, ResettingKeepsCompletedDaysAndClearingTakesEveryPack)
     for (const uint32_t id : ids) EXPECT_THAT(left, Not(Contains(std::to_string(id))));
     EXPECT_THAT(left, Not(Contains(HasSubstr("CacheManagerData"))));
     EXPECT_THAT(left, Not(Contains(HasSubstr("ResourcesManagerData"))));
+}
+
+TEST_F(DailyChallengeTest, APackThatCannotBeClearedIsReportedAndTheOthersStillGo) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    std::vector<uint32_t> ids;
+    for (const auto& [id, file] : controller.DataController()->CacheManagerDataWrapper().Data().CachedFiles) {
+        ids.push_back(id);
+    }
+    ASSERT_GE(ids.size(), 2u);
+    // The largest id is no other's prefix, so the fault holds that one file alone.
+    std::ranges::sort(ids, std::greater());
+    Stop();
+    const std::string locked = core::Path::Combine(PackFolder(), std::to_string(ids.front()));
+    ClearEvents();
+    {
+        test::FileFault fault({.operation = core::FileOperation::Delete, .pathContains = locked, .errorCode = EACCES});
+        EXPECT_NO_THROW(DailyChallengeController::ClearCacheManagerData(test::StorageFixture::Storage(), *_settings));
+    }
+    const std::vector<desktop::AnalyticsEvent> errors = Events("dc_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Param("type"), "os");
+    EXPECT_THAT(errors[0].Param("message"), StartsWith("4:" + locked.substr(0, 8)));
+    const std::vector<std::string> left = test::StorageFixture::FileNames(PackFolder());
+    EXPECT_THAT(left, Contains(std::to_string(ids.front())));
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_THAT(left, Not(Contains(std::to_string(ids[i])))) << ids[i];
+    EXPECT_THAT(left, Not(Contains(HasSubstr("CacheManagerData"))));
 }
 
 TEST(DailyChallengeResourceManagerTest, AWindowsMonthsAreMatchedWhateverTheYear) {

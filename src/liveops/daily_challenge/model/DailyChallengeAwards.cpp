@@ -53,6 +53,7 @@ void DailyChallengeAwardsManager::AddAwardsToAwardModule(
         claims.push_back(GetClaimAwardModel(month->second, content));
         values.push_back(CupValues(content.AwardId, month->second));
     }
+    // No month with progress has a cup yet: nothing to claim, so the awards' saved state is not written again.
     if (claims.empty()) return;
     _awardsManager.ClaimAwards(claims, true);
     _awardsManager.SetChallengeAwardsValues(values);

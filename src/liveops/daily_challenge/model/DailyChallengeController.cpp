@@ -8,6 +8,7 @@
 #include "core/runtime/RoutineManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeKey.h"
 #include "engine/scene/Screen.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/banners/DailyChallengeBanners.h"
@@ -216,20 +217,28 @@ void DailyChallengeController::ResetProgressForAllIncompleteDays() {
 
 void DailyChallengeController::ClearCacheManagerData(storage::LocalStorage& storage,
                                                      const DailyChallengeSettings& settings) {
-    std::string path;
+    const auto report = [](std::string_view path, const std::exception& error) {
+        DailyChallengeAnalytics::DailyChallengeError(
+            ErrorCode::DeleteFile, fmt::format("{}::{}", path, TypeKey::OfObject(error).Name()), ErrorType::os);
+        Log::Warning(fmt::format("[dc] cannot clear the cache: {}", error.what()));
+    };
     try {
         DailyChallengeDataProvider provider(settings, storage);
         const DailyChallengeCacheManagerDataModel cache = provider.CacheManagerDataWrapper().Data();
         provider.BackendDataWrapper().Delete();
         provider.CacheManagerDataWrapper().Delete();
+        // Each pack on its own: one that cannot go must not keep the rest on disk.
         for (const auto& [id, file] : cache.CachedFiles) {
-            path = core::Path::Combine(DailyChallengeDataProvider::CacheResourcesPath(), std::to_string(id));
-            if (core::File::Exists(path)) core::File::Delete(path);
+            const std::string path =
+                core::Path::Combine(DailyChallengeDataProvider::CacheResourcesPath(), std::to_string(id));
+            try {
+                if (core::File::Exists(path)) core::File::Delete(path);
+            } catch (const std::exception& error) {
+                report(path, error);
+            }
         }
     } catch (const std::exception& error) {
-        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile,
-                                                     fmt::format("{}::{}", path, typeid(error).name()), ErrorType::os);
-        Log::Warning(fmt::format("[dc] cannot clear the cache: {}", error.what()));
+        report("", error);
     }
 }
 

@@ -68,12 +68,14 @@ float DailyChallengeDataController::GetProgressForDay(DateTime date) {
 void DailyChallengeDataController::UpdateProgressForDay(DateTime date, float progress) {
     date = date.Date();
     if (date > DailyChallengeTimeManager::Today()) return;
+    // The calendar makes every month it shows; a report for another one makes its month rather than failing.
     DailyChallengeMonthDataModel& month = GetProgressForMonth(date);
     float& stored = month.Days.at(date.Day() - 1);
     if (std::abs(1 - stored) <= constants::kEpsilon) return;
     progress = std::clamp(progress, 0.0f, 1.0f);
     if (std::abs(stored - progress) <= constants::kEpsilon) return;
     stored = progress;
+    // A day within epsilon of 1 counts as done everywhere else, so it must not hold its month back here either.
     if (IsCompletedProgress(progress) && !month.IsCompletedMonth &&
         std::ranges::all_of(month.Days, [](float day) { return day >= 1 - constants::kEpsilon; })) {
         month.IsCompletedMonth = true;
