@@ -1,5 +1,8 @@
 #include "liveops/tournaments/TournamentsAwards.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/ClaimAwardModel.h"
 #include "liveops/awards/models/LegacyModels.h"
@@ -94,6 +97,15 @@ void TournamentsNicknameProvider::OnChangeNicknameButtonClicked() {
 
 // ---- TournamentsModifiersApplier ---------------------------------------------------------------------------------
 
+namespace {
+
+/// The modified amount as a score, held at the int maximum: past it the score would turn negative.
+int32_t ToScore(uint32_t amount) {
+    return static_cast<int32_t>(std::min<uint32_t>(amount, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 std::optional<events::ModifierApplyResult> TournamentsModifiersApplier::Modified(int32_t score,
                                                                                  const core::QuilId& moduleId) const {
     if (!_canCountExtraScores || !_modifierController || score < 0) return std::nullopt;
@@ -103,13 +115,13 @@ std::optional<events::ModifierApplyResult> TournamentsModifiersApplier::Modified
 
 int32_t TournamentsModifiersApplier::CalculateScore(int32_t score, const core::QuilId& moduleId) const {
     const std::optional<events::ModifierApplyResult> result = Modified(score, moduleId);
-    return result ? static_cast<int32_t>(result->resultAmount) : score;
+    return result ? ToScore(result->resultAmount) : score;
 }
 
 int32_t TournamentsModifiersApplier::ApplyScore(int32_t score, const core::QuilId& moduleId) {
     std::optional<events::ModifierApplyResult> result = Modified(score, moduleId);
     _lastInitial = score;
-    _lastModified = result ? static_cast<int32_t>(result->resultAmount) : score;
+    _lastModified = result ? ToScore(result->resultAmount) : score;
     if (result) _lastWalletModifiers = std::move(result->modifierDataList);
     return _lastModified;
 }

@@ -60,12 +60,39 @@ TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItA
     other.personal.Reach();
     EXPECT_FALSE(disposed.IsReached());
     EXPECT_EQ(disposed.GetConditionCount(0), std::make_tuple(0u, 0u, 0u));
-    // Its conditions existed, but with the gate gone none is active any more.
-    EXPECT_FALSE(disposed.HasActiveConditions());
+    // Disposing stops the reports, not the personal controller's list.
+    EXPECT_TRUE(disposed.HasActiveConditions());
     // The same event again changes nothing: it stays disposed.
     disposed.Start(3);
     EXPECT_EQ(other.asked, 1);
     EXPECT_FALSE(disposed.IsReached());
+}
+
+TEST(TournamentsGradualLaunchTest, ActiveConditionsAreAnyInTheListWhateverTheirTarget) {
+    struct Case {
+        const char* name;
+        std::vector<events::GradualConditionsProgress> conditions;
+        bool active;
+    };
+    const std::vector<Case> cases = {
+        {"a first target of 0", {{.conditionId = 4, .currentValue = 0, .targetValue = 0}}, true},
+        {"a second condition after it",
+         {{.conditionId = 4, .currentValue = 0, .targetValue = 0},
+          {.conditionId = 5, .currentValue = 1, .targetValue = 3}},
+         true},
+        {"an empty list", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGradual service;
+        service.personal.conditions = c.conditions;
+        TournamentsGradualLaunchController gradual(&service);
+        EXPECT_FALSE(gradual.HasActiveConditions());
+        gradual.Start(2);
+        EXPECT_EQ(gradual.HasActiveConditions(), c.active);
+        gradual.Dispose();
+        EXPECT_EQ(gradual.HasActiveConditions(), c.active);
+    }
 }
 
 class TournamentsGradualPopupTest : public test_support::TournamentsModuleFixture {};

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "liveops/tournaments/TournamentsAwards.h"
@@ -40,6 +42,18 @@ TEST(TournamentsModifiersTest, ModifiersRaiseTheScoreInOrderOnlyWhenExtraScoresC
         EXPECT_EQ(plain.GetLastEarnedScore(), std::pair(10, 10));
         EXPECT_TRUE(plain.GetWalletModifiersData().empty());
     }
+}
+
+TEST(TournamentsModifiersTest, AScorePastTheIntMaximumIsHeldThere) {
+    FakeModifiers service;
+    service.modifiers = {{.id = {1, 1, 1}, .type = events::ModifierType::Multiplication, .value = 2}};
+    TournamentsModifiersApplier applier(&service, true);
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(applier.CalculateScore(2'000'000'000, service.tournament), kMax);
+    EXPECT_EQ(applier.ApplyScore(2'000'000'000, service.tournament), kMax);
+    EXPECT_EQ(applier.GetLastEarnedScore(), std::pair(2'000'000'000, kMax));
+    // Just under the bound it passes as it is.
+    EXPECT_EQ(applier.ApplyScore(kMax / 2, service.tournament), kMax - 1);
 }
 
 }  // namespace

@@ -40,9 +40,12 @@ void CommonEventGradualLaunch::UnlockReached() {
     OnReached.Raise();
 }
 
+std::vector<GradualConditionsProgress> CommonEventGradualLaunch::GetCurrentConditions() const {
+    return _personal ? _personal->GetCurrentConditions() : std::vector<GradualConditionsProgress>();
+}
+
 std::tuple<uint32_t, uint32_t, uint32_t> CommonEventGradualLaunch::GetConditionCount(uint32_t index) const {
-    if (!_personal) return {0, 0, 0};
-    const std::vector<GradualConditionsProgress> conditions = _personal->GetCurrentConditions();
+    const std::vector<GradualConditionsProgress> conditions = GetCurrentConditions();
     if (index >= conditions.size()) return {0, 0, 0};
     const GradualConditionsProgress& condition = conditions[index];
     return {condition.conditionId, condition.targetValue, condition.currentValue};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "liveops/events/gradual/IGradualController.h"
@@ -18,6 +19,8 @@ public:
     void Start();
     /// (condition id, target, current) of the unlock condition at that place, or zeros.
     std::tuple<uint32_t, uint32_t, uint32_t> GetConditionCount(uint32_t index) const;
+    /// The personal controller's current conditions; empty without one.
+    std::vector<GradualConditionsProgress> GetCurrentConditions() const;
 
     bool IsBannerCanShow() const { return _isBannerCanShow; }
     bool IsReached() const { return _isReached; }

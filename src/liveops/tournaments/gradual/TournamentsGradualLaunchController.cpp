@@ -46,16 +46,23 @@ void TournamentsGradualLaunchController::ReplaceService(events::IGradualControll
     _started = false;
 }
 
+const events::CommonEventGradualLaunch* TournamentsGradualLaunchController::LiveGate() const {
+    return _disposed ? nullptr : _gate.get();
+}
+
 bool TournamentsGradualLaunchController::IsConditionsExist() const {
-    return _gate ? _gate->IsConditionsExist() : _conditionsExisted;
+    const events::CommonEventGradualLaunch* gate = LiveGate();
+    return gate ? gate->IsConditionsExist() : _conditionsExisted;
 }
 
 bool TournamentsGradualLaunchController::IsBannerCanShow() const {
-    return !IsConditionsExist() || _bannerUnlocked || (_gate && _gate->IsBannerCanShow());
+    const events::CommonEventGradualLaunch* gate = LiveGate();
+    return !IsConditionsExist() || _bannerUnlocked || (gate && gate->IsBannerCanShow());
 }
 
 bool TournamentsGradualLaunchController::IsReached() const {
-    return !IsConditionsExist() || _unlocked || (_gate && _gate->IsReached());
+    const events::CommonEventGradualLaunch* gate = LiveGate();
+    return !IsConditionsExist() || _unlocked || (gate && gate->IsReached());
 }
 
 void TournamentsGradualLaunchController::OnBannerShowConditionReached() {
@@ -73,7 +80,9 @@ void TournamentsGradualLaunchController::UnlockWithoutGradualSettings() {
 }
 
 bool TournamentsGradualLaunchController::HasActiveConditions() const {
-    return IsConditionsExist() && std::get<1>(GetConditionCount(0)) != 0;
+    // Asks the list itself: a first condition with a target of 0 is still a condition, and a disposed
+    // controller still holds its personal controller.
+    return _gate && !_gate->GetCurrentConditions().empty();
 }
 
 std::tuple<uint32_t, uint32_t, uint32_t> TournamentsGradualLaunchController::GetConditionCount(int index) const {
@@ -82,12 +91,15 @@ std::tuple<uint32_t, uint32_t, uint32_t> TournamentsGradualLaunchController::Get
 }
 
 void TournamentsGradualLaunchController::Dispose() {
-    // The flags stay as they were; the gate, which would follow the service, goes.
+    // The flags stay as they were, while the gate stays for its condition list but is no longer heard.
     _conditionsExisted = IsConditionsExist();
     _bannerUnlocked = IsBannerCanShow();
     _unlocked = IsReached();
-    _gate.reset();
     _disposed = true;
+    if (_gate) {
+        _gate->OnBannerCanShow.UnsubscribeAll(this);
+        _gate->OnReached.UnsubscribeAll(this);
+    }
     OnReached.Clear();
     OnBannerCanShow.Clear();
 }

@@ -38,6 +38,7 @@ public:
     void ReplaceService(events::IGradualController* service);
     /// Opens both gates, for a bundle that has no gradual-launch settings.
     void UnlockWithoutGradualSettings();
+    /// A personal controller is held and its current condition list is not empty.
     bool HasActiveConditions() const;
     /// (condition id, target, current) of that condition; zeros for an index outside the list.
     std::tuple<uint32_t, uint32_t, uint32_t> GetConditionCount(int index) const;
@@ -54,6 +55,8 @@ public:
     Event<> OnBannerCanShow;
 
 private:
+    /// The gate while it is still followed; none once disposed.
+    const events::CommonEventGradualLaunch* LiveGate() const;
     void OnBannerShowConditionReached();
     void OnEventUnlockConditionsReached();
 
