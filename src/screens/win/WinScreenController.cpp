@@ -162,6 +162,8 @@ void WinScreenController::ProceedAfterInter() {
         PromoPlacement::WinScreen, {this, &WinScreenController::AnimateAfterInter});
 }
 
+// No check that the view still exists, here or on a theme change: the view and this controller share a node, and
+// every handler is bound to the controller, so none can run once the view is gone.
 void WinScreenController::AnimateAfterInter() {
     if (std::exchange(_isAfterInterAnimated, true)) return;
     const float duration = _view->AnimateAfterInter();
