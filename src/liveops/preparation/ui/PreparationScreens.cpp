@@ -78,6 +78,8 @@ public:
         }
     }
 
+    /// The game's modifier controller is built with no badge source, so the play button never carries a badge; a
+    /// badge source would be asked here, through the controller's modifier controller.
     std::optional<ui::Element> GetModifierBadge() override { return std::nullopt; }
 
 private:

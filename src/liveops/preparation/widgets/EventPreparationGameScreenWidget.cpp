@@ -509,6 +509,7 @@ bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComp
         kEventTypeId, event.EventId(),
         size,         [this](uint32_t eventId, int32_t value) { return MessageText(eventId, value); },
         icon,         bubbles->Width() - 2 * _messagePadding};
+    // Without its card the bubble's icon has nowhere to fly, so a card that fails ends the show as a bubble would.
     if (!_content->Init(cardData)) {
         Destroy(_content->GetNode());
         _content = nullptr;

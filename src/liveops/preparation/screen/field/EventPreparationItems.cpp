@@ -124,6 +124,7 @@ void EventPreparationItem::SetMaterial(MaterialPtr material) {
 
 std::pair<Vec2, Vec2> EventPreparationItem::GetScalesForAnimations() const {
     const Vec2 size = ImageRect()->Size();
+    // An item not laid out yet, or one without a picture, has no size: a floor of one unit keeps the scales finite.
     const float shorter = std::max(std::min(size.x, size.y), 1.0f);
     const float up = 1 + Constants::Animation::ItemAdditionalSize1 / shorter;
     const float down = 1 + Constants::Animation::ItemAdditionalSize2 / shorter;

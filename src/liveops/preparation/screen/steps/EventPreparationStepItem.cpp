@@ -321,6 +321,7 @@ void EventPreparationStepItem::Configure(uint32_t eventId, std::optional<EventPr
 void EventPreparationStepItem::InitializeByEventId(uint32_t eventId) {
     if (_isInitializedByEventId) return;
     _isInitializedByEventId = true;
+    // The item shows numbers only, so it has no translated labels to bind: its theme is all it takes from the event.
     _eventId = eventId;
     if (_themedColors) {
         _themedColors->Initialize(Constants::Common::EventTypeId, eventId);
