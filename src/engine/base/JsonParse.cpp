@@ -37,9 +37,10 @@ public:
     bool end_array() { return Close(); }
 
     bool key(String& name) {
-        if (IsSkipping()) return true;
+        if (IsSkipping(Depth())) return true;
         if (_watch) _watch(Depth(), name);
-        _slot = &(*_open.back())[name];
+        // The member is made with its value, so that a value passed over leaves no name behind.
+        _key = std::move(name);
         return true;
     }
 
@@ -58,10 +59,11 @@ public:
 private:
     int Depth() const { return static_cast<int>(_open.size()); }
 
-    /// A value too deep is refused, or it and all inside it are passed over.
-    bool IsSkipping() {
+    /// A value too deep is refused, or it and all inside it are passed over. `depth` counts the objects and arrays
+    /// that the value makes or lies in: a container opened now is one more than those already open.
+    bool IsSkipping(int depth) {
         if (_skipped > 0) return true;
-        if (Depth() <= kMaxJsonDepth) return false;
+        if (depth <= kMaxJsonDepth) return false;
         if (_tooDeep == JsonTooDeep::Refuse) {
             throw Document::parse_error::create(
                 101, 0, "nested too deeply: more than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
@@ -80,17 +82,18 @@ private:
             items.push_back(std::move(value));
             return &items.back();
         }
-        *_slot = std::move(value);
-        return _slot;
+        Document& member = parent[_key];
+        member = std::move(value);
+        return &member;
     }
 
     bool Add(Document value) {
-        if (!IsSkipping()) Place(std::move(value));
+        if (!IsSkipping(Depth())) Place(std::move(value));
         return true;
     }
 
     bool Open(typename Document::value_t type) {
-        if (IsSkipping()) {
+        if (IsSkipping(Depth() + 1)) {
             ++_skipped;
             return true;
         }
@@ -113,7 +116,7 @@ private:
     /// The objects and arrays being read, outermost first. An item's address holds while it is the last of its
     /// array, and a member's while its object is open.
     std::vector<Document*> _open;
-    Document* _slot = nullptr;
+    String _key;
     size_t _skipped = 0;
 };
 
