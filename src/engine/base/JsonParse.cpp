@@ -1,6 +1,8 @@
 #include "engine/base/JsonParse.h"
 
 #include <optional>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -82,9 +84,24 @@ private:
             items.push_back(std::move(value));
             return &items.back();
         }
-        Document& member = parent[_key];
+        Document& member = Member(parent);
         member = std::move(value);
         return &member;
+    }
+
+    /// The member named `_key` of the innermost open object, made if new. An ordered document looks a name up by
+    /// going through its members, so a text of many names would take time in the square of their count; each open
+    /// object keeps an index of its names instead.
+    Document& Member(Document& parent) {
+        using Object = typename Document::object_t;
+        if constexpr (!std::is_base_of_v<std::vector<typename Object::value_type>, Object>) {
+            return parent[_key];
+        } else {
+            auto& members = static_cast<std::vector<typename Object::value_type>&>(parent.template get_ref<Object&>());
+            const auto [at, isNew] = _names.back().try_emplace(_key, members.size());
+            if (isNew) members.emplace_back(_key, nullptr);
+            return members[at->second].second;
+        }
     }
 
     bool Add(Document value) {
@@ -98,6 +115,7 @@ private:
             return true;
         }
         _open.push_back(Place(Document(type)));
+        _names.emplace_back();
         return true;
     }
 
@@ -106,6 +124,7 @@ private:
             --_skipped;
         } else {
             _open.pop_back();
+            _names.pop_back();
         }
         return true;
     }
@@ -117,6 +136,8 @@ private:
     /// array, and a member's while its object is open.
     std::vector<Document*> _open;
     String _key;
+    /// For each open object or array, where each member name lies in its object.
+    std::vector<std::unordered_map<String, size_t>> _names;
     size_t _skipped = 0;
 };
 

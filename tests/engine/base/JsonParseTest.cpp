@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +62,23 @@ TEST(JsonParseTest, DropsOnlyTheValueThatNestsTooDeeply) {
     const std::string atBound = Objects(kMaxJsonDepth);
     EXPECT_EQ(engine::ParseJson(atBound, JsonTooDeep::Drop), engine::ParseJson(atBound))
         << "what the bound allows stays";
+}
+
+// A name given twice keeps its first place and its last value, as the document's own lookup would have it.
+TEST(JsonParseTest, ReadsAnObjectOfManyNamesInTimeThatGrowsWithIt) {
+    constexpr int kNames = 80'000;
+    std::string text = "{";
+    for (int i = 0; i < kNames; ++i) text += fmt::format(R"("k{}":{},)", i, i);
+    text += R"("k0":-1})";
+
+    const auto start = std::chrono::steady_clock::now();
+    const Json json = engine::ParseJson(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(json.size(), size_t{kNames});
+    EXPECT_EQ(json.begin().key(), "k0");
+    EXPECT_EQ(json.begin().value(), -1);
+    EXPECT_EQ(json.back(), kNames - 1);
+    EXPECT_EQ(json["k40000"], 40000);
 }
 
 }  // namespace
