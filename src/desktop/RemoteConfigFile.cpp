@@ -1,6 +1,8 @@
 #include "desktop/RemoteConfigFile.h"
 
 #include <fstream>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +43,33 @@ std::string ReadOverrides(const std::filesystem::path& file) {
     return text;
 }
 
+/// The changes laid over the configuration as a JSON merge patch does it: an object's members merge by name, a null
+/// removes one, anything else replaces. The library's own merge looks each name up by going through the object's
+/// members, which makes an override of many names take time in the square of their count.
+Json Merged(const Json& base, const Json& changes) {
+    if (!changes.is_object()) return changes;
+    std::unordered_map<std::string_view, const Json*> changed;
+    for (const auto& [name, value] : changes.items()) changed[name] = &value;
+
+    Json result = Json::object();
+    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(result.get_ref<Json::object_t&>());
+    const Json empty = Json::object();
+    const Json& kept = base.is_object() ? base : empty;
+    for (const auto& [name, value] : kept.items()) {
+        const auto change = changed.find(name);
+        if (change == changed.end()) {
+            members.emplace_back(name, value);
+        } else {
+            if (!change->second->is_null()) members.emplace_back(name, Merged(value, *change->second));
+            changed.erase(change);
+        }
+    }
+    for (const auto& [name, value] : changes.items()) {
+        if (!value.is_null() && changed.contains(name)) members.emplace_back(name, Merged(nullptr, value));
+    }
+    return result;
+}
+
 }  // namespace
 
 Json LoadRemoteConfig(const std::filesystem::path& overrides) {
@@ -55,8 +84,7 @@ Json LoadRemoteConfig(const std::filesystem::path& overrides) {
         Refuse(overrides, fmt::format("does not hold a JSON object ({})", error.what()));
     }
     if (!changes.is_object()) Refuse(overrides, "does not hold a JSON object");
-    config.merge_patch(changes);
-    return config;
+    return Merged(config, changes);
 }
 
 }  // namespace veltrix::desktop

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -24,6 +25,10 @@ std::string Refusal(const std::filesystem::path& file) {
         return error.what();
     }
     return "accepted";
+}
+
+Json BuiltInConfig() {
+    return LoadRemoteConfig({});
 }
 
 class RemoteConfigFile : public test::EngineTest {};
@@ -59,6 +64,25 @@ TEST_F(RemoteConfigFile, AnOverrideThatIsNoSmallJsonObjectIsRefusedAtOnceInOneLi
     const Json config = LoadRemoteConfig(write("fine.json", R"({"inapps": {"win_reward": )" + Nested(126) + "}}"));
     EXPECT_TRUE(config["inapps"]["win_reward"].is_array());
     EXPECT_EQ(config["inapps"]["noads_style"], 2) << "merged over the shipped configuration";
+}
+
+// An override of many names, each as short as a name can be, still loads at once, merged as a patch is.
+TEST_F(RemoteConfigFile, AWideOverrideIsMergedInTimeThatGrowsWithItsSize) {
+    const test::TemporaryFolder folder;
+    std::string text = R"({"inapps": {"noads_style": null, "win_reward": 7})";
+    constexpr int kNames = 80'000;
+    for (int i = 0; i < kNames; ++i) text += fmt::format(R"(,"k{}":{})", i, i % 10);
+    const auto file = folder.Path() / "wide.json";
+    core::File::WriteAllText(file.string(), text + "}");
+
+    const auto start = std::chrono::steady_clock::now();
+    const Json config = LoadRemoteConfig(file);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(config.size(), BuiltInConfig().size() + kNames);
+    EXPECT_EQ(config[fmt::format("k{}", kNames - 1)], (kNames - 1) % 10);
+    EXPECT_EQ(config["inapps"]["win_reward"], 7);
+    EXPECT_FALSE(config["inapps"].contains("noads_style")) << "a null removes the shipped value";
+    EXPECT_EQ(config["inapps"].size(), BuiltInConfig()["inapps"].size() - 1) << "the others stay";
 }
 
 }  // namespace

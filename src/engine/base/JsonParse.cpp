@@ -1,6 +1,8 @@
 #include "engine/base/JsonParse.h"
 
 #include <optional>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,9 +39,10 @@ public:
     bool end_array() { return Close(); }
 
     bool key(String& name) {
-        if (IsSkipping()) return true;
+        if (IsSkipping(Depth())) return true;
         if (_watch) _watch(Depth(), name);
-        _slot = &(*_open.back())[name];
+        // The member is made with its value, so that a value passed over leaves no name behind.
+        _key = std::move(name);
         return true;
     }
 
@@ -58,10 +61,11 @@ public:
 private:
     int Depth() const { return static_cast<int>(_open.size()); }
 
-    /// A value too deep is refused, or it and all inside it are passed over.
-    bool IsSkipping() {
+    /// A value too deep is refused, or it and all inside it are passed over. `depth` counts the objects and arrays
+    /// that the value makes or lies in: a container opened now is one more than those already open.
+    bool IsSkipping(int depth) {
         if (_skipped > 0) return true;
-        if (Depth() <= kMaxJsonDepth) return false;
+        if (depth <= kMaxJsonDepth) return false;
         if (_tooDeep == JsonTooDeep::Refuse) {
             throw Document::parse_error::create(
                 101, 0, "nested too deeply: more than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
@@ -80,21 +84,38 @@ private:
             items.push_back(std::move(value));
             return &items.back();
         }
-        *_slot = std::move(value);
-        return _slot;
+        Document& member = Member(parent);
+        member = std::move(value);
+        return &member;
+    }
+
+    /// The member named `_key` of the innermost open object, made if new. An ordered document looks a name up by
+    /// going through its members, so a text of many names would take time in the square of their count; each open
+    /// object keeps an index of its names instead.
+    Document& Member(Document& parent) {
+        using Object = typename Document::object_t;
+        if constexpr (!std::is_base_of_v<std::vector<typename Object::value_type>, Object>) {
+            return parent[_key];
+        } else {
+            auto& members = static_cast<std::vector<typename Object::value_type>&>(parent.template get_ref<Object&>());
+            const auto [at, isNew] = _names.back().try_emplace(_key, members.size());
+            if (isNew) members.emplace_back(_key, nullptr);
+            return members[at->second].second;
+        }
     }
 
     bool Add(Document value) {
-        if (!IsSkipping()) Place(std::move(value));
+        if (!IsSkipping(Depth())) Place(std::move(value));
         return true;
     }
 
     bool Open(typename Document::value_t type) {
-        if (IsSkipping()) {
+        if (IsSkipping(Depth() + 1)) {
             ++_skipped;
             return true;
         }
         _open.push_back(Place(Document(type)));
+        _names.emplace_back();
         return true;
     }
 
@@ -103,6 +124,7 @@ private:
             --_skipped;
         } else {
             _open.pop_back();
+            _names.pop_back();
         }
         return true;
     }
@@ -113,7 +135,9 @@ private:
     /// The objects and arrays being read, outermost first. An item's address holds while it is the last of its
     /// array, and a member's while its object is open.
     std::vector<Document*> _open;
-    Document* _slot = nullptr;
+    String _key;
+    /// For each open object or array, where each member name lies in its object.
+    std::vector<std::unordered_map<String, size_t>> _names;
     size_t _skipped = 0;
 };
 
