@@ -67,7 +67,8 @@ driver::DriverOptions GameOptions(const fs::path& dataFolder) {
     options.host.dataFolder = dataFolder;
     options.host.language = "en";
     options.mode = HostMode::NoPixels;
-    options.date = DateTime::From(2026, 3, 14, 12);
+    // Two hours into a run of the Spring Festival, with a postcard and a map running.
+    options.date = DateTime::From(2026, 3, 14, 14);
     options.seed = 1;
     return options;
 }
