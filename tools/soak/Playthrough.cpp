@@ -67,8 +67,8 @@ driver::DriverOptions GameOptions(const fs::path& dataFolder) {
     options.host.dataFolder = dataFolder;
     options.host.language = "en";
     options.mode = HostMode::NoPixels;
-    // Two hours into a run of the Spring Festival, with a postcard and a map running.
-    options.date = DateTime::From(2026, 3, 14, 14);
+    // The Winter Festival's default mode runs, with a postcard, a map and a tournament.
+    options.date = DateTime::From(2026, 1, 17, 12);
     options.seed = 1;
     return options;
 }
