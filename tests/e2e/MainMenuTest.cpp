@@ -104,6 +104,8 @@ TEST_F(MainMenuTest, ASavedLevelIsContinuedOrRestartedAfterAQuestion) {
 TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) {
     options.host.size = {320, 568};
     options.host.language = "ru";
+    // A summer day, when no holiday's greeting stands over the menu, so that the tooltip is what shows there.
+    options.date = DateTime::From(2026, 7, 14, 12);
     Launch();
     Do("progress 4");
     // Six hours on the free coins are due, and the menu shown again tells of them in two lines.

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include "core/hashing/Crc32Algorithm.h"
+#include "engine/base/Clock.h"
 #include "liveops/events/EventsRecords.h"
 #include "net/kvr/KvrWriter.h"
 #include "server/LocalServer.h"
@@ -25,6 +26,9 @@ protected:
 };
 
 TEST_F(EventsRoutesTest, OffersTheScheduledEventsOfTheKnownTypesWithATag) {
+    // A day of the Winter Festival's default mode with a postcard and a map: the holidays keep to their seasons, so
+    // not every day has one.
+    engine::Clock::SetManual(DateTime::From(2026, 1, 17, 12));
     const httplib::Result answer = client.Get("/api/v2/event_core");
     ASSERT_EQ(answer->status, 200);
     // Payload type 1 follows the format's version byte.
@@ -50,6 +54,7 @@ TEST_F(EventsRoutesTest, OffersTheScheduledEventsOfTheKnownTypesWithATag) {
     const std::string tag = answer->get_header_value("x-quil-etag");
     ASSERT_FALSE(tag.empty());
     EXPECT_EQ(client.Get("/api/v2/event_core", {{"If-None-Match", tag}})->status, 304);
+    engine::Clock::UseSystem();
 }
 
 TEST_F(EventsRoutesTest, ListsEachPackageWithItsExactSizeAndCrc) {
