@@ -45,13 +45,18 @@ const ITournamentsFacade& VeltrixContext::BindTournaments(std::optional<Tourname
     // Built in, the facade starts whatever the remote says: its controller reads "tournaments_enabled" and stays idle
     // unless it is 1, so a switch turned on later takes effect at the next launch without a different binding.
     if (!config) return *Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
-    return *Bind<ITournamentsFacade>(make_shared<TournamentsFacade>(std::move(*config)));
+    const auto facade = make_shared<TournamentsFacade>(std::move(*config));
+    // Bound before the achievements start, which follow it only once the facade says that the module runs.
+    Bind<IAchievementTournamentsSource>(make_shared<TournamentsAchievementSource>(facade->Module()));
+    return *Bind<ITournamentsFacade>(facade);
 }
 
 const IEventsCoreFacade& VeltrixContext::BindEvents() {
     // The events are built in: the framework reads "events_core_enabled" itself and stays idle unless it is 1, while
     // the facade still starts, so the awards keep their events tab and the features after it keep their order.
-    return *Bind<IEventsCoreFacade>(make_shared<EventsCoreFacade>(EventsCoreFeatureConfig::Default()));
+    const auto facade = make_shared<EventsCoreFacade>(EventsCoreFeatureConfig::Default());
+    Bind<IAchievementEventsSource>(make_shared<EventsAchievementSource>(facade->PublicApi()->Events()));
+    return *Bind<IEventsCoreFacade>(facade);
 }
 
 const IAwardsInitializer& VeltrixContext::BindAwards(std::optional<AwardsFeatureConfig> config) {

@@ -3,6 +3,7 @@
 #include "core/container/ProjectContext.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "platform/config/IConfigController.h"
 #include "platform/game_service/AchievementSeries.h"
@@ -46,15 +47,20 @@ public:
 
 AchievementsWrapper::AchievementsWrapper(storage::LocalStorage& storage, AchievementsClock& clock)
     : _storage(storage), _clock(clock) {
-    DependsOn<platform::IConfigController, IAwardsInitializer, ITournamentsFacade, GameProfileManager>();
+    DependsOn<platform::IConfigController, IAwardsInitializer, IEventsCoreFacade, ITournamentsFacade,
+              GameProfileManager>();
 }
 
 AchievementsWrapper::~AchievementsWrapper() = default;
 
 void AchievementsWrapper::OnInitialize() {
     auto* const awards = ProjectContext::GetInstance<IAchievementAwardsSource>();
-    const EventParticipateAchievement::Sources sources{awards, ProjectContext::GetInstance<IAchievementEventsSource>(),
-                                                       ProjectContext::GetInstance<IAchievementTournamentsSource>()};
+    // The features bind their sources beside their facades; one switched off is not followed, as when unbound.
+    const bool eventsOn = ProjectContext::Require<IEventsCoreFacade>().IsEnabled();
+    const bool tournamentsOn = ProjectContext::Require<ITournamentsFacade>().IsEnabled();
+    const EventParticipateAchievement::Sources sources{
+        awards, eventsOn ? ProjectContext::GetInstance<IAchievementEventsSource>() : nullptr,
+        tournamentsOn ? ProjectContext::GetInstance<IAchievementTournamentsSource>() : nullptr};
     std::vector<std::shared_ptr<IKAchievement>> kinds{
         make_shared<DCAchievement>(kDailyCups.Ids(), awards),
         make_shared<EventParticipateAchievement>(kEventsJoined.Ids(), sources, *_storage),

@@ -369,6 +369,28 @@ std::vector<LocalNotificationData> EventsCoreNotificationAdapter::GetNotificatio
     return result;
 }
 
+EventsAchievementSource::EventsAchievementSource(events::EventsPublicApiEvents& api) : _api(&api) {
+    // The framework's events carry (type, id, segment); the achievements go by the id alone.
+    api.EventLaunched.Subscribe(this, [this](uint32_t, uint32_t eventId, uint32_t) { EventLaunched.Raise(eventId); });
+    api.EventFinished.Subscribe(this, [this](uint32_t, uint32_t eventId, uint32_t) { EventFinished.Raise(eventId); });
+}
+
+EventsAchievementSource::~EventsAchievementSource() {
+    if (events::EventsPublicApiEvents* api = _api.Get()) {
+        api->EventLaunched.UnsubscribeAll(this);
+        api->EventFinished.UnsubscribeAll(this);
+    }
+}
+
+std::optional<std::vector<EventsAchievementSource::PlayInfo>> EventsAchievementSource::GetEventPlayInfos() const {
+    const events::EventsPublicApiEvents* api = _api.Get();
+    const auto infos = api ? api->GetEventsInfos() : std::nullopt;
+    if (!infos) return std::nullopt;
+    std::vector<PlayInfo> plays;
+    for (const events::EventPlayInfo& info : *infos) plays.push_back({info.eventId, info.finishDateUnixSec});
+    return plays;
+}
+
 EventsCoreFacade::EventsCoreFacade(EventsCoreFeatureConfig config)
     : _config(std::move(config)), _controller(std::make_unique<events::EventsController>()) {
     // The rate-us and rewarded services reach the event strategies through the game modes, which wait for both; the

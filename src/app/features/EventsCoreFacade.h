@@ -9,6 +9,7 @@
 #include "app/features/EventsAdapters.h"
 #include "core/container/KInitializeBase.h"
 #include "game_services/deeplinks/DeeplinkHandler.h"
+#include "game_services/features/AchievementSources.h"
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/IEventsPopupSource.h"
 #include "game_services/notifications/LocalNotificationData.h"
@@ -156,6 +157,18 @@ class EventsCoreDeeplinkController final : public game_services::IDeeplinkContro
 public:
     explicit EventsCoreDeeplinkController(events::EventsPublicApiEvents& api) : _api(&api) {}
     bool TryOpenDeeplink(const std::string& link) override;
+
+private:
+    Ref<events::EventsPublicApiEvents> _api;
+};
+
+/// The achievements' view of the events: the framework's launches and finishes, and its running events' ends.
+class EventsAchievementSource final : public Object, public game_services::IAchievementEventsSource {
+public:
+    explicit EventsAchievementSource(events::EventsPublicApiEvents& api);
+    ~EventsAchievementSource() override;
+
+    std::optional<std::vector<PlayInfo>> GetEventPlayInfos() const override;
 
 private:
     Ref<events::EventsPublicApiEvents> _api;

@@ -138,6 +138,18 @@ bool TournamentsDeeplinkController::TryOpenDeeplink(const std::string& link) {
 
 // ---- TournamentsFacade -------------------------------------------------------------------------------------------
 
+TournamentsAchievementSource::TournamentsAchievementSource(tournaments::TournamentsController& controller)
+    : _controller(&controller) {
+    controller.OnTournamentFinished.Subscribe(this, [this](const tournaments::TournamentFinishedInfo& info) {
+        OnTournamentFinished.Raise(info.TournamentId);
+    });
+}
+
+TournamentsAchievementSource::~TournamentsAchievementSource() {
+    if (tournaments::TournamentsController* controller = _controller.Get())
+        controller->OnTournamentFinished.UnsubscribeAll(this);
+}
+
 TournamentsFacade::TournamentsFacade(TournamentsFeatureConfig config)
     : _config(std::move(config)), _controller(std::make_unique<tournaments::TournamentsController>()) {
     DependsOn<GameModeController, storage::LocalStorage, core::IDataProvider, platform::IQuilAbController,

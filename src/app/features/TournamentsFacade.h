@@ -7,6 +7,7 @@
 
 #include "core/container/KInitializeBase.h"
 #include "game_services/deeplinks/DeeplinkHandler.h"
+#include "game_services/features/AchievementSources.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "game_services/features/TournamentsScreenPopupProvider.h"
 #include "game_services/widgets/IWidgetsProvider.h"
@@ -135,6 +136,16 @@ private:
     tournaments::TournamentsController& _controller;
 };
 
+/// The achievements' view of the tournaments: each one that finishes, by its id.
+class TournamentsAchievementSource final : public Object, public game_services::IAchievementTournamentsSource {
+public:
+    explicit TournamentsAchievementSource(tournaments::TournamentsController& controller);
+    ~TournamentsAchievementSource() override;
+
+private:
+    Ref<tournaments::TournamentsController> _controller;
+};
+
 /// Starts the tournaments module with the game's adapters and hands it every won level's arrow count.
 class TournamentsFacade final : public core::KInitializeBase, public game_services::ITournamentsFacade {
 public:
@@ -149,6 +160,8 @@ public:
     tournaments::TournamentsController* Controller() const override {
         return IsEnabled() ? _controller.get() : nullptr;
     }
+    /// Also before the start and while switched off, for those that follow the module from the binding on.
+    tournaments::TournamentsController& Module() const { return *_controller; }
     game_services::TournamentsScreenPopupProvider* PopUpProvider() const override;
     void OnLevelCompleted(int32_t score) override;
     bool HasActiveAndVisibleTournament() const;

@@ -7,8 +7,8 @@
 
 #include "engine/base/Event.h"
 
-// What the achievements follow of the live-ops features. A feature that is switched on binds its own, before its
-// facade reports ready; the achievements do without any that is not bound.
+// What the achievements follow of the live-ops features. Each feature binds its own beside its facade, before the
+// achievements start; they do without any that is not bound or whose facade is switched off.
 namespace veltrix::game_services {
 
 class IAchievementAwardsSource {
