@@ -56,7 +56,9 @@ protected:
         return 0;
     }
 
-    std::string folder = (std::filesystem::temp_directory_path() / "veltrix_tournaments_routes").string();
+    // A folder of each test's own, as the tests that keep a store run side by side.
+    const test::TemporaryFolder temporary;
+    std::string folder = (temporary.Path() / "server").string();
 };
 
 TEST_F(TournamentsRoutesTest, AnsweringTheTimeTakesNoBody) {
