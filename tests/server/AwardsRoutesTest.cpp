@@ -256,7 +256,7 @@ TEST_F(AwardsRoutesTest, AReadOnlyDatabaseAnswersAResentClaimAndRefusesAnUpgrade
     }
     {
         std::optional<test::ReadOnlyFolder> readOnly(std::in_place, folder);
-        if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+        ASSERT_TRUE(readOnly->IsReadOnly()) << "the folder could not be made read-only";
         LocalServer held(ServerOptions{.dataFolder = folder.string()});
         const httplib::Result resent = post(held, {{1, 3}});
         ASSERT_EQ(resent->status, 200);

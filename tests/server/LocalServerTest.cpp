@@ -112,7 +112,7 @@ TEST_F(LocalServerTest, AnUploadThatCannotBeKeptIsRefusedForTheClientToSendAgain
         {"appVersion", "1.4.0", "", ""}, {"crc", "1109235014", "", ""}, {"file", "zip", "save.zip", "zip"}};
     LocalServer(ServerOptions{.contentFolder = content, .dataFolder = data}).WaitUntilServing();
     std::optional<test::ReadOnlyFolder> readOnly(std::in_place, data);
-    if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    ASSERT_TRUE(readOnly->IsReadOnly()) << "the folder could not be made read-only";
 
     LocalServer server({.contentFolder = content, .dataFolder = data});
     httplib::Client client(server.BaseUrl());

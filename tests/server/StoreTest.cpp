@@ -152,7 +152,7 @@ TEST_F(StoreTest, AFolderThatTakesNoWritesIsReadAsItIsAndWritesWaitUntilItDoes) 
     }
     const std::string before = core::File::ReadAllText(file);
     std::optional<test::ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
-    if (!readOnly->IsReadOnly()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    ASSERT_TRUE(readOnly->IsReadOnly()) << "the folder could not be made read-only";
 
     Store store(file);
     store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
