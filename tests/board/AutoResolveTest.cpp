@@ -65,6 +65,22 @@ TEST_F(AutoResolveTest, TheCameraGoesToAnArrowOutOfViewAndAWinGivesTheBackKeyBac
     EXPECT_TRUE(BackKeyWorks());
 }
 
+TEST_F(AutoResolveTest, AnIndexThatNamesNoArrowAnswersNoAndMovesNothing) {
+    Play(Level());
+    TapArrow(0);
+    for (const int index : {-1, Board().TotalArrows()}) {
+        EXPECT_EQ(Board().GetArrowByIndex(index), nullptr) << index;
+        EXPECT_FALSE(Board().IsArrowMistakenByIndex(index)) << index;
+        EXPECT_FALSE(Board().IsAutoReleasableByIndex(index)) << index;
+        EXPECT_FALSE(Board().IsArrowInView(index)) << index;
+        EXPECT_FALSE(Board().TryReleaseArrowByIndex(index)) << index;
+        bool isDone = false;
+        Board().MoveCameraToArrow(index, {this, [&] { isDone = true; }});
+        EXPECT_TRUE(isDone) << index;
+    }
+    EXPECT_EQ(Board().RemainingArrows(), 4);
+}
+
 TEST_F(AutoResolveTest, AnArrowIsLaunchedOnceTowardsADistantStopPoint) {
     levels::LevelData level = Level(70);
     for (levels::ArrowData& arrow : level.arrows) {

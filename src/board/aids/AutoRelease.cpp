@@ -58,6 +58,8 @@ bool AutoRelease::IsInView(int index) const {
 }
 
 void AutoRelease::MoveCameraTo(int index, Action onComplete) {
+    // Nothing to show: whoever waits for the camera goes on at once.
+    if (!_level.field.FindArrow(index)) return onComplete();
     const std::vector<int> arrows = _level.field.WithBundle(index);
     _level.stage.cameraMove->MoveTo(_level.field.FocusOf(arrows), _level.field.BoundsOf(arrows), std::move(onComplete),
                                     /*forceMove=*/true);

@@ -65,7 +65,8 @@ private:
     bool _isDragging = false;
     bool _isHolding = false;
     bool _isScaling = false;
-    /// A second finger has been down during this press, on the board or off it.
+    /// A second finger has been down during this press, on the board or off it. A tap is one finger: with two, the
+    /// press was the start of a pinch, or a hand holding the phone by the screen, and its release launches nothing.
     bool _hadSecondFinger = false;
 };
 

@@ -51,6 +51,7 @@ float TapResolver::GetDetectionRadius() const {
 
 void TapResolver::OnClick(Vec2 point) {
     const std::optional<int> arrow = FindClosestArrow(point);
+    // A tap on an arrow still flying to a stop point would launch it from where it no longer lies, and cost a move.
     if (!arrow || !_level.field.IsAtRest(*arrow)) return;
     const game_data::GameSaveDataManager* save = _level.board.GameSave();
     if (save && save->IsMovesLevel() && save->MovesRemaining() == 0) return;

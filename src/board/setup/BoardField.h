@@ -31,7 +31,8 @@ public:
     /// In the level's order, solved ones included.
     std::vector<ArrowController*> Arrows() const;
     std::vector<ArrowController*> Arrows(std::span<const int> indices) const;
-    /// Unsolved, and not on its way to a stop point.
+    /// Unsolved, and not on its way to a stop point. Only such an arrow is tapped, hinted, chosen or erased: one in
+    /// flight still holds the cells that it is leaving, and gets its new ones, and a new controller, as it lands.
     bool IsAtRest(int index) const;
     levels::Ray End(int index, ArrowEnd end = ArrowEnd::Head) const { return _state.Body(index).End(end); }
     /// The end that a tap on this board-local point launches.
