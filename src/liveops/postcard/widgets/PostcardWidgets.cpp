@@ -240,6 +240,7 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
 
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     const uint32_t eventId = event.EventId();
+    // Unshaped: the button's label shapes Arabic itself.
     button->getText = {this, [this, eventId] {
                            const SubControllerLocalization* words = _controller.Localization();
                            return words ? words->GetTranslationWithSwap("um_postcard_to_event", eventId, false, false)
