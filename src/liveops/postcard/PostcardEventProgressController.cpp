@@ -74,6 +74,7 @@ void PostcardEventProgressController::FillCommonData(bool forceUpdate) {
         _medalsByLevels.push_back(award.level > 0 ? award.level - 1 : 0);
     }
     for (const PostcardEventBalanceAvatar& avatar : _balance->avatars) _avatarsByLevels.push_back(avatar.level);
+    // Summed for a complete event too: its widgets and reports give the whole count as its progress.
     _levelsTotal = LevelsBefore(StageCount());
     PostcardEventProgressData& data = ProgressData();
     if (data.isCompleted) {
