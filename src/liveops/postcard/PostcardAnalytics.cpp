@@ -95,6 +95,7 @@ void PostcardAnalytics::EventFinish(const PostcardEvent& event, bool isComplete)
         const uint32_t left = progress.currency;
         extras.emplace_back("currency_earned_total", earned);
         extras.emplace_back("currency_left_total", left);
+        // A balance raised by a sync is not earned here, so it may exceed what was earned: the spending is then 0.
         extras.emplace_back("currency_spent_total", earned >= left ? earned - left : 0u);
     }
     EventTypeAnalytics::Finish(event.AnalyticsEventMeta(),

@@ -55,6 +55,7 @@ bool PostcardEventBalanceDataExt::IsStageValid(const PostcardEventBalanceStage* 
         error = fmt::format("stage[{}]-is-null", index);
         return false;
     }
+    // An empty list is stored as count 0 and reads back as none, so it counts as missing.
     if (stage->levels.empty()) {
         error = fmt::format("stage[{}]-list-is-null", index);
         return false;

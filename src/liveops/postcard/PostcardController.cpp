@@ -177,7 +177,8 @@ void PostcardController::ApplyCurrentEventsData(const std::vector<PostcardCurren
             try {
                 event->HotApplySyncData(entry);
             } catch (const std::exception& exception) {
-                // One bad entry must not keep the others from the merge.
+                // One bad entry must not keep the others from the merge. There is no stack trace to follow the
+                // message, so its place in the text stays empty.
                 PostcardAnalytics::HandleSyncException(exception, false, events::ExceptionReason::invalid_value);
                 error += fmt::format("[{}] HotApplySyncData exception: {} ", entry.eventId, exception.what());
             }

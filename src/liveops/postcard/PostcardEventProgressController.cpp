@@ -70,9 +70,11 @@ void PostcardEventProgressController::FillCommonData(bool forceUpdate) {
     _avatarsByLevels.clear();
     if (!_balance) return;
     for (const PostcardEventBalanceAward& award : _balance->awards) {
+        // An award at level 0 has no level before it: it marks the first one rather than wrap round.
         _medalsByLevels.push_back(award.level > 0 ? award.level - 1 : 0);
     }
     for (const PostcardEventBalanceAvatar& avatar : _balance->avatars) _avatarsByLevels.push_back(avatar.level);
+    // Summed for a complete event too: its widgets and reports give the whole count as its progress.
     _levelsTotal = LevelsBefore(StageCount());
     PostcardEventProgressData& data = ProgressData();
     if (data.isCompleted) {
@@ -137,6 +139,7 @@ void PostcardEventProgressController::FinishStageByRecount() {
     PostcardEventProgressData& data = ProgressData();
     const uint32_t stage = data.currentStageIndex;
     const uint32_t count = LevelsByStages(stage);
+    // No balance, or a stage without levels: there is nothing to finish, and 0 of 0 must not end the event.
     if (count == 0 || data.currentStageCompletedCounter < count) return;
     PostcardAnalytics::StageFinish(_event, stage, 0);
     const bool last = stage + 1 >= StageCount();
@@ -216,6 +219,7 @@ bool PostcardEventProgressController::IsLevelComplete(uint32_t stage, const std:
 
 bool PostcardEventProgressController::SetProgress(uint32_t stage, const std::string& levelId, float value,
                                                   bool isComplete) {
+    // A complete level is never taken back to played: a later partial progress or loss would let it count twice.
     const PostcardLevelProgressData* before = FindRecord(stage, levelId);
     if (before && before->state == PostcardLevelState::Complete) return false;
     const bool completed = ChangeLevel(stage, levelId, value, isComplete);

@@ -403,6 +403,37 @@ TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
     }
 }
 
+TEST_F(PostcardStateTest, TheStartDataSaysWhatItLacks) {
+    // The text that `Validate` throws, empty when it passes.
+    const auto refusal = [](const PostcardControllerInitializationData& data) -> std::string {
+        try {
+            data.Validate();
+        } catch (const std::logic_error& thrown) {
+            return thrown.what();
+        }
+        return {};
+    };
+    struct Case {
+        const char* clickSoundId;
+        float winDelay;
+        const char* error;
+    };
+    for (const Case& test : {Case{"button_click", 0, ""}, Case{"", 0, "ClickSoundId didn't setted up"},
+                             Case{"button_click", -0.5f, "PostcardWinDelay less than 0"},
+                             Case{"", -1, "ClickSoundId didn't setted up, PostcardWinDelay less than 0"}}) {
+        PostcardControllerInitializationData data = _type->InitializationData();
+        data.settings.clickSoundId = test.clickSoundId;
+        data.settings.postcardWinDelay = test.winDelay;
+        std::string error = "stale";
+        EXPECT_EQ(data.settings.IsValid(error), std::string_view(test.error).empty()) << test.error;
+        EXPECT_EQ(error, test.error);
+        EXPECT_EQ(refusal(data), test.error);
+        // The settings come first: a configuration missing as well is not what is said.
+        data.configController = nullptr;
+        EXPECT_EQ(refusal(data), *test.error ? test.error : "IConfigController is null");
+    }
+}
+
 TEST_F(PostcardStateTest, TheNoAdsStateReachesTheRewardedPartWhenItChanges) {
     std::unique_ptr<PostcardController> type = MakeController();
     type->SetNoAds(true);

@@ -147,6 +147,36 @@ TEST_F(PostcardSyncTest, AMergeKeepsTheBestOfBothSides) {
     EXPECT_FALSE(meta.HasFlag(PostcardEventFlags::BannerShown));
 }
 
+TEST_F(PostcardSyncTest, WithLevelsSyncingPlayedLevelsMergeByTheirProgress) {
+    // Nothing in the game syncs levels in progress; the merge and the adoption still honour the switch.
+    PostcardEvent& event = Launch(Balance({5, 4}));
+    PostcardEventProgressController& progress = event.Progress();
+    progress.LevelProgressChanged(Won("s0_0"), 0.6f);
+    progress.LevelProgressChanged(Won("s0_1"), 0.2f);
+    progress.LevelProgressChanged(Won("s0_2"), 0.3f);
+    progress.LevelCompleted(Won("s0_3"), 3);
+
+    PostcardCurrentEventSyncData entry = Entry();
+    entry.levelsProgress = {
+        Level("s0_0", PostcardLevelState::Played, 0.4f), Level("s0_1", PostcardLevelState::Played, 0.7f, 1),
+        Level("s0_2", PostcardLevelState::Complete, 1, 2), Level("s0_3", PostcardLevelState::Played, 0.1f, 3),
+        Level("s0_4", PostcardLevelState::Unlocked, 0.9f, 4)};
+    progress.HotMergeBySyncData(entry, true);
+    EXPECT_FLOAT_EQ(progress.GetProgress(0, "s0_0"), 0.6f) << "the lower synced progress loses";
+    EXPECT_FLOAT_EQ(progress.GetProgress(0, "s0_1"), 0.7f) << "the higher one wins";
+    EXPECT_TRUE(progress.IsLevelComplete(0, "s0_2")) << "a synced win beats a level in play";
+    EXPECT_TRUE(progress.IsLevelComplete(0, "s0_3")) << "a local win is never taken back";
+    EXPECT_FLOAT_EQ(progress.GetProgress(0, "s0_4"), 0) << "a level only shown there brings nothing";
+    EXPECT_EQ(progress.CurrentStageCompletedCounter(), 2u);
+
+    // Adopting keeps the other device's levels in play only with the switch on.
+    entry.levelsProgress = {Level("s0_0", PostcardLevelState::Played, 0.4f)};
+    progress.HotOverrideBySyncData(entry, true);
+    EXPECT_FLOAT_EQ(progress.GetProgress(0, "s0_0"), 0.4f);
+    progress.HotOverrideBySyncData(entry, false);
+    EXPECT_FLOAT_EQ(progress.GetProgress(0, "s0_0"), 0);
+}
+
 TEST_F(PostcardSyncTest, TheEarlierStartAndTheShorterDurationWin) {
     const uint32_t now = NowUnix();
     const uint32_t week = 7 * 86400;

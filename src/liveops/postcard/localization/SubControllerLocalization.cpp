@@ -85,6 +85,7 @@ std::string SubControllerLocalization::GetAmountLocalized(uint32_t eventId, uint
     std::string mask = text(Constants::Localization::Keys::CounterMask, false);
     // Without the event's mask the amount still shows, as the game writes its counters.
     if (mask.empty()) mask = "{0}{1}{2}";
+    // The symbols come unshaped, as every text here: the label that shows the counter shapes it whole.
     return formatter.GetCounterFormatted(static_cast<int>(amount), mask,
                                          text(Constants::Localization::Keys::CounterK, false),
                                          text(Constants::Localization::Keys::CounterM, false), withPlus);
@@ -105,6 +106,7 @@ PostcardTexts Texts(const SubControllerLocalization& texts, uint32_t eventId,
 
 }  // namespace
 
+// Unshaped, as the sets below.
 std::string SubControllerLocalization::GetTitle(uint32_t eventId) const {
     return GetTranslationWithSwap(Constants::Localization::Keys::EventTitle, eventId, false, false)
         .value_or(std::string());
@@ -163,7 +165,7 @@ std::pair<std::string, std::string> SubControllerLocalization::GetNotification(s
 
 namespace {
 
-/// The framework's text, without the event's swaps and without the game's texts behind.
+/// The framework's text, without the event's swaps and without the game's texts behind; unshaped, as the sets above.
 std::string Direct(events::SubControllerLocalization* core, std::string_view key, uint32_t eventId, bool withFix) {
     return core ? core->GetTranslation(key, kTypeId, eventId, withFix, false).value_or(std::string()) : std::string();
 }

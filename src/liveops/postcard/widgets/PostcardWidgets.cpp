@@ -240,6 +240,7 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
 
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     const uint32_t eventId = event.EventId();
+    // Unshaped: the button's label shapes Arabic itself.
     button->getText = {this, [this, eventId] {
                            const SubControllerLocalization* words = _controller.Localization();
                            return words ? words->GetTranslationWithSwap("um_postcard_to_event", eventId, false, false)
@@ -298,6 +299,7 @@ std::shared_ptr<widgets::QuilWalletDataPair> PostcardFeatureWidgetsDataProvider:
             if (!live) return;
             const uint32_t extra = ExtraCurrency(collected.rewardedMultiplier, WalletValue(collected));
             const int gameMode = collected.analyticsData ? collected.analyticsData->gameMode : 0;
+            // A multiplier of 1 adds nothing, and reports no keys got.
             if (extra > 0) {
                 live->Progress().Currency().AddCurrency(extra, std::to_string(gameMode), true, true);
             }
