@@ -96,7 +96,8 @@ TEST_F(SmallServicesTest, EveryCueHasItsSound) {
         (manager.*play)();
     }
     EXPECT_TRUE(RunUntil([&] { return hasFinished; }));
-    EXPECT_EQ(sounds.TakePlayed().size(), 8u);
+    EXPECT_THAT(sounds.TakePlayed(), ElementsAre("button_click", "win", "arrow_click", "arrow_wrong", "grid_toggle",
+                                                 "hint", "second_chance", "emoji"));
 }
 
 TEST_F(SmallServicesTest, VibrationNeedsTheDeviceAndThePlayer) {

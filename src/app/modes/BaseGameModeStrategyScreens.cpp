@@ -54,6 +54,7 @@ ui::IWindowsManager& BaseGameModeStrategy::GetWindowsManager(ui::IWindowsManager
     return preferred ? *preferred : ProjectContext::Require<ui::IWindowsManager>();
 }
 
+// In reading order: the title's label shapes right-to-left text itself, as it does for every text it shows.
 std::string BaseGameModeStrategy::GetLevelTitle() const {
     return localization::Localize(kit::LocalizationUtils::kLevelTitleKey,
                                   _cachedGameData ? _cachedGameData->LevelName() : "");

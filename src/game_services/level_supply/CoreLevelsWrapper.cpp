@@ -122,6 +122,7 @@ Routine CoreLevelsWrapper::LoadOnce() {
                                       {{this, &CoreLevelsWrapper::OnLevelsAssetLoaded}},
                                       {{this, &CoreLevelsWrapper::OnSequenceAssetLoaded},
                                        {this, &CoreLevelsWrapper::OnSequenceAssetCopiedFromServer}});
+    // A pack is read after the loader hands it over; waiting for that lets `Ready` see the pair that it makes.
     co_await WaitUntil([this] { return _packsBeingRead == 0; });
     Ready.Raise();
 }

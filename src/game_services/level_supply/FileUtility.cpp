@@ -29,6 +29,7 @@ Routine OnWorker(std::function<void()> work) {
     if (*failure) std::rethrow_exception(*failure);
 }
 
+// Every caller only reports a failed read, so the message carries its kind and nothing tells kinds apart.
 Bytes ReadNamingTheFile(const std::string& path) {
     try {
         return core::File::ReadAllBytes(path);

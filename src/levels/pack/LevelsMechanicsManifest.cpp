@@ -35,6 +35,7 @@ std::optional<LevelsMechanicsManifest> LevelsMechanicsManifest::TryParse(std::st
     const Json& mechanics = json::Field(root, "mechanics");
     for (size_t value = 0; value < kMechanicKeys.size() && !mechanics.is_null(); ++value) {
         std::vector<int32_t> ids = json::Integers(json::Field(mechanics, kMechanicKeys[value]));
+        // Every lookup searches by halves; sorting costs little and spares a pack written out of order.
         std::ranges::sort(ids);
         if (!ids.empty()) manifest._data[static_cast<ArrowMechanic>(value)] = std::move(ids);
     }

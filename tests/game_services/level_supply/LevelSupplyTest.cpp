@@ -81,8 +81,17 @@ private:
 TEST_F(LevelSupplyTest, AFirstRunPlaysTheShippedLevelsInOrder) {
     CoreLevelsWrapper& supply = Supply();
     EXPECT_EQ(supply.SequenceLength(), 500);
-    EXPECT_EQ(supply.TryGetNextMilestone(0)->levelId, 15);
-    EXPECT_EQ(supply.LoadNextLevel()->id, 1);
+    const auto milestone = supply.TryGetNextMilestone(0);
+    EXPECT_EQ(milestone->levelId, 15);
+    EXPECT_EQ(supply.TryGetNextMechanicLevelId(milestone->mechanics.at(0), 0), 15);
+    EXPECT_TRUE(supply.IsLevelsLoaded());
+    const auto peeked = supply.PeekNextLevel();
+    const auto next = supply.LoadNextLevel();
+    EXPECT_EQ(next->id, 1);
+    // A peek shows the same level as it lies in the pack, neither numbered nor named.
+    EXPECT_EQ(peeked->arrows, next->arrows);
+    EXPECT_EQ(peeked->id, 0);
+    EXPECT_EQ(peeked->name, "");
 
     Service<CoreGameGameProgress>().AddCompletedLevel(1);
     Profile().AddLevelsCompleted(GameMode::Default, 1);
