@@ -67,6 +67,8 @@ void StoreFrontController::StartPurchase(const StoreFrontItemSettings& itemSetti
     const Purchase purchase{itemSettings, placement};
     const Item& item = purchase.itemSettings.itemData;
 
+    // A gift is granted within this call and leaves a paid purchase that is under way alone, so that the paid one still
+    // grants its item when the store completes it.
     if (item.price.iapId.empty()) {
         OnPurchaseStart.Raise(purchase.itemSettings);
         const std::vector<StoreItemContent> contents = GrantableContent(item);
@@ -90,6 +92,8 @@ void StoreFrontController::StartPurchase(const StoreFrontItemSettings& itemSetti
     _store->BuyProduct(item.price.iapId);
 }
 
+// A completion that names only another product, such as one left unfinished by an earlier run that the platform store
+// delivers late, does not end the purchase under way: that one's own completion is still to come, and grants its item.
 void StoreFrontController::OnStorePurchaseComplete(const game_services::PurchasedProducts& products) {
     const auto product = _paidPurchase ? std::ranges::find(products, _paidPurchase->itemSettings.itemData.price.iapId,
                                                            &PurchasedProduct::productId)
@@ -104,6 +108,8 @@ void StoreFrontController::OnStorePurchaseComplete(const game_services::Purchase
     GrantUnclaimedPurchases();
 }
 
+// Only the failure of the purchase under way is reported: a failure that names another product, or comes with none
+// under way, belongs to no purchase of this store front, and a popup and a result event for it would misreport one.
 void StoreFrontController::OnStorePurchaseFailed(const game_services::StoreError& error) {
     if (!_paidPurchase || _paidPurchase->itemSettings.itemData.price.iapId != error.productId) return;
     const Item item = std::exchange(_paidPurchase, std::nullopt)->itemSettings.itemData;

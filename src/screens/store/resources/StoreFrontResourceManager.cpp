@@ -5,6 +5,8 @@
 
 namespace veltrix::screens {
 
+// A bundle holds single sprites, which the engine packs into its shared atlas itself. Nothing asks for an atlas by its
+// tag, so the manager has no late atlas requests to answer.
 StoreFrontResourceManager::StoreFrontResourceManager(net::ResourcesProvider& resourcesProvider,
                                                      game_data::SystemProfileManager& systemProfile)
     : _resourcesProvider(resourcesProvider), _systemProfile(systemProfile) {}

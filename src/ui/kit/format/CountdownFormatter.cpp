@@ -25,6 +25,8 @@ std::string CountdownFormatter::ToText(TimeSpan remaining) const {
                            localization::Localize(secondKey));
     };
     if (remaining < TimeSpan()) return {};
+    // The units go by the span's own days and hours, not by its total minutes passing 1440 or 60: a span of exactly a
+    // day then reads "1d 00h", not "0h 00m".
     if (remaining.Days() > 0) return write(remaining.Days(), _keys.day, remaining.Hours(), _keys.hour);
     if (remaining.Hours() > 0) return write(remaining.Hours(), _keys.hour, remaining.Minutes(), _keys.minute);
     return write(remaining.Minutes(), _keys.minute, remaining.Seconds(), _keys.second);

@@ -127,6 +127,7 @@ void QuilWalletsCollectScreenController::CustomOrientationChanged(ui::QuilScreen
 void QuilWalletsCollectScreenController::ForceQuit() {
     if (!_data.data->enableForceAnimationKillLogic || _requestForceQuit) return;
     _requestForceQuit = true;
+    // A screen that is already hiding keeps the request, which nothing reads any more.
     if (!StopTweens()) return;
 
     if (IsSubscribed() && !PlayHideAnimation() && !_strategy->HasBadgesToGetReward()) return CloseIfOnTop();
@@ -153,6 +154,7 @@ void QuilWalletsCollectScreenController::OnWidgetTerminationRequest(const QuilWi
 }
 
 void QuilWalletsCollectScreenController::UpdateLayout() {
+    // The safe area goes first, as its width is what picks the layout.
     _view->safeAreaContent->Apply();
     _actualLayoutSettings = _view->GetLayoutSettings();
     _view->itemsParent->SetAnchoredPosition({0, 0});
