@@ -92,6 +92,18 @@ TEST_F(BannerCarouselTest, ThreeBannersScrollAndSnapAndTheFocusFollows) {
 
 // A player's fling from the last page, 60 -> 380 in three moves 10 ms apart. However the frames cut those moves up,
 // even all into the frame that crosses the drag threshold, the page turns the way the finger went.
+// However far the content is pulled, the page ends on a full screen: never left of the second banner, which two on
+// screen put at the right edge, and never past the last.
+TEST_F(BannerCarouselTest, TheSnapIndexKeepsAFullScreenAndStopsAtTheLastBanner) {
+    Start({Banner(1), Banner(2), Banner(3), Banner(4), Banner(5)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    for (const auto& [shift, index] : {std::pair(400.0f, 1), {-3000.0f, 4}, {2800.0f, 1}}) {
+        scroll.ShiftScrollDragSafe(shift);
+        EXPECT_EQ(scroll.SnapIndex(), index) << shift;
+    }
+}
+
 TEST_F(BannerCarouselTest, AQuickFlingTurnsThePageHoweverItsMovesFallIntoFrames) {
     Start({Banner(3), Banner(1), Banner(2)});
     using Frames = std::vector<std::vector<float>>;

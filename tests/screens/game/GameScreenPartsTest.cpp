@@ -176,6 +176,10 @@ TEST_F(GameScreenPartsTest, EmojisCheerEachMilestoneOnceAMinuteAndEveryLastArrow
     EXPECT_EQ(cheer(24, 50), "");
     EXPECT_EQ(cheer(23, 50), "");
     EXPECT_EQ(cheer(0, 20, 1), "");
+    // A move that jumps a milestone still cheers it up to two percent past, and no further.
+    view.OnLevelStarted();
+    EXPECT_EQ(cheer(47, 100), "");
+    EXPECT_EQ(cheer(48, 100), "50% cleared!");
 
     // The percentage keeps the digits that it was written in.
     Strings().SetLanguage("ar");

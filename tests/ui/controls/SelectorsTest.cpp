@@ -99,6 +99,13 @@ TEST_F(SelectorsTest, ASwitchTakesNoTapWhileItMovesOrIsLocked) {
     test::Tap(*this, root.Get());
     EXPECT_THAT(heard, ElementsAre(1));
     EXPECT_EQ(root->Find("Slider/Shadow")->GetComponent<Image>()->Alpha(), 0);
+
+    // Only a switch that is both off and locked loses its shadow.
+    for (const auto& [isOn, isInteractable] : {std::pair(true, false), {true, true}, {false, true}}) {
+        control.SetValue(isOn, false);
+        control.SetInteractable(isInteractable, false);
+        EXPECT_EQ(root->Find("Slider/Shadow")->GetComponent<Image>()->Alpha(), 1) << isOn << isInteractable;
+    }
 }
 
 TEST_F(SelectorsTest, AToggleFlipsItselfAndAThemeChangeEndsItsMove) {

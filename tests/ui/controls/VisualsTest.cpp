@@ -60,6 +60,11 @@ TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {
     renderer.SetSortingOrder(5);
     RunFrames();
     EXPECT_EQ(renderer.Properties().GetColor(PropertyId::MainColor()).a, 0.25f);
+
+    // A group that ignores those above it is the last one counted.
+    renderer.GetNode()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    RunFrames();
+    EXPECT_EQ(renderer.Properties().GetColor(PropertyId::MainColor()).a, 0.5f);
 }
 
 TEST_F(VisualsTest, AParticleTapScalesFromItsFirstSizeAndReportsItsEnd) {

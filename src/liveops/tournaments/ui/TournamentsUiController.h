@@ -16,6 +16,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "ui/framework/windows/WindowContracts.h"
+#include "ui/kit/utils/EmptyTransition.h"
 
 namespace veltrix::engine {
 class Sprite;
@@ -45,12 +46,7 @@ struct TournamentsAvatarInfo;
 class ITournamentsAvatarSubscriber;
 
 /// Goes straight to the new window, for a return to a leaderboards screen under a popup.
-class TournamentsEmptyTransition final : public ui::IWindowTransition {
-public:
-    void Transition(Node*, Node*, Action onComplete) override {
-        if (onComplete) onComplete();
-    }
-};
+using TournamentsEmptyTransition = kit::EmptyTransition;
 
 /// The one place that decides which tournament screen or popup the player sees: it opens the leaderboards,
 /// calibration and loading screens, routes popups through the game's single slot and the end of a tournament to the

@@ -5,6 +5,7 @@
 
 #include "core/container/ProjectContext.h"
 #include "game_data/theme/GameScreenThemeProvider.h"
+#include "game_services/ui/GlobalFadeVeltrix.h"
 
 namespace veltrix::screens {
 
@@ -18,6 +19,10 @@ GameScreenTheme GameScreenThemeExtension::Current() {
 GameWindowBackgroundType GameScreenThemeExtension::GetBackgroundType(GameScreenTheme theme) {
     if (theme != GameScreenTheme::white) throw std::out_of_range("theme");
     return GameWindowBackgroundType::SingleColor;
+}
+
+bool GameScreenThemeExtension::UseLinearGradientGlobalFade(GameScreenTheme theme) {
+    return game_services::GlobalFadeVeltrix::UseLinearGradientGlobalFade(theme);
 }
 
 ui::Element ThemeTemplates::GetTemplate(GameWindowBackgroundType type) const {

@@ -20,7 +20,8 @@ public:
     static GameWindowBackgroundFadeType GetFadeType(game_data::GameScreenTheme theme) {
         return GetBackgroundType(theme);
     }
-    static bool UseLinearGradientGlobalFade(game_data::GameScreenTheme) { return false; }
+    /// The global fade's own rule, so that the camera behind the game and the fade over it agree.
+    static bool UseLinearGradientGlobalFade(game_data::GameScreenTheme theme);
 };
 
 /// A template for each kind of background.

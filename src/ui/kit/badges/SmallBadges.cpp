@@ -59,6 +59,7 @@ void BadgeSmall::Show() {
 }
 
 void BadgeSmall::UpdateWidth() {
+    // The label has no padding of its own: the pill keeps a margin each side of the text.
     _content->SetWidth(std::max(_text->PreferredWidth() + 2 * kTextMargin, _minWidth));
 }
 

@@ -38,6 +38,7 @@ void DeviceSpecificFontSizeComponent::OnDisable() {
 void DeviceSpecificFontSizeComponent::Apply() {
     auto* label = GetNode()->GetComponent<Label>();
     const float size = _value.Value().fontSize;
+    // A size left unset, -1 by default, keeps the label as it was made.
     if (!label || size <= 0) return;
     // A label that only shrinks to fit has its font size as its largest.
     TextStyle style = label->Style();

@@ -17,6 +17,8 @@ void SegmentedControlsV2::Init(SegmentedControlsSetupV2 setup) {
 
 void SegmentedControlsV2::SelectControl(int index, bool animated) {
     if (index < 0 || index >= Count()) throw std::out_of_range("index");
+    // Until then the selection is the last `Init`'s, so an owner that builds the control anew can select any segment
+    // at once, the one selected before included.
     if (std::exchange(_settings.selection, index) == index) return;
 
     _separators.Select(index, animated ? changeSelectionDuration : 0, Constants::DefaultCurve());

@@ -26,6 +26,8 @@ const std::regex& MarkerRegex() {
 }
 
 /// The index in letters, mirrored about its last one so that it reads the same from both ends: "Z", "BAB", "BBB".
+/// The shaper may hand a marker's letters back reversed, and a plain base-26 index read backwards can name another
+/// piece ("BA", 26, as "AB", 1); a mirrored one cannot.
 std::string EncodeIndex(size_t index) {
     std::string letters(1, static_cast<char>(kIndexBase + index % kIndexRadix));
     while ((index /= kIndexRadix) > 0) {
