@@ -457,6 +457,10 @@ struct BannerAreaCase {
     float stripHeight;
 };
 
+void PrintTo(const BannerAreaCase& tested, std::ostream* out) {
+    *out << (tested.isTablet ? "tablet " : "phone ") << tested.width;
+}
+
 class BannerAreaTest : public GameScreenPartsTest, public testing::WithParamInterface<BannerAreaCase> {};
 
 TEST_P(BannerAreaTest, TheStripFollowsTheDeviceAndTheFieldTakesWhatIsLeftUnderABarlessTop) {
