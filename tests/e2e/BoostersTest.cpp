@@ -1,4 +1,5 @@
 #include <fstream>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
@@ -7,8 +8,14 @@
 #include "core/container/ProjectContext.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/UserProfileManager.h"
+#include "game_services/modes/GameModeController.h"
 #include "screens/game/boosters/BoosterButtons.h"
 #include "screens/game/boosters/BoostersContentView.h"
+#include "screens/game/boosters/EraserControllers.h"
+#include "screens/game/boosters/GridControllers.h"
+#include "screens/game/boosters/HintControllers.h"
+#include "screens/game/boosters/MagicStickControllers.h"
+#include "screens/game/window/GameWindowController.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
@@ -422,6 +429,88 @@ TEST_F(BoostersTest, WithoutAdsTheStandardHintIsFreeAndItsBadgeHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterCompositionTest, testing::Range(0, 4));
+
+/// The controller that runs each booster: chosen by the in-app mode, its first hours, the lock and the composition.
+struct ControllerChoice {
+    const char* name;
+    Json config;
+    int levelsCompleted;
+    std::vector<std::pair<BoosterType, std::type_index>> controllers;
+};
+
+void PrintTo(const ControllerChoice& choice, std::ostream* out) {
+    *out << choice.name;
+}
+
+class BoosterControllerChoiceTest : public BoostersTest, public testing::WithParamInterface<ControllerChoice> {};
+
+TEST_P(BoosterControllerChoiceTest, EachBoosterGetsTheControllerOfItsCase) {
+    const ControllerChoice& choice = GetParam();
+    Configure(choice.config);
+    Do("progress " + std::to_string(choice.levelsCompleted));
+    Do("start");
+    auto* window = dynamic_cast<screens::GameWindowController*>(ui::WindowsManager::Current()->GetTop());
+    ASSERT_NE(window, nullptr);
+    const std::vector<BoosterType> boosters =
+        ProjectContext::Require<game_services::GameModeController>().GetBoosterButtons();
+    ASSERT_EQ(boosters.size(), choice.controllers.size());
+    for (size_t index = 0; index < boosters.size(); ++index) {
+        const auto expected =
+            std::ranges::find(choice.controllers, boosters[index], [](const auto& entry) { return entry.first; });
+        ASSERT_NE(expected, choice.controllers.end()) << EnumName(boosters[index]);
+        const screens::IWindowContentController& controller = *window->ContentControllers()[index];
+        EXPECT_EQ(std::type_index(typeid(controller)), expected->second) << EnumName(boosters[index]);
+    }
+}
+
+using namespace screens;
+const ControllerChoice kControllerChoices[] = {
+    // The first hours of in-app mode pay by video, even for a booster that is still locked.
+    {"InAppFirstHours",
+     {{"inapps", {{"disable_inapps_first_hours", 2}}}},
+     0,
+     {{BoosterType::Hint, typeid(GameWindowHintAdsController)},
+      {BoosterType::Grid, typeid(GameWindowGridToggleAdsControllerAndroid)},
+      {BoosterType::Eraser, typeid(GameWindowEraserToggleAdsController)},
+      {BoosterType::MagicStick, typeid(GameWindowMagicStickAdsController)}}},
+    {"InAppLocked",
+     Json::object(),
+     0,
+     {{BoosterType::Hint, typeid(GameWindowLockedHintController)},
+      {BoosterType::Grid, typeid(GameWindowLockedGridToggleInAppsController)},
+      {BoosterType::Eraser, typeid(GameWindowLockedEraserToggleController)},
+      {BoosterType::MagicStick, typeid(GameWindowLockedMagicStickController)}}},
+    {"InAppUnlocked",
+     Json::object(),
+     20,
+     {{BoosterType::Hint, typeid(GameWindowHintInAppController)},
+      {BoosterType::Grid, typeid(GameWindowGridToggleInAppsController)},
+      {BoosterType::Eraser, typeid(GameWindowEraserToggleController)},
+      {BoosterType::MagicStick, typeid(GameWindowMagicStickController)}}},
+    // The standard boosters give the grid away.
+    {"StandardBoosters",
+     {{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 0}}}},
+     20,
+     {{BoosterType::Hint, typeid(GameWindowHintController)},
+      {BoosterType::Grid, typeid(GameWindowGridToggleController)}}},
+    {"CustomLocked",
+     {{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 3}}}},
+     0,
+     {{BoosterType::Hint, typeid(GameWindowLockedHintController)},
+      {BoosterType::Grid, typeid(GameWindowLockedGridToggleInAppsController)},
+      {BoosterType::Eraser, typeid(GameWindowLockedEraserToggleController)},
+      {BoosterType::MagicStick, typeid(GameWindowLockedMagicStickController)}}},
+    {"CustomUnlocked",
+     {{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 3}}}},
+     20,
+     {{BoosterType::Hint, typeid(GameWindowHintController)},
+      {BoosterType::Grid, typeid(GameWindowGridToggleAdsControllerAndroid)},
+      {BoosterType::Eraser, typeid(GameWindowEraserToggleAdsController)},
+      {BoosterType::MagicStick, typeid(GameWindowMagicStickAdsController)}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterControllerChoiceTest, testing::ValuesIn(kControllerChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace veltrix::test

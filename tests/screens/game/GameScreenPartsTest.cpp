@@ -23,6 +23,7 @@
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
+#include "screens/game/window/GameScreenLayoutController.h"
 #include "support/core/TestContext.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
@@ -453,6 +454,46 @@ TEST_F(GameScreenPartsTest, PlainHudElementsHideForTheAppearAndComeInWithIt) {
     check(std::type_identity<GameWindowFadeInAnimatedElement>(), 1);
     check(std::type_identity<GameWindowAppearAnimatedElement>(), 0.75f);
 }
+
+struct BannerAreaCase {
+    bool isTablet;
+    float width;
+    float stripHeight;
+};
+
+void PrintTo(const BannerAreaCase& tested, std::ostream* out) {
+    *out << (tested.isTablet ? "tablet " : "phone ") << tested.width;
+}
+
+class BannerAreaTest : public GameScreenPartsTest, public testing::WithParamInterface<BannerAreaCase> {};
+
+TEST_P(BannerAreaTest, TheStripFollowsTheDeviceAndTheFieldTakesWhatIsLeftUnderABarlessTop) {
+    const auto [isTablet, width, stripHeight] = GetParam();
+    if (isTablet) UseTablet();
+    Ref<Node> field;
+    Ref<BannerAreaController> banner;
+    Node* content = test::Show(*this, ui::Box(ui::Element("Field").Top().Left().Right().Height(0).Into(field),
+                                              BannerAreaController::Template().Into(banner))
+                                          .Size(width, 800));
+    RunFrames();
+    int resizes = 0;
+    banner->OnSizeChanged.Subscribe(Action(Owner::Forever(), [&] { ++resizes; }));
+    auto* layout = content->AddComponent<GameScreenLayoutController>();
+    layout->parts.content = content;
+    layout->parts.gameFieldContainer = field;
+    layout->parts.bannerArea = banner;
+
+    layout->UpdateLayout();
+    EXPECT_FLOAT_EQ(banner->GetHeight(), stripHeight);
+    EXPECT_EQ(resizes, 1);
+    // Without a navigation bar the field starts below the bar's usual 44 and its gap of 8.
+    EXPECT_FLOAT_EQ(field->AnchoredPosition().y, -52);
+    EXPECT_FLOAT_EQ(field->Height(), 800 - 52 - stripHeight - 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreenParts, BannerAreaTest,
+                         testing::Values(BannerAreaCase{false, 360, 56.25f}, BannerAreaCase{false, 390, 60.9375f},
+                                         BannerAreaCase{true, 360, 90}, BannerAreaCase{true, 820, 90}));
 
 TEST(FailurePopupFitTest, ShrinksOnlyOnPhonesThatAreTooShort) {
     EXPECT_EQ(FailurePopupFit::Compute(true, 400, 400, true).scale, 1);

@@ -85,8 +85,4 @@ ContentControllerPtr BoosterControllerFactory::CreateController(BoosterType type
     }
 }
 
-ContentControllerPtr BoosterControllerFactory::CreateGridAdsController(BoosterToggleContentView& view) const {
-    return std::make_shared<GameWindowGridToggleAdsControllerAndroid>(&view);
-}
-
 }  // namespace veltrix::screens

@@ -16,7 +16,6 @@ class GameBoard;
 namespace veltrix::screens {
 
 class BoostersContentView;
-class BoosterToggleContentView;
 
 /// Picks, for each booster of a level, the controller that runs it: plain, for videos, in-app or locked. One for
 /// each opening of the game window.
@@ -27,7 +26,6 @@ public:
     /// Initialised with its data. Throws `std::out_of_range` for what is no booster.
     ContentControllerPtr CreateController(game_data::BoosterType type, BoostersContentView& bar,
                                           board::GameBoard& board) const;
-    ContentControllerPtr CreateGridAdsController(BoosterToggleContentView& view) const;
 
 private:
     const game_data::InAppsConfigGroup& _inAppsConfig;

@@ -32,6 +32,7 @@ ui::Element GameWindowMovesContentView::Compose() {
                           .Set<Graphic>(warnsIn(palette::kRed)));
 }
 
+// The width follows from the number of digits alone, so it is set at once: no text has to be laid out first.
 void GameWindowMovesContentView::InitCount(int widthReferenceCount, int count) {
     SetCount(count);
     const size_t digits = std::to_string(std::max(widthReferenceCount, count)).size();
