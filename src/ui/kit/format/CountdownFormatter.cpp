@@ -25,6 +25,7 @@ std::string CountdownFormatter::ToText(TimeSpan remaining) const {
                            localization::Localize(secondKey));
     };
     if (remaining < TimeSpan()) return {};
+    // A whole day or hour already reads in the larger unit ("1d 00h", "1h 00m"), never as a zero of the smaller one.
     if (remaining.Days() > 0) return write(remaining.Days(), _keys.day, remaining.Hours(), _keys.hour);
     if (remaining.Hours() > 0) return write(remaining.Hours(), _keys.hour, remaining.Minutes(), _keys.minute);
     return write(remaining.Minutes(), _keys.minute, remaining.Seconds(), _keys.second);
