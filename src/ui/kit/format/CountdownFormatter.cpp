@@ -20,6 +20,7 @@ std::optional<std::string> CountdownFormatter::Format(TimeSpan remaining) {
 }
 
 std::string CountdownFormatter::ToText(TimeSpan remaining) const {
+    // Western digits in every language: the game's strings never ask for Eastern Arabic ones.
     const auto write = [](int first, const std::string& firstKey, int second, const std::string& secondKey) {
         return fmt::format("{}{} {:02}{}", first, localization::Localize(firstKey), second,
                            localization::Localize(secondKey));
