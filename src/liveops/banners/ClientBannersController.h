@@ -6,7 +6,8 @@
 
 namespace veltrix::banners {
 
-/// A missing animator or comparer is replaced by the default one.
+/// A missing animator or comparer is replaced by the default one. There is no holder factory: every banner's frame is
+/// the carousel's own `QuilBannerHolder`, built in code at the markup's banner size.
 struct ClientBannersControllerData {
     std::vector<Ref<IBannersProvider>> providers;
     std::shared_ptr<BannerAnimator> animator = std::make_shared<BannerAnimator>();

@@ -346,8 +346,11 @@ TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
         bool IsEventLocked(uint32_t, uint32_t eventId) const override { return eventId == 9; }
     } conditions;
     Node* parent = Node::Create("holders");
-    const auto holder = [&](core::QuilId id, uint32_t startDate) -> const QuilBannerHolder& {
-        return QuilBannerHolder::Create(*parent, {}, {std::make_shared<BannerData>(true, id, startDate)});
+    const auto holder = [&](core::QuilId id, uint32_t startDate,
+                            BannerState state = BannerState::None) -> const QuilBannerHolder& {
+        auto data = std::make_shared<BannerData>(true, id, startDate);
+        data->currentBannerState = state;
+        return QuilBannerHolder::Create(*parent, {}, {std::move(data)});
     };
     BannersSystemsLibrary library;
     library.Add(core::QuilId(7), UiSystem::DailyChallenge);
@@ -364,6 +367,10 @@ TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
     EXPECT_LT(gradual(holder({1, 2, 1}, 1), holder({1, 1, 9}, 2)), 0);
     EXPECT_LT(gradual(holder({1, 1, 9}, 1), holder({1, 1, 1}, 2)), 0);
     EXPECT_GT(gradual(holder({5, 1, 9}, 1), holder({1, 1, 1}, 2)), 0);
+    // A banner's own state puts a locked one first, and otherwise leaves the order to the dates, gradual lock or not.
+    EXPECT_LT(gradual(holder({1, 1, 1}, 1, BannerState::Locked), holder({1, 1, 2}, 2, BannerState::Active)), 0);
+    EXPECT_LT(gradual(holder({1, 1, 1}, 2, BannerState::Active), holder({1, 1, 2}, 1, BannerState::Locked)), 0);
+    EXPECT_GT(gradual(holder({1, 1, 9}, 1, BannerState::Active), holder({1, 1, 2}, 2)), 0);
 }
 
 TEST(BannerIdTest, IdsTellTheirPartsApartAndEveryFormOfBannerDataCarriesTheSameFields) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/builder/Element.h"
 #include "liveops/events_ui/banners/ClientEventsBannersController.h"
@@ -334,6 +335,30 @@ TEST_F(EventBannersHostTest,
     second.newer->NewBannerRequestShow.Raise(second.Newer(5));
     EXPECT_THAT(carouselShown, ElementsAre(banners::QuilBannerId{1000, 107, 5}));
     EXPECT_NE(_host->FindBanner(107, 5), nullptr);
+}
+
+TEST_F(EventBannersHostTest, ArtThatNothingHoldsGoesWhenTheScreenSaysOrAtTheLatestWithTheHost) {
+    BannerEventType type(101);
+    StartWith({&type});
+    const auto unheld = [] { return std::weak_ptr<engine::Sprite>(engine::Sprites::Get("gallery/sunset")); };
+
+    std::weak_ptr<engine::Sprite> dropped = unheld();
+    ASSERT_FALSE(dropped.expired()) << "the catalogue holds it";
+    _host->OnShow(true);
+    EXPECT_TRUE(dropped.expired());
+    _host->OnHide();
+
+    dropped = unheld();
+    _host->OnShow(false);
+    EXPECT_FALSE(dropped.expired());
+    _host->DoUnloadResources();
+    EXPECT_TRUE(dropped.expired());
+    _host->OnHide();
+
+    dropped = unheld();
+    _host->OnShow(false);
+    DestroyImmediate(_screen.Get());
+    EXPECT_TRUE(dropped.expired());
 }
 
 }  // namespace

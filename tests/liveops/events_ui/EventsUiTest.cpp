@@ -1,5 +1,6 @@
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Time.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
@@ -348,6 +349,12 @@ TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
     Clock::Skip(finish - core::KTime::Now() - TimeSpan::FromSeconds(3600.4));
     RunFor(1.1);
     EXPECT_TRUE(IsVisible("59m 59s"));
+
+    // It counts the wall clock's seconds, whatever the game's time scale.
+    Time::SetScale(0);
+    RunFor(1.1);
+    Time::SetScale(1);
+    EXPECT_TRUE(IsVisible("59m 58s"));
 }
 
 TEST_F(EventsUiTest, AnEventPopupGrowsFromItsOpeningScaleInAFewTenthsAndClosesInTwo) {

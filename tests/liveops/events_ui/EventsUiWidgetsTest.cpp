@@ -4,6 +4,7 @@
 #include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RoundedImage.h"
+#include "liveops/banners/views/BannerBackgrounds.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
@@ -320,6 +321,31 @@ TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {
     EXPECT_FLOAT_EQ(reward.avatar, 32 + 40 + 42);
     EXPECT_FLOAT_EQ(reward.text, 32 + 40 + 42 + 24 + 160);
     EXPECT_FLOAT_EQ(reward.popupHeight, 32 + 40 + 42 + 24 + 160 + 150 + 80);
+}
+
+TEST_F(EventsUiWidgetsTest, AGradientBannerBackgroundTakesBothThemeColoursOrNoneAndFollowsTheTheme) {
+    struct AppTheme : Object, FixedTheme {
+        using FixedTheme::FixedTheme;
+    } theme({{"banner_top", Color::Hex(0x112233)}, {"banner_down", Color::Hex(0x445566)}});
+    themes::ThemeManager::RegisterThemeProvider(&theme);
+    Node* node = Show(*this, ui::Fill(Color::White()).Size(100).With<ui::UIGradient>(Color::Black(), Color::Black()));
+    auto* gradient = node->GetComponent<ui::UIGradient>();
+    auto* background = node->AddComponent<banners::GradientBannerBackground>("banner_top", "banner_down");
+    background->Init();
+    background->ApplyBackground();
+    EXPECT_EQ(gradient->color1, Color::Hex(0x112233));
+    EXPECT_EQ(gradient->color2, Color::Hex(0x445566));
+
+    theme.colors["banner_top"] = Color::Hex(0x778899);
+    themes::ThemeManager::OnThemeChanged().Raise();
+    EXPECT_EQ(gradient->color1, Color::Hex(0x778899));
+
+    // With one colour missing the gradient keeps both of its own, rather than a half-themed blend.
+    theme.colors = {{"banner_top", Color::Hex(0xAABBCC)}};
+    themes::ThemeManager::OnThemeChanged().Raise();
+    EXPECT_EQ(gradient->color1, Color::Hex(0x778899));
+    EXPECT_EQ(gradient->color2, Color::Hex(0x445566));
+    themes::ThemeManager::UnregisterThemeProvider(&theme);
 }
 
 }  // namespace

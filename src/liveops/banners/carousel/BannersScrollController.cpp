@@ -151,6 +151,8 @@ void BannersScrollController::OnDrag(PointerEvent& event) {
 void BannersScrollController::OnEndDrag(PointerEvent& event) {
     // Also after a drag that was cut short, or the scroll view would stay held.
     ScrollRect()->OnEndDrag(event);
+    // The release is judged here alone: a tap that never dragged leaves the scroll as it is, rather than being
+    // measured against the last drag's start.
     if (!std::exchange(_isDragging, false)) return;
     if (!NeedActiveScroll()) return SetSnapIndex(Count());
 

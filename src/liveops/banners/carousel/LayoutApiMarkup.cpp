@@ -16,6 +16,7 @@ void LayoutApiMarkup::OnOrientationChanged() {
     const int fitting = FloorToInt((room + settings.spacing) / (settings.preferredSize.x + settings.spacing));
 
     _spacing = settings.spacing;
+    // A viewport too narrow for one banner still holds one, shrunk to fit, rather than dividing by none.
     _maxBannersCount = settings.maxBannersCount > 0 ? settings.maxBannersCount : std::max(fitting, 1);
     _bannerSize = settings.preferredSize;
     if (settings.isDynamicSize) {

@@ -12,8 +12,9 @@ void ThemedBannerBackground::Init() {
     ThemeManager::OnThemeChanged().Subscribe(this, &ThemedBannerBackground::ApplyBackground);
 }
 
+// Tries: a key that the theme lacks leaves the background as it is, which is no problem to report.
 std::optional<Color> ThemedBannerBackground::TryGetColor(const themes::ThemeKey& key) {
-    return ThemeManager::GetColorStatic(key);
+    return ThemeManager::GetColorStatic(key, true);
 }
 
 std::optional<bool> ThemedBannerBackground::TryGetState(const themes::ThemeKey& key) {
@@ -21,7 +22,7 @@ std::optional<bool> ThemedBannerBackground::TryGetState(const themes::ThemeKey& 
 }
 
 std::shared_ptr<Sprite> ThemedBannerBackground::TryGetSprite(const themes::ThemeKey& key) {
-    return ThemeManager::GetSpriteStatic(key);
+    return ThemeManager::GetSpriteStatic(key, true);
 }
 
 void GradientBannerBackground::ApplyBackground() {

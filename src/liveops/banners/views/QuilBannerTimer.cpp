@@ -31,7 +31,8 @@ void QuilBannerTimer::StopTimer(bool andHide) {
 Routine QuilBannerTimer::InnerTimer() {
     while (Remaining() > TimeSpan()) {
         UpdateText(Remaining());
-        co_await WaitSeconds(kit::SecondsToNextTick(Remaining()));
+        // Real seconds: the time left is the wall clock's, which a slowed or paused game does not hold back.
+        co_await WaitRealSeconds(kit::SecondsToNextTick(Remaining()));
     }
     UpdateText({});
     StopTimer(_data->hidesWhenPast && Remaining() < TimeSpan());
@@ -46,6 +47,7 @@ void QuilBannerTimer::UpdateText(TimeSpan remaining) {
     const auto text = _data->timerFormatter->Format(remaining);
     if (!text) return;
     localization::ShowText(_text, *text);
+    // A label measures its text whether or not it is drawn, so an inactive timer is sized at once.
     if (_additionalWidth) {
         _text->GetNode()->SetWidth(_text->PreferredWidth());
         GetNode()->SetWidth(_text->PreferredWidth() + *_additionalWidth);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -164,8 +165,7 @@ void ClientEventsBannersController::OnHide() {
 }
 
 void ClientEventsBannersController::DoUnloadResources() {
-    // The engine keeps a bundle's assets until the bundle itself is unloaded, so there are no loose ones to drop here:
-    // the flag only keeps the screen's choice of when.
+    engine::Sprites::UnloadUnused();
     _isNeedUnloadResources = false;
 }
 

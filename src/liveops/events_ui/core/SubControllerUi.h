@@ -44,7 +44,9 @@ struct QuilPopupUtils {
 };
 
 /// How the events open their screens and common popups: through the game's windows manager, with the alert popups
-/// and the loading screen. It also holds the events' themes.
+/// and the loading screen. It also holds the events' themes. The UI settings' values (sorting, system id) and the
+/// requests for a popup slot or a widget's removal are not passed through here: the event types read the settings and
+/// call the public interface themselves, so each has one way in.
 class SubControllerUi final : public Object {
 public:
     /// The run's one; made on first use.
