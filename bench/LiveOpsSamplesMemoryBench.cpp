@@ -15,6 +15,8 @@
 #include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Sample.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationEvent.h"
 
 namespace veltrix {
 namespace {
@@ -44,6 +46,31 @@ double ResidentMegabytes() {
 }
 
 /// The samples of the live-ops modules.
+/// The live holidays' records. The tournaments' win-screen samples win levels, and a holiday that counts any level
+/// takes each win as progress: kept as they were, the rounds would finish it within a few rounds, after which its own
+/// samples find no holiday to show.
+std::map<uint32_t, preparation::EventPersistantData> HolidayRecords() {
+    std::map<uint32_t, preparation::EventPersistantData> records;
+    if (auto* controller =
+            const_cast<preparation::EventPreparationController*>(preparation::EventPreparationController::Instance())) {
+        for (preparation::PreparationEvent* event : controller->LiveEvents()) {
+            records.emplace(event->EventId(), event->EventData().Fields());
+        }
+    }
+    return records;
+}
+
+void RestoreHolidayRecords(const std::map<uint32_t, preparation::EventPersistantData>& records) {
+    auto* controller =
+        const_cast<preparation::EventPreparationController*>(preparation::EventPreparationController::Instance());
+    if (!controller) return;
+    for (preparation::PreparationEvent* event : controller->LiveEvents()) {
+        if (const auto found = records.find(event->EventId()); found != records.end()) {
+            event->EventData().Fields() = found->second;
+        }
+    }
+}
+
 std::vector<std::string> LiveOpsSamples() {
     std::vector<std::string> ids;
     for (const auto& [id, sample] : driver::Sample::All()) {
@@ -66,11 +93,13 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
         std::vector<double> resident;
         std::map<std::string, std::string> failures;
         // The openings move the virtual clock on, so that later rounds would meet other runs of the events, or none.
-        // Every round starts at the instant the first did.
+        // Every round starts at the instant the first did, with the holidays as far on as the first found them.
         const DateTime roundStart = DateTime::UtcNow();
+        const auto holidays = HolidayRecords();
         for (auto _ : state) {
             for (int round = 0; round < kRounds; ++round) {
                 driver.Execute(fmt::format("skip {:.3f}", (roundStart - DateTime::UtcNow()).TotalSeconds()));
+                RestoreHolidayRecords(holidays);
                 for (const std::string& id : ids) {
                     const nlohmann::json answer = driver.Execute("open " + id);
                     if (answer["ok"] != true) {

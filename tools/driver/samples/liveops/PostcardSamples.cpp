@@ -251,8 +251,7 @@ constexpr uint64_t kGradualFlags = PostcardEventFlags::GradualConditionsPassed |
 /// Holds the event back behind a gradual launch at 3 of 10 levels, never shown to the player; or, `reached`, lets it
 /// through with its unlock still to play, from the 3 last shown.
 void Gate(PostcardEvent& event, bool reached) {
-    auto& gradual = Engine::State<SampleGradual>();
-    gradual.conditionId = 3;
+    auto& gradual = Engine::State<SampleGradual<3>>();
     gradual.reached = reached;
     event.MetaData().ClearFlag(kGradualFlags);
     if (reached) event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);

@@ -35,8 +35,7 @@ TournamentEvent& WaitForTournament(Driver& driver) {
 /// Closes the tournament's gate again; with `reached` the gate opens at once, its unlock not yet seen.
 void Gate(TournamentEvent& tournament, bool reached) {
     TournamentsController& controller = *TournamentsController::Instance();
-    auto& gradual = Engine::State<SampleGradual>();
-    gradual.conditionId = 7;
+    auto& gradual = Engine::State<SampleGradual<7>>();
     gradual.reached = reached;
     TournamentsEventProgressData& progress = tournament.Data->Progress();
     progress.Flags = 0;
