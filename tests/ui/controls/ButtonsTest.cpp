@@ -74,6 +74,30 @@ TEST_F(ButtonsTest, APillShowsPressedAndDisabledAndComesBack) {
     EXPECT_EQ(face(), palette::kPink.ToHexRgba());
 }
 
+TEST_F(ButtonsTest, AStyleKeepsItsColoursUntilItIsAskedWithAnotherTheme) {
+    struct Style : QuilButtonStyle {
+        Color GetColor(const themes::ThemeKey& key) const override {
+            const auto found = colors.find(key.text);
+            return found == colors.end() ? Color::Clear() : found->second;
+        }
+        std::map<std::string, Color> colors{{"face", palette::kGreen}, {"shade", palette::kBlue.WithAlpha(0.5f)}};
+    } style;
+    style.normalColors = {"face", "face", "shade"};
+    style.pressedColors = {"pressed", "pressed", ""};
+    const auto pressed = [&](int theme) { return style.GetButtonColors(QuilButtonState::Pressed, theme); };
+
+    // Pressed is the normal look at 0.8, and a shadow fainter than that stays as faint.
+    EXPECT_EQ(pressed(0), (QuilButtonColors{palette::kGreen.WithAlpha(0.8f), palette::kBlue.WithAlpha(0.5f),
+                                            palette::kGreen.WithAlpha(0.8f)}));
+    style.colors["face"] = palette::kPink;
+    EXPECT_EQ(pressed(0).background, palette::kGreen.WithAlpha(0.8f)) << "cached for the theme";
+    EXPECT_EQ(pressed(1).background, palette::kPink.WithAlpha(0.8f)) << "built again for another";
+
+    style.useNormalColorsWithAlpha = false;
+    style.ClearCache();
+    EXPECT_EQ(pressed(1), (QuilButtonColors{})) << "its own keys, and no shadow without a key";
+}
+
 TEST_F(ButtonsTest, ALayoutsSpriteDressesTheFaceAfterItsDensity) {
     auto& button = Show<QuilAnimatedButton>(kit::Button("common_ok").Width(200));
     Image& face = *button.parts.background;

@@ -146,6 +146,8 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     text->SetActive(false);
     text->SetActive(true);
     EXPECT_EQ(fontSize(), 30);
+    SetScreen(1000, 1000);
+    EXPECT_EQ(DeviceSpecificInt(1, 2, 3).Value(), 2) << "a square tablet counts as upright";
 }
 
 TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {

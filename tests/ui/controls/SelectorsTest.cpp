@@ -145,6 +145,39 @@ TEST_F(SelectorsTest, ABadgeIsUpdatedOnlyWhenForcedAndFitsItsText) {
     EXPECT_FALSE(root->IsActiveSelf());
 }
 
+TEST_F(SelectorsTest, ATinyBadgeHasNoTextAndAnEqualSchemeRecoloursNothing) {
+    auto& badge = Show<QuilBadge>(Badge());
+    const auto look = [](QuilBadgeStyle::StyleName name, float side) {
+        return std::make_shared<const QuilBadgeStyle>(
+            QuilBadgeStyle{.name = name, .minWidth = side, .minHeight = side, .horizontalPadding = 5});
+    };
+    const Node& text = *root->Find("Text");
+    badge.styleOverride = look(QuilBadgeStyle::StyleName::Tiny, 10);
+    badge.ShowContent({.isShown = true, .text = "12"});
+    EXPECT_FALSE(text.IsActiveSelf());
+    EXPECT_EQ(root->Width(), 10);
+    badge.styleOverride = look(QuilBadgeStyle::StyleName::Small, 30);
+    badge.ShowContent({.isShown = true, .text = "1"});
+    EXPECT_TRUE(text.IsActiveSelf());
+    EXPECT_EQ(root->Width(), 30) << "a narrow text keeps the smallest width";
+
+    Image& face = *root->GetComponent<Image>();
+    badge.ApplyColorScheme(palette::kPink, palette::kInk);
+    face.SetColor(palette::kBlue);
+    badge.ApplyColorScheme(palette::kPink, palette::kInk);
+    EXPECT_EQ(face.GetColor(), palette::kBlue);
+    badge.ApplyColorScheme(palette::kGold, palette::kInk);
+    EXPECT_EQ(face.GetColor(), palette::kGold);
+
+    QuilBadgeStyle inked = *look(QuilBadgeStyle::StyleName::Small, 18);
+    inked.textColor = palette::kInk;
+    const auto gradient =
+        std::make_shared<ui::QuilLinearGradientData>(ui::GradientPoints{{0, palette::kPink}, {1, palette::kGold}}, 0);
+    EXPECT_FALSE(inked.WithGradient(gradient)->textColor.has_value());
+    EXPECT_TRUE(inked.WithGradient(gradient)->isGradient);
+    EXPECT_FALSE(inked.WithGradient(nullptr)->isGradient);
+}
+
 TEST(BadgeValuesTest, EqualSchemesAndContentsHashAlikeAndTheStopCountCounts) {
     const Color red{1, 0, 0, 1};
     const Color white{1, 1, 1, 1};

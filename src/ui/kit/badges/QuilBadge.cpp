@@ -110,6 +110,7 @@ void QuilBadge::UpdateLayout() {
     if (!look) return;
     localization::LocalizedLabel::Of(*_messageText).SetFontStyle(look->fontStyle);
     _messageText->SetFontSize(localization::LookOf(look->fontStyle).size);
+    // The pill is drawn with fully round ends at any height, so no sprite density needs fitting to it.
     GetNode()->SetSize({look->minWidth, look->minHeight});
 }
 

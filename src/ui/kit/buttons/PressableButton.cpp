@@ -12,6 +12,7 @@ void PressableButton::OnPointerDown(PointerEvent& event) {
 }
 
 void PressableButton::OnPointerExit(PointerEvent& event) {
+    // A disabled button keeps its disabled look when the pointer leaves it.
     if (IsInteractable()) Enter(QuilButtonState::Normal, false);
     engine::Button::OnPointerExit(event);
 }

@@ -66,6 +66,7 @@ QuilButtonColors QuilAnimatedButton::GetButtonColors(QuilButtonState state) {
 
     QuilButtonColors colors = _defaultColors.value_or(QuilButtonColors{});
     if (state == QuilButtonState::Pressed) {
+        // Capped rather than set, so that a face the template left clear stays clear while pressed.
         for (Color* color : {&colors.background, &colors.shadow, &colors.text}) {
             color->a = std::min(color->a, kDefaultPressedAlpha);
         }

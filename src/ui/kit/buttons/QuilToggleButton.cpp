@@ -45,6 +45,7 @@ Sequence QuilToggleButton::UpdateState(bool isOn, bool instant) {
     const float duration = animation.pressUpDuration;
     const Sequence roll = isOn ? PlayRoll(*badgeTextOn, *badgeTextOff, -distance, width)
                                : PlayRoll(*badgeTextOff, *badgeTextOn, distance, width);
+    // The caption's and badge's colours follow the state, so a switch recolours them along with the roll.
     roll.Join(tween::Fade(backgroundOutline, isOn ? 1 : 0, duration).SetEase(Constants::DefaultCurve()))
         .Join(UpdateColors(Layout(), duration, false))
         .OnKill({this, [this, isOn, width] { UpdateStateInstant(isOn, width); }});

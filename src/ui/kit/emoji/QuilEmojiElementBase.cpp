@@ -144,6 +144,8 @@ void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string
 
     const Vec2 margins = 2.0f * caption.paddings;
     const float areaWidth = std::max(_data->emojiAreaSize.x - 2 * kPaddings, 0.0f);
+    // Wrapped at the widest that the box can be, which is never below its minimum: a narrow area would otherwise
+    // break the text into a column far taller than the box shows.
     const Vec2 wanted = label.PreferredSize(std::max(areaWidth, caption.minSize.x) - margins.x) + margins;
     caption.box->SetSize(glm::max(caption.minSize, Vec2(std::min(areaWidth, wanted.x), wanted.y)));
 

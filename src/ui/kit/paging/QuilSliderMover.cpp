@@ -26,6 +26,7 @@ void QuilSliderMover::Unsubscribe() {
 
 void QuilSliderMover::Move(int index, bool animated, bool silent) {
     const int from = std::exchange(_currentSlideIndex, index);
+    // An interrupted scroll counts only for the swipe that interrupted it: a later tap at a row's end stays still.
     _isAborted = false;
     if (!silent) OnPageChange.Raise(from, index);
     if (!animated) return Snap(index);

@@ -7,7 +7,8 @@ namespace veltrix::widgets {
 
 using kit::WidgetAnimationType;
 
-/// A card that a feature supplies and a host screen drives; docs/widgets.md gives the order of the calls.
+/// A card that a feature supplies and a host screen drives; docs/widgets.md gives the order of the calls. It builds on
+/// the kit's widget rather than repeating its show, hide and animation calls, so one host can drive either kind.
 class AbstractWidgetController : public kit::AbstractWidgetController {
 public:
     virtual void Initialize(WidgetDataPtr data) = 0;
