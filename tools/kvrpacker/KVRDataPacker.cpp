@@ -97,6 +97,7 @@ PackResult KVRDataPacker::PackData(const std::string& toolFolder, const std::str
     if (!Directory::Exists(toolFolder)) return {false, "Wrong KvrPacker Directory"};
 
     const std::vector<std::string> files = Directory::GetFiles(toolFolder);
+    // By the file's own name: the folder's path may hold the word too, and then every file would match.
     const auto tool = std::ranges::find_if(files, [](const std::string& file) {
         return Path::GetFileName(file).find(kPackerFileName) != std::string::npos;
     });

@@ -65,6 +65,8 @@ ResourceRequests::ResourceRequests(const AssetServiceLink& link, CacheController
       _downloader(link),
       _retries(link.settings.requestDelays, {this, &ResourceRequests::RequestResource}),
       _requestsQueueSize(requestsQueueSize) {
+    // For good, not once: an answer without CDNs drops the list again, and the requests that then wait for it must
+    // start when the next list comes, not at their time-out. For that they start only while there is a list.
     _coord.OnCDNsUpdated.Subscribe(this, &ResourceRequests::StartWaitingRequests);
 }
 
@@ -176,6 +178,7 @@ void ResourceRequests::HandleUnlisted(const RequestPtr& request, const std::stri
         return KgasAnalytics::Report(no_data, id, "missing resource");
     }
     _cache.UpdateResourceExpirationSeconds(id, 0);
+    // A caller that was not given its cached copy first, as a request for paths is not, waits for it still.
     if (!request->model.Awaits(id)) return;
     _cache.ProvideResourceAsBytesArray(id, _link.settings.timeOut, {this, [request, id](std::optional<Bytes> bytes) {
                                                                         bytes ? request->Deliver(id, std::move(*bytes))

@@ -15,6 +15,7 @@ constexpr std::string_view kVersion = "2.2.0";
 
 void KNetworkAnalytics::RequestError(const HttpTransfer& transfer) {
     const HttpResult& result = transfer.Result();
+    // A handler's own failure, a file that it could not write, is the transfer's error, so it is the reason too.
     const std::string error = result.error.empty() ? "null" : result.error;
     platform::TolvaneAnalytics::SendEvent("knetwork_request_error", {{"url", transfer.Request().url},
                                                                      {"result", result.outcome},

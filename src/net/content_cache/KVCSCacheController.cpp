@@ -20,6 +20,8 @@ bool WriteVerified(const std::string& contentPath, const std::string& file, Byte
     try {
         Directory::CreateParentOf(file);
         File::WriteAtomically(file, bytes);
+        // 0 is the service's word for no CRC, and the download takes it so: compared, it would delete every such
+        // copy, and the bundle would be fetched again on each use.
         if (expectedCrc == 0 || core::CrcCalculator::GetCrc(file) == expectedCrc) return true;
         File::Delete(file);
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 namespace veltrix::net {
 
+/// A key or a value here is always a string, never absent, so the codes 1 and 2 for those cases never arise.
 enum class HeaderErrorType { None = 0, EmptyKey = 3, IncorrectSymbolsKey = 4, IncorrectSymbolsValue = 5 };
 
 /// The HTTP provider's rules for headers, which are stricter than the wire's.

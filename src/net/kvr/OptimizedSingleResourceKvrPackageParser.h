@@ -20,6 +20,7 @@ struct OptimizedSingleResourceKvrPackageParser {
     using Key = std::variant<std::string_view, uint32_t>;
 
     static std::optional<Bytes> TryGetBytes(const Source& source, Key key, KvrFailMessage& failure);
+    /// The body as UTF-8 text, the only encoding that the packer writes.
     static std::optional<std::string> TryGetString(const Source& source, Key key, KvrFailMessage& failure);
 };
 

@@ -7,12 +7,14 @@
 #include "screens/win/effects/WinScreenBackgroundController.h"
 #include "screens/win/effects/WinScreenParticles.h"
 #include "screens/win/layout/WinScreenLayoutElementButtonsArea.h"
+#include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 #include "screens/win/layout/WinscreenLayoutElement.h"
 #include "screens/win/widgets/ProgressWidget.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "themes/Palette.h"
+#include "ui/framework/windows/layout/SafeAreaBase.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::screens {
@@ -319,6 +321,37 @@ TEST_F(WinScreenWidgetsTest, ASpacerFallsBackOnThePhoneProfile) {
     spacer->Initialize(true, true);
     const LayoutSizes sizes = spacer->GetLayoutSizes(Axis::Vertical);
     EXPECT_THAT((std::vector{sizes.min, sizes.preferred, sizes.flexible}), ElementsAre(4, 2, -1));
+}
+
+/// A safe area of the size it is given.
+struct FixedSafeArea final : ui::SafeAreaBase {
+    void OnRotate(ui::QuilScreenOrientation) override {}
+    std::optional<Vec2> MeasureFullScreen() override { return std::nullopt; }
+    void Fit(const Rect&, Vec2) override {}
+};
+
+TEST_F(WinScreenWidgetsTest, TheMiniaturesRowGrowsWithAPhonesWidthAndGivesRoomDownToItsLeast) {
+    Node* const safeArea = Node::Create("SafeArea");
+    safeArea->AddComponent<FixedSafeArea>();
+    auto* const row =
+        Node::Create("PreviewArea", safeArea)
+            ->AddComponent<WinScreenLayoutElementGamePreviewArea>(
+                WinScreenLayoutElementGamePreviewArea::Settings{.minHeightPhone = 180, .maxHeightPhone = 210});
+    const struct {
+        float width;
+        float roomGiven;
+        float min;
+        float preferred;
+    } cases[] = {{300, 0, 180, 180}, {320, 0, 180, 180},  {347.5f, 0, 180, 195}, {375, 0, 180, 210},
+                 {414, 0, 180, 210}, {375, 20, 180, 190}, {375, 100, 180, 180}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.width << " wide, " << each.roomGiven << " given");
+        safeArea->SetSize({each.width, 700});
+        row->SetRoomGiven(each.roomGiven);
+        const LayoutSizes sizes = row->GetLayoutSizes(Axis::Vertical);
+        EXPECT_FLOAT_EQ(sizes.min, each.min);
+        EXPECT_FLOAT_EQ(sizes.preferred, each.preferred);
+    }
 }
 
 TEST_F(WinScreenWidgetsTest, TheBackgroundsMiddleColourFollowsARectangle) {

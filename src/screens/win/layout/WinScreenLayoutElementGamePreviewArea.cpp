@@ -13,6 +13,7 @@ LayoutSizes WinScreenLayoutElementGamePreviewArea::GetLayoutSizes(Axis axis) con
     const auto* const safeArea = GetNode()->GetComponentInParent<ui::SafeAreaBase>();
     if (axis == Axis::Horizontal || !safeArea) return {};
 
+    // The safe area's width, read on every pass: it is the room that the row really has, and it follows a rotation.
     const Vec2 room = safeArea->GetNode()->Size();
     const float wideness = InverseLerp(kSmallWidth, kDefaultWidth, room.x);
     const float height = core::ScreenUtils::IsTablet()

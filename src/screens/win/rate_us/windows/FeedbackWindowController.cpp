@@ -30,7 +30,7 @@ void FeedbackWindowController::OnSend() {
         _settings.controller->Zendesk().SendTicketWithoutUI(0, ReplaceAll(_view->Text(), "\n", " "),
                                                             {{IQuilZendesk::kRateUsFeedbackKey, "true"}});
     } catch (const core::KNotInitializedException&) {
-        // Nothing was sent: the window and its text stay for another try.
+        // Nothing was sent, so no send is counted: the window and its text stay for another try.
         return;
     }
     RateUsAnalytics::SendFeedbackActionEvent(Rules().SuccessCounter(), PopupAction::send);

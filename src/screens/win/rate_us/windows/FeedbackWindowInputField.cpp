@@ -63,7 +63,8 @@ void FeedbackWindowInputField::Init() {
         ui::Themed(isTrack ? RateFeedbackScrollbar : RateFeedbackScrollbarHandle).ApplyTo(*part);
     }
 
-    // The device's own font has whatever its keyboard can type.
+    // The device's own font has whatever its keyboard can type. Any other installed family may cover less than the
+    // template's font, which then stays.
     FontPtr font = Font::System("Roboto");
     if (!font) font = Font::System("Noto Sans");
     if (!font) return;
