@@ -945,6 +945,29 @@ TEST_F(CalendarComponentsTest, AReusedCellFillsItsRingForEachNewDay) {
     check(std::type_identity<DailyChallengeCalendarDayImageBehaviour>());
 }
 
+// A progress within the completion tolerance of 1 is a won day, not one under way.
+TEST_F(CalendarComponentsTest, ADayWithinTheToleranceOfDoneLooksWon) {
+    const auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
+    const struct {
+        float progress;
+        bool won, ring;
+    } cases[] = {{1 - 1e-7f, true, false}, {0.999f, false, true}, {1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        auto* cell = test::Show(*this, DailyChallengeCalendarDayStarBehaviour::Template())
+                         ->GetComponentInChildren<DailyChallengeCalendarDayStarBehaviour>();
+        ASSERT_TRUE(cell);
+        cell->SetData({.Date = DateTime::From(2026, 5, 3),
+                       .MonthDate = DateTime::From(2026, 5, 1),
+                       .Progress = c.progress,
+                       .ColorConfig = colors},
+                      DateTime::From(2026, 5, 10), false);
+        EXPECT_EQ(cell->CompletedDay() && cell->CompletedDay()->GetNode()->IsActiveSelf(), c.won);
+        EXPECT_EQ(cell->ProgressBar() && cell->ProgressBar()->ContentProgressBar->IsActiveSelf(), c.ring);
+        EXPECT_EQ(cell->Num1()->GetNode()->Parent()->IsActiveSelf(), !c.won);
+    }
+}
+
 TEST_F(CalendarComponentsTest, AHeightCorrectorUndoesACanvasMadeForPhones) {
     UseTablet();
     Ref<Node> bar;
