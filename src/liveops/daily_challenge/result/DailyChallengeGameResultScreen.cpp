@@ -564,6 +564,7 @@ void DailyChallengeGameResultScreen::UpdateWidgets() {
         adapter->OnHide.Subscribe(this, &DailyChallengeGameResultScreen::OnWidgetStateChanged);
         if (core::ScreenUtils::IsTablet() && adapter->Transform()) {
             if (auto* element = adapter->Transform()->GetComponent<LayoutElement>()) {
+                // Less the strip column's two side paddings of 16.
                 element->SetPreferredWidth(kTabletWidgetWidth - 32);
                 element->SetFlexibleWidth(-1);
             }
@@ -714,6 +715,13 @@ void DailyChallengeGameResultScreen::ShowWidgetsAnimation(Action onSubscribe, Ac
         if (widget->HasAnimation() && widget->AnimationType() == kit::WidgetAnimationType::Isolated) {
             _animatedWidgets.push_back(widget);
             at += kWidgetsShowPause;
+        } else if (widget->HasAnimation()) {
+            // A shared animation plays alongside the others as its widget comes in; nothing waits for its end.
+            const std::weak_ptr<DailyChallengeWidgetAdapterBase> shared = widget;
+            _widgetShowSequence.InsertCallback(at, {this, [shared] {
+                                                        const auto live = shared.lock();
+                                                        if (live && live->IsLive()) live->LaunchAnimation({});
+                                                    }});
         }
     }
     // The sequence must last until the last entry has begun, even when nothing is tweened.
