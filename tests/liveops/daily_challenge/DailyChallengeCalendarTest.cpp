@@ -370,6 +370,23 @@ TEST_F(CalendarTest, AResizedWindowKeepsOneMonthAPage) {
     }
 }
 
+// A window as wide as it is tall may not be laid out yet: it is measured on the next two frames as well, and then
+// taken as it is.
+TEST_F(CalendarTest, ASquareWindowIsMeasuredTwiceMoreAndThenTaken) {
+    SetScreen(700, 700);
+    Module();
+    const size_t before = Events("dc_calendar_month_show").size();
+    Ref<DailyChallengeCalendarWindow> window = Windows().Open<DailyChallengeCalendarWindow>();
+    ASSERT_TRUE(window);
+    std::vector<size_t> shows;
+    for (int frame = 0; frame < 4; ++frame) {
+        shows.push_back(Events("dc_calendar_month_show").size() - before);
+        RunFrames(1);
+    }
+    EXPECT_THAT(shows, ElementsAre(0, 0, 1, 1));
+    for (const auto& month : window->ScrollData()) EXPECT_FLOAT_EQ(month->ElementWidth, 700);
+}
+
 TEST_F(CalendarTest, CrossingMidnightUnlocksTheNewDay) {
     Clock::SetManual(Day(2026, 5, 10, 23) + TimeSpan::FromMinutes(59));
     DailyChallengeCalendarWindow& window = OpenCalendar();
