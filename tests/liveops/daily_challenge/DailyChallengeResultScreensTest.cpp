@@ -126,6 +126,14 @@ protected:
         return found;
     }
 
+    /// Each widget animated once, the phase ended once, and the screen takes input.
+    void ExpectWidgetPhaseOver(const DailyChallengeGameResultScreen& screen, const std::vector<FakeWidget*>& widgets) {
+        for (const FakeWidget* widget : widgets) EXPECT_EQ(widget->launches, 1) << widget->id.itemId;
+        EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+        EXPECT_EQ(widgetPhaseEnds, 1);
+        EXPECT_TRUE(screen.IsSubscribed());
+    }
+
     std::optional<std::optional<StarCorners>> calendarCorners;
     int widgetPhaseEnds = 0;
 
@@ -207,11 +215,7 @@ TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn
     TapOn("Collect");
     EXPECT_FALSE(screen.IsOkButtonClicked()) << "collect waits for the widgets";
     RunFor(2);
-    EXPECT_EQ(widgets[0]->launches, 1);
-    EXPECT_EQ(widgets[1]->launches, 1);
-    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
-    EXPECT_EQ(widgetPhaseEnds, 1);
-    EXPECT_TRUE(screen.IsSubscribed());
+    ExpectWidgetPhaseOver(screen, widgets);
     EXPECT_EQ(widgets[0]->subscribed, 1);
 }
 
@@ -224,11 +228,7 @@ TEST_F(DailyChallengeResultScreensTest, ASharedAnimationPlaysAlongsideAndHoldsNo
     EXPECT_EQ(widgets[0]->launches, 1);
     EXPECT_EQ(widgets[1]->launches, 0) << "the isolated one waits for the entries";
     RunFor(2);
-    EXPECT_EQ(widgets[0]->launches, 1);
-    EXPECT_EQ(widgets[1]->launches, 1);
-    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
-    EXPECT_EQ(widgetPhaseEnds, 1);
-    EXPECT_TRUE(screen.IsSubscribed());
+    ExpectWidgetPhaseOver(screen, widgets);
 }
 
 TEST_F(DailyChallengeResultScreensTest, AWidgetGoneBeforeItsTurnIsSkippedSoTheScreenTakesInput) {
