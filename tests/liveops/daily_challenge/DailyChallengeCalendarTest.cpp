@@ -370,6 +370,23 @@ TEST_F(CalendarTest, AResizedWindowKeepsOneMonthAPage) {
     }
 }
 
+// A window as wide as it is tall may not be laid out yet: it is measured on the next two frames as well, and then
+// taken as it is.
+TEST_F(CalendarTest, ASquareWindowIsMeasuredTwiceMoreAndThenTaken) {
+    SetScreen(700, 700);
+    Module();
+    const size_t before = Events("dc_calendar_month_show").size();
+    Ref<DailyChallengeCalendarWindow> window = Windows().Open<DailyChallengeCalendarWindow>();
+    ASSERT_TRUE(window);
+    std::vector<size_t> shows;
+    for (int frame = 0; frame < 4; ++frame) {
+        shows.push_back(Events("dc_calendar_month_show").size() - before);
+        RunFrames(1);
+    }
+    EXPECT_THAT(shows, ElementsAre(0, 0, 1, 1));
+    for (const auto& month : window->ScrollData()) EXPECT_FLOAT_EQ(month->ElementWidth, 700);
+}
+
 TEST_F(CalendarTest, CrossingMidnightUnlocksTheNewDay) {
     Clock::SetManual(Day(2026, 5, 10, 23) + TimeSpan::FromMinutes(59));
     DailyChallengeCalendarWindow& window = OpenCalendar();
@@ -943,6 +960,29 @@ TEST_F(CalendarComponentsTest, AReusedCellFillsItsRingForEachNewDay) {
     };
     check(std::type_identity<DailyChallengeCalendarDayStarBehaviour>());
     check(std::type_identity<DailyChallengeCalendarDayImageBehaviour>());
+}
+
+// A progress within the completion tolerance of 1 is a won day, not one under way.
+TEST_F(CalendarComponentsTest, ADayWithinTheToleranceOfDoneLooksWon) {
+    const auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
+    const struct {
+        float progress;
+        bool won, ring;
+    } cases[] = {{1 - 1e-7f, true, false}, {0.999f, false, true}, {1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        auto* cell = test::Show(*this, DailyChallengeCalendarDayStarBehaviour::Template())
+                         ->GetComponentInChildren<DailyChallengeCalendarDayStarBehaviour>();
+        ASSERT_TRUE(cell);
+        cell->SetData({.Date = DateTime::From(2026, 5, 3),
+                       .MonthDate = DateTime::From(2026, 5, 1),
+                       .Progress = c.progress,
+                       .ColorConfig = colors},
+                      DateTime::From(2026, 5, 10), false);
+        EXPECT_EQ(cell->CompletedDay() && cell->CompletedDay()->GetNode()->IsActiveSelf(), c.won);
+        EXPECT_EQ(cell->ProgressBar() && cell->ProgressBar()->ContentProgressBar->IsActiveSelf(), c.ring);
+        EXPECT_EQ(cell->Num1()->GetNode()->Parent()->IsActiveSelf(), !c.won);
+    }
 }
 
 TEST_F(CalendarComponentsTest, AHeightCorrectorUndoesACanvasMadeForPhones) {

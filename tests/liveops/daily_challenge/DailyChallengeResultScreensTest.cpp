@@ -24,10 +24,11 @@ using namespace testing;
 class FakeWidget final : public widgets::AbstractWidgetController {
 public:
     struct Data : widgets::QuilAbstractWidgetControllerData {
-        Data(widgets::QuilWidgetId id, bool animates, bool reportsEnd)
-            : QuilAbstractWidgetControllerData(id), animates(animates), reportsEnd(reportsEnd) {}
+        Data(widgets::QuilWidgetId id, bool animates, bool reportsEnd, bool shared)
+            : QuilAbstractWidgetControllerData(id), animates(animates), reportsEnd(reportsEnd), shared(shared) {}
         bool animates;
         bool reportsEnd;
+        bool shared;
     };
 
     static ui::Element Template() { return ui::Element("FakeWidget").Height(80).With<FakeWidget>(); }
@@ -38,6 +39,7 @@ public:
         id = data ? data->id : widgets::QuilWidgetId{};
         if (const auto* fake = dynamic_cast<const Data*>(data.get())) {
             SetHasAnimation(fake->animates);
+            if (fake->shared) SetAnimationType(kit::WidgetAnimationType::Shared);
             reportsEnd = fake->reportsEnd;
         }
     }
@@ -70,6 +72,7 @@ struct WidgetSpec {
     int32_t priority = 0;
     bool animates = false;
     bool reportsEnd = true;
+    bool shared = false;
 };
 
 class DailyChallengeResultScreensTest : public test::WindowTest {
@@ -96,7 +99,7 @@ protected:
                 std::vector<DailyChallengeWidgetPair> pairs;
                 for (const WidgetSpec& spec : widgets) {
                     auto data = std::make_shared<FakeWidget::Data>(widgets::QuilWidgetId{9, 1, spec.item},
-                                                                   spec.animates, spec.reportsEnd);
+                                                                   spec.animates, spec.reportsEnd, spec.shared);
                     pairs.push_back(
                         {spec.priority, std::make_shared<widgets::QuilWidgetDataPair>(widgets::QuilWidgetDataPair{
                                             ui::UiTemplate::Of<FakeWidget>(), std::move(data)})});
@@ -121,6 +124,14 @@ protected:
             if (adapter->IsLive()) found.push_back(adapter->Transform()->GetComponent<FakeWidget>());
         }
         return found;
+    }
+
+    /// Each widget animated once, the phase ended once, and the screen takes input.
+    void ExpectWidgetPhaseOver(const DailyChallengeGameResultScreen& screen, const std::vector<FakeWidget*>& widgets) {
+        for (const FakeWidget* widget : widgets) EXPECT_EQ(widget->launches, 1) << widget->id.itemId;
+        EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+        EXPECT_EQ(widgetPhaseEnds, 1);
+        EXPECT_TRUE(screen.IsSubscribed());
     }
 
     std::optional<std::optional<StarCorners>> calendarCorners;
@@ -204,12 +215,20 @@ TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn
     TapOn("Collect");
     EXPECT_FALSE(screen.IsOkButtonClicked()) << "collect waits for the widgets";
     RunFor(2);
-    EXPECT_EQ(widgets[0]->launches, 1);
-    EXPECT_EQ(widgets[1]->launches, 1);
-    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
-    EXPECT_EQ(widgetPhaseEnds, 1);
-    EXPECT_TRUE(screen.IsSubscribed());
+    ExpectWidgetPhaseOver(screen, widgets);
     EXPECT_EQ(widgets[0]->subscribed, 1);
+}
+
+// A shared animation starts with its widget's entry and holds nothing up, even one that never reports its end.
+TEST_F(DailyChallengeResultScreensTest, ASharedAnimationPlaysAlongsideAndHoldsNothingUp) {
+    auto& screen = OpenWin(Settings({{1, 0, true, false, true}, {2, 1, true}}));
+    const auto widgets = Widgets(screen);
+    ASSERT_EQ(widgets.size(), 2u);
+    RunFor(0.4);
+    EXPECT_EQ(widgets[0]->launches, 1);
+    EXPECT_EQ(widgets[1]->launches, 0) << "the isolated one waits for the entries";
+    RunFor(2);
+    ExpectWidgetPhaseOver(screen, widgets);
 }
 
 TEST_F(DailyChallengeResultScreensTest, AWidgetGoneBeforeItsTurnIsSkippedSoTheScreenTakesInput) {

@@ -257,6 +257,7 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
     // The button hugs its text, within the banner's width and never below its minimum; a text too wide for the
     // banner shrinks to the room left.
     if (_buttonText && _buttonImage && _contentParent) {
+        // The carousel sizes the card, so its width is the one that the content's layout would have preferred.
         const float room = _contentParent->Width() - 2 * kContentOffset;
         TextStyle style = _buttonText->Style();
         style.autoSize = false;

@@ -12,11 +12,13 @@ namespace veltrix::daily_challenge {
 
 void DailyChallengePopoverLayoutController::UpdateLayout() {
     if (!Content || !Text) return;
+    // The label carries its own localized binding, which has filled it by now.
     const float width = Content->Width() - 2 * PaddingLeft;
     Node* text = Text->GetNode();
     text->SetSizeDelta({width, 0});
     const float height = Text->PreferredHeight();
     text->SetSizeDelta({width, height});
+    // Our popover is a fixed-width box on a point anchor, where a width delta of 0 would be no width at all.
     Content->SetSizeDelta({Content->SizeDelta().x, height + 2 * PaddingTop});
 }
 

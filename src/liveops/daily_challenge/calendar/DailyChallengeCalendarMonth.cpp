@@ -596,6 +596,7 @@ std::array<Vec2, 2> DailyChallengeCalendarMonthBehaviour::GetRectTransformCorner
 std::array<Vec2, 2> DailyChallengeCalendarMonthBehaviour::GetDayCorners(DateTime date) const {
     for (IDailyChallengeCalendarDayBehaviour* cell : _days) {
         if (cell->Data() && cell->Data()->Date.Date() == date.Date()) {
+            // The corners as the cell is drawn, mirrored or not: the star's layer turns them into its own space.
             return GetRectTransformCornersForCameraCanvasRender(*cell->Rect());
         }
     }

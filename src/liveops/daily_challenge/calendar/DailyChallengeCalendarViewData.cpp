@@ -23,6 +23,10 @@ bool DailyChallengeCalendarDayData::IsCompletedForDisplay() const {
     return std::abs(1 - Progress) < constants::kEpsilon && !IgnoreProgressForAnimation;
 }
 
+bool DailyChallengeCalendarDayData::IsInProgress() const {
+    return Progress > 0 && Progress < 1 && std::abs(1 - Progress) >= constants::kEpsilon;
+}
+
 DailyChallengeCalendarMonthData::DailyChallengeCalendarMonthData(DateTime date,
                                                                  std::vector<DailyChallengeCalendarDayData> days,
                                                                  DayColorConfigPtr colorConfig)

@@ -64,7 +64,9 @@ struct DailyChallengeCalendarDayData {
 
     /// |1 − progress| < ε and not held back for the star.
     bool IsCompletedForDisplay() const;
-    bool IsInProgress() const { return Progress > 0 && Progress < 1; }
+    /// Short of 1 by more than the completion tolerance: a day within it is won, and would otherwise draw a ring
+    /// with its number hidden.
+    bool IsInProgress() const;
 };
 
 /// The play button's place that a month page reports: the cup area's and the card's heights, and the top of the

@@ -470,10 +470,13 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float topContentSize, 
         width = core::ScreenUtils::IsLandscape() ? _widthButtonTabletLandscape : _widthButtonTabletPortrait;
     }
     _playButtonParentRect->SetAnchoredPosition({0, -positionY});
+    // A small phone is narrower than the pill plus the page margins: the pill gives way to the margins.
     _playButtonParentRect->SetWidth(std::min(width, GetNode()->Width() - 40));
     for (auto [rect, multiplier] : {std::pair{_gradientRect.Get(), _gradientRectSizeMultiplier},
                                     std::pair{_flares1Rect.Get(), _flares1RectSizeMultiplier},
                                     std::pair{_flares2Rect.Get(), _flares2RectSizeMultiplier}}) {
+        // Our gradient is the page's whole background, stretched to the window: sized to the cup area it would
+        // leave the page's lower part bare.
         if (!rect || rect == _gradientRect.Get()) continue;
         // The width follows the cup area and the height keeps the piece's proportions; width over height would
         // turn a wide glow tall on every other report.
@@ -496,6 +499,7 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
         _controller->AdapterUi() ? _controller->AdapterUi()->GetTabBarButtons() : std::vector<kit::TabBarButtonType>{},
         kit::TabBarButtonType::DailyChallenge);
     _tabBar->Show();
+    // The carousel is stretched over the safe area by its anchors, so no layout element needs its height.
     _isJumpActive = false;
     _scrollCanvasGroup->SetBlocksRaycasts(false);
     _popoverContentGroup->GetNode()->SetActive(false);

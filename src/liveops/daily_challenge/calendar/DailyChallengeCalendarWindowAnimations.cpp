@@ -82,6 +82,7 @@ Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(DateTime date,
     co_await EndOfFrame();
     const std::vector<int> months = _calendarData->MonthIndicesForAnimation;
     for (auto m = months.rbegin(); m != months.rend(); ++m) {
+        // A month starts a page of width plus spacing along: a bare width would miss every month after the first.
         const float page = CarouselPage();
         if (std::abs(_scroll->ScrollPosition() - static_cast<float>(*m) * page) > constants::kEpsilon) {
             MoveToCurrentSlide(*m);

@@ -63,6 +63,7 @@ void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool animate) {
     _playButtonProgressBarCanvasGroup->SetAlpha(0);
     _popoverContentGroup->SetAlpha(0);
     _popoverContentGroup->GetNode()->SetActive(true);
+    // The popover hangs from the button's top edge; it rests a few points clear of it rather than touching.
     const Vec2 rest = _playButtonRect->AnchoredPosition() + Vec2(0, 8);
     _popoverContentRect->SetAnchoredPosition(rest - Vec2(0, animation::kPopoverPositionOffset));
     UpdatePlayButtonTextPosition();

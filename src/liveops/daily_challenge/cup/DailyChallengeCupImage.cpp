@@ -169,6 +169,8 @@ void DailyChallengeCupImage::OnLoaded(const std::shared_ptr<engine::Sprite>& spr
     // The provider counts one use per answer, so a picture shown already is given back before its successor.
     if (_sprite && _sprite != sprite && _cupsProvider) _cupsProvider->UnloadSprite(_sprite);
     _sprite = sprite;
+    // The picture keeps the name the awards service gave it: the service shares it between its users, and nothing
+    // here reads a sprite's name.
     if (_image) _image->SetSprite(sprite);
     SetLoadingCupState(false);
 }

@@ -213,16 +213,23 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
         // The cup lands in the slot and stays in it, so that it follows the slot when the screen turns.
         cup->SetParent(_cupSlot.Get(), true);
         const Vec2 target{0, 0};
-        _sequence.Insert(0, tween::AnchorPos(cup, target, Settings::kCupMovingDuration).SetEase(Ease::InOutCubic));
-        _sequence.Insert(
-            0, tween::SizeDelta(cup, _cupSlot->Size(), Settings::kCupMovingDuration).SetEase(Ease::InOutCubic));
+        _sequence.Insert(0, animation::WithEase(tween::AnchorPos(cup, target, Settings::kCupMovingDuration),
+                                                animation::kCupShowCupMoving));
+        _sequence.Insert(0, animation::WithEase(tween::SizeDelta(cup, _cupSlot->Size(), Settings::kCupMovingDuration),
+                                                animation::kCupShowCupMoving));
         DailyChallengeCupImage* image = _cupImage.Get();
-        _sequence.Insert(0, tween::Float(this, 0, 1, Settings::kCupMovingDuration, [image, start, end](float t) {
-                                image->SetColor(start + (end - start) * t);
-                            }).SetEase(Ease::InOutCubic));
+        _sequence.Insert(0, animation::WithEase(tween::Float(this, 0, 1, Settings::kCupMovingDuration,
+                                                             [image, start, end](float t) {
+                                                                 image->SetColor(start + (end - start) * t);
+                                                             }),
+                                                animation::kCupShowCupMoving));
     }
-    _sequence.Insert(0, tween::Fade(_background, 1, Settings::kBackFadeDuration).SetEase(Ease::InOutCubic));
-    _sequence.Insert(0, tween::Fade(_raysGroup, 1, Settings::kBackFadeDuration).SetEase(Ease::InOutCubic));
+    _sequence.Insert(
+        0, animation::WithEase(tween::Fade(_background, 1, Settings::kBackFadeDuration), animation::kCupShowBackFade));
+    _sequence.Insert(
+        0, animation::WithEase(tween::Fade(_raysGroup, 1, Settings::kBackFadeDuration), animation::kCupShowBackFade));
+    // Our burst is drawn in the window's own points from its top edge, so one serves both orientations and is kept
+    // between shows rather than made per orientation and destroyed at each hide.
     _sequence.InsertCallback(Settings::kScreenElementsMovingDelay, {this, [this] {
                                                                         if (_burstDisabled || !_burst) return;
                                                                         auto* burst =
@@ -231,12 +238,13 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
                                                                     }});
     const float raysAlpha = themes::ColorOf(kRays).a;
     for (const auto& ray : _rays) {
-        _sequence.Insert(
-            0, tween::Fade(ray, raysAlpha, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
+        _sequence.Insert(0, animation::WithEase(tween::Fade(ray, raysAlpha, Settings::kScreenElementsMovingDuration),
+                                                animation::kCupShowScreenElementsMoving));
     }
-    _sequence.Insert(0, tween::Fade(_texts, 1, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
-    _sequence.Insert(0,
-                     tween::Fade(_buttonGroup, 1, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
+    _sequence.Insert(0, animation::WithEase(tween::Fade(_texts, 1, Settings::kScreenElementsMovingDuration),
+                                            animation::kCupShowScreenElementsMoving));
+    _sequence.Insert(0, animation::WithEase(tween::Fade(_buttonGroup, 1, Settings::kScreenElementsMovingDuration),
+                                            animation::kCupShowScreenElementsMoving));
     _sequence.InsertCallback(kUnlockCloseTime, {this, &DailyChallengeCupWindow::UnlockClose});
 
     if (cup) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/tween/Tween.h"
+#include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "localization/fonts/RichFontsControllerBase.h"
 #include "ui/framework/Windows.h"
@@ -24,10 +25,10 @@ class DailyChallengeSoundController;
 
 /// One opening of the cup window, made by the calendar when a month's cup animation ends.
 struct DailyChallengeCupWindowSettings {
-    static constexpr float kCupMovingDuration = 0.6f;
-    static constexpr float kBackFadeDuration = 0.4f;
-    static constexpr float kScreenElementsMovingDelay = 0.4f;
-    static constexpr float kScreenElementsMovingDuration = 0.6f;
+    static constexpr float kCupMovingDuration = animation::kCupShowCupMoving.Duration;
+    static constexpr float kBackFadeDuration = animation::kCupShowBackFade.Duration;
+    static constexpr float kScreenElementsMovingDelay = animation::kCupShowScreenElementsMovingDelay;
+    static constexpr float kScreenElementsMovingDuration = animation::kCupShowScreenElementsMoving.Duration;
 
     DateTime Month;
     /// The cup on the month page, bottom left then top right, in viewport fractions.
@@ -48,7 +49,7 @@ public:
     /// From the start of the show.
     static constexpr float kUnlockCloseTime = DailyChallengeCupWindowSettings::kScreenElementsMovingDelay +
                                               DailyChallengeCupWindowSettings::kScreenElementsMovingDuration;
-    static constexpr float kShowCompleteTime = 0.4f;
+    static constexpr float kShowCompleteTime = animation::kCupShowAnimationDuration;
     static constexpr float kToastTopOffset = -10;
     static constexpr float kToastShowingDuration = 5;
     static constexpr localization::ProjectFontStyle kDescriptionFontStyle = localization::ProjectFontStyle::BodyBold;

@@ -21,6 +21,7 @@ void OpenCupWindow(ui::IWindowsManager& windows, DateTime month, std::array<Vec2
                                           /*isPopup=*/true);
 }
 
+// The settings name the page set; the game has one, built in code, so every name shows that one.
 void OpenTutorial(ui::IWindowsManager& windows, const std::string&) {
     windows.Open<DailyChallengeTutorialPopupVc>(DailyChallengeTutorialSettings{}, /*isPopup=*/true);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
@@ -31,18 +32,18 @@ namespace veltrix::daily_challenge {
 
 namespace {
 
-// The presets of the opening, the hide and the widgets' entry.
-constexpr float kShowFadeDuration = 0.6f;
-constexpr float kHidePauseDuration = 0.37f;
-constexpr float kHideDuration = 0.31f;
-constexpr float kWidgetsHideSpeed = 2000;
-constexpr float kWidgetsShowDelay = 0.3f;
-constexpr float kWidgetsFadeDuration = 0.6f;
-constexpr float kWidgetsShowOffset = 24;
-constexpr float kWidgetsShowSpeed = 100;
-constexpr float kWidgetsShowPause = 0.2f;
-constexpr float kScrollToWidgetDuration = 0.3f;
-constexpr float kIsolatedAnimationsSubscribeDelay = 0.5f;
+// The module's presets of the opening, the hide and the widgets' entry.
+constexpr float kShowFadeDuration = animation::kWinScreenShowFade.Duration;
+constexpr float kHidePauseDuration = animation::kWinScreenHidePause.Duration;
+constexpr float kHideDuration = animation::kWinScreenHide.Duration;
+constexpr float kWidgetsHideSpeed = animation::kWinScreenWidgetsHideSpeed;
+constexpr float kWidgetsShowDelay = animation::kWinScreenWidgetsShowDelay;
+constexpr float kWidgetsFadeDuration = animation::kWinScreenWidgetsFade.Duration;
+constexpr float kWidgetsShowOffset = animation::kWinScreenWidgetsShowOffset;
+constexpr float kWidgetsShowSpeed = animation::kWinScreenWidgetsShowSpeed;
+constexpr float kWidgetsShowPause = animation::kWinScreenWidgetsShowPause;
+constexpr float kScrollToWidgetDuration = animation::kWinScreenScrollToWidget.Duration;
+constexpr float kIsolatedAnimationsSubscribeDelay = animation::kWinScreenIsolatedAnimationsSubscribeDelay;
 constexpr int kFadeSortingIndexOffset = 3;
 constexpr int kButtonsSortingIndexOffset = 4;
 constexpr int kWalletWidgetSortingOffset = 5;
@@ -200,9 +201,11 @@ void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
     if (_parts.foregroundFade) {
         _parts.foregroundFade->SetColor(_parts.foregroundFade->GetColor().WithAlpha(ui.needFadeOnStart ? 1 : 0));
         if (ui.needFadeOnStart) {
-            _showSequence.Join(tween::Fade(_parts.foregroundFade, 0, kShowFadeDuration).SetEase(Ease::OutQuad));
+            _showSequence.Join(animation::WithEase(tween::Fade(_parts.foregroundFade, 0, kShowFadeDuration),
+                                                   animation::kWinScreenShowFade));
         }
     }
+    // One burst, placed from the screen's top in its own points, serves both orientations for the window's life.
     if (_parts.burst) _parts.burst->SetActive(ui.needParticles && !_burstDisabled);
     if (ui.needParticles) {
         if (_sound) _sound->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
@@ -213,7 +216,10 @@ void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
     if (_parts.raysParent) _parts.raysParent->SetActive(ui.needShowRays);
     if (ui.needShowRays && _parts.raysGroup) {
         _parts.raysGroup->SetAlpha(0);
-        _showSequence.Join(tween::Fade(_parts.raysGroup, raysColor.a, kHidePauseDuration).SetEase(Ease::OutQuad));
+        _showSequence.Join(animation::WithEase(tween::Fade(_parts.raysGroup, raysColor.a, kHidePauseDuration),
+                                               animation::kWinScreenHidePause));
+        // The group carries the colour's alpha; each ray's own alpha is the per-frame one, full while the star
+        // stands still, so the colour's alpha is not applied twice.
         for (const auto& ray : _parts.rays) {
             if (ray) ray->SetColor(raysColor.WithAlpha(1));
         }
@@ -256,6 +262,7 @@ void DailyChallengeGameResultScreen::PlayShow(Action showLogic, Action onComplet
     showLogic();
     _isWidgetAnimationInProgress = true;
     if (_parts.progressBar && _settings) {
+        // Our bar is a track with a value, filled along its length: no size to work out across it.
         if (auto* bar = _parts.progressBar->GetComponent<Slider>()) {
             bar->SetValue(std::clamp(_settings->ui.progress, 0.0f, 1.0f));
         }
@@ -337,12 +344,13 @@ void DailyChallengeGameResultScreen::PlayHide(Action hideLogic, Action onComplet
     if (_parts.scrollContent) {
         const Vec2 position = _parts.scrollContent->AnchoredPosition();
         const float length = std::hypot(position.x, position.y);
-        _hideSequence.Append(
-            tween::AnchorPos(_parts.scrollContent.Get(), {0, 0}, length / kWidgetsHideSpeed).SetEase(Ease::Linear));
+        _hideSequence.Append(tween::AnchorPos(_parts.scrollContent.Get(), {0, 0}, length / kWidgetsHideSpeed)
+                                 .SetEase(animation::kWinScreenWidgetsHideEase));
     }
     _hideSequence.AppendInterval(kHideDuration);
     const auto fade = [this](const auto& target) {
-        if (target) _hideSequence.Join(tween::Fade(target, 0, kHideDuration).SetEase(Ease::OutQuad));
+        if (target)
+            _hideSequence.Join(animation::WithEase(tween::Fade(target, 0, kHideDuration), animation::kWinScreenHide));
     };
     for (const auto& graphic : _parts.hiddenElements) fade(graphic);
     for (const auto& group : _parts.hiddenGroups) fade(group);
@@ -556,6 +564,7 @@ void DailyChallengeGameResultScreen::UpdateWidgets() {
         adapter->OnHide.Subscribe(this, &DailyChallengeGameResultScreen::OnWidgetStateChanged);
         if (core::ScreenUtils::IsTablet() && adapter->Transform()) {
             if (auto* element = adapter->Transform()->GetComponent<LayoutElement>()) {
+                // Less the strip column's two side paddings of 16.
                 element->SetPreferredWidth(kTabletWidgetWidth - 32);
                 element->SetFlexibleWidth(-1);
             }
@@ -694,17 +703,25 @@ void DailyChallengeGameResultScreen::ShowWidgetsAnimation(Action onSubscribe, Ac
         widget->Show();
         if (CanvasGroup* group = widget->Group()) {
             group->SetAlpha(0);
-            _widgetShowSequence.Insert(at, tween::Fade(group, 1, kWidgetsFadeDuration).From(0).SetEase(Ease::OutQuad));
+            _widgetShowSequence.Insert(at, animation::WithEase(tween::Fade(group, 1, kWidgetsFadeDuration).From(0),
+                                                               animation::kWinScreenWidgetsFade));
         }
         if (Node* content = widget->ContentParent()) {
             const float y = content->AnchoredPosition().y;
             _widgetShowSequence.Insert(at, tween::AnchorPosY(content, y, kWidgetsShowOffset / kWidgetsShowSpeed)
                                                .From(y - kWidgetsShowOffset)
-                                               .SetEase(Ease::Linear));
+                                               .SetEase(animation::kWinScreenWidgetsShowEase));
         }
         if (widget->HasAnimation() && widget->AnimationType() == kit::WidgetAnimationType::Isolated) {
             _animatedWidgets.push_back(widget);
             at += kWidgetsShowPause;
+        } else if (widget->HasAnimation()) {
+            // A shared animation plays alongside the others as its widget comes in; nothing waits for its end.
+            const std::weak_ptr<DailyChallengeWidgetAdapterBase> shared = widget;
+            _widgetShowSequence.InsertCallback(at, {this, [shared] {
+                                                        const auto live = shared.lock();
+                                                        if (live && live->IsLive()) live->LaunchAnimation({});
+                                                    }});
         }
     }
     // The sequence must last until the last entry has begun, even when nothing is tweened.
@@ -762,7 +779,7 @@ void DailyChallengeGameResultScreen::ScrollToWidget(DailyChallengeWidgetAdapterB
     tween::ToFloat(
         this, [scroll] { return scroll->VerticalNormalizedPosition(); },
         [scroll](float value) { scroll->SetVerticalNormalizedPosition(value); }, target, kScrollToWidgetDuration)
-        .SetEase(Ease::OutQuad)
+        .SetEase(animation::kWinScreenScrollToWidget.EaseType)
         .OnComplete(std::move(onComplete));
 }
 

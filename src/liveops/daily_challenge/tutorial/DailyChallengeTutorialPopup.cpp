@@ -109,6 +109,8 @@ ui::Element DailyChallengeTutorialPopupVc::Template() {
 
 ui::Element DailyChallengeTutorialPopupVc::Compose() {
     // The daily challenge's popups pop with the standard back ease and take as long to leave as the dimmer fades.
+    // The kit's frame is their animation, dots and slide row; it fits the width to the screen and stacks title,
+    // slides and button in a column, so no scaler adds up heights or caps a long title to two lines.
     return kit::PopupFrame(
         {.title = kit::PopupTitle().Into(_title),
          .animation = {.overshoot = Easing::kDefaultOvershoot, .hideDuration = kPopupHideDuration}},
