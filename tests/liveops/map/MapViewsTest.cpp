@@ -158,6 +158,11 @@ TEST_F(MapViewsTest, APadlockOpensInStepsAndTheCloudsFollowTheScroll) {
     std::vector<std::pair<BridgeStep, double>> steps;
     double elapsed = 0;
     bridge->SetState(true, true, [&](BridgeStep step) { steps.emplace_back(step, elapsed); });
+    // While it moves, the padlock ignores another change and calls nothing back.
+    bool interrupted = false;
+    bridge->Locker().SetState(false, false, nullptr, {this, [&] { interrupted = true; }});
+    EXPECT_FALSE(interrupted);
+    EXPECT_EQ(bridge->Locker().State(), LockerState::Animation);
     for (int i = 0; i < 90; ++i, elapsed += kFrame) RunFrame(kFrame);
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0].first, BridgeStep::Start);
@@ -189,6 +194,39 @@ TEST_F(MapViewsTest, APadlockOpensInStepsAndTheCloudsFollowTheScroll) {
         EXPECT_NEAR(clouds.LeftX(), left, 0.5) << percent;
         EXPECT_NEAR(clouds.RightX(), -left, 0.5) << percent;
     }
+}
+
+TEST_F(MapViewsTest, TheCloudsOpenByTheirDeviceAndARecycledBridgeShowsThemClosed) {
+    const MapStageBridgePooledData open{.position = {0, 2000}, .stageNum = 2, .totalStages = 5, .isUnlocked = true};
+    MapStageBridgePooledVc* bridge = nullptr;
+    const struct {
+        bool isTablet, isLandscape;
+        float top, open;
+    } devices[] = {{true, false, 0.04f, -100}, {true, true, 0.04f, -163}, {false, false, 0.06f, -72.5f}};
+    for (const auto& [isTablet, isLandscape, top, openX] : devices) {
+        SCOPED_TRACE(testing::Message() << isTablet << isLandscape);
+        bridge = BridgeView(open);
+        auto& clouds = bridge->Clouds();
+        clouds.Initialize(settings.stageBridgeSettings.cloudsSettings, isTablet);
+        bridge->ApplyScrollRectValues(844, 5000, isLandscape);
+        EXPECT_NEAR(clouds.TopPercent(), (2000 - 844 + top * 844) / (5000 - 844), 1e-5);
+        bridge->SetPercent(1, false);
+        EXPECT_FLOAT_EQ(clouds.LeftX(), openX);
+        EXPECT_FLOAT_EQ(clouds.RightX(), -openX);
+    }
+
+    auto& clouds = bridge->Clouds();
+    // Scrolled back below the bridge, it closes its clouds in a short move; recycled before that move ends, it must
+    // not keep them part-open for the locked stage it shows next.
+    bridge->SetPercent((clouds.TopPercent() + clouds.BottomPercent()) / 2, false);
+    ASSERT_EQ(clouds.GetViewState(), MapStageBridgePooledClouds::ViewState::Mid);
+    bridge->SetPercent(0, true);
+    bridge->PooledDeactivate();
+    EXPECT_FLOAT_EQ(clouds.LeftX(), 140);
+    EXPECT_FLOAT_EQ(clouds.RightX(), -140);
+    bridge->PooledActivate({.position = {0, 2000}, .stageNum = 3, .totalStages = 5});
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(clouds.LeftX(), 140);
 }
 
 TEST_F(MapViewsTest, OpenCloudsStandOffTheRoadAndClosedOnesMeetOverIt) {

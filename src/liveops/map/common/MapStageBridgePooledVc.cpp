@@ -209,6 +209,9 @@ void MapStageBridgePooledClouds::ShowPosition(float x, bool animated, float dura
 
 void MapStageBridgePooledClouds::PooledDeactivate() {
     _moveSequence.Kill();
+    // A move cut short stops wherever it was, even one already counted as closed: place the banks closed anew, or a
+    // bridge recycled mid-move shows them part-open over the locked stage it is bound to next.
+    _viewState = ViewState::None;
     ShowLockFull(false);
 }
 
