@@ -27,6 +27,9 @@ events_ui::SlideTranslation SubControllerUi::Translator(uint32_t eventId) const 
 
 // The package and its assets.
 
+// Every asset comes from the package set in use, not the configuration's list: a configuration may already name a
+// newer resources package still waiting to be fetched and checked, and the bundle data naming these assets came from
+// the package in use.
 BundlePtr SubControllerUi::OpenResources(const MapSimpleEvent& event) const {
     return CommonEventUiSubControllerBase::OpenResources(_controller.Packages(), event.MetaData().packagesData.current,
                                                          event.EventId());
@@ -76,6 +79,7 @@ void SubControllerUi::FillCommon(MapSimpleEvent& event, events_ui::CommonPopupSe
     settings.segment = event.MetaData().segment;
     const auto [overrideSorting, index] = GetOverrideSettings();
     settings.isOverrideSorting = overrideSorting;
+    // One above the framework's index, as its alerts stand: an event screen may sort at that index itself.
     settings.sortingIndex = index + 1;
     settings.soundClick = ClickSound();
     // The map's popups report without the event's type, as the framework's own do.
