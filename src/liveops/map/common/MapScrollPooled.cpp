@@ -562,6 +562,8 @@ void MapScrollContentPooled::ShowLevelAnimation(uint32_t currentLevelIndexGlobal
     const bool hasNext = !isComplete && i + 1 < levels.size();
     if (hasNext) levels[i + 1]->state = nextLevelState;
 
+    // The next level takes its state even when the won one has no view: a view of it on screen would otherwise keep
+    // its old look until it is recycled.
     const Action next{this, [this, i, hasNext, onAnimationDone] {
                           MapLevelPooledVc* view =
                               hasNext ? _scrollController->TryGetLevelVc(*_data->levels[i + 1]) : nullptr;
@@ -595,6 +597,7 @@ void MapScrollContentPooled::ShowStageAnimation(uint32_t currentStageIndex, uint
     const Action unlock{
         this, [this, bridge, nextLevel] {
             MapStageBridgePooledVc* view = bridge ? _scrollController->TryGetBridgeVc(*bridge) : nullptr;
+            // Likewise without the bridge in view: the next level's view, if any, still shows its new state.
             if (!view) return nextLevel();
             MapScrollControllerPooled* controller = _scrollController;
             const bool started = _animator.RunUnlockAnimation(
@@ -603,6 +606,7 @@ void MapScrollContentPooled::ShowStageAnimation(uint32_t currentStageIndex, uint
             // Refused while another unlock plays: the step must still complete.
             if (!started) nextLevel();
         }};
+    // With the won level out of view the gate still opens and the map still scrolls to the new stage.
     if (MapLevelPooledVc* view = _scrollController->TryGetLevelVc(*levels[i])) return view->ApplyState(true, unlock);
     unlock();
 }
