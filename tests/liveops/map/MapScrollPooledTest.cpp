@@ -181,6 +181,23 @@ TEST_F(MapScrollPooledTest, ARefusedUnlockStillCompletesItsStageAnimation) {
     EXPECT_EQ(map->Data().levels[2]->state, MapLevelStateType::Done);
 }
 
+TEST_F(MapScrollPooledTest, AnUnlockOnAPadlockAlreadyOpenStillScrollsAndGivesTheMapBack) {
+    // A bridge view bound while its stage's medal flies off takes the record's new open state: the padlock then has
+    // no opening to play, and tells only of its end.
+    ShowMap(Stages(3, 10), 0, 9);
+    MapStageBridgePooledVc* bridge = map->Controller().TryGetBridgeVc(*map->Data().stageBridges[0]);
+    ASSERT_NE(bridge, nullptr);
+    bridge->SetState(true, false, nullptr);
+    const float before = map->Controller().NormalizedScrollPosition();
+    int done = 0;
+    map->ShowStageAnimation(0, 9, MapLevelStateType::Current, {this, [&] { ++done; }});
+    RunFor(4);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(map->Animator().IsAnimationPlaying());
+    EXPECT_TRUE(map->Scroll().IsEnabled()) << "the player can drag the map again";
+    EXPECT_GT(map->Controller().NormalizedScrollPosition(), before) << "the map still scrolls to the new stage";
+}
+
 TEST_F(MapScrollPooledTest, AMedalsNewPictureShowsOnItsLevelButLeavesAMedalInFlightToEndItsStep) {
     UseShortNodes();
     // Medals on levels 1 and 3; level 1 is the one to play.

@@ -379,6 +379,7 @@ bool MapScrollPooledCommonAnimator::RunUnlockAnimation(MapStageBridgePooledVc* b
                                                        std::function<void()> onDone) {
     if (_isAnimationPlaying) return false;
     _isAnimationPlaying = true;
+    _isScrollStarted = false;
     _scrollRect->StopMovement();
     _scrollRect->SetEnabled(false);
     _normalizedPosYCallback = std::move(positionCallback);
@@ -393,7 +394,10 @@ bool MapScrollPooledCommonAnimator::RunUnlockAnimation(MapStageBridgePooledVc* b
 }
 
 void MapScrollPooledCommonAnimator::OnBridgeState(BridgeStep step) {
-    if (step != BridgeStep::LockerUnlock || !_scrollRect) return;
+    // A padlock already open, as on a bridge bound while the medal flew off, tells only of its end: the scroll starts
+    // then, or the map would stay locked against drags with its step never done.
+    if (_isScrollStarted || (step != BridgeStep::LockerUnlock && step != BridgeStep::Done) || !_scrollRect) return;
+    _isScrollStarted = true;
     engine::ScrollView* scroll = _scrollRect;
     const float view = scroll->Viewport()->Height();
     const float content = scroll->Content()->Height();

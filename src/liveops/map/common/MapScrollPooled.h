@@ -166,6 +166,7 @@ private:
     engine::Ease _scrollAnimationEase = engine::Ease::InOutCubic;
     float _animationBridgeOffset = 30;
     bool _isAnimationPlaying = false;
+    bool _isScrollStarted = false;
     std::function<void()> _onAnimationUnlockDone;
     std::function<void(float)> _normalizedPosYCallback;
     engine::Tween _animationSequence;
