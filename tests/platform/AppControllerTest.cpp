@@ -131,6 +131,13 @@ TEST(QuilTextWithLinksTest, WrapsTheFirstOccurrenceOfEachLink) {
     const QuilTextWithLinks text{"See Terms (v2) and Terms (v2).", {{"https://a", " Terms (v2) "}, {"https://b", "?"}}};
     EXPECT_EQ(text.Message(), "See <a>Terms (v2)</a> and Terms (v2).");
     EXPECT_THAT(text.Urls(), ElementsAre("https://a", "https://b"));
+
+    // Words that are empty, or only blanks, mark nothing; the link is still listed.
+    for (const char* words : {"", "  "}) {
+        const QuilTextWithLinks blank{"See Terms.", {{"https://c", words}, {"https://a", "Terms"}}};
+        EXPECT_EQ(blank.Message(), "See <a>Terms</a>.") << '"' << words << '"';
+        EXPECT_THAT(blank.Urls(), ElementsAre("https://c", "https://a"));
+    }
 }
 
 }  // namespace

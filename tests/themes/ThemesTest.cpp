@@ -72,6 +72,20 @@ TEST_F(ThemesTest, LookUpsFallFromSettingsToCommonToTheDefaultThemeToProviders) 
     Problems::Clear();
 }
 
+// A default outside the list (a catalogue is meant to name one of its own) leaves a missing theme without answers.
+TEST_F(ThemesTest, ADefaultOutsideTheCatalogueLeavesAMissingThemeWithNothing) {
+    const ThemeSettings only{.themeName = "only",
+                             .settings = {ParseThemeTable("only", R"({"colors": {"A": "@Red"}})")}};
+    for (const int defaultIndex : {-1, 2, 7}) {
+        const ThemesCatalog catalog({only, {}}, defaultIndex);
+        EXPECT_EQ(catalog.GetColor(0, "A"), kRed) << defaultIndex;
+        EXPECT_EQ(catalog.GetColor(0, "B"), std::nullopt) << defaultIndex;
+        EXPECT_EQ(catalog.GetColor(1, "A"), std::nullopt) << defaultIndex;
+        EXPECT_EQ(catalog.GetThemeName(1), std::nullopt) << defaultIndex;
+        EXPECT_EQ(catalog.GetStatusBarStyle(1, true), std::nullopt) << defaultIndex;
+    }
+}
+
 TEST_F(ThemesTest, TheCountAndNameSayNoneBeforeAnInstanceAndWithoutACatalogue) {
     EXPECT_EQ(ThemeManager::ThemeCount(), -1);
     EXPECT_EQ(ThemeManager::ThemeName(), std::nullopt);

@@ -51,21 +51,12 @@ void BootstrapSceneController::OnSplashPerformed() {
     if (ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default) > 0) {
         return SceneHelper::LoadScene(ProjectScenes::Menu, HandleColdStart);
     }
-    // Nothing before the splash waits for the level supply, so it may still be on its way.
+    // Nothing before the splash waits for the level supply, so it may still be on its way; a load of it that gives
+    // no levels is waited out too, since the attempts would find nothing and leave the player here.
     ProjectContext::AddCallback<CoreLevelsWrapper>({this, [this](CoreLevelsWrapper& levels) {
-                                                        if (levels.IsReady()) {
-                                                            LoadFirstLevel(levels);
-                                                        } else {
-                                                            levels.Ready.Subscribe(
-                                                                this, &BootstrapSceneController::OnLevelsReady);
-                                                        }
+                                                        levels.CallWhenReady(
+                                                            {this, [this, &levels] { LoadFirstLevel(levels); }});
                                                     }});
-}
-
-void BootstrapSceneController::OnLevelsReady() {
-    auto& levels = ProjectContext::Require<CoreLevelsWrapper>();
-    levels.Ready.Unsubscribe(this, &BootstrapSceneController::OnLevelsReady);
-    LoadFirstLevel(levels);
 }
 
 void BootstrapSceneController::LoadFirstLevel(CoreLevelsWrapper& levels) {

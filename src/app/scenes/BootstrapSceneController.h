@@ -21,7 +21,6 @@ private:
     Routine BindRootContext();
     void OnAllFeaturesInitialized(FeatureListener& features);
     void OnSplashPerformed();
-    void OnLevelsReady();
     void LoadFirstLevel(game_services::CoreLevelsWrapper& levels);
     Routine LoadFirstLevelWithRetry(game_services::CoreLevelsWrapper& levels);
     static void HandleColdStart();

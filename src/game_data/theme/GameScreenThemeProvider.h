@@ -7,7 +7,8 @@ namespace veltrix::game_data {
 
 class ConfigGroups;
 
-/// Says which theme the game screen and the board are in. Only the white one exists, whatever is configured.
+/// Says which theme the game screen and the board are in: the one that the "ui" group gives, which is always the
+/// white one, the only theme the game has, whatever the remote value names.
 class GameScreenThemeProvider final : public core::KInitializeBase {
 public:
     explicit GameScreenThemeProvider(const ConfigGroups& configGroups);

@@ -31,11 +31,22 @@ CoreLevelsWrapper::CoreLevelsWrapper(LevelDataConfig dataConfig, net::ResourcesP
       _levels(profileManager, gameProgress),
       _resourcesLoader(_dataConfig, resourcesProvider) {
     appController.EngineFocusChanged.Subscribe(this, &CoreLevelsWrapper::HandleFocusChanged);
+    Ready.Subscribe(this, &CoreLevelsWrapper::RunWhenReady);
     configGroups.Initialized().Subscribe(this, [this](core::IKInitialize& service) {
         if (service.IsInitialized()) CheckResourcesState();
     });
     if (configController.IsConfigLoaded()) CheckResourcesState();
     CallAfterRealSeconds(kFirstCheckDelay, {this, &CoreLevelsWrapper::CheckResourcesState});
+}
+
+void CoreLevelsWrapper::CallWhenReady(Action action) {
+    if (IsReady()) return action();
+    _whenReady.push_back(std::move(action));
+}
+
+void CoreLevelsWrapper::RunWhenReady() {
+    if (!IsReady()) return;
+    for (Action& action : std::exchange(_whenReady, {})) action();
 }
 
 std::shared_ptr<levels::LevelData> CoreLevelsWrapper::LoadNextLevel() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "game_data/tutorials/IMechanicMilestones.h"
@@ -44,9 +47,13 @@ public:
 
     /// After every load, whether or not it gave levels: ask `IsReady`.
     Event<> Ready;
+    /// Runs `action` at once when a pair is in use, else at the first `Ready` after which one is: a load that gave
+    /// nothing usable leaves it waiting for a later one.
+    void CallWhenReady(Action action);
 
 private:
     void CheckResourcesState();
+    void RunWhenReady();
     void HandleFocusChanged(bool hasFocus);
     void RequestServerAssets();
     Routine RunLoadCycles();
@@ -69,6 +76,7 @@ private:
     bool _isRequesting = false;
     bool _needsRequestSync = false;
     int _packsBeingRead = 0;
+    std::vector<Action> _whenReady;
 };
 
 }  // namespace veltrix::game_services

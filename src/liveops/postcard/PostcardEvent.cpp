@@ -365,9 +365,13 @@ void PostcardEvent::HotApplySyncData(const PostcardCurrentEventSyncData& data) {
 
     meta.generalState = data.generalState;
     meta.finishReason = data.finishReason;
-    if (meta.startDate == 0 || meta.startDate > data.startDate) meta.startDate = data.startDate;
+    const bool takesStart = meta.startDate == 0 || meta.startDate > data.startDate;
+    if (takesStart) meta.startDate = data.startDate;
     if (meta.duration == 0 || meta.duration > data.duration) meta.duration = data.duration;
     uint64_t flags = data.flags | (localFlags & PostcardEventFlags::KeptBySync);
+    // The mark of a start counted on UTC goes with the start that is kept, or the start would be read in the wrong
+    // zone, or moved to UTC a second time.
+    if (!takesStart) flags = (flags & ~PostcardEventFlags::DatesOnUtc) | (localFlags & PostcardEventFlags::DatesOnUtc);
     if ((data.flags & PostcardEventFlags::ConditionsPassed) && !(localFlags & PostcardEventFlags::ConditionsPassed)) {
         flags |= PostcardEventFlags::ConditionsPassedFromSync;
     }

@@ -191,6 +191,8 @@ bool SubControllerUi::TryShowPopup(Action onClosed) {
             dynamic_cast<events_ui::CommonFinishPopupVc*>(top) || dynamic_cast<events_ui::CommonTutorialPopupVc*>(top))
             return false;
     }
+    // Only a started event is hidden here, as the event's state machine has it: one still New or Waiting has not
+    // begun, so hiding it would end it, and report a finish, before the player ever saw it.
     for (PreparationEvent* event : _controller.LiveEvents()) {
         const State state = event->EventData().State();
         if (state != State::New && state != State::Wait && event->IsAutoFinishedByTime()) event->HideEvent(false);

@@ -8,6 +8,8 @@ std::string QuilTextWithLinks::Message() const {
     std::string text = message;
     for (const QuilUrl& url : urls) {
         const std::string words(Trim(url.value));
+        // Empty words stand for nothing: wrapping them would put a link that no one can tap before the text.
+        if (words.empty()) continue;
         const size_t at = text.find(words);
         if (at != std::string::npos) text.replace(at, words.size(), "<a>" + words + "</a>");
     }

@@ -21,7 +21,7 @@ namespace {
 /// Served packs take ids after the shipped ones (1 to 12), in the same namespace: 100 + the calendar month.
 constexpr uint32_t kServedFileIdBase = 100;
 /// The served packs' version; raise it when their levels change, so that clients fetch them again.
-constexpr uint32_t kServedPacksVersion = 1;
+constexpr uint32_t kServedPacksVersion = 2;
 
 /// "3_2024" as the first of that month.
 std::optional<DateTime> ParseMonth(const std::string& text) {

@@ -7,8 +7,9 @@ ThemesCatalog::ThemesCatalog(std::vector<std::optional<ThemeSettings>> themes, i
 
 const ThemeSettings* ThemesCatalog::Pick(int themeId) const {
     if (themeId < 0 || themeId >= Count()) return nullptr;
-    const auto& theme = _themes[themeId] ? _themes[themeId] : _themes.at(_defaultThemeIndex);
-    return theme ? &*theme : nullptr;
+    if (_themes[themeId]) return &*_themes[themeId];
+    // A catalogue's default is meant to be one of its entries; one that is not is a missing default, not a crash.
+    return themeId != _defaultThemeIndex ? Pick(_defaultThemeIndex) : nullptr;
 }
 
 template <class Value>

@@ -149,6 +149,28 @@ TEST_F(LevelSupplyTest, ARemoteNameIsFetchedButNeverBecomesAPath) {
     EXPECT_THAT(Failures(), ElementsAre(HasSubstr("../escaped")));
 }
 
+// The first level of a first run waits on this: a load that left no pair in use must not start it, and a later one
+// that puts a pair in use must.
+TEST_F(LevelSupplyTest, AWaitForLevelsOutlastsALoadThatGaveNone) {
+    TestContext& context = TestContext::Get();
+    auto* supply = context.BindNew<CoreLevelsWrapper>(
+        LevelDataConfig{}, &Resources(), Profile(), *context.BindNew<CoreGameGameProgress>(Profile()),
+        Service<platform::IConfigController>(), Service<platform::IQuilAppController>(),
+        *context.BindNew<game_data::ConfigGroups>(std::string_view{}));
+    ASSERT_FALSE(supply->IsReady());
+    int calls = 0;
+    supply->CallWhenReady({this, [&] { ++calls; }});
+    supply->Ready.Raise();
+    EXPECT_EQ(calls, 0) << "nothing to play yet";
+    ASSERT_TRUE(RunUntil([&] { return supply->IsIdle(); }, 40));
+    ASSERT_TRUE(supply->IsReady());
+    EXPECT_EQ(calls, 1);
+    supply->Ready.Raise();
+    EXPECT_EQ(calls, 1) << "once";
+    supply->CallWhenReady({this, [&] { ++calls; }});
+    EXPECT_EQ(calls, 2) << "at once when ready";
+}
+
 TEST_F(LevelSupplyTest, ComingBackAfterTenSecondsLoadsAgain) {
     int loads = 0;
     Supply().Ready.Subscribe(this, [&] { ++loads; });

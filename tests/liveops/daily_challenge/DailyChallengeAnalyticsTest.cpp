@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -76,6 +77,9 @@ TEST_F(DailyChallengeAnalyticsTest, EachEventSendsItsParametersInOrder) {
         {[] { Dc::DailyChallengeLoseScreen({"A", "B"}, 0.456f, "dc_7", DateTime::From(2025, 3, 5)); }, "dc_lose_screen",
          R"({"type":"widget","issue":45,"widgets":"A/B","level_id":"dc_7","month":"2025-03-01","day":"past",)"
          R"("day_diff":"-5","module_ver":"3.6.0"})"},
+        {[] { Dc::DailyChallengeLoseScreen({}, std::nanf(""), "dc_7", DateTime::From(2025, 3, 10)); }, "dc_lose_screen",
+         R"({"type":"default","issue":0,"widgets":"","level_id":"dc_7","month":"2025-03-01","day":"current",)"
+         R"("day_diff":"0","module_ver":"3.6.0"})"},
         {[] { Dc::DailyChallengeWinScreen({}, "dc_7", DateTime::From(2025, 3, 10, 8)); }, "dc_win_screen",
          R"({"type":"default","widgets":"","level_id":"dc_7","month":"2025-03-01","day":"current","day_diff":"0",)"
          R"("module_ver":"3.6.0"})"},

@@ -225,6 +225,10 @@ TEST_F(DailyChallengeTest, AFirstRunStartsItsCalendarMonthsBeforeTheInstallOrAtA
         {false, 2021, 1, DateTime::From(2026, 2, 15, 9, 30)},
         {true, 2025, 11, DateTime::From(2025, 11, 1)},
         {true, 2026, 7, DateTime::From(2026, 5, 15)},
+        // A settings asset naming no month keeps the months before now, and says so.
+        {true, 2025, 13, DateTime::From(2026, 2, 15, 9, 30)},
+        {true, 2025, 0, DateTime::From(2026, 2, 15, 9, 30)},
+        {true, 0, 5, DateTime::From(2026, 2, 15, 9, 30)},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.year * 100 + entry.month);
@@ -237,6 +241,9 @@ TEST_F(DailyChallengeTest, AFirstRunStartsItsCalendarMonthsBeforeTheInstallOrAtA
         EXPECT_EQ(record.InstallDate, DateTimeExtensions::ToUnixTimestamp(DateTime::From(2026, 5, 15, 9, 30)));
         EXPECT_TRUE(record.Months.empty());
     }
+    EXPECT_THAT(HandledFailures(), testing::ElementsAre(Field(&desktop::AnalyticsEvent::json, HasSubstr("2025-13")),
+                                                        Field(&desktop::AnalyticsEvent::json, HasSubstr("2025-0")),
+                                                        Field(&desktop::AnalyticsEvent::json, HasSubstr("0-5"))));
 }
 
 // The calendar runs between its first month and today's, however far apart; a first month's key made past 2106 has

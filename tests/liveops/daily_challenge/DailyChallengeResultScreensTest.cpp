@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -307,7 +309,10 @@ TEST_F(DailyChallengeResultScreensTest, ACalendarTapInTheWidgetPhaseLeavesNothin
 }
 
 TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
-    const std::pair<float, int> cases[] = {{0.999f, 99}, {1.2f, 100}, {-0.1f, 0}, {0.5f, 50}};
+    // A progress that is not a number, or is past the range of `int` once in percent, has no integer to become.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, int> cases[] = {{0.999f, 99},       {1.2f, 100},      {-0.1f, 0},      {0.5f, 50},
+                                           {std::nanf(""), 0}, {kInfinity, 100}, {-kInfinity, 0}, {3e10f, 100}};
     for (const auto& [progress, expected] : cases) {
         EXPECT_EQ(DailyChallengeLoseScreen::Percentage(progress), expected) << progress;
     }

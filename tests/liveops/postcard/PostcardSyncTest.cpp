@@ -192,13 +192,18 @@ TEST_F(PostcardSyncTest, TheEarlierStartAndTheShorterDurationWin) {
         event.GetSegment();
         event.MetaData().startDate = test.localStart;
         event.MetaData().duration = test.localDuration;
+        // Here the start counts local seconds, there UTC ones: the mark goes with the start that is kept.
+        event.MetaData().ClearFlag(PostcardEventFlags::DatesOnUtc);
         PostcardCurrentEventSyncData entry = Entry(id);
         entry.startDate = test.syncedStart;
         entry.duration = test.syncedDuration;
+        entry.flags |= PostcardEventFlags::DatesOnUtc;
         std::string error;
         _type->ApplyCurrentEventsData({entry}, error);
         EXPECT_EQ(Event(id)->MetaData().startDate, test.start) << test.localStart;
         EXPECT_EQ(Event(id)->MetaData().duration, test.duration) << test.localDuration;
+        EXPECT_EQ(Event(id)->MetaData().HasFlag(PostcardEventFlags::DatesOnUtc), test.start == test.syncedStart)
+            << test.localStart;
     }
 }
 

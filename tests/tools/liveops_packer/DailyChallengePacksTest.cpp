@@ -1,9 +1,12 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "level_generator/review/DeadEndProof.h"
 #include "level_generator/review/Playthrough.h"
 #include "levels/description/JsonToSerializedBinaryConverter.h"
+#include "levels/model/LevelDataExtension.h"
 #include "liveops_packer/PackModule.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "support/engine/EngineTest.h"
@@ -59,6 +62,47 @@ TEST(DailyChallengePacksTest, EveryDayHasAProvedLevelThatRisesThroughTheWeekAndV
     }
     EXPECT_EQ(shippedLevels, 366);
     EXPECT_EQ(shippedTexts, servedTexts);
+}
+
+/// A player meets the daily challenge after the first core level, on any day of a month, and may play its past days
+/// too; the core teaches its first mechanic at level 15 and its last at 65. So no day asks more than the core's
+/// first session does (level 6: 48 arrows on 18 x 24), a day reads at most one mechanic and never on the two hardest
+/// labels, the mechanics come round in the order that the core teaches them, and a hard day is followed by an easy one.
+TEST(DailyChallengePacksTest, EveryDayIsFairForAPlayerWhoHasJustFoundTheDailyChallenge) {
+    using enum levels::ArrowMechanic;
+    using levels::LevelDifficulty;
+    constexpr size_t kMostArrows = 48;
+    constexpr Vec2Int kLargestField{18, 24};
+    const std::vector<levels::ArrowMechanic> kCoreOrder = {TwoSidedArrow, RedirectZone, Portal,
+                                                           StopPoint,     LockedZone,   BindedArrows};
+    std::map<DateTime, LevelDifficulty> difficulties;
+    for (const liveops_packer::PackedPackage& package :
+         liveops_packer::PackModule(kAssets / "liveops/daily_challenge", kAssets / "levels")) {
+        if (!package.file.starts_with("shipped_")) continue;
+        const int month = std::stoi(package.file.substr(package.file.find('_') + 1, 2));
+        int mechanicDays = 0;
+        for (int day = 1; day <= (month == 2 ? 29 : DateTime::DaysInMonth(2026, month)); ++day) {
+            SCOPED_TRACE(fmt::format("{} day {}", package.file, day));
+            net::KvrFailMessage failure;
+            const levels::LevelData level = levels::JsonToSerializedBinaryConverter::ConvertToLevelData(
+                net::OptimizedSingleResourceKvrPackageParser::TryGetString(package.bytes, std::to_string(day), failure)
+                    .value_or(""));
+            EXPECT_LE(level.arrows.size(), kMostArrows);
+            EXPECT_LE(level.fieldWidth, kLargestField.x);
+            EXPECT_LE(level.fieldHeight, kLargestField.y);
+            const std::vector<levels::ArrowMechanic> mechanics = levels::GetMechanics(level);
+            EXPECT_LE(mechanics.size(), level.difficulty >= LevelDifficulty::Hard ? 0u : 1u);
+            if (mechanics.size() == 1) EXPECT_EQ(mechanics[0], kCoreOrder[mechanicDays++ % kCoreOrder.size()]);
+            if (day <= DateTime::DaysInMonth(2026, month))
+                difficulties[DateTime::From(2026, month, day)] = level.difficulty;
+        }
+    }
+    ASSERT_EQ(difficulties.size(), 365u);
+    for (auto day = difficulties.begin(); std::next(day) != difficulties.end(); ++day) {
+        if (day->second >= LevelDifficulty::Hard) {
+            EXPECT_EQ(std::next(day)->second, LevelDifficulty::Easy) << std::next(day)->first.ToString();
+        }
+    }
 }
 
 }  // namespace

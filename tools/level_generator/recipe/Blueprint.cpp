@@ -76,7 +76,7 @@ private:
     }
 
     Vec2Int SizeFor(const ShapeUse& use, float area, float patternAspect) const {
-        const Vec2Int limit = _recipes.maxField;
+        const Vec2Int limit = _recipes.MaxFieldOf(_series);
         const Rect bounds = use.shape->Bounds();
         const float aspect = use.shape->isPattern ? patternAspect : bounds.height / bounds.width;
         const float ideal = std::sqrt(area / use.density / aspect);
@@ -91,13 +91,14 @@ private:
     /// Takes the shape that has waited longest of those that can be drawn at about that area.
     void ChooseShape(float area, Blueprint& blueprint) {
         const float patternAspect = _random.Range(1.2f, 1.45f);
+        const Vec2Int limit = _recipes.MaxFieldOf(_series);
+        const float reachable = std::min<float>(area, limit.x * limit.y);
         for (const bool wantsPattern : {_random.Chance(kPatternShare), true}) {
             // The last few are too fresh to come again as pictures.
             constexpr int kRest = 12;
             const auto end = _shapes.end() - (wantsPattern ? 0 : std::min<int>(kRest, _shapes.size()));
             const auto use = std::find_if(_shapes.begin(), end, [&](const ShapeUse& it) {
                 const Vec2Int size = SizeFor(it, area, patternAspect);
-                const float reachable = std::min<float>(area, _recipes.maxField.x * _recipes.maxField.y);
                 return it.shape->isPattern == wantsPattern && size.x >= it.shape->minWidth &&
                        size.x * size.y * it.density >= reachable * 0.8f;
             });
@@ -133,6 +134,7 @@ private:
             if (age != 2) blueprint.mechanics = {_newest};
             return;
         }
+        if (_series.oneMechanicUpTo) return ChooseOneMechanic(*_series.oneMechanicUpTo, blueprint);
         if (!_random.Chance(kMechanicsShare)) return;
         const int most = std::min<int>(static_cast<int>(blueprint.difficulty), _known.size());
         for (int left = _random.Range(1, most + 1); left > 0; --left) {
@@ -141,6 +143,13 @@ private:
             blueprint.mechanics.push_back(*mechanic);
             std::rotate(mechanic, mechanic + 1, _known.end());
         }
+    }
+
+    void ChooseOneMechanic(levels::LevelDifficulty upTo, Blueprint& blueprint) {
+        if (blueprint.difficulty > upTo || !_random.Chance(kMechanicsShare)) return;
+        // The one that has waited longest, so that they come round in the order listed.
+        blueprint.mechanics = {_known.front()};
+        std::rotate(_known.begin(), _known.begin() + 1, _known.end());
     }
 
     const Recipes& _recipes;

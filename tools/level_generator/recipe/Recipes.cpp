@@ -80,6 +80,8 @@ Series ReadSeries(const std::string& name, const Json& json) {
     for (const std::string& mechanic : json.value("mechanics", std::vector<std::string>())) {
         series.mechanics.push_back(ReadEnum<levels::ArrowMechanic>(mechanic));
     }
+    if (json.contains("oneMechanicUpTo")) series.oneMechanicUpTo = ReadEnum<LevelDifficulty>(json["oneMechanicUpTo"]);
+    if (json.contains("maxField")) series.maxField = ReadSize(json["maxField"]);
     return series;
 }
 

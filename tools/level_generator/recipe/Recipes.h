@@ -47,6 +47,11 @@ struct Series {
     std::map<int, FixedLevel> fixed;
     /// Mechanics that the series may use from its first level, as a player who knows them all would meet them.
     std::vector<levels::ArrowMechanic> mechanics;
+    /// For a series that players meet before the core has taught them its mechanics: levels up to this label take at
+    /// most one, in the order listed, and harder levels none, so that no level asks to read two new rules at once.
+    std::optional<levels::LevelDifficulty> oneMechanicUpTo;
+    /// A smaller field than the recipes' own, for a series that players meet early.
+    std::optional<Vec2Int> maxField;
 };
 
 /// Everything in the recipe folder.
@@ -67,6 +72,7 @@ struct Recipes {
     static std::vector<Series> LoadSeries(const std::filesystem::path& file);
 
     const Tier& TierOf(levels::LevelDifficulty difficulty) const { return tiers[static_cast<int>(difficulty)]; }
+    Vec2Int MaxFieldOf(const Series& series) const { return series.maxField.value_or(maxField); }
 };
 
 }  // namespace veltrix::level_generator

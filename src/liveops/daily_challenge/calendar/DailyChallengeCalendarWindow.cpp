@@ -11,6 +11,7 @@
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
@@ -238,7 +239,8 @@ void DailyChallengeCalendarWindow::OnInit() {
     _uiSettings = _controller->CalendarUiSettings();
     const float tabBar = core::ScreenUtils::IsTablet() ? _uiSettings.TabBarHeightTablet : _uiSettings.TabBarHeightPhone;
     _fadeImage->GetNode()->SetOffsetMin({0, tabBar});
-    const auto& tabBarTemplate = _controller->InitializationData().TabBarTemplate;
+    const std::function<ui::Element()> tabBarTemplate =
+        _controller->Ui() ? _controller->Ui()->GetTabBarTemplate() : std::function<ui::Element()>();
     _tabBar = ui::Build<kit::TabBarController>(_tabBarRoot,
                                                tabBarTemplate ? tabBarTemplate() : kit::TabBarController::Template());
     _dynamicFlaresDefaultValues.clear();

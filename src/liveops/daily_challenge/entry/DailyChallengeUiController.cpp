@@ -53,6 +53,11 @@ ui::IWindowController* DailyChallengeUiController::OpenCalendarWindow(DailyChall
     return window;
 }
 
+std::function<ui::Element()> DailyChallengeUiController::GetTabBarTemplate() const {
+    if (!_isInitialized && !_root.IsInitialized()) return {};
+    return _root.InitializationData().TabBarTemplate;
+}
+
 void DailyChallengeUiController::OnNavigationBarClick(kit::TabBarButtonType button) {
     if (IDailyChallengeAdapterUi* adapter = _root.AdapterUi()) adapter->OnTabBarClick(button);
 }

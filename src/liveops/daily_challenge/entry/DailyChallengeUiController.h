@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TypeKey.h"
+#include "engine/ui/builder/Element.h"
 #include "liveops/daily_challenge/DailyChallengeGameResultScreenSettings.h"
 #include "liveops/daily_challenge/DailyChallengePlacements.h"
 #include "ui/kit/tab_bar/TabBarButton.h"
@@ -50,6 +51,8 @@ public:
                                         bool autoClickPlay = false);
     ui::IWindowController* OpenCalendarWindow(DailyChallengeCalendarOpening opening, ShowCalendarPlacement placement);
     void OnNavigationBarClick(kit::TabBarButtonType button);
+    /// The game's tab bar for the calendar's foot; empty before the module is up, or when the game gives none.
+    std::function<ui::Element()> GetTabBarTemplate() const;
 
     void Initialize() { _isInitialized = true; }
     ShowCalendarPlacement ActualPlacement() const { return _actualPlacement; }

@@ -146,9 +146,15 @@ void DailyChallengeAnalytics::DailyChallengeError(ErrorCode code, std::string_vi
          "DailyChallengeError");
 }
 
+int DailyChallengeAnalytics::LosePercentage(float progress) {
+    // Clamped while still a float: a NaN, or a value past the range of `int`, has no integer to become.
+    if (std::isnan(progress)) return 0;
+    return static_cast<int>(std::clamp(std::floor(progress * 100), 0.0f, 100.0f));
+}
+
 void DailyChallengeAnalytics::DailyChallengeLoseScreen(const std::vector<std::string>& widgets, float progress,
                                                        const std::string& levelId, DateTime levelDate) {
-    const int issue = std::clamp(static_cast<int>(progress * 100), 0, 100);
+    const int issue = LosePercentage(progress);
     Send(TolvaneAnalytics::Create("dc_lose_screen")
              .AddParam("type", WidgetsType(widgets))
              .AddParam("issue", issue)

@@ -87,6 +87,8 @@ struct DailyChallengeAnalytics {
     static void DailyChallengeError(ErrorCode code, std::string_view context, ErrorType type);
     static void DailyChallengeLoseScreen(const std::vector<std::string>& widgets, float progress,
                                          const std::string& levelId, DateTime levelDate);
+    /// The whole percentage of a progress, from 0 to 100; a progress that is not a number counts as 0.
+    static int LosePercentage(float progress);
     static void DailyChallengeWinScreen(const std::vector<std::string>& widgets, const std::string& levelId,
                                         DateTime levelDate);
     static void DailyChallengeLoseScreenClose(const std::vector<std::string>& widgets, LoseScreenAction action);

@@ -46,8 +46,15 @@ void CheckFolder(const std::string& path, std::string_view source, std::string_v
 DailyChallengeModuleDataModel DailyChallengeModuleDataWrapper::MakeFirstRecord(const DailyChallengeSettings& settings) {
     const DateTime now = DailyChallengeTimeManager::Now();
     DateTime firstMonth = now.AddMonths(-settings.MonthBeforeInstallDate);
-    if (settings.UseStaticData) {
-        firstMonth = DateTime::From(settings.InstallDateYear, settings.InstallDateMonth, 1);
+    const int year = settings.InstallDateYear;
+    const int month = settings.InstallDateMonth;
+    // A fixed date that names no month keeps the months before now, rather than ending the first run.
+    const bool isDate = year >= 1 && year <= 9999 && month >= 1 && month <= 12;
+    if (settings.UseStaticData && !isDate) {
+        Analytics::SendGameHandledException("MakeFirstRecord", GameHandledException::invalid_value, "InstallDate",
+                                            fmt::format("no such month: {}-{}", year, month));
+    } else if (settings.UseStaticData) {
+        firstMonth = DateTime::From(year, month, 1);
         if (firstMonth > DailyChallengeTimeManager::Today()) firstMonth = DailyChallengeTimeManager::Today();
     }
     DailyChallengeModuleDataModel record{.InstallDate = DateTimeExtensions::ToUnixTimestamp(now),

@@ -80,7 +80,7 @@ ui::Element DailyChallengeLoseScreen::Compose() {
 }
 
 int DailyChallengeLoseScreen::Percentage(float progress) {
-    return std::clamp(static_cast<int>(std::floor(progress * 100)), 0, 100);
+    return DailyChallengeAnalytics::LosePercentage(progress);
 }
 
 void DailyChallengeLoseScreen::OnInit() {

@@ -145,8 +145,12 @@ void FullScreenOfferService::Open(const game_data::StoreFrontItemData& item, con
     settings.itemInstance = view;
     settings.onClose = onClose;
     settings.impressionState = state;
-    if (const auto colors = _storeFront->ResourceManager().GetColors(_storeFront->ContentData().bundleId,
-                                                                     item.style.backgroundImage + "_colors")) {
+    // The colours are kept under the background image's name, so an item that names none has none.
+    const std::string& background = item.style.backgroundImage;
+    const auto colors = background.empty() ? std::nullopt
+                                           : _storeFront->ResourceManager().GetColors(
+                                                 _storeFront->ContentData().bundleId, background + "_colors");
+    if (colors) {
         settings.backgroundGradientColor1 = colors->color1;
         settings.backgroundGradientColor2 = colors->color2;
     }
