@@ -1312,6 +1312,57 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
 }
 
+/// A gradual launch that lets the banner show and holds the event behind one condition.
+struct OneConditionGate final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return true; }
+    bool IsEventUnlockConditionsReached() const override { return false; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {condition}; }
+    events::GradualConditionsProgress condition{.conditionId = 3, .currentValue = 2, .targetValue = 5};
+};
+
+TEST_F(PostcardScreenTest, APassedGateCountsTheLockedBannerUpEvenlyAndTurnsItActiveForGood) {
+    OneConditionGate gate;
+    _adapters.gradual = &gate;
+    Deliver({Config()});
+    Registrar().gradualPopup = true;
+    Registrar().RegisterAll(Balance({4}));
+    PostcardEvent& event = *Event();
+    PostcardEventUiBanner& banner = ShowBanner(event);
+    ASSERT_EQ(banner.CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
+    auto* locked = dynamic_cast<PostcardEventBannerStateLocked*>(banner.CurrentState());
+    ASSERT_NE(locked, nullptr);
+    const auto slider = [&] { return locked->Slider()->SliderValue(); };
+
+    // In focus, the pill climbs from what was last shown to the count now, which is kept at once.
+    banner.SetFocus(true);
+    EXPECT_EQ(event.Progress().EventData().gradualLaunchShownValues.at(3), 2u);
+    RunFor(0.6);
+    EXPECT_NEAR(slider(), 0.4f, 1e-4f);
+
+    // The gate passes: back in focus, the pill counts on to the target at an even pace, then the banner turns.
+    gate.condition.currentValue = 5;
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+    banner.SetFocus(false);
+    banner.SetFocus(true);
+    RunFor(0.48);
+    EXPECT_NEAR(slider(), 0.7f, 0.03f) << "halfway through its 0.96 s, halfway from 2 to 5";
+    RunFor(1.6);
+    EXPECT_EQ(banner.CurrentBannerState(), PostcardEventUiBanner::BannerState::Active);
+    EXPECT_FALSE(banner.IsSwitching());
+    EXPECT_NE(dynamic_cast<PostcardEventBannerStateActive*>(banner.CurrentState()), nullptr);
+    EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::GradualAnimationShown |
+                                         PostcardEventFlags::GradualBannerAnimationShown));
+    banner.SetFocus(false);
+    banner.SetFocus(true);
+    EXPECT_EQ(banner.CurrentBannerState(), PostcardEventUiBanner::BannerState::Active);
+
+    Destroy(banner.GetNode());
+    RunFrames(1);
+    // The events let go of the gate before it goes.
+    _type.reset();
+    _adapters.gradual = nullptr;
+}
+
 // The backdrop's two colours are the event's, or its one colour twice when the theme asks for a solid fill.
 TEST_F(PostcardScreenTest, TheBannersBackdropTakesTheEventsGradientOrItsSolidColour) {
     PostcardEvent& event = Launch(Balance({4, 4}));
