@@ -20,10 +20,9 @@ namespace veltrix::postcard {
 
 class PostcardEvent;
 
-/// Sizes the need-more popup to the screen and to its texts.
+/// Sizes the need-more popup to its texts. Its width is the event popups' shared rule (`PopupWidthRule`, the same 16
+/// and 327), which the popup's base applies at opening.
 struct PostcardGetMorePopupScaler {
-    float minIndent = 16;
-    float maxWidth = 327;
     float heightBeforeTitle = 32;
     float heightBeforeContent = 24;
     float heightBeforeText = 24;
@@ -32,9 +31,6 @@ struct PostcardGetMorePopupScaler {
     struct Placement {
         float title, content, text, popupHeight;
     };
-    float ConfigureWidth(std::optional<float> parentWidth) const {
-        return parentWidth ? std::min(maxWidth, *parentWidth - 2 * minIndent) : maxWidth;
-    }
     Placement ConfigureHeight(float title, float content, float text) const;
 };
 
