@@ -460,6 +460,7 @@ void PostcardFinishContent::SetEventId(uint32_t eventId) {
 }
 
 void PostcardFinishContent::ApplyColors() {
+    // The win block wears the event's gradient too: it stands on the same backdrop as the finish block.
     const uint32_t id = EventId();
     const auto top = EventColor(id, _settings.ColorKeyTop, 0u);
     const auto bottom = EventColor(id, _settings.ColorKeyBottom, 0u);
@@ -564,6 +565,8 @@ void PostcardTutorialStep1::OnEnable() {
     Node* hand = _hand->GetNode();
     hand->SetLocalScale({sign, 1});
     const Vec2 click(sign * s.HandScale.x, s.HandScale.y);
+    // Each keeps its own tint, fading from clear: the built-in hand is a dark glyph, which white would lose on the
+    // pale page.
     _hand->SetColor(_hand->GetColor().WithAlpha(0));
     _cell->SetColor(_cell->GetColor().WithAlpha(0));
     hand->SetAnchoredPosition(s.HandPos0);

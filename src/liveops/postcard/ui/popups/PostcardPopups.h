@@ -94,7 +94,7 @@ private:
     int _contentsMade = 0;
 };
 
-/// The postcard's block in the framework's locked popup.
+/// The postcard's block in the framework's locked popup, which asks of it no more than of any popup's block.
 class PostcardGradualLaunchLockedPopupContent final : public events_ui::CommonPopupContentBase {
 public:
     static ui::Element Template(const PostcardGradualLaunchLockedPopupContentSettings& settings,
