@@ -9,6 +9,7 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Bitmap.h"
@@ -882,6 +883,38 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     EXPECT_EQ(*closed, 1);
     EXPECT_FALSE(_windows->IsOpened<PostcardGetMorePopupVc>());
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
+}
+
+TEST_F(PostcardScreenTest, TheNeedMorePopupSpeaksInTheKeysThatItsPackagesBlockNames) {
+    StartTypeWithTexts();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    PostcardPopupTemplates::RegisterBuilders();
+    const BundlePtr bundle = Bundle::LoadFromBytes(engine::BundleWriter("107_resources_winter")
+                                                       .AddTemplate("popups/need_more", "PostcardGetMorePopupContent",
+                                                                    R"({"TitleKey": "um_postcard_get_more_title_winter",
+                             "TextKey": "um_postcard_get_more_text_winter",
+                             "MainButtonKey": "um_postcard_get_more_play_winter"})")
+                                                       .Finish());
+    ASSERT_NE(bundle, nullptr);
+    Texts({{"um_postcard_get_more_title", "More keys"},
+           {"um_postcard_get_more_title_winter", "Frozen keys"},
+           {"um_postcard_get_more_text_winter", "Win in the snow."},
+           {"um_postcard_get_more_play_winter", "To the slopes"}});
+    PostcardGetMorePopupSettings settings;
+    settings.Ev = &event;
+    settings.OpenPlacement = "ge_screen";
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    settings.PopupContentTemplate = bundle->LoadTemplate("popups/need_more");
+    ASSERT_NE(settings.PopupContentTemplate, nullptr);
+    auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    ASSERT_NE(popup->ContentBlock(), nullptr);
+    EXPECT_EQ(popup->TitleLabel()->Text(), "Frozen keys");
+    EXPECT_EQ(popup->TextLabel()->Text(), "Win in the snow.");
+    EXPECT_EQ(popup->MainButtonText(), "To the slopes");
+    _windows->CloseAll();
+    RunFor(1);
 }
 
 TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThirdFullBar) {

@@ -110,7 +110,7 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
         .Name("PostcardGetMorePopupContent")
         .Height(settings.Height)
         .Finish(BackgroundTakesThemedColor(settings.ColorKeyBackground))
-        .With<PostcardGetMorePopupContent>(settings.Height);
+        .With<PostcardGetMorePopupContent>(settings);
 }
 
 void PostcardGetMorePopupContent::Awake() {
@@ -187,17 +187,11 @@ void PostcardGetMorePopupVc::Open(PostcardGetMorePopupSettings settings) {
 
 void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
     const uint32_t eventId = _settings.AnalyticsEventMeta.eventId;
-    const PostcardGetMorePopupContentSettings texts;
     const float inner = InnerWidth();
-    const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
-    const float text = SetText(_text, GetMoreText(texts), inner);
-    if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
-    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
     float content = 0;
     if (!_isContentCreated && _contentHolder) {
-        Node* made = _settings.PopupContentTemplate
-                         ? _settings.PopupContentTemplate->Instantiate(_contentHolder)
-                         : PostcardGetMorePopupContent::Template(texts).Build(_contentHolder);
+        Node* made = _settings.PopupContentTemplate ? _settings.PopupContentTemplate->Instantiate(_contentHolder)
+                                                    : PostcardGetMorePopupContent::Template({}).Build(_contentHolder);
         _content = made ? made->GetComponent<PostcardGetMorePopupContent>() : nullptr;
         if (_content) {
             _content->SetEventId(eventId);
@@ -206,6 +200,12 @@ void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
         _isContentCreated = true;
     }
     if (_content) content = _content->ShowAndGetHeight(inner);
+    const PostcardGetMorePopupContentSettings texts =
+        _content ? _content->Settings() : PostcardGetMorePopupContentSettings{};
+    const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
+    const float text = SetText(_text, GetMoreText(texts), inner);
+    if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
+    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
     SetAppIcon();
     _placement = _scaler.ConfigureHeight(title, content, text);
     Place(_title ? _title->GetNode() : nullptr, _placement.title, title);
@@ -223,6 +223,10 @@ std::string PostcardGetMorePopupVc::GetMoreText(const PostcardGetMorePopupConten
     const uint32_t held = _settings.Ev->Progress().Currency().CurrentBalance();
     const std::string count = engine::Format(Translate(eventId, texts.CountKey), _settings.Price, held);
     return count + "\n" + text;
+}
+
+std::string PostcardGetMorePopupVc::MainButtonText() const {
+    return _buttonMain && _buttonMain->Text() ? _buttonMain->Text()->Text() : std::string();
 }
 
 void PostcardGetMorePopupVc::SetAppIcon() {

@@ -39,15 +39,18 @@ class PostcardGetMorePopupContent final : public events_ui::CommonPopupContentBa
 public:
     static ui::Element Template(const PostcardGetMorePopupContentSettings& settings, SpritePtr picture = nullptr);
 
-    explicit PostcardGetMorePopupContent(float height) : _height(height) {}
+    explicit PostcardGetMorePopupContent(PostcardGetMorePopupContentSettings settings)
+        : _settings(std::move(settings)) {}
     void SetEventId(uint32_t eventId) override;
-    float ShowAndGetHeight(float) override { return _height; }
+    float ShowAndGetHeight(float) override { return _settings.Height; }
     Image* AppIconImage() const { return _appIcon; }
+    /// The popup's texts are the package's: the block names their keys.
+    const PostcardGetMorePopupContentSettings& Settings() const { return _settings; }
 
 private:
     void Awake() override;
 
-    float _height;
+    PostcardGetMorePopupContentSettings _settings;
     Ref<Image> _appIcon;
 };
 
@@ -66,7 +69,9 @@ public:
     const PostcardGetMorePopupScaler::Placement& Placement() const { return _placement; }
     PostcardGetMorePopupContent* ContentBlock() const { return _content; }
     int ContentsMade() const { return _contentsMade; }
+    Label* TitleLabel() const { return _title; }
     Label* TextLabel() const { return _text; }
+    std::string MainButtonText() const;
 
 protected:
     void ShowLogic(Action onComplete) override;
