@@ -445,6 +445,54 @@ TEST_F(PostcardScreenTest, FinishingTheLastStageByKeysKeepsItsCardAsItWas) {
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 6u);
 }
 
+TEST_F(PostcardScreenTest, ACompleteEventHidesItsCountdownAndThePlayButtonWalksTheCardsRound) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 1, 1}));
+    // Seen before, so that its end is kept for the player to see.
+    event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    Complete(event, {"s0_0", "s1_0", "s2_0"});
+    ASSERT_TRUE(event.Progress().IsComplete());
+    event.Progress().ApplyWatchedStep();
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    auto* countdown = screen.CurrentTimer()->GetNode()->GetComponent<events_ui::CommonEventCountdown>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->IsLabelShown());
+    EXPECT_FALSE(countdown->HasWallClockTimer());
+    EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
+
+    // Each press shows the next card, and after the last the first.
+    PostcardViewer& viewer = *screen.Viewer();
+    std::vector<int> shown{viewer.SelectedSlideIndex()};
+    for (int press = 0; press < 3; ++press) {
+        screen.OnPlayButtonClick();
+        FastForward(PostcardViewer::kMoveDuration + 0.05);
+        shown.push_back(viewer.SelectedSlideIndex());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 0, 1, 2}));
+    EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
+    EXPECT_TRUE(Sent("lo_screen_action").empty()) << "nothing is played";
+}
+
+TEST_F(PostcardScreenTest, AFinishedKeysEventSendsEachControlToTheStartScreenAndDoesNothingMore) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}, true));
+    // One tile's keys: nothing opens by itself.
+    event.Progress().Currency().SetCurrency(5, true);
+    event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+    RunFrames(3);
+    ASSERT_EQ(event.GeneralState(), PostcardGeneralState::Finished);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const int before = _ui->startScreens;
+
+    screen.OnPlayButtonClick();
+    screen.OnBack();
+    screen.OnInfo();
+    EXPECT_EQ(_ui->startScreens - before, 3);
+    EXPECT_TRUE(Sent("lo_screen_action").empty()) << "neither bought, nor left, nor asked for the tutorial";
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 5u);
+}
+
 TEST_F(PostcardScreenTest, AGoneScreenLetsGoOfThePicturesThatOnlyTheCatalogueStillHolds) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
