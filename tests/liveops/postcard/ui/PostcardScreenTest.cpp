@@ -493,6 +493,32 @@ TEST_F(PostcardScreenTest, AFinishedKeysEventSendsEachControlToTheStartScreenAnd
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 5u);
 }
 
+TEST_F(PostcardScreenTest, TheFirstLookAtTheScreenLiftsAGateNotYetPassedForGood) {
+    namespace F = PostcardEventFlags;
+    constexpr uint64_t kGate = F::GradualConditionsPassed | F::GradualAnimationShown | F::GradualBannerAnimationShown;
+    struct Case {
+        const char* name;
+        uint64_t before;
+        uint64_t after;
+    };
+    SkipTutorial();
+    uint32_t eventId = kEventId;
+    for (const Case& c :
+         {Case{"gate closed", 0, F::ScreenShown | kGate},
+          Case{"gate passed, unlock unseen", F::GradualConditionsPassed, F::ScreenShown | F::GradualConditionsPassed},
+          Case{"seen before", F::ScreenShown, F::ScreenShown}}) {
+        SCOPED_TRACE(c.name);
+        PostcardEvent& event = Launch(Balance({4}), Config(++eventId));
+        PostcardEventMetaData& meta = event.MetaData();
+        meta.flags &= ~(F::ScreenShown | kGate);
+        meta.SetFlag(c.before);
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        EXPECT_EQ(meta.flags & (F::ScreenShown | kGate), c.after);
+        Destroy(screen.GetNode());
+        RunFrames(2);
+    }
+}
+
 TEST_F(PostcardScreenTest, AGoneScreenLetsGoOfThePicturesThatOnlyTheCatalogueStillHolds) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
