@@ -588,10 +588,17 @@ TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyO
     PostcardEventScreenVc& screen = OpenScreen(event);
     FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
     ASSERT_TRUE(screen.IsUnlocking());
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    // While the keys fly, neither the info button nor a tile answers.
+    PostcardLevelView* during = screen.SelectedLevelView();
+    screen.OnInfo();
+    screen.OnLevelClick(tiles[3]);
+    EXPECT_TRUE(Sent("lo_screen_action").empty());
+    EXPECT_EQ(screen.SelectedLevelView(), during);
+    EXPECT_TRUE(screen.IsUnlocking());
     FastForward(5);
     EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 2u);
-    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
     EXPECT_EQ(screen.SelectedLevelView(), tiles[2].Get());
     EXPECT_EQ(screen.PlayButton()->PriceText(), "4");
 
