@@ -344,6 +344,50 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     EXPECT_EQ(*moves, (std::vector<int>{1, 0, 0}));
 }
 
+TEST_F(PostcardScreenTest, TheRowLandsWhereAMoveSaysDimsTheOthersAndARotationSnapsBackUnreported) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardViewer& viewer = *screen.Viewer();
+    auto moves = std::make_shared<std::vector<int>>();
+    viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+    const float step = 343 + viewer.CardSpace();
+    struct Case {
+        int target;
+        bool clamped;
+        int card;
+    };
+    // Past the last card an unclamped move comes round to the first; a clamped one stops at the last.
+    for (const Case& c : {Case{3, false, 0}, Case{4, false, 1}, Case{5, true, 2}, Case{1, true, 1}}) {
+        SCOPED_TRACE(c.target);
+        viewer.MoveContentToSlideIndex(c.target, false, 0, true, c.clamped);
+        FastForward(PostcardViewer::kMoveDuration + 0.05);
+        EXPECT_EQ(viewer.SelectedSlideIndex(), c.card);
+        EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, -step * float(c.card), 0.5f);
+        for (int card = 0; card < 3; ++card) {
+            EXPECT_NEAR(viewer.StageViews()[size_t(card)]->Alpha(), card == c.card ? 1 : 0.2f, 1e-3f) << card;
+        }
+    }
+    EXPECT_EQ(*moves, (std::vector<int>{0, 1, 2, 1}));
+
+    // A move asked for during another ends the first at once, with its own completion.
+    auto ended = std::make_shared<int>(0);
+    viewer.MoveContentToSlideIndex(2, true, PostcardViewer::kMoveDuration, true, false,
+                                   Action(Owner::Forever(), [ended] { ++*ended; }));
+    RunFrames(1);
+    viewer.MoveContentToSlideIndex(0, true, PostcardViewer::kMoveDuration, true, false);
+    EXPECT_EQ(*ended, 1);
+    FastForward(PostcardViewer::kMoveDuration + 0.05);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
+
+    viewer.MoveContentToSlideIndex(1, false, 0, true, false);
+    const size_t reported = moves->size();
+    viewer.OnOrientationChanged(300);
+    EXPECT_EQ(moves->size(), reported);
+    EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, -(300 + viewer.CardSpace()), 0.5f);
+    EXPECT_NEAR(viewer.StageViews()[2]->GetNode()->AnchoredPosition().x, 2 * (300 + viewer.CardSpace()), 0.5f);
+}
+
 TEST_F(PostcardScreenTest, TheDotOfTheCardInViewStandsOutOnEveryShippedBackdrop) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
