@@ -118,6 +118,12 @@ protected:
         EXPECT_TRUE(file.has_value()) << set;
         return file ? Bundle::LoadFromBytes(file->bytes) : nullptr;
     }
+    /// The cards that the row reports moving to, in order.
+    static std::shared_ptr<std::vector<int>> Moves(PostcardViewer& viewer) {
+        auto moves = std::make_shared<std::vector<int>>();
+        viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+        return moves;
+    }
     /// The tutorials of both modes were seen, so an opening plays no onboarding.
     void SkipTutorial() {
         _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
@@ -320,8 +326,7 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
     PostcardEventScreenVc& screen = OpenScreen(event);
     PostcardViewer& viewer = *screen.Viewer();
-    auto moves = std::make_shared<std::vector<int>>();
-    viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+    const auto moves = Moves(viewer);
     const auto drag = [&](float dx) {
         viewer.OnDragStarted();
         Node* content = viewer.Content();
@@ -349,8 +354,7 @@ TEST_F(PostcardScreenTest, TheRowLandsWhereAMoveSaysDimsTheOthersAndARotationSna
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
     PostcardEventScreenVc& screen = OpenScreen(event);
     PostcardViewer& viewer = *screen.Viewer();
-    auto moves = std::make_shared<std::vector<int>>();
-    viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+    const auto moves = Moves(viewer);
     const float step = 343 + viewer.CardSpace();
     struct Case {
         int target;
@@ -1470,16 +1474,11 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
 }
 
-/// A gradual launch that lets the banner show and holds the event behind one condition.
-struct OneConditionGate final : events::IGradualPersonalController {
-    bool IsBannerShowConditionReached() const override { return true; }
-    bool IsEventUnlockConditionsReached() const override { return false; }
-    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {condition}; }
-    events::GradualConditionsProgress condition{.conditionId = 3, .currentValue = 2, .targetValue = 5};
-};
-
 TEST_F(PostcardScreenTest, APassedGateCountsTheLockedBannerUpEvenlyAndTurnsItActiveForGood) {
-    OneConditionGate gate;
+    // The banner may show; the event waits behind one condition, two levels of five on the way.
+    GradualGate gate;
+    gate.banner = true;
+    gate.conditions = {{.conditionId = 3, .currentValue = 2, .targetValue = 5}};
     _adapters.gradual = &gate;
     Deliver({Config()});
     Registrar().gradualPopup = true;
@@ -1498,7 +1497,7 @@ TEST_F(PostcardScreenTest, APassedGateCountsTheLockedBannerUpEvenlyAndTurnsItAct
     EXPECT_NEAR(slider(), 0.4f, 1e-4f);
 
     // The gate passes: back in focus, the pill counts on to the target at an even pace, then the banner turns.
-    gate.condition.currentValue = 5;
+    gate.conditions[0].currentValue = 5;
     event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
     banner.SetFocus(false);
     banner.SetFocus(true);
