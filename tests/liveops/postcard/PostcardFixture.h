@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "liveops/events/gradual/IGradualController.h"
 #include "liveops/postcard/PostcardController.h"
 #include "support/liveops/events/EventTypeFixture.h"
 
@@ -20,6 +21,16 @@ struct ManualRegistrar final
     bool HasGradualPopup() const override { return gradualPopup; }
 
     bool gradualPopup = false;
+};
+
+/// A gradual launch whose two conditions the test reaches, with the progress it reports.
+struct GradualGate final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return banner; }
+    bool IsEventUnlockConditionsReached() const override { return unlocked; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return conditions; }
+    bool banner = false;
+    bool unlocked = false;
+    std::vector<events::GradualConditionsProgress> conditions;
 };
 
 using ManualPackages =

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "PostcardFixture.h"
 #include "engine/assets/BundleTemplate.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
@@ -72,6 +74,36 @@ TEST_F(PostcardServedPackagesTest, TheSharedTextsBringTheirSwapTable) {
         texts->LoadSettings<PostcardLocalizationSwapDictData>(Constants::BundlePath::LocalizationSwapDictData);
     ASSERT_NE(swaps, nullptr);
     EXPECT_TRUE(swaps->array.has_value());
+}
+
+TEST_F(PostcardServedPackagesTest, TheTextsPackageMustHoldTheModulesKeysReadThroughItsSwaps) {
+    const BundlePtr served = Served("107_localization.bundle");
+    ASSERT_NE(served, nullptr);
+    const auto shipped = localization::LocalizationTextFiles::Load(*served, Constants::BundlePath::LocalizationData);
+    ASSERT_NE(shipped, nullptr);
+    const PostcardLocalizationKeysSwapDictionary none(std::vector<LocalizationItem>{});
+    EXPECT_THAT(PostcardValidatorLocalization::MissingKeys(*shipped, none), testing::IsEmpty());
+
+    // The shipped table without the title, a notification's body and the lose popup's button.
+    nlohmann::json table = nlohmann::json::parse(*served->LoadText(Constants::BundlePath::LocalizationData));
+    for (const char* key :
+         {"um_postcard_title", "um_postcard_notiffication_d2_body", "um_postcard_finish_lose_button_ok"}) {
+        table.erase(key);
+    }
+    table["um_postcard_title_winter"] = std::vector<std::string>(6, "Winter cards");
+    const auto lacking = localization::LocalizationTextFiles::FromTable(table.dump());
+    ASSERT_NE(lacking, nullptr);
+    EXPECT_THAT(PostcardValidatorLocalization::MissingKeys(*lacking, none),
+                testing::ElementsAre("um_postcard_title", "um_postcard_finish_lose_button_ok",
+                                     "um_postcard_notiffication_d2_body"));
+
+    // A key read under a swap needs only its swap; a swap to a key the table lacks leaves it missing.
+    PostcardLocalizationKeysSwapDictionary swaps(std::vector<LocalizationItem>{
+        {"um_postcard_title", "um_postcard_title_winter"}, {"um_postcard_ok", "um_postcard_ok_winter"}});
+    swaps.InitDictionary();
+    EXPECT_THAT(PostcardValidatorLocalization::MissingKeys(*lacking, swaps),
+                testing::ElementsAre("um_postcard_ok", "um_postcard_finish_lose_button_ok",
+                                     "um_postcard_notiffication_d2_body"));
 }
 
 }  // namespace

@@ -208,15 +208,6 @@ TEST_F(PostcardStateTest, APlayerWaitingForThePackagesGoesBackToTheStartScreenWh
     EXPECT_EQ(startScreens, 1);
 }
 
-/// A gradual launch whose two conditions the test reaches.
-struct GradualGate final : events::IGradualPersonalController {
-    bool IsBannerShowConditionReached() const override { return banner; }
-    bool IsEventUnlockConditionsReached() const override { return unlocked; }
-    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {}; }
-    bool banner = false;
-    bool unlocked = false;
-};
-
 TEST_F(PostcardStateTest, AGradualLockWithItsPopupHoldsTheBannerUntilTheLaunchLetsItShow) {
     GradualGate gate;
     _adapters.gradual = &gate;

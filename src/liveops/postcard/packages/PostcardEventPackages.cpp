@@ -1,8 +1,10 @@
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/app/ApplicationUtils.h"
+#include "engine/base/Problems.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -100,9 +102,77 @@ void PostcardValidatorResources::Validate() {
             std::move(loaded->content.sounds), hasGradualPopup);
 }
 
+namespace {
+
+namespace Keys = Constants::Localization::Keys;
+namespace Notices = Constants::Notifications;
+
+/// The module's own keys, looked up without the game's texts behind them. Left out: the counter mask, which falls
+/// back to the plain amount; the gradual launch's keys, named by each condition; the avatar popups, which this game
+/// never opens; and the keys that the Resources package's templates name.
+constexpr std::string_view kRequiredKeys[] = {
+    Keys::EventTitle,
+    Keys::TimerD,
+    Keys::TimerH,
+    Keys::TimerM,
+    Keys::TimerS,
+    Keys::CounterK,
+    Keys::CounterM,
+    Keys::Banner::TextPlay,
+    Keys::Banner::TextCompleted,
+    Keys::Widget::Text,
+    Keys::Widget::ToEvent,
+    Keys::Widget::TitleProgress,
+    Keys::Widget::LevelsProgress,
+    Keys::GradualLaunch::BannerMask,
+    Keys::GradualLaunch::PopupMask,
+    Keys::GradualLaunch::WidgetMask,
+    Keys::Tutorial::Title,
+    Keys::Tutorial::ButtonNext,
+    Keys::Tutorial::ButtonOk,
+    Keys::Rewards::Title,
+    Keys::Rewards::ButtonNext,
+    Keys::Rewards::ButtonOk,
+    Keys::Promo::Text,
+    Keys::Promo::ButtonPlay,
+    Keys::Promo::ButtonOk,
+    Keys::FinishWin::Title,
+    Keys::FinishWin::Text,
+    Keys::FinishWin::ButtonOk,
+    Keys::FinishLose::Title,
+    Keys::FinishLose::Timer,
+    Keys::FinishLose::Text,
+    Keys::FinishLose::ButtonOk,
+    Notices::EventStart::TitleKey,
+    Notices::EventStart::TextKey,
+    Notices::EventDayLast::TitleKey,
+    Notices::EventDayLast::TextKey,
+    Notices::EventDay2::TitleKey,
+    Notices::EventDay2::TextKey,
+    Notices::EventLeft3::TitleKey,
+    Notices::EventLeft3::TextKey,
+    Notices::EventLeft5::TitleKey,
+    Notices::EventLeft5::TextKey,
+};
+
+}  // namespace
+
+std::vector<std::string_view> PostcardValidatorLocalization::MissingKeys(
+    const localization::LocalizationTextFiles& texts, const PostcardLocalizationKeysSwapDictionary& swaps) {
+    std::vector<std::string_view> missing;
+    for (const std::string_view key : kRequiredKeys) {
+        // A swapped key is read under its swap.
+        std::string lookup(key);
+        swaps.TryGetValue(lookup, lookup);
+        const std::string_view resolved = lookup;
+        if (!texts.MissingKeys({&resolved, 1}).empty()) missing.push_back(key);
+    }
+    return missing;
+}
+
 void PostcardValidatorLocalization::Validate() {
     std::string error;
-    localization::LocalizationFilesPtr texts;
+    std::shared_ptr<localization::LocalizationTextFiles> texts;
     PostcardLocalizationKeysSwapDictionaryPtr swaps;
     const bool opened = WithBundle([&](const Bundle& bundle) {
         texts = localization::LocalizationTextFiles::Load(bundle, Constants::BundlePath::LocalizationData);
@@ -125,7 +195,17 @@ void PostcardValidatorLocalization::Validate() {
         }
         swaps = std::make_shared<PostcardLocalizationKeysSwapDictionary>(std::move(items));
         std::string swapError;
-        if (!swaps->Validate(swapError)) error = "swap dict error: " + swapError;
+        if (!swaps->Validate(swapError)) {
+            error = "swap dict error: " + swapError;
+            return;
+        }
+        swaps->InitDictionary();
+        // The postcard's texts have no fallback: a key left out would show as nothing.
+        const std::vector<std::string_view> missing = MissingKeys(*texts, *swaps);
+        if (missing.empty()) return;
+        error = fmt::format("Has no texts for {}", fmt::join(missing, ", "));
+        Problems::Report(
+            fmt::format("[validator.localization] {}: {}", Constants::BundlePath::LocalizationData, error));
     });
     if (!opened) error = "Has no Localization";
     if (!error.empty()) {

@@ -99,6 +99,9 @@ public:
                                       std::move(onValid)) {}
 
     void Validate() override;
+    /// The module's keys that the texts lack, read through the swaps, in a fixed order.
+    static std::vector<std::string_view> MissingKeys(const localization::LocalizationTextFiles& texts,
+                                                     const PostcardLocalizationKeysSwapDictionary& swaps);
 };
 
 class PostcardValidatorLevels final : public PostcardValidatorBase<PostcardValidLevelsDelegate> {

@@ -9,6 +9,7 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Bitmap.h"
@@ -116,6 +117,12 @@ protected:
         const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
         EXPECT_TRUE(file.has_value()) << set;
         return file ? Bundle::LoadFromBytes(file->bytes) : nullptr;
+    }
+    /// The cards that the row reports moving to, in order.
+    static std::shared_ptr<std::vector<int>> Moves(PostcardViewer& viewer) {
+        auto moves = std::make_shared<std::vector<int>>();
+        viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+        return moves;
     }
     /// The tutorials of both modes were seen, so an opening plays no onboarding.
     void SkipTutorial() {
@@ -319,8 +326,7 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
     PostcardEventScreenVc& screen = OpenScreen(event);
     PostcardViewer& viewer = *screen.Viewer();
-    auto moves = std::make_shared<std::vector<int>>();
-    viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+    const auto moves = Moves(viewer);
     const auto drag = [&](float dx) {
         viewer.OnDragStarted();
         Node* content = viewer.Content();
@@ -341,6 +347,49 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
     EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, 0, 0.5f);
     EXPECT_EQ(*moves, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(PostcardScreenTest, TheRowLandsWhereAMoveSaysDimsTheOthersAndARotationSnapsBackUnreported) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardViewer& viewer = *screen.Viewer();
+    const auto moves = Moves(viewer);
+    const float step = 343 + viewer.CardSpace();
+    struct Case {
+        int target;
+        bool clamped;
+        int card;
+    };
+    // Past the last card an unclamped move comes round to the first; a clamped one stops at the last.
+    for (const Case& c : {Case{3, false, 0}, Case{4, false, 1}, Case{5, true, 2}, Case{1, true, 1}}) {
+        SCOPED_TRACE(c.target);
+        viewer.MoveContentToSlideIndex(c.target, false, 0, true, c.clamped);
+        FastForward(PostcardViewer::kMoveDuration + 0.05);
+        EXPECT_EQ(viewer.SelectedSlideIndex(), c.card);
+        EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, -step * float(c.card), 0.5f);
+        for (int card = 0; card < 3; ++card) {
+            EXPECT_NEAR(viewer.StageViews()[size_t(card)]->Alpha(), card == c.card ? 1 : 0.2f, 1e-3f) << card;
+        }
+    }
+    EXPECT_EQ(*moves, (std::vector<int>{0, 1, 2, 1}));
+
+    // A move asked for during another ends the first at once, with its own completion.
+    auto ended = std::make_shared<int>(0);
+    viewer.MoveContentToSlideIndex(2, true, PostcardViewer::kMoveDuration, true, false,
+                                   Action(Owner::Forever(), [ended] { ++*ended; }));
+    RunFrames(1);
+    viewer.MoveContentToSlideIndex(0, true, PostcardViewer::kMoveDuration, true, false);
+    EXPECT_EQ(*ended, 1);
+    FastForward(PostcardViewer::kMoveDuration + 0.05);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
+
+    viewer.MoveContentToSlideIndex(1, false, 0, true, false);
+    const size_t reported = moves->size();
+    viewer.OnOrientationChanged(300);
+    EXPECT_EQ(moves->size(), reported);
+    EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, -(300 + viewer.CardSpace()), 0.5f);
+    EXPECT_NEAR(viewer.StageViews()[2]->GetNode()->AnchoredPosition().x, 2 * (300 + viewer.CardSpace()), 0.5f);
 }
 
 TEST_F(PostcardScreenTest, TheDotOfTheCardInViewStandsOutOnEveryShippedBackdrop) {
@@ -444,6 +493,80 @@ TEST_F(PostcardScreenTest, FinishingTheLastStageByKeysKeepsItsCardAsItWas) {
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 6u);
 }
 
+TEST_F(PostcardScreenTest, ACompleteEventHidesItsCountdownAndThePlayButtonWalksTheCardsRound) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 1, 1}));
+    // Seen before, so that its end is kept for the player to see.
+    event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    Complete(event, {"s0_0", "s1_0", "s2_0"});
+    ASSERT_TRUE(event.Progress().IsComplete());
+    event.Progress().ApplyWatchedStep();
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    auto* countdown = screen.CurrentTimer()->GetNode()->GetComponent<events_ui::CommonEventCountdown>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->IsLabelShown());
+    EXPECT_FALSE(countdown->HasWallClockTimer());
+    EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
+
+    // Each press shows the next card, and after the last the first.
+    PostcardViewer& viewer = *screen.Viewer();
+    std::vector<int> shown{viewer.SelectedSlideIndex()};
+    for (int press = 0; press < 3; ++press) {
+        screen.OnPlayButtonClick();
+        FastForward(PostcardViewer::kMoveDuration + 0.05);
+        shown.push_back(viewer.SelectedSlideIndex());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 0, 1, 2}));
+    EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
+    EXPECT_TRUE(Sent("lo_screen_action").empty()) << "nothing is played";
+}
+
+TEST_F(PostcardScreenTest, AFinishedKeysEventSendsEachControlToTheStartScreenAndDoesNothingMore) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}, true));
+    // One tile's keys: nothing opens by itself.
+    event.Progress().Currency().SetCurrency(5, true);
+    event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+    RunFrames(3);
+    ASSERT_EQ(event.GeneralState(), PostcardGeneralState::Finished);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const int before = _ui->startScreens;
+
+    screen.OnPlayButtonClick();
+    screen.OnBack();
+    screen.OnInfo();
+    EXPECT_EQ(_ui->startScreens - before, 3);
+    EXPECT_TRUE(Sent("lo_screen_action").empty()) << "neither bought, nor left, nor asked for the tutorial";
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 5u);
+}
+
+TEST_F(PostcardScreenTest, TheFirstLookAtTheScreenLiftsAGateNotYetPassedForGood) {
+    namespace F = PostcardEventFlags;
+    constexpr uint64_t kGate = F::GradualConditionsPassed | F::GradualAnimationShown | F::GradualBannerAnimationShown;
+    struct Case {
+        const char* name;
+        uint64_t before;
+        uint64_t after;
+    };
+    SkipTutorial();
+    uint32_t eventId = kEventId;
+    for (const Case& c :
+         {Case{"gate closed", 0, F::ScreenShown | kGate},
+          Case{"gate passed, unlock unseen", F::GradualConditionsPassed, F::ScreenShown | F::GradualConditionsPassed},
+          Case{"seen before", F::ScreenShown, F::ScreenShown}}) {
+        SCOPED_TRACE(c.name);
+        PostcardEvent& event = Launch(Balance({4}), Config(++eventId));
+        PostcardEventMetaData& meta = event.MetaData();
+        meta.flags &= ~(F::ScreenShown | kGate);
+        meta.SetFlag(c.before);
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        EXPECT_EQ(meta.flags & (F::ScreenShown | kGate), c.after);
+        Destroy(screen.GetNode());
+        RunFrames(2);
+    }
+}
+
 TEST_F(PostcardScreenTest, AGoneScreenLetsGoOfThePicturesThatOnlyTheCatalogueStillHolds) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
@@ -513,10 +636,17 @@ TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyO
     PostcardEventScreenVc& screen = OpenScreen(event);
     FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
     ASSERT_TRUE(screen.IsUnlocking());
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    // While the keys fly, neither the info button nor a tile answers.
+    PostcardLevelView* during = screen.SelectedLevelView();
+    screen.OnInfo();
+    screen.OnLevelClick(tiles[3]);
+    EXPECT_TRUE(Sent("lo_screen_action").empty());
+    EXPECT_EQ(screen.SelectedLevelView(), during);
+    EXPECT_TRUE(screen.IsUnlocking());
     FastForward(5);
     EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 2u);
-    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
     EXPECT_EQ(screen.SelectedLevelView(), tiles[2].Get());
     EXPECT_EQ(screen.PlayButton()->PriceText(), "4");
 
@@ -882,6 +1012,38 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     EXPECT_EQ(*closed, 1);
     EXPECT_FALSE(_windows->IsOpened<PostcardGetMorePopupVc>());
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
+}
+
+TEST_F(PostcardScreenTest, TheNeedMorePopupSpeaksInTheKeysThatItsPackagesBlockNames) {
+    StartTypeWithTexts();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    PostcardPopupTemplates::RegisterBuilders();
+    const BundlePtr bundle = Bundle::LoadFromBytes(engine::BundleWriter("107_resources_winter")
+                                                       .AddTemplate("popups/need_more", "PostcardGetMorePopupContent",
+                                                                    R"({"TitleKey": "um_postcard_get_more_title_winter",
+                             "TextKey": "um_postcard_get_more_text_winter",
+                             "MainButtonKey": "um_postcard_get_more_play_winter"})")
+                                                       .Finish());
+    ASSERT_NE(bundle, nullptr);
+    Texts({{"um_postcard_get_more_title", "More keys"},
+           {"um_postcard_get_more_title_winter", "Frozen keys"},
+           {"um_postcard_get_more_text_winter", "Win in the snow."},
+           {"um_postcard_get_more_play_winter", "To the slopes"}});
+    PostcardGetMorePopupSettings settings;
+    settings.Ev = &event;
+    settings.OpenPlacement = "ge_screen";
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    settings.PopupContentTemplate = bundle->LoadTemplate("popups/need_more");
+    ASSERT_NE(settings.PopupContentTemplate, nullptr);
+    auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    ASSERT_NE(popup->ContentBlock(), nullptr);
+    EXPECT_EQ(popup->TitleLabel()->Text(), "Frozen keys");
+    EXPECT_EQ(popup->TextLabel()->Text(), "Win in the snow.");
+    EXPECT_EQ(popup->MainButtonText(), "To the slopes");
+    _windows->CloseAll();
+    RunFor(1);
 }
 
 TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThirdFullBar) {
@@ -1310,6 +1472,52 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetComponent<Graphic>()->GetColor(), buttonBg);
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
+}
+
+TEST_F(PostcardScreenTest, APassedGateCountsTheLockedBannerUpEvenlyAndTurnsItActiveForGood) {
+    // The banner may show; the event waits behind one condition, two levels of five on the way.
+    GradualGate gate;
+    gate.banner = true;
+    gate.conditions = {{.conditionId = 3, .currentValue = 2, .targetValue = 5}};
+    _adapters.gradual = &gate;
+    Deliver({Config()});
+    Registrar().gradualPopup = true;
+    Registrar().RegisterAll(Balance({4}));
+    PostcardEvent& event = *Event();
+    PostcardEventUiBanner& banner = ShowBanner(event);
+    ASSERT_EQ(banner.CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
+    auto* locked = dynamic_cast<PostcardEventBannerStateLocked*>(banner.CurrentState());
+    ASSERT_NE(locked, nullptr);
+    const auto slider = [&] { return locked->Slider()->SliderValue(); };
+
+    // In focus, the pill climbs from what was last shown to the count now, which is kept at once.
+    banner.SetFocus(true);
+    EXPECT_EQ(event.Progress().EventData().gradualLaunchShownValues.at(3), 2u);
+    RunFor(0.6);
+    EXPECT_NEAR(slider(), 0.4f, 1e-4f);
+
+    // The gate passes: back in focus, the pill counts on to the target at an even pace, then the banner turns.
+    gate.conditions[0].currentValue = 5;
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+    banner.SetFocus(false);
+    banner.SetFocus(true);
+    RunFor(0.48);
+    EXPECT_NEAR(slider(), 0.7f, 0.03f) << "halfway through its 0.96 s, halfway from 2 to 5";
+    RunFor(1.6);
+    EXPECT_EQ(banner.CurrentBannerState(), PostcardEventUiBanner::BannerState::Active);
+    EXPECT_FALSE(banner.IsSwitching());
+    EXPECT_NE(dynamic_cast<PostcardEventBannerStateActive*>(banner.CurrentState()), nullptr);
+    EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::GradualAnimationShown |
+                                         PostcardEventFlags::GradualBannerAnimationShown));
+    banner.SetFocus(false);
+    banner.SetFocus(true);
+    EXPECT_EQ(banner.CurrentBannerState(), PostcardEventUiBanner::BannerState::Active);
+
+    Destroy(banner.GetNode());
+    RunFrames(1);
+    // The events let go of the gate before it goes.
+    _type.reset();
+    _adapters.gradual = nullptr;
 }
 
 // The backdrop's two colours are the event's, or its one colour twice when the theme asks for a solid fill.

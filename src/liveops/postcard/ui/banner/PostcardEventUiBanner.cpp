@@ -386,15 +386,17 @@ void PostcardEventBannerStateLocked::DoStateChangeAnimation(uint32_t, uint32_t t
     _sequence = Sequence::Create(GetNode());
     _sequence.SetLink(GetNode());
     _sequence.Append(tween::Float(GetNode(), float(start), float(target), 0.96f, [slider, target](float value) {
-        if (!slider) return;
-        slider->SetText(uint32_t(std::nearbyint(value)), target);
-        slider->SetSliderValue(target ? value / float(target) : 1);
-    }));
+                         if (!slider) return;
+                         slider->SetText(uint32_t(std::nearbyint(value)), target);
+                         slider->SetSliderValue(target ? value / float(target) : 1);
+                     }).SetEase(Ease::Linear));
     _sequence.Insert(at, tween::Fade(slider->Group(), 0, duration).SetEase(Utils::EaseOutCurve()));
     _sequence.Insert(at, tween::Scale(slider->Rect(), 0.75f, duration).SetEase(Utils::EaseOutCurve()));
     if (_lockerRt) _sequence.Insert(at, tween::Scale(_lockerRt, 0.75f, duration).SetEase(Utils::EaseOutCurve()));
     if (_lockerCg) _sequence.Insert(at, tween::Fade(_lockerCg.Get(), 0, duration).SetEase(Utils::EaseOutCurve()));
     if (_titleText) _sequence.Insert(at, tween::Fade(_titleText.Get(), 0, duration).SetEase(Utils::DefaultCurve()));
+    // The template's one graphic to drop is the button's: the carousel's press feedback then waits for the active
+    // state's.
     _sequence.InsertCallback(A::BannerStateChangeLockedStateDisableDelay, {this, [this] {
                                                                                if (_targetGraphic)
                                                                                    _targetGraphic->SetEnabled(false);

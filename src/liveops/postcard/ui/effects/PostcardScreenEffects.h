@@ -23,7 +23,8 @@ public:
     /// The cubic Bézier timing curve; a control point at its key's own corner takes the unweighted third instead.
     static Curve CreateCurve(float x1, float y1, float x2, float y2);
     static Curve CreateCurve(const Vec4& points) { return CreateCurve(points.x, points.y, points.z, points.w); }
-    /// The step response of an under-damped spring, over times 0 to 1.
+    /// The step response of an under-damped spring, over times 0 to 1. Named apart from the Bézier builder: with
+    /// four plain numbers an overload would be chosen by the literals' types.
     static Curve CreateSpringCurve(float tension, float friction, int keyCount, float maxTime);
 
     static const Curve& DefaultCurve();

@@ -110,7 +110,7 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
         .Name("PostcardGetMorePopupContent")
         .Height(settings.Height)
         .Finish(BackgroundTakesThemedColor(settings.ColorKeyBackground))
-        .With<PostcardGetMorePopupContent>(settings.Height);
+        .With<PostcardGetMorePopupContent>(settings);
 }
 
 void PostcardGetMorePopupContent::Awake() {
@@ -187,17 +187,11 @@ void PostcardGetMorePopupVc::Open(PostcardGetMorePopupSettings settings) {
 
 void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
     const uint32_t eventId = _settings.AnalyticsEventMeta.eventId;
-    const PostcardGetMorePopupContentSettings texts;
     const float inner = InnerWidth();
-    const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
-    const float text = SetText(_text, GetMoreText(texts), inner);
-    if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
-    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
     float content = 0;
     if (!_isContentCreated && _contentHolder) {
-        Node* made = _settings.PopupContentTemplate
-                         ? _settings.PopupContentTemplate->Instantiate(_contentHolder)
-                         : PostcardGetMorePopupContent::Template(texts).Build(_contentHolder);
+        Node* made = _settings.PopupContentTemplate ? _settings.PopupContentTemplate->Instantiate(_contentHolder)
+                                                    : PostcardGetMorePopupContent::Template({}).Build(_contentHolder);
         _content = made ? made->GetComponent<PostcardGetMorePopupContent>() : nullptr;
         if (_content) {
             _content->SetEventId(eventId);
@@ -206,6 +200,12 @@ void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
         _isContentCreated = true;
     }
     if (_content) content = _content->ShowAndGetHeight(inner);
+    const PostcardGetMorePopupContentSettings texts =
+        _content ? _content->Settings() : PostcardGetMorePopupContentSettings{};
+    const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
+    const float text = SetText(_text, GetMoreText(texts), inner);
+    if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
+    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
     SetAppIcon();
     _placement = _scaler.ConfigureHeight(title, content, text);
     Place(_title ? _title->GetNode() : nullptr, _placement.title, title);
@@ -223,6 +223,10 @@ std::string PostcardGetMorePopupVc::GetMoreText(const PostcardGetMorePopupConten
     const uint32_t held = _settings.Ev->Progress().Currency().CurrentBalance();
     const std::string count = engine::Format(Translate(eventId, texts.CountKey), _settings.Price, held);
     return count + "\n" + text;
+}
+
+std::string PostcardGetMorePopupVc::MainButtonText() const {
+    return _buttonMain && _buttonMain->Text() ? _buttonMain->Text()->Text() : std::string();
 }
 
 void PostcardGetMorePopupVc::SetAppIcon() {
@@ -460,6 +464,7 @@ void PostcardFinishContent::SetEventId(uint32_t eventId) {
 }
 
 void PostcardFinishContent::ApplyColors() {
+    // The win block wears the event's gradient too: it stands on the same backdrop as the finish block.
     const uint32_t id = EventId();
     const auto top = EventColor(id, _settings.ColorKeyTop, 0u);
     const auto bottom = EventColor(id, _settings.ColorKeyBottom, 0u);
@@ -564,6 +569,8 @@ void PostcardTutorialStep1::OnEnable() {
     Node* hand = _hand->GetNode();
     hand->SetLocalScale({sign, 1});
     const Vec2 click(sign * s.HandScale.x, s.HandScale.y);
+    // Each keeps its own tint, fading from clear: the built-in hand is a dark glyph, which white would lose on the
+    // pale page.
     _hand->SetColor(_hand->GetColor().WithAlpha(0));
     _cell->SetColor(_cell->GetColor().WithAlpha(0));
     hand->SetAnchoredPosition(s.HandPos0);

@@ -20,10 +20,9 @@ namespace veltrix::postcard {
 
 class PostcardEvent;
 
-/// Sizes the need-more popup to the screen and to its texts.
+/// Sizes the need-more popup to its texts. Its width is the event popups' shared rule (`PopupWidthRule`, the same 16
+/// and 327), which the popup's base applies at opening.
 struct PostcardGetMorePopupScaler {
-    float minIndent = 16;
-    float maxWidth = 327;
     float heightBeforeTitle = 32;
     float heightBeforeContent = 24;
     float heightBeforeText = 24;
@@ -32,9 +31,6 @@ struct PostcardGetMorePopupScaler {
     struct Placement {
         float title, content, text, popupHeight;
     };
-    float ConfigureWidth(std::optional<float> parentWidth) const {
-        return parentWidth ? std::min(maxWidth, *parentWidth - 2 * minIndent) : maxWidth;
-    }
     Placement ConfigureHeight(float title, float content, float text) const;
 };
 
@@ -43,15 +39,18 @@ class PostcardGetMorePopupContent final : public events_ui::CommonPopupContentBa
 public:
     static ui::Element Template(const PostcardGetMorePopupContentSettings& settings, SpritePtr picture = nullptr);
 
-    explicit PostcardGetMorePopupContent(float height) : _height(height) {}
+    explicit PostcardGetMorePopupContent(PostcardGetMorePopupContentSettings settings)
+        : _settings(std::move(settings)) {}
     void SetEventId(uint32_t eventId) override;
-    float ShowAndGetHeight(float) override { return _height; }
+    float ShowAndGetHeight(float) override { return _settings.Height; }
     Image* AppIconImage() const { return _appIcon; }
+    /// The popup's texts are the package's: the block names their keys.
+    const PostcardGetMorePopupContentSettings& Settings() const { return _settings; }
 
 private:
     void Awake() override;
 
-    float _height;
+    PostcardGetMorePopupContentSettings _settings;
     Ref<Image> _appIcon;
 };
 
@@ -70,7 +69,9 @@ public:
     const PostcardGetMorePopupScaler::Placement& Placement() const { return _placement; }
     PostcardGetMorePopupContent* ContentBlock() const { return _content; }
     int ContentsMade() const { return _contentsMade; }
+    Label* TitleLabel() const { return _title; }
     Label* TextLabel() const { return _text; }
+    std::string MainButtonText() const;
 
 protected:
     void ShowLogic(Action onComplete) override;
@@ -98,7 +99,7 @@ private:
     int _contentsMade = 0;
 };
 
-/// The postcard's block in the framework's locked popup.
+/// The postcard's block in the framework's locked popup, which asks of it no more than of any popup's block.
 class PostcardGradualLaunchLockedPopupContent final : public events_ui::CommonPopupContentBase {
 public:
     static ui::Element Template(const PostcardGradualLaunchLockedPopupContentSettings& settings,

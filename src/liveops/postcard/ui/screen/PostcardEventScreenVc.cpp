@@ -476,7 +476,7 @@ bool PostcardEventScreenVc::ReturnToStartScreenForCompletedEvent() {
 }
 
 void PostcardEventScreenVc::OpenStartScreen() const {
-    if (SubControllerUi* ui = Ui()) ui->OpenStartScreen();
+    if (Controller() && Controller()->Ui()) Controller()->Ui()->OpenStartScreen();
 }
 
 void PostcardEventScreenVc::OnPlayButtonClick() {
@@ -570,13 +570,8 @@ void PostcardEventScreenVc::OnBack() {
     TerminateAnimations();
     PostcardEvent* event = Event();
     if (event) PostcardAnalytics::OnScreenAction(*event, "ge_screen", events_ui::ScreenActionType::back);
-    SubControllerUi* ui = Ui();
-    if (!ui) return;
-    if (_settings.IsFromWinScreen) {
-        ui->ReturnToWinScreen();
-    } else {
-        ui->OpenStartScreen();
-    }
+    if (!_settings.IsFromWinScreen) return OpenStartScreen();
+    if (SubControllerUi* ui = Ui()) ui->ReturnToWinScreen();
 }
 
 void PostcardEventScreenVc::OnInfo() {

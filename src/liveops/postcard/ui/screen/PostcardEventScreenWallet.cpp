@@ -173,6 +173,7 @@ void PostcardEventScreenWallet::UpdateCurrencyValue(uint32_t value) {
     _valueText->SetText(std::to_string(value));
     if (_valueFont) _valueFont->Start();
     if (_rootRectTransform) {
+        // The key icon stands in the label's row, so the pill is wider by its 22 points.
         _rootRectTransform->SetSize({_valueText->PreferredWidth() + 22 + _layout.AdditionalWidth, _layout.Height});
     }
 }
@@ -296,10 +297,9 @@ std::pair<Node*, Image*> PostcardEventScreenWallet::CreateFlyObject() {
     return {fly, image};
 }
 
-Vec2 PostcardEventScreenWallet::GetCorner(Node* startRt) const {
-    const std::array<Vec2, 4> corners = startRt->WorldCorners();
-    // Corners run bottom-left, top-left, top-right, bottom-right.
-    return IsArabic() ? corners[1] : corners[2];
+Vec2 PostcardEventScreenWallet::GetCorner(const Rect& startRt, bool isArabic) {
+    // The top-right corner, or the top-left one in a mirrored layout.
+    return {isArabic ? startRt.x : startRt.x + startRt.width, startRt.y + startRt.height};
 }
 
 std::array<Vec2, 6> PostcardEventScreenWallet::CreatePoints(Vec2 point1, Vec2 point2, Vec2 point3) const {
@@ -380,9 +380,9 @@ float PostcardEventScreenWallet::InsertMainFly(const CurrencyFlyPoint& point, fl
     _spendSequence.Insert(
         at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
     _spendSequence.Insert(at, tween::Move(fly, centre, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
-    const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
     const float start = stageDelay + s.FlyDelay * float(point.FlyOrder);
-    InsertFlyTween(_spendSequence, fly, image, start, CreatePoints(centre, corner, target), isArabic);
+    InsertFlyTween(_spendSequence, fly, image, start, CreatePoints(centre, GetCorner(rect, isArabic), target),
+                   isArabic);
     return start;
 }
 
@@ -445,10 +445,10 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
                 fly->SetSize({rect.width, rect.height});
                 fly->SetLocalScale({isArabic ? -1.0f : 1.0f, 1});
                 fly->SetPosition(centre);
-                const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
                 InsertAdditionalFlyTween(_spendSequence, fly, image,
                                          stageDelay + s.FlyAddtitionalsDelay + s.FlyDelay * float(point.FlyOrder),
-                                         CreatePoints(centre, corner, lockerOf(targets[k])), isArabic);
+                                         CreatePoints(centre, GetCorner(rect, isArabic), lockerOf(targets[k])),
+                                         isArabic);
                 cursor = (cursor + 1) % _layout.MultipleKeyRtListBatch.size();
             }
         }

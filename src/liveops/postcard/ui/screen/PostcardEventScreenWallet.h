@@ -78,7 +78,8 @@ private:
     std::pair<Node*, Image*> CreateFlyObject();
     /// A fly of the spend onto `target`; gives the time its flight starts.
     float InsertMainFly(const CurrencyFlyPoint& point, float stageDelay, Vec2 target, bool isArabic);
-    Vec2 GetCorner(Node* startRt) const;
+    /// Where a fly leaves its mark: the marks are rectangles around the key icon, not nodes of their own.
+    static Vec2 GetCorner(const Rect& startRt, bool isArabic);
     void InsertFlyTween(Sequence& sequence, Node* fly, Image* image, float delay, const std::array<Vec2, 6>& points,
                         bool isArabic) const;
     void InsertAdditionalFlyTween(Sequence& sequence, Node* fly, Image* image, float delay,

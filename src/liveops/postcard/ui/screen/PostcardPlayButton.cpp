@@ -141,6 +141,7 @@ void PostcardPlayButton::SetPrice(uint32_t price) {
     _priceGo->SetActive(true);
     SubControllerLocalization* localization = Localization();
     const std::string digits = std::to_string(shown);
+    // In the language's own digits, as the cards' counters write theirs.
     _priceText->SetText(localization ? localization->FixArabicIfNeeded(digits) : digits);
     if (_priceFont) _priceFont->Start();
     const float p = _priceText->PreferredWidth();

@@ -461,6 +461,7 @@ void PostcardScreenDynamicConfigurator::PhoneCard(float w, float room, float sha
 }
 
 void PostcardScreenDynamicConfigurator::TabletCard(float w, float h, bool landscape, float room, float shares) {
+    // Never wider than the window, with a phone's side margins: a wide-but-short share of the height could be.
     FitCard(std::min(h * (landscape ? _settings.TabletLCardPercent : _settings.TabletCardPercent),
                      w - 2 * _settings.PhoneConstCardXOffset),
             room, shares);
