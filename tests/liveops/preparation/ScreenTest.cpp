@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
 #include "liveops/preparation/PreparationData.h"
@@ -555,6 +556,14 @@ TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
     const std::string opened = timer(view);
     RunFor(3.2);
     EXPECT_NE(timer(view), opened);
+    EXPECT_THAT(shown(), testing::Contains(timer(view)));
+
+    // It counts the wall clock's seconds, whatever the game's time scale.
+    const std::string running = timer(view);
+    Time::SetScale(0);
+    RunFor(2.2);
+    Time::SetScale(1);
+    EXPECT_NE(timer(view), running);
     EXPECT_THAT(shown(), testing::Contains(timer(view)));
     Clock::UseSystem();
 }

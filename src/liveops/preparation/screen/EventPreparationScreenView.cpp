@@ -433,7 +433,8 @@ Routine EventPreparationScreenView::CountDown(events_ui::TimerFormatter formatte
             StopTimer();
             co_return;
         }
-        co_await WaitSeconds(1);
+        // Real seconds: the time left is the wall clock's, which a slowed or paused game does not hold back.
+        co_await WaitRealSeconds(1);
     }
 }
 
