@@ -202,6 +202,8 @@ TEST_F(CalendarTest, SelectsTheLatestUnfinishedDayUpToToday) {
     Data().UpdateProgressForDay(Day(2026, 5, 10), 1);
     Data().UpdateProgressForDay(Day(2026, 5, 9), 1);
     Data().UpdateProgressForDay(Day(2026, 5, 7), 0.5f);
+    // Within the tolerance of done: won, so no day to play next.
+    Data().UpdateProgressForDay(Day(2026, 5, 8), 1 - 1e-7f);
     DailyChallengeCalendarWindow& window = OpenCalendar();
 
     const struct {
@@ -213,7 +215,7 @@ TEST_F(CalendarTest, SelectsTheLatestUnfinishedDayUpToToday) {
         {"a completed month: its last day", 0, 28, 28},
         {"a past month: its last open day", 1, 29, 2},
         {"an untouched past month: its last day", 2, 30, 0},
-        {"this month: the latest open day, half played or not", 3, 8, 2},
+        {"this month: the latest open day, half played or not", 3, 7, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

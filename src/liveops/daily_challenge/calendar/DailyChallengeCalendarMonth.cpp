@@ -442,7 +442,9 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate
             if (_data->IsCompletedMonth || _data->IsCompletedAllAvailableDays) {
                 selected = std::abs(1 - day.Progress) < epsilon && available;
             } else {
-                selected = day.Progress < 1 && available;
+                // Open means short of done by more than the tolerance: a day within it is drawn won, and its
+                // progress never changes again, so it is no day to play next.
+                selected = 1 - day.Progress >= epsilon && available;
             }
         }
         if (selected) found = true;
