@@ -26,6 +26,8 @@ public:
     /// Initialised with its data. Throws `std::out_of_range` for what is no booster.
     ContentControllerPtr CreateController(game_data::BoosterType type, BoostersContentView& bar,
                                           board::GameBoard& board) const;
+    // The grid's rewarded-ad controller comes from `CreateController` with its data; no maker of a bare one is kept,
+    // since nothing asks for it and its first subscribe would read a board that it was never given.
 
 private:
     const game_data::InAppsConfigGroup& _inAppsConfig;
