@@ -90,6 +90,15 @@ TEST_F(DailyChallengeCalendarPlayTest, TheControllerLivesOnAPersistentSceneObjec
     EXPECT_EQ(Facade().ControllerObject(), object);
 }
 
+TEST_F(DailyChallengeCalendarPlayTest, TheCalendarsTabBarIsTheGamesWithItsOwnTabOnThePill) {
+    Start(DateTime::From(2026, 3, 9, 12));
+    Facade().OpenCalendar(ShowCalendarPlacement::banner);
+    Do("until dc_calendar");
+    const std::vector<Json> pills = FindItems("TabBar/TabBarInAppController/DailyChallenge/Selected");
+    ASSERT_THAT(pills, testing::SizeIs(1));
+    EXPECT_THAT(pills[0]["path"].get<std::string>(), testing::HasSubstr("DailyChallengeCalendarWindow"));
+}
+
 TEST_F(DailyChallengeCalendarPlayTest, AWonDaysStarOpensTheMaskThenFliesBeforeItsCellLooksCompleted) {
     Start(DateTime::From(2026, 3, 9, 12));
     const DateTime today = DailyChallengeTimeManager::Today();

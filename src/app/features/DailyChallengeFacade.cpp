@@ -404,6 +404,13 @@ void DailyChallengeFacade::OnInitialize() {
     _controller->Initialize({
         .Settings = _config.DcSettings,
         .SoundSettings = _config.SoundEngineSettings,
+        // The game's own bar, as on the menu and the store: the selected tab's pill and the store's free-gift badge.
+        // Asked of the scene's helper when the calendar opens, since each scene has its own.
+        .TabBarTemplate =
+            [] {
+                const auto* tabs = ProjectContext::GetInstance<screens::TabBarHelper>();
+                return tabs ? tabs->DefaultTabBarTemplate() : kit::TabBarController::Template();
+            },
         .AppStateSender = _appStateSender.get(),
         .LocalizationController = &ProjectContext::Require<localization::LocalizationControllerBase>(),
         .FontsController = localization::RichFontsControllerBase::Instance(),
