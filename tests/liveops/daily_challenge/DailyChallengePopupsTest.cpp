@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -100,6 +101,30 @@ TEST_F(DailyChallengePopupsTest, TheTallestSlideSetsTheTutorialsHeight) {
     RunFor(0.5);
     const Label* description = tutorial.Viewer()->GetComponentsInChildren<Label>(true).back();
     EXPECT_GE(tutorial.Viewer()->Height(), 300 + 16 + description->PreferredHeight() - 0.5f);
+}
+
+// A picture wider than its page shows through at the edge of the page beside it.
+TEST_F(DailyChallengePopupsTest, EachSlidesPictureStaysWithinItsPageOnTheSmallestPhone) {
+    SetScreen(320, 568);
+    auto& tutorial = OpenTutorial();
+    RunFor(0.5);
+    int slides = 0;
+    std::function<void(const Node&, const Rect&)> within = [&](const Node& node, const Rect& page) {
+        const Rect rect = node.WorldRect();
+        EXPECT_GE(rect.x, page.x - 0.5f) << node.Name() << " of slide " << slides;
+        EXPECT_LE(rect.x + rect.width, page.x + page.width + 0.5f) << node.Name() << " of slide " << slides;
+        for (const Node* child : node.Children()) within(*child, page);
+    };
+    std::function<void(const Node&)> find = [&](const Node& node) {
+        if (node.Name() == "Slide") {
+            ++slides;
+            within(node, node.WorldRect());
+            return;
+        }
+        for (const Node* child : node.Children()) find(*child);
+    };
+    find(*tutorial.Viewer());
+    EXPECT_EQ(slides, 3);
 }
 
 TEST_F(DailyChallengePopupsTest, ATutorialOfOneSlideClosesOnItsFirstPress) {

@@ -2,6 +2,7 @@
 
 #include "screens/menu/layout/MaxWidthLayoutSync.h"
 #include "screens/menu/layout/ParticlesRectClip.h"
+#include "screens/menu/main/LogoLayout.h"
 #include "screens/menu/me/DynamicTimer.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/RenderTest.h"
@@ -41,6 +42,26 @@ TEST_F(MenuLayoutHelpersTest, TheWidestSourceSizesTheTargetOnceAFrameLater) {
     DestroyImmediate(gone);
     EXPECT_FALSE(broken.IsConfigured());
     EXPECT_FALSE(broken.Schedule());
+}
+
+// A phone's window made wide and short leaves the logo less room than its height between the banners and the start
+// button; it must shrink into that room, and grow back with it.
+TEST_F(MenuLayoutHelpersTest, TheLogoStaysWithinItsRoomWhenTheRoomIsShorterThanTheLogo) {
+    Node& room = *Show(*this, ui::Box().Size(300, 40).Add(LogoLayout::Template()));
+    RunFrames(2);
+    const Node* icon = room.GetComponentInChildren<LogoLayout>()->GetNode()->Find("Content/LogoIcon");
+    ASSERT_NE(icon, nullptr);
+    for (const float height : {40.0f, 0.0f, 200.0f}) {
+        SCOPED_TRACE(height);
+        room.SetHeight(height);
+        RunFrames(2);
+        const auto frame = FrameOf(icon);
+        const auto bounds = FrameOf(&room);
+        EXPECT_GE(frame.y, bounds.y - 0.5f);
+        EXPECT_LE(frame.y + frame.height, bounds.y + bounds.height + 0.5f);
+        // With room to spare the logo keeps its own size.
+        if (height == 200) EXPECT_NEAR(frame.height, 64, 0.5f);
+    }
 }
 
 TEST_F(MenuLayoutHelpersTest, TheClipSendsTheAreaAndClampsItsRoundness) {

@@ -28,19 +28,23 @@ std::string Text(std::string_view key) {
     return ShapedForLabel(LocalizedText(key));
 }
 
-/// A week of the calendar, today's cell picked out.
+/// A week of the calendar, today's cell picked out. Sized to the page of the smallest phone (320 less the popup's
+/// margins and insets leaves 240), which shows the pages beside it too when one overflows.
 ui::Element CalendarPicture() {
+    constexpr float kCell = 28;
+    constexpr float kSpacing = 6;
+    static_assert(7 * kCell + 6 * kSpacing <= 320 - 2 * (kit::kPopupScreenMargin + kit::kPopupSideInset));
     std::vector<ui::Element> days;
     for (int day = 0; day < 7; ++day) {
         const bool today = day == 4;
         const bool done = day < 4;
-        ui::Element cell = ui::Circle(32, ui::Themed(today ? "dc_tutorial_today" : "dc_tutorial_day"));
-        if (done) cell.Add(DailyChallengeStar::Template(20).At(Align::Center));
+        ui::Element cell = ui::Circle(kCell, ui::Themed(today ? "dc_tutorial_today" : "dc_tutorial_day"));
+        if (done) cell.Add(DailyChallengeStar::Template(18).At(Align::Center));
         days.push_back(cell);
     }
     return ui::Column({.spacing = 12, .align = Align::Center},
                       ui::Icon("calendar_month", 56, ui::Themed("dc_tutorial_accent")),
-                      ui::Row({.spacing = 6, .align = Align::Center}, days));
+                      ui::Row({.spacing = kSpacing, .align = Align::Center}, days));
 }
 
 ui::Element StarPicture() {

@@ -48,6 +48,11 @@ void LogoLayout::UpdateLayout() {
     const float inset = (_content->Width() - lead - textWidth) / 2;
     kit::SetInsetFromParentEdgeWithCurrentAnchors(*_logoIcon, kit::Edge::Left, inset);
     kit::SetInsetFromParentEdgeWithCurrentAnchors(*_logoText->GetNode(), kit::Edge::Left, inset + lead);
+
+    // A window shorter than the menu was laid out for leaves less room than the logo's height: the logo shrinks
+    // into it rather than run under the banners and the start button.
+    const float height = _logoIcon->Height();
+    _content->SetLocalScale(height > 0 ? std::clamp(GetNode()->Height() / height, 0.0f, 1.0f) : 1.0f);
 }
 
 }  // namespace veltrix::screens

@@ -33,7 +33,7 @@ ui::Element CurrencyAddScreen::Compose() {
     const auto counterRow = [this](int) { return CounterRow::Template().Into(_counterRows); };
     ui::Element counters = ui::Column({.spacing = 8}, ui::Repeated(kCounterRowCount, counterRow)).Name("Counters");
     ui::Element screen = ui::Box(
-        ui::Panel({.gradient = kit::kBlueGradient}).Name("Backdrop").Into(_backdrop),
+        ui::Panel({.gradient = kit::kBlueGradient}).Name("Backdrop"),
         ui::InSafeArea(wallet.Right(20).Top(12).Into(_coinsWalletController), counters.Left(16).Right(16).Top(60),
                        ui::Element("NoAds").Left().Right().Bottom().Height(0).Into(_noAdsRoot))
             .Into(_content),
@@ -107,7 +107,9 @@ void CurrencyAddScreen::ShowLogic(Action onComplete) {
         counter->SetAlpha(0);
         counter->GetNode()->SetActive(true);
     }
-    tween::Fade(_backdrop, 1, 0.2f).From(0.0);
+    // The whole screen fades in, not the backdrop alone: a wallet drawn at once stood over the header of the screen
+    // below (an event's title and help button) until the backdrop had covered it.
+    tween::Fade(_screenHideAnimation->canvasGroup, 1, 0.2f).From(0.0);
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 

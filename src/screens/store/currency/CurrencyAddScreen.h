@@ -57,7 +57,6 @@ private:
     NoAdsCurrencyItem* ShownNoAdsItem() const;
 
     CurrencyAddConfig _config = CurrencyAddConfig::BuiltIn();
-    Ref<CanvasGroup> _backdrop;
     Ref<ui::SafeAreaContent> _content;
     Ref<Node> _rowsParent;
     Ref<Node> _poolParent;
