@@ -676,6 +676,28 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
     }
 }
 
+TEST_F(CalendarTest, TheBannersButtonRefitsWhenTheBannerChangesWidth) {
+    Module();
+    DailyChallengeBannerLogic logic;
+    ASSERT_TRUE(logic.Bind());
+    logic.ResetMonthDate();
+    DailyChallengeBannerLook look;
+    // A resized window lays the carousel out again: the banner can be drawn while it is still narrow.
+    Node* banner = Show(*this, look.Compose().Size(60, 220));
+    look.Initialize();
+    look.Update(logic);
+    RunFrames(1);
+    const Node* button = banner->Find("Content/ButtonArea/Button");
+    const auto* text = banner->Find("Content/ButtonArea/Button/ButtonText")->GetComponent<Label>();
+    for (const float width : {170.0f, 130.0f, 224.0f}) {
+        SCOPED_TRACE(width);
+        banner->SetWidth(width);
+        RunFrames(2);
+        EXPECT_NEAR(button->Width(), std::max(72.0f, text->PreferredWidth() + 20), 0.5f);
+        EXPECT_NEAR(text->GetNode()->Width(), text->PreferredWidth(), 0.5f);
+    }
+}
+
 class CalendarShapesTest : public CalendarTest {
 protected:
     /// Every weekday name stands over the middle of its column, a wide window keeps the page's margins and the Play
