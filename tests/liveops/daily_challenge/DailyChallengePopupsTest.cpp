@@ -102,6 +102,28 @@ TEST_F(DailyChallengePopupsTest, TheTallestSlideSetsTheTutorialsHeight) {
     EXPECT_GE(tutorial.Viewer()->Height(), 300 + 16 + description->PreferredHeight() - 0.5f);
 }
 
+TEST_F(DailyChallengePopupsTest, EachSlidesPictureStaysWithinItsPageOnASmallPhone) {
+    // A picture wider than its page is cut at the card's edges and shows at the edge of the next page.
+    SetScreen(320, 568);
+    auto& tutorial = Open<DailyChallengeTutorialPopupVc>(
+        DailyChallengeTutorialSettings{.Pages = DailyChallengeTutorialPages::Default()}, true);
+    for (int slide = 0; slide < tutorial.SlidesCount(); ++slide) {
+        SCOPED_TRACE(slide);
+        if (slide > 0) TapOn("Button");
+        RunFor(1);
+        const std::optional<UiItem> text = FindItem("Description");
+        ASSERT_TRUE(text);
+        for (const UiItem& item : InspectUi()) {
+            if (item.path.find("/Slide/Logo/") == std::string::npos) continue;
+            // Pictures of the other pages lie beside this one, unless they reach into it.
+            const Rect page = text->rect;
+            if (item.rect.x + item.rect.width <= page.x || item.rect.x >= page.x + page.width) continue;
+            EXPECT_GE(item.rect.x, page.x) << item.path;
+            EXPECT_LE(item.rect.x + item.rect.width, page.x + page.width) << item.path;
+        }
+    }
+}
+
 TEST_F(DailyChallengePopupsTest, ATutorialOfOneSlideClosesOnItsFirstPress) {
     OpenTutorial(0, 1);
     EXPECT_TRUE(IsVisible("OK"));

@@ -28,19 +28,20 @@ std::string Text(std::string_view key) {
     return ShapedForLabel(LocalizedText(key));
 }
 
-/// A week of the calendar, today's cell picked out.
+/// A week of the calendar, today's cell picked out. Seven cells and their gaps (220) fit the page of the smallest
+/// phone's card (240).
 ui::Element CalendarPicture() {
     std::vector<ui::Element> days;
     for (int day = 0; day < 7; ++day) {
         const bool today = day == 4;
         const bool done = day < 4;
-        ui::Element cell = ui::Circle(32, ui::Themed(today ? "dc_tutorial_today" : "dc_tutorial_day"));
-        if (done) cell.Add(DailyChallengeStar::Template(20).At(Align::Center));
+        ui::Element cell = ui::Circle(28, ui::Themed(today ? "dc_tutorial_today" : "dc_tutorial_day"));
+        if (done) cell.Add(DailyChallengeStar::Template(18).At(Align::Center));
         days.push_back(cell);
     }
     return ui::Column({.spacing = 12, .align = Align::Center},
                       ui::Icon("calendar_month", 56, ui::Themed("dc_tutorial_accent")),
-                      ui::Row({.spacing = 6, .align = Align::Center}, days));
+                      ui::Row({.spacing = 4, .align = Align::Center}, days));
 }
 
 ui::Element StarPicture() {
