@@ -138,6 +138,15 @@ protected:
         const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
         cached.emplace(key, DailyChallengeBackendContentModel{.Date = key, .FileId = 9999});
     }
+    /// The daily's banner alone, of that width, bound to the module.
+    Node* ShowBanner(DailyChallengeBannerLogic& logic, DailyChallengeBannerLook& look, float width) {
+        Module();
+        EXPECT_TRUE(logic.Bind());
+        logic.ResetMonthDate();
+        Node* banner = Show(*this, look.Compose().Size(width, 220));
+        look.Initialize();
+        return banner;
+    }
     /// The button reports its click after its press animation.
     void TapPlay(DailyChallengeCalendarWindow& window) {
         test::Tap(*this, window.PlayButton());
@@ -677,14 +686,10 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
 }
 
 TEST_F(CalendarTest, TheBannersButtonRefitsWhenTheBannerChangesWidth) {
-    Module();
     DailyChallengeBannerLogic logic;
-    ASSERT_TRUE(logic.Bind());
-    logic.ResetMonthDate();
     DailyChallengeBannerLook look;
     // A resized window lays the carousel out again: the banner can be drawn while it is still narrow.
-    Node* banner = Show(*this, look.Compose().Size(60, 220));
-    look.Initialize();
+    Node* banner = ShowBanner(logic, look, 60);
     look.Update(logic);
     RunFrames(1);
     const Node* button = banner->Find("Content/ButtonArea/Button");
@@ -852,13 +857,9 @@ TEST_F(CalendarTest, ThePagesCupShowsTheOfflineLookAndAsksTheCalendarForItsToast
 }
 
 TEST_F(CalendarTest, TheBannersButtonFollowsTodaysProgress) {
-    Module();
     DailyChallengeBannerLogic logic;
-    ASSERT_TRUE(logic.Bind());
-    logic.ResetMonthDate();
     DailyChallengeBannerLook look;
-    Node* banner = Show(*this, look.Compose().Size(170, 220));
-    look.Initialize();
+    Node* banner = ShowBanner(logic, look, 170);
     const auto find = [banner](std::string_view path) { return banner->Find(std::string(path)); };
     const struct {
         float progress;
