@@ -138,6 +138,15 @@ protected:
         const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
         cached.emplace(key, DailyChallengeBackendContentModel{.Date = key, .FileId = 9999});
     }
+    /// The daily's banner alone, of that width, bound to the module.
+    Node* ShowBanner(DailyChallengeBannerLogic& logic, DailyChallengeBannerLook& look, float width) {
+        Module();
+        EXPECT_TRUE(logic.Bind());
+        logic.ResetMonthDate();
+        Node* banner = Show(*this, look.Compose().Size(width, 220));
+        look.Initialize();
+        return banner;
+    }
     /// The button reports its click after its press animation.
     void TapPlay(DailyChallengeCalendarWindow& window) {
         test::Tap(*this, window.PlayButton());
@@ -695,6 +704,24 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
     }
 }
 
+TEST_F(CalendarTest, TheBannersButtonRefitsWhenTheBannerChangesWidth) {
+    DailyChallengeBannerLogic logic;
+    DailyChallengeBannerLook look;
+    // A resized window lays the carousel out again: the banner can be drawn while it is still narrow.
+    Node* banner = ShowBanner(logic, look, 60);
+    look.Update(logic);
+    RunFrames(1);
+    const Node* button = banner->Find("Content/ButtonArea/Button");
+    const auto* text = banner->Find("Content/ButtonArea/Button/ButtonText")->GetComponent<Label>();
+    for (const float width : {170.0f, 130.0f, 224.0f}) {
+        SCOPED_TRACE(width);
+        banner->SetWidth(width);
+        RunFrames(2);
+        EXPECT_NEAR(button->Width(), std::max(72.0f, text->PreferredWidth() + 20), 0.5f);
+        EXPECT_NEAR(text->GetNode()->Width(), text->PreferredWidth(), 0.5f);
+    }
+}
+
 class CalendarShapesTest : public CalendarTest {
 protected:
     /// Every weekday name stands over the middle of its column, a wide window keeps the page's margins and the Play
@@ -849,13 +876,9 @@ TEST_F(CalendarTest, ThePagesCupShowsTheOfflineLookAndAsksTheCalendarForItsToast
 }
 
 TEST_F(CalendarTest, TheBannersButtonFollowsTodaysProgress) {
-    Module();
     DailyChallengeBannerLogic logic;
-    ASSERT_TRUE(logic.Bind());
-    logic.ResetMonthDate();
     DailyChallengeBannerLook look;
-    Node* banner = Show(*this, look.Compose().Size(170, 220));
-    look.Initialize();
+    Node* banner = ShowBanner(logic, look, 170);
     const auto find = [banner](std::string_view path) { return banner->Find(std::string(path)); };
     const struct {
         float progress;

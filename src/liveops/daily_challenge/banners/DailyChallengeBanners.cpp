@@ -178,7 +178,8 @@ ui::Element DailyChallengeBannerLook::Compose() {
             .Size(kRingSide);
     ui::Element button = ui::Pill(ui::Themed("dc_banner_button"))
                              .Name("Button")
-                             .Height(banners::BannerPlayButton::kHeight)
+                             .Size(kMinimalButtonSize, banners::BannerPlayButton::kHeight)
+                             .At(Align::Center)
                              .Into(_buttonImage)
                              .Add(ui::Text("", {.size = 15,
                                                 .weight = FontWeight::Bold,
@@ -203,6 +204,8 @@ ui::Element DailyChallengeBannerLook::Compose() {
                        .Name("ButtonArea")
                        .Height(banners::BannerPlayButton::kHeight))
             .Name("Content")
+            .With<DailyChallengeBannerButtonFit>()
+            .Into(_buttonFit)
             .Into(_contentParent);
     return ui::Box(content).Background({.color = ui::Themed("dc_banner_background"),
                                         .radius = 20,
@@ -213,6 +216,10 @@ ui::Element DailyChallengeBannerLook::Compose() {
 void DailyChallengeBannerLook::Initialize() {
     _buttonTextDefault = themes::ColorOf(DailyThemeColorKey::text_banner_default);
     _buttonTextCompleted = themes::ColorOf(DailyThemeColorKey::dc_banner_button_text_completed);
+    if (_buttonFit) {
+        _buttonFit->_buttonText = _buttonText;
+        _buttonFit->_buttonImage = _buttonImage;
+    }
 }
 
 void DailyChallengeBannerLook::SetContentActive(bool active) {
@@ -254,24 +261,24 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
         const DateTime today = DailyChallengeTimeManager::Today();
         _dateText->SetText(ShapedForLabel(FormatKey(fmt::format("month_{:02}_day", today.Month()), today.Day())));
     }
-    // The button hugs its text, within the banner's width and never below its minimum; a text too wide for the
-    // banner shrinks to the room left.
-    if (_buttonText && _buttonImage && _contentParent) {
-        // The carousel sizes the card, so its width is the one that the content's layout would have preferred.
-        const float room = _contentParent->Width() - 2 * kContentOffset;
-        TextStyle style = _buttonText->Style();
-        style.autoSize = false;
-        _buttonText->SetStyle(style);
-        const float text = _buttonText->PreferredWidth();
-        const float margins = 2 * kButtonTextAndContentOffset;
-        if (text > 0 && room > 0) {
-            const float width = text + margins > room ? room - margins : text;
-            _buttonText->GetNode()->SetSizeDelta({width, kButtonTextHeight});
-            _buttonImage->GetNode()->SetWidth(std::min(room, std::max(kMinimalButtonSize, text + margins)));
-            style.autoSize = width < text;
-            _buttonText->SetStyle(style);
-        }
-    }
+    if (_buttonFit) _buttonFit->Fit();
+}
+
+void DailyChallengeBannerButtonFit::Fit() {
+    if (!_buttonText || !_buttonImage) return;
+    const float room = GetNode()->Width() - 2 * DailyChallengeBannerLook::kContentOffset;
+    TextStyle style = _buttonText->Style();
+    style.autoSize = false;
+    _buttonText->SetStyle(style);
+    const float text = _buttonText->PreferredWidth();
+    const float margins = 2 * DailyChallengeBannerLook::kButtonTextAndContentOffset;
+    if (text <= 0 || room <= 0) return;
+    const float width = text + margins > room ? room - margins : text;
+    _buttonText->GetNode()->SetSizeDelta({width, DailyChallengeBannerLook::kButtonTextHeight});
+    _buttonImage->GetNode()->SetWidth(
+        std::min(room, std::max(DailyChallengeBannerLook::kMinimalButtonSize, text + margins)));
+    style.autoSize = width < text;
+    _buttonText->SetStyle(style);
 }
 
 void DailyChallengeRectDuplication::Duplicate() {

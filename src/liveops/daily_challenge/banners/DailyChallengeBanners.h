@@ -66,6 +66,20 @@ private:
     bool _isFollowing = false;
 };
 
+/// Gives the banner's button its width: it hugs its text, within the banner's width and never below its minimum; a
+/// text too wide for the banner shrinks to the room left. Again whenever the banner changes width, as a resized window
+/// lays the carousel out anew and can draw the banner while it is still narrow.
+class DailyChallengeBannerButtonFit final : public Component {
+public:
+    Ref<Label> _buttonText;
+    Ref<Image> _buttonImage;
+
+    void Fit();
+
+protected:
+    void OnRectSizeChanged() override { Fit(); }
+};
+
 /// The banner's face: today's date, a ring of today's progress round the star, and a button that plays, continues or,
 /// once the day is done, leads to the calendar.
 class DailyChallengeBannerLook {
@@ -90,6 +104,7 @@ public:
 
 private:
     Ref<Node> _contentParent;
+    Ref<DailyChallengeBannerButtonFit> _buttonFit;
     Ref<Label> _dateText;
     Ref<Label> _buttonText;
     Ref<Image> _buttonImage;
