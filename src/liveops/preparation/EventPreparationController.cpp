@@ -406,20 +406,16 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
     struct Kind {
         Priority priority;
         const char* id;
-        const char* title;
-        const char* text;
+        std::string_view title;
+        std::string_view text;
     };
+    using Texts = Constants::Localization::Notifications;
     static constexpr Kind kKinds[] = {
-        {Priority::Start, "holiday_notiffication_start_", "um_holiday_notiffication_1day_title",
-         "um_holiday_notiffication_1day_body"},
-        {Priority::DayLast, "holiday_notiffication_1dayleft_", "um_holiday_notiffication_1left_title",
-         "um_holiday_notiffication_1left_body"},
-        {Priority::Day2, "holiday_notiffication_day_2_", "um_holiday_notiffication_2day_title",
-         "um_holiday_notiffication_2day_body"},
-        {Priority::DayUntil3, "holiday_notiffication_3daysleft_", "um_holiday_notiffication_3left_title",
-         "um_holiday_notiffication_3left_body"},
-        {Priority::DayUntil5, "holiday_notiffication_5daysleft_", "um_holiday_notiffication_5left_title",
-         "um_holiday_notiffication_5left_body"},
+        {Priority::Start, "holiday_notiffication_start_", Texts::StartTitle, Texts::StartText},
+        {Priority::DayLast, "holiday_notiffication_1dayleft_", Texts::DayLastTitle, Texts::DayLastText},
+        {Priority::Day2, "holiday_notiffication_day_2_", Texts::Day2Title, Texts::Day2Text},
+        {Priority::DayUntil3, "holiday_notiffication_3daysleft_", Texts::DayUntil3Title, Texts::DayUntil3Text},
+        {Priority::DayUntil5, "holiday_notiffication_5daysleft_", Texts::DayUntil5Title, Texts::DayUntil5Text},
     };
     events::EventsController* events = events::EventsController::Instance();
     events::SubControllerLocalization* strings = events ? &events->Localization() : nullptr;

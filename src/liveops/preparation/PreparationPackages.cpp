@@ -14,6 +14,7 @@
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
 #include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/ui/PackagesValidator.h"
 #include "localization/files/LocalizationFiles.h"
 #include "sound/SoundEngineSettings.h"
 #include "storage/Serializer.h"
@@ -260,11 +261,17 @@ bool PackagesController::TryAddSettings(SettingsType type, EventPackageType sour
 
 bool PackagesController::TryAddLocalizationSettings(EventPackageType source) {
     const std::string_view name = Constants::Common::LocalizationFilesName;
-    return TryAddSettings(SettingsType::Localization, source, name, [&](const Bundle& bundle) {
-        const localization::LocalizationFilesPtr texts = localization::LocalizationTextFiles::Load(bundle, name);
-        if (texts) _event.AddLocalizationSettings(texts, source);
-        return texts != nullptr;
+    bool refused = false;
+    const bool added = TryAddSettings(SettingsType::Localization, source, name, [&](const Bundle& bundle) {
+        const auto texts = localization::LocalizationTextFiles::Load(bundle, name);
+        if (!texts) return false;
+        // Texts that would leave a label empty are refused whole, reported by the check, and fetched again.
+        refused = !PackagesValidator::IsTextsValid(*texts, source, EventId(), *GetDownloadedPackage(source));
+        if (!refused) _event.AddLocalizationSettings(texts, source);
+        return true;
     });
+    if (refused) RemovePackage(*GetDownloadedPackage(source));
+    return added;
 }
 
 bool PackagesController::TryAddThemesSettings(EventPackageType source) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/BundleWriter.h"
 #include "engine/scene/Node.h"
@@ -324,14 +325,17 @@ TEST_F(PreparationBannerTest, ATapOnABannerPlacedWhileAPackageIsMissingReportsIt
 
 TEST_F(PreparationBannerTest, ABannerPackageWithoutItsViewOrThemesIsReportedAndLeavesTheCacheToBeFetchedAgain) {
     // Its descriptor and texts are there; the view, themes and sounds that the descriptor names are not.
+    nlohmann::json texts = {{"um_holiday_title", {"Fair", "Fest", "Feria", "Foire", "Ярмарка", "معرض"}}};
+    for (const std::string_view key : PackagesValidator::RequiredTexts(EventPackageType::Banner)) {
+        texts[std::string(key)] = std::vector<std::string>(6, "text");
+    }
     Server().Publish("liveops/events/101_banner.bundle",
                      engine::BundleWriter("101_banner")
                          .AddSettings("EventPreparationBannerData",
                                       R"({"UiBannerPhonePath": "banner", "UiBannerTabletPath": "banner",
                                           "LocalizationTextFilesPath": "EventPreparation_LocalizationFiles",
                                           "ThemesProviderPath": "themes", "SoundEngineSettingsPath": "sounds"})")
-                         .AddSettings("EventPreparation_LocalizationFiles",
-                                      R"({"um_holiday_title": ["Fair", "Fest", "Feria", "Foire", "Ярмарка", "معرض"]})")
+                         .AddSettings("EventPreparation_LocalizationFiles", texts.dump())
                          .Finish());
     StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
     const auto reports = [&] {

@@ -1,12 +1,15 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Sprites.h"
+#include "engine/base/Problems.h"
 #include "engine/scene/Screen.h"
 #include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "net/kvr/KvrWriter.h"
@@ -145,6 +148,67 @@ TEST_F(PreparationPackagesTest, APackagesThemesAndSoundsRegisterOnceAndMissingOn
     // A package that is not there registers nothing and reports nothing more.
     EXPECT_FALSE(packages.TryAddSoundSettings(EventPackageType::Resources));
     EXPECT_EQ(FailuresOf("EventPreparation_SoundEngineSettingsScriptable").size(), 1u);
+}
+
+/// The widgets' cards and the reminders read the package's texts with the game's not behind them, so texts that lack
+/// those keys are refused as a whole and said so, rather than leaving a heading, a button or a reminder blank. The
+/// banner's are read as the event starts, the scene's as its screen opens.
+TEST_F(PreparationPackagesTest, TextsThatLackKeysWithoutAFallbackAreRefusedAndReported) {
+    struct Case {
+        EventPackageType type;
+        std::string_view path;
+        std::vector<std::string> dropped;
+        /// In the order that the check reads them, which is not the order they were dropped in.
+        std::string error;
+    };
+    const Case cases[] = {
+        {EventPackageType::Banner,
+         "liveops/events/101_banner.bundle",
+         {"um_holiday_notiffication_5left_body", "um_holiday_notiffication_1day_title",
+          "um_holiday_notiffication_2day_body"},
+         "Has no texts for um_holiday_notiffication_1day_title, um_holiday_notiffication_2day_body, "
+         "um_holiday_notiffication_5left_body"},
+        {EventPackageType::Resources,
+         kWinter,
+         {"um_holiday_widget_button_text", "um_holiday_title", "um_holiday_widget_subtitle"},
+         "Has no texts for um_holiday_title, um_holiday_widget_subtitle, um_holiday_widget_button_text"},
+    };
+    const std::string_view texts = Constants::Common::LocalizationFilesName;
+    for (const Case& c : cases) {
+        Server().Publish(std::string(c.path), Edited(c.path, texts, [&](Bytes bytes) {
+                             nlohmann::json table = nlohmann::json::parse(AsText(bytes));
+                             for (const std::string& key : c.dropped) table.erase(key);
+                             const std::string edited = table.dump();
+                             return std::optional<Bytes>(std::in_place, edited.begin(), edited.end());
+                         }));
+    }
+    ASSERT_TRUE(StartDefaultEvent());
+    EXPECT_FALSE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
+
+    PackagesController& packages = Event()->Packages();
+    // Once a package: the schedule's earlier holiday shares the banner and may be the one to read it first.
+    const auto failures = [&] { return FailuresOf(texts); };
+    ASSERT_EQ(failures().size(), 2u);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.path);
+        const desktop::AnalyticsEvent failure = failures()[i];
+        EXPECT_EQ(failure.Param("reason"), "invalid_value");
+        const std::string message = failure.Param("message");
+        const size_t error = message.find(" error:");
+        ASSERT_NE(error, std::string::npos) << message;
+        EXPECT_TRUE(message.starts_with("event_id:")) << message;
+        // The analytics cut a long message; the problem keeps it whole.
+        EXPECT_THAT(c.error, testing::StartsWith(message.substr(error + 7)));
+        EXPECT_THAT(message.substr(error + 7), testing::StartsWith("Has no texts for um_holiday_"));
+        EXPECT_THAT(Problems::All(), testing::Contains(testing::HasSubstr(c.error)));
+        EXPECT_FALSE(packages.IsPackageDownloaded(c.type)) << "it is fetched again";
+        EXPECT_FALSE(Event()->HasSettings(SettingsType::Localization, c.type));
+        // Gone from the cache, the texts register nothing and report nothing more.
+        EXPECT_FALSE(packages.TryAddLocalizationSettings(c.type));
+    }
+    EXPECT_EQ(failures().size(), 2u);
+    Problems::Clear();
 }
 
 TEST_F(PreparationPackagesTest, AStoredProgressPastTheLastRewardIsCutToItAndCompletesTheEvent) {

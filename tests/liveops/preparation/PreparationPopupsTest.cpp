@@ -57,7 +57,16 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
                          "um_holiday_gradual_3_popup_text": ["Win {0}", "Win {0}", "Win {0}", "Win {0}", "Win {0}",
                                                              "Win {0}"],
                          "um_holiday_gradual_popup_criterion_mask": ["{0}/{1}", "{0}/{1}", "{0}/{1}", "{0}/{1}",
-                                                                     "{0}/{1}", "{0}/{1}"]})")
+                                                                     "{0}/{1}", "{0}/{1}"],
+                         "um_holiday_widget_subtitle": ["Fair", "Fest", "Feria", "Foire", "Ярмарка", "معرض"],
+                         "um_holiday_widget_currency_title": ["Stage {0} of {1}", "Stufe {0} von {1}",
+                                                              "Etapa {0} de {1}", "Étape {0} sur {1}",
+                                                              "Этап {0} из {1}", "المرحلة {0} من {1}"],
+                         "um_holiday_widget_description": ["{0}/{1}", "{0}/{1}", "{0}/{1}", "{0}/{1}", "{0}/{1}",
+                                                           "{0}/{1}"],
+                         "um_holiday_widget_button_text": ["Go", "Los", "Ir", "Aller", "Вперёд", "انطلق"],
+                         "um_holiday_promo_widget_description_2": ["Win", "Gewinne", "Gana", "Gagne", "Побеждай",
+                                                                   "افز"]})")
         .AddSettings("EventPreparation_ThemesProvider",
                      R"({"themes": [{"Key": "light", "IsDefault": true, "Theme": {"colors": {
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",

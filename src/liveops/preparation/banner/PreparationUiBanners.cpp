@@ -53,7 +53,8 @@ std::optional<banners::BannerCreationData> PreparationUiBanners::TryCreate(Prepa
     const auto texts = localization::LocalizationTextFiles::Load(*bundle, descriptor->LocalizationTextFilesPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, descriptor->SoundEngineSettingsPath);
     if (!PackagesValidator::IsDataValid(view != nullptr, themes != nullptr, texts != nullptr, sounds != nullptr,
-                                        event.EventId(), *package)) {
+                                        event.EventId(), *package) ||
+        !PackagesValidator::IsTextsValid(*texts, EventPackageType::Banner, event.EventId(), *package)) {
         // A banner package that lacks a part of its banner is fetched again.
         packages.RemovePackage(*package);
         return std::nullopt;

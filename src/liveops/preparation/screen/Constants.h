@@ -286,6 +286,20 @@ struct Constants {
         static constexpr std::string_view UmHolidayPromoPopupText = "um_holiday_promo_popup_text";
         static constexpr std::string_view UmHolidayPlayNow = "um_holiday_play_now";
 
+        /// The reminders' titles and texts, by the day they go off.
+        struct Notifications {
+            static constexpr std::string_view StartTitle = "um_holiday_notiffication_1day_title";
+            static constexpr std::string_view StartText = "um_holiday_notiffication_1day_body";
+            static constexpr std::string_view DayLastTitle = "um_holiday_notiffication_1left_title";
+            static constexpr std::string_view DayLastText = "um_holiday_notiffication_1left_body";
+            static constexpr std::string_view Day2Title = "um_holiday_notiffication_2day_title";
+            static constexpr std::string_view Day2Text = "um_holiday_notiffication_2day_body";
+            static constexpr std::string_view DayUntil3Title = "um_holiday_notiffication_3left_title";
+            static constexpr std::string_view DayUntil3Text = "um_holiday_notiffication_3left_body";
+            static constexpr std::string_view DayUntil5Title = "um_holiday_notiffication_5left_title";
+            static constexpr std::string_view DayUntil5Text = "um_holiday_notiffication_5left_body";
+        };
+
         /// {0} is a gradual-launch condition id.
         struct GradualLaunch {
             static constexpr std::string_view BannerText = "um_holiday_gradual_{0}_banner_text";

@@ -1,7 +1,12 @@
 #include "liveops/preparation/ui/PackagesValidator.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/base/Problems.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/PreparationData.h"
+#include "liveops/preparation/screen/Constants.h"
 
 namespace veltrix::preparation {
 
@@ -19,7 +24,45 @@ bool Fail(const events::MasterConfigEventPackage& package, ExceptionReason reaso
     return false;
 }
 
+using Keys = Constants::Localization;
+
+/// What the event's widgets read from the scene's texts alone: the headings of its progress card, and the button,
+/// title and texts of its win-screen cards. Left out: the keys named by a gradual condition, and those that the game's
+/// texts stand in for.
+constexpr std::string_view kResourcesTexts[] = {
+    Keys::UmHolidayTitle,
+    Keys::UmHolidayWidgetSubtitle,
+    Keys::UmHolidayWidgetCurrencyTitle,
+    Keys::UmHolidayWidgetDescription,
+    Keys::UmHolidayWidgetButtonText,
+    Keys::UmHolidayPromoWidgetDescription,
+};
+
+/// The reminders, which carry the banner's texts alone: a holiday's own, never the game's generic ones.
+constexpr std::string_view kBannerTexts[] = {
+    Keys::Notifications::StartTitle,     Keys::Notifications::StartText,     Keys::Notifications::DayLastTitle,
+    Keys::Notifications::DayLastText,    Keys::Notifications::Day2Title,     Keys::Notifications::Day2Text,
+    Keys::Notifications::DayUntil3Title, Keys::Notifications::DayUntil3Text, Keys::Notifications::DayUntil5Title,
+    Keys::Notifications::DayUntil5Text,
+};
+
 }  // namespace
+
+std::span<const std::string_view> PackagesValidator::RequiredTexts(events::EventPackageType source) {
+    if (source == events::EventPackageType::Banner) return kBannerTexts;
+    if (source == events::EventPackageType::Resources) return kResourcesTexts;
+    return {};
+}
+
+bool PackagesValidator::IsTextsValid(const localization::LocalizationTextFiles& texts, events::EventPackageType source,
+                                     uint32_t eventId, const events::MasterConfigEventPackage& package) {
+    const std::vector<std::string_view> missing = texts.MissingKeys(RequiredTexts(source));
+    if (missing.empty()) return true;
+    const std::string error = fmt::format("Has no texts for {}", fmt::join(missing, ", "));
+    Problems::Report(fmt::format("[preparation.packages] {} of {}: {}", Constants::Common::LocalizationFilesName,
+                                 package.packageId, error));
+    return Fail(package, ExceptionReason::invalid_value, Constants::Common::LocalizationFilesName, eventId, error);
+}
 
 bool PackagesValidator::IsDataValid(bool hasBanner, bool hasThemes, bool hasLocalization, bool hasSounds,
                                     uint32_t eventId, const events::MasterConfigEventPackage& package) {

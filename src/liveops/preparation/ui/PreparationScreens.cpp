@@ -195,7 +195,8 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         bundle->Contains(TutorialsPath(*data, mode)) && bundle->Contains(data->FinishContentWinPath);
     if (!scene || !field || !texts || !themes || !sounds || !hasPopupContent) return std::nullopt;
     if (!PackagesValidator::IsScreenViewValid(scene->HasView("EventPreparationScreenView"), event.EventId(),
-                                              *package)) {
+                                              *package) ||
+        !PackagesValidator::IsTextsValid(*texts, EventPackageType::Resources, event.EventId(), *package)) {
         return std::nullopt;
     }
 
