@@ -9,6 +9,7 @@
 #include "platform/ads/IAdsManager.h"
 #include "platform/device/NativeDevice.h"
 #include "platform/utils/IQuilUtils.h"
+#include "support/engine/UiTest.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::desktop {
@@ -56,14 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
            std::pair{"fr_FR.UTF-8", "Pub|Bannière factice|"}, std::pair{"es", "Anuncio|Banner de muestra|"},
            std::pair{"ru-RU", "Реклама|Баннер-заглушка|"}, std::pair{"pt-BR", "Ad|Placeholder banner|"}));
 
-TEST_F(OverlaysTest, AnArabicBannerComesShapedForItsLabels) {
+TEST_F(OverlaysTest, AnArabicBannerComesShapedWithItsBadgeOnTheRight) {
     Overlays().ShowBanner(false, 0, 150, "ar");
     RunFrames();
-    std::vector<std::string> texts;
-    for (const Label* label : Overlays().Banner()->GetComponentsInChildren<Label>()) texts.push_back(label->Text());
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], core::ArabicFixerTool::FixLine("إعلان", {.useHinduNumbers = false}));
-    EXPECT_NE(texts[0], "إعلان") << "joined and in visual order";
+    const auto labels = Overlays().Banner()->GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    const Label& text = *labels[0];
+    const Label& badge = *labels[1];
+    EXPECT_EQ(badge.Text(), core::ArabicFixerTool::FixLine("إعلان", {.useHinduNumbers = false}));
+    EXPECT_NE(badge.Text(), "إعلان") << "joined and in visual order";
+    EXPECT_GT(test::FrameOf(badge.GetNode()).x, test::FrameOf(text.GetNode()).x);
 }
 
 TEST_F(OverlaysTest, ARewardedAdPaysAfterThreeSeconds) {

@@ -160,15 +160,18 @@ std::string ReadOverlayInput(const Node& view) {
 Node* CreateBannerView(bool atTop, int inset, int height, std::string_view language) {
     const auto found = std::ranges::find(kBannerWords, language, &BannerWords::language);
     const BannerWords& words = found == kBannerWords.end() ? kBannerWords.front() : *found;
-    ui::Element strip =
-        ui::Row({.spacing = 10}, AdLabel(InReadingOrder(words.label, language)),
-                ui::Text(InReadingOrder(words.text, language), {.size = 14, .color = kSecondary, .wrap = false}))
-            .Background({.color = kPale, .radius = 12, .border = {1, kDivider}})
-            .Name("Strip")
-            .Left(8)
-            .Right(8)
-            .MaxWidth(468)
-            .Height(height / Screen::Scale());
+    const ui::Element label = AdLabel(InReadingOrder(words.label, language));
+    const ui::Element text =
+        ui::Text(InReadingOrder(words.text, language), {.size = 14, .color = kSecondary, .wrap = false});
+    // Arabic reads from the right, so its badge leads there.
+    const bool rightToLeft = language == "ar";
+    ui::Element strip = ui::Row({.spacing = 10}, rightToLeft ? text : label, rightToLeft ? label : text)
+                            .Background({.color = kPale, .radius = 12, .border = {1, kDivider}})
+                            .Name("Strip")
+                            .Left(8)
+                            .Right(8)
+                            .MaxWidth(468)
+                            .Height(height / Screen::Scale());
     const float margin = inset / Screen::Scale();
     return BuildSystemLayer("banner", atTop ? strip.Top(margin) : strip.Bottom(margin));
 }

@@ -43,6 +43,16 @@ protected:
     }
 
     static std::string Text(const Label* label) { return label ? label->Text() : std::string("<none>"); }
+
+    /// Calibrated, so that the player has a place, with the place shown on the banner.
+    TournamentEvent& PlacedWithTheRankShown() {
+        SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
+        Start();
+        TournamentEvent& tournament = WaitForTournament();
+        for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+        RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+        return tournament;
+    }
 };
 
 TEST_F(TournamentsBannerTest, WithoutABannerTypeTheBannerIsTheBundlesDefaultTemplate) {
@@ -123,11 +133,7 @@ TEST_F(TournamentsBannerTest, ALongerTournamentReadsInDaysAndHours) {
 }
 
 TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn) {
-    SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
-    Start();
-    TournamentEvent& tournament = WaitForTournament();
-    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
-    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    TournamentEvent& tournament = PlacedWithTheRankShown();
     ASSERT_TRUE(tournament.HasLeaderboards());
     TournamentUiBannerView& banner = ShowBanner();
     const auto* ranked = banner.GetNode()->GetComponentInChildren<TournamentsBannerContentRanked>();
@@ -168,11 +174,7 @@ TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn)
 
 // The place chip once lay over the cup's halo: by 5 points on a phone's banner and 16 on a small phone's.
 TEST_F(TournamentsBannerTest, ThePlaceChipAndTheCupStandApartOnEveryBannerWidth) {
-    SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
-    Start();
-    TournamentEvent& tournament = WaitForTournament();
-    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
-    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    TournamentEvent& tournament = PlacedWithTheRankShown();
     for (const float width : {140.0f, 162.0f, 168.0f, 220.0f}) {
         SCOPED_TRACE(width);
         TournamentUiBannerView& banner = ShowBanner(width);
