@@ -1,12 +1,15 @@
 #include <fstream>
 
+#include "core/text/ArabicFixerTool.h"
 #include "desktop/overlays/LocalPage.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/graphics/Label.h"
 #include "platform/ads/IAdsManager.h"
 #include "platform/device/NativeDevice.h"
 #include "platform/utils/IQuilUtils.h"
+#include "support/engine/UiTest.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::desktop {
@@ -29,6 +32,42 @@ protected:
     IAdsManager& ads = Service<IAdsManager>();
     std::string heard;
 };
+
+/// The banner stands in for an ad that a network shows in the device's language, not in English everywhere.
+class BannerLanguageTest : public test::PlatformFixture,
+                           public WithParamInterface<std::pair<std::string, std::string>> {
+protected:
+    BannerLanguageTest() : PlatformFixture(Start::Now, {.language = GetParam().first}) {}
+};
+
+TEST_P(BannerLanguageTest, TheBannerSpeaksTheDevicesLanguage) {
+    IAdsManager& ads = Service<IAdsManager>();
+    ads.SetBannerEnable(true);
+    ads.ShowBanner(QuilBannerPosition::bottom, "game");
+    RunFrames();
+    ASSERT_TRUE(Overlays().IsBannerShown());
+    std::string texts;
+    for (const Label* label : Overlays().Banner()->GetComponentsInChildren<Label>()) texts += label->Text() + "|";
+    EXPECT_EQ(texts, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BannerLanguageTest,
+    Values(std::pair{"en-US", "Ad|Placeholder banner|"}, std::pair{"de-DE", "Anzeige|Platzhalter-Banner|"},
+           std::pair{"fr_FR.UTF-8", "Pub|Bannière factice|"}, std::pair{"es", "Anuncio|Banner de muestra|"},
+           std::pair{"ru-RU", "Реклама|Баннер-заглушка|"}, std::pair{"pt-BR", "Ad|Placeholder banner|"}));
+
+TEST_F(OverlaysTest, AnArabicBannerComesShapedWithItsBadgeOnTheRight) {
+    Overlays().ShowBanner(false, 0, 150, "ar");
+    RunFrames();
+    const auto labels = Overlays().Banner()->GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    const Label& text = *labels[0];
+    const Label& badge = *labels[1];
+    EXPECT_EQ(badge.Text(), core::ArabicFixerTool::FixLine("إعلان", {.useHinduNumbers = false}));
+    EXPECT_NE(badge.Text(), "إعلان") << "joined and in visual order";
+    EXPECT_GT(test::FrameOf(badge.GetNode()).x, test::FrameOf(text.GetNode()).x);
+}
 
 TEST_F(OverlaysTest, ARewardedAdPaysAfterThreeSeconds) {
     ASSERT_TRUE(ads.ShowRewardedVideo("hint"));

@@ -3,6 +3,7 @@
 #include "desktop/AdPacing.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/JsonText.h"
+#include "desktop/Locale.h"
 #include "desktop/NativeModule.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/scene/Application.h"
@@ -40,7 +41,8 @@ public:
         });
         Method("ShowBanner", [this](const std::string&, const std::string& position, int32_t inset) {
             if (!_isBannerOn || !IsFilled("banner")) return;
-            _platform.Overlays().ShowBanner(position == "TOP", inset, std::min(BannerHeight(), _maxBannerHeight));
+            _platform.Overlays().ShowBanner(position == "TOP", inset, std::min(BannerHeight(), _maxBannerHeight),
+                                            Locale::Preferred(_platform.Options().language).front().code);
         });
         Method("HideBanner", [this] { _platform.Overlays().HideBanner(); });
 

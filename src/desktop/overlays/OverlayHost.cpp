@@ -72,9 +72,9 @@ void OverlayHost::PressStar(int stars) {
     Close(overlay.id);
 }
 
-void OverlayHost::ShowBanner(bool atTop, int inset, int height) {
+void OverlayHost::ShowBanner(bool atTop, int inset, int height, std::string_view language) {
     HideBanner();
-    if (height > 0) _banner = CreateBannerView(atTop, inset, height);
+    if (height > 0) _banner = CreateBannerView(atTop, inset, height, language);
 }
 
 void OverlayHost::HideBanner() {

@@ -26,10 +26,12 @@ public:
     void Press(const std::string& buttonName);
     void PressStar(int stars);
 
-    /// The banner is a strip beside the game: it takes no focus. The sizes are pixels.
-    void ShowBanner(bool atTop, int inset, int height);
+    /// The banner is a strip beside the game: it takes no focus. The sizes are pixels. It speaks `language` (such as
+    /// "de"), as an ad network speaks the device's.
+    void ShowBanner(bool atTop, int inset, int height, std::string_view language);
     void HideBanner();
     bool IsBannerShown() const { return _banner != nullptr; }
+    const Node* Banner() const { return _banner.Get(); }
 
 private:
     struct Entry {

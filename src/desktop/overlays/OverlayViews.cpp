@@ -1,5 +1,9 @@
 #include "desktop/overlays/OverlayViews.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/text/ArabicFixerTool.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
@@ -27,7 +31,27 @@ ui::Element PlainText(const std::string& text, const ui::TextOptions& options) {
     return ui::Text(text, options).Set<Label>([](Label& label) { label.SetRichText(false); });
 }
 
-ui::Element AdLabel(const char* text) {
+/// The banner's words in the languages that the game ships; any other language reads English.
+struct BannerWords {
+    std::string_view language;
+    std::string_view label;
+    std::string_view text;
+};
+constexpr std::array<BannerWords, 6> kBannerWords = {{
+    {"en", "Ad", "Placeholder banner"},
+    {"de", "Anzeige", "Platzhalter-Banner"},
+    {"fr", "Pub", "Bannière factice"},
+    {"es", "Anuncio", "Banner de muestra"},
+    {"ru", "Реклама", "Баннер-заглушка"},
+    {"ar", "إعلان", "لافتة تجريبية"},
+}};
+
+std::string InReadingOrder(std::string_view text, std::string_view language) {
+    if (language != "ar") return std::string(text);
+    return core::ArabicFixerTool::FixLine(text, {.useHinduNumbers = false});
+}
+
+ui::Element AdLabel(const std::string& text) {
     return ui::Row({.padding = {10, 4}}, ui::Text(text, {.size = 12, .weight = FontWeight::Bold, .wrap = false}))
         .Background({.color = kGold, .radius = ui::kRound})
         .Name("AdLabel")
@@ -133,9 +157,15 @@ std::string ReadOverlayInput(const Node& view) {
     return field ? field->Text() : "";
 }
 
-Node* CreateBannerView(bool atTop, int inset, int height) {
-    ui::Element strip = ui::Row({.spacing = 10}, AdLabel("Ad"),
-                                ui::Text("Placeholder banner", {.size = 14, .color = kSecondary, .wrap = false}))
+Node* CreateBannerView(bool atTop, int inset, int height, std::string_view language) {
+    const auto found = std::ranges::find(kBannerWords, language, &BannerWords::language);
+    const BannerWords& words = found == kBannerWords.end() ? kBannerWords.front() : *found;
+    const ui::Element label = AdLabel(InReadingOrder(words.label, language));
+    const ui::Element text =
+        ui::Text(InReadingOrder(words.text, language), {.size = 14, .color = kSecondary, .wrap = false});
+    // Arabic reads from the right, so its badge leads there.
+    const bool rightToLeft = language == "ar";
+    ui::Element strip = ui::Row({.spacing = 10}, rightToLeft ? text : label, rightToLeft ? label : text)
                             .Background({.color = kPale, .radius = 12, .border = {1, kDivider}})
                             .Name("Strip")
                             .Left(8)

@@ -13,6 +13,6 @@ Node* CreateOverlayView(const Overlay& overlay, OverlayHost& host);
 void SetOverlayDepth(Node& view, size_t depth);
 std::string ReadOverlayInput(const Node& view);
 
-Node* CreateBannerView(bool atTop, int inset, int height);
+Node* CreateBannerView(bool atTop, int inset, int height, std::string_view language);
 
 }  // namespace veltrix::desktop

@@ -727,6 +727,8 @@ protected:
     /// Every weekday name stands over the middle of its column, a wide window keeps the page's margins and the Play
     /// pill keeps the card's.
     static void ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window);
+    /// The title sits inside the card with room, and the rows stand apart above the Play pill.
+    void ExpectInsideTheCard(DailyChallengeCalendarWindow& window, std::initializer_list<std::pair<int, int>> shapes);
 };
 
 void CalendarShapesTest::ExpectWeekdaysOverTheirColumns(DailyChallengeCalendarWindow& window) {
@@ -778,6 +780,41 @@ TEST_F(CalendarShapesTest, TheWeekdaysStandOverTheirColumnsOnEveryShapeOfATablet
         RunFrames(4);
         ExpectWeekdaysOverTheirColumns(window);
     }
+}
+
+// A short card once gave the rows a negative gap: the title rose over the card's top edge and the grid ran into the
+// Play pill.
+void CalendarShapesTest::ExpectInsideTheCard(DailyChallengeCalendarWindow& window,
+                                             std::initializer_list<std::pair<int, int>> shapes) {
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        SetScreen(width, height);
+        RunFrames(4);
+        const DailyChallengeMonthContentLayoutController& layout = Page(window).LayoutController();
+        const Rect card = test::FrameOf(layout._rectCalendar.Get());
+        const Rect title = test::FrameOf(layout._monthInfoRect.Get());
+        const Rect grid = test::FrameOf(layout._monthContent.Get());
+        const Rect play = test::FrameOf(window.PlayButton()->GetNode());
+        const Rect first = test::FrameOf(Cell(window, 1).Rect());
+        const Rect below = test::FrameOf(Cell(window, 8).Rect());
+        EXPECT_GE(card.y, 0);
+        EXPECT_GE(title.y, card.y + 7.99f);
+        EXPECT_GE(grid.y, title.y + title.height);
+        EXPECT_GE(below.y, first.y + first.height + 2) << "rows apart";
+        EXPECT_LE(grid.y + grid.height, play.y - 4) << "the grid ends above the Play pill";
+        EXPECT_LE(play.y + play.height, Screen::Height() / Screen::Scale() - 50) << "Play clears the tab bar";
+    }
+}
+
+TEST_F(CalendarShapesTest, TheTitleAndTheRowsStayInsideTheCardOnEveryShapeOfAPhonesWindow) {
+    ExpectInsideTheCard(
+        OpenCalendar(),
+        {{390, 844}, {320, 568}, {1000, 700}, {1100, 700}, {600, 1000}, {800, 900}, {1000, 480}, {390, 844}});
+}
+
+TEST_F(CalendarShapesTest, TheTitleAndTheRowsStayInsideTheCardOnEveryShapeOfATabletsWindow) {
+    UseTablet();
+    ExpectInsideTheCard(OpenCalendar(), {{820, 1180}, {1180, 820}, {1000, 700}, {600, 1000}, {1180, 820}});
 }
 
 TEST_F(CalendarTest, TheFirstOpeningShowsTheTutorialOnce) {

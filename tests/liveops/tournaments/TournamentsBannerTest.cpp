@@ -27,10 +27,10 @@ using State = TournamentUiBannerView::BannerState;
 class TournamentsBannerTest : public test_support::TournamentsModuleFixture {
 protected:
     /// As the carousel drives it: initialised, shown, subscribed and in focus.
-    TournamentUiBannerView& ShowBanner() {
+    TournamentUiBannerView& ShowBanner(float width = 168) {
         const std::vector<banners::BannerCreationData> requests = _controller->BannersProvider()->GetVisibleBanners();
         EXPECT_EQ(requests.size(), 1u);
-        Node* node = test::Show(*this, requests.at(0).viewTemplateGetter().Size(168, 200));
+        Node* node = test::Show(*this, requests.at(0).viewTemplateGetter().Size(width, 200));
         auto* banner = node->GetComponent<TournamentUiBannerView>();
         banner->Initialize(requests[0].bannerData, {}, {});
         banner->SetScreenActive(true);
@@ -43,6 +43,16 @@ protected:
     }
 
     static std::string Text(const Label* label) { return label ? label->Text() : std::string("<none>"); }
+
+    /// Calibrated, so that the player has a place, with the place shown on the banner.
+    TournamentEvent& PlacedWithTheRankShown() {
+        SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
+        Start();
+        TournamentEvent& tournament = WaitForTournament();
+        for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+        RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+        return tournament;
+    }
 };
 
 TEST_F(TournamentsBannerTest, WithoutABannerTypeTheBannerIsTheBundlesDefaultTemplate) {
@@ -123,11 +133,7 @@ TEST_F(TournamentsBannerTest, ALongerTournamentReadsInDaysAndHours) {
 }
 
 TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn) {
-    SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
-    Start();
-    TournamentEvent& tournament = WaitForTournament();
-    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
-    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    TournamentEvent& tournament = PlacedWithTheRankShown();
     ASSERT_TRUE(tournament.HasLeaderboards());
     TournamentUiBannerView& banner = ShowBanner();
     const auto* ranked = banner.GetNode()->GetComponentInChildren<TournamentsBannerContentRanked>();
@@ -164,6 +170,30 @@ TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn)
     EXPECT_EQ(shownLabels()[0]->Text(), number);
     EXPECT_FALSE(ranked->GetNode()->Find("TrophyBadge")->IsActiveSelf());
     EXPECT_GE(ranked->GetNode()->Width(), 48);
+}
+
+// The place chip once lay over the cup's halo: by 5 points on a phone's banner and 16 on a small phone's.
+TEST_F(TournamentsBannerTest, ThePlaceChipAndTheCupStandApartOnEveryBannerWidth) {
+    TournamentEvent& tournament = PlacedWithTheRankShown();
+    for (const float width : {140.0f, 162.0f, 168.0f, 220.0f}) {
+        SCOPED_TRACE(width);
+        TournamentUiBannerView& banner = ShowBanner(width);
+        const Node* chip = banner.GetNode()->GetComponentInChildren<TournamentsBannerContentRanked>()->GetNode();
+        ASSERT_TRUE(chip->IsActiveInHierarchy());
+        const Node* halo = nullptr;
+        for (const Graphic* graphic : banner.GetNode()->GetComponentsInChildren<Graphic>())
+            if (graphic->GetNode()->Name() == "Cup") halo = graphic->GetNode();
+        ASSERT_NE(halo, nullptr);
+        const Rect chipFrame = test::FrameOf(chip);
+        const Rect haloFrame = test::FrameOf(halo);
+        const Rect bannerFrame = test::FrameOf(banner.GetNode());
+        EXPECT_GE(haloFrame.x, chipFrame.x + chipFrame.width + 4) << "chip ends " << chipFrame.x + chipFrame.width;
+        EXPECT_LE(haloFrame.x + haloFrame.width, bannerFrame.x + bannerFrame.width - 8);
+        if (width >= 220)
+            EXPECT_NEAR(haloFrame.Center().x, bannerFrame.Center().x, 0.5f) << "a roomy banner centres it";
+        Destroy(banner.GetNode());
+        RunFrames();
+    }
 }
 
 TEST_F(TournamentsBannerTest, ABannerBackInViewShowsTheScoreThatCameWhileItWasHidden) {

@@ -267,6 +267,30 @@ TEST_F(PostcardContentTest, EveryPostcardTextIsInTheSixLanguagesWithItsHoles) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+/// A run's banner, its screen and the popups that take the event's title ("um_postcard_title") give one name in every
+/// language: the banner once named the run ("Cartes de la mer") where the screen said "Cartes postales".
+TEST_F(PostcardContentTest, TheBannerTheScreenAndThePopupsNameTheEventAlike) {
+    const json full =
+        Read(kPostcard / "localization" / (std::string(Constants::BundlePath::LocalizationData) + ".json"));
+    const json& title = full.at(std::string(Constants::Localization::Keys::EventTitle));
+    for (const std::string& set : kSets) {
+        SCOPED_TRACE(set);
+        const json banner = Read(kPostcard / (set + "_banner") / "PostcardBanner_LocalizationFiles.json");
+        // Both parts of the event's texts answer its look-ups, so a key in both must read the same in both.
+        for (const auto& [key, texts] : banner.items()) {
+            if (full.contains(key)) EXPECT_EQ(texts, full.at(key)) << key;
+        }
+        const auto named = [&](const fs::path& file) {
+            const std::string key = Read(file).at("parameters").at("TitleKey").get<std::string>();
+            return full.contains(key) ? full.at(key) : banner.value(key, json());
+        };
+        EXPECT_EQ(named(kPostcard / set / "templates" / "screen.template.json"), title) << "the screen";
+        for (const char* state : {"banner", "Active", "Locked"}) {
+            EXPECT_EQ(named(kPostcard / (set + "_banner") / (std::string(state) + ".template.json")), title) << state;
+        }
+    }
+}
+
 /// The packer holds the postcard's settings files, and the parameters of the templates that its screens build, to
 /// their types: the shipped Resources bundles pack, and a wrong value in either refuses the bundle, naming its file.
 TEST_F(PostcardContentTest, TheShippedResourcesPackAndAWrongSettingOrTemplateParameterIsRefused) {

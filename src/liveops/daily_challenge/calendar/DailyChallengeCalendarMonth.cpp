@@ -119,11 +119,25 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     const int R = _rowsCount;
     const float denominator =
         S.TopPaddingMultiplier + 2 * S.BottomPaddingsMultiplier + S.BetweenRowsMultiplier * static_cast<float>(R - 1);
-    const float o = (C - (_tabBarHeight + S.ButtonHeight + h + S.SpaceAfterMonthShortPanel +
-                          _dayCellSize * static_cast<float>(R))) /
-                    denominator;
-    _monthInfoRect->SetAnchoredPosition({0, -S.TopPaddingMultiplier * o});
-    float y = S.TopPaddingMultiplier * o + _monthInfoRect->Height();
+    const float fixed = _tabBarHeight + S.ButtonHeight + h + S.SpaceAfterMonthShortPanel;
+    // The side of a cell in the grid's height; across, the columns keep the full size so that they stay under the
+    // weekday names.
+    float cell = _dayCellSize;
+    float o = (C - (fixed + cell * static_cast<float>(R))) / denominator;
+    float top = S.TopPaddingMultiplier * o;
+    if (o < S.MinRowSpace || top < S.MinPaddings) {
+        // A short card (a landscape window) left a gap below zero: the title rose over the card's edge and the rows
+        // over one another. The title keeps its least padding and the rows their least space; the cells give way.
+        top = std::max(S.MinPaddings, S.TopPaddingMultiplier * S.MinRowSpace);
+        const float rest = denominator - S.TopPaddingMultiplier;
+        o = (C - (fixed + top + cell * static_cast<float>(R))) / rest;
+        if (o < S.MinRowSpace) {
+            o = S.MinRowSpace;
+            cell = (C - (fixed + top + o * rest)) / static_cast<float>(R);
+        }
+    }
+    _monthInfoRect->SetAnchoredPosition({0, -top});
+    float y = top + _monthInfoRect->Height();
     if (showHeader) {
         _monthsShortCanvasGroup->SetAlpha(1);
         _monthsShortRect->SetAnchoredPosition({0, -(y + S.SpaceAfterMonthInfo)});
@@ -131,7 +145,7 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     } else {
         _monthsShortCanvasGroup->SetAlpha(0);
     }
-    const float G = _dayCellSize * static_cast<float>(R) + o * static_cast<float>(R - 1);
+    const float G = cell * static_cast<float>(R) + o * static_cast<float>(R - 1);
     _monthContent->SetSizeDelta({0, G});
     _monthContent->SetAnchoredPosition({0, -(y + S.SpaceAfterMonthShortPanel)});
 
@@ -141,7 +155,7 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     const int n = _rectsPerRowCount;
     const float step = (W - 2 * p - s * static_cast<float>(n)) / static_cast<float>(n - 1) + s;
     // Cells keep the size of their template and are scaled to the grid's cell size.
-    const float cellScale = s / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
+    const float cellScale = cell / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
     for (const auto& [key, rect] : DaysRects) {
         if (!rect) continue;
         rect->SetLocalScale({(arabic ? -1.0f : 1.0f) * cellScale, cellScale});
@@ -149,7 +163,7 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0.5f, 0.5f});
         rect->SetAnchoredPosition(
-            {p + step * static_cast<float>(key % n) + s / 2, -(o + s) * static_cast<float>(key / n) - s / 2});
+            {p + step * static_cast<float>(key % n) + s / 2, -(o + cell) * static_cast<float>(key / n) - cell / 2});
     }
     OnUpdateButtonPosition(cupHeight, C, y + S.SpaceAfterMonthShortPanel + G + o * S.BottomPaddingsMultiplier);
 }

@@ -30,7 +30,7 @@ struct DailyChallengeMonthContentLayoutSettings {
     float BetweenRowsMultiplier = 1;
     /// The play button and the room around it.
     float ButtonHeight = 56;
-    /// Not read by the layout.
+    /// The least space between rows and above the title, kept on a card too short for the cells' full size.
     float MinRowSpace = 4;
     float MinPaddings = 8;
 };

@@ -37,6 +37,10 @@ const Color kBannerText = Color::White();
 constexpr std::string_view kTextKey = "tn_banner_text";
 constexpr std::string_view kButtonTextKey = "tn_banner_button_text";
 constexpr std::string_view kBadgeKey = "tn_banner_badge";
+constexpr float kCupHalo = 56;
+constexpr float kRankInset = 10;
+/// Between the place chip and the cup's halo.
+constexpr float kRankGap = 6;
 
 /// The banner's texts keep their own alpha, so that a dimmed line stays dimmed in any theme.
 ThemedColorData Themed(Graphic* graphic, std::string_view key, bool useAlpha = false) {
@@ -160,8 +164,11 @@ ui::Element TournamentUiBannerStateActive::Compose() {
     const bool completed = _stateName == "Completed";
     const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = kBannerText, .wrap = false};
     const ui::TextOptions small{.size = 13, .weight = FontWeight::SemiBold, .color = kBannerText.WithAlpha(0.85f)};
-    ui::Element icon =
-        ui::Circle(56, Color::White().WithAlpha(0.22f)).Add(ui::Icon("emoji_events", 32, Color::White())).Top(14);
+    ui::Element icon = ui::Circle(kCupHalo, Color::White().WithAlpha(0.22f))
+                           .Add(ui::Icon("emoji_events", 32, Color::White()))
+                           .Top(14)
+                           .Name("Cup")
+                           .Into(_cup);
     ui::Element description =
         ui::Row({.spacing = 4},
                 ui::Element("SpecialIcon")
@@ -197,7 +204,7 @@ ui::Element TournamentUiBannerStateActive::Compose() {
                  .Into(_badgeContainer),
              TournamentsBannerContentRanked::Template()
                  .Size(32, 26)
-                 .At(Align::TopLeft, {10, -10})
+                 .At(Align::TopLeft, {kRankInset, -kRankInset})
                  .Hidden()
                  .Into(_contentRanked),
              ui::Element("Default").Size(0).Into(_contentDefault))
@@ -273,6 +280,19 @@ void TournamentUiBannerStateActive::UpdateContent() {
     if (_contentDefault) _contentDefault->SetActive(!ranked);
     _contentRanked->GetNode()->SetActive(ranked);
     if (ranked) _contentRanked->ConfigureState(*tournament);
+    KeepCupClearOfRank();
+}
+
+void TournamentUiBannerStateActive::KeepCupClearOfRank() {
+    if (!_cup) return;
+    // A narrow banner (a small phone's) has no room for the chip left of a centred cup: the cup moves right, just
+    // clear of the chip, rather than sit under it.
+    const Node* chip = _contentRanked ? _contentRanked->GetNode() : nullptr;
+    const float chipEnd = chip && chip->IsActiveInHierarchy() ? kRankInset + chip->Width() + kRankGap : 0;
+    const float width = GetNode()->Width();
+    const float shift =
+        std::clamp(chipEnd - (width - kCupHalo) / 2, 0.0f, std::max(0.0f, (width - kCupHalo) / 2 - kRankInset));
+    _cup->SetAnchoredPosition({shift, _cup->AnchoredPosition().y});
 }
 
 void TournamentUiBannerStateActive::DoSwitchStateAnimation() {

@@ -123,7 +123,10 @@ protected:
     ui::Element Compose();
     void UpdateDescription(bool completed);
     void UpdateContent();
+    void OnRectSizeChanged() override { KeepCupClearOfRank(); }
+    void KeepCupClearOfRank();
 
+    Ref<Node> _cup;
     Ref<Graphic> _targetGraphic;
     Ref<Node> _contentDefault;
     Ref<TournamentsBannerContentRanked> _contentRanked;

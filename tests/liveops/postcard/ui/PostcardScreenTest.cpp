@@ -1639,7 +1639,7 @@ TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDow
     const std::string arabic = first + " المستويات لتفتح البطاقات";
     _type->Localization()->AddEventLocalizationFull(
         kEventId,
-        localization::LocalizationTextFiles::FromTable(R"({"um_postcard_banner_title": ["Win", "Gewinne", "Gana", )"
+        localization::LocalizationTextFiles::FromTable(R"({"um_postcard_title": ["Win", "Gewinne", "Gana", )"
                                                        R"("Gagne", "Проходи", ")" +
                                                        arabic + R"("]})"),
         nullptr);

@@ -750,7 +750,7 @@ struct PostcardBannerSettings {
 
     std::string Picture;
     std::string HeaderKey = "um_postcard_banner_header";
-    std::string TitleKey = "um_postcard_banner_title";
+    std::string TitleKey = "um_postcard_title";
     std::string ButtonKey = "um_postcard_banner_button";
     bool IsNeedSetColor = true;
     std::string KeyColorTop = "um_ev_postcard_banner_top";
