@@ -174,7 +174,7 @@ TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn)
 
 // The place chip once lay over the cup's halo: by 5 points on a phone's banner and 16 on a small phone's.
 TEST_F(TournamentsBannerTest, ThePlaceChipAndTheCupStandApartOnEveryBannerWidth) {
-    TournamentEvent& tournament = PlacedWithTheRankShown();
+    PlacedWithTheRankShown();
     for (const float width : {140.0f, 162.0f, 168.0f, 220.0f}) {
         SCOPED_TRACE(width);
         TournamentUiBannerView& banner = ShowBanner(width);
