@@ -68,6 +68,12 @@ private:
     }
 
     void AfterShow() override {
+        // The page is kept and shown again by the next opening: the banners it placed before go first, or each
+        // holder would stack another set.
+        for (const Ref<Node>& banner : _banners) {
+            if (banner) DestroyImmediate(banner.Get());
+        }
+        _banners.clear();
         const float width = std::min(kMaxBannerWidth, GetView()->Width() - 32);
         for (size_t i = 0; i < _holders.size(); ++i) {
             SimpleBannerHolder& holder = *_holders[i];
@@ -79,6 +85,7 @@ private:
             auto* banner = node->AddComponent<EventBannerUiAdapter>();
             banner->subSystemId = kSampleEventType;
             node->Stretch();
+            _banners.emplace_back(node);
             banner->Configure(holder, static_cast<uint32_t>(i + 1));
             banner->Show();
             holder.FocusChanged(true);
@@ -91,6 +98,7 @@ private:
 
     static constexpr const char* kStates[] = {"locked", "active", "finished"};
     std::vector<Ref<SimpleBannerHolder>> _holders;
+    std::vector<Ref<Node>> _banners;
 };
 
 const Sample kBanners("events_banners", [](Driver& driver) {

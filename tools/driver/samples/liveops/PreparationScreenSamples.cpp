@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "driver/Sample.h"
@@ -84,8 +86,10 @@ struct SampleState {
     SampleModuleData module;
     std::unique_ptr<events_ui::CommonEventThemesController> themes;
     events_ui::CommonEventSoundsControllerSimple sounds;
-    /// Every event made stays: a screen that is kept, or on top when another sample opens, still reads its own.
-    std::vector<std::unique_ptr<PreparationScreenEventRecord>> events;
+    /// The events that a screen may still read: the one it shows, which it reads until it takes the next opening
+    /// (ending its replay on it), and that next one. The screen's window is one, kept and handed each opening, so an
+    /// older event is read by nothing; keeping every one would grow with each opening.
+    std::deque<std::unique_ptr<PreparationScreenEventRecord>> events;
 };
 
 SampleState& State() {
@@ -176,6 +180,7 @@ EventPreparationScreenSettings LoadScreen(const Bundle& bundle, PreparationScree
 PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown) {
     SampleState& state = State();
     const ServedBalance served = LoadServedBalance(scene);
+    if (state.events.size() >= 2) state.events.pop_front();
     auto& event = state.events.emplace_back(std::make_unique<PreparationScreenEventRecord>());
     event->eventId = scene.eventId;
     event->levelsMode = static_cast<PreparationScreenLevelsMode>(served.balance.levelsMode);
