@@ -54,6 +54,17 @@ protected:
 
     std::string Screen() { return Do("state")["screen"]; }
 
+    /// Six hours on, the free coins are due, and the menu shown again points at them.
+    void LaunchUntilFreeCoins() {
+        Launch();
+        Do("progress 4");
+        Do("skip 22000");
+        Do("wait 2");
+        Press("kit_tab_store");
+        Press("kit_tab_main");
+        Do("wait 2");
+    }
+
     /// One parameter of each such event since the last call.
     std::vector<std::string> Sent(const std::string& event, const std::string& parameter) {
         const Json answer = Do("events");
@@ -106,14 +117,8 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     options.host.language = "ru";
     // A summer day, when no holiday's greeting stands over the menu, so that the tooltip is what shows there.
     options.date = DateTime::From(2026, 7, 14, 12);
-    Launch();
-    Do("progress 4");
-    // Six hours on the free coins are due, and the menu shown again tells of them in two lines.
-    Do("skip 22000");
-    Do("wait 2");
-    Press("kit_tab_store");
-    Press("kit_tab_main");
-    Do("wait 2");
+    // The menu tells of them in two lines.
+    LaunchUntilFreeCoins();
     const auto bubble = Find("Bubble");
     ASSERT_FALSE(bubble.is_null()) << "no tooltip";
     const auto tooltip = bubble["rect"].get<std::array<float, 4>>();
@@ -121,6 +126,41 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     ASSERT_FALSE(button.is_null());
     const auto start = button["rect"].get<std::array<float, 4>>();
     EXPECT_GE(tooltip[1], start[1] + start[3]);
+}
+
+// The tab bar lays its tabs out anew for each shape, and the bubble must go with its tab.
+TEST_F(MainMenuTest, TheFreeCoinsTooltipStaysWholeOverItsTabWhenTheWindowChangesShape) {
+    const struct {
+        Vec2Int launch;
+        std::vector<Vec2Int> shapes;
+    } cases[] = {
+        {{1180, 820}, {{1180, 820}, {600, 1000}, {320, 568}, {1000, 700}}},
+        {{390, 844}, {{390, 844}, {1100, 700}, {600, 1000}, {320, 568}}},
+    };
+    options.host.language = "de";
+    options.date = DateTime::From(2026, 7, 14, 12);
+    for (const auto& [launch, shapes] : cases) {
+        options.host.size = launch;
+        LaunchUntilFreeCoins();
+        for (const Vec2Int& shape : shapes) {
+            SCOPED_TRACE(testing::Message() << launch.x << "x" << launch.y << " in " << shape.x << "x" << shape.y);
+            GetDriver().GetHost().Resize(shape);
+            Do("wait 2");
+            const Json bubble = Find("Bubble");
+            const Json arrow = Find("Triangle");
+            const Json tab = Find("kit_tab_store");
+            ASSERT_FALSE(bubble.is_null() || arrow.is_null() || tab.is_null());
+            const auto body = bubble["rect"].get<std::array<float, 4>>();
+            EXPECT_GE(body[0], 0);
+            EXPECT_LE(body[0] + body[2], bubble["clip"][2].get<float>());
+            const auto button = tab["rect"].get<std::array<float, 4>>();
+            EXPECT_LE(body[1] + body[3], button[1]) << "over the tab's name";
+            const auto tip = arrow["rect"].get<std::array<float, 4>>();
+            EXPECT_GE(tip[0] + tip[2] / 2, button[0]);
+            EXPECT_LE(tip[0] + tip[2] / 2, button[0] + button[2]);
+        }
+        Quit();
+    }
 }
 
 TEST_F(MainMenuTest, BackLeavesForTheBackgroundAndTheMenuIsStillThereAfterwards) {

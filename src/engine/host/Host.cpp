@@ -84,6 +84,12 @@ void Host::Rotate() {
     SyncScreen();
 }
 
+void Host::Resize(Vec2Int pixels) {
+    if (_mode == HostMode::Window) throw HostError("a window is resized by its user");
+    _resizedTo = pixels;
+    SyncScreen();
+}
+
 void Host::SetInBackground(bool isInBackground) {
     if (isInBackground) {
         Input::CancelTouches();
@@ -106,8 +112,12 @@ void Host::SyncScreen() {
         if (turns) _window->SwapWidthAndHeight();
         Screen::SetMetrics(_device.MetricsFor(_window->PixelSize()));
     } else {
-        if (turns) _device.Turn();
-        Screen::SetMetrics(_device.MetricsAtScale(_options.scale.value_or(1)));
+        if (turns) {
+            _device.Turn();
+            if (_resizedTo) std::swap(_resizedTo->x, _resizedTo->y);
+        }
+        Screen::SetMetrics(_resizedTo ? _device.MetricsFor(*_resizedTo)
+                                      : _device.MetricsAtScale(_options.scale.value_or(1)));
     }
 }
 

@@ -50,6 +50,8 @@ public:
 
     /// Turns the device by a quarter. The screen follows once the game allows that orientation.
     void Rotate();
+    /// Outside a window: gives the screen that many pixels, as a window resized to them would.
+    void Resize(Vec2Int pixels);
     /// Sends the game to the background or brings it back, with the focus and pause events of a phone.
     void SetInBackground(bool isInBackground);
 
@@ -67,6 +69,7 @@ private:
     Graphics _graphics;
     bool _isHeldSideways;
     bool _isScreenSideways;
+    std::optional<Vec2Int> _resizedTo;
     /// A window's sound device, opening beside its first frame; the frames after it have sound.
     std::optional<SystemAudioOpening> _audioOpening;
     bool _hasStepped = false;

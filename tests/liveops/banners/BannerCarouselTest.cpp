@@ -309,7 +309,7 @@ TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast)
     RunFor(2.5);
     EXPECT_THAT(TextOf(1), testing::StartsWith("59m 5"));
     Strings().SetLanguage("de");
-    EXPECT_EQ(TextOf(2), "2T 05Std");
+    EXPECT_EQ(TextOf(2), "2\u00a0T. 05\u00a0Std.");
 }
 
 // The target is a moment in Unix seconds; the device's zone must not move it.

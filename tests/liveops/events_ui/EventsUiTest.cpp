@@ -342,7 +342,7 @@ TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
     EXPECT_TRUE(IsVisible("2d 05h"));
     Strings().SetLanguage("de");
     Settle();
-    EXPECT_TRUE(IsVisible("2T 05Std"));
+    EXPECT_TRUE(IsVisible("2\u00a0T. 05\u00a0Std."));
 
     Strings().SetLanguage("en");
     // The last hour counts minutes and seconds; the timer ticks each second.

@@ -46,7 +46,7 @@ TEST_F(TournamentsTimerTest, TheFormatterGivesNothingWhileTheNumbersStayAndAgain
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1h 29m");
     formatter.Reset();
     _strings.SetLanguage("de");
-    EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1Std 29Min");
+    EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1\u00a0Std. 29\u00a0Min.");
 }
 
 // The end comes as the server's seconds; moved fourteen hours east, the countdown still counts to that moment.

@@ -208,7 +208,7 @@ TEST_F(WidgetsTest, TheTimerShowsTheTwoLargestUnitsAndLeavesWhenItsTimeIsUp) {
     RunFor(3);
     EXPECT_EQ(updates, 0);
     Strings().SetLanguage("de");
-    EXPECT_TRUE(IsVisible("5Std 29Min"));
+    EXPECT_TRUE(IsVisible("5\u00a0Std. 29\u00a0Min."));
 
     Clock::Skip(TimeSpan::FromHours(6));
     RunFor(1.1);

@@ -22,6 +22,8 @@ namespace {
 constexpr float kArrowLength = 13;
 /// Between the bubble and the button it keeps clear of.
 constexpr float kClearance = 2;
+/// Between the bubble and the screen's side, as on a phone.
+constexpr float kSideMargin = 8;
 
 /// Lowest and highest y of a node's corners in another node's space, whose y grows upwards.
 Vec2 VerticalSpan(const Node& node, const Node& space) {
@@ -81,6 +83,9 @@ void MainMenuFreeGiftTooltipController::Place() {
     const Vec2 anchor = _tooltipAnchor->Position();
     root.SetPosition({ScreenUtils::IsTablet() ? anchor.x : root.Position().x, anchor.y});
     _placedWorldY = anchor.y;
+    _placedFor = {anchor, root.Parent() ? root.Parent()->Size() : Vec2()};
+    KeepWhole();
+    _placedAnchoredY = root.AnchoredPosition().y;
     // On a phone the bubble keeps to the edge, and the tab's place depends on how many there are.
     const Node& bubble = *_triangle->Parent();
     const float reach = std::max(bubble.Width() / 2 - _triangle->Width(), 0.0f);
@@ -88,7 +93,39 @@ void MainMenuFreeGiftTooltipController::Place() {
     _triangle->SetAnchoredPosition({std::clamp(offset, -reach, reach), _triangle->AnchoredPosition().y});
 }
 
+void MainMenuFreeGiftTooltipController::KeepWhole() {
+    Node& root = *GetNode();
+    if (!root.Parent()) return;
+    const Node& space = *root.Parent();
+    const Rect bounds = space.LocalRect();
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Vec2& corner : _triangle->Parent()->WorldCorners()) {
+        const float x = space.InverseTransformPoint(corner).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    const float low = bounds.x + kSideMargin - left;
+    const float high = bounds.x + bounds.width - kSideMargin - right;
+    // A bubble wider than the room keeps its start in view.
+    const float shift = low > 0 ? low : std::min(high, 0.0f);
+    if (shift == 0) return;
+    root.SetPosition(space.TransformPoint(space.InverseTransformPoint(root.Position()) + Vec2(shift, 0)));
+}
+
 void MainMenuFreeGiftTooltipController::LateUpdate() {
+    // A new shape of the window lays the tab bar out anew: the bubble goes with its tab, keeping the slide of its
+    // animation.
+    Node& root = *GetNode();
+    if (_tooltipAnchor && root.Parent()) {
+        const std::pair<Vec2, Vec2> now{_tooltipAnchor->Position(), root.Parent()->Size()};
+        if (now != _placedFor) {
+            // Taken in the room's own units, which a new shape leaves as they were.
+            const float sliding = root.AnchoredPosition().y - _placedAnchoredY;
+            Place();
+            root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, sliding));
+        }
+    }
     // The bubble has its size only once its text is laid out, and a language change gives it another.
     MakeRoom(true);
 }

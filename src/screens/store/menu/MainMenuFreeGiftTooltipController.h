@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "screens/store/menu/MainMenuFreeGiftController.h"
@@ -28,6 +30,8 @@ private:
     ui::Element Compose();
     void UpdateText();
     void Place();
+    /// Moves the bubble sideways as far as it must to stand whole on the screen; its arrow still finds the tab.
+    void KeepWhole();
     void MakeRoom(bool isShown);
     bool IsDue() const;
 
@@ -38,6 +42,9 @@ private:
     Ref<Node> _keptClear;
     Ref<Node> _room;
     float _placedWorldY = 0;
+    /// The anchor's world position and the room's size at the last placing.
+    std::pair<Vec2, Vec2> _placedFor;
+    float _placedAnchoredY = 0;
     Ref<MainMenuFreeGiftController> _menuFreeGiftController;
 };
 
