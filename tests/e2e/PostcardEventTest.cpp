@@ -515,7 +515,7 @@ TEST_F(PostcardEventTest, ABannerMadeWhileGreetingsCoverTheMenuStillShowsItsTitl
     const std::optional<Json> play = Item("/PostcardEventBannerStateActive/Button/Text");
     ASSERT_TRUE(title.has_value()) << "no title shows on the banner";
     ASSERT_TRUE(play.has_value()) << "no label shows on the banner's button";
-    EXPECT_EQ((*title)["text"], "Seaside postcards");
+    EXPECT_EQ((*title)["text"], "Postcards");
     EXPECT_EQ((*play)["text"], "Play");
 }
 
