@@ -42,6 +42,15 @@ protected:
         return *banner;
     }
 
+    /// Behind the gradual gate at three of ten levels, its banner shown before the tournament unlocks, as it may be.
+    TournamentUiBannerView& ShowLockedBanner() {
+        Start(&_gradual);
+        WaitForTournament().Data->SetBannerShown();
+        TournamentUiBannerView& banner = ShowBanner();
+        EXPECT_EQ(banner.CurrentBannerState(), State::Locked);
+        return banner;
+    }
+
     static std::string Text(const Label* label) { return label ? label->Text() : std::string("<none>"); }
 
     /// Calibrated, so that the player has a place, with the place shown on the banner.
@@ -233,12 +242,9 @@ TEST_F(TournamentsBannerTest, ABannerBackInViewShowsTheScoreThatCameWhileItWasHi
 }
 
 TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndOffersThePromoToItsRules) {
-    Start(&_gradual);
-    TournamentEvent& tournament = WaitForTournament();
-    // The banner may show before the tournament unlocks.
-    tournament.Data->SetBannerShown();
-    TournamentUiBannerView& banner = ShowBanner();
+    TournamentUiBannerView& banner = ShowLockedBanner();
     ASSERT_EQ(banner.CurrentBannerState(), State::Locked);
+    TournamentEvent& tournament = *_controller->CurrentTournament();
     const Label* counter =
         banner.CurrentState()->GetNode()->GetComponentInChildren<TournamentUiBannerLockedButtonConfigurator>()->_text;
     RunFor(0.6);
@@ -272,10 +278,7 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndOffer
 // The Locked look follows a change of language: its title holds its key, and the count's pill takes its new font's
 // width.
 TEST_F(TournamentsBannerTest, TheLockedLookFollowsAChangeOfLanguageAndFont) {
-    Start(&_gradual);
-    TournamentEvent& tournament = WaitForTournament();
-    tournament.Data->SetBannerShown();
-    TournamentUiBannerView& banner = ShowBanner();
+    TournamentUiBannerView& banner = ShowLockedBanner();
     ASSERT_EQ(banner.CurrentBannerState(), State::Locked);
     Node* locked = banner.CurrentState()->GetNode();
     const auto* titleField = locked->GetComponentInChildren<localization::LocalizedRichTextField>();

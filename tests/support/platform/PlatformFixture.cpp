@@ -1,5 +1,7 @@
 #include "support/platform/PlatformFixture.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/ab/QuilAbController.h"
@@ -74,26 +76,35 @@ void PlatformFixture::SetRemoteConfig(std::string_view json) {
     QuilDispatcher::DeliverPending();
 }
 
+namespace {
+
+/// What `send` alone sends: the one event, or none when it sends another number of them (a failure already).
+template <class Fixture, class Send>
+std::optional<desktop::AnalyticsEvent> SentAlone(Fixture& fixture, const Send& send) {
+    fixture.ClearEvents();
+    send();
+    const std::vector<desktop::AnalyticsEvent> sent = fixture.Events();
+    EXPECT_EQ(sent.size(), 1u);
+    if (sent.size() != 1) return std::nullopt;
+    return sent[0];
+}
+
+}  // namespace
+
 void PlatformFixture::ExpectEachSendsOneEvent(std::span<const OneEventCase> cases) {
     for (const OneEventCase& each : cases) {
         SCOPED_TRACE(each.value);
-        ClearEvents();
-        each.send();
-        const std::vector<desktop::AnalyticsEvent> sent = Events();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].Param(each.key), each.value);
+        if (const auto sent = SentAlone(*this, each.send)) EXPECT_EQ(sent->Param(each.key), each.value);
     }
 }
 
 void PlatformFixture::ExpectEachSendsItsEvent(std::span<const WholeEventCase> cases) {
     for (const WholeEventCase& each : cases) {
         SCOPED_TRACE(each.params);
-        ClearEvents();
-        each.send();
-        const std::vector<desktop::AnalyticsEvent> sent = Events();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].name, each.name);
-        EXPECT_EQ(sent[0].json, each.params);
+        if (const auto sent = SentAlone(*this, each.send)) {
+            EXPECT_EQ(sent->name, each.name);
+            EXPECT_EQ(sent->json, each.params);
+        }
     }
 }
 
