@@ -99,11 +99,12 @@ TEST_F(TournamentsRoutesTest, GamesAndExtraScoresSentAgainAfterALostAnswerCountO
 TEST_F(TournamentsRoutesTest, ScoresThatNoLevelGivesAreDroppedAndTotalsNeverWrap) {
     LocalServer server;
     const Answer first = Post(server, "player", "");
-    Post(server, "player", first.state, {{Now(), INT32_MAX}, {Now(), 5}, {Now(), 5}, {Now(), 5}},
-         {{Now(), INT32_MAX, 1}, {Now(), 30, 15}});
+    // The largest field served is 35 by 45 cells, and the rewarded video triples at most.
+    Post(server, "player", first.state, {{Now(), INT32_MAX}, {Now(), 5}, {Now(), 5}, {Now(), 5}, {Now(), 4726}},
+         {{Now(), INT32_MAX, 1}, {Now(), 30, 15}, {Now(), 4725, 1575}});
     const SqlRow kept = *server.Store().QueryOne("SELECT COUNT(*), SUM(score) FROM games WHERE kuid = 'player'");
-    EXPECT_EQ(kept.Int(0), 4);
-    EXPECT_EQ(kept.Int(1), 45);
+    EXPECT_EQ(kept.Int(0), 5);
+    EXPECT_EQ(kept.Int(1), 45 + 4725);
 
     // Kept before scores were bounded: 2^32 - 1 in all, which 32 bits would show as -1.
     for (const int64_t score : {int64_t{INT32_MAX}, int64_t{INT32_MAX} - 44}) {
@@ -144,6 +145,48 @@ TEST_F(TournamentsRoutesTest, WhatTheRecordsCannotKeepIsRefusedWithATimeToSendIt
     std::filesystem::remove_all(folder);
 }
 
+// A stamp is the client's: a game counts only when it is no later than the server's present (give or take a few
+// minutes of clock) and its run is on, or ended no longer ago than the client's retries wait for a held-back result.
+TEST_F(TournamentsRoutesTest, GamesCountOnlyInTheirRunWhileItTakesThem) {
+    LocalServer server;
+    const Answer first = Post(server, "player", "");
+    const TournamentsResponseTournamentInfoData info = *first.body.Tournament()->Info();
+    const int64_t start = info.StartTime;
+    const int64_t end = info.EndTime;
+    const int64_t now = Now();
+    const struct {
+        std::string what;
+        int64_t now;
+        int64_t stamp;
+        bool counts;
+    } cases[] = {
+        {"won now", now, now, true},
+        {"stamped by a clock a little ahead", now, now + 4 * 60, true},
+        {"stamped after the present", now, now + 3600, false},
+        {"stamped two days after the present", now, now + 2 * 86400, false},
+        {"in a run that has not begun", start - 60, start + 60, false},
+        {"held back and sent within the grace", end + 6 * 3600, end - 60, true},
+        {"held back and sent after the grace", end + 6 * 3600 + 30 * 60, end - 60, false},
+        {"in a run that ended days ago", end + 2 * 86400, end - 3600, false},
+    };
+    for (const auto& each : cases) {
+        Clock::SetManual(DateTime::FromUnixSeconds(each.now));
+        const std::string kuid = "player " + each.what;
+        Post(server, kuid, "", {{each.stamp, 5}}, {{each.stamp, 10, 5}});
+        const int64_t kept = server.Store().QueryOne("SELECT COUNT(*) FROM games WHERE kuid = ?1", {kuid})->Int(0);
+        EXPECT_EQ(kept, each.counts ? 2 : 0) << each.what;
+    }
+
+    // A newcomer who sends games of a run that ended days ago, with its state, is not ranked in it: no medal.
+    Clock::SetManual(DateTime::FromUnixSeconds(end + 2 * 86400));
+    const int64_t played = end - 3600;
+    const Answer answer = Post(server, "late", first.state, {{played, 4000}, {played + 1, 4000}, {played + 2, 4000}});
+    ASSERT_NE(answer.body.TournamentResult(), nullptr);
+    EXPECT_EQ(answer.body.TournamentResult()->Uuid, first.state);
+    EXPECT_TRUE(answer.body.TournamentResult()->Achievements.empty());
+    EXPECT_EQ(PlayerPlace(*answer.body.TournamentResult()), 0);
+}
+
 TEST_F(TournamentsRoutesTest, APlayerCalibratesClimbsAndFinishesWithATrophyThenTheNextBegins) {
     std::filesystem::remove_all(folder);
     std::optional<LocalServer> server(std::in_place, ServerOptions{.dataFolder = folder});
@@ -168,7 +211,7 @@ TEST_F(TournamentsRoutesTest, APlayerCalibratesClimbsAndFinishesWithATrophyThenT
 
     // The games outlive the server; the rivals are the same for everyone at one moment.
     server.emplace(ServerOptions{.dataFolder = folder});
-    Answer climbed = Post(*server, "player", first.state, {{Now(), 5000}});
+    Answer climbed = Post(*server, "player", first.state, {{Now(), 2500}, {Now(), 2500}});
     EXPECT_EQ(PlayerPlace(*climbed.body.Tournament()), 1);
     const Answer other = Post(*server, "other", "");
     EXPECT_EQ(other.body.Tournament()->Uuid, joined->Uuid);

@@ -2,11 +2,11 @@
 // first games, then meets rivals whose scores grow at rates of their own, the same for every player of that
 // tournament; the ending ranks everyone, grants trophies and leads into the next tournament.
 #include <map>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "core/hashing/Crc32Algorithm.h"
-#include "levels/validation/LevelBounds.h"
 #include "liveops/tournaments/TournamentsSettings.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
 #include "server/Backend.h"
@@ -20,9 +20,19 @@ namespace {
 
 constexpr std::string_view kKind = "tournaments";
 constexpr int32_t kCalibrationGames = 3;
-/// The most points that one game or one extra score may bring: a level has no more arrows than its field has cells,
-/// and the events' modifiers and the rewarded multiplier raise that a few times at most.
-constexpr int64_t kMaxScore = int64_t{16} * levels::kMaxFieldSide * levels::kMaxFieldSide;
+/// The largest field of the levels that the game is served (the level plan's "maxField"): a level has no more arrows,
+/// and so no more points, than its field has cells.
+constexpr int64_t kMaxLevelCells = 35 * 45;
+/// The largest factor of the win screen's rewarded video; no income modifier applies to tournaments in this game.
+constexpr int64_t kMaxMultiplier = 3;
+/// The most points that one game or one extra score may bring.
+constexpr int64_t kMaxScore = kMaxLevelCells * kMaxMultiplier;
+/// How far ahead of this server's clock a stamp may be: the client stamps with its own reckoning of the server's
+/// time, which drifts a little between answers.
+const TimeSpan kClockAllowance = TimeSpan::FromMinutes(5);
+/// How long after a run's end its games still count: those that a failing connection held back come with the
+/// client's retries, which wait at most 5, 15 and then 359 minutes.
+const TimeSpan kResultsGrace = TimeSpan::FromMinutes(5 + 15 + 359);
 /// A request holds a few hundred games at most: twelve bytes each.
 constexpr size_t kMaxRequestBytes = 1024 * 1024;
 constexpr int kRivals = 29;
@@ -214,74 +224,103 @@ Response WithTime(Response response, DateTime now) {
     return response;
 }
 
-Response Exchange(Backend& backend, const Request& request) {
-    const DateTime now = DateTime::UtcNow();
-    const std::string kuid = request.headers.Get("x-quil-kuid");
-    if (kuid.empty()) return WithTime(Response::Text("no user", 401), now);
+/// What a request brings: the player, the tournament that they last accepted, and what they send.
+struct Sent {
+    std::string kuid;
+    std::string state;
+    TournamentsRequestData body;
+};
+
+/// The request as it came, or the answer that refuses it.
+std::variant<Sent, Response> Read(const Request& request, DateTime now) {
+    Sent sent{.kuid = request.headers.Get("x-quil-kuid"), .state = request.headers.Get("x-quil-state")};
+    if (sent.kuid.empty()) return WithTime(Response::Text("no user", 401), now);
     if (request.body.size() > kMaxRequestBytes) return WithTime(Response::Text("body too large", 413), now);
-    const std::optional<TournamentsRequestData> body =
+    std::optional<TournamentsRequestData> body =
         storage::DeserializeContainerSafe<TournamentsRequestData>(request.body);
     if (!body) return WithTime(Response::Text("bad body", 400), now);
+    sent.body = std::move(*body);
+    return sent;
+}
 
-    // What the request holds to keep, each item with the run that it counts for: one won outside every tournament
-    // is dropped, and so is a score that no level gives.
-    struct Item {
-        std::string uuid;
-        int64_t time = 0;
-        int64_t score = 0;
-        int64_t extra = 0;
-    };
+/// The run that a game or an extra score stamped `time` counts for. The stamp is the client's, so it is held against
+/// this server's clock: one from after the present names a run that has not been played, and one from a run that
+/// ended longer ago than the grace would change places and medals that were already given.
+std::optional<Occurrence> RunCounting(const Backend& backend, int64_t time, DateTime now) {
+    if (time > (now + kClockAllowance).ToUnixSeconds()) return std::nullopt;
+    std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(time));
+    if (!run || run->start > now || run->end + kResultsGrace < now) return std::nullopt;
+    return run;
+}
+
+/// One game or extra score to keep, with the run that it counts for.
+struct Item {
+    std::string uuid;
+    int64_t time = 0;
+    int64_t score = 0;
+    int64_t extra = 0;
+};
+
+/// What the request holds that counts. What does not (a score that no level gives, one outside the runs that take
+/// games now) is dropped, and the answer is still a success, so that the client lets it go rather than send it again.
+std::vector<Item> Countable(const Backend& backend, const TournamentsRequestData& body, DateTime now) {
     std::vector<Item> items;
-    for (const TournamentsRequestGameData& game : body->Games) {
-        if (!game.IsValid() || game.Score > kMaxScore) continue;
-        if (const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(game.Time))) {
-            items.push_back({UuidOf(*run), game.Time, game.Score, 0});
+    const auto take = [&](const auto& sent, int64_t extra) {
+        for (const auto& each : sent) {
+            if (!each.IsValid() || each.Score > kMaxScore) continue;
+            if (const std::optional<Occurrence> run = RunCounting(backend, each.Time, now)) {
+                items.push_back({UuidOf(*run), each.Time, each.Score, extra});
+            }
         }
-    }
-    for (const TournamentsRequestExtraScoreData& extra : body->ExtraScores) {
-        if (!extra.IsValid() || extra.Score > kMaxScore) continue;
-        if (const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(extra.Time))) {
-            items.push_back({UuidOf(*run), extra.Time, extra.Score, 1});
-        }
-    }
+    };
+    take(body.Games, 0);
+    take(body.ExtraScores, 1);
+    return items;
+}
+
+/// Keeps the player's settings and what counts of their games and extra scores.
+void Keep(Backend& backend, const Sent& sent, DateTime now) {
+    const std::vector<Item> items = Countable(backend, sent.body, now);
+    const int32_t timeZone = sent.body.TimeZone;
+    const int32_t scoreGroup = sent.body.ScoreGroup;
     const std::optional<SqlRow> player =
-        backend.store.QueryOne("SELECT time_zone, score_group FROM players WHERE kuid = ?1", {kuid});
-    const bool changesPlayer = !player ||
-                               (body->TimeZone != constants::kDefaultIntValue && body->TimeZone != player->Int(0)) ||
-                               (body->ScoreGroup != constants::kDefaultIntValue && body->ScoreGroup != player->Int(1));
+        backend.store.QueryOne("SELECT time_zone, score_group FROM players WHERE kuid = ?1", {sent.kuid});
+    const bool changesPlayer = !player || (timeZone != constants::kDefaultIntValue && timeZone != player->Int(0)) ||
+                               (scoreGroup != constants::kDefaultIntValue && scoreGroup != player->Int(1));
     // A request with nothing new writes nothing, so that a database that cannot be written still answers it.
-    if (changesPlayer || !items.empty()) {
-        backend.store.Transaction([&] {
-            backend.store.Execute(
-                "INSERT INTO players (kuid, time_zone, score_group) VALUES (?1, 0, -1)"
-                " ON CONFLICT (kuid) DO NOTHING",
-                {kuid});
-            if (body->TimeZone != constants::kDefaultIntValue) {
-                backend.store.Execute("UPDATE players SET time_zone = ?2 WHERE kuid = ?1",
-                                      {kuid, int64_t{body->TimeZone}});
-            }
-            if (body->ScoreGroup != constants::kDefaultIntValue) {
-                backend.store.Execute("UPDATE players SET score_group = ?2 WHERE kuid = ?1",
-                                      {kuid, int64_t{body->ScoreGroup}});
-            }
-            // A client whose answer was lost sends the same games and extra scores again: each counts only as often
-            // as this request holds it, however often it comes.
-            constexpr std::string_view kCountOnce =
-                "INSERT INTO games (kuid, uuid, time, score, extra) SELECT ?1, ?2, ?3, ?4, ?5 WHERE (SELECT COUNT(*)"
-                " FROM games WHERE kuid = ?1 AND uuid = ?2 AND time = ?3 AND score = ?4 AND extra = ?5) <= ?6";
-            std::map<std::tuple<int64_t, int64_t, int64_t>, int64_t> earlier;
-            for (const Item& item : items) {
-                backend.store.Execute(kCountOnce, {kuid, item.uuid, item.time, item.score, item.extra,
-                                                   earlier[{item.extra, item.time, item.score}]++});
-            }
-        });
-    }
-    const int32_t timeZone =
-        static_cast<int32_t>(backend.store.QueryOne("SELECT time_zone FROM players WHERE kuid = ?1", {kuid})->Int(0));
+    if (!changesPlayer && items.empty()) return;
+    backend.store.Transaction([&] {
+        backend.store.Execute(
+            "INSERT INTO players (kuid, time_zone, score_group) VALUES (?1, 0, -1) ON CONFLICT (kuid) DO NOTHING",
+            {sent.kuid});
+        if (timeZone != constants::kDefaultIntValue) {
+            backend.store.Execute("UPDATE players SET time_zone = ?2 WHERE kuid = ?1", {sent.kuid, int64_t{timeZone}});
+        }
+        if (scoreGroup != constants::kDefaultIntValue) {
+            backend.store.Execute("UPDATE players SET score_group = ?2 WHERE kuid = ?1",
+                                  {sent.kuid, int64_t{scoreGroup}});
+        }
+        // A client whose answer was lost sends the same games and extra scores again: each counts only as often
+        // as this request holds it, however often it comes.
+        constexpr std::string_view kCountOnce =
+            "INSERT INTO games (kuid, uuid, time, score, extra) SELECT ?1, ?2, ?3, ?4, ?5 WHERE (SELECT COUNT(*)"
+            " FROM games WHERE kuid = ?1 AND uuid = ?2 AND time = ?3 AND score = ?4 AND extra = ?5) <= ?6";
+        std::map<std::tuple<int64_t, int64_t, int64_t>, int64_t> earlier;
+        for (const Item& item : items) {
+            backend.store.Execute(kCountOnce, {sent.kuid, item.uuid, item.time, item.score, item.extra,
+                                               earlier[{item.extra, item.time, item.score}]++});
+        }
+    });
+}
+
+/// The player's tournament and, once the one they last accepted has ended, its result.
+Response Answer(Backend& backend, const Sent& sent, DateTime now) {
+    const int32_t timeZone = static_cast<int32_t>(
+        backend.store.QueryOne("SELECT time_zone FROM players WHERE kuid = ?1", {sent.kuid})->Int(0));
 
     // The state is the tournament that the client last accepted: it learns of a new one only with the old one's end.
     TournamentsResponseData answer;
-    const std::string known = request.headers.Get("x-quil-state");
+    const std::string& known = sent.state;
     const std::optional<Occurrence> current = RunAt(backend, now);
     std::string state = known;
     if (!known.empty() && (!current || UuidOf(*current) != known)) {
@@ -290,13 +329,13 @@ Response Exchange(Backend& backend, const Request& request) {
             TournamentsResponseTournamentData gone{.Uuid = known, .Status = std::string(constants::kForceKillStatus)};
             answer.SetTournamentResult(&gone);
         } else if (old->end <= now) {
-            const TournamentsResponseTournamentData result = Result(backend, *old, kuid, timeZone);
+            const TournamentsResponseTournamentData result = Result(backend, *old, sent.kuid, timeZone);
             answer.SetTournamentResult(&result);
         }
         if (answer.TournamentResult()) state.clear();
     }
     if (current && (state.empty() || state == UuidOf(*current))) {
-        const TournamentsResponseTournamentData tournament = Tournament(backend, *current, kuid, now, timeZone);
+        const TournamentsResponseTournamentData tournament = Tournament(backend, *current, sent.kuid, now, timeZone);
         answer.SetTournament(&tournament);
         state = tournament.Uuid;
     } else if (!current && answer.TournamentResult()) {
@@ -312,6 +351,15 @@ Response Exchange(Backend& backend, const Request& request) {
     }
     response.headers.Set("X-Quil-Update-Time", std::to_string(next));
     return response;
+}
+
+Response Exchange(Backend& backend, const Request& request) {
+    const DateTime now = DateTime::UtcNow();
+    std::variant<Sent, Response> read = Read(request, now);
+    if (Response* refused = std::get_if<Response>(&read)) return std::move(*refused);
+    const Sent& sent = std::get<Sent>(read);
+    Keep(backend, sent, now);
+    return Answer(backend, sent, now);
 }
 
 }  // namespace
