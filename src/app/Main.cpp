@@ -3,6 +3,7 @@
 #include "engine/host/CommandLine.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostError.h"
+#include "engine/host/Signals.h"
 
 using namespace veltrix;
 
@@ -20,6 +21,7 @@ bool RunOnce(const HostOptions& options, std::string link) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepSignalsFromEndingTheGame();
     std::string link;
     CommandLine commandLine("veltrix", "An arrow puzzle: tap the arrows off the board.");
     commandLine.AddOption("link", "URL", "A deep link to open", [&](const std::string& text) {
@@ -28,8 +30,11 @@ int main(int argc, char** argv) {
     });
     if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
-    return RunProgram("veltrix", [&] {
-        while (RunOnce(commandLine.Options(), link)) link.clear();
-        return 0;
-    });
+    return RunProgram(
+        "veltrix",
+        [&] {
+            while (RunOnce(commandLine.Options(), link)) link.clear();
+            return 0;
+        },
+        Refusal::AlsoOnTheDisplay);
 }

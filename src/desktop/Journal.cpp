@@ -1,11 +1,12 @@
 #include "desktop/Journal.h"
 
-#include <fstream>
-
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "desktop/JsonText.h"
 #include "desktop/UnixTime.h"
+#include "engine/base/FileAccess.h"
 
 namespace veltrix::desktop {
 
@@ -24,7 +25,11 @@ void Journal::Append(Json entry) const {
         std::filesystem::rename(_file, OlderCopy(), error);
         if (error) return;
     }
-    std::ofstream(_file, std::ios::app | std::ios::binary) << line;
+    // A link at the name is not appended through; the line is lost, as on a full disk.
+    const int descriptor = FileAccess::OpenForWriting(_file.string(), O_CREAT | O_APPEND);
+    if (descriptor < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(descriptor, line.data(), line.size());
+    ::close(descriptor);
 }
 
 void Journal::Erase() const {

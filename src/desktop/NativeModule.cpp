@@ -1,12 +1,14 @@
 #include "desktop/NativeModule.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
 #include <fmt/format.h>
 
 #include "desktop/DesktopPlatform.h"
 #include "desktop/JsonText.h"
 #include "engine/base/Enum.h"
+#include "engine/base/FileAccess.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "platform/bridge/AndroidInvoker.h"
@@ -15,6 +17,8 @@ namespace veltrix::desktop {
 namespace {
 
 constexpr size_t kMaxRecordedCalls = 256;
+/// A module keeps a few settings and flags, some kilobytes at most; a larger file is none of ours.
+constexpr size_t kMaxStateSize = 1 << 20;
 
 std::string DescribeCall(std::string_view method, std::span<const platform::NativeValue> arguments) {
     const auto describe = []<class T>(const T& value) -> std::string {
@@ -42,8 +46,12 @@ NativeModule::NativeModule(DesktopPlatform& platform, std::string name, std::str
       _name(std::move(name)),
       _className(className),
       _settings(std::make_unique<Json>(Json::object())) {
-    std::ifstream file(StatePath(), std::ios::binary);
-    _state = std::make_unique<Json>(ObjectFromText(std::string(std::istreambuf_iterator<char>(file), {})));
+    // A pipe or a device at the name would hold the start or fill the memory; such a file is read as none.
+    const std::optional<std::string> text = FileAccess::ReadText(StatePath().string(), kMaxStateSize);
+    if (!text && errno != ENOENT) {
+        Log::Warning(fmt::format("Could not read {}: {}", StatePath().string(), std::strerror(errno)));
+    }
+    _state = std::make_unique<Json>(ObjectFromText(text.value_or("")));
     Method("GetModuleVersion", [] { return Application::Version() + "-desktop"; });
 }
 
@@ -91,14 +99,9 @@ std::filesystem::path NativeModule::StatePath() const {
 // Written beside the game's file layer, not through it, as a phone's modules would: a fault injected into the game's
 // saves must not land here.
 void NativeModule::SaveState() const {
-    const std::string temporary = StatePath().string() + ".tmp";
-    std::ofstream file(temporary, std::ios::binary);
-    file << ToText(*_state);
-    file.close();
-
-    std::error_code error;
-    if (file) std::filesystem::rename(temporary, StatePath(), error);
-    if (!file || error) Log::Warning("Could not write " + StatePath().string());
+    if (!FileAccess::ReplaceText(StatePath().string(), ToText(*_state))) {
+        Log::Warning("Could not write " + StatePath().string());
+    }
 }
 
 void NativeModule::Send(std::string message, std::string data) const {

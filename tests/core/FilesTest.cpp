@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
@@ -58,6 +61,46 @@ TEST_F(FilesTest, ABrokenPlainWriteLeavesAPartAndTellsWhy) {
         EXPECT_TRUE(error.IsDiskFull());
     }
     EXPECT_EQ(File::ReadAllText(At("record")), "ab");
+}
+
+// Anyone who can write to the folder, or to an archive of it, may put a link, a second name of a file elsewhere, a
+// pipe or a device at a name that the game writes or reads.
+TEST_F(FilesTest, NoWriteLeavesTheFolderAndReadsTakeOnlyRegularFiles) {
+    const test::TemporaryFolder outside;
+    const std::string precious = (outside.Path() / "precious").string();
+    const auto plantLink = [](const std::string& target, const std::string& at) {
+        ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0);
+    };
+    File::WriteAllText(precious, "precious");
+    const DateTime preciousTime = File::GetLastWriteTimeUtc(precious);
+
+    // A staging name is made anew: the link at it goes, and the copy that is moved into place is no link.
+    plantLink(precious, At("record.tmp"));
+    File::WriteTextAtomically(At("record"), "new");
+    EXPECT_EQ(File::ReadAllText(At("record")), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(At("record")));
+    plantLink(precious, At("staged"));
+    File::WriteNewFile(At("staged"), AsBytes("staged"));
+    EXPECT_FALSE(std::filesystem::is_symlink(At("staged")));
+
+    // A file written in place is refused when its name is a link or a second name, before anything changes.
+    plantLink(precious, At("linked"));
+    ASSERT_EQ(::link(precious.c_str(), At("second").c_str()), 0);
+    for (const std::string& path : {At("linked"), At("second")}) {
+        EXPECT_THROW(File::WriteAllText(path, "x"), FileException) << path;
+        EXPECT_THROW(File::AppendBytes(path, AsBytes("x")), FileException) << path;
+    }
+    File::SetLastWriteTimeUtc(At("linked"), DateTime::UtcNow() + TimeSpan::FromDays(3));
+    EXPECT_EQ(File::ReadAllText(precious), "precious");
+    EXPECT_EQ(File::GetLastWriteTimeUtc(precious), preciousTime);
+
+    // A pipe would hold the reader or the writer for ever, and a device would feed the reader until the memory ends.
+    ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0600), 0);
+    plantLink("/dev/zero", At("zero"));
+    for (const std::string& path : {At("pipe"), At("zero")}) {
+        EXPECT_THROW(File::ReadAllBytes(path), FileException) << path;
+        EXPECT_THROW(File::WriteAllText(path, "x"), FileException) << path;
+    }
 }
 
 TEST_F(FilesTest, ListingsAreSortedAndWritesFollowTheGamesClock) {

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "core/files/File.h"
 #include "desktop/Locale.h"
@@ -46,6 +47,35 @@ TEST_F(RecordsTest, AnalyticsAreRecordedUntilThePlayerSaysNo) {
     EXPECT_FALSE(Service<IQuilAppController>().IsConsentAccepted());
     EXPECT_THAT(Read("analytics.jsonl"), AllOf(StartsWith(R"({"name":"first","params":{"odd":"a z)"),
                                                HasSubstr(R"("common":{"coins":"400"})"), Not(HasSubstr("second"))));
+}
+
+// Whoever can write to the folder may put a pipe, a device or a link at a module's names; the start goes on as on a
+// first run, and nothing outside the folder changes.
+TEST_F(RecordsTest, ModuleFilesAreOursAloneWhateverStandsAtTheirNames) {
+    const test::TemporaryFolder outside;
+    const auto native = [&](const std::string& name) { return (DataFolder() / "native" / name).string(); };
+    const auto plant = [](const std::filesystem::path& target, const std::string& at) {
+        std::filesystem::remove(at);
+        std::filesystem::create_symlink(target, at);
+    };
+    for (const char* name : {"staged", "journal"}) core::File::WriteAllText(outside.Path() / name, "precious");
+    std::filesystem::remove(native("Lifecycle.json"));
+    ASSERT_EQ(::mkfifo(native("Lifecycle.json").c_str(), 0600), 0);
+    plant("/dev/zero", native("Id.json"));
+    plant(outside.Path() / "staged", native("Id.json.tmp"));
+    plant(outside.Path() / "journal", native("analytics.jsonl"));
+
+    RestartPlatform();
+    TolvaneAnalytics::Create("after").Send();
+    RunFrames();
+
+    for (const char* name : {"staged", "journal"}) {
+        EXPECT_EQ(core::File::ReadAllText(outside.Path() / name), "precious") << name;
+    }
+    for (const char* name : {"Lifecycle.json", "Id.json"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(native(name)))) << name;
+    }
+    EXPECT_THAT(Read("Id.json"), HasSubstr("kuid"));
 }
 
 TEST_F(RecordsTest, DeletingDataAsksFirstThenErasesTheRecordsAndQuits) {

@@ -1,6 +1,8 @@
 #include <cstring>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "core/files/File.h"
 #include "net/kvr/HashValue.h"
 #include "net/kvr/KVRPackageParser.h"
@@ -158,6 +160,15 @@ TEST(KvrTest, TheSingleResourceReaderChecksItsArgumentsInOrder) {
     EXPECT_EQ(reasonOf(std::string(), "a"), KvrFailReason::InvalidPackageName);
     EXPECT_EQ(reasonOf(std::string("/no/such.kvr"), "a"), KvrFailReason::PackageNotFound);
     EXPECT_EQ(reasonOf(static_cast<std::istream*>(nullptr), "a"), KvrFailReason::PackageStreamIsNull);
+}
+
+TEST(KvrTest, APackageThatIsNoRegularFileIsRefusedAtOnce) {
+    const test::TemporaryFolder folder;
+    const std::filesystem::path pipe = folder.Path() / "pipe.kvr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {pipe, std::filesystem::path("/dev/zero")}) {
+        EXPECT_THROW(KvrReader::FromFile(path), std::runtime_error) << path;
+    }
 }
 
 TEST(KvrTest, OnlyTheFullReaderAcceptsAPackageWithoutResources) {

@@ -1,6 +1,7 @@
 #include "core/files/File.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/files/FileSeam.h"
+#include "engine/base/FileAccess.h"
 
 namespace veltrix::core {
 
@@ -17,11 +19,19 @@ namespace {
 constexpr size_t kReadBlockSize = 64 * 1024;
 constexpr int64_t kNanosecondsPerTick = 100;
 
+/// The access and write times, both at `time`.
+std::array<timespec, 2> StampOf(DateTime time) {
+    const int64_t ticks = std::max<int64_t>(time.ticks - DateTime::UnixEpoch().ticks, 0);
+    const timespec stamp{ticks / TimeSpan::kTicksPerSecond, ticks % TimeSpan::kTicksPerSecond * kNanosecondsPerTick};
+    return {stamp, stamp};
+}
+
 /// An open file whose failures are thrown as those of one operation.
 class OpenFile {
 public:
-    OpenFile(FileOperation operation, const std::string& path, int flags)
-        : _operation(operation), _path(path), _descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    /// Takes the descriptor of one of `FileAccess`'s opens, whose failure it throws.
+    OpenFile(FileOperation operation, const std::string& path, int descriptor)
+        : _operation(operation), _path(path), _descriptor(descriptor) {
         if (_descriptor < 0) Fail();
     }
     ~OpenFile() {
@@ -45,6 +55,9 @@ public:
         }
     }
 
+    /// Where the stamp is refused the system's own stands, which is no reason to fail a finished write.
+    void Stamp(DateTime time) const { ::futimens(_descriptor, StampOf(time).data()); }
+
     /// Some file systems report a failed write only here.
     void Close() {
         if (::close(std::exchange(_descriptor, -1)) != 0 && errno != EINTR) Fail();
@@ -65,22 +78,22 @@ struct stat StatusOf(const std::string& path) {
     return status;
 }
 
-bool Stamp(const std::string& path, DateTime time) {
-    const int64_t ticks = std::max<int64_t>(time.ticks - DateTime::UnixEpoch().ticks, 0);
-    const timespec stamp{ticks / TimeSpan::kTicksPerSecond, ticks % TimeSpan::kTicksPerSecond * kNanosecondsPerTick};
-    const timespec accessAndWrite[] = {stamp, stamp};
-    return ::utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) == 0;
-}
+/// How a write opens its file: in place (O_TRUNC or O_APPEND), or made anew.
+enum class Opening { Truncate, Append, Fresh };
 
-void Write(const std::string& path, ByteView bytes, int mode) {
+void Write(const std::string& path, ByteView bytes, Opening opening) {
     const FileVerdict verdict = FileSeam::Ask(FileOperation::Write, path);
     const bool fails = verdict.errorCode != 0;
     if (!fails || verdict.writtenShare >= 0) {
-        OpenFile file(FileOperation::Write, path, O_WRONLY | O_CREAT | mode);
+        // No write follows a link or a second name out of the data folder.
+        const int descriptor =
+            opening == Opening::Fresh
+                ? FileAccess::CreateFresh(path)
+                : FileAccess::OpenForWriting(path, O_CREAT | (opening == Opening::Append ? O_APPEND : O_TRUNC));
+        OpenFile file(FileOperation::Write, path, descriptor);
         file.Write(fails ? bytes.first(static_cast<size_t>(bytes.size() * verdict.writtenShare)) : bytes);
+        file.Stamp(DateTime::UtcNow());
         file.Close();
-        // Where the stamp is refused the system's own stands, which is no reason to fail a finished write.
-        Stamp(path, DateTime::UtcNow());
     }
     if (fails) FileSeam::Fail(FileOperation::Write, path, verdict.errorCode);
 }
@@ -103,7 +116,10 @@ DateTime File::GetLastWriteTimeUtc(const std::string& path) {
 
 void File::SetLastWriteTimeUtc(const std::string& path, DateTime time) {
     FileSeam::Pass(FileOperation::Write, path);
-    if (!Stamp(path, time)) FileSeam::Fail(FileOperation::Write, path, errno);
+    // A link at the name keeps its target's time: a stamp set through it would change a file elsewhere.
+    if (::utimensat(AT_FDCWD, path.c_str(), StampOf(time).data(), AT_SYMLINK_NOFOLLOW) != 0) {
+        FileSeam::Fail(FileOperation::Write, path, errno);
+    }
 }
 
 Bytes File::ReadAllBytes(const std::string& path) {
@@ -120,13 +136,13 @@ std::string File::ReadAllText(const std::string& path) {
 
 void File::ReadBlocks(const std::string& path, size_t blockSize, const std::function<void(ByteView)>& consume) {
     FileSeam::Pass(FileOperation::Read, path);
-    const OpenFile file(FileOperation::Read, path, O_RDONLY);
+    const OpenFile file(FileOperation::Read, path, FileAccess::OpenForReading(path));
     const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(blockSize);
     while (const size_t count = file.Read({buffer.get(), blockSize})) consume({buffer.get(), count});
 }
 
 void File::WriteAllBytes(const std::string& path, ByteView bytes) {
-    Write(path, bytes, O_TRUNC);
+    Write(path, bytes, Opening::Truncate);
 }
 
 void File::WriteAllText(const std::string& path, std::string_view text) {
@@ -134,13 +150,17 @@ void File::WriteAllText(const std::string& path, std::string_view text) {
 }
 
 void File::AppendBytes(const std::string& path, ByteView bytes) {
-    Write(path, bytes, O_APPEND);
+    Write(path, bytes, Opening::Append);
+}
+
+void File::WriteNewFile(const std::string& path, ByteView bytes) {
+    Write(path, bytes, Opening::Fresh);
 }
 
 void File::WriteAtomically(const std::string& path, ByteView bytes, std::string_view temporarySuffix) {
     const std::string temporary = path + std::string(temporarySuffix);
     try {
-        WriteAllBytes(temporary, bytes);
+        WriteNewFile(temporary, bytes);
         Move(temporary, path);
     } catch (const FileException&) {
         // The first failure is the one to report, so this deletion's own is dropped.

@@ -11,6 +11,7 @@
 namespace veltrix::core {
 
 /// Whole-file operations, for any thread. All but `Exists` throw `FileException`, and none creates a folder.
+/// Reads take regular files only, and writes follow no link at the file's own name (see `FileAccess`).
 class File {
 public:
     static constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -32,6 +33,9 @@ public:
     static void WriteAllBytes(const std::string& path, ByteView bytes);
     static void WriteAllText(const std::string& path, std::string_view text);
     static void AppendBytes(const std::string& path, ByteView bytes);
+    /// Removes whatever stands at `path` and writes a new file there, so that a name fixed in advance, such as a
+    /// staging one, is never written through.
+    static void WriteNewFile(const std::string& path, ByteView bytes);
 
     /// Writes `path + temporarySuffix` and moves it into place: the file is the old one or the new, never between.
     static void WriteAtomically(const std::string& path, ByteView bytes,

@@ -1,9 +1,12 @@
 #include "engine/base/Preferences.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileAccess.h"
 #include "engine/base/Json.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
@@ -11,6 +14,9 @@
 namespace veltrix::engine {
 
 namespace {
+
+/// A few dozen settings; a larger file is none of ours.
+constexpr size_t kMaxFileSize = 1 << 20;
 
 std::filesystem::path sFile;
 Json sValues = Json::object();
@@ -70,19 +76,17 @@ void Preferences::DeleteAll() {
 void Preferences::Save() {
     if (!std::exchange(sChanged, false) || sFile.empty()) return;
     // Written beside the file and renamed, so a kill leaves the old values or the new.
-    const std::filesystem::path temporary = sFile.string() + ".tmp";
-    std::ofstream stream(temporary, std::ios::binary);
-    stream << sValues.dump(1, ' ', false, Json::error_handler_t::replace);
-    stream.close();
-    std::error_code error;
-    if (stream) std::filesystem::rename(temporary, sFile, error);
-    if (!stream || error) Log::Error("Could not save the preferences");
+    if (!FileAccess::ReplaceText(sFile.string(), sValues.dump(1, ' ', false, Json::error_handler_t::replace))) {
+        Log::Error("Could not save the preferences");
+    }
 }
 
 void Preferences::Open(const std::filesystem::path& file) {
     sFile = file;
-    std::ifstream stream(file, std::ios::binary);
-    sValues = TryParseJson(std::string(std::istreambuf_iterator<char>(stream), {}));
+    // A pipe or a device at the name would hold the start or fill the memory; such a file is read as none.
+    const std::optional<std::string> text = FileAccess::ReadText(file.string(), kMaxFileSize);
+    if (!text && errno != ENOENT) Log::Warning(fmt::format("Could not read the preferences: {}", std::strerror(errno)));
+    sValues = TryParseJson(text.value_or(""));
     if (!sValues.is_object()) sValues = Json::object();
     sChanged = false;
 }

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/host/HostError.h"
 #include "engine/scene/Application.h"
 
@@ -13,6 +15,9 @@ namespace {
 
 constexpr float kDisplayShare = 0.9f;
 constexpr int kMinWindowSide = 160;
+/// The side of the window's icon in pixels, which the desktop scales to its own sizes.
+constexpr int kIconSide = 128;
+constexpr std::string_view kIconArt = "sprites/menu/logo.svg";
 constexpr const char* kNoGl =
     "OpenGL ES 3.0 is not available; install a driver such as libgl1-mesa-dri and libegl-mesa0";
 
@@ -43,6 +48,19 @@ void KeepDriversLoaded() {
     };
     dl_iterate_phdr(collect, &drivers);
     for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// The game's logo, as its menu entry shows it. Without the art the window keeps the desktop's own icon.
+void SetIcon(SDL_Window* window) {
+    const std::optional<std::string> art = BuiltInAssets::ReadText(kIconArt);
+    const std::optional<Bitmap> icon = art ? RasterizeSvg(*art, kIconSide, kIconSide) : std::nullopt;
+    if (!icon) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(icon->pixels.data()), icon->width, icon->height, 32,
+                                           icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -76,6 +94,7 @@ GlWindow::GlWindow(Vec2Int points, std::optional<float> scale) {
         SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     SDL_SetWindowMinimumSize(_window, std::min(kMinWindowSide, Size().x), std::min(kMinWindowSide, Size().y));
+    SetIcon(_window);
     SDL_ShowWindow(_window);
     SDL_GL_SetSwapInterval(1);
     _parts = X11Pixels::For(_window);

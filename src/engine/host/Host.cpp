@@ -1,8 +1,14 @@
 #include "engine/host/Host.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "engine/assets/ImageCodec.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/host/HostError.h"
 #include "engine/host/WindowLoop.h"
 #include "engine/render/ThreadTime.h"
@@ -12,6 +18,9 @@
 
 namespace veltrix::engine {
 namespace {
+
+/// How often the data folder's name is checked against the folder that the game holds.
+constexpr auto kFolderCheckInterval = std::chrono::seconds(1);
 
 std::unique_ptr<GlWindow> OpenWindow(const HostOptions& options, HostMode mode) {
     if (mode == HostMode::Window) return std::make_unique<GlWindow>(options.size, options.scale);
@@ -68,6 +77,7 @@ FrameStats Host::Step(float seconds) {
         Audio::SetOutput(_audioOpening->Take());
         _audioOpening.reset();
     }
+    HoldDataFolder();
     const double start = ThreadTime();
     SyncScreen();
     _engine.RunFrame(seconds);
@@ -119,6 +129,19 @@ void Host::SyncScreen() {
         Screen::SetMetrics(_resizedTo ? _device.MetricsFor(*_resizedTo)
                                       : _device.MetricsAtScale(_options.scale.value_or(1)));
     }
+}
+
+void Host::HoldDataFolder() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - _folderCheckedAt < kFolderCheckInterval) return;
+    _folderCheckedAt = now;
+    if (_dataFolder.Follow()) return;
+    // Another program holds the folder now under the name: every write from here on, the saves on the way out among
+    // them, would mix with its records, so the game ends at once.
+    Log::Error(fmt::format("The data folder {} was replaced and is held by another program; quitting without saving",
+                           _dataFolder.Path().string()));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void Host::OnMinimizeRequested() {

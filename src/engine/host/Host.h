@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,7 @@ public:
 private:
     void SyncScreen();
     void OnMinimizeRequested();
+    void HoldDataFolder();
 
     HostOptions _options;
     HostMode _mode;
@@ -73,6 +75,7 @@ private:
     /// A window's sound device, opening beside its first frame; the frames after it have sound.
     std::optional<SystemAudioOpening> _audioOpening;
     bool _hasStepped = false;
+    std::chrono::steady_clock::time_point _folderCheckedAt;
 };
 
 }  // namespace veltrix::engine

@@ -30,6 +30,9 @@ std::span<uint8_t> BytesOf(Record* records, size_t count) {
 }  // namespace
 
 KvrReader KvrReader::FromFile(const std::filesystem::path& path) {
+    // A pipe at the name would hold the reader for ever, and a device has no end to seek to.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) Fail("'{}' is not a regular file", path.string());
     auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
     if (!*file) Fail("could not open '{}'", path.string());
     KvrReader reader = FromStream(*file);

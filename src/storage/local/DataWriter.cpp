@@ -19,7 +19,7 @@ WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::s
         if (!core::Directory::Exists(path.pathToDirectory)) core::Directory::Create(path.pathToDirectory);
         if (bytes.empty()) return {WriteFailureReason::DataIsEmpty, backups};
         // The seal goes with the bytes in one file, so that no copy is ever without its own.
-        core::File::WriteAllBytes(path.StagingPath(), Seal(path.RecordName(), bytes));
+        core::File::WriteNewFile(path.StagingPath(), Seal(path.RecordName(), bytes));
         if (!token.stop_requested()) {
             Commit(path, backups.Sorted());
             return result;

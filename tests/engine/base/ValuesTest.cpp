@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
@@ -77,6 +79,31 @@ TEST_F(ValuesTest, PreferencesSurviveARestartAndAGarbledFile) {
     std::ofstream(DataFolder() / "preferences.json") << "[1,";
     RestartEngine();
     EXPECT_FALSE(Preferences::HasKey("count"));
+}
+
+// A pipe or a device at the name would hold the start or fill the memory, and a link at the staging name would carry
+// the save out of the folder.
+TEST_F(ValuesTest, PreferencesAreReadOnlyFromAFileAndWrittenOnlyIntoTheFolder) {
+    const TemporaryFolder outside;
+    const auto file = DataFolder() / "preferences.json";
+    std::ofstream(outside.Path() / "precious") << "precious";
+    for (const auto& plant :
+         std::initializer_list<std::function<void()>>{[&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                                                      [&] { std::filesystem::create_symlink("/dev/zero", file); }}) {
+        std::filesystem::remove(file);
+        plant();
+        std::filesystem::create_symlink(outside.Path() / "precious", file.string() + ".tmp");
+        RestartEngine();
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        Preferences::SetInt("count", 4);
+        Preferences::Save();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+        RestartEngine();
+        EXPECT_EQ(Preferences::GetInt("count"), 4);
+    }
+    std::ifstream precious(outside.Path() / "precious");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious");
 }
 
 TEST_F(ValuesTest, WorkersCompleteOnTheMainThreadInStartingOrderUnlessOrphaned) {

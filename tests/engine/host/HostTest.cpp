@@ -1,14 +1,17 @@
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include "engine/assets/ImageCodec.h"
 #include "engine/base/Bytes.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostError.h"
+#include "engine/host/Signals.h"
 #include "engine/host/WindowInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
@@ -76,6 +79,77 @@ TEST(DataFolderTest, IsPrivateAndHeldByOneAtATime) {
 
     std::ofstream(temporary.Path() / "file") << "x";
     EXPECT_THROW(DataFolder{temporary.Path() / "file"}, HostError);
+}
+
+TEST(DataFolderTest, AFolderThatHoldsOtherThingsGetsAFolderOfTheGamesOwn) {
+    const TemporaryFolder temporary;
+    const fs::path used = temporary.Path() / "used";
+    fs::create_directories(used / "files");
+    fs::create_directories(temporary.Path() / "home");
+    std::ofstream(temporary.Path() / "home" / ".profile") << "x";
+    const struct {
+        fs::path named, taken;
+    } cases[] = {{temporary.Path() / "new", temporary.Path() / "new"},
+                 {used, used},
+                 {temporary.Path(), temporary.Path() / "veltrix"},
+                 {temporary.Path() / "home" / "", temporary.Path() / "home" / "veltrix"}};
+    for (const auto& [named, taken] : cases) {
+        EXPECT_EQ(DataFolder(named).Path(), taken) << named;
+    }
+    const char* home = std::getenv("HOME");
+    const std::string kept = home ? home : "";
+    fs::create_directories(temporary.Path() / "empty-home");
+    setenv("HOME", (temporary.Path() / "empty-home").c_str(), 1);
+    EXPECT_EQ(DataFolder(temporary.Path() / "empty-home").Path(), temporary.Path() / "empty-home" / "veltrix");
+    home ? setenv("HOME", kept.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(DataFolderTest, AFolderThatOthersMayChangeIsRefused) {
+    const TemporaryFolder temporary;
+    const fs::path open = temporary.Path() / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    EXPECT_THAT([&] { DataFolder folder(open); }, testing::ThrowsMessage<HostError>(HasSubstr("others may write")));
+    if (geteuid() == 0) {
+        // Root would leave saves that their owner can no longer read.
+        const fs::path theirs = temporary.Path() / "theirs";
+        fs::create_directories(theirs);
+        ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+        EXPECT_THAT([&] { DataFolder folder(theirs); },
+                    testing::ThrowsMessage<HostError>(HasSubstr("belongs to another user")));
+    }
+}
+
+// A folder copied back in place of the held one (mv D D.old; cp -a D.old D) would be free for a second program.
+TEST(DataFolderTest, TheLockFollowsAFolderPutInPlaceOfTheHeldOne) {
+    const TemporaryFolder temporary;
+    const fs::path path = temporary.Path() / "data";
+    DataFolder held(path);
+    EXPECT_TRUE(held.Follow());
+    fs::rename(path, temporary.Path() / "old");
+    fs::create_directory(path, temporary.Path() / "old");
+    EXPECT_TRUE(held.Follow());
+    EXPECT_THAT([&] { DataFolder second(path); }, testing::ThrowsMessage<HostError>(HasSubstr("already running")));
+
+    fs::rename(path, temporary.Path() / "older");
+    fs::create_directory(path, temporary.Path() / "older");
+    const DataFolder taken(path);
+    EXPECT_FALSE(held.Follow());
+}
+
+TEST(SignalsTest, APipeOrAFileLimitEndsNothingAndAHangUpQuitsAsATerminationDoes) {
+    static volatile std::sig_atomic_t terminations = 0;
+    struct sigaction counting{};
+    counting.sa_handler = [](int) { terminations = terminations + 1; };
+    struct sigaction previous{};
+    sigaction(SIGTERM, &counting, &previous);
+    KeepSignalsFromEndingTheGame();
+    raise(SIGPIPE);
+    raise(SIGXFSZ);
+    raise(SIGHUP);
+    sigaction(SIGTERM, &previous, nullptr);
+    for (const int signal : {SIGPIPE, SIGXFSZ, SIGHUP}) std::signal(signal, SIG_DFL);
+    EXPECT_EQ(terminations, 1);
 }
 
 TEST(SimulatedDeviceTest, TheDiagonalTellsPhonesFromTabletsAtAnyScaleAndWindowSize) {
