@@ -44,28 +44,28 @@ std::string ReadOverrides(const std::filesystem::path& file) {
 }
 
 /// The changes laid over the configuration as a JSON merge patch does it: an object's members merge by name, a null
-/// removes one, anything else replaces. The library's own merge looks each name up by going through the object's
-/// members, which makes an override of many names take time in the square of their count.
+/// removes one, anything else replaces. The library's own merge is the ordered object's look-up by name, which
+/// `engine::JsonMemberIndex` is there to avoid.
 Json Merged(const Json& base, const Json& changes) {
     if (!changes.is_object()) return changes;
     std::unordered_map<std::string_view, const Json*> changed;
     for (const auto& [name, value] : changes.items()) changed[name] = &value;
 
     Json result = Json::object();
-    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(result.get_ref<Json::object_t&>());
+    engine::JsonMemberIndex members;
     const Json empty = Json::object();
     const Json& kept = base.is_object() ? base : empty;
     for (const auto& [name, value] : kept.items()) {
         const auto change = changed.find(name);
         if (change == changed.end()) {
-            members.emplace_back(name, value);
+            members.Member(result, name) = value;
         } else {
-            if (!change->second->is_null()) members.emplace_back(name, Merged(value, *change->second));
+            if (!change->second->is_null()) members.Member(result, name) = Merged(value, *change->second);
             changed.erase(change);
         }
     }
     for (const auto& [name, value] : changes.items()) {
-        if (!value.is_null() && changed.contains(name)) members.emplace_back(name, Merged(nullptr, value));
+        if (!value.is_null() && changed.contains(name)) members.Member(result, name) = Merged(nullptr, value);
     }
     return result;
 }

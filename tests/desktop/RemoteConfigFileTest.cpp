@@ -66,18 +66,20 @@ TEST_F(RemoteConfigFile, AnOverrideThatIsNoSmallJsonObjectIsRefusedAtOnceInOneLi
     EXPECT_EQ(config["inapps"]["noads_style"], 2) << "merged over the shipped configuration";
 }
 
-// An override of many names, each as short as a name can be, still loads at once, merged as a patch is.
+// An override of many names, each as short as a name can be, merged as a patch is.
 TEST_F(RemoteConfigFile, AWideOverrideIsMergedInTimeThatGrowsWithItsSize) {
     const test::TemporaryFolder folder;
-    std::string text = R"({"inapps": {"noads_style": null, "win_reward": 7})";
     constexpr int kNames = 80'000;
-    for (int i = 0; i < kNames; ++i) text += fmt::format(R"(,"k{}":{})", i, i % 10);
-    const auto file = folder.Path() / "wide.json";
-    core::File::WriteAllText(file.string(), text + "}");
+    const auto wide = [&](int names) {
+        std::string text = R"({"inapps": {"noads_style": null, "win_reward": 7})";
+        for (int i = 0; i < names; ++i) text += fmt::format(R"(,"k{}":{})", i, i % 10);
+        const auto file = folder.Path() / fmt::format("wide{}.json", names);
+        core::File::WriteAllText(file.string(), text + "}");
+        return file;
+    };
+    EXPECT_LT(test::FourfoldTimeRatio(kNames / 4, wide, LoadRemoteConfig), test::kLinearFourfold);
 
-    const auto start = std::chrono::steady_clock::now();
-    const Json config = LoadRemoteConfig(file);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const Json config = LoadRemoteConfig(wide(kNames));
     EXPECT_EQ(config.size(), BuiltInConfig().size() + kNames);
     EXPECT_EQ(config[fmt::format("k{}", kNames - 1)], (kNames - 1) % 10);
     EXPECT_EQ(config["inapps"]["win_reward"], 7);

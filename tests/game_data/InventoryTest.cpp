@@ -133,23 +133,42 @@ TEST_F(Inventory, AGrantHeldBackIsKeptAndSpendableButShownOnlyWhenRevealed) {
     StartGameData();
     Items().AddItem(Coins, 700);
     WatchChanges();
-    Items().HoldBack(Coins, 40);
+    Items().HoldBack({{Coins, 45}, {NoAdsMinutes, 60}, {BoosterHint, 0}});
     Items().AddItem(Coins, 40);
-    Items().HoldBack(Coins, 5);
     Items().AddItem(Coins, 5);
-    Items().HoldBack(NoAdsMinutes, 60);
-    Items().HoldBack(BoosterHint, 0);
     EXPECT_EQ(Items().GetItemCount(Coins), 745);
     EXPECT_EQ(Items().GetShownCount(Coins), 700);
     EXPECT_TRUE(Items().SpendItem(Coins, 720)) << "held back, not withheld";
     EXPECT_EQ(Items().GetShownCount(Coins), 0) << "never below nothing";
     EXPECT_EQ(Items().GetShownCount(BoosterHint), Items().GetItemCount(BoosterHint));
 
-    EXPECT_EQ(Items().RevealHeldBack(), (std::map<StoreFrontCurrencies, int32_t>{{Coins, 45}}));
+    EXPECT_EQ(Items().RevealHeldBack(), (UserInventoryManager::Grant{{Coins, 45}}));
     EXPECT_EQ(Items().GetShownCount(Coins), 25);
-    EXPECT_EQ(_changes, (Contents{{Coins, 740}, {Coins, 745}, {Coins, 25}, {Coins, 25}}))
-        << "the reveal tells the counters";
+    EXPECT_EQ(_changes, (Contents{{Coins, 695}, {Coins, 700}, {Coins, 0}, {Coins, 25}}))
+        << "every notice carries the count to show, and the reveal tells the counters";
     EXPECT_TRUE(Items().RevealHeldBack().empty());
+}
+
+TEST_F(Inventory, EachClaimsHoldEndsWithItsOwnPopup) {
+    StartGameData();
+    Items().AddItem(Coins, 100);
+    const int32_t hints = Items().GetItemCount(BoosterHint);
+    WatchChanges();
+    Items().HoldBack({{Coins, 10}, {BoosterHint, 1}});
+    Items().AddItem(Coins, 10);
+    Items().AddItem(BoosterHint, 1);
+    Items().HoldBack({{Coins, 20}});
+    Items().AddItem(Coins, 20);
+    EXPECT_EQ(Items().GetShownCount(Coins), 100);
+
+    EXPECT_EQ(Items().RevealHeldBack(), (UserInventoryManager::Grant{{Coins, 10}, {BoosterHint, 1}}));
+    EXPECT_EQ(Items().GetShownCount(Coins), 110) << "the second claim waits for its own popup";
+    EXPECT_EQ(Items().GetShownCount(BoosterHint), hints + 1);
+    EXPECT_EQ(Items().RevealHeldBack(), (UserInventoryManager::Grant{{Coins, 20}}));
+    EXPECT_EQ(
+        _changes,
+        (Contents{
+            {Coins, 100}, {BoosterHint, hints}, {Coins, 100}, {Coins, 110}, {BoosterHint, hints + 1}, {Coins, 130}}));
 }
 
 TEST_F(Inventory, BoughtMinutesBecomeAdFreeTime) {

@@ -41,19 +41,26 @@ void EventsAdapterLevels::RecalculateCompletedLevelsCount() {
 }
 
 bool EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards) {
+    using game_data::StoreFrontCurrencies;
+    // The claim is one hold, which its reward popup ends; held before the adds, whose notices then show it held.
+    game_data::UserInventoryManager::Grant grant;
+    for (const EventsReward& reward : rewards) {
+        const auto amount = static_cast<int32_t>(reward.amount);
+        if (reward.rewardType == EventsRewardType::Hints) grant[StoreFrontCurrencies::BoosterHint] += amount;
+        if (reward.rewardType == EventsRewardType::Coins) grant[StoreFrontCurrencies::Coins] += amount;
+    }
+    _inventory.HoldBack(grant);
     for (const EventsReward& reward : rewards) {
         if (reward.amount == 0) continue;
         const auto amount = static_cast<int32_t>(reward.amount);
         switch (reward.rewardType) {
             case EventsRewardType::Hints:
-                _inventory.HoldBack(game_data::StoreFrontCurrencies::BoosterHint, amount);
-                _inventory.AddItem(game_data::StoreFrontCurrencies::BoosterHint, amount);
+                _inventory.AddItem(StoreFrontCurrencies::BoosterHint, amount);
                 _analytics.SendHintAdd("hint", amount, kSource);
                 break;
             case EventsRewardType::Coins:
                 // Shown and reported as claimed, so they are credited like any other coins the player gets.
-                _inventory.HoldBack(game_data::StoreFrontCurrencies::Coins, amount);
-                _inventory.AddItem(game_data::StoreFrontCurrencies::Coins, amount);
+                _inventory.AddItem(StoreFrontCurrencies::Coins, amount);
                 _analytics.SendGotGameCurrency(kSource, amount);
                 break;
             case EventsRewardType::Custom:

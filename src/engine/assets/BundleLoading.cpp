@@ -45,8 +45,7 @@ SpritePtr Bundle::LoadSprite(std::string_view name) const {
 AudioClipPtr Bundle::LoadSound(std::string_view name) const {
     const BundleAsset* asset = Find(name, AssetKind::Sound);
     if (!asset) return nullptr;
-    const ByteView wav = FileOf(*asset);
-    return Checked(AudioClip::IsWholeWav(wav) ? AudioClip::FromWav(asset->name, wav) : nullptr, *this, *asset);
+    return Checked(AudioClip::FromWav(asset->name, FileOf(*asset)), *this, *asset);
 }
 
 FontPtr Bundle::LoadFont(std::string_view name) const {

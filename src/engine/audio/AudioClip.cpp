@@ -44,15 +44,33 @@ void WriteText(Bytes& bytes, std::string_view text) {
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
-/// Empty when absent. A chunk that claims more than there is gets the rest: streaming writers never fill in the size.
-ByteView FindChunk(ByteView wav, std::string_view id) {
-    for (size_t at = kFileHeaderSize; at + kChunkHeaderSize <= wav.size();) {
-        const size_t start = at + kChunkHeaderSize;
-        const size_t size = std::min<size_t>(ReadNumber(wav, at + 4, 4), wav.size() - start);
-        if (AsText(wav.subspan(at, 4)) == id) return wav.subspan(start, size);
+/// The size that a writer streaming the samples out leaves in a chunk's header, never knowing the end.
+constexpr uint32_t kUnfilledSize = 0xFFFFFFFF;
+
+using ChunkHeader = std::array<uint8_t, kChunkHeaderSize>;
+
+/// Gives each chunk of a file of `fileSize` bytes to `visit(id, start, size)` until it returns true, reading each
+/// header through `read(offset, header)`, which may fail. A chunk of the unfilled size runs to the end of the file;
+/// one that claims more than there is ends the walk with false, as does a header that cannot be read: the file was
+/// cut short, and would otherwise play as a shorter sound.
+template <class Read, class Visit>
+bool WalkChunks(uint64_t fileSize, const Read& read, const Visit& visit) {
+    for (uint64_t at = kFileHeaderSize; at + kChunkHeaderSize <= fileSize;) {
+        ChunkHeader header{};
+        if (!read(at, header)) return false;
+        const uint64_t start = at + kChunkHeaderSize;
+        const uint32_t claimed = ReadNumber(header, 4, 4);
+        if (claimed != kUnfilledSize && claimed > fileSize - start) return false;
+        const uint64_t size = claimed == kUnfilledSize ? fileSize - start : claimed;
+        if (visit(AsText(ByteView(header).first(4)), start, size)) return true;
         at = start + size + size % 2;
     }
-    return {};
+    return true;
+}
+
+bool IsWav(ByteView header) {
+    return header.size() >= kFileHeaderSize && AsText(header.first(4)) == "RIFF" &&
+           AsText(header.subspan(8, 4)) == "WAVE";
 }
 
 int16_t ReadSample(ByteView sample, bool isFloat) {
@@ -130,28 +148,25 @@ struct AudioClip::File {
 };
 
 AudioClipPtr AudioClip::FromWav(std::string name, ByteView wav) {
-    if (wav.size() < kFileHeaderSize || AsText(wav.first(4)) != "RIFF" || AsText(wav.subspan(8, 4)) != "WAVE") {
-        return nullptr;
-    }
-    const std::optional<Encoding> encoding = EncodingOf(FindChunk(wav, "fmt "));
+    if (!IsWav(wav)) return nullptr;
+    std::optional<ByteView> format;
+    std::optional<ByteView> data;
+    const auto read = [&](uint64_t at, ChunkHeader& header) {
+        std::ranges::copy(wav.subspan(at, header.size()), header.begin());
+        return true;
+    };
+    const bool isWhole = WalkChunks(wav.size(), read, [&](std::string_view id, uint64_t start, uint64_t size) {
+        if (id == "fmt " && !format) format = wav.subspan(start, size);
+        if (id == "data" && !data) data = wav.subspan(start, size);
+        return format && data;
+    });
+    if (!isWhole || !format || !data) return nullptr;
+    const std::optional<Encoding> encoding = EncodingOf(*format);
     if (!encoding) return nullptr;
-    const ByteView data = FindChunk(wav, "data");
-    std::vector<int16_t> samples(data.size() / encoding->FrameSize() * encoding->channels);
+    std::vector<int16_t> samples(data->size() / encoding->FrameSize() * encoding->channels);
     if (samples.empty()) return nullptr;
-    Convert(data, *encoding, samples);
+    Convert(*data, *encoding, samples);
     return std::make_shared<AudioClip>(std::move(name), encoding->sampleRate, encoding->channels, std::move(samples));
-}
-
-bool AudioClip::IsWholeWav(ByteView wav) {
-    if (wav.size() < kFileHeaderSize) return false;
-    for (size_t at = kFileHeaderSize; at + kChunkHeaderSize <= wav.size();) {
-        const size_t start = at + kChunkHeaderSize;
-        const size_t size = ReadNumber(wav, at + 4, 4);
-        if (size > wav.size() - start) return false;
-        if (AsText(wav.subspan(at, 4)) == "data") return true;
-        at = start + size + size % 2;
-    }
-    return false;
 }
 
 AudioClipPtr AudioClip::StreamedWav(std::string name, const std::filesystem::path& path) {
@@ -161,32 +176,28 @@ AudioClipPtr AudioClip::StreamedWav(std::string name, const std::filesystem::pat
     if (file->descriptor < 0 || fstat(file->descriptor, &status) != 0) return nullptr;
     const auto fileSize = static_cast<uint64_t>(status.st_size);
 
-    // The chunks as `FindChunk` walks them, read one header at a time.
+    // The chunks walked as in a file read whole, one header at a time.
     std::array<uint8_t, kFileHeaderSize> header{};
-    if (ReadAt(file->descriptor, header.data(), header.size(), 0) != header.size() ||
-        AsText(ByteView(header).first(4)) != "RIFF" || AsText(ByteView(header).subspan(8, 4)) != "WAVE") {
-        return nullptr;
-    }
+    if (ReadAt(file->descriptor, header.data(), header.size(), 0) != header.size() || !IsWav(header)) return nullptr;
     std::optional<Encoding> encoding;
     std::optional<uint64_t> dataSize;
-    for (uint64_t at = kFileHeaderSize; at + kChunkHeaderSize <= fileSize && !(encoding && dataSize);) {
-        std::array<uint8_t, kChunkHeaderSize> chunk{};
-        if (ReadAt(file->descriptor, chunk.data(), chunk.size(), at) != chunk.size()) return nullptr;
-        const uint64_t start = at + kChunkHeaderSize;
-        const uint64_t size = std::min<uint64_t>(ReadNumber(chunk, 4, 4), fileSize - start);
-        const std::string_view id = AsText(ByteView(chunk).first(4));
+    bool isPlayable = true;
+    const auto read = [&](uint64_t at, ChunkHeader& chunk) {
+        return ReadAt(file->descriptor, chunk.data(), chunk.size(), at) == chunk.size();
+    };
+    const bool isWhole = WalkChunks(fileSize, read, [&](std::string_view id, uint64_t start, uint64_t size) {
         if (id == "fmt " && !encoding) {
             Bytes format(std::min<uint64_t>(size, kSubFormatOffset + 2));
             format.resize(ReadAt(file->descriptor, format.data(), format.size(), start));
             encoding = EncodingOf(format);
-            if (!encoding) return nullptr;
+            isPlayable = encoding.has_value();
         } else if (id == "data" && !dataSize) {
             file->dataOffset = start;
             dataSize = size;
         }
-        at = start + size + size % 2;
-    }
-    if (!encoding || !dataSize || *dataSize < encoding->FrameSize()) return nullptr;
+        return !isPlayable || (encoding && dataSize);
+    });
+    if (!isWhole || !encoding || !dataSize || *dataSize < encoding->FrameSize()) return nullptr;
     file->encoding = *encoding;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), encoding->sampleRate, encoding->channels, file));
     clip->_frameCount = *dataSize / encoding->FrameSize();

@@ -27,11 +27,10 @@ public:
     /// Built-in sounds longer than this, such as music tracks, stay in their files: a track is megabytes decoded.
     static constexpr float kStreamedSeconds = 4;
 
-    /// A WAV file of 8, 16, 24 or 32-bit integer or 32-bit float samples; null for anything else.
+    /// A WAV file of 8, 16, 24 or 32-bit integer or 32-bit float samples; null for anything else, and for a file
+    /// cut short: a chunk up to the samples that claims more than there is. A size left unfilled (all ones, as a
+    /// writer streaming the samples out leaves it) runs to the end.
     static AudioClipPtr FromWav(std::string name, ByteView wav);
-    /// Whether every chunk up to the samples lies within the bytes, as in a file that a writer finished. A download
-    /// cut short would otherwise play as a shorter sound.
-    static bool IsWholeWav(ByteView wav);
     /// The same, left in the file; null for anything else or a file that cannot be read.
     static AudioClipPtr StreamedWav(std::string name, const std::filesystem::path& file);
     /// The built-in "sounds/<name>.wav", streamed when it is long. A missing or broken one is reported as a problem

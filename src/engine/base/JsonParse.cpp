@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -89,18 +88,12 @@ private:
         return &member;
     }
 
-    /// The member named `_key` of the innermost open object, made if new. An ordered document looks a name up by
-    /// going through its members, so a text of many names would take time in the square of their count; each open
-    /// object keeps an index of its names instead.
+    /// The member named `_key` of the innermost open object, made if new.
     Document& Member(Document& parent) {
-        using Object = typename Document::object_t;
-        if constexpr (!std::is_base_of_v<std::vector<typename Object::value_type>, Object>) {
-            return parent[_key];
+        if constexpr (std::is_same_v<Document, Json>) {
+            return _names.back().Member(parent, _key);
         } else {
-            auto& members = static_cast<std::vector<typename Object::value_type>&>(parent.template get_ref<Object&>());
-            const auto [at, isNew] = _names.back().try_emplace(_key, members.size());
-            if (isNew) members.emplace_back(_key, nullptr);
-            return members[at->second].second;
+            return parent[_key];
         }
     }
 
@@ -136,8 +129,8 @@ private:
     /// array, and a member's while its object is open.
     std::vector<Document*> _open;
     String _key;
-    /// For each open object or array, where each member name lies in its object.
-    std::vector<std::unordered_map<String, size_t>> _names;
+    /// For each open object or array, where each member name lies in its object (an ordered one only).
+    std::vector<JsonMemberIndex> _names;
     size_t _skipped = 0;
 };
 
@@ -157,6 +150,13 @@ Document TryParseJson(std::string_view text, JsonTooDeep tooDeep) {
     } catch (const typename Document::exception&) {
         return Document(Document::value_t::discarded);
     }
+}
+
+Json& JsonMemberIndex::Member(Json& object, const std::string& name) {
+    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(object.get_ref<Json::object_t&>());
+    const auto [at, isNew] = _at.try_emplace(name, members.size());
+    if (isNew) members.emplace_back(name, nullptr);
+    return members[at->second].second;
 }
 
 template Json ParseJson<Json>(std::string_view, JsonTooDeep, const JsonKeyWatch&);

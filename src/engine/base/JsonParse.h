@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Json.h"
 
@@ -29,5 +30,18 @@ Document ParseJson(std::string_view text, JsonTooDeep tooDeep = JsonTooDeep::Ref
 /// A discarded value (`is_discarded`) where `ParseJson` would throw.
 template <class Document = Json>
 Document TryParseJson(std::string_view text, JsonTooDeep tooDeep = JsonTooDeep::Refuse);
+
+/// Where each member of one ordered object lies. An ordered document keeps its members in a list and looks a name up
+/// by going through it, so an object built name by name through the library takes time in the square of its count;
+/// whoever builds one of many names does it through this index.
+class JsonMemberIndex {
+public:
+    /// The member named `name` of `object` (an object), added as null at its end if new. The object is to be changed
+    /// through this index alone.
+    Json& Member(Json& object, const std::string& name);
+
+private:
+    std::unordered_map<std::string, size_t> _at;
+};
 
 }  // namespace veltrix::engine

@@ -95,10 +95,9 @@ void UserInventoryManager::GrantFirstStartPack(Booster2Type composition) {
 void UserInventoryManager::MigrateHints() {
     const std::optional<Version> installVersion = ParseVersion(_systemProfileManager->InstallVersion());
     if (!installVersion || *installVersion >= kFirstVersionWithInventory) return;
-    const int32_t hints = _gameProfileManager->HintsCount();
-    Count(StoreFrontCurrencies::BoosterHint) = hints;
+    Count(StoreFrontCurrencies::BoosterHint) = _gameProfileManager->HintsCount();
     _gameProfileManager->SetHintsCount(0);
-    ItemChanged.Raise(StoreFrontCurrencies::BoosterHint, hints);
+    Notify(StoreFrontCurrencies::BoosterHint);
 }
 
 void UserInventoryManager::GrantNewBoosters(Booster2Type composition) {
@@ -144,31 +143,41 @@ bool UserInventoryManager::SaveNow() {
     return _userProfileManager->SaveDataNow();
 }
 
-void UserInventoryManager::HoldBack(StoreFrontCurrencies currency, int32_t amount) {
-    // Ad-free time is no count that a counter shows.
-    if (amount > 0 && IsStorable(currency) && currency != StoreFrontCurrencies::NoAdsMinutes)
-        _heldBack[currency] += amount;
+void UserInventoryManager::HoldBack(const Grant& grant) {
+    Grant held;
+    for (const auto& [currency, amount] : grant) {
+        // Ad-free time is no count that a counter shows.
+        if (amount > 0 && IsStorable(currency) && currency != StoreFrontCurrencies::NoAdsMinutes)
+            held[currency] = amount;
+    }
+    if (!held.empty()) _holds.push_back(std::move(held));
 }
 
 int32_t UserInventoryManager::GetShownCount(StoreFrontCurrencies currency) const {
-    const auto held = _heldBack.find(currency);
-    const int64_t count = GetItemCount(currency);
-    return held == _heldBack.end() ? static_cast<int32_t>(count)
-                                   : static_cast<int32_t>(std::max<int64_t>(count - held->second, 0));
+    int64_t shown = GetItemCount(currency);
+    for (const Grant& hold : _holds) {
+        if (const auto held = hold.find(currency); held != hold.end()) shown -= held->second;
+    }
+    return static_cast<int32_t>(std::max<int64_t>(shown, 0));
 }
 
-std::map<StoreFrontCurrencies, int32_t> UserInventoryManager::RevealHeldBack() {
-    auto held = std::exchange(_heldBack, {});
-    for (const auto& [currency, amount] : held) ItemChanged.Raise(currency, GetItemCount(currency));
+UserInventoryManager::Grant UserInventoryManager::RevealHeldBack() {
+    if (_holds.empty()) return {};
+    Grant held = std::move(_holds.front());
+    _holds.pop_front();
+    for (const auto& [currency, amount] : held) Notify(currency);
     return held;
+}
+
+void UserInventoryManager::Notify(StoreFrontCurrencies currency) {
+    ItemChanged.Raise(currency, GetShownCount(currency));
 }
 
 void UserInventoryManager::ChangeCount(StoreFrontCurrencies currency, int64_t change, bool withNotify) {
     if (change == 0 || !IsStorable(currency)) return;
-    const auto count = static_cast<int32_t>(std::clamp<int64_t>(GetItemCount(currency) + change, INT32_MIN, INT32_MAX));
-    Count(currency) = count;
+    Count(currency) = static_cast<int32_t>(std::clamp<int64_t>(GetItemCount(currency) + change, INT32_MIN, INT32_MAX));
     _userProfileManager->SaveData();
-    if (withNotify) ItemChanged.Raise(currency, count);
+    if (withNotify) Notify(currency);
 }
 
 std::vector<StoreItemContent> UserInventoryManager::Currencies() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "core/container/KInitializeBase.h"
@@ -40,19 +41,22 @@ public:
     /// Writes the counts now, rather than in the background; whether they are kept.
     bool SaveNow();
 
-    /// A grant that is kept at once but told to the player later, by a popup: until `RevealHeldBack` the counters
-    /// show the count without it. Hold it back before adding it, so that the add's notice already shows it held.
-    void HoldBack(StoreFrontCurrencies currency, int32_t amount);
-    /// What a counter shows: the count less what is held back, never below 0.
+    using Grant = std::map<StoreFrontCurrencies, int32_t>;
+    /// One claim's grant, kept at once but told to the player later, by its own popup: until its `RevealHeldBack` the
+    /// counters show the count without it. Hold it back before adding it, so that the add's notice already shows it
+    /// held. Ad-free time and empty amounts are not held.
+    void HoldBack(const Grant& grant);
+    /// What a counter shows: the count less what every hold keeps back, never below 0.
     int32_t GetShownCount(StoreFrontCurrencies currency) const;
-    /// Ends every hold, with a notice for each currency held, and gives what was held, in the currencies' order.
-    std::map<StoreFrontCurrencies, int32_t> RevealHeldBack();
+    /// One popup has told of its grant: ends the oldest hold, with a notice for each of its currencies, and gives what
+    /// it held, in the currencies' order. Later holds stay until their own popups have been closed.
+    Grant RevealHeldBack();
 
     std::vector<StoreItemContent> Currencies() const override;
     void AddCurrencies(const std::vector<StoreItemContent>& contents) override;
     void SyncCurrencies(const std::vector<StoreItemContent>& contents) override;
 
-    /// The currency and its new count.
+    /// The currency and the count that its counters show now (`GetShownCount`), so that no view re-derives it.
     Event<StoreFrontCurrencies, int32_t> ItemChanged;
 
 private:
@@ -62,12 +66,14 @@ private:
     void MigrateHints();
     void ChangeCount(StoreFrontCurrencies currency, int64_t change, bool withNotify);
     int32_t& Count(StoreFrontCurrencies currency);
+    void Notify(StoreFrontCurrencies currency);
 
     Ref<UserProfileManager> _userProfileManager;
     Ref<GameProfileManager> _gameProfileManager;
     Ref<SystemProfileManager> _systemProfileManager;
     Ref<ConfigGroups> _configGroups;
-    std::map<StoreFrontCurrencies, int32_t> _heldBack;
+    /// Oldest first: popups tell of their claims in the order the claims were made.
+    std::deque<Grant> _holds;
 };
 
 }  // namespace veltrix::game_data

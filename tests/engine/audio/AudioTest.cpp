@@ -268,13 +268,17 @@ TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {
     EXPECT_THAT(clip->Samples(), ElementsAre(0, -32768, 32767, 256));
     EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 22050);
     EXPECT_THAT(patched(34, 32)->Samples(), ElementsAre(-32768, 256)) << "32 bits";
-    EXPECT_EQ(patched(43, 0xFF)->Samples().size(), 4u) << "a data size past the end";
+    Bytes unfilled = wav;
+    std::fill_n(unfilled.begin() + 40, 4, 0xFF);
+    EXPECT_EQ(AudioClip::FromWav("b", unfilled)->Samples().size(), 4u) << "a data size never filled in";
+    EXPECT_FALSE(patched(43, 0xFF)) << "a data size past the end: the file was cut short";
 
     EXPECT_FALSE(patched(20, 2)) << "compressed";
     EXPECT_FALSE(patched(22, 0)) << "no channels";
     EXPECT_FALSE(patched(27, 1)) << "an absurd rate";
     EXPECT_FALSE(patched(34, 0)) << "no bits";
-    for (size_t size = 0; size < 48; ++size) EXPECT_FALSE(AudioClip::FromWav("b", ByteView(wav).first(size)));
+    // Cut anywhere, even inside the samples, as a download can be.
+    for (size_t size = 0; size < wav.size(); ++size) EXPECT_FALSE(AudioClip::FromWav("b", ByteView(wav).first(size)));
 }
 
 // A streamed clip reads from its file what the same file read whole holds, in pieces from anywhere.
@@ -290,14 +294,20 @@ TEST(AudioClipTest, AStreamedWavReadsAsTheWholeFileDoes) {
         size_t offset;
         uint8_t value;
         const char* what;
-    } kPatches[] = {{0, 'R', "as written"},    {34, 32, "32 bits"},
-                    {34, 8, "8 bits"},         {43, 0xFF, "a data size past the end"},
-                    {20, 2, "compressed"},     {22, 0, "no channels"},
-                    {27, 1, "an absurd rate"}, {34, 0, "no bits"}};
+        size_t count = 1;
+    } kPatches[] = {{0, 'R', "as written"},
+                    {34, 32, "32 bits"},
+                    {34, 8, "8 bits"},
+                    {40, 0xFF, "a data size never filled in", 4},
+                    {43, 0xFF, "a data size past the end"},
+                    {20, 2, "compressed"},
+                    {22, 0, "no channels"},
+                    {27, 1, "an absurd rate"},
+                    {34, 0, "no bits"}};
     for (const auto& patch : kPatches) {
         SCOPED_TRACE(patch.what);
         Bytes bytes = wav;
-        bytes[patch.offset] = patch.value;
+        std::fill_n(bytes.begin() + static_cast<ptrdiff_t>(patch.offset), patch.count, patch.value);
         const AudioClipPtr whole = AudioClip::FromWav("b", bytes);
         const AudioClipPtr clip = streamed(bytes);
         ASSERT_EQ(clip != nullptr, whole != nullptr);
@@ -314,7 +324,7 @@ TEST(AudioClipTest, AStreamedWavReadsAsTheWholeFileDoes) {
         EXPECT_EQ(clip->ToWav(), whole->ToWav());
     }
     EXPECT_FALSE(AudioClip::StreamedWav("b", folder.Path() / "none.wav"));
-    for (size_t size = 0; size < 48; ++size) EXPECT_FALSE(streamed(Bytes(wav.begin(), wav.begin() + size)));
+    for (size_t size = 0; size < wav.size(); ++size) EXPECT_FALSE(streamed(Bytes(wav.begin(), wav.begin() + size)));
 }
 
 }  // namespace

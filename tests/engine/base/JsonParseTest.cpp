@@ -1,10 +1,9 @@
-#include <chrono>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonParse.h"
+#include "support/engine/EngineTest.h"
 
 namespace veltrix::test {
 namespace {
@@ -64,16 +63,19 @@ TEST(JsonParseTest, DropsOnlyTheValueThatNestsTooDeeply) {
         << "what the bound allows stays";
 }
 
+std::string ManyNames(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += fmt::format(R"("k{}":{},)", i, i);
+    return text + R"("k0":-1})";
+}
+
 // A name given twice keeps its first place and its last value, as the document's own lookup would have it.
 TEST(JsonParseTest, ReadsAnObjectOfManyNamesInTimeThatGrowsWithIt) {
     constexpr int kNames = 80'000;
-    std::string text = "{";
-    for (int i = 0; i < kNames; ++i) text += fmt::format(R"("k{}":{},)", i, i);
-    text += R"("k0":-1})";
+    EXPECT_LT(FourfoldTimeRatio(kNames / 4, ManyNames, [](const std::string& text) { engine::ParseJson(text); }),
+              kLinearFourfold);
 
-    const auto start = std::chrono::steady_clock::now();
-    const Json json = engine::ParseJson(text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const Json json = engine::ParseJson(ManyNames(kNames));
     ASSERT_EQ(json.size(), size_t{kNames});
     EXPECT_EQ(json.begin().key(), "k0");
     EXPECT_EQ(json.begin().value(), -1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +27,28 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+/// How many times longer `run` takes on the input that `make(4 * n)` gives than on `make(n)`'s, each the fastest of
+/// three runs. Both are timed in one run of the test, so that a loaded machine slows them alike: near 4 when the time
+/// grows with the input, near 16 when it grows with its square.
+template <class Make, class Run>
+double FourfoldTimeRatio(int n, const Make& make, const Run& run) {
+    const auto fastest = [&](int size) {
+        const auto input = make(size);
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            run(input);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return std::chrono::duration<double>(best).count();
+    };
+    const double small = fastest(n);
+    return fastest(4 * n) / std::max(small, 1e-9);
+}
+
+/// Time that grows with the input, with room for the noise of a shared machine.
+inline constexpr double kLinearFourfold = 8;
 
 /// A file under tests/data.
 std::filesystem::path TestData(const std::filesystem::path& name);

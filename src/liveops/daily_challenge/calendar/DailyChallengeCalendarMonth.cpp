@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarSpacing.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
@@ -87,75 +88,53 @@ void DailyChallengeMonthContentLayoutController::OnRectSizeChanged() {
 
 void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     if (!_rectCommon) return;
-    const float H = _rectCommon->Height();
-    if (H <= 0) return;
-    const DailyChallengeMonthContentLayoutSettings& S = GetSettings();
-    const float W = GetContentWidth();
+    const float pageHeight = _rectCommon->Height();
+    if (pageHeight <= 0) return;
+    const DailyChallengeMonthContentLayoutSettings& settings = GetSettings();
+    const float width = GetContentWidth();
     const bool centred = IsContentCentred();
     for (Node* rect : {_rectCalendar.Get(), _rectCup.Get()}) {
         rect->SetAnchors({centred ? 0.5f : 0, rect->AnchorMin().y}, {centred ? 0.5f : 1, rect->AnchorMax().y});
         if (!centred) rect->SetSizeDelta({0, rect->SizeDelta().y});
     }
-    const float B = H * (1 - _topContentSizeInPercents);
-    float cupHeight = H - B;
-    Vec2 card{W, B};
-    if (_minRectHeight >= B) {
-        card = {W, _minRectHeight};
-        cupHeight = H - _minRectHeight;
-    }
+    const float cardHeight = std::max(pageHeight * (1 - _topContentSizeInPercents), _minRectHeight);
+    const float cupHeight = pageHeight - cardHeight;
     // Widths that follow the page (anchored at both sides) keep a size delta of 0.
-    const auto setWidth = [W](Node& rect) {
-        if (rect.AnchorMin().x == rect.AnchorMax().x) rect.SetSizeDelta({W, rect.SizeDelta().y});
+    const auto setWidth = [width](Node& rect) {
+        if (rect.AnchorMin().x == rect.AnchorMax().x) rect.SetSizeDelta({width, rect.SizeDelta().y});
     };
     setWidth(*_rectCalendar);
     setWidth(*_rectCup);
-    _rectCalendar->SetHeight(card.y);
+    _rectCalendar->SetHeight(cardHeight);
     _rectCup->SetHeight(cupHeight);
 
-    const float C = card.y;
-    const bool showHeader = C > _minRectHeight + _monthsShortRect->Height();
-    float h = _monthInfoRect->Height();
-    if (showHeader) h += S.SpaceAfterMonthInfo + _monthsShortRect->Height();
-    const int R = _rowsCount;
-    const float denominator =
-        S.TopPaddingMultiplier + 2 * S.BottomPaddingsMultiplier + S.BetweenRowsMultiplier * static_cast<float>(R - 1);
-    const float fixed = _tabBarHeight + S.ButtonHeight + h + S.SpaceAfterMonthShortPanel;
-    // The side of a cell in the grid's height; across, the columns keep the full size so that they stay under the
-    // weekday names.
-    float cell = _dayCellSize;
-    float o = (C - (fixed + cell * static_cast<float>(R))) / denominator;
-    float top = S.TopPaddingMultiplier * o;
-    if (o < S.MinRowSpace || top < S.MinPaddings) {
-        // A short card (a landscape window) left a gap below zero: the title rose over the card's edge and the rows
-        // over one another. The title keeps its least padding and the rows their least space; the cells give way.
-        top = std::max(S.MinPaddings, S.TopPaddingMultiplier * S.MinRowSpace);
-        const float rest = denominator - S.TopPaddingMultiplier;
-        o = (C - (fixed + top + cell * static_cast<float>(R))) / rest;
-        if (o < S.MinRowSpace) {
-            o = S.MinRowSpace;
-            cell = (C - (fixed + top + o * rest)) / static_cast<float>(R);
-        }
-    }
-    _monthInfoRect->SetAnchoredPosition({0, -top});
-    float y = top + _monthInfoRect->Height();
+    const bool showHeader = cardHeight > _minRectHeight + _monthsShortRect->Height();
+    float titles = _monthInfoRect->Height();
+    if (showHeader) titles += settings.SpaceAfterMonthInfo + _monthsShortRect->Height();
+    const float fixed = _tabBarHeight + settings.ButtonHeight + titles + settings.SpaceAfterMonthShortPanel;
+    // Across, the columns keep the full cell size so that they stay under the weekday names.
+    const CalendarGridSpacing spacing = CalendarMonthSpacing(settings, cardHeight, fixed, _rowsCount, _dayCellSize);
+
+    _monthInfoRect->SetAnchoredPosition({0, -spacing.top});
+    float y = spacing.top + _monthInfoRect->Height();
     if (showHeader) {
         _monthsShortCanvasGroup->SetAlpha(1);
-        _monthsShortRect->SetAnchoredPosition({0, -(y + S.SpaceAfterMonthInfo)});
-        y += S.SpaceAfterMonthInfo + _monthsShortRect->Height();
+        _monthsShortRect->SetAnchoredPosition({0, -(y + settings.SpaceAfterMonthInfo)});
+        y += settings.SpaceAfterMonthInfo + _monthsShortRect->Height();
     } else {
         _monthsShortCanvasGroup->SetAlpha(0);
     }
-    const float G = cell * static_cast<float>(R) + o * static_cast<float>(R - 1);
-    _monthContent->SetSizeDelta({0, G});
-    _monthContent->SetAnchoredPosition({0, -(y + S.SpaceAfterMonthShortPanel)});
+    const auto rows = static_cast<float>(_rowsCount);
+    const float gridHeight = spacing.cell * rows + spacing.rowSpace * (rows - 1);
+    _monthContent->SetSizeDelta({0, gridHeight});
+    _monthContent->SetAnchoredPosition({0, -(y + settings.SpaceAfterMonthShortPanel)});
 
     const bool arabic = IsArabic(_localization);
-    const float p = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
-    const float s = _dayCellSize;
-    const int n = _rectsPerRowCount;
-    const float step = (W - 2 * p - s * static_cast<float>(n)) / static_cast<float>(n - 1) + s;
+    const float padding = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
+    const int columns = _rectsPerRowCount;
+    const float step = CalendarColumnStep(width, padding, _dayCellSize, columns);
     // Cells keep the size of their template and are scaled to the grid's cell size.
-    const float cellScale = cell / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
+    const float cellScale = spacing.cell / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
     for (const auto& [key, rect] : DaysRects) {
         if (!rect) continue;
         rect->SetLocalScale({(arabic ? -1.0f : 1.0f) * cellScale, cellScale});
@@ -163,9 +142,12 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0.5f, 0.5f});
         rect->SetAnchoredPosition(
-            {p + step * static_cast<float>(key % n) + s / 2, -(o + cell) * static_cast<float>(key / n) - cell / 2});
+            {padding + step * static_cast<float>(key % columns) + _dayCellSize / 2,
+             -(spacing.rowSpace + spacing.cell) * static_cast<float>(key / columns) - spacing.cell / 2});
     }
-    OnUpdateButtonPosition(cupHeight, C, y + S.SpaceAfterMonthShortPanel + G + o * S.BottomPaddingsMultiplier);
+    OnUpdateButtonPosition(
+        cupHeight, cardHeight,
+        y + settings.SpaceAfterMonthShortPanel + gridHeight + spacing.rowSpace * settings.BottomPaddingsMultiplier);
 }
 
 // Weekday row.
@@ -180,13 +162,11 @@ void DailyChallengeCalendarRowLayoutController::OnRectSizeChanged() {
 void DailyChallengeCalendarRowLayoutController::UpdateLayout(bool rightToLeft, bool forced) {
     _isRtl = rightToLeft;
     if (Rects.empty() || (!GetNode()->IsActiveInHierarchy() && !forced)) return;
-    const float p = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
-    const float s = _rectWidth;
-    const int n = _rectsCount;
-    const float step = (_width - 2 * p - s * static_cast<float>(n)) / static_cast<float>(n - 1) + s;
-    for (const auto& [i, rect] : Rects) {
+    const float padding = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
+    const float step = CalendarColumnStep(_width, padding, _rectWidth, _rectsCount);
+    for (const auto& [column, rect] : Rects) {
         if (!rect) continue;
-        rect->SetAnchoredPosition({rect->Pivot().x * rect->Width() + p + step * static_cast<float>(i), 0});
+        rect->SetAnchoredPosition({rect->Pivot().x * rect->Width() + padding + step * static_cast<float>(column), 0});
         const Vec2 scale = rect->LocalScale();
         rect->SetLocalScale({rightToLeft ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
     }

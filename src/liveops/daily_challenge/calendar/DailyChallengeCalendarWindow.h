@@ -167,6 +167,11 @@ protected:
 
 private:
     ui::Element Compose();
+    ui::Element ComposeFlares();
+    ui::Element ComposeArrows();
+    /// With its loader, badge and popover.
+    ui::Element ComposePlayButton();
+    ui::Element ComposeCarousel();
 
     // Carousel and page moves.
     void UpdateScrollData();

@@ -1,9 +1,8 @@
 #include "liveops/map/packages/MapSimpleEventPackages.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
-#include "engine/base/Problems.h"
+#include "liveops/events/packages/MissingTexts.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleAnalytics.h"
@@ -77,12 +76,11 @@ void MapSimpleValidatorLocalization::Validate() {
         return;
     }
     // The map's texts have no fallback: a key left out would show as nothing on the event's screens.
-    const std::vector<std::string_view> missing = texts->MissingKeys(Constants::Localization::Keys::All);
-    if (!missing.empty()) {
-        const std::string message = fmt::format("Has no texts for {}", fmt::join(missing, ", "));
-        Problems::Report(
-            fmt::format("{} {}: {}", Constants::Log::Tag, Constants::BundlePath::LocalizationData, message));
-        Invalid(message);
+    const std::string refusal =
+        events::RefuseMissingTexts(fmt::format("{} {}", Constants::Log::Tag, Constants::BundlePath::LocalizationData),
+                                   texts->MissingKeys(Constants::Localization::Keys::All));
+    if (!refusal.empty()) {
+        Invalid(refusal);
         return;
     }
     Succeed(std::move(texts));

@@ -1,10 +1,9 @@
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "core/app/ApplicationUtils.h"
-#include "engine/base/Problems.h"
+#include "liveops/events/packages/MissingTexts.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -201,11 +200,9 @@ void PostcardValidatorLocalization::Validate() {
         }
         swaps->InitDictionary();
         // The postcard's texts have no fallback: a key left out would show as nothing.
-        const std::vector<std::string_view> missing = MissingKeys(*texts, *swaps);
-        if (missing.empty()) return;
-        error = fmt::format("Has no texts for {}", fmt::join(missing, ", "));
-        Problems::Report(
-            fmt::format("[validator.localization] {}: {}", Constants::BundlePath::LocalizationData, error));
+        error = events::RefuseMissingTexts(
+            fmt::format("[validator.localization] {}", Constants::BundlePath::LocalizationData),
+            MissingKeys(*texts, *swaps));
     });
     if (!opened) error = "Has no Localization";
     if (!error.empty()) {

@@ -1,9 +1,8 @@
 #include "liveops/preparation/ui/PackagesValidator.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
-#include "engine/base/Problems.h"
+#include "liveops/events/packages/MissingTexts.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/screen/Constants.h"
@@ -56,11 +55,10 @@ std::span<const std::string_view> PackagesValidator::RequiredTexts(events::Event
 
 bool PackagesValidator::IsTextsValid(const localization::LocalizationTextFiles& texts, events::EventPackageType source,
                                      uint32_t eventId, const events::MasterConfigEventPackage& package) {
-    const std::vector<std::string_view> missing = texts.MissingKeys(RequiredTexts(source));
-    if (missing.empty()) return true;
-    const std::string error = fmt::format("Has no texts for {}", fmt::join(missing, ", "));
-    Problems::Report(fmt::format("[preparation.packages] {} of {}: {}", Constants::Common::LocalizationFilesName,
-                                 package.packageId, error));
+    const std::string error = events::RefuseMissingTexts(
+        fmt::format("[preparation.packages] {} of {}", Constants::Common::LocalizationFilesName, package.packageId),
+        texts.MissingKeys(RequiredTexts(source)));
+    if (error.empty()) return true;
     return Fail(package, ExceptionReason::invalid_value, Constants::Common::LocalizationFilesName, eventId, error);
 }
 

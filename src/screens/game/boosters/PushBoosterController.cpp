@@ -37,8 +37,7 @@ void PushBoosterController::OnUnload() {
 }
 
 void PushBoosterController::OnInventoryItemChanged(game_data::StoreFrontCurrencies currency, int32_t count) {
-    if (currency == _currency && _view)
-        Button().UpdateAmount(std::min(count, _inventory->GetShownCount(currency)), true);
+    if (currency == _currency && _view) Button().UpdateAmount(count, true);
 }
 
 void PushBoosterController::ApplyAvailability(bool isAvailable) {

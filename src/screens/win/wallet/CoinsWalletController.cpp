@@ -59,9 +59,7 @@ void CoinsWalletController::UpdateCoinsText(int count) {
 }
 
 void CoinsWalletController::OnItemChanged(StoreFrontCurrencies currency, int32_t count) {
-    // Coins held back for a popup that has yet to tell of them stay out of the text.
-    if (currency == StoreFrontCurrencies::Coins)
-        UpdateCoinsText(std::min(count, ProjectContext::Require<UserInventoryManager>().GetShownCount(currency)));
+    if (currency == StoreFrontCurrencies::Coins) UpdateCoinsText(count);
 }
 
 }  // namespace veltrix::screens

@@ -144,8 +144,8 @@ void GetBoosterPopupController::Open(GetBoosterPopupSettings settings) {
 
 void GetBoosterPopupController::OnInit() {
     ProjectContext::Require<game_data::UserInventoryManager>().ItemChanged.Subscribe(
-        this, [this](StoreFrontCurrencies currency, int32_t) {
-            if (currency == StoreFrontCurrencies::Coins) ShowBalance();
+        this, [this](StoreFrontCurrencies currency, int32_t count) {
+            if (currency == StoreFrontCurrencies::Coins) ShowBalance(count);
         });
 }
 
@@ -180,13 +180,11 @@ void GetBoosterPopupController::ShowLogic(Action onComplete) {
         localization::ShowText(_buyForCoinsButton->Text(), fmt::format("Get x{}", _amount));
         localization::ShowText(_adButton->Text(), fmt::format("Get x{}", rewards));
     }
-    ShowBalance();
+    ShowBalance(ProjectContext::Require<game_data::UserInventoryManager>().GetShownCount(StoreFrontCurrencies::Coins));
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
-void GetBoosterPopupController::ShowBalance() {
-    const int coins =
-        ProjectContext::Require<game_data::UserInventoryManager>().GetShownCount(StoreFrontCurrencies::Coins);
+void GetBoosterPopupController::ShowBalance(int coins) {
     localization::ShowText(_balanceText, localization::FormatNumber(coins));
 }
 

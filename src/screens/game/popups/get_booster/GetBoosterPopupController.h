@@ -49,7 +49,7 @@ private:
     void OnUnsubscribe() override;
     void FitToScreen();
     void PlaceWallet(float rightInset);
-    void ShowBalance();
+    void ShowBalance(int coins);
 
     /// Runs a button's handler after reporting it, while the popup takes input.
     Action Press(const char* action, void (GetBoosterPopupController::*handler)());
