@@ -48,6 +48,9 @@ struct Answer {
 
 using Handler = std::function<void(const Exchange& request, Answer& answer)>;
 
+/// Connections served at once; one more is answered 503. Each stalled answer or idle kept-alive connection holds one.
+constexpr size_t kMaxConnections = 64;
+
 struct ListenerOptions {
     /// A socket that listens already; it is the module's from then on, closed with the listener or at once.
     int socket = -1;
@@ -55,12 +58,13 @@ struct ListenerOptions {
     std::string certificateFile;
     std::string privateKeyFile;
     size_t maxRequestBytes = 0;
+    size_t maxConnections = kMaxConnections;
 };
 
 class Listener {
 public:
     virtual ~Listener() = default;
-    /// Takes connections on threads of their own until `Stop`.
+    /// Takes connections on a bounded set of threads until `Stop`.
     virtual void Serve() = 0;
     /// From any thread, before `Serve` has begun too.
     virtual void Stop() = 0;

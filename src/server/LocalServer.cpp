@@ -91,8 +91,9 @@ LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)), 
                  _backend.reset(new Backend{
                      .content = ContentFolder(content.empty() ? ShippedContentFolder() : content),
                      .dataFolder = data,
-                     .store = server::Store(data.empty() ? std::filesystem::path()
-                                                         : std::filesystem::path(data) / Backend::kStoreFile),
+                     .store = server::Store(
+                         data.empty() ? std::filesystem::path() : std::filesystem::path(data) / Backend::kStoreFile,
+                         _options.storeRetryEvery),
                      .schedule = Schedule::Shipped()});
                  AddRoutes(*_backend);
              }).share();
@@ -169,7 +170,8 @@ http::Listener* LocalServer::OpenListener(int socket) {
     http::Listener* listener = makeListener({.socket = socket,
                                              .certificateFile = _options.certificateFile,
                                              .privateKeyFile = _options.privateKeyFile,
-                                             .maxRequestBytes = kMaxRequestBytes},
+                                             .maxRequestBytes = kMaxRequestBytes,
+                                             .maxConnections = _options.maxConnections},
                                             serve, error);
     if (!listener) throw std::runtime_error(error);
     return listener;

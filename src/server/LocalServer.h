@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -10,14 +11,9 @@
 
 #include "server/Backend.h"
 #include "server/Faults.h"
+#include "server/HttpModule.h"
 
 namespace veltrix::server {
-
-namespace http {
-class Listener;
-struct Exchange;
-struct Answer;
-}  // namespace http
 
 struct ServerOptions {
     /// Empty for share/veltrix/server beside the program.
@@ -34,6 +30,9 @@ struct ServerOptions {
     bool recordRequests = false;
     /// The HTTP module; empty for the one shipped beside the program.
     std::string httpModule;
+    size_t maxConnections = http::kMaxConnections;
+    /// How long a database that cannot be written waits before it is tried again.
+    std::chrono::milliseconds storeRetryEvery = Store::kRetryEvery;
 };
 
 /// The back end as a real HTTP server on threads of its own. It listens from construction to destruction. Its HTTP

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "net/transport/HttpRequest.h"
+#include "storage/Serializer.h"
 
 namespace veltrix::server {
 
@@ -21,5 +23,20 @@ struct Request {
     /// What the "*" of the route's pattern stood for.
     std::string tail;
 };
+
+/// A request that its route refuses as the client's fault. The router answers 400 with the reason, which is the back
+/// end's own, and only this: whatever else a route throws is the server's fault.
+class BadRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The body as a record; one that does not decode is the client's fault.
+template <storage::StoredRecord T>
+T DecodeBody(const Request& request) {
+    std::optional<T> record = storage::DeserializeContainerSafe<T>(request.body);
+    if (!record) throw BadRequest("the body does not decode");
+    return std::move(*record);
+}
 
 }  // namespace veltrix::server

@@ -1,10 +1,14 @@
 #include "server/Store.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -16,8 +20,7 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 constexpr int kConnectBusyMilliseconds = 1000;
-/// How often a database that is held or cannot be written is tried again; the calls between are refused at once.
-constexpr std::chrono::seconds kReconnectEvery{1};
+constexpr int kWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 /// A failure of the moment, which a later try may not meet: another process holds the file, or the folder or the disk
 /// takes no writes. Nothing is judged damaged for these.
@@ -37,9 +40,9 @@ bool IsUnavailable(int code) {
 }
 
 /// The file opened for reading only and without locks, for a folder that cannot hold them.
-std::string ImmutableUri(const fs::path& file) {
+std::string ImmutableUri(const std::string& name) {
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
+    for (const unsigned char c : name) {
         if (std::isalnum(c) || std::string_view("/._-~").find(static_cast<char>(c)) != std::string_view::npos) {
             uri += static_cast<char>(c);
         } else {
@@ -47,6 +50,38 @@ std::string ImmutableUri(const fs::path& file) {
         }
     }
     return uri + "?immutable=1";
+}
+
+/// A file reached through its folder's descriptor: a short name for a path of any length.
+constexpr std::string_view kFolderLinks = "/proc/self/fd/";
+
+/// Whether SQLite can open the file by its own path, with room for its journals' suffixes. It makes every name whole
+/// and refuses one beyond its limit (512 bytes on Unix), so that a deep data folder could not keep records at all.
+bool FitsSqlite(const fs::path& file) {
+    std::error_code ignored;
+    const std::string whole = fs::absolute(file, ignored).string();
+    return whole.size() + std::string_view("-journal").size() <
+           static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+}
+
+/// The default VFS, but a name through a folder's descriptor is taken as it stands: the default follows that link to
+/// the folder's whole path, whose length is what the name is there to avoid.
+const char* FolderLinkVfs() {
+    static sqlite3_vfs* const base = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs vfs = *base;
+    static const bool isRegistered = [] {
+        vfs.zName = "veltrix-folder-link";
+        vfs.xFullPathname = [](sqlite3_vfs* self, const char* name, int size, char* out) {
+            if (!std::string_view(name).starts_with(kFolderLinks)) return base->xFullPathname(self, name, size, out);
+            if (std::strlen(name) >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+            std::strcpy(out, name);
+            return SQLITE_OK;
+        };
+        return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    }();
+    // One that failed to register is not found, and the open says so.
+    static_cast<void>(isRegistered);
+    return vfs.zName;
 }
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -85,127 +120,192 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
 
 }  // namespace
 
-Store::Store(fs::path file) : _file(std::move(file)) {
+struct Store::StateRow {
+    State state;
+    /// Tried again once the interval has passed since the last try.
+    bool isRetried;
+    LogLevel level;
+    /// What the log says on entering the state, of the file and the cause.
+    std::string_view entered;
+};
+
+const Store::StateRow& Store::RowOf(State state) {
+    using enum Access;
+    using enum Health;
+    constexpr std::string_view kWaited = "{} cannot be used now, and is waited for: {}";
+    static constexpr StateRow kStates[] = {
+        {{Write, Sound}, false, LogLevel::Info, "{} is kept again"},
+        // A folder that takes no writes cannot hold the file's lock or its journal's index, so the file is read as it
+        // lies: nothing can change it through this folder.
+        {{Read, Sound},
+         true,
+         LogLevel::Warning,
+         "{} is read as it is and takes no records until it can be written: {}"},
+        {{None, Held}, true, LogLevel::Warning, kWaited},
+        {{None, Unopened}, true, LogLevel::Warning, kWaited},
+        {{None, Damaged}, true, LogLevel::Warning, kWaited},
+        // Nothing mends it while the server runs.
+        {{None, Unusable}, false, LogLevel::Error, "{} cannot be used until the server starts again: {}"},
+    };
+    for (const StateRow& row : kStates) {
+        if (row.state == state) return row;
+    }
+    throw std::logic_error("a store state without its row");
+}
+
+Store::Store(fs::path file, std::chrono::milliseconds retryEvery) : _file(std::move(file)), _retryEvery(retryEvery) {
     const std::lock_guard lock(_mutex);
     if (!_file.empty()) {
         Connect();
         return;
     }
-    Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ":memory:");
+    Open(kWrite, ":memory:");
     Prepare();
-    _access = Access::Write;
+    Enter({Access::Write, Health::Sound}, {});
 }
 
 Store::~Store() {
     sqlite3_close(_database);
+    if (_folder >= 0) close(_folder);
 }
 
 void Store::Close() {
     sqlite3_close(_database);
     _database = nullptr;
-    _access = Access::None;
 }
 
 void Store::Open(int flags, const std::string& name) {
     Close();
-    const int result = sqlite3_open_v2(name.c_str(), &_database, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &_database, flags, _folder >= 0 ? FolderLinkVfs() : nullptr);
     if (result != SQLITE_OK) Fail(fmt::format("Cannot open {}", _file.empty() ? name : _file.string()), result);
     sqlite3_extended_result_codes(_database, 1);
     sqlite3_busy_timeout(_database, kBusyMilliseconds);
 }
 
-void Store::Connect() {
-    const Access before = _access;
-    const bool isFirst = _lastConnect == std::chrono::steady_clock::time_point();
-    std::error_code ignored;
-    if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), ignored);
+std::string Store::SqliteName() {
+    if (_folder >= 0) close(_folder);
+    _folder = -1;
+    if (FitsSqlite(_file)) return _file.string();
+    // Opened anew at each try, as the folder may have been made again meanwhile.
+    const fs::path folder = _file.has_parent_path() ? _file.parent_path() : fs::path(".");
+    _folder = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (_folder < 0) throw StoreUnavailable(fmt::format("Cannot open {}: {}", folder.string(), std::strerror(errno)));
+    return fmt::format("{}{}/{}", kFolderLinks, _folder, _file.filename().string());
+}
 
-    const auto open = [&](int flags, const std::string& name) {
-        try {
-            Open(flags, name);
-            // A hold that lasts is waited for by trying again, each call between refused at once.
-            sqlite3_busy_timeout(_database, kConnectBusyMilliseconds);
-            const Health health = Check();
-            sqlite3_busy_timeout(_database, kBusyMilliseconds);
-            return health;
-        } catch (const StoreError& error) {
-            _unavailable = error.what();
-            return Health::Unreadable;
-        }
-    };
-    constexpr int kWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    Health health = open(kWrite, _file.string());
-    if (health == Health::Damaged && SetDamagedFileAside()) health = open(kWrite, _file.string());
-    if (health == Health::Sound && !sqlite3_db_readonly(_database, "main")) {
+void Store::Connect() {
+    auto [next, cause] = Attempt();
+    Enter(next, std::move(cause));
+}
+
+std::pair<Store::State, std::string> Store::Attempt() {
+    using enum Access;
+    using enum Health;
+    Close();
+    std::error_code folderError;
+    if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), folderError);
+    if (folderError) {
+        // Mends a dropped cause: a file where the folder should be was tried every second for ever, and the log
+        // gave only the open's "unable to open database file".
+        const bool isInTheWay = folderError == std::errc::not_a_directory || folderError == std::errc::file_exists;
+        return {{None, isInTheWay ? Unusable : Unopened},
+                fmt::format("its folder {} cannot be made: {}", _file.parent_path().string(), folderError.message())};
+    }
+    std::string name;
+    try {
+        name = SqliteName();
+    } catch (const StoreUnavailable& error) {
+        return {{None, Unopened}, error.what()};
+    }
+
+    std::string cause;
+    Health health = OpenChecked(kWrite, name, cause);
+    if (health == Damaged && SetDamagedFileAside()) health = OpenChecked(kWrite, name, cause);
+    if (health == Held) return {{None, Held}, "another process holds it"};
+    if (health == Damaged) return {{None, Damaged}, "it is damaged and cannot be set aside"};
+    if (health == Sound && !sqlite3_db_readonly(_database, "main")) {
         try {
             Prepare();
-            _access = Access::Write;
-            RunMigrations();
+            RunMigrations(Write);
+            return {{Write, Sound}, {}};
         } catch (const StoreError& error) {
-            _unavailable = error.what();
-            _access = Access::None;
-        }
-    }
-    if (_access != Access::Write && health != Health::Held && health != Health::Damaged) {
-        // Readable but not writable. A folder that takes no writes cannot hold the file's lock or its journal's
-        // index, so the file is read as it lies: nothing can change it through this folder.
-        if (health != Health::Sound) health = open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ImmutableUri(_file));
-        if (health == Health::Sound) {
-            _access = Access::Read;
-            if (_unavailable.empty()) _unavailable = "it cannot be written";
+            // What the file holds is still read, on a connection that SQLite keeps from writing.
+            cause = error.what();
             try {
-                RunMigrations();
-            } catch (const StoreError& error) {
-                _unavailable = error.what();
-                _access = Access::None;
+                Run("PRAGMA query_only = ON");
+            } catch (const StoreError& refused) {
+                return {{None, Unopened}, refused.what()};
             }
         }
+    } else if (health != Sound) {
+        std::string readCause;
+        health = OpenChecked(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ImmutableUri(name), readCause);
+        if (health == Damaged) return {{None, Damaged}, "it is damaged and cannot be set aside"};
+        if (health != Sound) return {{None, health}, readCause};
     }
-    if (_access == Access::None) {
-        if (health == Health::Held) _unavailable = "another process holds it";
-        if (health == Health::Damaged) _unavailable = "it is damaged and cannot be set aside";
-        Close();
+    try {
+        RunMigrations(Read);
+    } catch (const StoreError& error) {
+        return {{None, Unopened}, error.what()};
     }
-    _lastConnect = std::chrono::steady_clock::now();
+    return {{Read, Sound}, cause.empty() ? "it cannot be written" : cause};
+}
 
-    if (!isFirst && _access == before) return;
-    if (_access == Access::Write) {
-        if (!isFirst) Log::Info(fmt::format("{} is kept again", _file.string()));
-    } else if (_access == Access::Read) {
-        Log::Warning(fmt::format("{} is read as it is and takes no records until it can be written: {}", _file.string(),
-                                 _unavailable));
-    } else {
-        Log::Warning(fmt::format("{} cannot be used now, and is waited for: {}", _file.string(), _unavailable));
-    }
+void Store::Enter(State next, std::string cause) {
+    const bool isFirst = !_lastConnect;
+    const bool isChange = isFirst || next != _state;
+    _state = next;
+    _cause = std::move(cause);
+    _lastConnect = std::chrono::steady_clock::now();
+    if (next.access == Access::None) Close();
+    if (!isChange || (isFirst && next.access == Access::Write)) return;
+    Log::Write(RowOf(next).level, fmt::format(fmt::runtime(RowOf(next).entered), _file.string(), _cause));
 }
 
 void Store::Ready() {
     if (_file.empty()) return;
-    const bool isWhole = _access == Access::Write && _migrations.empty();
-    if (!isWhole && std::chrono::steady_clock::now() - _lastConnect >= kReconnectEvery) Connect();
-    if (_access == Access::None) throw StoreUnavailable(fmt::format("{}: {}", _file.string(), _unavailable));
+    const bool isRetried = RowOf(_state).isRetried || (_state.access == Access::Write && !_migrations.empty());
+    if (isRetried && std::chrono::steady_clock::now() - *_lastConnect >= _retryEvery) Connect();
+    if (_state.access == Access::None) throw StoreUnavailable(fmt::format("{}: {}", _file.string(), _cause));
     if (!_migrations.empty()) {
         throw StoreUnavailable(fmt::format("{}: the records of {} wait for a writable database", _file.string(),
                                            _migrations.front().first));
     }
 }
 
-Store::Health Store::Check() {
+Store::Health Store::OpenChecked(int flags, const std::string& name, std::string& cause) {
+    try {
+        Open(flags, name);
+    } catch (const StoreError& error) {
+        cause = error.what();
+        return Health::Unopened;
+    }
+    // A hold that lasts is waited for by trying again, each call between refused at once.
+    sqlite3_busy_timeout(_database, kConnectBusyMilliseconds);
+    const Health health = Check(cause);
+    sqlite3_busy_timeout(_database, kBusyMilliseconds);
+    return health;
+}
+
+Store::Health Store::Check(std::string& cause) {
     try {
         const std::vector<SqlRow> check = Step("PRAGMA quick_check", {}, true);
         if (check.empty() || check.front().IsNull(0) || check.front().Text(0) != "ok") return Health::Damaged;
         // The check passes a schema whose text was garbled into other names; the start reads this table.
-        if (!Step("SELECT 1 FROM sqlite_master WHERE name = 'migrations'", {}, true).empty())
-            Step("SELECT module, steps FROM migrations", {}, true);
+        if (HasMigrationsTable()) Step("SELECT module, steps FROM migrations", {}, true);
         return Health::Sound;
     } catch (const StoreUnavailable& error) {
         // Only a file that was read is judged: one that another process holds, or that cannot be opened, is not.
-        _unavailable = error.what();
-        const int code = _lastCode & 0xff;
-        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Health::Held : Health::Unreadable;
+        cause = error.what();
+        const int code = error.Code() & 0xff;
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Health::Held : Health::Unopened;
     } catch (const StoreError&) {
         return Health::Damaged;
     }
+}
+
+bool Store::HasMigrationsTable() {
+    return !Step("SELECT 1 FROM sqlite_master WHERE name = 'migrations'", {}, true).empty();
 }
 
 bool Store::SetDamagedFileAside() {
@@ -238,26 +338,26 @@ void Store::Prepare() {
 void Store::Migrate(std::string_view module, std::initializer_list<std::string_view> steps) {
     const std::lock_guard lock(_mutex);
     _migrations.emplace_back(std::string(module), std::vector<std::string>(steps.begin(), steps.end()));
-    if (_access == Access::None) return;
+    if (_state.access == Access::None) return;
     try {
-        RunMigrations();
+        RunMigrations(_state.access);
     } catch (const StoreUnavailable& error) {
         Log::Warning(fmt::format("The records of {} wait for {}: {}", module, _file.string(), error.what()));
     }
 }
 
-void Store::RunMigrations() {
+void Store::RunMigrations(Access access) {
     while (!_migrations.empty()) {
         const auto& [module, steps] = _migrations.front();
-        const bool isRecorded = !Step("SELECT 1 FROM sqlite_master WHERE name = 'migrations'", {}, true).empty();
-        const std::vector<SqlRow> record =
-            isRecorded ? Step("SELECT steps FROM migrations WHERE module = ?1", {module}, true) : std::vector<SqlRow>();
+        const std::vector<SqlRow> record = HasMigrationsTable()
+                                               ? Step("SELECT steps FROM migrations WHERE module = ?1", {module}, true)
+                                               : std::vector<SqlRow>();
         const size_t done = record.empty() ? 0 : static_cast<size_t>(record.front().Int(0));
         if (done > steps.size()) {
             Log::Warning(
                 fmt::format("The records of {} are {} steps ahead of this server", module, done - steps.size()));
         }
-        if (done < steps.size() && _access != Access::Write) return;
+        if (done < steps.size() && access != Access::Write) return;
         for (size_t step = done; step < steps.size(); ++step) {
             const std::string savepoint = Begin();
             try {
@@ -270,11 +370,14 @@ void Store::RunMigrations() {
             } catch (const StoreUnavailable&) {
                 Rollback(savepoint);
                 throw;
-            } catch (...) {
-                // A step that fails of itself fails again: the module's routes meet its missing tables.
+            } catch (const StoreError& error) {
+                // A step that fails of itself fails again, so the module's routes meet its missing tables, and its
+                // later steps wait for a server that mends it. This mends a failure told two ways by when it ran:
+                // thrown to the module and logged nowhere, or logged as a database that cannot be written.
                 Rollback(savepoint);
-                _migrations.erase(_migrations.begin());
-                throw;
+                Log::Error(fmt::format("The records of {} cannot be brought up to date: step {} fails: {}", module,
+                                       step + 1, error.what()));
+                break;
             }
         }
         _migrations.erase(_migrations.begin());
@@ -307,9 +410,7 @@ void Store::Run(std::string_view sql) {
     if (sqlite3_exec(_database, std::string(sql).c_str(), nullptr, nullptr, &message) == SQLITE_OK) return;
     const std::string text = message ? message : sqlite3_errmsg(_database);
     sqlite3_free(message);
-    _lastCode = sqlite3_extended_errcode(_database);
-    if (IsUnavailable(_lastCode)) throw StoreUnavailable(fmt::format("{}: {}", sql, text));
-    throw StoreError(fmt::format("{}: {}", sql, text));
+    Fail(sql, sqlite3_extended_errcode(_database), text);
 }
 
 std::vector<SqlRow> Store::Step(std::string_view sql, std::initializer_list<SqlValue> parameters, bool wantsRows) {
@@ -340,12 +441,13 @@ std::vector<SqlRow> Store::Step(std::string_view sql, std::initializer_list<SqlV
     }
 }
 
-void Store::Fail(std::string_view what, int code) {
-    _lastCode = code;
-    const std::string message =
-        fmt::format("{}: {}", what, _database ? sqlite3_errmsg(_database) : sqlite3_errstr(code));
-    if (IsUnavailable(code)) throw StoreUnavailable(message);
-    throw StoreError(message);
+void Store::Fail(std::string_view what, int code, std::string_view message) {
+    const std::string text = fmt::format("{}: {}", what,
+                                         !message.empty() ? message
+                                         : _database      ? sqlite3_errmsg(_database)
+                                                          : sqlite3_errstr(code));
+    if (IsUnavailable(code)) throw StoreUnavailable(text, code);
+    throw StoreError(text, code);
 }
 
 std::string Store::Begin() {
@@ -364,7 +466,7 @@ void Store::Commit(const std::string& savepoint) {
 void Store::Checkpoint() {
     // The file itself then holds every record kept, for a backup tool or a viewer that copies or reads it alone,
     // without its journal. A reader that holds the journal leaves the rest to the next commit.
-    if (_access == Access::Write && !_file.empty())
+    if (_state.access == Access::Write && !_file.empty())
         sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 

@@ -10,9 +10,9 @@
 #include "server/Backend.h"
 #include "server/LocalServer.h"
 #include "server/Schedule.h"
-#include "server/StoreFaults.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
+#include "support/net/StoreFaults.h"
 
 namespace veltrix::server {
 namespace {
@@ -211,8 +211,8 @@ TEST_F(AwardsRoutesTest, MarksKeepRisingWhenTheRecordsBeginAgain) {
 
 // Games hold the row numbers that an older back end gave as marks: its rows keep them, and new rows come after.
 TEST_F(AwardsRoutesTest, RowsKeptBeforeTheMarksKeepTheirNumbers) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrix_awards_routes";
-    std::filesystem::remove_all(folder);
+    const test::TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.Path() / "server";
     {
         Store old(folder / Backend::kStoreFile);
         old.Migrate("awards", {"CREATE TABLE awards (kuid TEXT NOT NULL, id INTEGER NOT NULL, type TEXT NOT NULL,"
@@ -236,14 +236,13 @@ TEST_F(AwardsRoutesTest, RowsKeptBeforeTheMarksKeepTheirNumbers) {
         ASSERT_THAT(newer.awards, SizeIs(1));
         EXPECT_EQ(newer.awards[0].id, 2003u);
     }
-    std::filesystem::remove_all(folder);
 }
 
 // A database that takes no writes still answers a claim that brings nothing new, and refuses an upgrade that it cannot
 // keep, so that the game keeps the claim marked and sends it again.
 TEST_F(AwardsRoutesTest, AReadOnlyDatabaseAnswersAResentClaimAndRefusesAnUpgrade) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrix_awards_read_only";
-    std::filesystem::remove_all(folder);
+    const test::TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.Path() / "server";
     const auto post = [](LocalServer& to, AwardParams params) {
         return httplib::Client(to.BaseUrl())
             .Post("/api/v2/awards", {{"x-quil-kuid", "kuid-1"}},
@@ -263,7 +262,6 @@ TEST_F(AwardsRoutesTest, AReadOnlyDatabaseAnswersAResentClaimAndRefusesAnUpgrade
         EXPECT_THAT(Read<UserClaimedAwardsModel>(resent).awards, SizeIs(1));
         EXPECT_EQ(post(held, {{1, 1}, {2, 2}})->status, 503);
     }
-    std::filesystem::remove_all(folder);
 }
 
 // A claim holds what the game makes of one award: a time no later than the present, a handful of parameters.

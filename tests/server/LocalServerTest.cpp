@@ -1,13 +1,16 @@
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "server/LocalServer.h"
-#include "server/StoreFaults.h"
 #include "support/engine/EngineTest.h"
+#include "support/net/StoreFaults.h"
 
 namespace veltrix::server {
 namespace {
@@ -44,10 +47,76 @@ TEST_F(LocalServerTest, ServesNothingOutsideItsContentFolder) {
     for (const std::string& id : ids) EXPECT_EQ(client.Get("/cdn/a/" + id)->status, 404) << id;
 }
 
+// With a reason of the back end's own, not the text of the library that read the body.
 TEST_F(LocalServerTest, RefusesMalformedBodies) {
-    EXPECT_EQ(client.Post("/kgas/api/v2/content", "junk", "application/octet-stream")->status, 400);
+    const struct {
+        std::string path;
+        std::string body;
+        std::string reason;
+    } cases[] = {
+        {"/kgas/api/v2/content", "junk", "the body does not decode"},
+        {"/store_front/config", R"({"app_version": )", "missing app_version"},
+    };
+    for (const auto& each : cases) {
+        const httplib::Result answer = client.Post(each.path, each.body, "application/octet-stream");
+        EXPECT_EQ(answer->status, 400) << each.path;
+        EXPECT_EQ(answer->body, each.reason) << each.path;
+    }
     const httplib::MultipartFormDataItems wrongCrc = {{"crc", "1", "", ""}, {"file", "zip", "save.zip", "zip"}};
     EXPECT_EQ(client.Post("/checkpoint", wrongCrc)->body, "crc mismatch");
+}
+
+TEST_F(LocalServerTest, AMethodThatTheRouteDoesNotTakeIs405) {
+    for (const httplib::Result& answer : {client.Patch("/checkpoint"), client.Delete("/checkpoint")}) {
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 405);
+        EXPECT_EQ(answer->get_header_value("Allow"), "POST");
+    }
+    EXPECT_EQ(client.Put("/cdn/a/levels/pack")->get_header_value("Allow"), "GET, HEAD");
+}
+
+// A client sends its requests on one connection, and one that it leaves open does not hold up the end of the server.
+TEST_F(LocalServerTest, ConnectionsAreKeptAliveAndAnIdleOneEndsWithTheServer) {
+    std::optional<LocalServer> alive(std::in_place, ServerOptions{.contentFolder = content});
+    httplib::Client keeping(alive->BaseUrl());
+    keeping.set_keep_alive(true);
+    for (int request = 0; request < 3; ++request) {
+        const httplib::Result answer = keeping.Get("/cdn/a/levels/pack");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body, "levels");
+        EXPECT_NE(answer->get_header_value("Connection"), "close") << request;
+    }
+    const auto stopping = std::chrono::steady_clock::now();
+    alive.reset();
+    // The connection would otherwise be waited for until its keep-alive time of 5 s ran out.
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(3));
+}
+
+// Each stalled answer holds a thread; past the bound a connection is refused with a status that clients retry, and the
+// server goes on.
+TEST_F(LocalServerTest, ConnectionsBeyondTheBoundAreRefusedWith503) {
+    LocalServer bounded({.contentFolder = content, .recordRequests = true, .maxConnections = 2});
+    bounded.AddRoute("GET", "/api/v9/new", [](const Request&) { return Response::Text("fresh"); });
+    bounded.Faults().Add("/api/", Fault::Stall());
+    std::vector<std::thread> stalled;
+    std::atomic<int> answered = 0;
+    for (int connection = 0; connection < 2; ++connection) {
+        stalled.emplace_back([&] {
+            const httplib::Result answer = httplib::Client(bounded.BaseUrl()).Get("/api/v9/new");
+            if (answer && answer->body == "fresh") ++answered;
+        });
+    }
+    while (bounded.Requests("/api/").size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    const httplib::Result refused = httplib::Client(bounded.BaseUrl()).Get("/cdn/a/levels/pack");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 503);
+    EXPECT_EQ(refused->get_header_value("Retry-After"), "1");
+
+    bounded.Faults().Clear();
+    for (std::thread& thread : stalled) thread.join();
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(httplib::Client(bounded.BaseUrl()).Get("/cdn/a/levels/pack")->body, "levels");
 }
 
 TEST_F(LocalServerTest, ARouteAddedLaterMeetsTheFaultsWithoutCodeOfItsOwn) {
@@ -114,13 +183,12 @@ TEST_F(LocalServerTest, AnUploadThatCannotBeKeptIsRefusedForTheClientToSendAgain
     std::optional<test::ReadOnlyFolder> readOnly(std::in_place, data);
     ASSERT_TRUE(readOnly->IsReadOnly()) << "the folder could not be made read-only";
 
-    LocalServer server({.contentFolder = content, .dataFolder = data});
+    LocalServer server({.contentFolder = content, .dataFolder = data, .storeRetryEvery = {}});
     httplib::Client client(server.BaseUrl());
     EXPECT_EQ(client.Post("/checkpoint", upload)->status, 503);
     EXPECT_FALSE(std::filesystem::exists(data / "checkpoints"));
 
     readOnly.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(client.Post("/checkpoint", upload)->status, 200);
     EXPECT_EQ(server.Store().QueryOne("SELECT COUNT(*) FROM checkpoints")->Int(0), 1);
 }

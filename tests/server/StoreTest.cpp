@@ -10,8 +10,8 @@
 #include "core/files/File.h"
 #include "engine/base/Strings.h"
 #include "server/Store.h"
-#include "server/StoreFaults.h"
 #include "support/engine/EngineTest.h"
+#include "support/net/StoreFaults.h"
 
 namespace veltrix::server {
 namespace {
@@ -23,6 +23,9 @@ protected:
     int64_t Count(Store& store, std::string_view table) {
         return store.QueryOne(fmt::format("SELECT count(*) FROM {}", table))->Int(0);
     }
+
+    /// A store that tries again at every call, so that a test need not wait out the interval.
+    Store Retrying() { return Store(file, std::chrono::milliseconds(0)); }
 
     const test::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "data/players.sqlite";
@@ -77,9 +80,8 @@ TEST_F(StoreTest, MigrationsRunEachStepOnceAndRetryAFailedOne) {
         Store store(file);
         // Already run: a second CREATE of the table would throw.
         store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
-        EXPECT_THROW(store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)",
-                                              "ALTER TABLE claims ADD COLUMN at INTEGER; CREATE TABLE broken ("}),
-                     StoreError);
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)",
+                                 "ALTER TABLE claims ADD COLUMN at INTEGER; CREATE TABLE broken ("});
         EXPECT_THROW(store.Query("SELECT at FROM claims"), StoreError);
     }
     Store store(file);
@@ -115,13 +117,83 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewDatabaseBegins) {
     }
 }
 
-// Nothing is kept in memory in its place: what is not kept is refused, so that its sender keeps it.
-TEST_F(StoreTest, AFolderThatCannotHoldTheFileRefusesEveryCall) {
+// Nothing is kept in memory in its place: what is not kept is refused, so that its sender keeps it. The cause is told
+// once, as nothing that the server does mends it.
+TEST_F(StoreTest, AFolderThatCannotBeMadeRefusesEveryCallAndSaysWhy) {
     core::File::WriteAllText(folder.Path() / "data", "a file where the folder should be");
-    Store store(file);
+    testing::internal::CaptureStderr();
+    Store store = Retrying();
     store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
     EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (1)"), StoreUnavailable);
-    EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
+    for (int call = 0; call < 3; ++call) {
+        try {
+            Count(store, "claims");
+            ADD_FAILURE() << "the store answered";
+        } catch (const StoreUnavailable& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("its folder " + file.parent_path().string() +
+                                                         " cannot be made: Not a directory"));
+        }
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(Split(log, '\n'),
+                testing::Contains(fmt::format("error: {} cannot be used until the server starts again: its folder {} "
+                                              "cannot be made: Not a directory",
+                                              file.string(), file.parent_path().string())));
+    EXPECT_EQ(std::ranges::count_if(Split(log, '\n'),
+                                    [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
+              1)
+        << log;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A step that fails of itself is told the same way whenever it runs: logged, with the database still kept, so that
+// the module's routes meet its missing tables and every other table takes records.
+TEST_F(StoreTest, ABrokenMigrationStepIsLoggedAndTheDatabaseStaysWritableWheneverItRuns) {
+    for (const bool isHeldAtStart : {false, true}) {
+        SCOPED_TRACE(isHeldAtStart ? "held, then freed" : "free");
+        std::filesystem::remove_all(file.parent_path());
+        Store(file).Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        std::optional<test::HeldDatabase> held;
+        if (isHeldAtStart) held.emplace(file);
+
+        testing::internal::CaptureStderr();
+        Store store = Retrying();
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        EXPECT_NO_THROW(store.Migrate("games", {"CREATE TABLE games (score INTEGER)", "CREATE TABLE broken (",
+                                                "CREATE TABLE later (score INTEGER)"}));
+        held.reset();
+        EXPECT_EQ(store.Execute("INSERT INTO claims VALUES (1)"), 1);
+        EXPECT_EQ(store.Execute("INSERT INTO games VALUES (1)"), 1);
+        EXPECT_THROW(Count(store, "later"), StoreError);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr("error: The records of games cannot be brought up to date: step 2 fails: "
+                                            "CREATE TABLE broken (: incomplete input"));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("read as it is")));
+    }
+}
+
+// SQLite refuses a path longer than its limit, about 500 bytes; a deep data folder keeps its records all the same.
+TEST_F(StoreTest, AFileDeeperThanSqlitesPathLimitIsKept) {
+    std::filesystem::path deep = folder.Path();
+    while (deep.string().size() < 600) deep /= std::string(60, 'd');
+    const std::filesystem::path far = deep / "players.sqlite";
+    {
+        Store store(far);
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        store.Execute("INSERT INTO claims VALUES (1)");
+    }
+    EXPECT_TRUE(std::filesystem::exists(far));
+    {
+        std::optional<test::ReadOnlyFolder> readOnly(std::in_place, deep);
+        ASSERT_TRUE(readOnly->IsReadOnly()) << "the folder could not be made read-only";
+        Store store(far);
+        EXPECT_EQ(Count(store, "claims"), 1);
+        EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (2)"), StoreUnavailable);
+    }
+    Store store(far);
+    store.Execute("INSERT INTO claims VALUES (2)");
+    EXPECT_EQ(Count(store, "claims"), 2);
+    EXPECT_FALSE(std::filesystem::exists(far.string() + ".damaged"));
 }
 
 TEST_F(StoreTest, ADatabaseThatAnotherProcessHoldsIsWaitedForAndNeverSetAside) {
@@ -131,14 +203,13 @@ TEST_F(StoreTest, ADatabaseThatAnotherProcessHoldsIsWaitedForAndNeverSetAside) {
         store.Execute("INSERT INTO claims VALUES (1)");
     }
     std::optional<test::HeldDatabase> held(std::in_place, file);
-    Store store(file);
+    Store store = Retrying();
     store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)", "CREATE TABLE seen (award INTEGER)"});
     EXPECT_THROW(Count(store, "claims"), StoreUnavailable);
     EXPECT_THROW(store.Transaction([&] { store.Execute("INSERT INTO claims VALUES (2)"); }), StoreUnavailable);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
 
     held.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(Count(store, "claims"), 1);
     EXPECT_EQ(Count(store, "seen"), 0);  // the step waited for the database
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
@@ -154,7 +225,7 @@ TEST_F(StoreTest, AFolderThatTakesNoWritesIsReadAsItIsAndWritesWaitUntilItDoes) 
     std::optional<test::ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
     ASSERT_TRUE(readOnly->IsReadOnly()) << "the folder could not be made read-only";
 
-    Store store(file);
+    Store store = Retrying();
     store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
     EXPECT_EQ(Count(store, "claims"), 1);
     EXPECT_THROW(store.Execute("INSERT INTO claims VALUES (2)"), StoreUnavailable);
@@ -166,7 +237,6 @@ TEST_F(StoreTest, AFolderThatTakesNoWritesIsReadAsItIsAndWritesWaitUntilItDoes) 
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
 
     readOnly.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     store.Execute("INSERT INTO claims VALUES (2)");
     EXPECT_EQ(Count(store, "claims"), 2);
     EXPECT_EQ(Count(store, "games"), 0);

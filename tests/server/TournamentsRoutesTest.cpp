@@ -7,9 +7,9 @@
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
 #include "server/LocalServer.h"
-#include "server/StoreFaults.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
+#include "support/net/StoreFaults.h"
 
 namespace veltrix::server {
 namespace {
@@ -130,13 +130,12 @@ TEST_F(TournamentsRoutesTest, WhatTheRecordsCannotKeepIsRefusedWithATimeToSendIt
     }
     std::optional<test::HeldDatabase> held(std::in_place, std::filesystem::path(folder) / "players.sqlite");
     {
-        LocalServer server(ServerOptions{.dataFolder = folder});
+        LocalServer server(ServerOptions{.dataFolder = folder, .storeRetryEvery = {}});
         const Answer refused = Post(server, "player", state, {{Now(), 7}});
         EXPECT_EQ(refused.status, 503);
         EXPECT_EQ(refused.updateTime, Now() + 60);
 
         held.reset();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         const Answer kept = Post(server, "player", state, {{Now(), 7}});
         EXPECT_EQ(kept.status, 200);
         EXPECT_EQ(kept.body.Tournament()->GamesLeft, 1);

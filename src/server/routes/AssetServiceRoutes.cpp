@@ -17,7 +17,7 @@ Response AnswerCoord(const Request&) {
 
 /// Lists what the client lacks or holds an old copy of. Unknown ids are left out, like current ones.
 Response AnswerContent(const ContentFolder& folder, const Request& request) {
-    const auto wanted = storage::DeserializeContainer<net::ResourcesRequest>(request.body);
+    const auto wanted = DecodeBody<net::ResourcesRequest>(request);
     net::ResourcesResponseModelV2 answer;
     for (const auto& [id, cachedEtag] : wanted.resources) {
         const std::optional<Content> content = folder.Find(id);

@@ -96,14 +96,14 @@ std::shared_ptr<const AwardsCatalog> LoadCatalog() {
 
 template <class T>
 T Decode(const Request& request) {
-    if (request.body.size() > kMaxBodyBytes) throw std::invalid_argument("the body is too large");
-    return storage::DeserializeContainer<T>(request.body);
+    if (request.body.size() > kMaxBodyBytes) throw BadRequest("the body is too large");
+    return DecodeBody<T>(request);
 }
 
 /// The player of a request; awards are kept per KUID.
 std::string Player(const Request& request) {
     std::string kuid = request.headers.Get("x-quil-kuid");
-    if (kuid.empty()) throw std::invalid_argument("x-quil-kuid is missing");
+    if (kuid.empty()) throw BadRequest("x-quil-kuid is missing");
     return kuid;
 }
 
