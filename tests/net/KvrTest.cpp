@@ -175,13 +175,16 @@ public:
 
 protected:
     pos_type seekoff(off_type offset, std::ios::seekdir from, std::ios::openmode mode) override {
+        // Past the bytes held, the position is the one sought, as in a file that has shrunk meanwhile.
         const off_type base = from == std::ios::beg   ? 0
                               : from == std::ios::end ? static_cast<off_type>(_claimedSize)
-                                                      : static_cast<off_type>(gptr() - eback());
+                                                      : std::max<off_type>(gptr() - eback(), _beyondEnd);
         return seekpos(base + offset, mode);
     }
     pos_type seekpos(pos_type position, std::ios::openmode) override {
-        setg(eback(), eback() + std::min<off_type>(position, static_cast<off_type>(_bytes.size())), egptr());
+        const auto held = static_cast<off_type>(_bytes.size());
+        _beyondEnd = position > held ? off_type(position) : 0;
+        setg(eback(), eback() + std::min<off_type>(position, held), egptr());
         return position;
     }
     std::streamsize xsgetn(char* target, std::streamsize count) override {
@@ -192,10 +195,11 @@ protected:
 private:
     Bytes _bytes;
     size_t _claimedSize;
+    off_type _beyondEnd = 0;
 };
 
 TEST(KvrTest, TheSingleResourceReaderScansInPiecesAndTakesAShortTableAsNoResource) {
-    KvrWriter writer;
+    KvrWriter writer(KVRDataType::Uncompressed);
     for (int i = 0; i < 200; ++i) writer.AddText(std::to_string(i), "level " + std::to_string(i));
     const Bytes package = writer.Build();
     constexpr size_t kTable = 13 + 6;
