@@ -138,7 +138,7 @@ AwardEventPtr AwardsManager::FindEvent(uint32_t id) const {
 }
 
 void AwardsManager::SaveData() {
-    _dataManager->Save();
+    if (_dataManager) _dataManager->Save();
 }
 
 AwardType AwardsManager::GetAwardType(std::string_view type) {
@@ -317,11 +317,11 @@ bool AwardsManager::AddAwardsToCachedInternal(uint32_t id, AwardResourceType kin
 }
 
 void AwardsManager::AddAwardsToCached(uint32_t id, AwardResourceType kind) {
-    if (AddAwardsToCachedInternal(id, kind)) SaveData();
+    if (_dataManager && AddAwardsToCachedInternal(id, kind)) SaveData();
 }
 
 void AwardsManager::RemoveAwardsFromCached(uint32_t id) {
-    if (_dataManager->Data().cachedAwards.erase(id) > 0) SaveData();
+    if (_dataManager && _dataManager->Data().cachedAwards.erase(id) > 0) SaveData();
 }
 
 void AwardsManager::StartCatalogCheck() {
@@ -347,7 +347,7 @@ void AwardsManager::UpdateAwardsCatalog() {
 }
 
 void AwardsManager::UpdateAwardsCatalogForced() {
-    _awardsMetaManager->UpdateAwardsCatalog();
+    if (_awardsMetaManager) _awardsMetaManager->UpdateAwardsCatalog();
 }
 
 bool AwardsManager::IsCatalogHasAwards() const {
