@@ -73,6 +73,8 @@ FileAccessException::FileAccessException(Kind kind, const std::string& message, 
     : std::runtime_error(message), _kind(kind), _fileName(std::move(fileName)), _inner(std::move(inner)) {}
 
 std::string FileUtility::RequestPath(const std::string& path) {
+    // Replaced in the whole path, a backslash in the data folder's own name sent every read of a downloaded pack to
+    // another folder, and the pack was never used.
     std::string_view folder;
     for (const std::string& each : {core::ApplicationUtils::PersistentDirectory(),
                                     core::ApplicationUtils::AssetsDirectory(), BuiltInAssets::Root().string()}) {

@@ -36,7 +36,9 @@ void AwardsManager::Init(const AwardsManagerSetup& setup, const AwardsManagerSet
     _settings = settings;
     _sounds = std::make_unique<AwardsSoundManager>(_settings.clickSoundId);
     // A module that cannot start took the game down with it: the daily challenge's content then called into a list
-    // that was never made. It stays not initialised instead, says why, and its entry points do nothing.
+    // that was never made, and a folder it could not list (no access, no file descriptors left) threw out of here, so
+    // its initializer never finished and the whole start waited for it. It stays not initialised instead, says why,
+    // lets the start go on, and its entry points do nothing.
     try {
         Start();
     } catch (const std::exception& failure) {

@@ -8,6 +8,7 @@
 #include "engine/base/Workers.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "net/asset_service/KgasLog.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/bridge/QuilInitializationException.h"
 #include "platform/config/IConfigController.h"
@@ -47,7 +48,8 @@ void KgasAnalytics::Init(platform::IConfigController& configController) {
 }
 
 void KgasAnalytics::Report(Reason reason, std::optional<std::string> object, std::optional<std::string> message) {
-    Log::Warning(fmt::format("[kgas] {}: {}: {}", EnumName(reason), object.value_or(""), message.value_or("")));
+    Log::Warning(
+        fmt::format("{} {}: {}: {}", KgasLogTag::Tag, EnumName(reason), object.value_or(""), message.value_or("")));
     Workers::Post({Owner::Forever(), [=] {
                        TolvaneAnalytics::Create("game_handled_exception")
                            .AddParam("module", KgasConstants::ModuleName)

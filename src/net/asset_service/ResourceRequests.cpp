@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/hashing/CrcCalculator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Problems.h"
@@ -135,7 +137,7 @@ void ResourceRequests::RequestResourceUrl(const RequestPtr& request) {
     std::optional<Bytes> body = KGASFacade::TrySerialize(wanted, &error);
     if (!body) {
         request->Fail(request->model.resourcesId);
-        Log::Error("[kgas] " + error);
+        Log::Error(fmt::format("{} {}", KgasLogTag::Tag, error));
         return OnRequestFinished();
     }
 

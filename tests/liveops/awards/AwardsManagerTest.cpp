@@ -112,7 +112,7 @@ TEST_F(AwardsManagerTest, AModuleFolderThatCannotBeUsedIsReportedAndTheModuleSti
     std::filesystem::create_symlink(ModuleFolder(), ModuleFolder());
 
     AwardsManager& manager = Start();
-    EXPECT_TRUE(manager.IsInitialized());
+    ASSERT_TRUE(manager.IsInitialized());
     RunFrames(2);
     const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
     ASSERT_THAT(reports, Not(IsEmpty()));
