@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "net/asset_service/KGASFacade.h"
 #include "net/asset_service/cache/CacheController.h"
+#include "net/asset_service/cache/CacheFiles.h"
 #include "storage/Serializer.h"
 #include "support/platform/PlatformFixture.h"
 
@@ -73,11 +74,45 @@ TEST_F(AssetCacheTest, TheSweepDeletesOnlyWhatHasExpired) {
     PutLegacy("forever", 0, "01/01/2020 00:00:00");
     PutLegacy("undated", 3600, "some day");
     PutLegacy("sub/expired", 3600, "01/01/2020 00:00:00");
+    // The access time is read as the invariant culture reads any date and time, not in the written form alone.
+    PutLegacy("short-fields", 3600, "3/14/2026 11:00");
+    PutLegacy("morning", 3600, " 3/14/2026 11:00:00 AM ");
+    PutLegacy("sortable", 3600, "2026-03-14T11:00:00Z");
+    PutLegacy("fresh-morning", 3600, "3/14/2026 11:00:01.5 am");
+    PutLegacy("no-month", 3600, "13/14/2026 11:00:00");
+    PutLegacy("no-hour", 3600, "3/14/2026 13:00 PM");
     const CacheController cache;
     RunFrames();
 
-    EXPECT_FALSE(cache.IsResourceCached("expired") || File::Exists(CacheFile("expired.kvm")));
-    for (const char* id : {"fresh", "forever", "undated", "sub/expired"}) EXPECT_TRUE(cache.IsResourceCached(id)) << id;
+    for (const char* id : {"expired", "short-fields", "morning", "sortable"}) {
+        EXPECT_FALSE(cache.IsResourceCached(id) || File::Exists(CacheFile(id) + ".kvm")) << id;
+    }
+    for (const char* id : {"fresh", "forever", "undated", "sub/expired", "fresh-morning", "no-month", "no-hour"}) {
+        EXPECT_TRUE(cache.IsResourceCached(id)) << id;
+    }
+}
+
+TEST_F(AssetCacheTest, AWriteWhoseFolderCannotBeMadeIsRefusedAtOnce) {
+    Put("taken", "a file where the folder should be");
+    CacheController cache;
+    RunFrames();
+    std::optional<bool> written;
+    cache.CacheResource("taken/a", ToBytes("bytes"), {}, {this, [&](bool isWritten) { written = isWritten; }});
+    EXPECT_EQ(written, false);
+    RunFrames();
+    ASSERT_EQ(HandledFailures().size(), 1u);
+    EXPECT_EQ(HandledFailures()[0].Param("reason"), "write_exception");
+    EXPECT_EQ(HandledFailures()[0].Param("object"), "taken/a");
+}
+
+TEST_F(AssetCacheTest, AnAccessToAResourceWithoutAMetaGivesItANewOne) {
+    Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+    Put("lone", "bytes");
+    CacheFiles files;
+    files.UpdateLastAccessTime("lone");
+    const CachedResourceMetaV2 meta = files.ReadMeta("lone").value();
+    EXPECT_TRUE(meta.eTag.empty() && meta.expirationSeconds == 0 && meta.crc == 0);
+    EXPECT_EQ(meta.lastAccessTimeUtc, "03/14/2026 12:00:00");
 }
 
 }  // namespace

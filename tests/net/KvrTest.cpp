@@ -1,6 +1,7 @@
 #include <cstring>
 #include <sstream>
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "core/files/File.h"
@@ -169,6 +170,61 @@ TEST(KvrTest, APackageThatIsNoRegularFileIsRefusedAtOnce) {
     for (const std::filesystem::path& path : {pipe, std::filesystem::path("/dev/zero")}) {
         EXPECT_THROW(KvrReader::FromFile(path), std::runtime_error) << path;
     }
+}
+
+/// A package stream that logs the size of every read and may claim more bytes than it holds, as a file cut while it
+/// is read does.
+class LoggedStream final : public std::streambuf {
+public:
+    LoggedStream(Bytes bytes, size_t claimedSize) : _bytes(std::move(bytes)), _claimedSize(claimedSize) {
+        char* begin = reinterpret_cast<char*>(_bytes.data());
+        setg(begin, begin, begin + _bytes.size());
+    }
+
+    std::vector<std::streamsize> reads;
+
+protected:
+    pos_type seekoff(off_type offset, std::ios::seekdir from, std::ios::openmode mode) override {
+        // Past the bytes held, the position is the one sought, as in a file that has shrunk meanwhile.
+        const off_type base = from == std::ios::beg   ? 0
+                              : from == std::ios::end ? static_cast<off_type>(_claimedSize)
+                                                      : std::max<off_type>(gptr() - eback(), _beyondEnd);
+        return seekpos(base + offset, mode);
+    }
+    pos_type seekpos(pos_type position, std::ios::openmode) override {
+        const auto held = static_cast<off_type>(_bytes.size());
+        _beyondEnd = position > held ? off_type(position) : 0;
+        setg(eback(), eback() + std::min<off_type>(position, held), egptr());
+        return position;
+    }
+    std::streamsize xsgetn(char* target, std::streamsize count) override {
+        reads.push_back(count);
+        return std::streambuf::xsgetn(target, count);
+    }
+
+private:
+    Bytes _bytes;
+    size_t _claimedSize;
+    off_type _beyondEnd = 0;
+};
+
+TEST(KvrTest, TheSingleResourceReaderScansInPiecesAndTakesAShortTableAsNoResource) {
+    KvrWriter writer(KVRDataType::Uncompressed);
+    for (int i = 0; i < 200; ++i) writer.AddText(std::to_string(i), "level " + std::to_string(i));
+    const Bytes package = writer.Build();
+    constexpr size_t kTable = 13 + 6;
+
+    LoggedStream whole(package, package.size());
+    std::istream wholeStream(&whole);
+    KvrFailMessage failure;
+    EXPECT_EQ(Optimized::TryGetString(&wholeStream, "199", failure), "level 199");
+    EXPECT_THAT(whole.reads, testing::ElementsAre(13, 1020, 1020, 2400 - 2040, 9));
+
+    // The table ends a hundred records in, though the stream's length promised all of it.
+    LoggedStream cut(Cut(package, kTable + 100 * 12 + 5), package.size());
+    std::istream cutStream(&cut);
+    EXPECT_FALSE(Optimized::TryGetString(&cutStream, "199", failure));
+    EXPECT_EQ(failure.GetAsStringMessage(), "ResourceNotFound");
 }
 
 TEST(KvrTest, OnlyTheFullReaderAcceptsAPackageWithoutResources) {

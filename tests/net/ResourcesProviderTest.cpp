@@ -161,6 +161,18 @@ TEST_F(ResourcesProviderTest, ResourceStatesGoOutOnlyWhileSwitchedOnByExactlyOne
         RunFrames();
         EXPECT_EQ(Events("kgas_resource_state").size(), std::string_view(config).ends_with(" 1}") ? 1u : 0u) << config;
     }
+
+    // The switch counts when the state changes, as workers report it, not when the event goes out a frame later.
+    SetRemoteConfig(R"({"kgas_dev_analytics_enabled": 1})");
+    ClearEvents();
+    Resources().InvalidateResource("a");
+    SetRemoteConfig(R"({"kgas_dev_analytics_enabled": 0})");
+    Resources().InvalidateResource("b");
+    SetRemoteConfig(R"({"kgas_dev_analytics_enabled": 1})");
+    RunFrames();
+    std::vector<std::string> objects;
+    for (const auto& event : Events("kgas_resource_state")) objects.push_back(event.Param("object"));
+    EXPECT_THAT(objects, ElementsAre("a"));
 }
 
 TEST_F(ResourcesProviderTest, BadBytesOnTheFirstCdnFallToTheSecond) {

@@ -4,7 +4,9 @@
 
 #include "core/data/IDataProvider.h"
 #include "core/runtime/RoutineManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
@@ -33,6 +35,31 @@ void AwardsManager::Init(const AwardsManagerSetup& setup, const AwardsManagerSet
     _setup.emplace(setup);
     _settings = settings;
     _sounds = std::make_unique<AwardsSoundManager>(_settings.clickSoundId);
+    // A module that cannot start took the game down with it: the daily challenge's content then called into a list
+    // that was never made, and a folder it could not list (no access, no file descriptors left) threw out of here, so
+    // its initializer never finished and the whole start waited for it. It stays not initialised instead, says why,
+    // lets the start go on, and its entry points do nothing.
+    try {
+        Start();
+    } catch (const std::exception& failure) {
+        AwardsAnalytics::SendGameHandledException(constants::kPackageId, GameHandledException::read_exception, "Init",
+                                                  failure.what());
+        Log::Error(std::string("[Awards] cannot start: ") + failure.what());
+        _setup->QuilAppController.SessionStateChanged.Unsubscribe(this, &AwardsManager::OnSessionStateChanged);
+        _migrator.reset();
+        _userAwardsManager.reset();
+        _awardsMetaManager.reset();
+        _awardsBackend.reset();
+        _dataManager.reset();
+        _dataActualized = false;
+        return;
+    }
+    _isInitialized = true;
+    OnInitialized.Raise();
+}
+
+void AwardsManager::Start() {
+    const AwardsManagerSetup& setup = *_setup;
     _kvcsContentProvider = std::make_unique<net::KVCSContentProvider>(setup.QuilAppController, setup.Network,
                                                                       core::FileDataType::OpsContent,
                                                                       std::string(constants::kPackageShortName));
@@ -63,8 +90,6 @@ void AwardsManager::Init(const AwardsManagerSetup& setup, const AwardsManagerSet
     } else {
         _dataActualized = false;
     }
-    _isInitialized = true;
-    OnInitialized.Raise();
 }
 
 void AwardsManager::HandleMigrationCompleted(bool anyAwardMigrated) {
@@ -99,6 +124,7 @@ void AwardsManager::OnMigratedAwardsPosted(const std::vector<UserClaimedAwardMod
 // Claims and progress.
 
 AwardChallengePtr AwardsManager::FindChallenge(uint32_t id) const {
+    if (!_dataManager) return nullptr;
     for (const AwardChallengePtr& award : _dataManager->Data().challengeModels) {
         if (award->awardId == id) return award;
     }
@@ -106,6 +132,7 @@ AwardChallengePtr AwardsManager::FindChallenge(uint32_t id) const {
 }
 
 AwardEventPtr AwardsManager::FindEvent(uint32_t id) const {
+    if (!_dataManager) return nullptr;
     for (const AwardEventPtr& award : _dataManager->Data().eventModels) {
         if (award->awardId == id) return award;
     }
@@ -113,7 +140,7 @@ AwardEventPtr AwardsManager::FindEvent(uint32_t id) const {
 }
 
 void AwardsManager::SaveData() {
-    _dataManager->Save();
+    if (_dataManager) _dataManager->Save();
 }
 
 AwardType AwardsManager::GetAwardType(std::string_view type) {
@@ -166,6 +193,7 @@ bool AwardsManager::ClaimAwardInternal(const ClaimAwardModel& claim, AwardPtr& a
 }
 
 void AwardsManager::ClaimAward(const ClaimAwardModel& claim) {
+    if (!_isInitialized) return;
     AwardPtr award;
     if (!ClaimAwardInternal(claim, award, claim.IsSyncRequired(), claim.ReceivedTime(), false)) return;
     CheckUnwatched(false);
@@ -175,6 +203,7 @@ void AwardsManager::ClaimAward(const ClaimAwardModel& claim) {
 }
 
 bool AwardsManager::ClaimAwards(std::span<const ClaimAwardModel> claims, bool saveAwardsData) {
+    if (!_isInitialized) return false;
     std::vector<AwardPtr> kept;
     for (const ClaimAwardModel& claim : claims) {
         AwardPtr award;
@@ -209,6 +238,7 @@ bool AwardsManager::SetChallengeAwardValuesInternal(AwardChallengeModel* award, 
 }
 
 void AwardsManager::SetChallengeAwardsValues(std::span<const ChallengeAwardValueModel> updates) {
+    if (!_isInitialized) return;
     bool changed = false;
     std::vector<AwardPtr> collected;
     for (const ChallengeAwardValueModel& update : updates) {
@@ -226,6 +256,7 @@ void AwardsManager::SetChallengeAwardsValues(std::span<const ChallengeAwardValue
 }
 
 void AwardsManager::SetChallengeAwardValues(const ChallengeAwardValueModel& update) {
+    if (!_isInitialized) return;
     const AwardChallengePtr award = FindChallenge(update.AwardId);
     if (SetChallengeAwardValuesInternal(award.get(), update.CurrentValue, update.RequiredValue, false)) {
         OnAwardsCountChanged();
@@ -288,11 +319,11 @@ bool AwardsManager::AddAwardsToCachedInternal(uint32_t id, AwardResourceType kin
 }
 
 void AwardsManager::AddAwardsToCached(uint32_t id, AwardResourceType kind) {
-    if (AddAwardsToCachedInternal(id, kind)) SaveData();
+    if (_dataManager && AddAwardsToCachedInternal(id, kind)) SaveData();
 }
 
 void AwardsManager::RemoveAwardsFromCached(uint32_t id) {
-    if (_dataManager->Data().cachedAwards.erase(id) > 0) SaveData();
+    if (_dataManager && _dataManager->Data().cachedAwards.erase(id) > 0) SaveData();
 }
 
 void AwardsManager::StartCatalogCheck() {
@@ -318,7 +349,7 @@ void AwardsManager::UpdateAwardsCatalog() {
 }
 
 void AwardsManager::UpdateAwardsCatalogForced() {
-    _awardsMetaManager->UpdateAwardsCatalog();
+    if (_awardsMetaManager) _awardsMetaManager->UpdateAwardsCatalog();
 }
 
 bool AwardsManager::IsCatalogHasAwards() const {

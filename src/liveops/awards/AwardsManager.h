@@ -121,7 +121,7 @@ public:
     /// The newest manager.
     static AwardsManager* Instance();
 
-    /// Builds and starts the module. Once.
+    /// Builds and starts the module. Once. A module that cannot start is reported and stays not initialised.
     void Init(const AwardsManagerSetup& setup, const AwardsManagerSettings& settings);
 
     bool IsInitialized() const { return _isInitialized; }
@@ -282,6 +282,8 @@ private:
     };
     using SpriteRequestPtr = std::shared_ptr<SpriteRequest>;
 
+    /// The steps of `Init` after the settings; throws what stops the module.
+    void Start();
     bool ClaimAwardInternal(uint32_t id, AwardType type, AwardPtr& award, bool isSyncRequired, AwardSeconds timestamp,
                             bool isWatched, const AwardParams* additionalParams);
     bool ClaimAwardInternal(const ClaimAwardModel& claim, AwardPtr& award, bool isSyncRequired, AwardSeconds timestamp,

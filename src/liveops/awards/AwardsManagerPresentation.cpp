@@ -104,6 +104,7 @@ void AwardsManager::SetTabWatched(AwardsTabType tab) {
 }
 
 void AwardsManager::CheckUnwatched(bool disableNotify) {
+    if (!_dataManager) return;
     const int total = GetTotalUnwatched();
     AwardsDataModel& data = _dataManager->Data();
     if (total == data.totalUnwatched) return;

@@ -29,6 +29,11 @@ events::CommonEventPackagesController* MapSimpleEventScreenOpener::Packages() co
     return Ev().PackagesController();
 }
 
+bool MapSimpleEventScreenOpener::IsHaveSpaceToDownload() const {
+    const events::CommonEventPackagesController* packages = Packages();
+    return !packages || packages->IsHaveSpaceToDownload();
+}
+
 bool MapSimpleEventScreenOpener::IsInternetReachable() const {
     return Application::IsOnline();
 }

@@ -19,6 +19,9 @@ protected:
     bool IsCanTryOpenEventScreen(std::string& reason) const override;
     events::CommonEventPackagesController* Packages() const override;
     bool IsInternetReachable() const override;
+    /// The base's own answer is always yes, which after failed downloads on a full disk restarted them behind a
+    /// loading screen where the no-disk-space alert belongs.
+    bool IsHaveSpaceToDownload() const override;
 };
 
 }  // namespace veltrix::map

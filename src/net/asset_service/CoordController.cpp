@@ -4,6 +4,7 @@
 
 #include "net/asset_service/KGASFacade.h"
 #include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/KgasLog.h"
 #include "net/asset_service/cache/CacheController.h"
 
 namespace veltrix::net {
@@ -17,19 +18,27 @@ constexpr int kPriority = std::numeric_limits<int32_t>::max();
 }  // namespace
 
 CoordController::CoordController(const AssetServiceLink& link, CacheController& cache) : _link(link), _cache(cache) {
+    KGASLog::Write(KGASLog::CoordController::Initializing);
     LoadCachedCdns();
     RequestCoordUntilGot();
 }
 
 void CoordController::RequestCoordUntilGot() {
-    if (_isRequesting) return;
+    if (_isRequesting) return KGASLog::Write(KGASLog::CoordController::MultipleCoordRequest);
     _cooldown.Stop();
-    if (!_link.network->HasInternet()) return CoolDown();
+    if (!_link.network->HasInternet()) {
+        KGASLog::Write(KGASLog::CoordController::CoordRequestFailedInternet);
+        return CoolDown();
+    }
 
     KNetworkRequestModel model = _link.SingleAttempt(_link.settings.link + kCoordApi, kPriority);
     model.headers = RequestsHeaders::CreateForCoord(*_link.headersProvider);
     model.onSuccess = {this, &CoordController::OnAnswer};
-    model.onFailed = {this, [this](const KNetworkRequestFailedResult&) { CoolDown(); }};
+    model.onFailed = {this, [this](const KNetworkRequestFailedResult& result) {
+                          KGASLog::Write(KGASLog::CoordController::CoordRequestFailed,
+                                         [&] { return result.responseCode; });
+                          CoolDown();
+                      }};
     _isRequesting = true;
     _link.network->Get(std::move(model));
 }
@@ -50,7 +59,9 @@ void CoordController::LoadCachedCdns() {
     std::string error;
     if (const auto list = KGASFacade::TryDeserialize<CoordContentResponseModelV2>(*bytes, &error)) {
         _cdns = list->cdns;
+        KGASLog::Write(KGASLog::CoordController::CdnFromCache, [&] { return _cdns.size(); });
     } else {
+        KGASLog::Write(KGASLog::CoordController::ClearCachedCoordsInvalidJson, [&] { return error; });
         KgasAnalytics::Report(KgasAnalytics::Reason::parse_error, kCoordApi, error);
         _cache.ClearCoordsContent();
     }
@@ -60,10 +71,14 @@ void CoordController::OnAnswer(const KNetworkRequestSucceedResult& result) {
     try {
         const auto answer = KGASFacade::TryDeserialize<CoordResponseModelV2>(result.downloadHandler->Data());
         if (answer) _cdns = answer->content.cdns;
-        if (!answer || !HasCDNs()) return CoolDown();
+        if (!answer || !HasCDNs()) {
+            KGASLog::Write(KGASLog::CoordController::CdnUpdateFail);
+            return CoolDown();
+        }
 
         _isRequesting = false;
         _cache.CacheCoord(answer->content);
+        KGASLog::Write(KGASLog::CoordController::CdnUpdateSuccess, [&] { return _cdns.size(); });
         OnCDNsUpdated.Raise();
     } catch (const std::exception& error) {
         // Whatever broke on the way, the list is asked for again after the next cool-down.

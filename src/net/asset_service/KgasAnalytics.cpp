@@ -1,11 +1,14 @@
 #include "net/asset_service/KgasAnalytics.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Workers.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "net/asset_service/KgasLog.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/bridge/QuilInitializationException.h"
 #include "platform/config/IConfigController.h"
@@ -18,13 +21,17 @@ namespace {
 
 constexpr std::string_view kResourceStateAnalyticsEnabledKey = "kgas_dev_analytics_enabled";
 
+/// Read by the workers that report, at the report; an engine's state is the main thread's alone.
+std::atomic<bool> sSendingResourceState = false;
+
 struct ResourceStateSwitch : Object {
     Ref<platform::IConfigController> configController;
-    bool isOn = false;
+
+    ~ResourceStateSwitch() override { sSendingResourceState = false; }
 
     void Update() {
         try {
-            isOn = configController->GetConfigValue(kResourceStateAnalyticsEnabledKey, 0) == 1;
+            sSendingResourceState = configController->GetConfigValue(kResourceStateAnalyticsEnabledKey, 0) == 1;
         } catch (const platform::QuilInitializationException&) {
             // The first configuration has not come yet; its arrival brings us back here.
         }
@@ -41,7 +48,8 @@ void KgasAnalytics::Init(platform::IConfigController& configController) {
 }
 
 void KgasAnalytics::Report(Reason reason, std::optional<std::string> object, std::optional<std::string> message) {
-    Log::Warning(fmt::format("[kgas] {}: {}: {}", EnumName(reason), object.value_or(""), message.value_or("")));
+    Log::Warning(
+        fmt::format("{} {}: {}: {}", KgasLogTag::Tag, EnumName(reason), object.value_or(""), message.value_or("")));
     Workers::Post({Owner::Forever(), [=] {
                        TolvaneAnalytics::Create("game_handled_exception")
                            .AddParam("module", KgasConstants::ModuleName)
@@ -55,8 +63,8 @@ void KgasAnalytics::Report(Reason reason, std::optional<std::string> object, std
 }
 
 void KgasAnalytics::SendResourceStateChanged(std::string resourceId, ResourceState state) {
+    if (!sSendingResourceState) return;
     Workers::Post({Owner::Forever(), [=] {
-                       if (!Engine::State<ResourceStateSwitch>().isOn) return;
                        TolvaneAnalytics::Create("kgas_resource_state")
                            .AddParam("module_ver", KgasConstants::PackageVersion)
                            .AddParam("version", Application::Version())

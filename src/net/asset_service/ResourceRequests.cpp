@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/hashing/CrcCalculator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Problems.h"
@@ -9,6 +11,7 @@
 #include "net/asset_service/CoordController.h"
 #include "net/asset_service/KGASFacade.h"
 #include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/KgasLog.h"
 #include "net/asset_service/cache/CacheController.h"
 #include "net/asset_service/cache/CacheFiles.h"
 
@@ -43,6 +46,7 @@ struct ResourceRequests::Request {
     }
 
     void Fail(const ResourceIds& ids) const {
+        KGASLog::Write(KGASLog::ResourceProvider::RequestFail, [&] { return Join(ids, ", "); });
         if (model.needCallCallbacks) Guarded([&] { model.onFailed(ids); });
     }
 
@@ -71,15 +75,19 @@ ResourceRequests::ResourceRequests(const AssetServiceLink& link, CacheController
 }
 
 void ResourceRequests::RequestResource(RequestResourceModel model) {
+    KGASLog::Write(KGASLog::ResourceProvider::TryRequest, [&] { return Join(model.resourcesId, ", "); });
     if (!model.isSilent) _retries.Stop(model.resourcesId);
     const auto request = std::make_shared<Request>(std::move(model));
     if (!_link.network->HasInternet()) {
+        KGASLog::Write(KGASLog::ResourceProvider::RequestFailInternet);
         _retries.Start(request->model);
         request->Fail(request->model.resourcesId);
     } else if (!_coord.HasCDNs()) {
+        KGASLog::Write(KGASLog::ResourceProvider::RequestFailCdns);
         AddRequestToWaitList(request);
         _coord.ResetRequestCoordCooldown();
     } else if (HasFreeSlot()) {
+        KGASLog::Write(KGASLog::ResourceProvider::RequestStart);
         RequestResourceUrl(request);
     } else {
         AddRequestToWaitList(request);
@@ -87,12 +95,14 @@ void ResourceRequests::RequestResource(RequestResourceModel model) {
 }
 
 void ResourceRequests::AddRequestToWaitList(const RequestPtr& request) {
+    KGASLog::Write(KGASLog::ResourceProvider::RequestWait, [&] { return Join(request->model.resourcesId, ", "); });
     _waitList.push_back(request);
     if (_link.settings.timeOut <= 0) return;
     request->waitTimeOut = CallAfter(_link.settings.timeOut, {this, [this, request] { OnWaitTimedOut(request); }});
 }
 
 void ResourceRequests::OnWaitTimedOut(const RequestPtr& request) {
+    KGASLog::Write(KGASLog::ResourceProvider::WaitTimeout, [&] { return Join(request->model.resourcesId, ", "); });
     std::erase(_waitList, request);
     _retries.Start(request->model);
     request->Fail(request->model.resourcesId);
@@ -105,12 +115,15 @@ void ResourceRequests::StartWaitingRequests() {
         const RequestPtr request = *first;
         _waitList.erase(first);
         request->waitTimeOut.Stop();
+        KGASLog::Write(KGASLog::ResourceProvider::StartFromWait,
+                       [&] { return Join(request->model.resourcesId, ", "); });
         RequestResourceUrl(request);
     }
 }
 
 void ResourceRequests::OnRequestFinished() {
     --_requestsInProcess;
+    KGASLog::Write(KGASLog::ResourceProvider::PrintRequestsInProcess, [this] { return _requestsInProcess; });
     StartWaitingRequests();
 }
 
@@ -124,7 +137,7 @@ void ResourceRequests::RequestResourceUrl(const RequestPtr& request) {
     std::optional<Bytes> body = KGASFacade::TrySerialize(wanted, &error);
     if (!body) {
         request->Fail(request->model.resourcesId);
-        Log::Error("[kgas] " + error);
+        Log::Error(fmt::format("{} {}", KgasLogTag::Tag, error));
         return OnRequestFinished();
     }
 
@@ -138,13 +151,17 @@ void ResourceRequests::RequestResourceUrl(const RequestPtr& request) {
                          OnContentFailed(request, result.responseCode);
                      }};
     _link.network->Post(std::move(post));
+    KGASLog::Write(KGASLog::ResourceProvider::RequestStarted, [&] { return Join(request->model.resourcesId, ", "); });
 }
 
 void ResourceRequests::OnContentFailed(const RequestPtr& request, int64_t responseCode) {
+    KGASLog::Write(KGASLog::ResourceProvider::KNetworkRequestFailed, [&] { return responseCode; });
     request->Fail(request->model.resourcesId);
     if (NeedRetryByCode(responseCode)) {
+        KGASLog::Write(KGASLog::ResourceProvider::StartSilent);
         _retries.Start(request->model);
     } else {
+        KGASLog::Write(KGASLog::ResourceProvider::StopRetries);
         _retries.Stop(request->model.resourcesId);
     }
     OnRequestFinished();
@@ -162,6 +179,7 @@ void ResourceRequests::OnContentAnswered(const RequestPtr& request, const Bytes&
     }
 
     request->entries = answer->value;
+    KGASLog::Write(KGASLog::ResourceProvider::RequestResult, [&] { return request->entries.size(); });
     ResourceIds unlisted = ids;
     for (const ResourceResponseModel& entry : request->entries) std::erase(unlisted, entry.resourceId);
 

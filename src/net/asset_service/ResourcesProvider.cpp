@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "net/asset_service/CoordController.h"
 #include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/KgasLog.h"
 #include "net/asset_service/ResourceRequests.h"
 #include "net/asset_service/cache/CacheController.h"
 
@@ -63,6 +64,7 @@ struct ResourcesProvider::Parts {
 ResourcesProvider::ResourcesProvider(platform::IConfigController& configController, KGASServerLink serverLink,
                                      std::shared_ptr<IRequestsHeadersProvider> requestsHeadersProvider,
                                      KNetwork& network, int requestsQueueSize) {
+    KGASLog::Write(KGASLog::ResourceProvider::Init);
     KgasAnalytics::Init(configController);
     _parts = std::make_unique<Parts>(
         AssetServiceLink{network, std::move(serverLink), std::move(requestsHeadersProvider)}, requestsQueueSize);
@@ -117,26 +119,27 @@ KGASRequestPtr ResourcesProvider::GetResourcesPathsAsync(const ResourceIds& reso
     const auto onFound = [onSuccess](const ResourcePathMap& found) {
         if (!found.empty()) onSuccess(found);
     };
-    _parts->requests.RequestResource({.resourcesId = ids,
-                                      .onSuccess = PathDelivery({this, onFound}, onFailed),
-                                      .onFailed = onFailed,
-                                      .onRetrySuccess = PathDelivery(onRetrySuccess, {}),
-                                      .needCallCallbacks = true,
-                                      .priority = priority,
-                                      .kgasRequest = handle});
+    _parts->requests.RequestResource(
+        KGASLog::LogResourcesCallbacks({.resourcesId = ids,
+                                        .onSuccess = PathDelivery({this, onFound}, onFailed),
+                                        .onFailed = onFailed,
+                                        .onRetrySuccess = PathDelivery(onRetrySuccess, {}),
+                                        .needCallCallbacks = true,
+                                        .priority = priority,
+                                        .kgasRequest = handle}));
     return handle;
 }
 
 KGASRequestPtr ResourcesProvider::GetResourcesAsBytesArrays(const ResourceIds& resourcesId, BytesMapCallback onSuccess,
                                                             IdsCallback onFailed, BytesMapCallback onRetrySuccess,
                                                             int priority) {
-    const RequestResourceModel model{.resourcesId = Distinct(resourcesId),
-                                     .onSuccess = std::move(onSuccess),
-                                     .onFailed = std::move(onFailed),
-                                     .onRetrySuccess = std::move(onRetrySuccess),
-                                     .needCallCallbacks = true,
-                                     .priority = priority,
-                                     .kgasRequest = GenerateResourceRequest()};
+    const RequestResourceModel model = KGASLog::LogResourcesCallbacks({.resourcesId = Distinct(resourcesId),
+                                                                       .onSuccess = std::move(onSuccess),
+                                                                       .onFailed = std::move(onFailed),
+                                                                       .onRetrySuccess = std::move(onRetrySuccess),
+                                                                       .needCallCallbacks = true,
+                                                                       .priority = priority,
+                                                                       .kgasRequest = GenerateResourceRequest()});
     _parts->cache.ProvideResourcesAsDictionary(
         model.resourcesId, _parts->link.settings.timeOut,
         {this, [this, model](ResourceBytesMap hits) { OnCacheRead(model, std::move(hits)); }});
@@ -150,9 +153,11 @@ void ResourcesProvider::InvalidateResource(const std::string& resourceId) {
 Routine ResourcesProvider::WaitForResourceExists(std::string resourceId, Action onWaitEnded) {
     const double deadline = Time::Now() + kFileExistsTimeoutSeconds;
     const CacheController& cache = _parts->cache;
+    KGASLog::Write(KGASLog::ResourceProvider::WaitExist, [&] { return resourceId; });
     while (Time::Now() < deadline && (cache.IsCachingResource(resourceId) || !cache.IsResourceCached(resourceId))) {
         co_await NextFrame();
     }
+    KGASLog::Write(KGASLog::ResourceProvider::WaitExistFinished, [&] { return resourceId; });
     onWaitEnded();
 }
 
@@ -211,11 +216,13 @@ Routine ResourcesProvider::DeliverPaths(ResourceIds ids, std::shared_ptr<size_t>
 void ResourcesProvider::ScheduleUpdate(const ResourceIds& ids) {
     if (_resourcesToUpdate.empty() && !ids.empty()) {
         CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
+        KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateScheduled, [&] { return Join(ids, ", "); });
     }
     _resourcesToUpdate = Distinct(ids, std::move(_resourcesToUpdate));
 }
 
 void ResourcesProvider::RequestUpdates() {
+    KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateStarted, [&] { return Join(_resourcesToUpdate, ", "); });
     _parts->requests.RequestResource({.resourcesId = std::exchange(_resourcesToUpdate, {})});
 }
 

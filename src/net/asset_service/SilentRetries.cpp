@@ -1,5 +1,7 @@
 #include "net/asset_service/SilentRetries.h"
 
+#include "net/asset_service/KgasLog.h"
+
 namespace veltrix::net {
 
 SilentRetries::SilentRetries(std::vector<int> delays, Callback<RequestResourceModel> request)
@@ -8,6 +10,7 @@ SilentRetries::SilentRetries(std::vector<int> delays, Callback<RequestResourceMo
 void SilentRetries::Start(const RequestResourceModel& model) {
     if (model.isSilent) return;
     Stop(model.resourcesId);
+    KGASLog::Write(KGASLog::ResourceProvider::StartSilentRetries, [&] { return Join(model.resourcesId, ", "); });
     const RoutineHandle routine = StartRoutine(this, SilentRequestingResource(model));
     _routines[model.resourcesId] = routine;
 }
@@ -18,7 +21,9 @@ void SilentRetries::Stop(const ResourceIds& ids) {
 
 Routine SilentRetries::SilentRequestingResource(RequestResourceModel model) {
     for (const int delay : _delays) {
+        KGASLog::Write(KGASLog::ResourceProvider::SilentNeedWait, [&] { return delay; });
         co_await WaitSeconds(delay);
+        KGASLog::Write(KGASLog::ResourceProvider::SilentWaitDone);
 
         // Shared, because a successful attempt stops this routine before it has delivered everything.
         const auto isFinished = std::make_shared<bool>(false);
@@ -26,14 +31,23 @@ Routine SilentRetries::SilentRequestingResource(RequestResourceModel model) {
                   .onSuccess = {this,
                                 [isFinished, onRetrySuccess = model.onRetrySuccess](const ResourceBytesMap& resources) {
                                     *isFinished = true;
+                                    KGASLog::Write(KGASLog::ResourceProvider::RetrySuccess,
+                                                   [&] { return resources.size(); });
                                     onRetrySuccess(resources);
                                 }},
-                  .onFailed = {this, [isFinished](const ResourceIds&) { *isFinished = true; }},
+                  .onFailed = {this,
+                               [isFinished](const ResourceIds& ids) {
+                                   *isFinished = true;
+                                   KGASLog::Write(KGASLog::ResourceProvider::RetryFailed,
+                                                  [&] { return Join(ids, ", "); });
+                               }},
                   .needCallCallbacks = true,
                   .priority = model.priority,
                   .isSilent = true});
         while (!*isFinished) co_await NextFrame();
+        KGASLog::Write(KGASLog::ResourceProvider::RetryFinished);
     }
+    KGASLog::Write(KGASLog::ResourceProvider::AllRetriesFinished, [&] { return Join(model.resourcesId, ", "); });
     _routines.erase(model.resourcesId);
 }
 

@@ -36,6 +36,9 @@ public:
 
     Bytes ReadBody(const KVRResourceHeader& resource) const;
 
+    /// Fills as much of the target as the package holds at an offset, and returns that count.
+    size_t Read(uint64_t offset, std::span<uint8_t> target) const { return _readAt(offset, target); }
+
 private:
     /// Fills as much of the target as the package holds at an offset, and returns that count.
     using ReadAt = std::function<size_t(uint64_t offset, std::span<uint8_t> target)>;

@@ -1,5 +1,8 @@
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "net/kvr/HashValue.h"
@@ -36,6 +39,35 @@ uint32_t HashOf(Parser::Key key) {
     return name ? HashValue::Hash(*name) : std::get<uint32_t>(key);
 }
 
+static_assert(Parser::kHeaderSize == sizeof(KVRFileHeader));
+static_assert(Parser::kCategoryHeaderSize == sizeof(KVRCategoryHeader));
+static_assert(Parser::kResourceHeaderSize == sizeof(KVRResourceHeader));
+static_assert(Parser::kMaxBufferSize % Parser::kResourceHeaderSize == 0);
+
+/// Compares hashes only, and decodes the offset and length of the match alone. A read that ends before a whole
+/// record ends the scan as though the hash were absent.
+std::optional<KVRResourceHeader> FindResource(const KvrReader& reader, uint32_t hash) {
+    std::array<uint8_t, Parser::kMaxBufferSize> buffer;
+    uint64_t offset = reader.ResourceTableOffset();
+    for (size_t remaining = reader.Header().resourcesCount; remaining > 0;) {
+        const size_t wanted = std::min(remaining * Parser::kResourceHeaderSize, buffer.size());
+        const size_t records = reader.Read(offset, std::span(buffer).first(wanted)) / Parser::kResourceHeaderSize;
+        if (records == 0) break;
+        for (size_t i = 0; i < records; ++i) {
+            const uint8_t* record = buffer.data() + i * Parser::kResourceHeaderSize;
+            uint32_t hashName = 0;
+            std::memcpy(&hashName, record, sizeof(hashName));
+            if (hashName != hash) continue;
+            KVRResourceHeader found;
+            std::memcpy(&found, record, sizeof(found));
+            return found;
+        }
+        offset += records * Parser::kResourceHeaderSize;
+        remaining -= records;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Bytes> Parser::TryGetBytes(const Source& source, Key key, KvrFailMessage& failure) {
@@ -44,7 +76,7 @@ std::optional<Bytes> Parser::TryGetBytes(const Source& source, Key key, KvrFailM
         if (failure.reason != KvrFailReason::None) return std::nullopt;
 
         const KvrReader reader = Open(source);
-        const std::optional<KVRResourceHeader> resource = reader.FindResource(HashOf(key));
+        const std::optional<KVRResourceHeader> resource = FindResource(reader, HashOf(key));
         if (!resource) {
             failure = {KvrFailReason::ResourceNotFound};
             return std::nullopt;

@@ -19,6 +19,12 @@ struct OptimizedSingleResourceKvrPackageParser {
     /// A resource's name or the hash of that name.
     using Key = std::variant<std::string_view, uint32_t>;
 
+    static constexpr size_t kHeaderSize = 13;
+    static constexpr size_t kCategoryHeaderSize = 6;
+    static constexpr size_t kResourceHeaderSize = 12;
+    /// The resource table is scanned through one buffer of this size, 85 records.
+    static constexpr size_t kMaxBufferSize = 1020;
+
     static std::optional<Bytes> TryGetBytes(const Source& source, Key key, KvrFailMessage& failure);
     /// The body as UTF-8 text, the only encoding that the packer writes.
     static std::optional<std::string> TryGetString(const Source& source, Key key, KvrFailMessage& failure);

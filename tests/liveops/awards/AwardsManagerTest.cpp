@@ -11,6 +11,7 @@
 #include "core/json/JsonProvider.h"
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Problems.h"
 #include "engine/ui/builder/Containers.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
@@ -102,6 +103,65 @@ TEST_F(AwardsManagerTest, FreshInstallWritesItsDataAndReadsTheServerOnceTheUserI
     RunUntil([&] { return !Server().Requests("/api/").empty(); }, 3);
     RunFor(1);
     EXPECT_THAT(Sent(), ElementsAre("GET /api/v2/awards"));
+}
+
+/// A folder that cannot even be looked at (here a link to itself) is a folder that could not be made: the module says
+/// so and comes up with its awards in memory, rather than taking the game down at the first claim.
+TEST_F(AwardsManagerTest, AModuleFolderThatCannotBeUsedIsReportedAndTheModuleStillStarts) {
+    std::filesystem::create_directories(std::filesystem::path(ModuleFolder()).parent_path());
+    std::filesystem::create_symlink(ModuleFolder(), ModuleFolder());
+
+    AwardsManager& manager = Start();
+    ASSERT_TRUE(manager.IsInitialized());
+    RunFrames(2);
+    const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
+    ASSERT_THAT(reports, Not(IsEmpty()));
+    EXPECT_EQ(reports[0].Param("source"), "com.tolvane.awards");
+    EXPECT_EQ(reports[0].Param("reason"), "write_exception");
+    EXPECT_THAT(reports[0].Param("message"), StartsWith("Can't create module directory : "));
+
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));
+    manager.SetChallengeAwardValues({kMarchCup, 3, 31});
+    ASSERT_NE(manager.DataManager()->FindChallenge(kMarchCup), nullptr);
+    EXPECT_EQ(manager.DataManager()->FindChallenge(kMarchCup)->currentValue, 3);
+    RunFor(1);
+    Problems::Clear();
+}
+
+/// Preferences that cannot be read at all, as when the process has run out of files.
+class UnreadablePrefs final : public core::PreferencesDataProvider {
+public:
+    using PreferencesDataProvider::PreferencesDataProvider;
+    bool HasKey(const std::string&) override { throw std::runtime_error("Too many open files"); }
+};
+
+/// Whatever stops the module, nothing that calls into it afterwards finds a list that is not there.
+TEST_F(AwardsManagerTest, AModuleThatCannotStartIsReportedAndItsEntryPointsDoNothing) {
+    _json = std::make_shared<core::EngineJsonProvider>();
+    _prefs = std::make_unique<UnreadablePrefs>(_json);
+    _strings.emplace();
+    _manager = std::make_unique<AwardsManager>();
+    const AwardsManagerSetup setup(*_prefs, *_json, Service<IQuilAppController>(), Network(), *_strings->controller,
+                                   Service<platform::IQuilAbController>(), test::StorageFixture::Storage(), nullptr);
+    _manager->Init(setup, {.options = ActiveOptions::Challenges, .showNewAwardsBadges = true});
+    AwardsManager& manager = *_manager;
+
+    EXPECT_FALSE(manager.IsInitialized());
+    EXPECT_EQ(manager.DataManager(), nullptr);
+    RunFrames(2);
+    const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].Param("object"), "Init");
+    EXPECT_EQ(reports[0].Param("message"), "Too many open files");
+
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));
+    EXPECT_FALSE(manager.ClaimAwards(std::vector{ClaimAwardModel(kMarchCup, AwardType::Challenge, true)}, true));
+    manager.SetChallengeAwardValues({kMarchCup, 3, 31});
+    manager.SetChallengeAwardsValues(std::vector<ChallengeAwardValueModel>{{kMarchCup, 3, 31}});
+    EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::dc), 0);
+    EXPECT_EQ(manager.GetOptions(), ActiveOptions::None);
+    RunFor(1);
+    Problems::Clear();
 }
 
 TEST_F(AwardsManagerTest, AClaimIsSavedPostedDescribedAndBadged) {

@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/container/ProjectContext.h"
 #include "liveops/map/MapSimpleController.h"
+#include "platform/utils/IQuilUtils.h"
 #include "support/liveops/events/EventTypeFixture.h"
 
 namespace veltrix::map::test {
@@ -48,7 +50,10 @@ struct MapSimpleType {
     static constexpr uint32_t kStages = 3;
     static constexpr std::string_view kAnalyticsPrefix = "map_";
     static constexpr std::string_view kModuleDirectory = Constants::Path::ModuleDirectory;
-    static void Configure(InitializationData&) {}
+    /// As the game does, so that the events' free-space checks ask the device.
+    static void Configure(InitializationData& data) {
+        data.quilUtils = &core::ProjectContext::Require<platform::IQuilUtils>();
+    }
 };
 
 /// The map type on the events framework: its events come from the test, its packages register when it says so.

@@ -214,6 +214,48 @@ TEST_F(MapSimpleServedPackagesTest, ARefusedBalanceIsReportedAndFetchedAgainOnly
     EXPECT_EQ(LevelsDownloads(), 2u);
 }
 
+/// After downloads failed on a full disk, a tap on the banner tells the player so rather than starting them again
+/// behind a loading screen; once there is room again the tap restarts them.
+TEST_F(MapSimpleServedPackagesTest, ATapAfterDownloadsFailedOnAFullDiskShowsTheNoSpaceAlert) {
+    ConfigureNative("Stability", R"({"free_bytes": 0})");
+    StartServed();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const MapSimpleEvent* event = Meadow();
+            const events::CommonEventPackagesController* packages = event ? event->PackagesController() : nullptr;
+            return packages && packages->IsAllDownloadRequestFinished() && packages->DownloadHasSpaceError();
+        },
+        60));
+    MapSimpleEvent& event = *Meadow();
+    ASSERT_FALSE(event.IsCanShowFullUi());
+
+    std::vector<std::string> shown;
+    const auto tap = [&] {
+        return event.ScreenOpener().TryOpen(
+            [&](MapSimpleEvent&, const std::string&) {
+                shown.emplace_back("event");
+                return true;
+            },
+            [&](MapSimpleEvent&, Action) {
+                shown.emplace_back("loading");
+                return true;
+            },
+            [&](MapSimpleEvent&, events_ui::EventsAlertPopupType type, Action, Action, const std::string&, bool) {
+                shown.push_back(events_ui::QuilPopupUtils::ScreenId(type));
+                return true;
+            },
+            {}, "banner");
+    };
+    EXPECT_TRUE(tap());
+    EXPECT_THAT(shown, testing::ElementsAre("storage_full_popup"));
+
+    ConfigureNative("Stability", R"({"free_bytes": 100000000000})");
+    shown.clear();
+    EXPECT_TRUE(tap());
+    EXPECT_THAT(shown, testing::ElementsAre("loading"));
+    event.ScreenOpener().OnTerminated();
+}
+
 /// The map's texts have no fallback, so a table that lacks keys of the type is refused as a whole and said so,
 /// rather than leaving titles and buttons blank on the map's screens.
 TEST_F(MapSimpleServedPackagesTest, ATextsPackageThatLacksTheTypesKeysIsRefusedAndReported) {

@@ -71,11 +71,15 @@ void AwardsDataManager::Initialize() {
 }
 
 bool AwardsDataManager::CheckDirectory() {
+    // The throwing test took the whole module down for a folder that cannot even be looked at (a link to itself, a
+    // path past the system's limit): such a folder is one that could not be made, and the module goes on in memory.
+    std::error_code unusable;
     std::string error;
-    if (std::filesystem::is_directory(_cachePath) ||
+    if (std::filesystem::is_directory(_cachePath, unusable) ||
         core::ApplicationUtils::CreateDirectory(_cachePath.string(), &error)) {
         return true;
     }
+    if (error.empty()) error = unusable.message();
     AwardsAnalytics::SendGameHandledException(constants::kPackageId, GameHandledException::write_exception, "Directory",
                                               "Can't create module directory : " + error);
     return false;

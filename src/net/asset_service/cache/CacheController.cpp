@@ -5,6 +5,7 @@
 #include "engine/base/Workers.h"
 #include "engine/scene/Routine.h"
 #include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/KgasLog.h"
 #include "net/asset_service/cache/CacheFiles.h"
 #include "net/asset_service/cache/Migration.h"
 #include "storage/Serializer.h"
@@ -17,6 +18,7 @@ using enum KgasAnalytics::Reason;
 CacheController::CacheController() : _files(std::make_shared<CacheFiles>()) {
     Migration(_files->Paths()).MigrateToBinary();
     Workers::Run([files = _files, now = DateTime::UtcNow()] { files->ClearUnusedFiles(now); });
+    KGASLog::Write(KGASLog::CacheController::Initialized);
 }
 
 std::optional<std::string> CacheController::ProvideResourcePath(const std::string& id) const {
@@ -63,7 +65,7 @@ void CacheController::ProvideResourcesAsDictionary(const ResourceIds& ids, int t
 
 void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta,
                                     Callback<bool> completion) {
-    if (!CachePaths::ValidateResourceId(id)) return completion(false);
+    if (!CachePaths::ValidateResourceId(id) || !ValidateFilePathToWriteResource(id)) return completion(false);
     const bool wasCached = IsResourceCached(id);
     PendingWrites& pending = _cachingResources[id];
     pending = {pending.count + 1, wasCached};
@@ -97,11 +99,10 @@ std::optional<Bytes> CacheController::GetCoordsContent() const {
 }
 
 void CacheController::CacheCoord(const CoordContentResponseModelV2& list) {
+    ValidateFilePathToWriteResource(std::string(CachePaths::kCoordCacheFileName));
     const std::string path = CoordPath();
-    KgasAnalytics::DoSafely(write_exception, path, [&] {
-        core::Directory::CreateParentOf(path);
-        CachePaths::Replace(path, storage::SerializeContainer(list));
-    });
+    KgasAnalytics::DoSafely(write_exception, path,
+                            [&] { CachePaths::Replace(path, storage::SerializeContainer(list)); });
 }
 
 void CacheController::ClearCoordsContent() {
@@ -114,6 +115,11 @@ void CacheController::OnWriteEnded(const std::string& id) {
     if (--pending.count > 0) return;
     if (pending.isInvalidated) _files->Delete(id);
     _cachingResources.erase(id);
+}
+
+bool CacheController::ValidateFilePathToWriteResource(const std::string& id) const {
+    return KgasAnalytics::DoSafely(write_exception, id,
+                                   [&] { core::Directory::CreateParentOf(_files->Paths().GetPathToCachedFile(id)); });
 }
 
 std::string CacheController::CoordPath() const {

@@ -28,7 +28,7 @@ public:
     void ProvideResourcesAsDictionary(const ResourceIds& ids, int timeOutSeconds,
                                       Callback<ResourceBytesMap> onComplete);
 
-    /// `completion` learns whether the file was written.
+    /// `completion` learns whether the file was written; at once when its folder cannot be made.
     void CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta, Callback<bool> completion);
     void UpdateResourceExpirationSeconds(const std::string& id, int32_t seconds);
     void ClearCachedResource(const std::string& id);
@@ -46,6 +46,8 @@ private:
         bool isInvalidated = false;
     };
 
+    /// Makes the folder of the resource's file, so that a write that cannot succeed is refused at once.
+    bool ValidateFilePathToWriteResource(const std::string& id) const;
     void OnWriteEnded(const std::string& id);
     std::string CoordPath() const;
 

@@ -1,5 +1,7 @@
 #include "net/asset_service/cache/CacheFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -8,8 +10,10 @@
 #include "core/files/File.h"
 #include "core/files/Path.h"
 #include "core/hashing/CrcCalculator.h"
+#include "engine/base/Strings.h"
 #include "net/asset_service/KGASFacade.h"
 #include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/KgasLog.h"
 #include "storage/Serializer.h"
 
 namespace veltrix::net {
@@ -23,10 +27,78 @@ namespace {
 constexpr auto DoSafely = KgasAnalytics::DoSafely;
 constexpr std::string_view kAccessTimePattern = "MM/dd/yyyy HH:mm:ss";
 
+/// Reads the digits at the front of the text, no more than `most` of them.
+std::optional<int> TakeNumber(std::string_view& text, size_t most) {
+    size_t count = 0;
+    int value = 0;
+    for (; count < most && count < text.size() && text[count] >= '0' && text[count] <= '9'; ++count) {
+        value = value * 10 + (text[count] - '0');
+    }
+    if (count == 0) return std::nullopt;
+    text.remove_prefix(count);
+    return value;
+}
+
+bool TakeText(std::string_view& text, std::string_view expected) {
+    if (text.size() < expected.size() ||
+        !std::equal(expected.begin(), expected.end(), text.begin(),
+                    [](char wanted, char got) { return wanted == std::toupper(static_cast<unsigned char>(got)); })) {
+        return false;
+    }
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+/// The access time as the invariant culture reads a date and time without style flags: month/day/year with one or two
+/// digits to a field, the time's seconds, fraction and AM/PM optional; or the sortable and ISO forms.
 std::optional<DateTime> ParseAccessTime(std::string_view text) {
-    if (text.size() != kAccessTimePattern.size()) return std::nullopt;
-    return DateTime::Parse(
-        fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10)));
+    if (const std::optional<DateTime> sortable = DateTime::Parse(text)) return sortable;
+    std::string_view rest = Trim(text);
+    const std::optional<int> month = TakeNumber(rest, 2);
+    const bool hasDay = month && TakeText(rest, "/");
+    const std::optional<int> day = hasDay ? TakeNumber(rest, 2) : std::nullopt;
+    const size_t yearStart = rest.size();
+    const std::optional<int> year = day && TakeText(rest, "/") ? TakeNumber(rest, 4) : std::nullopt;
+    if (!year || (yearStart - rest.size() != 5 && yearStart - rest.size() != 3)) return std::nullopt;
+    // Two-digit years fall in the century that ends in 2049.
+    const int fullYear = yearStart - rest.size() == 3 ? (*year < 50 ? 2000 : 1900) + *year : *year;
+
+    int hour = 0, minute = 0, second = 0;
+    double fraction = 0;
+    const std::string_view afterDate = rest;
+    rest = Trim(rest);
+    if (!rest.empty() && rest.size() != afterDate.size()) {
+        const std::optional<int> hours = TakeNumber(rest, 2);
+        const std::optional<int> minutes = hours && TakeText(rest, ":") ? TakeNumber(rest, 2) : std::nullopt;
+        if (!minutes) return std::nullopt;
+        hour = *hours;
+        minute = *minutes;
+        if (TakeText(rest, ":")) {
+            const std::optional<int> seconds = TakeNumber(rest, 2);
+            if (!seconds) return std::nullopt;
+            second = *seconds;
+            if (TakeText(rest, ".")) {
+                double scale = 0.1;
+                if (rest.empty() || !std::isdigit(static_cast<unsigned char>(rest.front()))) return std::nullopt;
+                for (; !rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front())); rest.remove_prefix(1)) {
+                    fraction += (rest.front() - '0') * scale;
+                    scale /= 10;
+                }
+            }
+        }
+        rest = Trim(rest);
+        const bool isAm = TakeText(rest, "AM");
+        const bool isPm = !isAm && TakeText(rest, "PM");
+        if (isAm || isPm) {
+            if (hour < 1 || hour > 12) return std::nullopt;
+            hour = hour % 12 + (isPm ? 12 : 0);
+        }
+    }
+    if (!rest.empty() || hour > 23 || minute > 59 || second > 59 || *month < 1 || *month > 12 || *day < 1 ||
+        fullYear < 1 || *day > DateTime::DaysInMonth(fullYear, *month)) {
+        return std::nullopt;
+    }
+    return DateTime::From(fullYear, *month, *day, hour, minute, second).AddSeconds(fraction);
 }
 
 }  // namespace
@@ -47,17 +119,20 @@ void CacheFiles::SetExpirationSeconds(const std::string& id, int32_t seconds) {
 std::optional<Bytes> CacheFiles::Read(const std::string& id) {
     std::optional<Bytes> bytes;
     DoSafely(write_exception, id, [&] { bytes = ReadChecked(id); });
-    if (bytes) {
-        EditMeta(id, [](CachedResourceMetaV2& meta) { meta.lastAccessTimeUtc = FormatAccessTime(DateTime::UtcNow()); });
-    }
+    if (bytes) UpdateLastAccessTime(id);
     return bytes;
+}
+
+void CacheFiles::UpdateLastAccessTime(const std::string& id) {
+    const std::unique_lock lock(_mutex);
+    CachedResourceMetaV2 meta = LoadMeta(id).value_or(CachedResourceMetaV2{});
+    meta.lastAccessTimeUtc = FormatAccessTime(DateTime::UtcNow());
+    SaveMeta(id, meta);
 }
 
 bool CacheFiles::Write(const std::string& id, ByteView bytes, const CachedResourceMetaV2& meta) {
     const std::unique_lock lock(_mutex);
     const std::string path = _paths.GetPathToCachedFile(id);
-    if (!DoSafely(write_exception, id, [&] { core::Directory::CreateParentOf(path); })) return false;
-
     const bool wasCached = File::Exists(path);
     if (!DoSafely(write_exception, id, [&] { CachePaths::Replace(path, bytes); })) {
         DeleteBothFiles(id);
@@ -80,6 +155,7 @@ void CacheFiles::ClearUnusedFiles(DateTime utcNow) {
     DoSafely(delete_exception, folder, [&] {
         for (const std::string& path : core::Directory::GetFiles(folder)) {
             if (path.ends_with(CachePaths::kCoordCacheFileName) || path.ends_with(CachePaths::kMetaSuffix)) continue;
+            KGASLog::Write(KGASLog::CacheController::CheckExpired, [&] { return path; });
             DoSafely(delete_exception, path, [&] { DeleteResourceIfExpired(core::Path::GetFileName(path), utcNow); });
         }
     });
@@ -92,7 +168,9 @@ std::optional<CachedResourceMetaV2> CacheFiles::LoadMeta(const std::string& id) 
 
     std::optional<CachedResourceMetaV2> meta;
     const auto read = [&] { meta = KGASFacade::TryDeserialize<CachedResourceMetaV2>(File::ReadAllBytes(metaPath)); };
-    if (!File::Exists(path) || !DoSafely(parse_error, id, read)) {
+    const bool exists = File::Exists(path);
+    if (!exists) KGASLog::Write(KGASLog::CacheController::DeleteNotExists, [&] { return id; });
+    if (!exists || !DoSafely(parse_error, id, read)) {
         DoSafely(read_exception, id, [&] { File::Delete(metaPath); });
     }
     return meta;
@@ -121,6 +199,7 @@ std::optional<Bytes> CacheFiles::ReadChecked(const std::string& id) {
     Bytes bytes = File::ReadAllBytes(path);
     const std::optional<CachedResourceMetaV2> meta = LoadMeta(id);
     if (meta && (meta->crc == 0 || meta->crc == core::CrcCalculator::GetCrc(bytes))) return bytes;
+    KGASLog::Write(KGASLog::CacheController::DeleteCorrupted, [&] { return id; });
     DeleteBothFiles(id);
     return std::nullopt;
 }
@@ -141,6 +220,7 @@ void CacheFiles::DeleteResourceIfExpired(const std::string& id, DateTime utcNow)
     const std::string path = _paths.GetPathToCachedFile(id);
     File::Delete(path);
     File::Delete(CachePaths::GetMetaPath(path));
+    KGASLog::Write(KGASLog::CacheController::DeleteExpired, [&] { return id; });
     KgasAnalytics::SendResourceStateChanged(id, deleted_expired);
 }
 

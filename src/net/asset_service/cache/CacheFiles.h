@@ -20,7 +20,9 @@ public:
 
     /// Counts as an access. A resource without a meta, or with another CRC than its meta's, is deleted.
     std::optional<Bytes> Read(const std::string& id);
-    /// A failure leaves neither the file nor its meta.
+    /// Sets the last access to now; a resource without a meta gets a new one, empty but for that time.
+    void UpdateLastAccessTime(const std::string& id);
+    /// The file's folder must exist. A failure leaves neither the file nor its meta.
     bool Write(const std::string& id, ByteView bytes, const CachedResourceMetaV2& meta);
     void Delete(const std::string& id);
 

@@ -8,6 +8,7 @@
 #include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 #include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/KgasLog.h"
 #include "net/asset_service/Records.h"
 #include "storage/Serializer.h"
 
@@ -47,7 +48,9 @@ CachedResourceMetaV2 ReadMetaV1(const std::string& metaPath) {
 void Migration::MigrateToBinary() const {
     const std::string flagPath = CachePaths::GetMetaPath(_paths.GetPathToCachedFile(kMigrationFlagName));
     if (File::Exists(flagPath)) return;
-    TryStep(_paths.PathToCacheFolder(), [this] { MigrateMetaFiles(); });
+    if (TryStep(_paths.PathToCacheFolder(), [this] { MigrateMetaFiles(); })) {
+        KGASLog::Write(KGASLog::CacheController::MigrationCompleted);
+    }
     MigrateCoord();
     TryStep(kMigrationFlagName, [&] { File::WriteAllBytes(flagPath, {}); });
 }
@@ -66,6 +69,7 @@ void Migration::MigrateMeta(const std::string& metaPath) const {
     if (TryStep(id, [&] { meta = ReadMetaV1(metaPath); })) {
         TryStep(id, [&] { CachePaths::Replace(metaPath, storage::SerializeContainer(meta)); });
     } else {
+        KGASLog::Write(KGASLog::CacheController::DeleteCorrupted, [&] { return metaPath; });
         TryStep(metaPath, [&] { File::Delete(metaPath); });
     }
 }
@@ -77,9 +81,11 @@ void Migration::MigrateCoord() const {
         const CoordContentResponseModelV2 list{
             FieldOf<std::vector<std::string>>(ParseUnlessBlank(File::ReadAllText(path)), "cdn")};
         if (list.cdns.empty()) {
+            KGASLog::Write(KGASLog::CoordController::DeleteCorrupted, [&] { return path; });
             KgasAnalytics::Report(KgasAnalytics::Reason::migration_exeption, "coord", "incorrect coord");
         } else {
             CachePaths::Replace(path, storage::SerializeContainer(list));
+            KGASLog::Write(KGASLog::CoordController::MigrationCompleted);
         }
     });
 }
