@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     return RunProgram(
         "veltrix",
         [&] {
+            MakeRoomForOpenFiles();
             while (RunOnce(commandLine.Options(), link)) link.clear();
             return 0;
         },

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     options.host = commandLine.Options();
 
     return RunProgram("veltrix-drive", [&] {
+        MakeRoomForOpenFiles();
         driver::Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) {
             if (IsBlank(line)) continue;

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/assets/ImageCodec.h"
@@ -150,6 +152,31 @@ TEST(SignalsTest, APipeOrAFileLimitEndsNothingAndAHangUpQuitsAsATerminationDoes)
     sigaction(SIGTERM, &previous, nullptr);
     for (const int signal : {SIGPIPE, SIGXFSZ, SIGHUP}) std::signal(signal, SIG_DFL);
     EXPECT_EQ(terminations, 1);
+}
+
+TEST(SignalsTest, TooFewOpenFilesAreRaisedToTheHardLimitOrRefusedWithTheLimitNamed) {
+    // Limits are the process's own, so each case runs in a child.
+    const auto inChild = [](rlim_t soft, rlim_t hard) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit limit{.rlim_cur = soft, .rlim_max = hard};
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(10);
+            try {
+                MakeRoomForOpenFiles();
+            } catch (const HostError& error) {
+                _exit(std::string(error.what()).find("only 16 files") != std::string::npos ? 2 : 11);
+            }
+            rlimit raised{};
+            getrlimit(RLIMIT_NOFILE, &raised);
+            _exit(raised.rlim_cur == std::min<rlim_t>(hard, 4096) ? 0 : 12);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(inChild(16, 16), 2);
+    EXPECT_EQ(inChild(16, 200), 0);
+    EXPECT_EQ(inChild(64, 8192), 0);
 }
 
 TEST(SimulatedDeviceTest, TheDiagonalTellsPhonesFromTabletsAtAnyScaleAndWindowSize) {
