@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HostError.h"
+#include "engine/host/Signals.h"
 
 using namespace veltrix;
 
