@@ -33,29 +33,128 @@ protected:
     std::string heard;
 };
 
-/// The banner stands in for an ad that a network shows in the device's language, not in English everywhere.
-class BannerLanguageTest : public test::PlatformFixture,
-                           public WithParamInterface<std::pair<std::string, std::string>> {
-protected:
-    BannerLanguageTest() : PlatformFixture(Start::Now, {.language = GetParam().first}) {}
+/// The stand-ins play ads that a network shows in the device's language, not in English everywhere.
+struct AdLanguageCase {
+    std::string language;
+    std::string banner;
+    /// The badge, title, text and button of a full-screen ad, then of a video a second in, then of the paid one.
+    std::string interstitial;
+    std::string video;
+    std::string earned;
+    /// The title of another game's promotion.
+    std::string promo;
+
+    friend void PrintTo(const AdLanguageCase& adCase, std::ostream* out) { *out << adCase.language; }
 };
 
-TEST_P(BannerLanguageTest, TheBannerSpeaksTheDevicesLanguage) {
+class AdLanguageTest : public test::PlatformFixture, public WithParamInterface<AdLanguageCase> {
+protected:
+    AdLanguageTest() : PlatformFixture(Start::Now, {.language = GetParam().language}) {
+        ads.SetBannerEnable(true);
+        ads.SetInterstitialEnable(true);
+        ads.SetRewardedEnable(true);
+        ads.SetCrossPromoEnable(true);
+        RunFrames();
+    }
+
+    std::string TopTexts() const {
+        const Overlay* top = Overlays().Top();
+        if (!top) return "none";
+        std::string texts = top->adLabel + "|" + top->title + "|" + top->text + "|";
+        for (const OverlayButton& button : top->buttons) texts += button.label + "|";
+        return texts;
+    }
+
     IAdsManager& ads = Service<IAdsManager>();
-    ads.SetBannerEnable(true);
+};
+
+TEST_P(AdLanguageTest, EveryAdSpeaksTheDevicesLanguage) {
     ads.ShowBanner(QuilBannerPosition::bottom, "game");
     RunFrames();
     ASSERT_TRUE(Overlays().IsBannerShown());
     std::string texts;
     for (const Label* label : Overlays().Banner()->GetComponentsInChildren<Label>()) texts += label->Text() + "|";
-    EXPECT_EQ(texts, GetParam().second);
+    EXPECT_EQ(texts, GetParam().banner);
+
+    Clock::Skip(TimeSpan::FromSeconds(301));
+    ASSERT_TRUE(ads.ShowInterstitial("level_end"));
+    RunFrames();
+    EXPECT_EQ(TopTexts(), GetParam().interstitial);
+    Overlays().Press("Close");
+
+    Clock::Skip(TimeSpan::FromSeconds(301));
+    ASSERT_TRUE(ads.ShowCrossPromo());
+    RunFrames();
+    ASSERT_NE(Overlays().Top(), nullptr);
+    EXPECT_EQ(Overlays().Top()->title, GetParam().promo);
+    Overlays().Press("Close");
+
+    ASSERT_TRUE(ads.ShowRewardedVideo("hint"));
+    RunFor(1.1);
+    EXPECT_EQ(TopTexts(), GetParam().video);
+    RunFor(2.1);
+    EXPECT_EQ(TopTexts(), GetParam().earned);
+}
+
+/// Arabic comes joined and in visual order.
+AdLanguageCase ArabicCase() {
+    const auto shaped = [](std::string_view text) {
+        return core::ArabicFixerTool::FixLine(text, {.useHinduNumbers = false});
+    };
+    const std::string ad = shaped("إعلان تجريبي") + "|";
+    const std::string video = shaped("على الهاتف، سيعرض هنا فيديو قصير.") + "|";
+    return {"ar",
+            shaped("لافتة تجريبية") + "|" + shaped("إعلان") + "|",
+            ad + shaped("فاصل إعلاني") + "|" + shaped("على الهاتف، سيظهر هنا إعلان بملء الشاشة.") + "|" +
+                shaped("إغلاق") + "|",
+            ad + shaped("المكافأة بعد 2") + "|" + video + shaped("تخطي المكافأة") + "|",
+            ad + shaped("حصلت على المكافأة") + "|" + video + shaped("إغلاق") + "|",
+            shaped("المزيد من الألغاز")};
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Languages, BannerLanguageTest,
-    Values(std::pair{"en-US", "Ad|Placeholder banner|"}, std::pair{"de-DE", "Anzeige|Platzhalter-Banner|"},
-           std::pair{"fr_FR.UTF-8", "Pub|Bannière factice|"}, std::pair{"es", "Anuncio|Banner de muestra|"},
-           std::pair{"ru-RU", "Реклама|Баннер-заглушка|"}, std::pair{"pt-BR", "Ad|Placeholder banner|"}));
+    Languages, AdLanguageTest,
+    Values(AdLanguageCase{"en-US", "Ad|Placeholder banner|",
+                          "Placeholder ad|Ad break|On a phone, a full-screen ad would appear here.|Close|",
+                          "Placeholder ad|Reward in 2|On a phone, a short video would play here.|Skip reward|",
+                          "Placeholder ad|Reward earned|On a phone, a short video would play here.|Close|",
+                          "More puzzles"},
+           AdLanguageCase{"de-DE", "Anzeige|Platzhalter-Banner|",
+                          "Platzhalter-Anzeige|Werbepause|Auf einem Handy erschiene hier eine Vollbild-Anzeige.|"
+                          "Schließen|",
+                          "Platzhalter-Anzeige|Belohnung in 2|Auf einem Handy liefe hier ein kurzes Video.|"
+                          "Belohnung überspringen|",
+                          "Platzhalter-Anzeige|Belohnung erhalten|Auf einem Handy liefe hier ein kurzes Video.|"
+                          "Schließen|",
+                          "Mehr Rätsel"},
+           AdLanguageCase{"fr_FR.UTF-8", "Pub|Bannière factice|",
+                          "Pub factice|Page de pub|Sur un téléphone, une pub plein écran s'afficherait ici.|Fermer|",
+                          "Pub factice|Récompense dans 2|Sur un téléphone, une courte vidéo serait diffusée ici.|"
+                          "Passer la récompense|",
+                          "Pub factice|Récompense obtenue|Sur un téléphone, une courte vidéo serait diffusée ici.|"
+                          "Fermer|",
+                          "Plus de puzzles"},
+           AdLanguageCase{"es", "Anuncio|Banner de muestra|",
+                          "Anuncio de muestra|Pausa publicitaria|En un teléfono, aquí aparecería un anuncio a "
+                          "pantalla completa.|Cerrar|",
+                          "Anuncio de muestra|Recompensa en 2|En un teléfono, aquí se reproduciría un vídeo "
+                          "corto.|Saltar recompensa|",
+                          "Anuncio de muestra|Recompensa obtenida|En un teléfono, aquí se reproduciría un vídeo "
+                          "corto.|Cerrar|",
+                          "Más puzles"},
+           AdLanguageCase{"ru-RU", "Реклама|Баннер-заглушка|",
+                          "Реклама-заглушка|Рекламная пауза|На телефоне здесь появилась бы полноэкранная "
+                          "реклама.|Закрыть|",
+                          "Реклама-заглушка|Награда через 2|На телефоне здесь шло бы короткое видео.|"
+                          "Пропустить награду|",
+                          "Реклама-заглушка|Награда получена|На телефоне здесь шло бы короткое видео.|Закрыть|",
+                          "Больше головоломок"},
+           AdLanguageCase{"pt-BR", "Ad|Placeholder banner|",
+                          "Placeholder ad|Ad break|On a phone, a full-screen ad would appear here.|Close|",
+                          "Placeholder ad|Reward in 2|On a phone, a short video would play here.|Skip reward|",
+                          "Placeholder ad|Reward earned|On a phone, a short video would play here.|Close|",
+                          "More puzzles"},
+           ArabicCase()));
 
 TEST_F(OverlaysTest, AnArabicBannerComesShapedWithItsBadgeOnTheRight) {
     Overlays().ShowBanner(false, 0, 150, "ar");

@@ -43,7 +43,7 @@ class MapEventTest : public LiveEventTest {
 protected:
     MapEventTest() {
         options.date = DateTime::From(2026, 12, 27, 10);
-        // The map waits for a player who has been taught to zoom, on the sixth level.
+        // The map waits for five won levels.
         installedLevels = 8;
     }
 

@@ -152,7 +152,7 @@ std::optional<std::string> Loss(Playthrough& playthrough, const Kept& base) {
 }
 
 std::vector<std::string> BasePlay(int levels) {
-    // A player who meets every event type: the holiday a few levels in, the map once taught to zoom, the postcard in
+    // A player who meets every event type: the holiday a few levels in, the map after five won levels, the postcard in
     // the third session a day after the install. A level of each writes its progress and downloads its packages.
     std::vector<std::string> lines = {"online on",  "progress 8", "wait 5", "restart", "wait 5",
                                       "skip 86400", "restart",    "wait 8", "restart", "wait 8"};

@@ -9,6 +9,8 @@ namespace veltrix::board {
 namespace {
 
 constexpr float kMinimalSidePadding = 8;
+/// Points between neighbouring cells that a finger can tell apart.
+constexpr float kTouchTarget = 44;
 constexpr float kZoomOutPadding = 1;
 /// A zoom counts as under way for this many real seconds after its last step.
 constexpr float kZoomCooldown = 0.05f;
@@ -66,7 +68,11 @@ void CameraMoveController::OnDisable() {
 
 void CameraMoveController::ApplyDensityScale(float scale) {
     _cellSize = scale;
-    _zoomInMax = _settings.zoomInMax * scale;
+    // The closest zoom is the device's: where the set one leaves a cell smaller than a touch target (16 points on a
+    // 320x568 phone), the player may zoom in until a cell is one.
+    const float height = _rect ? _rect->Size().y : 0;
+    const float touchable = height > 0 ? height / (2 * kTouchTarget) : _settings.zoomInMax;
+    _zoomInMax = std::min(_settings.zoomInMax, touchable) * scale;
     _zoomOutMax = _settings.zoomOutMax * scale;
     _defaultOrthographicSize = _baseDefaultOrthographicSize * scale;
 }

@@ -16,7 +16,8 @@ public:
     /// `rect` shows the camera's picture. The camera's present size becomes the default one.
     CameraMoveController(Camera& camera, Node& rect, GestureHandler& gestureHandler, CameraMoveSettings settings = {});
 
-    /// Scales the zoom limits to the size of a cell. Call it before `SetFieldLimits`.
+    /// Scales the zoom limits to the size of a cell, the closest zoom going in far enough for a cell to be a touch
+    /// target on the picture's rectangle as it is now. Call it before `SetFieldLimits`.
     void ApplyDensityScale(float scale);
     /// The size is in board units.
     void SetFieldLimits(Vec2 fieldSize);

@@ -1,10 +1,8 @@
-#include <fmt/format.h>
-
 #include "desktop/AdPacing.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/JsonText.h"
-#include "desktop/Locale.h"
 #include "desktop/NativeModule.h"
+#include "desktop/overlays/AdWords.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Routine.h"
@@ -42,7 +40,7 @@ public:
         Method("ShowBanner", [this](const std::string&, const std::string& position, int32_t inset) {
             if (!_isBannerOn || !IsFilled("banner")) return;
             _platform.Overlays().ShowBanner(position == "TOP", inset, std::min(BannerHeight(), _maxBannerHeight),
-                                            Locale::Preferred(_platform.Options().language).front().code);
+                                            Speaker().language);
         });
         Method("HideBanner", [this] { _platform.Overlays().HideBanner(); });
 
@@ -109,14 +107,17 @@ private:
         SendState(message, "closed");
     }
 
+    AdSpeaker Speaker() const { return AdSpeaker::For(_platform.Options().language); }
+
     void ShowInterstitial() {
+        const AdSpeaker say = Speaker();
         _platform.Overlays().Show({
             .id = "interstitial",
-            .isAd = true,
+            .adLabel = say(&AdWords::adLabel),
             .icon = "campaign",
-            .title = "Ad break",
-            .text = "On a phone, a full-screen ad would appear here.",
-            .buttons = {{.name = "Close", .label = "Close", .isPrimary = true}},
+            .title = say(&AdWords::interstitialTitle),
+            .text = say(&AdWords::interstitialText),
+            .buttons = {{.name = "Close", .label = say(&AdWords::close), .isPrimary = true}},
             .onClosed = {this,
                          [this] {
                              SendState(kInterstitialMessage, "completed");
@@ -127,13 +128,16 @@ private:
 
     void ShowRewarded(int secondsLeft) {
         const bool isEarned = secondsLeft == 0;
+        const AdSpeaker say = Speaker();
         _platform.Overlays().Show({
             .id = "rewarded",
-            .isAd = true,
+            .adLabel = say(&AdWords::adLabel),
             .icon = isEarned ? "redeem" : "smart_display",
-            .title = isEarned ? "Reward earned" : fmt::format("Reward in {}", secondsLeft),
-            .text = "On a phone, a short video would play here.",
-            .buttons = {{.name = "Close", .label = isEarned ? "Close" : "Skip reward", .isPrimary = isEarned}},
+            .title = isEarned ? say(&AdWords::rewardEarned) : say(&AdWords::rewardIn, secondsLeft),
+            .text = say(&AdWords::videoText),
+            .buttons = {{.name = "Close",
+                         .label = say(isEarned ? &AdWords::close : &AdWords::skipReward),
+                         .isPrimary = isEarned}},
             .onClosed = {this, [this] { End(kRewardedMessage); }},
         });
         if (isEarned) return SendState(kRewardedMessage, "completed");

@@ -2,6 +2,7 @@
 #include "desktop/DesktopPlatform.h"
 #include "desktop/JsonText.h"
 #include "desktop/NativeModule.h"
+#include "desktop/overlays/AdWords.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Routine.h"
@@ -33,13 +34,14 @@ private:
 
     void Show() {
         SendState(kMessage, "shown");
+        const AdSpeaker say = AdSpeaker::For(_platform.Options().language);
         _platform.Overlays().Show({
             .id = "cross_promo",
-            .isAd = true,
+            .adLabel = say(&AdWords::adLabel),
             .icon = "extension",
-            .title = "More puzzles",
-            .text = "On a phone, another of our games would be presented here.",
-            .buttons = {{.name = "Close", .label = "Close", .isPrimary = true}},
+            .title = say(&AdWords::promoTitle),
+            .text = say(&AdWords::promoText),
+            .buttons = {{.name = "Close", .label = say(&AdWords::close), .isPrimary = true}},
             .onClosed = {this, &CrossPromoModule::OnClosed},
         });
     }

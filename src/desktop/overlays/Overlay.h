@@ -33,8 +33,8 @@ struct OverlayRow {
 /// A desktop module's screen, as data. Whatever is left empty takes no room.
 struct Overlay {
     std::string id;
-    /// An ad covers the whole game and is labelled as one; anything else is a card over the dimmed game.
-    bool isAd = false;
+    /// An ad covers the whole game and wears this badge; with none, the overlay is a card over the dimmed game.
+    std::string adLabel;
     /// A name in the icon font.
     std::string icon;
     std::string title;

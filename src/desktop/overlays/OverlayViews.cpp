@@ -1,9 +1,6 @@
 #include "desktop/overlays/OverlayViews.h"
 
-#include <algorithm>
-#include <array>
-
-#include "core/text/ArabicFixerTool.h"
+#include "desktop/overlays/AdWords.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
@@ -29,26 +26,6 @@ constexpr int kMaxInputLength = 2000;
 ui::Element PlainText(const std::string& text, const ui::TextOptions& options) {
     if (text.empty()) return {};
     return ui::Text(text, options).Set<Label>([](Label& label) { label.SetRichText(false); });
-}
-
-/// The banner's words in the languages that the game ships; any other language reads English.
-struct BannerWords {
-    std::string_view language;
-    std::string_view label;
-    std::string_view text;
-};
-constexpr std::array<BannerWords, 6> kBannerWords = {{
-    {"en", "Ad", "Placeholder banner"},
-    {"de", "Anzeige", "Platzhalter-Banner"},
-    {"fr", "Pub", "Bannière factice"},
-    {"es", "Anuncio", "Banner de muestra"},
-    {"ru", "Реклама", "Баннер-заглушка"},
-    {"ar", "إعلان", "لافتة تجريبية"},
-}};
-
-std::string InReadingOrder(std::string_view text, std::string_view language) {
-    if (language != "ar") return std::string(text);
-    return core::ArabicFixerTool::FixLine(text, {.useHinduNumbers = false});
 }
 
 ui::Element AdLabel(const std::string& text) {
@@ -114,9 +91,10 @@ ui::Element ActionButton(const OverlayButton& button, OverlayHost& host) {
 }
 
 ui::Element Card(const Overlay& overlay, OverlayHost& host) {
-    const float emblem = overlay.isAd ? 112 : 64;
+    const bool isAd = !overlay.adLabel.empty();
+    const float emblem = isAd ? 112 : 64;
     const ui::Element content = ui::Column(
-        {.spacing = 12}, ui::When(overlay.isAd, AdLabel("Placeholder ad")),
+        {.spacing = 12}, ui::When(isAd, AdLabel(overlay.adLabel)),
         overlay.icon.empty() ? ui::Element() : ui::Circle(emblem, kPale).Add(ui::Icon(overlay.icon, emblem / 2, kBlue)),
         PlainText(overlay.title, {.size = 24, .weight = FontWeight::Heavy}),
         PlainText(overlay.text, {.size = 16, .color = kSecondary}),
@@ -141,7 +119,7 @@ Node* BuildSystemLayer(const std::string& name, const ui::Element& content) {
 }  // namespace
 
 Node* CreateOverlayView(const Overlay& overlay, OverlayHost& host) {
-    const Color backdrop = overlay.isAd ? kInk : kInk.WithAlpha(0.55f);
+    const Color backdrop = !overlay.adLabel.empty() ? kInk : kInk.WithAlpha(0.55f);
     return BuildSystemLayer(
         overlay.id,
         ui::Column({.padding = {20, 32}}, Card(overlay, host)).Background({.color = backdrop}).Name("Backdrop"));
@@ -158,11 +136,10 @@ std::string ReadOverlayInput(const Node& view) {
 }
 
 Node* CreateBannerView(bool atTop, int inset, int height, std::string_view language) {
-    const auto found = std::ranges::find(kBannerWords, language, &BannerWords::language);
-    const BannerWords& words = found == kBannerWords.end() ? kBannerWords.front() : *found;
-    const ui::Element label = AdLabel(InReadingOrder(words.label, language));
+    const AdWords& words = AdWordsIn(language);
+    const ui::Element label = AdLabel(InReadingOrder(words.bannerLabel, language));
     const ui::Element text =
-        ui::Text(InReadingOrder(words.text, language), {.size = 14, .color = kSecondary, .wrap = false});
+        ui::Text(InReadingOrder(words.bannerText, language), {.size = 14, .color = kSecondary, .wrap = false});
     // Arabic reads from the right, so its badge leads there.
     const bool rightToLeft = language == "ar";
     ui::Element strip = ui::Row({.spacing = 10}, rightToLeft ? text : label, rightToLeft ? label : text)

@@ -74,10 +74,29 @@ TEST_F(CameraMoveControllerTest, ZoomCreepsToItsLimitsWhichGrowToShowTheWholeFie
     EXPECT_NEAR(_controller->ZoomRadiusFactor(), 1, 1e-3);
     EXPECT_EQ(Position().y, 0);
 
+    _rect.SetSize({450, 900});
     _controller->ApplyDensityScale(2);
     _controller->SetFieldLimits({40, 20});
     EXPECT_FLOAT_EQ(_controller->ZoomInMax(), 18.6f);
     EXPECT_FLOAT_EQ(_controller->ZoomOutMax(), 42);
+}
+
+/// The set closest zoom stands where a cell is large enough; where it would leave a cell smaller than a finger (16
+/// points apart on the smallest phone's board), the player can zoom in until it is 44 points.
+TEST_F(CameraMoveControllerTest, TheClosestZoomShowsACellAtLeastAsLargeAsATouchTarget) {
+    const struct {
+        float height;
+        float closestCell;
+    } cases[] = {{298, 44}, {539, 44}, {900, 900 / 18.6f}};
+    for (const auto& [height, closestCell] : cases) {
+        SCOPED_TRACE(height);
+        _rect.SetSize({height / 2, height});
+        _controller->ApplyDensityScale(2);
+        _controller->SetFieldLimits({20, 26});
+        for (int i = 0; i < 80; ++i) _gestures.OnZoom.Raise(2);
+        const float cellPoints = height * _controller->CellSize() / (2 * _controller->CurrentOrthoSize());
+        EXPECT_NEAR(cellPoints, closestCell, 0.05f);
+    }
 }
 
 TEST_F(CameraMoveControllerTest, GlidesOnlyToWhatIsOutOfViewAndCallsBackAfterAPause) {

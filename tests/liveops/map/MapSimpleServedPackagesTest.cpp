@@ -42,6 +42,8 @@ protected:
             BundleTemplate::RegisterBuilder("MapSimpleEventUiBanner",
                                             [](const BundleTemplate&, Node* parent) { return parent; });
         }
+        // The served map waits for five won levels.
+        _adapters.completedLevels = 5;
         _type = MakeController();
         _texts = std::make_unique<SubControllerLocalization>(*_type);
         _sounds = std::make_unique<events_ui::CommonEventSoundsControllerSimple>();

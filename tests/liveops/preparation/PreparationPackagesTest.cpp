@@ -269,7 +269,7 @@ TEST_F(PreparationPackagesTest, ACurrencyEventsScreenFliesTheWalletsOwnIcon) {
     EXPECT_NE(settings->CurrencyFlyIcon, _type->Screens().GetWidgetIcon(*Event(kCurrencyEvent)));
 }
 
-TEST_F(PreparationPackagesTest, TheScreenTakesTheScenesOwnColoursAndKeepsItsTranslucency) {
+TEST_F(PreparationPackagesTest, TheScreenTakesTheScenesOwnColoursOnAnOpaquePanelAndATranslucentTimer) {
     Server().Publish(std::string(kWinter),
                      Edited(kWinter, "EventPreparation_ThemesProvider", [](Bytes bytes) -> std::optional<Bytes> {
                          std::string theme(AsText(bytes));
@@ -295,7 +295,7 @@ TEST_F(PreparationPackagesTest, TheScreenTakesTheScenesOwnColoursAndKeepsItsTran
     ASSERT_NE(view, nullptr);
     const Node* panel = view->BottomContent()->GetNode()->Find("Panel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->GetComponent<Graphic>()->GetColor(), Color::Hex(0x123456, 0.82f));
+    EXPECT_EQ(panel->GetComponent<Graphic>()->GetColor(), Color::Hex(0x123456));
     EXPECT_EQ(view->Timer()->GetComponent<Graphic>()->GetColor(), Color::Hex(0x7F0000, 0.3f));
     CloseAll();
 }

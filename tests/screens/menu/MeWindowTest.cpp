@@ -10,6 +10,7 @@
 #include "screens/menu/me/MeWindowAppStateSender.h"
 #include "screens/menu/me/MeWindowController.h"
 #include "screens/menu/me/MeWindowControls.h"
+#include "screens/menu/splash/SplashWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "support/core/TestContext.h"
 #include "support/ui/WindowTest.h"
@@ -209,6 +210,28 @@ TEST_F(MeWindowTest, APhonePageSlidesInAndBackClosesItBeforeTheWindow) {
     TapOn("me_achievements");
     EXPECT_EQ(achievements.shown, 1);
     EXPECT_EQ(me.CurrentModel(), nullptr);
+}
+
+/// The game's Me tab comes back to its list, as a player who left it from a page expects, not to that page; only the
+/// default row's page, Settings, is shown again, as the window does for it on every device.
+TEST_F(MeWindowTest, TheGamesMeTabComesBackToItsListAfterAPageOtherThanSettings) {
+    const MeWindowSettings settings{.AppStateSender = sender,
+                                    .ShouldReopenContent = MeTabFeatureConfig::Default()._shouldReopenContent};
+    for (const auto& [row, reopens] : {std::pair{"options_about", false}, std::pair{"options_settings", true}}) {
+        SCOPED_TRACE(row);
+        Open<MeWindowController>(settings);
+        TapOn(row);
+        RunFor(0.5);
+        ASSERT_NE(Windows().GetTop(), nullptr);
+
+        // Another tab's window comes over it; the Me tab, tapped again, goes back to it.
+        Open<SplashWindowController>(Action());
+        MeWindowController& me = *Windows().BackToSelectWindow<MeWindowController>();
+        RunFor(0.5);
+        EXPECT_EQ(me.CurrentModel() != nullptr, reopens);
+        if (me.CurrentModel()) PressBack();
+        RunFor(0.5);
+    }
 }
 
 TEST_F(MeWindowTest, EveryOpeningBuildsNewRowsAndDropsTheOldOnes) {

@@ -69,6 +69,10 @@ TEST_F(MapContentTest, TheScheduleOffersBothMapsWithTheirPackagesMedalsAndProved
             EXPECT_TRUE(PackedEvents().contains(Packed(set, kind, ".bundle"))) << kind;
         }
         EXPECT_TRUE(PackedEvents().contains("108_localization.bundle"));
+        // A player who never zooms is never taught to, and would never meet the map: it waits for won levels.
+        const json conditions = data.value("conditions", json::object());
+        EXPECT_FALSE(conditions.contains("5")) << "the zoom tutorial";
+        EXPECT_TRUE(conditions.contains("3")) << "the levels";
         const std::string levels = Packed(set, "levels", ".kvr");
         ASSERT_TRUE(PackedEvents().contains(levels));
 

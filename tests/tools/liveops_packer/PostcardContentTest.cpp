@@ -291,6 +291,19 @@ TEST_F(PostcardContentTest, TheBannerTheScreenAndThePopupsNameTheEventAlike) {
     }
 }
 
+/// In the keys mode the tile that keys open next wears a padlock, and a tap on another moves it there: the mode's
+/// tutorial, which "?" shows again, has a page of the padlock that says so.
+TEST_F(PostcardContentTest, TheKeysTutorialExplainsThePadlock) {
+    const fs::path folder = kPostcard / "alpine";
+    const std::string pages = Read(folder / "PostcardEventBundleData.asset.json").at("TutorialsPathThroughProgress");
+    bool explained = false;
+    for (const json& page : Read(folder / (pages + ".json"), "Pages")) {
+        const json parameters = Read(folder / (page.get<std::string>() + ".template.json")).at("parameters");
+        explained |= parameters.value("Picture", "") == "sprites/padlock";
+    }
+    EXPECT_TRUE(explained);
+}
+
 /// The packer holds the postcard's settings files, and the parameters of the templates that its screens build, to
 /// their types: the shipped Resources bundles pack, and a wrong value in either refuses the bundle, naming its file.
 TEST_F(PostcardContentTest, TheShippedResourcesPackAndAWrongSettingOrTemplateParameterIsRefused) {

@@ -74,11 +74,12 @@ ui::Element EventPreparationScreenBottomContent::Template(bool scorePoints) {
 
 ui::Element EventPreparationScreenBottomContent::Compose() {
     const bool scorePoints = _scorePoints;
-    // The panel runs on below the safe area to the screen's edge; only its controls keep out of the inset.
+    // The panel runs on below the safe area to the screen's edge; only its controls keep out of the inset. It is
+    // opaque: a translucent one let the scene's river and grey rocks show through under the steps.
     const ui::Element panel =
         ui::Element("Panel")
             .Inset({0, 0, 0, -kPanelBleed})
-            .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
+            .Background({.color = Color::White(), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
             .IgnoreInput()
             .Finish(Themed(_colorElements, ThemeKeys::Panel));
     return ui::Box(panel,

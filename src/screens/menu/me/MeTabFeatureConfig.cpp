@@ -97,7 +97,8 @@ MeTabFeatureConfig MeTabFeatureConfig::Default() {
             ._meWindowContent = std::make_shared<const MeWindowContentLibrary>(MeWindowContentLibrary::Default()),
             ._sceneSettings = nullptr,
             ._toastPrefab = kit::ToastController::Template(),
-            ._shouldReopenContent = true,
+            // A player who leaves the Me tab from a page expects its list when the tab is tapped again.
+            ._shouldReopenContent = false,
             ._layoutSettings = {}};
 }
 
