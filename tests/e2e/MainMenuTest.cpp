@@ -163,6 +163,40 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipStaysWholeOverItsTabWhenTheWindowChanges
     }
 }
 
+// The floating offers stand at the menu's sides, their captions in the longest languages included: on a small phone
+// no nearer the screen's edge than the tiles, on a wide tablet within the column that the tabs keep.
+TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
+    const struct {
+        Vec2Int size;
+        const char* language;
+    } cases[] = {{{320, 568}, "ru"}, {{390, 844}, "de"}, {{1180, 820}, "es"}};
+    for (const auto& [size, language] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+        options.host.size = size;
+        options.host.language = language;
+        Launch();
+        Do("progress 25");
+        Do("wait 3");
+        float left = 12;
+        float right = static_cast<float>(size.x) - 12;
+        if (size.x > 1000) {
+            left = Find("TabBarInAppController/CustomButton1")["rect"][0];
+            const auto me = Find("TabBarInAppController/Me")["rect"].get<std::array<float, 4>>();
+            right = me[0] + me[2];
+        }
+        int captions = 0;
+        for (const Json& item : FindItems("/MainMenuOffersController/")) {
+            if (item["text"].get<std::string>().empty()) continue;
+            ++captions;
+            const auto rect = item["rect"].get<std::array<float, 4>>();
+            EXPECT_GE(rect[0], left - 0.5f) << item["path"];
+            EXPECT_LE(rect[0] + rect[2], right + 0.5f) << item["path"];
+        }
+        EXPECT_GE(captions, 2);
+        Quit();
+    }
+}
+
 TEST_F(MainMenuTest, BackLeavesForTheBackgroundAndTheMenuIsStillThereAfterwards) {
     Do("progress 2");
     Object listener;
