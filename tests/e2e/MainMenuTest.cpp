@@ -9,7 +9,9 @@
 #include "desktop/NativeModule.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/graphics/Label.h"
 #include "game_services/scenes/SceneHelper.h"
+#include "liveops/banners/carousel/QuilBannerHolder.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
@@ -18,6 +20,7 @@
 #include "server/LocalServer.h"
 #include "storage/LocalStorage.h"
 #include "ui/framework/windows/IWindowsManager.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -194,6 +197,35 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
         }
         EXPECT_GE(captions, 2);
         Quit();
+    }
+}
+
+// The banners stand side by side: each one's title, and its Play, in one size and weight.
+TEST_F(MainMenuTest, TheBannersTitlesAndPlaysMatch) {
+    options.host.size = {1180, 820};
+    options.host.language = "es";
+    Launch();
+    Do("progress 25");
+    Do("wait 3");
+    const Node& menu = *ui::WindowsManager::Current()->GetTop()->GetView();
+    const std::vector<banners::QuilBannerHolder*> holders = menu.GetComponentsInChildren<banners::QuilBannerHolder>();
+    ASSERT_GE(holders.size(), 3u);
+    // Size and font, which is one a weight.
+    std::vector<std::pair<float, const void*>> titles;
+    std::vector<std::pair<float, const void*>> plays;
+    for (const banners::QuilBannerHolder* holder : holders) {
+        const std::vector<Label*> labels = holder->GetNode()->GetComponentsInChildren<Label>();
+        ASSERT_FALSE(labels.empty());
+        // The first text of each is its title.
+        titles.emplace_back(labels.front()->FontSize(), labels.front()->Style().font.get());
+        for (const Label* label : labels) {
+            if (label->Text() == "Jugar") plays.emplace_back(label->FontSize(), label->Style().font.get());
+        }
+    }
+    ASSERT_EQ(plays.size(), holders.size());
+    for (size_t i = 1; i < holders.size(); ++i) {
+        EXPECT_EQ(titles[i], titles[0]) << i;
+        EXPECT_EQ(plays[i], plays[0]) << i;
     }
 }
 
