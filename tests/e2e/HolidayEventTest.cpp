@@ -217,7 +217,7 @@ protected:
             if (!FindItems("QuilWalletsCollectScreenView").empty()) {
                 TapAt("QuilWalletsCollectScreenView");
             } else if (screen == "win_screen") {
-                TapAt("Buttons/Main");
+                TapWinScreenButton("Main");
             } else if (!FindItems("/Card/Button").empty()) {
                 TapAt("/Card/Button");
             } else if (!FindItems("/Buttons/Collect").empty()) {
@@ -306,7 +306,7 @@ TEST_F(HolidayEventTest, TheFirstMenuOfAFreshInstallOffersTheRunningSceneOnce) {
         driver::WaitForWinScreen(GetDriver(), "win_screen");
         Do("wait 3");
         for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-        TapAt("Buttons/Main");
+        TapWinScreenButton("Main");
         Do("wait 4");
     };
     toTheMenu();
