@@ -9,6 +9,7 @@
 #include "desktop/NativeModule.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "game_services/scenes/SceneHelper.h"
 #include "liveops/banners/carousel/QuilBannerHolder.h"
@@ -131,6 +132,32 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     EXPECT_GE(tooltip[1], start[1] + start[3]);
 }
 
+// A launch popup greys the whole menu, the tab bar and the free coins' bubble alike: the bubble is drawn before the
+// popup's dimmer.
+TEST_F(MainMenuTest, TheFreeCoinsTooltipLiesUnderALaunchPopupsDimmer) {
+    options.host.language = "es";
+    options.date = DateTime::From(2027, 1, 31, 12);
+    Launch();
+    Do("progress 4");
+    Do("wait 5");
+    Quit();
+    // The winter festival ended overnight, and its popup says so over the menu.
+    options.date = DateTime::From(2027, 2, 1, 12);
+    Launch();
+    Do("wait 4");
+    ASSERT_EQ(Screen(), "events_finish_common");
+    std::vector<std::string> drawn;
+    for (Canvas* canvas : Canvas::Showing()) {
+        canvas->ForEachGraphic([&drawn](const PlacedGraphic& placed) {
+            const std::string name = placed.graphic->GetNode()->Name();
+            if (name == "Dimmer" || name == "Bubble" || name == "CustomButton1") drawn.push_back(name);
+        });
+    }
+    const auto at = [&drawn](const std::string& name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+    ASSERT_THAT(drawn, testing::IsSupersetOf({"Dimmer", "Bubble"}));
+    EXPECT_LT(at("Bubble"), at("Dimmer"));
+}
+
 // The tab bar lays its tabs out anew for each shape, and the bubble must go with its tab.
 TEST_F(MainMenuTest, TheFreeCoinsTooltipStaysWholeOverItsTabWhenTheWindowChangesShape) {
     const struct {
@@ -196,6 +223,29 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
             EXPECT_LE(rect[0] + rect[2], right + 0.5f) << item["path"];
         }
         EXPECT_GE(captions, 2);
+        Quit();
+    }
+}
+
+// The carousel rests with whole banners on a phone: none is cut at either edge.
+TEST_F(MainMenuTest, ThePhonesCarouselRestsWithWholeBanners) {
+    for (const Vec2Int size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.host.size = size;
+        Launch();
+        Do("progress 25");
+        Do("wait 3");
+        int whole = 0;
+        for (const Json& item : FindItems("/BannerHolder/Content/")) {
+            const std::string path = item["path"];
+            if (!path.ends_with("BannerView") && !path.ends_with("UiBanner")) continue;
+            const auto rect = item["rect"].get<std::array<float, 4>>();
+            const bool inside = rect[0] >= -0.5f && rect[0] + rect[2] <= size.x + 0.5f;
+            const bool outside = rect[0] + rect[2] <= 0.5f || rect[0] >= size.x - 0.5f;
+            EXPECT_TRUE(inside || outside) << path << " at " << rect[0];
+            whole += inside;
+        }
+        EXPECT_EQ(whole, 2);
         Quit();
     }
 }
