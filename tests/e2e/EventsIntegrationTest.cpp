@@ -7,7 +7,6 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
-#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -34,18 +33,6 @@ protected:
     }
 
     static driver::ServedEventType* Type() { return driver::ServedEvents::Type(); }
-
-    /// The served event's banners in the menu's carousel, in sight or scrolled out of it.
-    static size_t CarouselBanners() {
-        size_t count = 0;
-        const auto walk = [&count](const auto& self, const Node& node) -> void {
-            if (!node.IsActiveInHierarchy()) return;
-            count += node.Name() == "test_banner";
-            for (const Node* child : node.Children()) self(self, *child);
-        };
-        walk(walk, *ui::WindowsManager::Current()->GetTop()->GetView());
-        return count;
-    }
 };
 
 TEST_F(EventsIntegrationTest, StartUpReportsTheTypeAndReceivesItsScheduledEventsWithoutAHandledFailure) {
@@ -86,15 +73,15 @@ TEST_F(EventsIntegrationTest, AnEventStartingWhileTheMenuIsHiddenGetsOneBannerOn
     Do("back");
     Do("until main_screen");
     Do("wait 3");
-    EXPECT_EQ(CarouselBanners(), 1u);
+    EXPECT_EQ(InTheTopWindow("test_banner"), 1u);
 
     // On the visible menu a banner enters at once, and leaves when its event ends.
     Type()->banners.Show(3);
     Do("wait 3");
-    EXPECT_EQ(CarouselBanners(), 2u);
+    EXPECT_EQ(InTheTopWindow("test_banner"), 2u);
     Type()->banners.Hide(1);
     Do("wait 3");
-    EXPECT_EQ(CarouselBanners(), 1u);
+    EXPECT_EQ(InTheTopWindow("test_banner"), 1u);
     EXPECT_TRUE(Sent("game_handled_exception").empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Problems.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 
@@ -67,6 +68,17 @@ std::vector<Json> GameTest::FindItems(const std::string& pathPart) {
 void GameTest::TapAt(const std::string& pathPart) {
     const std::vector<float> rect = FindItems(pathPart).at(0)["rect"];
     GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+}
+
+size_t GameTest::InTheTopWindow(const std::string& name) {
+    size_t count = 0;
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        if (!node.IsActiveInHierarchy()) return;
+        count += node.Name() == name;
+        for (const Node* child : node.Children()) self(self, *child);
+    };
+    walk(walk, *ui::WindowsManager::Current()->GetTop()->GetView());
+    return count;
 }
 
 void GameTest::TapWinScreenButton(const std::string& name) {
