@@ -229,7 +229,7 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
 
 // The carousel rests with whole banners on a phone: none is cut at either edge.
 TEST_F(MainMenuTest, ThePhonesCarouselRestsWithWholeBanners) {
-    for (const Vec2Int size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
+    for (const Vec2Int& size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         options.host.size = size;
         Launch();
