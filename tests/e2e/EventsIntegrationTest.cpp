@@ -73,15 +73,15 @@ TEST_F(EventsIntegrationTest, AnEventStartingWhileTheMenuIsHiddenGetsOneBannerOn
     Do("back");
     Do("until main_screen");
     Do("wait 3");
-    EXPECT_EQ(FindItems("test_banner").size(), 1u);
+    EXPECT_EQ(InTheTopWindow("test_banner"), 1u);
 
     // On the visible menu a banner enters at once, and leaves when its event ends.
     Type()->banners.Show(3);
     Do("wait 3");
-    EXPECT_EQ(FindItems("test_banner").size(), 2u);
+    EXPECT_EQ(InTheTopWindow("test_banner"), 2u);
     Type()->banners.Hide(1);
     Do("wait 3");
-    EXPECT_EQ(FindItems("test_banner").size(), 1u);
+    EXPECT_EQ(InTheTopWindow("test_banner"), 1u);
     EXPECT_TRUE(Sent("game_handled_exception").empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Problems.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 
@@ -67,6 +68,39 @@ std::vector<Json> GameTest::FindItems(const std::string& pathPart) {
 void GameTest::TapAt(const std::string& pathPart) {
     const std::vector<float> rect = FindItems(pathPart).at(0)["rect"];
     GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+}
+
+size_t GameTest::InTheTopWindow(const std::string& name) {
+    size_t count = 0;
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        if (!node.IsActiveInHierarchy()) return;
+        count += node.Name() == name;
+        for (const Node* child : node.Children()) self(self, *child);
+    };
+    walk(walk, *ui::WindowsManager::Current()->GetTop()->GetView());
+    return count;
+}
+
+void GameTest::TapWinScreenButton(const std::string& name) {
+    const std::string path = "Buttons/" + name;
+    // Wholly in view, though something over the screen may take the tap.
+    const auto reachable = [&] {
+        const std::vector<Json> found = FindItems(path);
+        return std::ranges::any_of(found, [&](const Json& item) {
+            const std::vector<float> rect = item["rect"];
+            const std::vector<float> clip = item["clip"];
+            return item["path"].get<std::string>().ends_with(path) && rect[1] >= clip[1] &&
+                   rect[1] + rect[3] <= clip[1] + clip[3];
+        });
+    };
+    const Vec2 size = options.host.size;
+    // The buttons come in with the landing, a second or so after the screen.
+    for (int swipe = 0; swipe < 6 && !reachable(); ++swipe) {
+        Do(fmt::format("drag {} {} {} {} 0.3", size.x / 2, size.y * 0.75f, size.x / 2, size.y * 0.25f));
+        // A tap on content that still glides only stops it.
+        Do("wait 1.5");
+    }
+    TapAt(path);
 }
 
 driver::Driver& GameTest::GetDriver() {

@@ -53,6 +53,11 @@ protected:
     std::vector<Json> FindItems(const std::string& pathPart);
     /// Taps the centre of the first of them, whatever is there to take the tap now.
     void TapAt(const std::string& pathPart);
+    /// The shown nodes of that name in the top window, in sight or scrolled out of it, such as a carousel's banners.
+    static size_t InTheTopWindow(const std::string& name);
+    /// The win screen's buttons end its scroll: swipes up to them, as a player does when the cards fill the screen,
+    /// and taps where the one named so ("Main") shows; throws if it never does.
+    void TapWinScreenButton(const std::string& name);
 
     driver::Driver& GetDriver();
     /// Beside the data folder, for a test's own files.

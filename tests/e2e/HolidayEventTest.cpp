@@ -46,15 +46,16 @@ protected:
     void TapBanner(const std::string& title) {
         Do("until main_screen");
         Do("wait 2");
-        for (int swipe = 0; swipe < 4; ++swipe) {
+        for (int swipe = 0; swipe < 6; ++swipe) {
             const std::optional<Rect> banner = BannerRect(title);
-            ASSERT_TRUE(banner.has_value()) << "no banner reads " << title;
-            if (banner->x >= 0 && banner->Max().x <= kScreenWidth) {
+            if (banner && banner->x >= 0 && banner->Max().x <= kScreenWidth) {
                 const Vec2 centre{banner->x + banner->width / 2, banner->Max().y - 27};
                 Do("tap " + std::to_string(centre.x) + " " + std::to_string(centre.y));
                 return;
             }
-            Do(banner->x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+            // One wholly out of sight lies further on, first to the right and then back to the left.
+            const bool toTheLeft = banner ? banner->x < 0 : swipe >= 3;
+            Do(toTheLeft ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
             Do("wait 2");
         }
         FAIL() << "the banner of " << title << " never came into view";
@@ -217,7 +218,7 @@ protected:
             if (!FindItems("QuilWalletsCollectScreenView").empty()) {
                 TapAt("QuilWalletsCollectScreenView");
             } else if (screen == "win_screen") {
-                TapAt("Buttons/Main");
+                TapWinScreenButton("Main");
             } else if (!FindItems("/Card/Button").empty()) {
                 TapAt("/Card/Button");
             } else if (!FindItems("/Buttons/Collect").empty()) {
@@ -306,7 +307,7 @@ TEST_F(HolidayEventTest, TheFirstMenuOfAFreshInstallOffersTheRunningSceneOnce) {
         driver::WaitForWinScreen(GetDriver(), "win_screen");
         Do("wait 3");
         for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-        TapAt("Buttons/Main");
+        TapWinScreenButton("Main");
         Do("wait 4");
     };
     toTheMenu();

@@ -130,12 +130,13 @@ protected:
 
     /// Swipes the menu's banners until this one shows whole; its rectangle then.
     std::optional<Rect> BannerInView(const std::string& banner) {
-        for (int swipe = 0; swipe < 4; ++swipe) {
+        for (int swipe = 0; swipe < 6; ++swipe) {
             const std::optional<Json> found = Item(banner);
             const float width = Do("state").value("width", 390.0f);
             if (found && RectOf(*found).x >= 0 && RectOf(*found).Max().x <= width) return RectOf(*found);
-            // One out of sight lies further on.
-            Do(found && RectOf(*found).x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+            // One wholly out of sight lies further on, first to the right and then back to the left.
+            const bool toTheLeft = found ? RectOf(*found).x < 0 : swipe >= 3;
+            Do(toTheLeft ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
             Do("wait 2");
         }
         return std::nullopt;

@@ -130,7 +130,7 @@ TEST_F(LiveOpsFeaturesTest, WithTheEventsSwitchedOffTheMenuHasNoEventBannersAndT
         Do("wait 3");
         auto& events = ProjectContext::Require<IEventsCoreFacade>();
         EXPECT_EQ(events.IsEnabled(), enabled);
-        EXPECT_EQ(FindItems("EventPreparationUiBanner").empty(), !enabled);
+        EXPECT_EQ(InTheTopWindow("EventPreparationUiBanner") == 0, !enabled);
         EXPECT_EQ(events.TryCreateMainScreenPopUpProvider({}) != nullptr, enabled);
         EXPECT_EQ(events.TryCreateWinScreenPopUpProvider({}) != nullptr, enabled);
         EXPECT_EQ(Availability().empty(), !enabled);

@@ -9,7 +9,10 @@
 #include "desktop/NativeModule.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
 #include "game_services/scenes/SceneHelper.h"
+#include "liveops/banners/carousel/QuilBannerHolder.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
@@ -18,6 +21,7 @@
 #include "server/LocalServer.h"
 #include "storage/LocalStorage.h"
 #include "ui/framework/windows/IWindowsManager.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -128,6 +132,32 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     EXPECT_GE(tooltip[1], start[1] + start[3]);
 }
 
+// A launch popup greys the whole menu, the tab bar and the free coins' bubble alike: the bubble is drawn before the
+// popup's dimmer.
+TEST_F(MainMenuTest, TheFreeCoinsTooltipLiesUnderALaunchPopupsDimmer) {
+    options.host.language = "es";
+    options.date = DateTime::From(2027, 1, 31, 12);
+    Launch();
+    Do("progress 4");
+    Do("wait 5");
+    Quit();
+    // The winter festival ended overnight, and its popup says so over the menu.
+    options.date = DateTime::From(2027, 2, 1, 12);
+    Launch();
+    Do("wait 4");
+    ASSERT_EQ(Screen(), "events_finish_common");
+    std::vector<std::string> drawn;
+    for (Canvas* canvas : Canvas::Showing()) {
+        canvas->ForEachGraphic([&drawn](const PlacedGraphic& placed) {
+            const std::string name = placed.graphic->GetNode()->Name();
+            if (name == "Dimmer" || name == "Bubble" || name == "CustomButton1") drawn.push_back(name);
+        });
+    }
+    const auto at = [&drawn](const std::string& name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+    ASSERT_THAT(drawn, testing::IsSupersetOf({"Dimmer", "Bubble"}));
+    EXPECT_LT(at("Bubble"), at("Dimmer"));
+}
+
 // The tab bar lays its tabs out anew for each shape, and the bubble must go with its tab.
 TEST_F(MainMenuTest, TheFreeCoinsTooltipStaysWholeOverItsTabWhenTheWindowChangesShape) {
     const struct {
@@ -160,6 +190,92 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipStaysWholeOverItsTabWhenTheWindowChanges
             EXPECT_LE(tip[0] + tip[2] / 2, button[0] + button[2]);
         }
         Quit();
+    }
+}
+
+// The floating offers stand at the menu's sides, their captions in the longest languages included: on a small phone
+// no nearer the screen's edge than the tiles, on a wide tablet within the column that the tabs keep.
+TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
+    const struct {
+        Vec2Int size;
+        const char* language;
+    } cases[] = {{{320, 568}, "ru"}, {{390, 844}, "de"}, {{1180, 820}, "es"}};
+    for (const auto& [size, language] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+        options.host.size = size;
+        options.host.language = language;
+        Launch();
+        Do("progress 25");
+        Do("wait 3");
+        float left = 12;
+        float right = static_cast<float>(size.x) - 12;
+        if (size.x > 1000) {
+            left = Find("TabBarInAppController/CustomButton1")["rect"][0];
+            const auto me = Find("TabBarInAppController/Me")["rect"].get<std::array<float, 4>>();
+            right = me[0] + me[2];
+        }
+        int captions = 0;
+        for (const Json& item : FindItems("/MainMenuOffersController/")) {
+            if (item["text"].get<std::string>().empty()) continue;
+            ++captions;
+            const auto rect = item["rect"].get<std::array<float, 4>>();
+            EXPECT_GE(rect[0], left - 0.5f) << item["path"];
+            EXPECT_LE(rect[0] + rect[2], right + 0.5f) << item["path"];
+        }
+        EXPECT_GE(captions, 2);
+        Quit();
+    }
+}
+
+// The carousel rests with whole banners on a phone: none is cut at either edge.
+TEST_F(MainMenuTest, ThePhonesCarouselRestsWithWholeBanners) {
+    for (const Vec2Int& size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.host.size = size;
+        Launch();
+        Do("progress 25");
+        Do("wait 3");
+        int whole = 0;
+        for (const Json& item : FindItems("/BannerHolder/Content/")) {
+            const std::string path = item["path"];
+            if (!path.ends_with("BannerView") && !path.ends_with("UiBanner")) continue;
+            const auto rect = item["rect"].get<std::array<float, 4>>();
+            const bool inside = rect[0] >= -0.5f && rect[0] + rect[2] <= size.x + 0.5f;
+            const bool outside = rect[0] + rect[2] <= 0.5f || rect[0] >= size.x - 0.5f;
+            EXPECT_TRUE(inside || outside) << path << " at " << rect[0];
+            whole += inside;
+        }
+        EXPECT_EQ(whole, 2);
+        Quit();
+    }
+}
+
+// The banners stand side by side: each one's title, and its Play, in one size and weight.
+TEST_F(MainMenuTest, TheBannersTitlesAndPlaysMatch) {
+    options.host.size = {1180, 820};
+    options.host.language = "es";
+    Launch();
+    Do("progress 25");
+    Do("wait 3");
+    const Node& menu = *ui::WindowsManager::Current()->GetTop()->GetView();
+    const std::vector<banners::QuilBannerHolder*> holders = menu.GetComponentsInChildren<banners::QuilBannerHolder>();
+    ASSERT_GE(holders.size(), 3u);
+    // Size and font, which is one a weight.
+    std::vector<std::pair<float, const void*>> titles;
+    std::vector<std::pair<float, const void*>> plays;
+    for (const banners::QuilBannerHolder* holder : holders) {
+        const std::vector<Label*> labels = holder->GetNode()->GetComponentsInChildren<Label>();
+        ASSERT_FALSE(labels.empty());
+        // The first text of each is its title.
+        titles.emplace_back(labels.front()->FontSize(), labels.front()->Style().font.get());
+        for (const Label* label : labels) {
+            if (label->Text() == "Jugar") plays.emplace_back(label->FontSize(), label->Style().font.get());
+        }
+    }
+    ASSERT_EQ(plays.size(), holders.size());
+    for (size_t i = 1; i < holders.size(); ++i) {
+        EXPECT_EQ(titles[i], titles[0]) << i;
+        EXPECT_EQ(plays[i], plays[0]) << i;
     }
 }
 

@@ -192,7 +192,7 @@ protected:
             calm = screen == "main_screen" && ready ? calm + 1 : 0;
             if (ready && screen != "main_screen") {
                 if (screen == "win_screen") {
-                    Tap("Buttons/Continue");
+                    TapWinScreenButton("Continue");
                 } else if (!FindItems("/Card/Button").empty()) {
                     TapAt("/Card/Button");
                 } else {

@@ -555,7 +555,7 @@ protected:
         Do("solve");
         Do("until win_screen");
         Do("wait 8");
-        TapAt("Buttons/Main");
+        TapWinScreenButton("Main");
         UntilMainMenu(30);
     }
 

@@ -155,7 +155,7 @@ protected:
             if (!FindItems("QuilWalletsCollectScreenView").empty()) {
                 TapAt("QuilWalletsCollectScreenView");
             } else if (Screen() == "win_screen" && Do("state")["ready"] == true) {
-                TapAt("Buttons/Main");
+                TapWinScreenButton("Main");
             }
             Do("wait 1");
         }
@@ -168,7 +168,7 @@ protected:
         for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
         for (int attempt = 0; attempt < 10 && Screen() != "ge_screen"; ++attempt) {
             if (Screen() == "win_screen") {
-                Tap("Buttons/Continue");
+                TapWinScreenButton("Continue");
             } else if (!FindItems("/Card/Button").empty()) {
                 Tap("/Card/Button");
             }

@@ -22,6 +22,7 @@
 #include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 #include "screens/win/rate_us/RateUsController.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
+#include "ui/kit/layout/ScrollRectExtensions.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 
@@ -253,6 +254,45 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
             EXPECT_LE(item.rect.Intersection(item.clip).Max().y, buttons + 0.5f) << item.path;
         }
         EXPECT_GE(cards.size(), 3u);
+        Quit();
+    }
+}
+
+// The screen is one scroll of title, miniature, cards and buttons: each card can be brought whole into view, and none
+// lies under the buttons, on every shape and in the longest languages.
+TEST_F(WinScreenTest, EachCardScrollsWholeIntoViewAndTheButtonsEndTheScroll) {
+    const std::pair<Vec2Int, const char*> cases[] = {
+        {{390, 844}, "fr"}, {{320, 568}, "ru"}, {{320, 568}, "de"}, {{820, 1180}, "de"}, {{1180, 820}, "ru"}};
+    for (const auto& [size, language] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+        options.host.size = size;
+        options.host.language = language;
+        // A new player each time: a third tournament level would bring the calibration's result over the screen.
+        options.host.dataFolder = Folder() / (std::to_string(size.x) + language);
+        Launch();
+        WinWithTheTournamentsCard();
+        Do("wait 6");
+        auto* view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
+        ASSERT_TRUE(view && view->HasPlayedInitialAnimation());
+        EXPECT_TRUE(Find("Buttons/Next").value().scrolls) << "the buttons scroll with the cards";
+
+        ScrollView& scroll = view->Scroll().ScrollRect();
+        int cards = 0;
+        for (Node* card : view->WidgetsController().GetNode()->Children()) {
+            if (!card->IsActiveInHierarchy()) continue;
+            ++cards;
+            scroll.SetVerticalNormalizedPosition(kit::GetVerticalNormalizedPositionOnElement(scroll, *card));
+            Do("wait 0.1");
+            const Rect next = Find("Buttons/Next").value().rect;
+            for (const UiItem& item : InspectUi()) {
+                if (item.text.empty() || item.path.find("/" + card->Name() + "/") == std::string::npos) continue;
+                const Rect shown = item.rect.Intersection(item.clip);
+                EXPECT_NEAR(shown.height, item.rect.height, 0.5f) << item.path << " lies partly out of view";
+                EXPECT_FALSE(item.truncated) << item.path;
+                EXPECT_TRUE(item.rect.Max().y <= next.y + 0.5f || item.rect.y >= next.Max().y) << item.path;
+            }
+        }
+        EXPECT_GE(cards, 3);
         Quit();
     }
 }

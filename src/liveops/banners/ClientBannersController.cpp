@@ -37,8 +37,9 @@ ui::Element ClientBannersController::Template(DeviceSpecificBannersLayoutSetting
 }
 
 DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
+    // A phone's screenful holds two banners whole and no sliver of a third: the margin is no wider than the gap.
     const BannersLayoutSettings phone{
-        .spacing = 14, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
+        .spacing = 20, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
     // A whole number of banners fills a screenful, so that the next one only just shows at the edge.
     const BannersLayoutSettings portrait{.spacing = 20,
                                          .horizontalPadding = 32,

@@ -66,6 +66,7 @@ float WinScreenAnimator::AnimateBeforeInter(Action showLogic, Action onComplete)
 
 void WinScreenAnimator::PrepareOpening() {
     if (_uiElements.overlay) _uiElements.overlay->HeadCanvasGroup()->SetAlpha(0);
+    if (_uiElements.footerGroup) _uiElements.footerGroup->SetAlpha(0);
     if (_uiElements.title) _uiElements.title->Group()->SetAlpha(0);
     if (LevelPreview* const preview = _uiElements.levelPreview) {
         preview->SetAboveWindow(true);
@@ -98,6 +99,7 @@ float WinScreenAnimator::AnimateAfterInter(Action onComplete) {
         Sequence::Create(this)
             .Append(FadeIn(_uiElements.title->Group()))
             .Join(FadeIn(_uiElements.overlay->HeadCanvasGroup()))
+            .Join(FadeIn(_uiElements.footerGroup))
             .Join(LandPreview())
             .Join(
                 tween::Move(_uiElements.rays->GetNode(), raysPlace, kLandingAnimationDuration).SetEase(DefaultCurve()));

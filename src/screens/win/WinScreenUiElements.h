@@ -35,6 +35,10 @@ struct WinScreenUiElements {
     Ref<WinScreenWidgetsController> widgetsController;
     Ref<WinScreenOverlay> overlay;
     Ref<WinScreenLayoutElementButtonsArea> buttonsArea;
+    /// Around the buttons, at the end of the scrolling content: it lands with the screen.
+    Ref<CanvasGroup> footerGroup;
+    /// Faded for the wallet's collect screen.
+    Ref<CanvasGroup> buttonsGroup;
     Ref<Node> coinsWalletParent;
     Ref<CoinsSkeletonAnimation> coinsAnimation;
     /// Covers the screen as it comes and goes.

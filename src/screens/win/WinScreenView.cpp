@@ -46,6 +46,7 @@ void WinScreenView::Init() {
     _animator->Initialize(GetNode()->Height() / 2, _uiElements);
     Scroll().SetScrollFreezeFlag(ScrollFreezeFlags::NotSubscribed, true);
     _uiElements.overlay->HeadCanvasGroup()->SetBlocksRaycasts(false);
+    _uiElements.footerGroup->SetBlocksRaycasts(false);
 }
 
 void WinScreenView::ApplyDisplayConfig(WinScreenDisplayConfig config) {
@@ -146,6 +147,7 @@ void WinScreenView::SubscribeControls() {
     if (std::exchange(_areControlsSubscribed, true)) return;
     Scroll().SetScrollFreezeFlag(ScrollFreezeFlags::NotSubscribed, false);
     _uiElements.overlay->HeadCanvasGroup()->SetBlocksRaycasts(true);
+    _uiElements.footerGroup->SetBlocksRaycasts(true);
     WidgetsController().Subscribe();
     _uiElements.navBar->Subscribe({this, [this](NavBarButtonType type) { OnNavBarClick.Raise(type); }});
     _uiElements.buttonsArea->Subscribe({this, [this](WinScreenButtonType type) { OnButtonClick.Raise(type); }});
@@ -167,7 +169,7 @@ void WinScreenView::TerminateWidget(const widgets::QuilWidgetId& id) {
 }
 
 void WinScreenView::FadeButtons(float alpha, float duration, const Curve& curve) {
-    CanvasGroup* const buttons = _uiElements.overlay->ButtonsGroup();
+    CanvasGroup* const buttons = _uiElements.buttonsGroup;
     tween::Kill(buttons);
     const Tween fade = tween::Fade(buttons, alpha, duration);
     if (!curve.Keys().empty()) fade.SetEase(curve);
@@ -228,14 +230,8 @@ void WinScreenView::Arrange(bool onlyTheList) {
         onlyTheList = false;
     }
     ScrollView& scroll = Scroll().ScrollRect();
-    // The list ends above the buttons, so that no card lies under them; the miniature makes way for the widgets
-    // first, and what still does not fit scrolls.
-    Node* scrollNode = scroll.GetNode();
-    const float buttons = Layout::PreferredHeight(*_uiElements.overlay->ButtonsGroup()->GetNode());
-    if (scrollNode->OffsetMin().y != buttons) {
-        scrollNode->SetOffsetMin({scrollNode->OffsetMin().x, buttons});
-        onlyTheList = false;
-    }
+    // The buttons end the content, so that no card lies under them; the miniature makes way for the widgets first,
+    // and what still does not fit scrolls.
     const auto roomWanted = [&] {
         const float wanted =
             _previewArea->MeasureAtFullHeight([&] { return Layout::PreferredHeight(*scroll.Content()); });
@@ -254,12 +250,11 @@ void WinScreenView::Arrange(bool onlyTheList) {
         }
     }
 
-    const bool reachesButtons = Layout::PreferredHeight(*scroll.Content()) > scroll.Viewport()->Height();
-    _uiElements.overlay->BottomCanvasGroup()->SetAlpha(reachesButtons ? 1 : 0);
+    const bool overflows = Layout::PreferredHeight(*scroll.Content()) > scroll.Viewport()->Height();
     if (HasPlayedInitialAnimation()) {
-        scroll.SetVertical(reachesButtons);
+        scroll.SetVertical(overflows);
         // After a rotation the content may fit again, and the miniature is somewhere else.
-        if (!reachesButtons) scroll.SetVerticalNormalizedPosition(1);
+        if (!overflows) scroll.SetVerticalNormalizedPosition(1);
         if (scroll.Content()->AnchoredPosition().y < 1) {
             _uiElements.rays->PositionOnTarget(*_uiElements.levelPreview->GetNode(), true);
         }

@@ -14,7 +14,7 @@ namespace veltrix::screens {
 class CoinsWalletController;
 class WinScreenAnimator;
 
-/// The title, the miniature and the widgets in a scroll view, between rays and confetti behind and buttons in front.
+/// One scroll view of the title, the miniature, the widgets and the buttons, over rays and confetti, under the bar.
 class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnimation, public ui::IHideAnimation {
 public:
     static ui::Element Template();
@@ -64,7 +64,8 @@ private:
 
     // WinScreenViewTemplate.cpp
     ui::Element Compose();
-    ui::Element ComposeContent(const ui::Element& previewDecoration, const ui::Element& message);
+    ui::Element ComposeContent(const ui::Element& previewDecoration, const ui::Element& message,
+                               const ui::Element& footer);
 
     void ShowLogic(Action onComplete) override;
     void HideLogic(Action onComplete) override;

@@ -57,15 +57,20 @@ ui::Element WinScreenView::Compose() {
     auto& soft = *GetNode()->AddComponent<InAppAbSoftController>(this);
 
     const ui::Element coins = soft.AsCoinsPreview(CoinsSkeletonAnimation::Template().Into(_uiElements.coinsAnimation));
-    ui::Element scroll = ui::Scroll({.fill = true}, ComposeContent(coins, soft.ComposeMessage()));
     ui::Element buttons = WinScreenLayoutElementButtonsArea::Template().With<kit::AnchorPoint>();
+    // The buttons end the scrolling content: a card that does not fit is scrolled to above them, and none can lie
+    // under them. The outer group lands with the screen, the inner one fades for the wallet's collect screen.
+    ui::Element footer =
+        ui::Column(ui::Column({.spacing = 12, .padding = {0, 8, 0, GapFor(16, 4, 32)}}, soft.ComposeButton(),
+                              buttons.Into(_uiElements.buttonsArea).Into(_actionSheetAnchorPoint))
+                       .Into(_uiElements.buttonsGroup))
+            .Name("Footer")
+            .Into(_uiElements.footerGroup);
+    ui::Element scroll = ui::Scroll({.fill = true}, ComposeContent(coins, soft.ComposeMessage(), footer));
     ui::Element overlay = WinScreenOverlay::Template({
         .navBar = NavBarController::Template({.titleColor = Color::White(), .buttonColor = Color::White()})
                       .Into(_uiElements.navBar),
         .wallet = ui::Row().Name("Wallet").Into(_uiElements.coinsWalletParent),
-        .buttons =
-            ui::Column({.spacing = 12, .padding = {kSidePadding, 8, kSidePadding, GapFor(16, 4, 32)}},
-                       soft.ComposeButton(), buttons.Into(_uiElements.buttonsArea).Into(_actionSheetAnchorPoint)),
     });
     ui::Element cover = ui::Fill(ui::Themed(themes::CommonThemeColor::Background)).Name("Cover").Hidden();
 
@@ -81,7 +86,8 @@ ui::Element WinScreenView::Compose() {
                    cover.Into(_uiElements.fade));
 }
 
-ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, const ui::Element& message) {
+ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, const ui::Element& message,
+                                          const ui::Element& footer) {
     // Without widgets the title and the miniature float in the free room; with them they make way.
     const auto space = [this](float height, float flex) {
         const WinscreenLayoutProfile fixed{.flexibleHeight = 0};
@@ -94,6 +100,13 @@ ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, 
                            .With<AspectRatioFitter>(1.0f, AspectMode::FitInParent)
                            .Into(_uiElements.levelPreviewScaler);
 
+    // With widgets the free room goes above the buttons, which keep to the foot of a screen that has room to spare.
+    const WinscreenLayoutProfile rest{.flexibleHeight = 1};
+    const ui::Element beforeFooter =
+        ui::Element("Space")
+            .With<WinscreenLayoutElement>(Profiles{.phone = {0, 0, 0}, .phoneWidgets = rest, .tabletWidgets = rest})
+            .Into(_uiElements.spaces);
+
     const auto previewSizes = IsCompact() ? kCompactPreviewSizes : kPreviewSizes;
     return ui::Column({.padding = {kSidePadding, 0}, .align = Align::Top},
                       space(GapFor(68, 40, core::ScreenUtils::IsLandscape() ? 64 : 168), 1),
@@ -103,7 +116,7 @@ ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, 
                           .Into(_previewArea)
                           .Add(card),
                       message, space(GapFor(32, 12, 40), 2),
-                      WinScreenWidgetsController::Template().Into(_uiElements.widgetsController));
+                      WinScreenWidgetsController::Template().Into(_uiElements.widgetsController), beforeFooter, footer);
 }
 
 }  // namespace veltrix::screens

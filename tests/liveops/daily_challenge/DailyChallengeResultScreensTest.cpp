@@ -15,6 +15,7 @@
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "localization/controller/LocalizationController.h"
 #include "support/ui/WindowTest.h"
+#include "ui/kit/layout/ScrollRectExtensions.h"
 #include "ui/widgets/framework/AbstractWidgetController.h"
 
 namespace veltrix::daily_challenge {
@@ -122,7 +123,7 @@ protected:
     /// Every widget of the strip, made isolated and animated before the phase starts.
     static std::vector<FakeWidget*> Widgets(const DailyChallengeGameResultScreen& screen) {
         std::vector<FakeWidget*> found;
-        for (const auto& adapter : screen.WidgetsList()) {
+        for (const auto& adapter : screen.Strip().Widgets()) {
             if (adapter->IsLive()) found.push_back(adapter->Transform()->GetComponent<FakeWidget>());
         }
         return found;
@@ -150,7 +151,7 @@ TEST_F(DailyChallengeResultScreensTest, WithoutWidgetsTheWinScreenTakesInputAndS
     EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
     EXPECT_EQ(widgetPhaseEnds, 1);
     EXPECT_EQ(screen.DescriptionText(), "You solved the puzzle of March 14!");
-    EXPECT_TRUE(screen.EmptySpaces().empty());
+    EXPECT_TRUE(screen.Strip().EmptySpaces().empty());
 
     Strings().SetLanguage("de");
     EXPECT_EQ(screen.DescriptionText(), "Du hast das Rätsel vom 14. März gelöst!");
@@ -208,7 +209,7 @@ TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn
 
     // The strip is ordered by priority, each widget with its spacer after it.
     EXPECT_EQ(widgets[0]->id.itemId, 2u);
-    EXPECT_EQ(screen.EmptySpaces().size(), 2u);
+    EXPECT_EQ(screen.Strip().EmptySpaces().size(), 2u);
     EXPECT_EQ(screen.GetWidgetsForAnalytics(), (std::vector<std::string>{"FakeWidget", "FakeWidget"}));
 
     RunFor(0.2);
@@ -324,10 +325,9 @@ TEST_F(DailyChallengeResultScreensTest, ScrollMathsStaysFiniteWithNothingToScrol
     RunFrames(2);
     const auto* scroll = root->GetComponentInChildren<ScrollView>();
     ASSERT_NE(scroll, nullptr);
-    const float distance = DailyChallengeGameResultScreen::NormalizeScrollDistance(*scroll, 1, 120);
+    const float distance = kit::NormalizeScrollDistance(*scroll, Axis::Vertical, 120);
     EXPECT_EQ(distance, 0);
-    const float position =
-        DailyChallengeGameResultScreen::GetVerticalNormalizedPositionOnElement(*scroll, scroll->Content());
+    const float position = kit::GetVerticalNormalizedPositionOnElement(*scroll, *scroll->Content());
     EXPECT_FALSE(std::isnan(position));
     EXPECT_GE(position, 0);
     EXPECT_LE(position, 1);

@@ -19,4 +19,14 @@ struct BannerPlayButton {
     }
 };
 
+/// Each banner's title and picture, which match across the row for the same reason.
+struct BannerLook {
+    static constexpr float kTitleSize = 17;
+    static constexpr FontWeight kTitleWeight = FontWeight::Heavy;
+    /// The line under the title: a date, a timer or a score.
+    static constexpr float kLineSize = 13;
+    static constexpr FontWeight kLineWeight = FontWeight::SemiBold;
+    static constexpr float kPictureSize = 56;
+};
+
 }  // namespace veltrix::banners

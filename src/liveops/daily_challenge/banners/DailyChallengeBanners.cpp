@@ -27,7 +27,7 @@ namespace veltrix::daily_challenge {
 
 namespace {
 
-constexpr float kRingSide = 60;
+constexpr float kRingSide = banners::BannerLook::kPictureSize;
 constexpr float kRingStroke = 6;
 
 struct ReportedState {
@@ -195,10 +195,15 @@ ui::Element DailyChallengeBannerLook::Compose() {
                                 .Hidden();
     ui::Element content =
         ui::Column({.spacing = 4, .padding = {12, 14, 12, banners::BannerPlayButton::kBottomInset}}, badge,
-                   ui::Text(ui::Localized("dc_banner_title"),
-                            {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed("dc_banner_title")})
+                   ui::Text(ui::Localized("dc_banner_title"), {.size = banners::BannerLook::kTitleSize,
+                                                               .weight = banners::BannerLook::kTitleWeight,
+                                                               .color = ui::Themed("dc_banner_title")})
                        .Name("Title"),
-                   ui::Text("", {.size = 13, .color = ui::Themed("dc_banner_date")}).Name("Date").Into(_dateText),
+                   ui::Text("", {.size = banners::BannerLook::kLineSize,
+                                 .weight = banners::BannerLook::kLineWeight,
+                                 .color = ui::Themed("dc_banner_date")})
+                       .Name("Date")
+                       .Into(_dateText),
                    ui::Spacer(),
                    ui::Box(completed.Into(_completedDayBackground), button)
                        .Name("ButtonArea")

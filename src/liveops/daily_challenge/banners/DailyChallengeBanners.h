@@ -89,7 +89,9 @@ public:
     static constexpr float kContentOffset = 8;
     static constexpr float kMaxRingFill = 0.95f;
     static constexpr float kButtonTextHeight = 28;
-    static constexpr localization::ProjectFontStyle kPlayButtonFontStyle = localization::ProjectFontStyle::BodyBold;
+    /// The size and weight of the other banners' Play.
+    static constexpr localization::ProjectFontStyle kPlayButtonFontStyle =
+        localization::ProjectFontStyle::SubheadlineBold;
 
     /// The card; its root is left for the owner to make a button.
     ui::Element Compose();

@@ -150,7 +150,7 @@ ui::Element EventPreparationBannerStateActive::Compose() {
     const ui::TextOptions text{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White().WithAlpha(0.9f)};
     const ui::TextOptions play{.size = 15, .weight = FontWeight::Bold, .color = Color::Hex(0x2356C2), .wrap = false};
     return ui::Element(std::string(kName))
-        .Add(ui::Picture(source.GetSprite("picture")).Size(64).Top(8),
+        .Add(ui::Picture(source.GetSprite("picture")).Size(banners::BannerLook::kPictureSize).Top(8),
              EventText(source.GetText("title", "um_holiday_title"), title)
                  .Top(74)
                  .Left(8)
@@ -319,7 +319,9 @@ ui::Element EventPreparationBannerStateLocked::Compose() {
     const engine::BundleTemplate& source = *_source;
     const ui::TextOptions title{.size = 14, .weight = FontWeight::Bold, .color = Color::White()};
     return ui::Element(std::string(kName))
-        .Add(ui::Picture(source.GetSprite("picture"), Color::White().WithAlpha(0.45f)).Size(64).Top(8),
+        .Add(ui::Picture(source.GetSprite("picture"), Color::White().WithAlpha(0.45f))
+                 .Size(banners::BannerLook::kPictureSize)
+                 .Top(8),
              ui::Circle(30, Color::Hex(0x051242).WithAlpha(0.55f))
                  .Add(ui::Icon("lock", 18, Color::White()))
                  .Top(26)

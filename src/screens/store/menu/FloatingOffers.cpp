@@ -14,12 +14,13 @@ using store_templates::Bold;
 namespace {
 
 constexpr float kWidth = 68;
-/// The caption may stand out a little on both sides of the tile.
+/// The caption may stand out a little from the tile.
 constexpr float kCaptionMaxWidth = 88;
 
 }  // namespace
 
-ui::Element FloatingOfferControllerBase::Compose(const BundleTemplate& source, const ui::Wording& caption) {
+ui::Element FloatingOfferControllerBase::Compose(const BundleTemplate& source, const ui::Wording& caption,
+                                                 Align outerSide) {
     const ui::Element tile = ui::Panel({.color = palette::kPale, .radius = 18},
                                        ui::Picture(source.GetSprite("icon")).Size(44).NeverMirrored().Into(_icon));
     const ui::Element pill = ui::Row({.padding = {4, 0}}, Bold(caption, 12, palette::kWhite).Into(_caption))
@@ -27,7 +28,8 @@ ui::Element FloatingOfferControllerBase::Compose(const BundleTemplate& source, c
     return ui::Element("")
         .Size(kWidth, 80)
         .Add(ui::Element(tile).At(Align::Top, {0, -6}).Size(62),
-             ui::Element(pill).At(Align::Bottom).HugWidth().MinWidth(kWidth).MaxWidth(kCaptionMaxWidth).Height(20))
+             // Not past the tile's outer edge, which keeps the menu's margin from the screen's edge.
+             ui::Element(pill).At(outerSide).HugWidth().MinWidth(kWidth).MaxWidth(kCaptionMaxWidth).Height(20))
         .Tappable()
         .With<kit::QuilButton>()
         .Into(_button);
@@ -54,7 +56,7 @@ ui::Element FloatingOfferController::Template(const BundleTemplate& source) {
         const ui::Element badge = ui::Row({.padding = {6, 0}}, Bold("", 11, palette::kWhite))
                                       .Background({.color = palette::kRed, .radius = ui::kRound})
                                       .Height(18);
-        return offer.Compose(source, "")
+        return offer.Compose(source, "", Align::BottomLeft)
             .Add(StoreFrontBadgeController::Template(badge).At(Align::TopRight, {4, 2}).Hidden().Into(offer._badge));
     });
 }
@@ -78,7 +80,7 @@ void FloatingOfferController::RefreshCountdown() {
 
 ui::Element FloatingRemoveAdsController::Template(const BundleTemplate& source) {
     return ui::View<FloatingRemoveAdsController>([source](FloatingRemoveAdsController& offer) {
-        return offer.Compose(source, ui::Localized("store_floating_no_ads"));
+        return offer.Compose(source, ui::Localized("store_floating_no_ads"), Align::BottomRight);
     });
 }
 

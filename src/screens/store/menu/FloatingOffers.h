@@ -16,7 +16,9 @@ public:
 
 protected:
     /// A tile with the template's "icon", over a pill with the caption.
-    ui::Element Compose(const BundleTemplate& source, const ui::Wording& caption);
+    /// The caption, when wider than the tile, stands out towards the screen's middle only: `outerSide` is the side of
+    /// the tile that faces the screen's edge.
+    ui::Element Compose(const BundleTemplate& source, const ui::Wording& caption, Align outerSide);
     virtual void OnButtonClick() = 0;
     /// On every second of the clock.
     virtual void RefreshCountdown() {}

@@ -1,5 +1,7 @@
 #include "screens/store/menu/MainMenuOffersController.h"
 
+#include <algorithm>
+
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Engine.h"
@@ -21,6 +23,9 @@ constexpr float kMinHeight = 89;
 constexpr float kSmallPhoneAspect = 0.56f;
 constexpr float kFadeInDuration = 0.3f;
 constexpr double kRemoveAdsReminderHours = 48;
+/// The menu's centre column on a tablet, which its banners and tabs keep to: the offers stand at its sides rather
+/// than at the screen's.
+constexpr float kTabletColumnWidth = 800;
 
 // A row that the menu hides, such as the banners without providers, keeps its last height but takes no room.
 float TotalHeight(const std::vector<Ref<Node>>& elements) {
@@ -141,7 +146,11 @@ void MainMenuOffersController::UpdateLayout() {
         top = TotalHeight(_layoutConfig.smallPhoneOffersDependentElements.topElements);
         bottom = TotalHeight(_layoutConfig.smallPhoneOffersDependentElements.bottomElements);
     }
-    GetNode()->SetOffsets({_offsetX, bottom}, {-_offsetX, -top});
+    float side = _offsetX;
+    if (core::ScreenUtils::IsTablet() && GetNode()->Parent()) {
+        side = std::max(side, (GetNode()->Parent()->Width() - kTabletColumnWidth) / 2);
+    }
+    GetNode()->SetOffsets({side, bottom}, {-side, -top});
     Layout::MarkDirty(GetNode());
 }
 

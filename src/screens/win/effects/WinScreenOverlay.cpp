@@ -28,23 +28,13 @@ ui::Element WinScreenOverlay::Compose(Content content) {
                                        .Height(kShadeEdge)
                                        .Into(_topOverlay));
     ui::Element bottomShade = ui::Box(ui::Fill({}).Inset({0, kShadeEdge, 0, -kBeyondSafeArea}).Into(_bottomOverlay),
-                                      ui::Panel({.gradient = {kClearWhite, Color::White()}})
-                                          .Top()
-                                          .Left()
-                                          .Right()
-                                          .Height(kShadeEdge)
-                                          .Into(_bottomOverlay));
+                                      ui::Panel({.gradient = {kClearWhite, Color::White()}}).Into(_bottomOverlay));
 
     topShade.Name("TopShade").Top().Left().Right().Height(kBarHeight + kShadeEdge / 2).IgnoreInput();
-    bottomShade.Name("BottomShade").Inset({0, -kShadeEdge / 2, 0, 0}).IgnoreInput();
+    bottomShade.Name("BottomShade").Bottom().Left().Right().Height(kShadeEdge).IgnoreInput();
     return ui::Box(topShade.Alpha(0).Into(_topCanvasGroup),
                    ui::Box(content.navBar).Top().Left().Right().Height(kBarHeight).Into(_navBarCanvasGroup),
-                   content.wallet.At(Align::TopRight, {-20, -8}),
-                   ui::Column(bottomShade.Alpha(0).Into(_bottomCanvasGroup), content.buttons.Into(_buttonsGroup))
-                       .Name("Footer")
-                       .Bottom()
-                       .Left()
-                       .Right())
+                   content.wallet.At(Align::TopRight, {-20, -8}), bottomShade.Alpha(0).Into(_bottomCanvasGroup))
         .Into(_headCanvasGroup);
 }
 
@@ -57,10 +47,17 @@ void WinScreenOverlay::OnScrollValueChanged(const ScrollView& scroll) {
     const float alpha = CalculateOverlayAlpha(scroll);
     _topCanvasGroup->SetAlpha(alpha);
     _navBarCanvasGroup->SetAlpha(1 - alpha);
+    _bottomCanvasGroup->SetAlpha(CalculateBottomAlpha(scroll));
 }
 
 float WinScreenOverlay::CalculateOverlayAlpha(const ScrollView& scroll) {
     return std::clamp(scroll.Content()->AnchoredPosition().y / kFullFadeScrollOffset, 0.0f, 1.0f);
+}
+
+float WinScreenOverlay::CalculateBottomAlpha(const ScrollView& scroll) {
+    const float below =
+        scroll.Content()->Height() - scroll.Viewport()->Height() - scroll.Content()->AnchoredPosition().y;
+    return std::clamp(below / kFullFadeScrollOffset, 0.0f, 1.0f);
 }
 
 }  // namespace veltrix::screens

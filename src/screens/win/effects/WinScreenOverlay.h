@@ -5,14 +5,13 @@
 
 namespace veltrix::screens {
 
-/// What stays put above the scrolling content: the bar and wallet at the top and the buttons at the bottom, each on a
-/// shade under which the content disappears.
+/// What stays put above the scrolling content: the bar and the wallet at the top, on a shade under which the content
+/// disappears, and a shade at the bottom while more content lies below.
 class WinScreenOverlay final : public Component {
 public:
     struct Content {
         ui::Element navBar;
         ui::Element wallet;
-        ui::Element buttons;
     };
 
     /// It fills the safe area; the shades reach beyond it.
@@ -23,11 +22,12 @@ public:
     CanvasGroup* NavBarCanvasGroup() const { return _navBarCanvasGroup; }
     CanvasGroup* TopCanvasGroup() const { return _topCanvasGroup; }
     CanvasGroup* BottomCanvasGroup() const { return _bottomCanvasGroup; }
-    CanvasGroup* ButtonsGroup() const { return _buttonsGroup; }
 
     void SetColors(Color top, Color bottom);
     void OnScrollValueChanged(const ScrollView& scroll);
     static float CalculateOverlayAlpha(const ScrollView& scroll);
+    /// Full while the content reaches on below the view by the fade's length or more; none at its end.
+    static float CalculateBottomAlpha(const ScrollView& scroll);
 
 private:
     ui::Element Compose(Content content);
@@ -38,7 +38,6 @@ private:
     Ref<CanvasGroup> _navBarCanvasGroup;
     Ref<CanvasGroup> _topCanvasGroup;
     Ref<CanvasGroup> _bottomCanvasGroup;
-    Ref<CanvasGroup> _buttonsGroup;
 };
 
 }  // namespace veltrix::screens
