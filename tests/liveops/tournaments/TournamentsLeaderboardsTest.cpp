@@ -268,6 +268,21 @@ TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAnd
     Destroy(root);
 }
 
+// The play button asks the game for a level with its own rectangle.
+TEST_F(TournamentsLeaderboardsTest, ThePlayButtonHandsTheGameItsRectangle) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
+    CloseTutorial();
+    engine::Button* button = nullptr;
+    for (engine::Button* candidate : View(screen).GetNode()->GetComponentsInChildren<engine::Button>())
+        if (candidate->GetNode()->Name() == "Play") button = candidate;
+    ASSERT_NE(button, nullptr);
+    const int before = appState.plays;
+    button->Clicked.Raise();
+    EXPECT_EQ(appState.plays, before + 1);
+    EXPECT_EQ(appState.played.Get(), button->GetNode());
+    EXPECT_EQ(Events("tournaments_screen_action").back().Param("action"), "play");
+}
+
 TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     LeaderboardsSampleData data = SampleData(0, 12);
     data.twoBoards = false;
@@ -310,8 +325,8 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
     // For a canvas twice as large the burst grows and falls at twice the rate.
     const Node& burst = *view.Particles()->GetNode();
     const float reference = burst.LossyScale().x * burst.LocalScale().x / 2;
-    view.SetParticleGravityModifierMultiplier(reference);
-    view.SetParticleScale(reference);
+    screen.SetParticleGravityModifierMultiplier(reference);
+    screen.SetParticleScale(reference);
     EXPECT_FLOAT_EQ(burst.LocalScale().x, 2);
     EXPECT_FLOAT_EQ(view.Particles()->Settings().gravityModifier, 2);
     for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
