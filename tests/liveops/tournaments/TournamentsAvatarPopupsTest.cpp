@@ -230,6 +230,28 @@ TEST_F(TournamentsAvatarPopupsTest, AShowingAgainFillsThePagesByTheirPlaceAndThe
     EXPECT_EQ(_avatars.applied, (std::vector<uint32_t>{12, 11, 12}));
 }
 
+// The card is as wide as the screen allows up to its preferred width, and as high as its form's content height, which
+// the dots raise by 28; the later button shows under the main one.
+TEST_F(TournamentsAvatarPopupsTest, TheAwardCardTakesItsFormsWidthAndHeightWithOrWithoutDots) {
+    std::vector<float> heights;
+    for (const std::vector<uint32_t>& avatars : {std::vector<uint32_t>{11, 12}, {11}}) {
+        OpenWonAvatars(avatars, {});
+        auto* popup = Top<TournamentsFinishedWithAvatars>();
+        ASSERT_NE(popup, nullptr);
+        RunFrames(2);
+        const Node& card = *popup->GetNode()->Find("Card");
+        EXPECT_FLOAT_EQ(card.Width(), std::min(327.f, std::max(popup->GetNode()->Width() - 32, 288.f)));
+        heights.push_back(card.Height());
+        ASSERT_NE(Named(*popup->GetNode(), "Later"), nullptr);
+        EXPECT_TRUE(Named(*popup->GetNode(), "Later")->IsActiveInHierarchy());
+        Windows().Back();
+        Settle();
+        RunFrames(2);
+    }
+    EXPECT_GE(heights[0], 482);
+    EXPECT_NEAR(heights[0] - heights[1], 482 - 454, 0.5f);
+}
+
 TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntilTheScreensClose) {
     std::shared_ptr<Sprite> shown;
     ASSERT_TRUE(Ui().HasAvatars());

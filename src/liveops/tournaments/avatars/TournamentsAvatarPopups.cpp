@@ -109,6 +109,11 @@ ui::Element TournamentsFinishedWithAvatars::Template() {
     });
 }
 
+void TournamentsFinishedWithAvatars::OnInit() {
+    TournamentsFinishedWithAwards::OnInit();
+    _layout.SetAdditionalButton(_additionalButton->GetNode());
+}
+
 void TournamentsFinishedWithAvatars::FillPage(TournamentsAwardPageAvatarView& view, int index) {
     const uint32_t id = Settings().Avatars[static_cast<size_t>(index)];
     view.AwardId = id;
@@ -159,7 +164,6 @@ void TournamentsFinishedWithAvatars::OnLaterPressed() {
 
 void TournamentsFinishedWithAvatars::OnSubscribe() {
     TournamentsFinishedWithAwards::OnSubscribe();
-    _layout.SetAdditionalButton(_additionalButton->GetNode());
     _additionalButton->Clicked.Subscribe(this, &TournamentsFinishedWithAvatars::OnLaterPressed);
 }
 

@@ -74,6 +74,7 @@ public:
 
 protected:
     PopupType Type() const override { return PopupType::tr_avatar_reward; }
+    void OnInit() override;
     void FillPage(TournamentsAwardPageAvatarView& view, int index) override;
     void AfterPageHide(TournamentsAwardPageAvatarView& view) override;
     void OnMainButtonPressed() override;
