@@ -98,7 +98,7 @@ void TournamentsPopupSlot::RequestToShowPopup(TournamentsRequestedPopupType type
     if (OnRequestToShowPopup) OnRequestToShowPopup(type);
 }
 
-void TournamentsAppStateSender::PlayLevelRequested() {
+void TournamentsAppStateSender::PlayLevelRequested(Node*) {
     _modes.StartGame(game_data::GameMode::Default, false, "game_start");
 }
 

@@ -91,7 +91,7 @@ public:
     explicit TournamentsAppStateSender(game_services::GameModeController& modes) : _modes(modes) {}
 
     int32_t ScoreGroup() const override { return -1; }
-    void PlayLevelRequested() override;
+    void PlayLevelRequested(Node* button) override;
 
 private:
     game_services::GameModeController& _modes;

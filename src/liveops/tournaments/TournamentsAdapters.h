@@ -19,8 +19,8 @@ public:
     virtual ~ITournamentsAppStateSender() = default;
     /// Below 1 when the game has none.
     virtual int32_t ScoreGroup() const = 0;
-    /// The play buttons of the tournament screens: start the next level.
-    virtual void PlayLevelRequested() = 0;
+    /// The play buttons of the tournament screens, with the pressed button's rectangle: start the next level.
+    virtual void PlayLevelRequested(Node* button) = 0;
 
     /// Raised by the game after every won level, with the level's score.
     Event<int32_t> OnLevelCompleted;

@@ -11,6 +11,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
@@ -81,6 +82,28 @@ protected:
             }
         }
         ADD_FAILURE() << "no button " << name;
+    }
+
+    void OpenWonAvatars(std::vector<uint32_t> avatars, Action onClose) {
+        Windows().Open<TournamentsFinishedWithAvatars>(
+            TournamentAvatarsPopUpSettings::Create(
+                Controller(), std::move(avatars), TournamentsUiAssets::AwardPage(Controller(), true),
+                std::move(onClose), {this, [this](uint32_t id) { Controller().AvatarController()->SetAvatar(id); }}),
+            true);
+        Settle();
+    }
+
+    /// In the strip's order.
+    static std::vector<TournamentsAwardPageAvatarView*> Pages(TournamentsFinishedWithAvatars& popup) {
+        std::vector<TournamentsAwardPageAvatarView*> pages;
+        for (auto* page : popup.GetNode()->GetComponentsInChildren<TournamentsAwardPageAvatarView>())
+            if (page->GetNode()->IsActiveInHierarchy()) pages.push_back(page);
+        return pages;
+    }
+    static std::vector<uint32_t> PageIds(TournamentsFinishedWithAvatars& popup) {
+        std::vector<uint32_t> ids;
+        for (const auto* page : Pages(popup)) ids.push_back(page->AwardId);
+        return ids;
     }
 
     InstantAvatars _avatars;
@@ -155,17 +178,14 @@ TEST_F(TournamentsAvatarPopupsCustomTextTest, TheSettingsCustomTextStandsForTheG
 
 TEST_F(TournamentsAvatarPopupsTest, TheWonAvatarsAreAppliedOrLeftPageByPageAndTheCloseComesOnce) {
     int closed = 0;
-    Windows().Open<TournamentsFinishedWithAvatars>(
-        TournamentAvatarsPopUpSettings::Create(
-            Controller(), {11, 12}, {this, [&closed] { ++closed; }},
-            {this, [this](uint32_t id) { Controller().AvatarController()->SetAvatar(id); }}),
-        true);
-    Settle();
+    OpenWonAvatars({11, 12}, {this, [&closed] { ++closed; }});
     auto* popup = Top<TournamentsFinishedWithAvatars>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(_avatars.loads, (std::vector<uint32_t>{11, 12}));
     ASSERT_EQ(Events("tournaments_screen").size(), 1u);
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_avatar_reward");
+    // The pages are the bundle's avatar page.
+    EXPECT_EQ(PageIds(*popup), (std::vector<uint32_t>{11, 12}));
 
     Press(*popup->GetNode(), "Button");
     Settle();
@@ -181,6 +201,55 @@ TEST_F(TournamentsAvatarPopupsTest, TheWonAvatarsAreAppliedOrLeftPageByPageAndTh
     for (const auto& event : Events("tournaments_screen_action")) actions.push_back(event.Param("action"));
     EXPECT_NE(std::ranges::find(actions, "apply_avatar"), actions.end());
     EXPECT_NE(std::ranges::find(actions, "later_avatar"), actions.end());
+}
+
+// A page is its place in the list: shown again with an avatar before the one it showed, the window shows and applies
+// the list in its order, and the pictures go back when it hides, while the pages stay for the next showing.
+TEST_F(TournamentsAvatarPopupsTest, AShowingAgainFillsThePagesByTheirPlaceAndTheHideGivesThePicturesBack) {
+    OpenWonAvatars({12}, {});
+    auto* popup = Top<TournamentsFinishedWithAvatars>();
+    ASSERT_NE(popup, nullptr);
+    const Ref<TournamentsAwardPageAvatarView> first = Pages(*popup).at(0);
+    EXPECT_TRUE(first->HasSprite());
+    Press(*popup->GetNode(), "Button");
+    Settle();
+    RunFrames(2);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->HasSprite());
+    EXPECT_EQ(_avatars.released, 1);
+
+    OpenWonAvatars({11, 12}, {});
+    ASSERT_EQ(Top<TournamentsFinishedWithAvatars>(), popup);
+    EXPECT_EQ(PageIds(*popup), (std::vector<uint32_t>{11, 12}));
+    EXPECT_EQ(Pages(*popup).at(0), first.Get());
+    Press(*popup->GetNode(), "Button");
+    Settle();
+    Press(*popup->GetNode(), "Button");
+    Settle();
+    RunFrames(2);
+    EXPECT_EQ(_avatars.applied, (std::vector<uint32_t>{12, 11, 12}));
+}
+
+// The card is as wide as the screen allows up to its preferred width, and as high as its form's content height, which
+// the dots raise by 28; the later button shows under the main one.
+TEST_F(TournamentsAvatarPopupsTest, TheAwardCardTakesItsFormsWidthAndHeightWithOrWithoutDots) {
+    std::vector<float> heights;
+    for (const std::vector<uint32_t>& avatars : {std::vector<uint32_t>{11, 12}, {11}}) {
+        OpenWonAvatars(avatars, {});
+        auto* popup = Top<TournamentsFinishedWithAvatars>();
+        ASSERT_NE(popup, nullptr);
+        RunFrames(2);
+        const Node& card = *popup->GetNode()->Find("Card");
+        EXPECT_FLOAT_EQ(card.Width(), std::min(327.f, std::max(popup->GetNode()->Width() - 32, 288.f)));
+        heights.push_back(card.Height());
+        ASSERT_NE(Named(*popup->GetNode(), "Later"), nullptr);
+        EXPECT_TRUE(Named(*popup->GetNode(), "Later")->IsActiveInHierarchy());
+        Windows().Back();
+        Settle();
+        RunFrames(2);
+    }
+    EXPECT_GE(heights[0], 482);
+    EXPECT_NEAR(heights[0] - heights[1], 482 - 454, 0.5f);
 }
 
 TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntilTheScreensClose) {

@@ -64,6 +64,23 @@ protected:
     }
 };
 
+// The older one-look banner only holds what its template hands it, and forgets a part that is destroyed.
+TEST_F(TournamentsBannerTest, TheOlderBannerViewHoldsThePartsItsTemplateGivesIt) {
+    Node* root = test::Show(*this, ui::View<TournamentsBannerView>([](TournamentsBannerView& view) {
+        return ui::Column(ui::Text("").Into(view.description).Into(view.timerText),
+                          ui::Element("Badge").Into(view.badgeContainer));
+    }));
+    auto* view = root->GetComponent<TournamentsBannerView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->description, nullptr);
+    EXPECT_EQ(view->description.Get(), view->timerText.Get());
+    ASSERT_NE(view->badgeContainer, nullptr);
+    EXPECT_EQ(view->badgeContainer->Name(), "Badge");
+    EXPECT_EQ(view->button, nullptr);
+    DestroyImmediate(view->badgeContainer.Get());
+    EXPECT_EQ(view->badgeContainer, nullptr);
+}
+
 TEST_F(TournamentsBannerTest, WithoutABannerTypeTheBannerIsTheBundlesDefaultTemplate) {
     Start();
     WaitForTournament();

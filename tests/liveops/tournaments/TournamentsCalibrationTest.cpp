@@ -82,6 +82,8 @@ TEST_F(TournamentsCalibrationTest, WithGamesLeftTheScreenOnlyWaitsForPlayAfterTh
         if (button->GetNode()->Name() == "Play") button->Clicked.Raise();
     }
     EXPECT_EQ(appState.plays, before + 1);
+    ASSERT_NE(appState.played, nullptr);
+    EXPECT_EQ(appState.played->Name(), "Play");
     EXPECT_EQ(Events("tournaments_screen_action").back().Param("action"), "play");
 }
 

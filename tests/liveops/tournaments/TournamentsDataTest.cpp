@@ -4,6 +4,7 @@
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Enum.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
@@ -11,16 +12,30 @@
 #include "liveops/tournaments/data/TournamentsEventProgressData.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
+#include "liveops/tournaments/resources/TournamentsThemeKeys.h"
 #include "localization/files/LocalizationFiles.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
 #include "support/storage/Hex.h"
 #include "support/storage/StorageFixture.h"
+#include "themes/catalog/BuiltInThemes.h"
 
 namespace veltrix::tournaments {
 namespace {
 
 using ::testing::ElementsAre;
+
+// The game's theme names every sprite key of the tournaments' setting.
+TEST(TournamentsThemeTest, TheGamesTournamentsSettingHoldsEverySpriteKey) {
+    const themes::ThemeTable table = themes::ParseThemeTable(
+        "tournaments", engine::BuiltInAssets::ReadText("themes/light/tournaments.json").value());
+    EXPECT_EQ(table.settingName, kTournamentsThemeSettingName);
+    const std::vector<TournamentsThemeSpritesKey> sprites = engine::EnumValues<TournamentsThemeSpritesKey>();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(static_cast<int>(TournamentsThemeSpritesKey::tn_popup_bg), 0);
+    for (const auto key : sprites) EXPECT_TRUE(table.sprites.contains(engine::EnumName(key))) << engine::EnumName(key);
+    EXPECT_EQ(table.sprites.size(), sprites.size());
+}
 
 TEST(TournamentsRecordsTest, ContainersKeepTheirBytes) {
     EXPECT_EQ(storage::SerializeContainer(TournamentsUiData{.IsBannerShown = true}),

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprites.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
@@ -110,6 +111,18 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_TRUE(second.IsShown());
     RunFor(5.8);
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
+}
+
+// The shadows count their second from the last move of a drag, whether or not the finger is still down.
+TEST_F(TournamentsEntryGiftsTest, TheEdgeShadowsFadeASecondAfterTheLastDragMoveThoughTheFingerStaysDown) {
+    LeaderboardView& page = OpenAtTheTop();
+    const Vec2 centre = ScreenRectOf(*page.ListView().GetNode()).Center();
+    test::Press(*this, centre);
+    for (int step = 1; step <= 8; ++step) test::MoveFinger(*this, centre + Vec2(0, 10.f * static_cast<float>(step)));
+    EXPECT_TRUE(page.ShadowsVisible());
+    RunFor(1.5);
+    EXPECT_FALSE(page.ShadowsVisible());
+    test::Lift(*this, centre + Vec2(0, 80));
 }
 
 TEST_F(TournamentsEntryGiftsTest, AGiftWhosePictureHasNotComeOpensItsPopoverWithLoadersUntilThePicturesCome) {

@@ -29,7 +29,7 @@ constexpr std::string_view kPost = "/tournaments/2.0";
 
 struct NoScoreGroup final : ITournamentsAppStateSender {
     int32_t ScoreGroup() const override { return 0; }
-    void PlayLevelRequested() override {}
+    void PlayLevelRequested(Node*) override {}
 };
 
 /// The back end's answers as from a server whose clock runs 120 s behind the device's.

@@ -86,6 +86,31 @@ TEST(TournamentsTextUtils, MaskArgumentsAreCheckedUpToTheCount) {
 
 using TournamentsLayout = test::EngineTest;
 
+TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWidth) {
+    Ref<Label> label;
+    test::Show(*this, ui::Text("", {.size = 15}).Into(label));
+    const std::string name = "Wilhelmina Montgomery";
+    const int full = TournamentsTextUtils::GetTextWidth(label, name);
+    ASSERT_GT(full, 0);
+    EXPECT_EQ(TournamentsTextUtils::GetTextWidth(nullptr, name), 0);
+    EXPECT_EQ(TournamentsTextUtils::GetTextWidth(label, ""), 0);
+    EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", full, label), name);
+
+    const std::string cut = TournamentsTextUtils::GetTrunkedUsername(name, "...", full / 2, label);
+    EXPECT_TRUE(cut.starts_with("Wilh")) << cut;
+    EXPECT_TRUE(cut.ends_with("...")) << cut;
+    int sum = TournamentsTextUtils::GetTextWidth(label, "...");
+    for (const char character : cut.substr(0, cut.size() - 3))
+        sum += TournamentsTextUtils::GetTextWidth(label, std::string(1, character));
+    EXPECT_LT(sum, full / 2);
+    // One more character would have reached the width.
+    EXPECT_GE(sum + TournamentsTextUtils::GetTextWidth(label, name.substr(cut.size() - 3, 1)), full / 2);
+
+    const int postfixAndFirst =
+        TournamentsTextUtils::GetTextWidth(label, "...") + TournamentsTextUtils::GetTextWidth(label, "W");
+    EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", postfixAndFirst, label), "...");
+}
+
 // On the canvas itself: an element fits as it wakes, and the leaderboard's elements again when the device turns.
 TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
     for (const bool isTablet : {false, true}) {
@@ -268,6 +293,51 @@ TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAnd
     Destroy(root);
 }
 
+// Each state takes its theme colours: a state without its own takes the normal ones, a button disabled from the
+// start shows the disabled ones at once, and a change while one animates finishes that one first.
+TEST_F(TournamentsLeaderboardsTest, TheThemedButtonColoursEveryStateFromTheTheme) {
+    const Color main = TournamentsColor("tn_main");
+    const Color off = TournamentsColor("tn_pagination_off");
+    ASSERT_NE(main, off);
+    for (const bool withDisabledColours : {false, true}) {
+        SCOPED_TRACE(withDisabledColours);
+        Node* node = Node::Create("Button");
+        auto* image = node->AddComponent<Image>();
+        auto* button = node->AddComponent<TournamentsThemedStatesButton>();
+        button->normalStateData.stateElements = {{image, "tn_main"}};
+        if (withDisabledColours) {
+            button->statesData = {{.state = SelectionState::Disabled, .stateElements = {{image, "tn_pagination_off"}}}};
+        }
+        const Color disabled = withDisabledColours ? off : main;
+        button->SetInteractable(false);
+        button->Initialize();
+        EXPECT_EQ(image->GetColor(), disabled);
+
+        button->SetInteractable(true);
+        RunFor(0.1);
+        button->SetInteractable(false);
+        EXPECT_EQ(image->GetColor(), main) << "the first change is finished at once";
+        RunFor(0.5);
+        EXPECT_EQ(image->GetColor(), disabled);
+        DestroyImmediate(node);
+    }
+}
+
+// The play button asks the game for a level with its own rectangle.
+TEST_F(TournamentsLeaderboardsTest, ThePlayButtonHandsTheGameItsRectangle) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
+    CloseTutorial();
+    engine::Button* button = nullptr;
+    for (engine::Button* candidate : View(screen).GetNode()->GetComponentsInChildren<engine::Button>())
+        if (candidate->GetNode()->Name() == "Play") button = candidate;
+    ASSERT_NE(button, nullptr);
+    const int before = appState.plays;
+    button->Clicked.Raise();
+    EXPECT_EQ(appState.plays, before + 1);
+    EXPECT_EQ(appState.played.Get(), button->GetNode());
+    EXPECT_EQ(Events("tournaments_screen_action").back().Param("action"), "play");
+}
+
 TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     LeaderboardsSampleData data = SampleData(0, 12);
     data.twoBoards = false;
@@ -310,8 +380,8 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
     // For a canvas twice as large the burst grows and falls at twice the rate.
     const Node& burst = *view.Particles()->GetNode();
     const float reference = burst.LossyScale().x * burst.LocalScale().x / 2;
-    view.SetParticleGravityModifierMultiplier(reference);
-    view.SetParticleScale(reference);
+    screen.SetParticleGravityModifierMultiplier(reference);
+    screen.SetParticleScale(reference);
     EXPECT_FLOAT_EQ(burst.LocalScale().x, 2);
     EXPECT_FLOAT_EQ(view.Particles()->Settings().gravityModifier, 2);
     for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {

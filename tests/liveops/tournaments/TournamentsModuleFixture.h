@@ -63,7 +63,7 @@ struct FakeGradual final : events::IGradualController {
 
 struct AppState final : ITournamentsAppStateSender {
     int32_t ScoreGroup() const override { return -1; }
-    void PlayLevelRequested() override {}
+    void PlayLevelRequested(Node*) override {}
 };
 
 struct UiAdapter final : ITournamentsUiAdapter {

@@ -39,13 +39,39 @@ TEST_F(TournamentsTimerTest, WritesTheTwoLargestUnitsWithTheModulesSuffixes) {
     for (const auto& [left, text] : cases) EXPECT_EQ(FormatterUtils::FormatTime(left), text) << text;
 }
 
-TEST_F(TournamentsTimerTest, TheFormatterGivesNothingWhileTheNumbersStayAndAgainAfterAReset) {
+// The timer's own formatter cuts each unit where the span's parts end; only under a whole minute are the seconds
+// rounded, half away from zero.
+TEST_F(TournamentsTimerTest, TheTimersFormatterCutsTheSpanToItsPartsAndRoundsOnlyTheLastMinutesSeconds) {
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromMinutes(27 * 60 + 20), "1d 03h"},
+        {TimeSpan::FromHours(24), "1d 00h"},
+        {TimeSpan::FromMinutes(23 * 60 + 59) + TimeSpan::FromSeconds(59.9), "23h 59m"},
+        {TimeSpan::FromMinutes(61), "1h 01m"},
+        {TimeSpan::FromMinutes(60), "1h 00m"},
+        {TimeSpan::FromSeconds(5 * 60 + 7.6), "5m 07s"},
+        {TimeSpan::FromSeconds(59.6), "0m 60s"},
+        {TimeSpan::FromSeconds(10.5), "0m 11s"},
+        {TimeSpan::FromSeconds(-1), ""},
+    };
+    for (const auto& [left, text] : cases) {
+        TournamentsTimerFormatter formatter;
+        formatter.Reset();
+        EXPECT_EQ(formatter.Format(left), text) << text;
+    }
+}
+
+TEST_F(TournamentsTimerTest, TheFormatterGivesNothingWhileTheNumbersStayAndTakesItsSuffixesOnlyAtAReset) {
     TournamentsTimerFormatter formatter;
+    formatter.Reset();
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(90)), "1h 30m");
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(90) + TimeSpan::FromSeconds(20)), std::nullopt);
-    EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1h 29m");
-    formatter.Reset();
     _strings.SetLanguage("de");
+    EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1h 29m");
+    EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), std::nullopt);
+    formatter.Reset();
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1\u00a0Std. 29\u00a0Min.");
 }
 
@@ -62,6 +88,24 @@ TEST_F(TournamentsTimerTest, AMovedZoneLeavesTheCountdownToTheSameMoment) {
     Clock::SetZone(TimeSpan::FromHours(14));
     RunFor(1.5);
     EXPECT_EQ(timer->Text()->Text(), "1h 59m");
+}
+
+// The root grows with its text only while the label is asked to.
+TEST_F(TournamentsTimerTest, TheLabelTakesItsTextsWidthOnlyWhileItChangesSize) {
+    Clock::SetManual(DateTime::From(2026, 3, 10, 12));
+    const int64_t end = DateTime::From(2026, 3, 12, 14).ToUnixSeconds();
+    for (const bool changesSize : {true, false}) {
+        Node* root = test::Show(*this, ui::Element("Host").Size(400, 100));
+        auto* timer = ui::Build<TournamentsTimer>(root, TournamentsTimer::Template({}, 10));
+        timer->GetNode()->SetWidth(300);
+        timer->isNeedChangeSize = changesSize;
+        timer->StartTimer(Optimize::ConvertFromUnixTimestamp(end), true);
+        RunFrames(2);
+        EXPECT_EQ(timer->Text()->Text(), "2d 02h");
+        const float expected = changesSize ? timer->Text()->PreferredWidth() + 10 : 300;
+        EXPECT_FLOAT_EQ(timer->GetNode()->Width(), expected) << changesSize;
+        timer->StopTimer(true);
+    }
 }
 
 TEST_F(TournamentsTimerTest, TheTimerRoutineCountsDownOnceASecondAndEndsAfterWritingZero) {

@@ -304,6 +304,9 @@ TEST_F(PopupsTest, SlidedPopupKeepsPagesByIdAndReportsItsSteps) {
     Popup<Steps>(PagesSettings{{{page(4, 300), page(2, 320)}}});
     EXPECT_TRUE(kept);
     EXPECT_EQ(Part("Card/Pages/Viewport/Strip").ChildCount(), 2);
+    // The kept page moves behind the new one that the list puts first.
+    EXPECT_EQ(Part("Card/Pages/Viewport/Strip").Child(0)->Name(), "4");
+    EXPECT_EQ(Part("Card/Pages/Viewport/Strip").Child(1), kept.Get());
     EXPECT_EQ(Part("Card/QuilPaginator").GetComponentsInChildren<RoundedImage>().size(), 2u);
     EXPECT_EQ(StripX(), 0);
 }

@@ -14,6 +14,7 @@
 #include "localization/Localized.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/loading/LoadingPage.h"
 #include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::tournaments {
@@ -37,9 +38,6 @@ ui::Element AvatarFrame(float size, Ref<Image>& image, Ref<Node>& loader) {
         .Size(size);
 }
 
-// Each page's own "later", which the window hears.
-constexpr const char* kLaterButton = "Later";
-
 // The popup frame's card: its top and bottom padding and its spacing.
 constexpr float kCardPadding = 32 + 24;
 constexpr float kCardSpacing = 16;
@@ -51,92 +49,110 @@ constexpr float kAvatarSize = 140;
 // ---- Finish window of won avatars --------------------------------------------------------------------------------
 
 TournamentAvatarsPopUpSettings TournamentAvatarsPopUpSettings::Create(TournamentsController& controller,
-                                                                      std::vector<uint32_t> avatars, Action onClose,
+                                                                      std::vector<uint32_t> avatars,
+                                                                      const ui::UiTemplate& page, Action onClose,
                                                                       Callback<uint32_t> onApply) {
     TournamentAvatarsPopUpSettings settings;
-    settings.Prepare(controller, controller.UiController()->TopScreenId(), std::move(onClose));
+    settings.Prepare(controller, controller.UiController()->TopScreenId(), std::move(onClose), page, avatars.size());
     settings.OnAvatarApply = std::move(onApply);
-    for (const uint32_t id : avatars) {
-        settings.pages.pages.push_back(
-            {static_cast<int>(id), ui::UiTemplate::Of<Node>([id] {
-                 return ui::Column({.spacing = 16, .padding = {24, 0}, .align = Align::Top},
-                                   kit::Title("tournaments_finished_avatar_title"),
-                                   TournamentsAwardPageAvatarView::Template(id),
-                                   kit::Description("tournaments_finished_avatar_description"),
-                                   kit::Button("tournaments_finished_avatar_btn_later", kit::Plain).Name(kLaterButton));
-             })});
-    }
     settings.Avatars = std::move(avatars);
     return settings;
 }
 
-ui::Element TournamentsAwardPageAvatarView::Template(uint32_t avatarId) {
-    return ui::View<TournamentsAwardPageAvatarView>(&TournamentsAwardPageAvatarView::Compose, avatarId);
+ui::Element TournamentsAwardPageAvatarView::Template(SpritePtr frame, Color loaderColor) {
+    using View = TournamentsAwardPageAvatarView;
+    return ui::View<View>([frame = std::move(frame), loaderColor](View& view) {
+               return ui::Column({.align = Align::Center},
+                                 ui::Box(ui::Box(ui::Picture(frame)).Size(kSize * 1.4f).Name("Frame").Into(view._frame),
+                                         ui::Box(ui::Circle(kSize, ui::Themed("tn_award_avatar_page_shadow")),
+                                                 ui::Picture().Size(kSize).Name("Avatar").Into(view._award))
+                                             .Into(view._avatarContent))
+                                     .Into(view._starsContainer),
+                                 ui::Box(kit::Loader(48, loaderColor)).Into(view._loader));
+           })
+        .Name("TournamentsAwardPageAvatarView");
 }
 
-ui::Element TournamentsAwardPageAvatarView::Compose() {
-    return ui::Column({.align = Align::Center}, AvatarFrame(kSize, _award, _loader)).Height(kSize);
+const AvatarSprite& TournamentsAwardPageAvatarView::ImageSprite() const {
+    static const AvatarSprite kNone;
+    return _award ? _award->GetSprite() : kNone;
 }
 
-bool TournamentsAwardPageAvatarView::HasSprite() const {
-    return _award && _award->GetSprite();
+void TournamentsAwardPageAvatarView::SetImageSprite(AvatarSprite sprite) {
+    if (!_award) return;
+    _award->SetSprite(std::move(sprite));
+    if (_frame) _frame->SetActive(HasSprite());
 }
 
-void TournamentsAwardPageAvatarView::OnEnable() {
-    if (HasSprite()) return;
-    _loader->SetActive(true);
-    TournamentsAvatarController* avatars = Avatars();
-    if (!avatars) return;
-    avatars->LoadAvatar(AwardId,
-                        {this,
-                         [this](AvatarSprite sprite) {
-                             // A picture for a page that is no longer shown is let go at once.
-                             if (!GetNode()->IsActiveInHierarchy()) {
-                                 if (TournamentsAvatarController* owner = Avatars())
-                                     owner->UnloadAvatarSprite(AwardId, this, sprite);
-                                 return;
-                             }
-                             _award->SetSprite(std::move(sprite));
-                             _loader->SetActive(false);
-                         }},
-                        this, {});
-}
-
-void TournamentsAwardPageAvatarView::Release() {
-    if (!HasSprite()) return;
-    if (TournamentsAvatarController* avatars = Avatars())
-        avatars->UnloadAvatarSprite(AwardId, this, _award->GetSprite());
-    _award->SetSprite(nullptr);
+void TournamentsAwardPageAvatarView::SetLoaderState(bool enabled) {
+    if (_loader) _loader->SetActive(enabled);
+    if (_starsContainer) _starsContainer->SetActive(!enabled);
+    if (_avatarContent) _avatarContent->SetActive(!enabled);
 }
 
 void TournamentsAwardPageAvatarView::OnDestroy() {
-    Release();
+    // A page destroyed with the window while shown still holds its picture.
+    if (TournamentsAvatarController* avatars = Avatars(); avatars && HasSprite())
+        avatars->UnloadAvatarSprite(AwardId, this, ImageSprite());
     _destroyed = true;
 }
 
 ui::Element TournamentsFinishedWithAvatars::Template() {
     return ui::View<TournamentsFinishedWithAvatars>([](TournamentsFinishedWithAvatars& popup) {
-        return popup.ComposeWith("tournaments_finished_avatar_btn_apply", "tournaments_finished_avatar_btn_apply");
+        ui::Element later = kit::Button("tournaments_finished_avatar_btn_later", kit::Plain)
+                                .Name("Later")
+                                .Into(popup._additionalButton)
+                                .Hidden();
+        return popup.ComposeWith("tournaments_finished_avatar_btn_apply", "tournaments_finished_avatar_btn_apply",
+                                 popup.Parts("tournaments_finished_avatar_title",
+                                             "tournaments_finished_avatar_description", std::move(later)));
     });
 }
 
-bool TournamentsFinishedWithAvatars::IsSettingsValid() const {
-    return TournamentsSlidedPopUpVcBase::IsSettingsValid() && Settings().IsValid();
+void TournamentsFinishedWithAvatars::OnInit() {
+    TournamentsFinishedWithAwards::OnInit();
+    _layout.SetAdditionalButton(_additionalButton->GetNode());
 }
 
-void TournamentsFinishedWithAvatars::OnOpen() {
-    if (!IsSettingsValid()) return;
-    _name = Settings().Tournament->Name;
-    TournamentsAnalytics::TournamentScreen(_name, PopupType::tr_avatar_reward, Settings().Placement, IsOnMaintenance());
+void TournamentsFinishedWithAvatars::FillPage(TournamentsAwardPageAvatarView& view, int index) {
+    const uint32_t id = Settings().Avatars[static_cast<size_t>(index)];
+    view.AwardId = id;
+    view.SetLoaderState(true);
+    TournamentsAvatarController* avatars = Avatars();
+    if (!avatars) return;
+    const Ref<TournamentsAwardPageAvatarView> page = &view;
+    avatars->LoadAvatar(id,
+                        {this,
+                         [this, page, id](AvatarSprite sprite) {
+                             if (!page) return;
+                             // A picture that comes after the hide, or for a page that now shows another avatar, is
+                             // given back at once.
+                             if (!IsShown() || page->AwardId != id) {
+                                 if (TournamentsAvatarController* owner = Avatars())
+                                     owner->UnloadAvatarSprite(id, page.Get(), sprite);
+                                 return;
+                             }
+                             page->SetImageSprite(std::move(sprite));
+                             page->SetLoaderState(false);
+                         }},
+                        &view, {});
+}
+
+void TournamentsFinishedWithAvatars::AfterPageHide(TournamentsAwardPageAvatarView& view) {
+    if (!view.HasSprite()) return;
+    if (TournamentsAvatarController* avatars = Avatars())
+        avatars->UnloadAvatarSprite(view.AwardId, &view, view.ImageSprite());
+    view.SetImageSprite(nullptr);
 }
 
 void TournamentsFinishedWithAvatars::OnMainButtonPressed() {
-    if (!IsSettingsValid()) return;
-    const int page = CurrentSlideIndex();
-    if (page < 0 || page >= Settings().GetAwardsCount()) return;
-    if (Settings().OnAvatarApply) Settings().OnAvatarApply(Settings().Avatars[static_cast<size_t>(page)]);
+    // A page without an award neither applies nor pages.
+    TournamentsAwardPageAvatarView* view = CurrentPageView();
+    if (!view || !IsSettingsValid()) return;
+    if (Settings().OnAvatarApply) Settings().OnAvatarApply(view->AwardId);
     TournamentsAnalytics::TournamentScreenAction(_name, PopupType::tr_avatar_reward, CloseAction::apply_avatar,
                                                  IsOnMaintenance());
+    NextPageOrClose();
 }
 
 void TournamentsFinishedWithAvatars::OnLaterPressed() {
@@ -147,24 +163,13 @@ void TournamentsFinishedWithAvatars::OnLaterPressed() {
 }
 
 void TournamentsFinishedWithAvatars::OnSubscribe() {
-    TournamentsSlidedPopUpVcBase::OnSubscribe();
-    for (engine::Button* button : GetNode()->GetComponentsInChildren<engine::Button>()) {
-        if (button->GetNode()->Name() == kLaterButton)
-            button->Clicked.Subscribe(this, &TournamentsFinishedWithAvatars::OnLaterPressed);
-    }
+    TournamentsFinishedWithAwards::OnSubscribe();
+    _additionalButton->Clicked.Subscribe(this, &TournamentsFinishedWithAvatars::OnLaterPressed);
 }
 
 void TournamentsFinishedWithAvatars::OnUnsubscribe() {
-    TournamentsSlidedPopUpVcBase::OnUnsubscribe();
-    for (engine::Button* button : GetNode()->GetComponentsInChildren<engine::Button>())
-        button->Clicked.UnsubscribeAll(this);
-}
-
-void TournamentsFinishedWithAvatars::AfterHide() {
-    Action onClose = IsSettingsValid() ? Settings().OnClose : Action();
-    TournamentsSlidedPopUpVcBase::AfterHide();
-    // The window is gone before its caller goes on.
-    if (onClose) core::DelayFrames(core::RoutineManager::Instance(), std::move(onClose), 1);
+    TournamentsFinishedWithAwards::OnUnsubscribe();
+    _additionalButton->Clicked.UnsubscribeAll(this);
 }
 
 // ---- Avatars promotion popup -------------------------------------------------------------------------------------

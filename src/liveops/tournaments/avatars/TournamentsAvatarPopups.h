@@ -29,55 +29,62 @@ struct TournamentAvatarsPopUpSettings : TournamentAwardsPopUpSettings {
     int32_t GetAwardsCount() const { return static_cast<int32_t>(Avatars.size()); }
     bool IsValid() const { return Tournament && HasAwards(); }
 
-    /// A page for each avatar; the placement is the window on top.
+    /// `page` for each avatar; the placement is the window on top.
     static TournamentAvatarsPopUpSettings Create(TournamentsController& controller, std::vector<uint32_t> avatars,
-                                                 Action onClose, Callback<uint32_t> onApply);
+                                                 const ui::UiTemplate& page, Action onClose,
+                                                 Callback<uint32_t> onApply);
 };
 
-/// One avatar's picture on a page; the loader shows until it comes, and a picture that comes after the page has
-/// gone is let go.
+/// One won avatar's page: a loader until the picture comes, then the picture in its frame.
 class TournamentsAwardPageAvatarView final : public Component, public ITournamentsAvatarSubscriber {
 public:
     static constexpr float kSize = 120;
 
-    static ui::Element Template(uint32_t avatarId);
-
-    explicit TournamentsAwardPageAvatarView(uint32_t avatarId) : AwardId(avatarId) {}
+    static ui::Element Template(SpritePtr frame, Color loaderColor);
 
     bool WasDestroyed() const override { return _destroyed; }
-    bool HasSprite() const;
+    bool IsAvatar() const { return true; }
+    const AvatarSprite& ImageSprite() const;
+    /// Shows the frame only with a picture.
+    void SetImageSprite(AvatarSprite sprite);
+    /// The loader alone, or the picture alone.
+    void SetLoaderState(bool enabled);
+    bool HasSprite() const { return ImageSprite() != nullptr; }
 
-    const uint32_t AwardId;
+    uint32_t AwardId = 0;
 
 private:
-    ui::Element Compose();
-    void OnEnable() override;
     void OnDestroy() override;
-    void Release();
 
     Ref<Image> _award;
     Ref<Node> _loader;
+    Ref<Node> _starsContainer;
+    Ref<Node> _frame;
+    Ref<Node> _avatarContent;
     bool _destroyed = false;
 };
 
 /// The won avatars as a window of pages: apply one, or leave it for later.
-class TournamentsFinishedWithAvatars final : public TournamentsSlidedPopUpVcBase<TournamentAvatarsPopUpSettings> {
+class TournamentsFinishedWithAvatars final
+    : public TournamentsFinishedWithAwards<TournamentAvatarsPopUpSettings, TournamentsAwardPageAvatarView> {
 public:
     static ui::Element Template();
 
-    std::string ScreenId() const override { return "tournaments_finish_awards"; }
-    bool IsSettingsValid() const override;
     void OnLaterPressed();
 
 protected:
-    void OnOpen() override;
-    void AfterHide() override;
+    PopupType Type() const override { return PopupType::tr_avatar_reward; }
+    void OnInit() override;
+    void FillPage(TournamentsAwardPageAvatarView& view, int index) override;
+    void AfterPageHide(TournamentsAwardPageAvatarView& view) override;
     void OnMainButtonPressed() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
-    void SendOnBoardingStep(int step, int fromPage) override {
-        SendStepAction(PopupType::tr_avatar_reward, step, fromPage);
-    }
+    TournamentsFinishedWithAwardsLayoutConfigurator& LayoutConfigurator() override { return _layout; }
+
+private:
+    Ref<engine::Button> _additionalButton;
+    TournamentsFinishedWithAvatarsLayoutConfigurator _layout;
 };
 
 /// The avatar, localization and clock services are the module's own, which the popup takes from the module root

@@ -89,4 +89,23 @@ private:
     bool _isSubscribed = false;
 };
 
+/// The older banner of one look, kept for templates made for it: it holds its parts and does nothing with them.
+class TournamentsBannerView final : public Component {
+public:
+    Ref<engine::Button> button;
+    Ref<Node> contentDefault;
+    Ref<TournamentsBannerContentRanked> contentRanked;
+    Ref<Label> description;
+    Ref<Node> descriptionAdditional;
+    Ref<Label> timerText;
+    Ref<Node> timerContainer;
+    Ref<Node> badgeContainer;
+    Ref<Node> activeState;
+    Ref<Node> finishedState;
+    Ref<TournamentsThemedColorList> themedColors;
+    Ref<ui::UIGradient> gradient;
+    std::string colorKeyGradientTop;
+    std::string colorKeyGradientBottom;
+};
+
 }  // namespace veltrix::tournaments

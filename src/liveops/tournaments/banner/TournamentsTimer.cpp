@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -20,6 +22,57 @@ kit::CountdownKeys TournamentsTimerFormatter::Keys() {
             .second = "tournaments_active_timer_s"};
 }
 
+void TournamentsTimerFormatter::Reset() {
+    _lastPeriod = Period::None;
+    const kit::CountdownKeys keys = Keys();
+    _translateDay = localization::Localize(keys.day);
+    _translateHour = localization::Localize(keys.hour);
+    _translateMinute = localization::Localize(keys.minute);
+    _translateSecond = localization::Localize(keys.second);
+}
+
+// The text is in reading order in every language: the labels it goes to shape and order Arabic themselves, so the
+// second unit written first for Arabic here would be turned twice and read first.
+std::optional<std::string> TournamentsTimerFormatter::Format(TimeSpan remaining) {
+    if (remaining.TotalMinutes() < 0) return std::string();
+    if (FormatDate(remaining)) return std::nullopt;
+    // Western digits in every language: the game's strings never ask for Eastern Arabic ones.
+    return fmt::format("{}{} {:02}{}", _first, _firstText, _second, _secondText);
+}
+
+bool TournamentsTimerFormatter::FormatDate(TimeSpan remaining) {
+    // The span's own parts, each cut rather than rounded: 59 min 59.6 s is still "59m 59s".
+    Period period = Period::Minutes;
+    int first = remaining.Minutes();
+    int second = remaining.Seconds();
+    if (remaining.TotalMinutes() >= 1440) {
+        period = Period::Days;
+        first = remaining.Days();
+        second = remaining.Hours();
+    } else if (remaining.TotalMinutes() >= 60) {
+        period = Period::Hours;
+        first = remaining.Hours();
+        second = remaining.Minutes();
+    } else if (first == 0) {
+        second = static_cast<int>(std::round(remaining.TotalSeconds()));
+    }
+    if (period == _lastPeriod) {
+        if (first == _first && second == _second) return true;
+        _first = first;
+        _second = second;
+        return false;
+    }
+    _first = first;
+    _second = second;
+    _lastPeriod = period;
+    switch (period) {
+        case Period::Days: _firstText = _translateDay, _secondText = _translateHour; break;
+        case Period::Hours: _firstText = _translateHour, _secondText = _translateMinute; break;
+        default: _firstText = _translateMinute, _secondText = _translateSecond; break;
+    }
+    return false;
+}
+
 namespace {
 
 TimeSpan WholeSeconds(TimeSpan span) {
@@ -27,10 +80,6 @@ TimeSpan WholeSeconds(TimeSpan span) {
 }
 
 }  // namespace
-
-std::optional<std::string> TournamentsTimerFormatter::Format(TimeSpan remaining) {
-    return kit::CountdownFormatter::Format(WholeSeconds(remaining));
-}
 
 // One form, in reading order, for every language: the labels it goes to shape and order Arabic themselves, so a form
 // written backwards for Arabic here would be turned twice.
@@ -120,12 +169,13 @@ void TournamentsTimer::UpdateText(TimeSpan remaining) {
 }
 
 void TournamentsTimer::UpdateWidth() {
+    if (!isNeedChangeSize) return;
     if (!_isEnabled) {
         _needFixSize = true;
         return;
     }
     // The text fills the root, so the root alone takes the new width.
-    GetNode()->SetWidth(std::ceil(_text->PreferredWidth()) + _additionalWidth);
+    GetNode()->SetWidth(_text->PreferredWidth() + _additionalWidth);
 }
 
 void TournamentsTimer::OnEnable() {

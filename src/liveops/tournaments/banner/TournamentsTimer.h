@@ -15,14 +15,29 @@ class TimeStampController;
 
 /// The tournaments' two-unit countdown ("2d 05h"), with the module's unit keys. A tick that reads as the last one
 /// gives nothing, so the label is rewritten only when a number or the units change.
-class TournamentsTimerFormatter final : public kit::CountdownFormatter {
+class TournamentsTimerFormatter final : public kit::ITimerFormatter {
 public:
+    enum class Period { None = 0, Days = 1, Hours = 2, Minutes = 3 };
+
     static kit::CountdownKeys Keys();
 
-    TournamentsTimerFormatter() : kit::CountdownFormatter(Keys()) {}
-
-    /// Fractions of a second are rounded half away from zero first, so 10.5 s reads 11 s.
+    /// Takes the units' suffixes in the current language; until the next reset they stay as they are.
+    void Reset() override;
+    /// The empty text below zero; nothing while both numbers and the units stay.
     std::optional<std::string> Format(TimeSpan remaining) override;
+    /// Picks the units and their numbers; true when they are as last time.
+    bool FormatDate(TimeSpan remaining);
+
+private:
+    std::string _translateDay;
+    std::string _translateHour;
+    std::string _translateMinute;
+    std::string _translateSecond;
+    Period _lastPeriod = Period::None;
+    int _first = 0;
+    int _second = 0;
+    std::string _firstText;
+    std::string _secondText;
 };
 
 /// Any countdown of the module as one text; a negative span gives the empty text.
@@ -39,6 +54,9 @@ public:
 
     explicit TournamentsTimer(float additionalWidth = 24, ui::TextOptions text = {})
         : _additionalWidth(additionalWidth), _textOptions(text) {}
+
+    /// Without it the label keeps the width its template gave it.
+    bool isNeedChangeSize = true;
 
     void Initialize(std::shared_ptr<kit::ITimerFormatter> formatter = {});
     /// The finish is a local date-time, as `Optimize::ConvertFromUnixTimestamp` gives it.

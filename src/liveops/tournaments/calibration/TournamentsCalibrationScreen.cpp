@@ -331,10 +331,10 @@ void TournamentsCalibrationScreenController::OnBackButton() {
     ReturnToPreviousScreen();
 }
 
-void TournamentsCalibrationScreenController::OnPlayButton(Node*) {
+void TournamentsCalibrationScreenController::OnPlayButton(Node* rect) {
     ClickAnalytics(static_cast<int>(CloseAction::play));
     SoundClick();
-    if (_controller && _controller->Data()) _controller->Data()->AppStateSender.PlayLevelRequested();
+    if (_controller && _controller->Data()) _controller->Data()->AppStateSender.PlayLevelRequested(rect);
 }
 
 void TournamentsCalibrationScreenController::SoundClick() {

@@ -532,7 +532,6 @@ void LeaderboardView::OnVerticalMove() {
 
 void LeaderboardView::Update() {
     if (_timeDelta < 0) return;
-    if (_list->Scroll().IsDragging()) return;
     _timeDelta -= Time::Delta();
     if (_timeDelta > 0) return;
     _timeDelta = -1;

@@ -786,10 +786,10 @@ void TournamentsLeaderboardsScreenController::OnBackButtonLogic() {
     ReturnToPrevious(nullptr);
 }
 
-void TournamentsLeaderboardsScreenController::OnPlayButton(Node*) {
+void TournamentsLeaderboardsScreenController::OnPlayButton(Node* rect) {
     ClickAnalytics(CloseAction::play);
     SoundClick();
-    if (Root() && Root()->Data()) Root()->Data()->AppStateSender.PlayLevelRequested();
+    if (Root() && Root()->Data()) Root()->Data()->AppStateSender.PlayLevelRequested(rect);
 }
 
 TournamentsLeaderboardsModalScreenController* TournamentsLeaderboardsModalScreenController::OpenScreen(

@@ -209,6 +209,13 @@ public:
     ActionAfterRequest PendingAction() const { return _action; }
     PopupType LeaderboardsType() const { return _leaderboardsType; }
     void OnRequestDone(bool success);
+    /// For the view's climb burst, against a canvas of that lossy scale.
+    void SetParticleScale(float referenceLossyScale) {
+        if (this->_view) this->_view->SetParticleScale(referenceLossyScale);
+    }
+    void SetParticleGravityModifierMultiplier(float referenceLossyScale) {
+        if (this->_view) this->_view->SetParticleGravityModifierMultiplier(referenceLossyScale);
+    }
 
 protected:
     void OnShow(bool playAnimation, Action onComplete) override;

@@ -1,11 +1,11 @@
 #include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
 
-#include "core/extensions/ComponentExt.h"
-#include "core/runtime/RoutineManager.h"
-#include "liveops/tournaments/TournamentsAnalytics.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/tournaments/TournamentsController.h"
-#include "liveops/tournaments/backend/BackendControllerBase.h"
-#include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "ui/kit/Kit.h"
@@ -13,72 +13,71 @@
 namespace veltrix::tournaments {
 
 void TournamentAwardsPopUpSettings::Prepare(const TournamentsController& controller, std::string placement,
-                                            Action onClose) {
+                                            Action onClose, const ui::UiTemplate& page, size_t count) {
     Tournament = controller.CurrentTournament();
     Placement = std::move(placement);
     SortingOrder = controller.Settings().PopUpSortingOrder;
     OverrideSorting = SortingOrder >= 0;
     OnClose = std::move(onClose);
+    // A page is known by its place, as its award is: a page kept from an earlier showing takes the award now there.
+    for (size_t index = 0; index < count; ++index) pages.pages.push_back({static_cast<int>(index), page});
 }
 
 TournamentMedalsPopUpSettings TournamentMedalsPopUpSettings::Create(TournamentsController& controller,
                                                                     std::vector<uint32_t> medals, std::string placement,
                                                                     Action onClose) {
     TournamentMedalsPopUpSettings settings;
-    settings.Prepare(controller, std::move(placement), std::move(onClose));
-    const auto pages = TournamentsUiAssets::PopupsPages(controller);
-    const ui::UiTemplate card =
-        pages ? TournamentsUiAssets::Template<TournamentsAwardSliderPage>(controller, pages->AwardPage)
-              : ui::UiTemplate();
-    for (const uint32_t id : medals) {
-        // The medal's id is the page's, so that a page shown again keeps its medal.
-        settings.pages.pages.push_back(
-            {static_cast<int>(id), ui::UiTemplate::Of<Node>([card, id] {
-                 return ui::Column({.spacing = 16, .padding = {24, 0}}, kit::Title("tournaments_finished_title"),
-                                   ui::Box().Size(TournamentsAwardSliderPage::kHeight).Finish([card, id](Node& holder) {
-                                       if (auto* medal = card.Instantiate<TournamentsAwardSliderPage>(&holder)) {
-                                           medal->GetNode()->Stretch();
-                                           medal->Configure(TournamentsAwardSliderPageData{id});
-                                       }
-                                   }),
-                                   kit::Description("tournaments_finished_description"));
-             })});
-    }
+    settings.Prepare(controller, std::move(placement), std::move(onClose),
+                     TournamentsUiAssets::AwardPage(controller, false), medals.size());
     settings.Medals = std::move(medals);
     return settings;
 }
 
+void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(Node& window, Node& slack, const Label& title,
+                                                                   const Label& description, int pageViews,
+                                                                   bool hasCurrentView) {
+    Node* card = window.Find("Card");
+    if (!hasCurrentView || !card) return;
+    const bool hasPaginator = pageViews > 1;
+    const float available = window.Width() - 2 * paddingLeftRight;
+    const float width = preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
+    card->GetOrAddComponent<LayoutElement>()->SetPreferredWidth(width);
+    ConfigureButtons();
+
+    auto* room = slack.GetOrAddComponent<LayoutElement>();
+    room->SetMinHeight(0);
+    room->SetPreferredHeight(0);
+    Layout::RebuildNow(&window);
+    const auto lines = [](const Label& label) {
+        const float line = label.PreferredSize("A").y;
+        const float height = label.PreferredSize(label.GetNode()->Width()).y;
+        return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
+    };
+    float height = GetContentHeight(hasPaginator);
+    if (const int descriptionLines = lines(description); descriptionLines > 1)
+        height += additionalHeightForEveryLine * static_cast<float>(descriptionLines - 1);
+    if (const int titleLines = lines(title); titleLines >= 2)
+        height += additionalHeightForEveryLine * static_cast<float>(titleLines - 1);
+    const float rest = std::max(0.f, height - Layout::PreferredHeight(*card));
+    room->SetMinHeight(rest);
+    room->SetPreferredHeight(rest);
+}
+
 ui::Element TournamentsFinishedWithMedals::Template() {
     return ui::View<TournamentsFinishedWithMedals>([](TournamentsFinishedWithMedals& popup) {
-        return popup.ComposeWith("tournaments_finished_btn_next", "tournaments_finished_btn_ok");
+        return popup.ComposeWith("tournaments_finished_btn_next", "tournaments_finished_btn_ok",
+                                 popup.Parts("tournaments_finished_title", "tournaments_finished_description"));
     });
 }
 
-bool TournamentsFinishedWithMedals::IsSettingsValid() const {
-    return TournamentsSlidedPopUpVcBase::IsSettingsValid() && Settings().IsValid();
+void TournamentsFinishedWithMedals::FillPage(TournamentsAwardSliderPage& view, int index) {
+    view.Configure(TournamentsAwardSliderPageData{Settings().Medals[static_cast<size_t>(index)]});
 }
 
-void TournamentsFinishedWithMedals::OnOpen() {
-    _collected = false;
+void TournamentsFinishedWithMedals::OnPopupClose() {
     if (!IsSettingsValid()) return;
-    _name = Settings().Tournament->Name;
-    TournamentsAnalytics::TournamentScreen(_name, PopupType::tr_event_reward, Settings().Placement, IsOnMaintenance());
-}
-
-void TournamentsFinishedWithMedals::ClosePopUp() {
-    _collected = true;
-    TournamentsSlidedPopUpVcBase::ClosePopUp();
-}
-
-void TournamentsFinishedWithMedals::AfterHide() {
-    Action onClose = IsSettingsValid() ? Settings().OnClose : Action();
-    if (_collected && !_name.empty()) {
-        TournamentsAnalytics::TournamentScreenAction(_name, PopupType::tr_event_reward, CloseAction::collect,
-                                                     IsOnMaintenance());
-    }
-    TournamentsSlidedPopUpVcBase::AfterHide();
-    // The window is gone before its caller goes on.
-    if (onClose) core::DelayFrames(core::RoutineManager::Instance(), std::move(onClose), 1);
+    TournamentsAnalytics::TournamentScreenAction(_name, PopupType::tr_event_reward, CloseAction::collect,
+                                                 IsOnMaintenance());
 }
 
 }  // namespace veltrix::tournaments

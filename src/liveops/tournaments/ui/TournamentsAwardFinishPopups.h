@@ -1,16 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/extensions/ComponentExt.h"
+#include "core/runtime/RoutineManager.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
+#include "localization/Localized.h"
 
 namespace veltrix::tournaments {
 
+class TournamentsAwardSliderPage;
+
 /// What the finish windows of won awards share: the tournament, where they opened, their sorting and what follows
-/// their close.
+/// their close. The pages are the bundle's award card once per award, listed by their place: a page is filled with
+/// the award at its place at every showing.
 struct TournamentAwardsPopUpSettings : kit::PagesSettings {
     Ref<TournamentEvent> Tournament;
     std::string Placement;
@@ -19,8 +27,9 @@ struct TournamentAwardsPopUpSettings : kit::PagesSettings {
     Action OnClose;
 
 protected:
-    /// The current tournament and the module's popup sorting.
-    void Prepare(const TournamentsController& controller, std::string placement, Action onClose);
+    /// The current tournament and the module's popup sorting, and `page` once for each of `count` awards.
+    void Prepare(const TournamentsController& controller, std::string placement, Action onClose,
+                 const ui::UiTemplate& page, size_t count);
 };
 
 /// What the finish window of won medals opens with: one page per medal.
@@ -31,29 +40,188 @@ struct TournamentMedalsPopUpSettings : TournamentAwardsPopUpSettings {
     int32_t GetAwardsCount() const { return static_cast<int32_t>(Medals.size()); }
     bool IsValid() const { return Tournament && HasAwards(); }
 
-    /// A page for each medal, with the bundle's award card.
+    /// A page for each medal, with the bundle's award page.
     static TournamentMedalsPopUpSettings Create(TournamentsController& controller, std::vector<uint32_t> medals,
                                                 std::string placement, Action onClose);
 };
 
+/// Sizes an award window's card to its texts: as wide as the screen allows within its limits, and as high as its
+/// content height and a line height for each further line of the description and of the title.
+class TournamentsFinishedWithAwardsLayoutConfigurator {
+public:
+    virtual ~TournamentsFinishedWithAwardsLayoutConfigurator() = default;
+
+    virtual void ConfigureButtons() {}
+    virtual float GetPaginatorY() const = 0;
+    virtual float GetDescriptionOffset(bool hasPaginator) const = 0;
+    virtual float GetContentHeight(bool hasPaginator) const = 0;
+
+    /// `slack` takes the room that makes the card as high as the rule asks; nothing unless the current page has a view.
+    void UpdateLayout(Node& window, Node& slack, const Label& title, const Label& description, int pageViews,
+                      bool hasCurrentView);
+
+    float additionalHeightForEveryLine = 20;
+    float scrollViewDefaultOffsetTop = 60;
+    float preferredWidth = 327;
+    float minWidth = 288;
+    float paddingLeftRight = 16;
+};
+
+/// The numbers of one form of the window.
+struct TournamentsAwardsLayoutNumbers {
+    float paginatorPosY = 0;
+    float descriptionOffsetWithPaginator = 84;
+    float descriptionOffsetWithoutPaginator = 0;
+    float contentHeightWithoutPaginator = 0;
+    float contentHeightWithPaginator = 0;
+};
+
+class TournamentsAwardsLayoutConfigurator : public TournamentsFinishedWithAwardsLayoutConfigurator {
+public:
+    explicit TournamentsAwardsLayoutConfigurator(TournamentsAwardsLayoutNumbers numbers) : _numbers(numbers) {}
+
+    float GetPaginatorY() const override { return _numbers.paginatorPosY; }
+    float GetDescriptionOffset(bool hasPaginator) const override {
+        return hasPaginator ? _numbers.descriptionOffsetWithPaginator : _numbers.descriptionOffsetWithoutPaginator;
+    }
+    float GetContentHeight(bool hasPaginator) const override {
+        return hasPaginator ? _numbers.contentHeightWithPaginator : _numbers.contentHeightWithoutPaginator;
+    }
+
+private:
+    TournamentsAwardsLayoutNumbers _numbers;
+};
+
+/// The medals form: no buttons beside the main one.
+struct TournamentsFinishedWithMedalsLayoutConfigurator final : TournamentsAwardsLayoutConfigurator {
+    TournamentsFinishedWithMedalsLayoutConfigurator() : TournamentsAwardsLayoutConfigurator({98, 84, 56, 430, 458}) {}
+};
+
+/// The avatars form: the main button and "later" under it.
+class TournamentsFinishedWithAvatarsLayoutConfigurator final : public TournamentsAwardsLayoutConfigurator {
+public:
+    TournamentsFinishedWithAvatarsLayoutConfigurator() : TournamentsAwardsLayoutConfigurator({150, 84, 48, 454, 482}) {}
+
+    void SetAdditionalButton(Node* button) { _additionalButton = button; }
+    void ConfigureButtons() override {
+        if (_additionalButton) _additionalButton->SetActive(true);
+    }
+
+    float buttonPosY = 16;
+    float buttonHeight = 110;
+
+private:
+    Ref<Node> _additionalButton;
+};
+
+/// The finish windows of won awards: pages by their place in the list, each filled with the award at that place at
+/// every showing, and its picture given back when the window hides. `PageView` is the page's award view.
+template <class T, class PageView>
+class TournamentsFinishedWithAwards : public TournamentsSlidedPopUpVcBase<T> {
+    using Base = TournamentsSlidedPopUpVcBase<T>;
+
+public:
+    std::string ScreenId() const override { return "tournaments_finish_awards"; }
+    bool IsSettingsValid() const override { return Base::IsSettingsValid() && this->Settings().IsValid(); }
+    /// The filled pages by their place.
+    const std::map<int, Ref<PageView>>& PageViews() const { return _pageViews; }
+
+protected:
+    virtual PopupType Type() const = 0;
+    virtual void FillPage(PageView& view, int index) = 0;
+    virtual void AfterPageHide(PageView&) {}
+    virtual void OnPopupClose() {}
+    virtual TournamentsFinishedWithAwardsLayoutConfigurator& LayoutConfigurator() = 0;
+
+    /// The title, the description and the slack that sizes the card, for the layout.
+    kit::SlidedParts Parts(const std::string& titleKey, const std::string& descriptionKey,
+                           ui::Element belowButton = {}) {
+        return {.title = kit::PopupTitle(ui::Localized(titleKey)).Into(_title),
+                .belowPages = ui::Column(ui::Element("Slack").Into(_slack),
+                                         kit::PopupText(ui::Localized(descriptionKey)).Into(_description)),
+                .belowButton = std::move(belowButton)};
+    }
+
+    PageView* CurrentPageView() const {
+        const auto found = _pageViews.find(this->CurrentSlideIndex());
+        return found != _pageViews.end() ? found->second.Get() : nullptr;
+    }
+
+    void OnOpen() override {
+        if (!IsSettingsValid()) return;
+        this->_name = this->Settings().Tournament->Name;
+        TournamentsAnalytics::TournamentScreen(this->_name, Type(), this->Settings().Placement,
+                                               this->IsOnMaintenance());
+    }
+
+    void ShowLogic(Action onComplete) override {
+        Base::ShowLogic(std::move(onComplete));
+        if (!IsSettingsValid()) return;
+        FillPages();
+        UpdateLayout();
+    }
+
+    void ClosePopUp() override {
+        OnPopupClose();
+        Base::ClosePopUp();
+    }
+
+    void AfterHide() override {
+        // Under another popup the window is still shown, and keeps its pages and its close.
+        if (this->IsShown()) return Base::AfterHide();
+        Action onClose = IsSettingsValid() ? this->Settings().OnClose : Action();
+        Base::AfterHide();
+        for (auto& [index, view] : _pageViews) {
+            if (view) AfterPageHide(*view);
+        }
+        _pageViews.clear();
+        // The window is gone before its caller goes on.
+        if (onClose) core::DelayFrames(core::RoutineManager::Instance(), std::move(onClose), 1);
+    }
+
+    void SendOnBoardingStep(int step, int fromPage) override {
+        this->SendStepAction(Type(), step, fromPage);
+        UpdateLayout();
+    }
+
+private:
+    void FillPages() {
+        _pageViews.clear();
+        for (int index = 0; index < this->SlidesCount(); ++index) {
+            Node* slide = this->SlideAt(index);
+            PageView* view = slide ? slide->template GetComponentInChildren<PageView>() : nullptr;
+            if (!view || index >= this->Settings().GetAwardsCount()) continue;
+            _pageViews[index] = view;
+            FillPage(*view, index);
+        }
+    }
+
+    void UpdateLayout() {
+        if (!_slack || !_title || !_description) return;
+        LayoutConfigurator().UpdateLayout(*this->GetNode(), *_slack, *_title, *_description,
+                                          static_cast<int>(_pageViews.size()), CurrentPageView() != nullptr);
+    }
+
+    std::map<int, Ref<PageView>> _pageViews;
+    Ref<Label> _title;
+    Ref<Label> _description;
+    Ref<Node> _slack;
+};
+
 /// The won medals as a window of pages, one card each, paged by swipes and its button.
-class TournamentsFinishedWithMedals final : public TournamentsSlidedPopUpVcBase<TournamentMedalsPopUpSettings> {
+class TournamentsFinishedWithMedals final
+    : public TournamentsFinishedWithAwards<TournamentMedalsPopUpSettings, TournamentsAwardSliderPage> {
 public:
     static ui::Element Template();
 
-    std::string ScreenId() const override { return "tournaments_finish_awards"; }
-    bool IsSettingsValid() const override;
-
 protected:
-    void OnOpen() override;
-    void AfterHide() override;
-    void SendOnBoardingStep(int step, int fromPage) override {
-        SendStepAction(PopupType::tr_event_reward, step, fromPage);
-    }
-    void ClosePopUp() override;
+    PopupType Type() const override { return PopupType::tr_event_reward; }
+    void FillPage(TournamentsAwardSliderPage& view, int index) override;
+    void OnPopupClose() override;
+    TournamentsFinishedWithAwardsLayoutConfigurator& LayoutConfigurator() override { return _layout; }
 
 private:
-    bool _collected = false;
+    TournamentsFinishedWithMedalsLayoutConfigurator _layout;
 };
 
 }  // namespace veltrix::tournaments

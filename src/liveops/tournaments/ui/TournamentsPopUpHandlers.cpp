@@ -154,7 +154,8 @@ void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>& avatars
     ui::IWindowsManager* windows = _controller.UiController()->WindowsManager();
     if (avatars.empty() || !_controller.UiController()->HasAvatars() || !windows) return closed();
     windows->Open<TournamentsFinishedWithAvatars>(
-        TournamentAvatarsPopUpSettings::Create(_controller, avatars, closed,
+        TournamentAvatarsPopUpSettings::Create(_controller, avatars, TournamentsUiAssets::AwardPage(_controller, true),
+                                               closed,
                                                {controller,
                                                 [controller](uint32_t id) {
                                                     if (controller->AvatarController())

@@ -4,6 +4,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
@@ -133,9 +134,12 @@ Node* Banner(const BundleTemplate& source, Node* parent) {
     return TournamentUiBannerView::FromBundle(source).Build(parent);
 }
 
+/// The medal card, or with "avatar" the won avatar's page.
 Node* AwardCard(const BundleTemplate& source, Node* parent) {
-    return TournamentsAwardSliderPage::Template(source.GetSprite("frame"), source.GetColor("color", Color::White()))
-        .Build(parent);
+    const SpritePtr frame = source.GetSprite("frame");
+    const Color color = source.GetColor("color", Color::White());
+    if (source.GetFlag("avatar")) return TournamentsAwardPageAvatarView::Template(frame, color).Build(parent);
+    return TournamentsAwardSliderPage::Template(frame, color).Build(parent);
 }
 
 }  // namespace
@@ -170,6 +174,15 @@ std::shared_ptr<const engine::BundleTemplate> TournamentsUiAssets::LoadTemplate(
     RegisterTemplates();
     const engine::Bundle* bundle = OpenBundle(controller);
     return bundle && !path.empty() ? bundle->LoadTemplate(path) : nullptr;
+}
+
+ui::UiTemplate TournamentsUiAssets::AwardPage(const TournamentsController& controller, bool avatar) {
+    RegisterTemplates();
+    TournamentsEventController* events = controller.EventController();
+    const auto* data = events ? events->ResourcesLoader().BundleDataController().CurrentBundleData().get() : nullptr;
+    if (!data) return {};
+    if (avatar) return ui::UiTemplate::FromBundle<TournamentsAwardPageAvatarView>(data->AwardPageTemplateAvatar);
+    return ui::UiTemplate::FromBundle<TournamentsAwardSliderPage>(data->AwardPageTemplate);
 }
 
 ui::UiTemplate TournamentsUiAssets::MaintenanceContent(const TournamentsController& controller) {

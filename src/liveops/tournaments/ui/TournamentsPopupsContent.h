@@ -113,6 +113,8 @@ struct TournamentsUiAssets {
     static ui::UiTemplate Template(const TournamentsController& controller, const std::string& path) {
         return ui::UiTemplate::FromBundle<T>(LoadTemplate(controller, path));
     }
+    /// The bundle's page of one won award in the finish windows: `AwardPageTemplateAvatar` or `AwardPageTemplate`.
+    static ui::UiTemplate AwardPage(const TournamentsController& controller, bool avatar);
     /// The bundle's maintenance popup block.
     static ui::UiTemplate MaintenanceContent(const TournamentsController& controller);
 

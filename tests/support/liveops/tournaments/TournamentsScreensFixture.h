@@ -23,8 +23,12 @@ class TournamentsScreensFixture : public BackendFixture {
 public:
     struct AppState final : tournaments::ITournamentsAppStateSender {
         int32_t ScoreGroup() const override { return -1; }
-        void PlayLevelRequested() override { ++plays; }
+        void PlayLevelRequested(Node* button) override {
+            ++plays;
+            played = button;
+        }
         int plays = 0;
+        Ref<Node> played;
     };
 
     struct UiAdapter final : tournaments::ITournamentsUiAdapter {

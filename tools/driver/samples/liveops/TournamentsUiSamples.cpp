@@ -182,7 +182,9 @@ const Sample kAvatarsPromotion("tournaments_avatars_promotion_pop_up", [](Driver
 const Sample kFinishedWithAvatars("tournaments_finished_with_avatars", [](Driver& driver) {
     TournamentsController& controller = WithAvatars(driver);
     Windows(driver).Open<TournamentsFinishedWithAvatars>(
-        TournamentAvatarsPopUpSettings::Create(controller, {11, 12}, {}, {}), true);
+        TournamentAvatarsPopUpSettings::Create(controller, {11, 12}, TournamentsUiAssets::AwardPage(controller, true),
+                                               {}, {}),
+        true);
     WaitForScreen(driver, "tournaments_finish_awards");
 });
 

@@ -1,5 +1,7 @@
 #include "ui/kit/popups/slided/SlidedPopUpVc.h"
 
+#include <algorithm>
+
 #include "localization/Localized.h"
 #include "ui/kit/builders/Buttons.h"
 #include "ui/kit/paging/PageRow.h"
@@ -8,14 +10,21 @@
 namespace veltrix::kit {
 
 ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std::string& okKey, ui::Element title) {
+    return ComposeWith(nextKey, okKey, SlidedParts{.title = std::move(title)});
+}
+
+ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std::string& okKey, SlidedParts parts) {
     _nextKey = nextKey;
     _okKey = okKey;
     const ui::Element strip = ui::Row({.align = Align::TopLeft}).Name("Strip").Into(_strip);
     const ui::Element button = Button("").Name("Button").Into(_activeButton).Into(_activeButtonText);
-    if (title) title = ui::Column({.padding = {kPopupSideInset, 0}}, title);
-    return PopupFrame({.title = title, .padding = {0, 32, 0, 24}}, PageArea(strip, false).Into(_dragListener),
+    const auto inset = [](ui::Element element) {
+        return element ? ui::Column({.padding = {kPopupSideInset, 0}}, std::move(element)) : ui::Element();
+    };
+    return PopupFrame({.title = inset(std::move(parts.title)), .padding = {0, 32, 0, 24}},
+                      PageArea(strip, false).Into(_dragListener), inset(std::move(parts.belowPages)),
                       QuilPaginator::Template({.isTappable = false, .hidesForOnePage = true}).Into(_dots),
-                      ui::Column({.padding = {kPopupSideInset, 0}}, button))
+                      ui::Column({.spacing = 8, .padding = {kPopupSideInset, 0}}, button, parts.belowButton))
         .Finish([this](Node&) {
             _mover.emplace(_strip, _dragListener, 0);
             _mover->OnPageChange.Subscribe(this, &SlidedPopUpVcBase::OnPageChange);
@@ -41,6 +50,17 @@ void SlidedPopUpVcBase::SyncPages(const SlidedPages& listed) {
         DestroyImmediate(slide.node);
         return true;
     });
+    // A kept page stays where it was and a new one comes last, so after {2} and then {1, 2} the strip would read 2, 1
+    // while the button, the dots and the steps count by the list: the strip follows the list instead.
+    std::ranges::sort(_slides, {}, [&listed](const Slide& slide) {
+        return std::ranges::find(listed.pages, slide.id, &TutorialPage::id) - listed.pages.begin();
+    });
+    for (int index = 0; index < std::ssize(_slides); ++index)
+        _slides[static_cast<size_t>(index)].node->SetSiblingIndex(index);
+}
+
+Node* SlidedPopUpVcBase::SlideAt(int index) const {
+    return index >= 0 && index < std::ssize(_slides) ? _slides[static_cast<size_t>(index)].node.Get() : nullptr;
 }
 
 std::vector<float> SlidedPopUpVcBase::LayOutPages() {
@@ -87,7 +107,6 @@ void SlidedPopUpVcBase::OnPageChange(int from, int to) {
 
 void SlidedPopUpVcBase::OnButtonClick() {
     OnMainButtonPressed();
-    NextPageOrClose();
 }
 
 void SlidedPopUpVcBase::NextPageOrClose() {

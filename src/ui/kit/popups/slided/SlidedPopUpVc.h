@@ -24,6 +24,16 @@ struct PagesSettings {
     SlidedPages pages;
 };
 
+/// What a popup of pages may show besides its pages, dots and button; each may be nothing.
+struct SlidedParts {
+    /// A `PopupTitle`, over every page.
+    ui::Element title;
+    /// Between the pages and the dots, the same for every page.
+    ui::Element belowPages;
+    /// Under the button.
+    ui::Element belowButton;
+};
+
 /// The part of `SlidedPopUpVc` that does not depend on its settings' type.
 class SlidedPopUpVcBase : public ui::AbstractWindowViewController {
 public:
@@ -31,16 +41,20 @@ public:
     ui::Element Compose() { return ComposeWith("common_next", "common_ok"); }
     /// `title`, a `PopupTitle` or nothing, stands over every page.
     ui::Element ComposeWith(const std::string& nextKey, const std::string& okKey, ui::Element title = {});
+    ui::Element ComposeWith(const std::string& nextKey, const std::string& okKey, SlidedParts parts);
 
     int CurrentSlideIndex() const { return _mover->CurrentPageIndex(); }
+    int SlidesCount() const { return static_cast<int>(_slides.size()); }
+    /// The page made for the listed page at that place; null outside the list.
+    Node* SlideAt(int index) const;
 
 protected:
     virtual void RequestButtonSound() = 0;
     /// Both count from 1.
     virtual void SendOnBoardingStep(int step, int fromPage) = 0;
     virtual void ClosePopUp() { _manager->Back(); }
-    /// Before the button turns the page or closes the popup.
-    virtual void OnMainButtonPressed() {}
+    /// The button: the next page, or the close after the last one.
+    virtual void OnMainButtonPressed() { NextPageOrClose(); }
     /// The next page, or the close after the last one.
     void NextPageOrClose();
     /// Shows a page at once, and leaves the current index as it is.
