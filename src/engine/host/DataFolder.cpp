@@ -1,5 +1,6 @@
 #include "engine/host/DataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -21,8 +22,10 @@ namespace fs = std::filesystem;
 
 /// The name of the folder that the game makes for itself inside one that holds other things.
 constexpr const char* kOwnFolderName = "veltrix";
-/// What every run of the game leaves in its folder: the saves' root.
-constexpr const char* kSavesFolderName = "files";
+/// What the game keeps at the top of its folder: saves, downloads, caches, the native modules' and the back end's
+/// records. A folder that holds only these (some put there before a first start, as a restored backup does) is the
+/// game's own.
+constexpr std::string_view kOwnEntries[] = {"files", "TolvaneData", "cache", "native", "server"};
 
 /// The XDG rules ignore a relative path.
 fs::path AbsolutePathIn(const char* variable) {
@@ -51,8 +54,12 @@ bool HoldsOtherThings(const fs::path& path) {
         return true;
     }
     std::error_code error;
-    if (!fs::is_directory(path, error) || fs::is_empty(path, error) || error) return false;
-    return !fs::is_directory(path / kSavesFolderName, error);
+    if (!fs::is_directory(path, error)) return false;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (std::find(std::begin(kOwnEntries), std::end(kOwnEntries), name) == std::end(kOwnEntries)) return true;
+    }
+    return false;
 }
 
 /// A group of one: the user's own, named after them and listing nobody else.

@@ -87,12 +87,17 @@ TEST(DataFolderTest, AFolderThatHoldsOtherThingsGetsAFolderOfTheGamesOwn) {
     const TemporaryFolder temporary;
     const fs::path used = temporary.Path() / "used";
     fs::create_directories(used / "files");
+    // Downloads or records put in place before a first start, as a restored backup has them.
+    const fs::path seeded = temporary.Path() / "seeded";
+    fs::create_directories(seeded / "TolvaneData/resources");
+    fs::create_directories(seeded / "native");
     fs::create_directories(temporary.Path() / "home");
     std::ofstream(temporary.Path() / "home" / ".profile") << "x";
     const struct {
         fs::path named, taken;
     } cases[] = {{temporary.Path() / "new", temporary.Path() / "new"},
                  {used, used},
+                 {seeded, seeded},
                  {temporary.Path(), temporary.Path() / "veltrix"},
                  {temporary.Path() / "home" / "", temporary.Path() / "home" / "veltrix"}};
     for (const auto& [named, taken] : cases) {
