@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 
 /// The name of the folder that the game makes for itself inside one that holds other things.
 constexpr const char* kOwnFolderName = "veltrix";
-/// What the game keeps at the top of its folder: saves, downloads, caches, the native modules' and the back end's
-/// records. A folder that holds only these (some put there before a first start, as a restored backup does) is the
-/// game's own.
-constexpr std::string_view kOwnEntries[] = {"files", "TolvaneData", "cache", "native", "server"};
+/// What the game keeps at the top of its folder: saves, downloads, caches, preferences, the native modules' and the
+/// back end's records. A folder that holds only these (some put there before a first start, as a restored backup does)
+/// is the game's own.
+constexpr std::string_view kOwnEntries[] = {"files", "TolvaneData", "cache", "native", "server", "preferences.json"};
 
 /// The XDG rules ignore a relative path.
 fs::path AbsolutePathIn(const char* variable) {
