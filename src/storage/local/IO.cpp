@@ -66,6 +66,11 @@ bool IO::IsHeld(const std::string& fullPath) const {
     return _held.contains(fullPath);
 }
 
+bool IO::IsAnyHeld() const {
+    const std::scoped_lock lock(_heldMutex);
+    return !_held.empty();
+}
+
 WriteResult IO::HeldWrite(const std::string& fullPath) {
     // Not judged nor reported as a failed write: the hold was reported with its read, and the disk may well be fine.
     return {WriteFailureReason::Undefined, Backups(fullPath), "Held back: a copy of the record could not be read"};

@@ -45,6 +45,7 @@ public:
     bool IsExists(const std::string& fullPath);
     /// Whether a read met a copy of the file that was refused: see the class.
     bool IsHeld(const std::string& fullPath) const;
+    bool IsAnyHeld() const;
     void DeleteFileWithBackups(const std::string& fullPath);
     void WaitQueueSync(const std::string& fullPath);
 
