@@ -1,4 +1,8 @@
 #include <fstream>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "GameTest.h"
 #include "driver/BoardPlay.h"
@@ -35,6 +39,83 @@ protected:
     }
 };
 
+/// The name of a record's latest copy: the last of the run of numbers that starts at the lowest, as the ring wraps.
+std::string LatestCopy(const std::filesystem::path& folder, const std::string& record) {
+    std::set<int> ids;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(record + "_back") && name.size() == record.size() + 7) {
+            ids.insert(std::stoi(name.substr(name.size() - 2)));
+        }
+    }
+    int latest = *ids.begin();
+    while (ids.contains(latest + 1)) ++latest;
+    return fmt::format("{}_back{:02}", record, latest);
+}
+
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return contents;
+}
+
+// A save that the device will not give, as one that a run as root left to the player: the start says so over the menu,
+// an older copy does not stand in for it, nothing of the run is written over it, and once it can be read again every
+// level won is there.
+TEST_F(MainRoadTest, ASaveThatTheDeviceWillNotGiveIsToldAndKeptAsItWas) {
+    Do("progress 13");
+    Do("start");
+    Do("solve");
+    Do("until win_screen");
+    ASSERT_EQ(Do("state")["levelsCompleted"], 14);
+    Quit();
+    const std::filesystem::path saves = options.host.dataFolder / "files/save";
+    const std::string latest = LatestCopy(saves, "GameProfileData");
+    const auto before = Contents(saves);
+
+    std::optional<FileFault> refused(std::in_place, FileFault::Plan{.kind = FileFault::Kind::FailAlways,
+                                                                    .operation = core::FileOperation::Read,
+                                                                    .pathContains = "/" + latest,
+                                                                    .errorCode = EACCES});
+    Launch();
+    bool isTold = false;
+    for (double waited = 0; waited < 30 && !isTold; waited += 0.25) {
+        const Json state = Do("state");
+        isTold = state["screen"] == "save_unreadable";
+        const Json& stack = state["stack"];
+        // Greetings over the menu are closed; the notice comes once the menu is calm.
+        if (!isTold && state["ready"] == true && state["screen"] != "main_screen" &&
+            std::ranges::find(stack, Json("main_screen")) != stack.end()) {
+            Do("back");
+        }
+        Do("wait 0.25");
+    }
+    ASSERT_TRUE(isTold) << "on the menu, though no level seems won";
+    std::vector<std::string> texts;
+    for (const Json& item : FindItems("")) {
+        if (item.contains("text") && item["text"].is_string()) texts.push_back(item["text"]);
+    }
+    EXPECT_THAT(texts, testing::Contains("Progress Not Loaded"));
+    EXPECT_EQ(Do("state")["levelsCompleted"], 0) << "no older copy stands in for the latest";
+    Do("back");
+    UntilMainMenu();
+    Quit();
+    const auto after = Contents(saves);
+    for (const auto& [name, content] : before) {
+        if (name.starts_with("GameProfileData_back")) EXPECT_EQ(after.at(name), content) << name;
+    }
+
+    refused.reset();
+    Launch();
+    UntilMainMenu();
+    EXPECT_EQ(Do("state")["levelsCompleted"], 14);
+    EXPECT_NE(Do("state")["screen"], "save_unreadable");
+}
+
 TEST_F(MainRoadTest, AFreshStartShowsLevelOneAndAfterAWinTheMenuOnlineOrNot) {
     for (const bool offline : {false, true}) {
         options.host.offline = offline;
@@ -62,6 +143,9 @@ TEST_F(MainRoadTest, AFirstRunWithoutAPlayableLevelTriesThreeTimesAndReportsOnce
     const Bytes pack = levels::LevelsPackFile::FromLevels(90000, std::span(&broken, 1)).Serialize();
     const std::filesystem::path local = options.host.dataFolder / "TolvaneData/resources/game";
     std::filesystem::create_directories(local);
+    // With its saves' root beside the pack, the folder is one that the game has run in, and not one that holds other
+    // things, in which the game would make a folder of its own.
+    std::filesystem::create_directories(options.host.dataFolder / "files");
     std::ofstream(local / "arrowsdata.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(pack.data()), static_cast<std::streamsize>(pack.size()));
 

@@ -379,7 +379,8 @@ TEST_F(NetworkFaultsTest, EachDailyPackIsAskedOfOneCdnAtATime) {
 // one that lies in the preferences, and never ask the route.
 TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
     // A player of the game from before the awards servers, whose accepted trophy has no number yet.
-    std::filesystem::create_directories(options.host.dataFolder);
+    // With the saves' root beside the preferences, the folder is the game's own, not one that holds other things.
+    std::filesystem::create_directories(options.host.dataFolder / "files");
     engine::Preferences::Open(options.host.dataFolder / "preferences.json");
     {
         awards::AwardEvent trophy;

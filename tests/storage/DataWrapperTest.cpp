@@ -1,3 +1,4 @@
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -366,6 +367,64 @@ TEST_F(DataWrapper, TheAsyncWrapperDecodesAheadOnAWorkerAndForgetsThatOnDelete) 
     const auto fresh = Make<ThreadNoteWrapper>();
     EXPECT_EQ(fresh->Data().text, "");
     EXPECT_TRUE(fresh->HookThreads().empty());
+}
+
+// As for the storage's own read of a copy that the system refuses (see IOTest): the wrapper, lazy or not, gives the
+// record of a file without a usable copy, keeps nothing of it for the run, and the next start reads it whole.
+TEST_F(DataWrapper, ARecordWithACopyThatTheSystemRefusesIsKeptAsItWasForTheRun) {
+    const struct {
+        std::string latest;
+        const char* refused;
+        const char* kept;
+    } cases[] = {
+        {Encoded("latest"), "back02", "latest, validated"},
+        // The latest does not decode and the one before it is refused: the oldest does not stand in for it.
+        {"garbled", "back01", "older, validated"},
+    };
+    for (const bool isAsync : {false, true}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << (isAsync ? "async " : "lazy ") << each.refused);
+            Wipe();
+            Open();
+            Plant("00", Encoded("oldest"));
+            Plant("01", Encoded("older"));
+            Plant("02", each.latest);
+            std::map<std::string, Bytes> before;
+            for (const std::string& name : FileNames(_folder))
+                before[name] = core::File::ReadAllBytes(_folder + "/" + name);
+            int held = 0;
+            Io().RecordHeld.Subscribe(this, [&](const std::string&) { ++held; });
+
+            std::unique_ptr<DataWrapperBase<Note>> wrapper;
+            {
+                const test::FileFault fault({.kind = test::FileFault::Kind::FailAlways,
+                                             .operation = core::FileOperation::Read,
+                                             .pathContains = each.refused,
+                                             .errorCode = EACCES});
+                if (isAsync) {
+                    wrapper = Make<ThreadNoteWrapper>();
+                } else {
+                    wrapper = Make();
+                }
+                EXPECT_THAT(wrapper->Data().text, testing::StartsWith("lost"));
+            }
+            wrapper->Data().text = "won while held";
+            EXPECT_FALSE(wrapper->Write().IsSuccess());
+            wrapper->WriteAsync();
+            wrapper->Delete();
+            RunFrames();
+            EXPECT_EQ(held, 1);
+            std::map<std::string, Bytes> after;
+            for (const std::string& name : FileNames(_folder))
+                after[name] = core::File::ReadAllBytes(_folder + "/" + name);
+            EXPECT_EQ(after, before);
+            wrapper.reset();
+
+            Open();
+            EXPECT_EQ(Make()->Data().text, each.kept) << "at the next start";
+            TakeFailureReasons();
+        }
+    }
 }
 
 }  // namespace

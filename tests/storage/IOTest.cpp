@@ -11,11 +11,12 @@ using testing::StartsWith;
 
 using StorageIO = RingFixture;
 
+// What stands at an older copy's name is no file, as a pipe planted there: it holds no record, and the walk goes on.
 TEST_F(StorageIO, AReadFallsBackPastCopiesThatCannotBeRead) {
     Plant("00", "oldest");
     Plant("01", "unreadable");
     Plant("02", "");
-    const FileFault fault({.operation = FileOperation::Read, .pathContains = "back01"});
+    const FileFault fault({.operation = FileOperation::Read, .pathContains = "back01", .errorCode = EINVAL});
 
     const ReadResult result = Io().Read(_path);
     EXPECT_EQ(AsText(result.bytes), "oldest");
@@ -33,6 +34,64 @@ TEST_F(StorageIO, AReadFallsBackPastCopiesThatCannotBeRead) {
     EXPECT_THAT(failures[1].Param("message"), HasSubstr("_persistentDataPath/save/Note_back01"));
     EXPECT_EQ(failures[2].Param("reason"), "restore_backup_success");
     EXPECT_EQ(failures[2].Param("message"), "main failure: FileIsEmpty  | ");
+}
+
+// A copy that the system will not give, as one that a run as root left to the player, may hold more than every copy
+// before it. Its record is held for the run: read as failed, not from an older copy, and neither written over nor
+// deleted, so that it is read whole once the copy can be read again.
+TEST_F(StorageIO, ACopyThatTheSystemRefusesHoldsItsRecordForTheRun) {
+    const struct {
+        int errorCode;
+        const char* latest;
+        const char* refused;
+        Strings reasons;
+        const char* kept;
+    } cases[] = {
+        {EACCES, "latest", "back02", {"read_failure"}, "latest"},
+        {EPERM, "latest", "back02", {"read_failure"}, "latest"},
+        {EIO, "latest", "back02", {"read_failure"}, "latest"},
+        // The latest is empty and the one before it refused: the oldest does not stand in for it either.
+        {EACCES, "", "back01", {"read_failure", "restore_backup_failure"}, "older"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.errorCode << " at " << each.refused);
+        Wipe();
+        Open();
+        Plant("00", "oldest");
+        Plant("01", "older");
+        Plant("02", each.latest);
+        const auto before = core::File::ReadAllBytes(_path + "_back02");
+        Strings held;
+        Io().RecordHeld.Subscribe(this, [&](const std::string& path) { held.push_back(path); });
+        {
+            const FileFault fault({.kind = FileFault::Kind::FailAlways,
+                                   .operation = FileOperation::Read,
+                                   .pathContains = each.refused,
+                                   .errorCode = each.errorCode});
+            const ReadResult read = Io().Read(_path);
+            EXPECT_EQ(read.failureReason, ReadFailureReason::Undefined);
+            EXPECT_TRUE(read.isRefused);
+            EXPECT_TRUE(read.bytes.empty());
+            EXPECT_EQ(TakeFailureReasons(), each.reasons);
+            Io().Read(_path);
+            TakeFailureReasons();
+        }
+        EXPECT_EQ(held, Strings{_path}) << "told once";
+        EXPECT_TRUE(Io().IsHeld(_path));
+
+        EXPECT_EQ(Write("won while held").failureReason, WriteFailureReason::Undefined);
+        WriteResult written;
+        Io().WriteAsync(_path, ToBytes("won while held"), {this, [&](const WriteResult& result) { written = result; }});
+        Io().DeleteFileWithBackups(_path);
+        EXPECT_EQ(TakeFailureReasons(), Strings()) << "a held write is no failure of the disk";
+        EXPECT_EQ(written.failureReason, WriteFailureReason::Undefined);
+        EXPECT_EQ(Copies(), "00 01 02");
+        EXPECT_EQ(core::File::ReadAllBytes(_path + "_back02"), before);
+
+        Open();
+        EXPECT_EQ(Read(), each.kept) << "at the next start";
+        TakeFailureReasons();
+    }
 }
 
 // The layout on disk, which every later version has to read: the bytes, the CRC-32 of the record's path within the data

@@ -30,6 +30,7 @@ ui::WindowsManager* CalmWindows() {
 SaveFailureNotice::SaveFailureNotice(storage::IO& io) {
     io.WriteFailed.Subscribe(this, &SaveFailureNotice::OnWriteFailed);
     io.WriteSucceeded.Subscribe(this, &SaveFailureNotice::OnWriteSucceeded);
+    io.RecordHeld.Subscribe(this, &SaveFailureNotice::OnRecordHeld);
 }
 
 void SaveFailureNotice::OnWriteFailed(const storage::WriteResult&) {
@@ -42,17 +43,29 @@ void SaveFailureNotice::OnWriteSucceeded() {
     _isNoticed = false;
 }
 
+void SaveFailureNotice::OnRecordHeld(const std::string&) {
+    // A held record stays so for the run, so once is enough whatever else is held later.
+    if (std::exchange(_isHoldTold, true)) return;
+    StartRoutine(this, ShowWhenCalm(true));
+}
+
 Routine SaveFailureNotice::ShowOnceSeen() {
     // Told on the way back from a level, whose result is what the player stands to lose: at the start the notice would
     // stand in the way of the link or the greeting that the player came for.
     co_await WaitUntil([] { return SceneHelper::CurrentScene() == ProjectScenes::Game; });
+    co_await ShowWhenCalm(false);
+}
+
+Routine SaveFailureNotice::ShowWhenCalm(bool isUnreadable) {
     // After a second's calm, so that the greetings that the menu opens over itself come first.
     for (;;) {
         co_await WaitUntil([] { return CalmWindows() != nullptr; });
         const ui::IWindowController* top = CalmWindows()->GetTop();
         co_await WaitRealSeconds(1);
         if (ui::WindowsManager* windows = CalmWindows(); windows && windows->GetTop() == top) {
-            windows->Open<kit::QuilPopupController>(screens::PopupHelper::CreateSaveFailedPopupData(), true);
+            windows->Open<kit::QuilPopupController>(isUnreadable ? screens::PopupHelper::CreateSaveUnreadablePopupData()
+                                                                 : screens::PopupHelper::CreateSaveFailedPopupData(),
+                                                    true);
             co_return;
         }
     }

@@ -15,6 +15,7 @@
 #include "game_services/scenes/SceneHelper.h"
 #include "platform/analytics/ErrorAnalytics.h"
 #include "screens/menu/splash/SplashWindowController.h"
+#include "storage/LocalStorage.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::app {
@@ -48,7 +49,11 @@ void BootstrapSceneController::OnAllFeaturesInitialized(FeatureListener&) {
 }
 
 void BootstrapSceneController::OnSplashPerformed() {
-    if (ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default) > 0) {
+    const bool hasWon =
+        ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default) > 0;
+    // A player whose saves the device would not give is no new one: the menu comes, and with it the notice of why,
+    // before a level is played that will not be kept.
+    if (hasWon || ProjectContext::Require<storage::LocalStorage>().IO().IsAnyHeld()) {
         return SceneHelper::LoadScene(ProjectScenes::Menu, HandleColdStart);
     }
     // Nothing before the splash waits for the level supply, so it may still be on its way; a load of it that gives

@@ -11,4 +11,19 @@ FileException::FileException(std::string_view action, const std::string& path, i
           fmt::format("Could not {} '{}': {}", action, path, std::generic_category().message(errorCode))),
       _errorCode(errorCode) {}
 
+bool FileException::IsRefusal() const {
+    switch (_errorCode) {
+        // What stands at the name, or its path, is no file to read.
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case EISDIR:
+        case EINVAL:
+        case ENXIO:
+        case ELOOP:
+        case EFBIG: return false;
+        default: return true;
+    }
+}
+
 }  // namespace veltrix::core

@@ -24,14 +24,15 @@ ReadResult ReadNextCopy(Backups backups) {
     } catch (const core::FileException& error) {
         result.failureReason = ReadFailureReason::Undefined;
         result.exception = error.what();
+        result.isRefused = error.IsRefusal();
     }
     return result;
 }
 
 }  // namespace
 
-DataReader::DataReader(int saveFilesCount, AnalyticEvents& analytic)
-    : _saveFilesCount(saveFilesCount), _analytic(analytic) {}
+DataReader::DataReader(int saveFilesCount, AnalyticEvents& analytic, Hold hold)
+    : _saveFilesCount(saveFilesCount), _analytic(analytic), _hold(std::move(hold)) {}
 
 ReadResult DataReader::Read(const PathData& path, const std::stop_token& token) const {
     Backups backups(path, _saveFilesCount, _analytic);
@@ -45,6 +46,12 @@ ReadResult DataReader::Read(const PathData& path, const std::stop_token& token) 
     ReadResult latest = ReadNextCopy(std::move(backups));
     if (latest.IsSuccess()) return latest;
     _analytic.SendReadFailure(latest);
+    // Mends a loss: a latest copy that the player may not read (one that a run as root left behind) gave way to the
+    // older ones, and the next writes rotated it out.
+    if (latest.isRefused) {
+        if (_hold) _hold(path.fullPath);
+        return latest;
+    }
     ReadResult older;
     ReadFromBackups(latest, {}, older);
     return older;
@@ -67,6 +74,11 @@ bool DataReader::ReadFromBackups(const ReadResult& mainResult, const Accept& acc
             return true;
         }
         _analytic.SendBackupRestoreFailure(last);
+        // What the refused copy holds may be newer than every copy before it.
+        if (last.isRefused) {
+            if (_hold) _hold(mainResult.backups.FullPath());
+            return false;
+        }
     }
     _analytic.SendAllBackupsRestoreFailure(mainResult.backups.FullPath());
     return false;

@@ -13,13 +13,18 @@ public:
     /// Tells whether a copy's bytes are usable.
     using Accept = std::function<bool(ByteView)>;
 
-    DataReader(int saveFilesCount, AnalyticEvents& analytic);
+    /// Given the full path of a record that a refused copy holds: see `Read`. It may run on any thread.
+    using Hold = std::function<void(const std::string& fullPath)>;
+
+    DataReader(int saveFilesCount, AnalyticEvents& analytic, Hold hold = {});
 
     /// The latest copy that can be read, or the last failure. A latest copy that is damaged comes as it is, to be
-    /// restored as one that does not decode.
+    /// restored as one that does not decode. A copy that the system refuses ends the walk and is held: the older ones
+    /// would pass for the record, and the next writes would rotate out what it holds.
     ReadResult Read(const PathData& path, const std::stop_token& token = {}) const;
 
-    /// After `rejected` was read but was damaged or did not decode: offers the older copies until one is accepted.
+    /// After `rejected` was read but was damaged or did not decode: offers the older copies until one is accepted,
+    /// and stops at one that is refused as `Read` does.
     bool Restore(const ReadResult& rejected, const Accept& accept) const;
 
 private:
@@ -30,6 +35,7 @@ private:
 
     int _saveFilesCount;
     AnalyticEvents& _analytic;
+    Hold _hold;
 };
 
 }  // namespace veltrix::storage

@@ -2,6 +2,7 @@
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Application.h"
 #include "storage/local/AnalyticEvents.h"
 
@@ -11,7 +12,7 @@ IO::IO(int saveFilesCount, AnalyticEvents& analytic, Disk disk)
     : _saveFilesCount(saveFilesCount),
       _analytic(analytic),
       _disk(std::move(disk)),
-      _dataReader(saveFilesCount, analytic),
+      _dataReader(saveFilesCount, analytic, [this](const std::string& fullPath) { Hold(fullPath); }),
       _dataWriter(saveFilesCount, analytic) {}
 
 ReadResult IO::Read(const std::string& fullPath) {
@@ -51,6 +52,30 @@ ReadResult IO::FailIncorrectRead(const std::string& fullPath) {
     return result;
 }
 
+void IO::Hold(const std::string& fullPath) {
+    {
+        const std::scoped_lock lock(_heldMutex);
+        if (!_held.insert(fullPath).second) return;
+    }
+    if (Workers::IsMainThread()) return RecordHeld.Raise(fullPath);
+    Workers::Post({this, [this, fullPath] { RecordHeld.Raise(fullPath); }});
+}
+
+bool IO::IsHeld(const std::string& fullPath) const {
+    const std::scoped_lock lock(_heldMutex);
+    return _held.contains(fullPath);
+}
+
+bool IO::IsAnyHeld() const {
+    const std::scoped_lock lock(_heldMutex);
+    return !_held.empty();
+}
+
+WriteResult IO::HeldWrite(const std::string& fullPath) {
+    // Not judged nor reported as a failed write: the hold was reported with its read, and the disk may well be fine.
+    return {WriteFailureReason::Undefined, Backups(fullPath), "Held back: a copy of the record could not be read"};
+}
+
 bool IO::TryRestoreFromBackups(const ReadResult& rejected, const DataReader::Accept& accept) {
     WaitQueueSync(rejected.backups.FullPath());
     return _dataReader.Restore(rejected, accept);
@@ -60,6 +85,7 @@ WriteResult IO::Write(const std::string& fullPath, ByteView bytes) {
     const auto path = PathData::TryCreate(fullPath);
     if (!path) return FinishWrite({WriteFailureReason::IncorrectPath, Backups(fullPath)}, bytes.size());
     WaitQueueSync(fullPath);
+    if (IsHeld(fullPath)) return HeldWrite(fullPath);
     return FinishWrite(_dataWriter.Write(*path, bytes), bytes.size());
 }
 
@@ -71,18 +97,29 @@ void IO::WriteAsync(const std::string& fullPath, Bytes bytes, Callback<const Wri
         done(FinishWrite({WriteFailureReason::IncorrectPath, Backups(fullPath)}, size));
         return;
     }
-    const auto result = std::make_shared<WriteResult>();
-    auto write = [&writer = _dataWriter, &analytic = _analytic, path = *path, bytes = std::move(bytes), token, result] {
+    struct Outcome {
+        WriteResult result;
+        bool isHeld = false;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    // Held is asked in the queue, behind a read queued before that may have found the record refused.
+    auto write = [this, path = *path, bytes = std::move(bytes), token, outcome] {
+        if ((outcome->isHeld = IsHeld(path.fullPath))) {
+            outcome->result = HeldWrite(path.fullPath);
+            return;
+        }
         try {
-            *result = writer.Write(path, bytes, token);
+            outcome->result = _dataWriter.Write(path, bytes, token);
         } catch (const std::exception& error) {
-            *result = {WriteFailureReason::Undefined, Backups(path.fullPath), error.what()};
-            analytic.SendUnexpectedTaskException(error);
+            outcome->result = {WriteFailureReason::Undefined, Backups(path.fullPath), error.what()};
+            _analytic.SendUnexpectedTaskException(error);
         }
     };
     // The free space is asked for back on the main thread, so that no worker ever waits for it.
     _processingFiles.RunInQueueAsync(fullPath, std::move(write),
-                                     {this, [this, result, size, done] { done(FinishWrite(*result, size)); }});
+                                     {this, [this, outcome, size, done] {
+                                          done(outcome->isHeld ? outcome->result : FinishWrite(outcome->result, size));
+                                      }});
 }
 
 WriteResult IO::FinishWrite(WriteResult result, size_t size) {
@@ -112,6 +149,7 @@ void IO::DeleteFileWithBackups(const std::string& fullPath) {
     const auto path = PathData::TryCreate(fullPath);
     if (!path) return;
     WaitQueueSync(fullPath);
+    if (IsHeld(fullPath)) return;
     // Earliest first: if the process dies half way, an outdated copy does not come back as the latest.
     const Backups::Listing found = Backups::FindBackups(*path);
     for (const int id : found.copies.Ids()) DeleteFile(path->CopyPath(id), _analytic);

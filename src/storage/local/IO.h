@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <set>
+
 #include "engine/base/Event.h"
 #include "storage/local/DataReader.h"
 #include "storage/local/DataWriter.h"
@@ -12,6 +15,9 @@ namespace veltrix::storage {
 ///
 /// Failures are reported and returned. Only a folder that cannot be created or listed makes a synchronous operation
 /// throw. Synchronous operations first wait for the background ones queued for their path.
+///
+/// A record with a copy that the system would not give (a permission, a failing device) is held for the run: its
+/// reads stop at that copy rather than take an older one, and its copies are neither written over nor deleted.
 class IO : public Object {
 public:
     IO(int saveFilesCount, AnalyticEvents& analytic, Disk disk);
@@ -37,6 +43,9 @@ public:
 
     /// Whether the file has at least one copy.
     bool IsExists(const std::string& fullPath);
+    /// Whether a read met a copy of the file that was refused: see the class.
+    bool IsHeld(const std::string& fullPath) const;
+    bool IsAnyHeld() const;
     void DeleteFileWithBackups(const std::string& fullPath);
     void WaitQueueSync(const std::string& fullPath);
 
@@ -48,9 +57,16 @@ public:
     Event<const WriteResult&> WriteFailed;
     /// Every write that kept its data, on the main thread.
     Event<> WriteSucceeded;
+    /// Once a record for each that a read holds, with its full path, on the main thread.
+    Event<const std::string&> RecordHeld;
 
 private:
     ReadResult FailIncorrectRead(const std::string& fullPath);
+
+    /// From any thread.
+    void Hold(const std::string& fullPath);
+    /// What a write of a held record gives, with nothing on disk touched.
+    static WriteResult HeldWrite(const std::string& fullPath);
 
     /// Judges a refused write against the free space, and reports any failure.
     WriteResult FinishWrite(WriteResult result, size_t size);
@@ -58,6 +74,8 @@ private:
     int _saveFilesCount;
     AnalyticEvents& _analytic;
     Disk _disk;
+    mutable std::mutex _heldMutex;
+    std::set<std::string> _held;
     DataReader _dataReader;
     DataWriter _dataWriter;
     /// Last, so that queued operations finish while the rest is still there.

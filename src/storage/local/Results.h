@@ -19,6 +19,9 @@ struct ReadResult {
     /// The copy was read but is not what was written (its seal fails), so it has no bytes. It counts as read, and is
     /// refused as bytes that do not decode are: the older copies are offered in its place.
     bool isDamaged = false;
+    /// The copy is there but the system would not give it (`FileException::IsRefusal`): what it holds is unknown, so
+    /// no older copy may stand in for it.
+    bool isRefused = false;
 
     bool IsSuccess() const { return failureReason == ReadFailureReason::None; }
     /// Read and sound: bytes to offer for decoding.

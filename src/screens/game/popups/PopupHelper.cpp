@@ -47,6 +47,10 @@ kit::QuilPopupData PopupHelper::CreateSaveFailedPopupData() {
     return Notice(keys::kSaveFailedTitle, keys::kSaveFailedBody, screen_id::kSaveFailed);
 }
 
+kit::QuilPopupData PopupHelper::CreateSaveUnreadablePopupData() {
+    return Notice(keys::kSaveUnreadableTitle, keys::kSaveUnreadableBody, screen_id::kSaveUnreadable);
+}
+
 kit::QuilPopupData PopupHelper::CreateAreYouSurePopupData(Action onYes, Action onNo, Action onBack,
                                                           std::string screenId) {
     return {.titleKey = keys::kRestartPopupTitle,

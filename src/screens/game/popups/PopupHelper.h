@@ -14,6 +14,8 @@ public:
     static kit::QuilPopupData CreateSmthWrongPopupData();
     /// The device keeps nothing of the game any more.
     static kit::QuilPopupData CreateSaveFailedPopupData();
+    /// The device would not give the game some of what it keeps, which it will not change until the next start.
+    static kit::QuilPopupData CreateSaveUnreadablePopupData();
     /// Asks whether to restart the level.
     static kit::QuilPopupData CreateAreYouSurePopupData(Action onYes, Action onNo, Action onBack, std::string screenId);
     static kit::QuilPopupData CreateStorePurchaseFailedPopupData();
