@@ -176,7 +176,9 @@ void Store::Close() {
 
 void Store::Open(int flags, const std::string& name) {
     Close();
-    const int result = sqlite3_open_v2(name.c_str(), &_database, flags, _folder >= 0 ? FolderLinkVfs() : nullptr);
+    // A link planted at the database's name would carry the players' records, and SQLite's writes, to another file.
+    const int result = sqlite3_open_v2(name.c_str(), &_database, flags | SQLITE_OPEN_NOFOLLOW,
+                                       _folder >= 0 ? FolderLinkVfs() : nullptr);
     if (result != SQLITE_OK) Fail(fmt::format("Cannot open {}", _file.empty() ? name : _file.string()), result);
     sqlite3_extended_result_codes(_database, 1);
     sqlite3_busy_timeout(_database, kBusyMilliseconds);

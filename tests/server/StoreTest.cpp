@@ -196,6 +196,26 @@ TEST_F(StoreTest, AFileDeeperThanSqlitesPathLimitIsKept) {
     EXPECT_FALSE(std::filesystem::exists(far.string() + ".damaged"));
 }
 
+TEST_F(StoreTest, ALinkAtTheDatabasesNameIsNeverWrittenThrough) {
+    // Another database of the user's, which a link planted at the server's name would carry the records into.
+    const std::filesystem::path outside = folder.Path() / "outside.sqlite";
+    {
+        Store other(outside);
+        other.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+    }
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(outside, file);
+    try {
+        Store store = Retrying();
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        store.Execute("INSERT INTO claims VALUES (1)");
+    } catch (const StoreError&) {
+        // Refusing the link is as good as setting it aside: either way the file it names is left alone.
+    }
+    Store other(outside);
+    EXPECT_EQ(Count(other, "claims"), 0);
+}
+
 TEST_F(StoreTest, ADatabaseThatAnotherProcessHoldsIsWaitedForAndNeverSetAside) {
     {
         Store store(file);
