@@ -82,6 +82,14 @@ TEST(CultureTest, ALaterRowSuppliesTheSeparatorThatAnEarlierLacks) {
     EXPECT_EQ(config.SeparatorOf("fr", NumberGroupSeparator), "");
 }
 
+TEST(CultureTest, ARowsCodesAreJoinedOnceOnFirstUse) {
+    CultureInfoData row{{"de", "es", "it"}, {}};
+    EXPECT_EQ(row.languageCode(), "de,es,it");
+    row.languageCodes.push_back("pt");
+    EXPECT_EQ(row.languageCode(), "de,es,it") << "kept from the first use";
+    EXPECT_EQ(CultureInfoData{}.languageCode(), "");
+}
+
 }  // namespace
 
 }  // namespace veltrix::localization

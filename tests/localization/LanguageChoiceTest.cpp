@@ -38,7 +38,8 @@ using LanguageChoiceTest = test::PlatformFixture;
 
 TEST_F(LanguageChoiceTest, TheShippedSetFollowsTheDevice) {
     const auto yesOn = [](const LanguageList& device) {
-        return StartOn(device, BuiltInLanguageFiles(), LocalizationSettingsChecker(BuiltInFontSettings()))
+        const std::shared_ptr<LocalizationRichFiles> files = BuiltInLanguageFiles();
+        return StartOn(device, files, LocalizationSettingsChecker(files, BuiltInFontSettings()))
             .TryGetValue("common_yes");
     };
     EXPECT_EQ(yesOn({{"fr", "CA"}, {"en", "US"}}), "Oui");
@@ -84,8 +85,9 @@ TEST_F(LanguageChoiceTest, ABetterMatchWinsAndThenALaterFile) {
 TEST_F(LanguageChoiceTest, ALanguageWithoutAFontOrASoundFileIsReportedAndSkipped) {
     const auto files = std::make_shared<LocalizationRichFiles>(
         false, false, LocalizationFileList{FileOf({"ja"}), FileOf({"de"}, false), FileOf({"en"})});
-    EXPECT_EQ(StartOn({{"ja"}, {"de"}}, files, LocalizationSettingsChecker(BuiltInFontSettings())).GetActualCode(),
-              "en");
+    EXPECT_EQ(
+        StartOn({{"ja"}, {"de"}}, files, LocalizationSettingsChecker(files, BuiltInFontSettings())).GetActualCode(),
+        "en");
 
     const auto failures = HandledFailures();
     ASSERT_EQ(failures.size(), 2u);

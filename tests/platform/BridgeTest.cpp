@@ -41,6 +41,21 @@ TEST_F(BridgeTest, RefusesModulesWithoutAClassAndCallsThatDoNotFit) {
     EXPECT_EQ(QuilDispatcher::ModuleVersion(), "1.5.0");
 }
 
+// The tag only names a debug log: the native side gets the same arguments with or without it.
+TEST_F(BridgeTest, ALogTagIsNotSentAndTheLogShowsTheArgumentsJoined) {
+    TakeNativeCalls("Ads");
+    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", LogTag("[ads]"), "map");
+    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", "map");
+    const std::vector<std::string> calls = TakeNativeCalls("Ads");
+    ASSERT_THAT(calls, SizeIs(2));
+    EXPECT_EQ(calls[0], calls[1]);
+    EXPECT_THAT(calls[0], Not(HasSubstr("[ads]")));
+
+    const std::vector<NativeValue> arguments{std::string("{\"a\":1}"), true, int32_t{7}, int64_t{-2}, NativeValue{}};
+    EXPECT_EQ(AndroidInvoker::JoinArguments(arguments), "{\"a\":1},true,7,-2,null");
+    EXPECT_EQ(AndroidInvoker::JoinArguments({}), "");
+}
+
 TEST_F(BridgeTest, MessagesFromAnyThreadArriveOnTheMainThreadInOrder) {
     Listener listener;
     QuilDispatcher::RegisterListener(listener.Delegate());

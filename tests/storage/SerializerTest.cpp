@@ -223,6 +223,23 @@ TEST(Serializer, ABareDictionaryRefusesARepeatedKey) {
     EXPECT_THAT(error, HasSubstr("same key"));
 }
 
+// A dictionary's size is counted, not measured by writing: every mix of fixed and variable widths must come out at
+// the bytes actually written, or the buffer is cut short or left with a tail.
+TEST(Serializer, ADictionarysSizeIsWhatItWritesForEveryMixOfWidths) {
+    const auto check = [](const auto& map, size_t expected) {
+        const Bytes bytes = SerializeValue(map);
+        EXPECT_EQ(bytes.size(), expected);
+        EXPECT_EQ(CodecOf<std::remove_cvref_t<decltype(map)>>().Size(&map), expected);
+    };
+    check(std::map<uint16_t, float>{{1, 0.5f}, {2, 0.25f}}, 2 + 2 * (2 + 4));
+    check(std::map<uint16_t, float>{}, 2);
+    check(std::map<Suit, bool>{{Suit::Hearts, true}}, 2 + 1 + 1);
+    check(OrderedMap<std::string, int32_t>{{"ab", 1}, {"", 2}}, 2 + (2 + 2 + 4) + (2 + 4));
+    check(std::map<uint32_t, std::string>{{7, "xyz"}}, 2 + 4 + 2 + 3);
+    check(std::map<uint32_t, Item>{{7, {70}}, {8, {80}}}, 2 + 2 * (4 + 4));
+    check(std::map<std::string, std::string>{{"k", "vv"}}, 2 + 3 + 4);
+}
+
 TEST(Serializer, SaysWhyARecordCannotBeWritten) {
     EXPECT_TRUE(SerializeContainerSafe(Sample{0, std::string(65535, 'x')}));
     EXPECT_EQ(DeserializeContainer<ItemList>(SerializeContainer(ItemList{std::vector<Item>(65535)})).items.size(),

@@ -32,6 +32,10 @@ public:
     size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
     bool contains(const Key& key) const { return _indices.contains(key); }
+    void reserve(size_t count) {
+        _indices.reserve(count);
+        _entries.reserve(count);
+    }
 
     iterator find(const Key& key) { return begin() + IndexOf(key); }
     const_iterator find(const Key& key) const { return begin() + IndexOf(key); }

@@ -49,20 +49,6 @@ void EventsCoreAnalytics::GameHandledException(std::string_view module, std::str
     SendHandledException(module, version, source, reason, subject, message, "GameHandledException");
 }
 
-void EventsCoreAnalytics::DownloadError(uint32_t eventId, std::string_view typeName, std::string_view subject,
-                                        std::string_view reason, std::string_view message, std::string_view url,
-                                        std::string_view moduleVersion) {
-    TolvaneAnalytics::SendEvent("lo_download_error",
-                                {{"uid", eventId},
-                                 {"lo_type", std::string(typeName)},
-                                 {"object", std::string(subject)},
-                                 {"reason", std::string(reason)},
-                                 {"message", std::string(message)},
-                                 {"url", std::string(url)},
-                                 {"module_ver", std::string(moduleVersion)}},
-                                "DownloadError");
-}
-
 void EventsCoreAnalytics::DownloadSuccess(const AnalyticsEventMeta& meta, float freeSpaceMb, EventPackageType type,
                                           bool isUpdate) {
     TolvaneAnalytics::SendEvent("lo_package_download_success",
@@ -97,6 +83,20 @@ void SendWithExtras(std::string_view name, AnalyticsParams params, const Analyti
 }
 
 }  // namespace
+
+void EventsCoreAnalytics::DownloadError(uint32_t eventId, std::string_view typeName, std::string_view subject,
+                                        std::string_view reason, std::string_view message, std::string_view url,
+                                        std::string_view moduleVersion, const AnalyticsParams& extras) {
+    SendWithExtras("lo_download_error",
+                   {{"uid", eventId},
+                    {"lo_type", std::string(typeName)},
+                    {"object", std::string(subject)},
+                    {"reason", std::string(reason)},
+                    {"message", std::string(message)},
+                    {"url", std::string(url)},
+                    {"module_ver", std::string(moduleVersion)}},
+                   extras, "DownloadError");
+}
 
 void EventsCoreAnalytics::Onboarding(const AnalyticsEventMeta& meta, std::string_view step, uint16_t totalSteps,
                                      const AnalyticsParams& extras) {

@@ -118,12 +118,13 @@ public:
     /// "lo_download_error". An event of no event type names the framework and its version.
     static void DownloadError(uint32_t eventId, std::string_view typeName, std::string_view subject,
                               std::string_view reason, std::string_view message, std::string_view url,
-                              std::string_view moduleVersion);
+                              std::string_view moduleVersion, const platform::AnalyticsParams& extras = {});
     static void DownloadError(const AnalyticsEventMeta& meta, std::string_view subject, std::string_view reason,
-                              std::string_view message, std::string_view url) {
+                              std::string_view message, std::string_view url,
+                              const platform::AnalyticsParams& extras = {}) {
         // Without a URL of its own the report names the meta's last download.
         DownloadError(meta.eventId, meta.eventTypeName, subject, reason, message, url.empty() ? meta.url : url,
-                      meta.moduleVersion);
+                      meta.moduleVersion, extras);
     }
 
     /// "lo_package_download_success".

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "localization/files/LocalizationLanguage.h"
 
 namespace veltrix::localization {
@@ -14,6 +18,19 @@ struct SeparatorInfo {
 struct CultureInfoData {
     CodeList languageCodes;
     std::vector<SeparatorInfo> separators;
+
+    /// The codes joined with ",", built on first use and kept: the list is not expected to change once read.
+    const std::string& languageCode() const {
+        if (!_codesString) {
+            std::string joined;
+            for (size_t i = 0; i < languageCodes.size(); ++i) joined += (i == 0 ? "" : ",") + languageCodes[i];
+            _codesString = std::move(joined);
+        }
+        return *_codesString;
+    }
+
+    /// Public only so that the record stays one to write as a braced list.
+    mutable std::optional<std::string> _codesString = std::nullopt;
 };
 
 /// How each language writes numbers.

@@ -11,7 +11,7 @@ namespace {
 
 template <class Result = void>
 Result CallAds(std::string_view method, const auto&... arguments) {
-    return AndroidInvoker::CallStatic<Result>(AndroidModule::Ads, method, arguments...);
+    return AndroidInvoker::CallStatic<Result>(AndroidModule::Ads, method, LogTag("[ads]"), arguments...);
 }
 
 /// A state comes as its name or as its number.

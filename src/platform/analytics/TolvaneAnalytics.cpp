@@ -16,7 +16,7 @@ template <class... Texts>
 void CallNative(AndroidModule module, const char* method, Texts... arguments) {
     const auto call = [module, method, ... texts = std::string(arguments)] {
         // Tools share the game's code but run without a native side.
-        if (AndroidInvoker::HasRuntime()) AndroidInvoker::CallStatic(module, method, texts...);
+        if (AndroidInvoker::HasRuntime()) AndroidInvoker::CallStatic(module, method, LogTag("[analytics]"), texts...);
     };
     if (Workers::IsMainThread()) {
         call();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <regex>
+#include <string>
+#include <type_traits>
 
 namespace veltrix::platform {
 namespace {
@@ -33,6 +35,31 @@ INativeRuntime* sRuntime = nullptr;
 std::array<IAndroidNativeInvoker*, kClassNames.size()> sInvokers{};
 
 }  // namespace
+
+std::string AndroidInvoker::JoinArguments(std::span<const NativeValue> arguments) {
+    std::string joined;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (i > 0) joined += ",";
+        std::visit(
+            [&joined]<class T>(const T& value) {
+                if constexpr (std::is_same_v<T, bool>) {
+                    joined += value ? "true" : "false";
+                } else if constexpr (std::is_arithmetic_v<T>) {
+                    joined += std::to_string(value);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    joined += value;
+                } else if constexpr (std::is_same_v<T, NativeThrowable>) {
+                    joined += value.message;
+                } else if constexpr (std::is_same_v<T, std::monostate>) {
+                    joined += "null";
+                } else {
+                    joined += "proxy";
+                }
+            },
+            arguments[i]);
+    }
+    return joined;
+}
 
 void AndroidInvoker::SetRuntime(INativeRuntime* runtime) {
     sRuntime = runtime;

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "core/diagnostics/KLog.h"
 #include "platform/bridge/AndroidModule.h"
 #include "platform/bridge/NativeClass.h"
 
 namespace veltrix::platform {
+
+/// Which debug log a native call writes its arguments to; nothing is written in the product.
+struct LogTag {
+    constexpr explicit LogTag(std::string_view tag) : value(tag) {}
+
+    std::string_view value;
+};
 
 /// The only road from game code into the native modules. Answers come back through `QuilDispatcher`.
 class AndroidInvoker {
@@ -17,6 +25,17 @@ public:
     static Result CallStatic(AndroidModule module, std::string_view method, const Args&... arguments) {
         return GetNativeClass(module).CallStatic<Result>(method, arguments...);
     }
+    /// The same, writing the arguments to the debug log under the tag when it is on for it. The tag is not sent.
+    template <class Result = void, class... Args>
+    static Result CallStatic(AndroidModule module, std::string_view method, LogTag logTag, const Args&... arguments) {
+        if (core::KLog::IsLog(logTag.value)) {
+            const std::vector<NativeValue> values{IAndroidNativeInvoker::ToValue(arguments)...};
+            core::KDebug::LogD(logTag.value, std::string(method) + " " + JoinArguments(values));
+        }
+        return CallStatic<Result>(module, method, arguments...);
+    }
+    /// The arguments as the debug log shows them, joined with ",".
+    static std::string JoinArguments(std::span<const NativeValue> arguments);
 
     static std::string_view GetNativeClassName(AndroidModule androidModule);
     /// A module's handle, opened at its first call and kept.

@@ -5,13 +5,14 @@
 
 namespace veltrix::platform {
 
-DataUpdater::DataUpdater(AndroidModule module, std::string_view startMethod, std::string_view message)
-    : _module(module), _startMethod(startMethod), _message(message) {}
+DataUpdater::DataUpdater(AndroidModule module, std::string_view startMethod, std::string_view message,
+                         std::string_view logTag)
+    : _module(module), _startMethod(startMethod), _message(message), _logTag(logTag) {}
 
 void DataUpdater::Initialize(Callback<const std::string&> onDataReceived) {
     _onDataReceived = std::move(onDataReceived);
     QuilDispatcher::RegisterListener({this, &DataUpdater::OnNativeCallback});
-    AndroidInvoker::CallStatic(_module, _startMethod);
+    AndroidInvoker::CallStatic(_module, _startMethod, LogTag(_logTag));
 }
 
 void DataUpdater::OnNativeCallback(const std::string& message, const std::string& data) {

@@ -10,7 +10,7 @@ namespace veltrix::platform {
 /// A native data source: one call starts it, and from then on one message brings the whole of its data.
 class DataUpdater : public Object {
 public:
-    DataUpdater(AndroidModule module, std::string_view startMethod, std::string_view message);
+    DataUpdater(AndroidModule module, std::string_view startMethod, std::string_view message, std::string_view logTag);
 
     void Initialize(Callback<const std::string&> onDataReceived);
 
@@ -20,6 +20,7 @@ private:
     AndroidModule _module;
     std::string _startMethod;
     std::string _message;
+    std::string _logTag;
     Callback<const std::string&> _onDataReceived;
 };
 

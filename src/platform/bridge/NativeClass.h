@@ -63,7 +63,7 @@ public:
         }
     }
 
-private:
+    /// An argument as it crosses the bridge: any text as `String`.
     template <class T>
     static NativeValue ToValue(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -75,8 +75,16 @@ public:
         : DictionaryCodec(CodecOf<typename T::key_type>(), CodecOf<typename T::mapped_type, SequenceKind::Array>()) {}
 
     size_t Size(const void* value) const override {
-        size_t size = kCountSize;
-        for (const auto& [key, mapped] : *static_cast<const T*>(value)) size += _key.Size(&key) + _mapped.Size(&mapped);
+        const T& map = *static_cast<const T*>(value);
+        // Scalars all have their type's width: their share is one multiplication, and only the rest is walked.
+        const size_t keyWidth = ScalarWidth(_key.Code());
+        const size_t mappedWidth = ScalarWidth(_mapped.Code());
+        size_t size = kCountSize + map.size() * (keyWidth + mappedWidth);
+        if (keyWidth > 0 && mappedWidth > 0) return size;
+        for (const auto& [key, mapped] : map) {
+            if (keyWidth == 0) size += _key.Size(&key);
+            if (mappedWidth == 0) size += _mapped.Size(&mapped);
+        }
         return size;
     }
 
@@ -97,6 +105,8 @@ public:
         T& map = *static_cast<T*>(value);
         map.clear();
         const size_t count = reader.ReadItemCount();
+        // Room for every entry at once, so the map never grows while it is filled.
+        if constexpr (requires { map.reserve(count); }) map.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             typename T::key_type key{};
             _key.Read(reader, &key);

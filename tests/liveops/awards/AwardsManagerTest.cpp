@@ -291,6 +291,81 @@ TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEn
     Server().Mend();
 }
 
+// The catalog's tag is kept from the first answer and sent back; a 304 is a success that keeps catalog and tag, and an
+// answer that does not read is a failure that changes neither.
+TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswersKeepTheCatalog) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
+    const std::string tag = _prefs->GetValue<std::string>("Awards.CatalogEtag");
+    ASSERT_FALSE(tag.empty());
+    const size_t entries = manager.MetaManager()->AwardsCatalog().content.size();
+    Server().ForgetRequests();
+
+    std::vector<bool> outcomes;
+    manager.MetaManager()->OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
+    manager.MetaManager()->UpdateAwardsCatalog();
+    RunUntil([&] { return !outcomes.empty(); });
+    const std::vector<server::Request> asked = Server().Requests("/api/v1/awards");
+    ASSERT_THAT(asked, SizeIs(1));
+    ASSERT_NE(asked[0].headers.Find("If-None-Match"), nullptr);
+    EXPECT_EQ(*asked[0].headers.Find("If-None-Match"), tag);
+    EXPECT_THAT(outcomes, ElementsAre(true)) << "304";
+
+    // A second award changes the answer, so the server sends a body again, which the faults spoil.
+    Server().Break("/api/v1/awards", Fault::Corrupt());
+    outcomes.clear();
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunUntil([&] { return !outcomes.empty() && !manager.MetaManager()->IsUpdating(); });
+    Server().Mend();
+    Server().Break("/api/v1/awards", Fault::Empty());
+    manager.MetaManager()->UpdateAwardsCatalog();
+    RunUntil([&] { return outcomes.size() > 1 && !manager.MetaManager()->IsUpdating(); });
+    Server().Mend();
+    EXPECT_THAT(outcomes, AllOf(SizeIs(Ge(2u)), Each(false)));
+    EXPECT_THAT(Server().Requests("/api/v1/awards"), SizeIs(Ge(3u))) << "each spoiled answer was asked for";
+    EXPECT_EQ(manager.MetaManager()->AwardsCatalog().content.size(), entries);
+    EXPECT_EQ(_prefs->GetValue<std::string>("Awards.CatalogEtag"), tag);
+    EXPECT_NE(manager.MetaManager()->ProvideMeta(kHolidayTrophy), nullptr);
+}
+
+// What the screen lists: per set the heaviest award (the first of equal weights), sets in the order they came, then
+// the awards of no set; an award the catalog lacks is left out.
+TEST_F(AwardsManagerTest, TheScreenListsTheHeaviestAwardOfEachSetThenTheAwardsOfNoSet) {
+    struct Entry {
+        uint32_t id;
+        uint32_t set;
+        int16_t weight;
+    };
+    const std::vector<Entry> table = {{11, 5, 1}, {31, 7, 2}, {20, 0, 9}, {12, 5, 3},
+                                      {21, 0, 0}, {13, 5, 3}, {32, 7, 4}};
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    for (const Entry& entry : table) {
+        catalog.content.push_back(
+            {.res = "liveops/awards/a" + std::to_string(entry.id),
+             .meta = {.award_id = entry.id, .set_id = entry.set, .weight = entry.weight, .type = "liveops"}});
+    }
+    {
+        const auto stored = AwardsBackendDataWrapper::Create(test::StorageFixture::Storage(), ModuleFolder());
+        stored->Data() = catalog;
+        ASSERT_TRUE(stored->Write().IsSuccess());
+    }
+    Server().Break("/api/v1/awards", Fault::Status(500));  // the stored catalog stays the one in use
+    AwardsManager& manager = Start();
+    std::vector<AwardEventPtr>& held = manager.DataManager()->Data().eventModels;
+    held.clear();
+    for (const uint32_t id : {11u, 31u, 20u, 12u, 40u, 21u, 13u, 32u}) {
+        auto award = std::make_shared<AwardEventModel>();
+        award->awardId = id;
+        award->type = AwardType::Event;
+        held.push_back(award);
+    }
+    std::vector<uint32_t> listed;
+    for (const AwardEventPtr& award : manager.GetEventsAwards()) listed.push_back(award->awardId);
+    EXPECT_THAT(listed, ElementsAre(12, 32, 20, 21));
+    Server().Mend();
+}
+
 // A claim that failed goes out again when the player comes back, in the same run: one that the server refused, and
 // one that it could not keep (503, as from records that another process holds or a folder that takes no writes).
 TEST_F(AwardsManagerTest, AClaimThatFailedIsPostedAgainAtTheNextSession) {
@@ -729,6 +804,7 @@ TEST_F(AwardsManagerTest, RequestsCarryTheirHeadersAndClaimsOnlyTheAwardsStillTo
                                      Pair("x-quil-kuid", app.Kuid()), Pair("user-agent", StartsWith(app.Kaid() + "/")),
                                      Pair("If-None-Match", "\"v1\"")));
     EXPECT_EQ(requests.GetHeaders().size(), 4u);
+    EXPECT_EQ(requests.GetIds(), std::pair(app.Kaid(), app.Kuid()));
 
     AwardsManager& manager = Start();
     manager.ClaimAwards(std::vector{ClaimAwardModel(kGoldMedal, AwardType::Event, false, AwardParams{{2, 1}}),

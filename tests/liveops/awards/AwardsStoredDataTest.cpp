@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "liveops/awards/AwardsConstants.h"
+#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/models/AwardsSerializers.h"
 #include "support/storage/StorageFixture.h"
@@ -57,6 +61,36 @@ TEST_F(AwardsStoredDataTest, OnlyBytesThatDoNotDecodeAreReportedOnceAsTheirFiles
     ASSERT_TRUE(moduleData->Write().IsSuccess());
     EXPECT_EQ(AwardsModuleDataWrapper::Create(Storage(), folder)->Data().versionStr, "2.7.1");
     EXPECT_THAT(TakeFailures(), IsEmpty());
+}
+
+// Pending awards older than 90 days go at the start, and the shortened table is written back; so do entries stamped
+// ahead of the clock, whose age wraps.
+TEST_F(AwardsStoredDataTest, PendingAwardsOlderThanNinetyDaysAreDroppedAndTheRecordIsWritten) {
+    const auto now = static_cast<uint32_t>(NowUnixTime());
+    constexpr uint32_t kLimit = constants::kCacheEntryExpirationSeconds;
+    // A minute of slack either side, so that the clock moving on during the test decides nothing.
+    const std::vector<std::pair<uint32_t, uint32_t>> stamps = {
+        {1, now - kLimit - 60}, {2, now - kLimit + 60}, {3, now}, {4, now + 3600}, {5, 0}};
+    {
+        const auto stored = AwardsModuleDataWrapper::Create(Storage(), folder);
+        stored->Data().isMigrateTo240 = true;
+        for (const auto& [id, stamp] : stamps) stored->Data().cachedAwards[id] = {.addToCacheTimestamp = stamp};
+        ASSERT_TRUE(stored->Write().IsSuccess());
+    }
+
+    const auto json = std::make_shared<core::EngineJsonProvider>();
+    core::PreferencesDataProvider prefs(json);
+    AwardsDataManager manager(prefs, *json, Storage());
+    manager.Initialize();
+    std::vector<uint32_t> kept;
+    for (const auto& [id, entry] : manager.Data().cachedAwards) kept.push_back(id);
+    EXPECT_THAT(kept, ElementsAre(2, 3));
+
+    std::vector<uint32_t> written;
+    const auto reread = AwardsModuleDataWrapper::Create(Storage(), folder);
+    for (const auto& [id, entry] : reread->Data().cachedAwards) written.push_back(id);
+    EXPECT_THAT(written, ElementsAre(2, 3));
+    EXPECT_EQ(manager.GetMangerDataJson(AwardsManagerData{}), "");
 }
 
 }  // namespace

@@ -90,6 +90,16 @@ TEST_F(EventsAnalyticsTest, ARefusedPackageAndAPlayedLevelSendTheirParametersAsT
     EXPECT_EQ(errors[0].Param("url"), "https://cdn.test/levels_4.zip");
     EXPECT_EQ(errors[1].Param("url"), "https://cdn.test/other.zip");
 
+    // Extras follow the report's own parameters, and one of the same name leaves the report's value.
+    ClearEvents();
+    EventsCoreAnalytics::DownloadError(downloaded, "cdn", "timeout", "slow", "", {{"attempt", 3}, {"reason", "other"}});
+    const auto extra = Events();
+    ASSERT_EQ(extra.size(), 1u);
+    EXPECT_EQ(KeysInOrder(extra[0]), (std::vector<std::string>{"uid", "lo_type", "object", "reason", "message", "url",
+                                                               "module_ver", "attempt"}));
+    EXPECT_EQ(extra[0].Param("reason"), "timeout");
+    EXPECT_EQ(extra[0].Param("attempt"), "3");
+
     // The request may be for an event other than the one whose meta reports it.
     ClearEvents();
     const EventPlayRequest request{.eventId = 9, .levelNum = 3};

@@ -38,8 +38,9 @@ BuiltInStrings::BuiltInStrings(const std::string& language) {
         context.Bind<ILanguageDetector>(std::make_shared<FixedLanguages>(LanguageList{{language}}));
     _device = detector;
 
+    const std::shared_ptr<LocalizationRichFiles> files = BuiltInLanguageFiles();
     const auto provider = std::make_shared<LocalizationTextFileProvider>(
-        detector, BuiltInLanguageFiles(), *cultures, LocalizationSettingsChecker(BuiltInFontSettings()));
+        detector, files, *cultures, LocalizationSettingsChecker(files, BuiltInFontSettings()));
     const auto owned = std::make_shared<LocalizationController>(provider);
     provider->Initialize();
     owned->Initialize();

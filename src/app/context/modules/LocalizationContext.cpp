@@ -24,8 +24,9 @@ void LocalizationContext::InitContainer() {
     LanguageDetector* const detector =
         Bind<ILanguageDetector>(std::make_shared<LanguageDetector>(ProjectContext::Require<platform::IQuilUtils>()));
 
+    const std::shared_ptr<LocalizationRichFiles> files = BuiltInLanguageFiles();
     const auto provider = std::make_shared<LocalizationTextFileProvider>(
-        detector, BuiltInLanguageFiles(), *cultures, LocalizationSettingsChecker(BuiltInFontSettings()));
+        detector, files, *cultures, LocalizationSettingsChecker(files, BuiltInFontSettings()));
     const auto controller = std::make_shared<LocalizationController>(provider);
     provider->Initialize();
     controller->Initialize();

@@ -46,7 +46,9 @@ void AwardsMetaManager::UpdateAwardsCatalog() {
         OnUpdated.Raise(false);
         return;
     }
-    // The tag means "what I hold": without any catalog entries there is nothing to match.
+    // The tag means "what I hold". Sent while the stored catalog is lost (a record that no longer reads falls back to
+    // the empty default, the preference survives), it would be answered 304 for good and the catalog never
+    // come back; so an empty catalog asks untagged.
     const bool holdsCatalog = !_catalog.content.empty() || !_catalog.cdn.empty();
     const std::string etag = holdsCatalog ? _etag : std::string();
     _isUpdating =

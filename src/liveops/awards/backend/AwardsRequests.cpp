@@ -9,11 +9,20 @@ namespace veltrix::awards {
 AwardsRequests::AwardsRequests(std::string serverUrl, const platform::IQuilAppController& appController)
     : _serverUrl(std::move(serverUrl)), _appController(appController) {}
 
+namespace {
+// Shared by every endpoint; each request starts from a copy.
+const net::HttpHeaders kDefaultHeaders = {{"Content-Type", "application/octet-stream"}};
+}  // namespace
+
+std::pair<std::string, std::string> AwardsRequests::GetIds() const {
+    return {_appController.Kaid(), _appController.Kuid()};
+}
+
 net::HttpHeaders AwardsRequests::GetHeaders(const std::string& entityTag) const {
-    net::HttpHeaders headers = {{"Content-Type", "application/octet-stream"}};
-    const std::string kaid = _appController.Kaid();
+    net::HttpHeaders headers = kDefaultHeaders;
+    const auto [kaid, kuid] = GetIds();
     headers.Set(constants::kKaidHeader, kaid);
-    headers.Set(constants::kKuidHeader, _appController.Kuid());
+    headers.Set(constants::kKuidHeader, kuid);
     headers.Set(constants::kUserAgentHeader, kaid + "/" + Application::Version());
     if (!entityTag.empty()) headers.Set(constants::kIfNoneMatchHeader, entityTag);
     return headers;

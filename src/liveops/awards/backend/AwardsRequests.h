@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "net/transport/HttpHeaders.h"
 
@@ -18,6 +19,8 @@ public:
     const std::string& ServerUrl() const { return _serverUrl; }
     /// "If-None-Match" only with a tag. A KUID not yet known is left empty, which fails the request.
     net::HttpHeaders GetHeaders(const std::string& entityTag = {}) const;
+    /// The KAID and the KUID, as the app controller has them now.
+    std::pair<std::string, std::string> GetIds() const;
 
 private:
     std::string _serverUrl;

@@ -262,6 +262,10 @@ bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
     return created;
 }
 
+std::string AwardsDataManager::GetMangerDataJson(const AwardsManagerData&) const {
+    return {};
+}
+
 bool AwardsDataManager::CleanupCachedAwards() {
     auto& cached = Data().cachedAwards;
     if (cached.empty()) return false;

@@ -96,6 +96,8 @@ public:
     std::optional<AwardsCatalogResponseModel> GetSavedCatalogFile(
         std::optional<AwardsCatalogResponseModel> fallback = std::nullopt);
     void SetSavedCatalogFile(ByteView bytes);
+    /// The legacy record has no JSON form any more: always the empty text.
+    std::string GetMangerDataJson(const AwardsManagerData& data) const;
 
 private:
     void MigrateDataTo240();

@@ -205,9 +205,8 @@ void AwardsWindowContent::OnUnsubscribe() {
 }
 
 void AwardsWindowContent::ConfigureSeparator() {
-    // The line parts the strip from the list; with no strip it goes, as on tablets.
-    _separator->SetAnchoredPosition({0, _withSegmentControls ? _viewerOffsetWithSegmented.y : 0});
-    _separator->SetActive(_withSegmentControls);
+    // The line stays under the header on a phone, strip or not; it follows the top of the list.
+    _separator->SetAnchoredPosition(_withSegmentControls ? _viewerOffsetWithSegmented : _viewerOffsetWithoutSegmented);
 }
 
 // Tablet inside the Me window.

@@ -3,6 +3,7 @@
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/JsonProvider.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/awards/AwardsConstants.h"
@@ -11,6 +12,7 @@
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/screen/AwardsInfoRows.h"
 #include "liveops/awards/screen/AwardsRows.h"
+#include "liveops/awards/screen/AwardsScreenVc.h"
 #include "liveops/awards/screen/AwardsTabsViewer.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
@@ -257,6 +259,8 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     for (uint32_t id : {1101u, 1107u}) ClaimTrophy(id, DateTime::From(2026, 1, 5));
     LoadCatalog();
     AwardsWindowContent& page = ShowPage();
+    EXPECT_LT(page.ViewerRect()->OffsetMax().y, 0);
+    EXPECT_EQ(page.Separator()->AnchoredPosition(), page.ViewerRect()->OffsetMax()) << "under the strip";
     int changes = 0;
     page.TabChanged.Subscribe(this, [&] { ++changes; });
     _sounds->TakePlayed();
@@ -281,9 +285,47 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_THAT(page.TabsShown(), ElementsAre(AwardsTabType::Events));
     EXPECT_EQ(page.CurrentIndex(), 0);
     EXPECT_FALSE(page.WithSegmentControls());
-    EXPECT_FALSE(page.Separator()->IsActiveSelf());
+    EXPECT_TRUE(page.Separator()->IsActiveSelf()) << "a phone keeps the line without a strip";
+    EXPECT_EQ(page.Separator()->AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+}
+
+class Ground : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::Box().With<Ground>(); }
+    std::string ScreenId() const override { return "ground"; }
+};
+
+// The header's button and the system back key close the screen alike: a click, the "back" action, one step back.
+TEST_F(AwardsScreenTest, TheDoneButtonAndTheBackKeyCloseTheScreenWithTheBackAction) {
+    ui::WindowsManager& windows = ui::CreateUiRoot();
+    windows.Initialize(nullptr);
+    windows.Open<Ground>();
+    RunFor(0.5);
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "done button");
+        AwardsScreenVc* screen = windows.Open<AwardsScreenVc>(AwardsScreenData{});
+        ASSERT_NE(screen, nullptr);
+        RunUntil([&] { return screen->IsSubscribed(); }, 3);
+        EXPECT_THAT(windows.ScreenIds(), ElementsAre("ground", "awards_screen"));
+        EXPECT_TRUE(screen->Header().DoneButton()->GetNode()->IsActiveSelf());
+        EXPECT_FALSE(screen->Header().BackButton()->GetNode()->IsActiveSelf());
+        ClearEvents();
+        _sounds->TakePlayed();
+
+        if (backKey) {
+            Input::FeedBack();
+        } else {
+            screen->Header().DoneButton()->Clicked.Raise();
+        }
+        RunFor(1);
+        EXPECT_THAT(windows.ScreenIds(), ElementsAre("ground"));
+        EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+        const auto actions = Events("g_awards_action");
+        ASSERT_THAT(actions, SizeIs(1));
+        EXPECT_EQ(actions[0].Param("action"), "back");
+    }
 }
 
 TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
