@@ -56,6 +56,24 @@ TEST_F(PostcardStateTest, ANewEventWaitsForItsPackagesThenGoesActiveWithOneStart
     EXPECT_THAT(_banner->shown, SizeIs(shown));
 }
 
+// A clock set back before the start of a postcard under way, across a restart: it waits for its start with no banner
+// and no screen, then launches.
+TEST_F(PostcardStateTest, AClockSetBackBeforeTheStartHoldsThePostcardBackUntilIt) {
+    Launch(Balance({4}));
+    const uint32_t start = Event()->StartDate();
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+    Clock::SetManual(kNow.AddHours(-23));
+    StartType();
+    Launch(Balance({4}));
+    EXPECT_FALSE(Event()->IsCanShowFullUi());
+    EXPECT_THAT(_banner->shown, IsEmpty());
+
+    Clock::SetManual(core::FromUnixTimestamp(start + 1));
+    RunFrames(3);
+    EXPECT_TRUE(Event()->IsCanShowFullUi());
+    EXPECT_THAT(_banner->shown, Contains(kEventId));
+}
+
 TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
     PostcardEvent& event = Launch(Balance({4}));
     event.Progress().LevelCompleted(Won("s0_0"), 30);
