@@ -222,26 +222,9 @@ TEST_F(MapSimpleStateTest, AMovedZoneLeavesTheUtcFinishWhereItWas) {
     }
 }
 
-// A clock set back before the start of a map under way, across a restart: the map waits for its start with no banner
-// and no screen, then launches with its finish where it was.
+// A clock set back before the start of a map under way holds it back until its start.
 TEST_F(MapSimpleStateTest, AClockSetBackBeforeTheStartHoldsTheMapBackUntilIt) {
-    Launch(Balance({3})).OnBannerShown("");
-    ASSERT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
-    const uint32_t start = Event()->StartDate();
-    const uint32_t finish = Event()->FinishDate();
-
-    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
-    Clock::SetManual(kNow.AddHours(-23));
-    StartType();
-    Launch(Balance({3}));
-    EXPECT_FALSE(Event()->IsCanShowFullUi());
-    EXPECT_THAT(_banner->shown, IsEmpty());
-
-    Clock::SetManual(core::FromUnixTimestamp(start + 1));
-    RunFrames(3);
-    EXPECT_TRUE(Event()->IsCanShowFullUi());
-    EXPECT_THAT(_banner->shown, Contains(kEventId));
-    EXPECT_EQ(Event()->FinishDate(), finish);
+    ExpectHeldBackUntilItsStart(Balance({3}));
 }
 
 // A module record that no copy gives back lists no event. The map won before it stays won and ends as a won map

@@ -56,22 +56,9 @@ TEST_F(PostcardStateTest, ANewEventWaitsForItsPackagesThenGoesActiveWithOneStart
     EXPECT_THAT(_banner->shown, SizeIs(shown));
 }
 
-// A clock set back before the start of a postcard under way, across a restart: it waits for its start with no banner
-// and no screen, then launches.
+// A clock set back before the start of a postcard under way holds it back until its start.
 TEST_F(PostcardStateTest, AClockSetBackBeforeTheStartHoldsThePostcardBackUntilIt) {
-    Launch(Balance({4}));
-    const uint32_t start = Event()->StartDate();
-    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
-    Clock::SetManual(kNow.AddHours(-23));
-    StartType();
-    Launch(Balance({4}));
-    EXPECT_FALSE(Event()->IsCanShowFullUi());
-    EXPECT_THAT(_banner->shown, IsEmpty());
-
-    Clock::SetManual(core::FromUnixTimestamp(start + 1));
-    RunFrames(3);
-    EXPECT_TRUE(Event()->IsCanShowFullUi());
-    EXPECT_THAT(_banner->shown, Contains(kEventId));
+    ExpectHeldBackUntilItsStart(Balance({4}));
 }
 
 TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
