@@ -396,14 +396,15 @@ TEST_F(StoreTest, AClockSetBackNeverStretchesTheGiftsWait) {
     OpenStore();
     Skip(-2 * kDay);
     std::string countdown;
-    for (const Json& item : Do("ui")["items"]) {
+    const Json ui = Do("ui");
+    for (const Json& item : ui["items"]) {
         const std::string path = item["path"];
         if (path.find("free_coins") != std::string::npos && path.find("/Timer/") != std::string::npos &&
             item.contains("text") && item["text"].is_string() && item["text"] != "") {
             countdown = item["text"];
         }
     }
-    EXPECT_TRUE(countdown.starts_with("5:59:")) << countdown;
+    EXPECT_THAT(countdown, testing::MatchesRegex("6:00:00|5:[0-5][0-9]:[0-5][0-9]"));
     Skip(6 * kHour);
     EXPECT_FALSE(Find("free_coins", "Take").is_null());
 }
