@@ -386,6 +386,29 @@ TEST_F(StoreTest, FreeCoinsComeEverySixHours) {
     }
 }
 
+// After a claim, a clock set back two days neither shows nor waits more than the gift's six hours.
+TEST_F(StoreTest, AClockSetBackNeverStretchesTheGiftsWait) {
+    OpenStore();
+    Skip(6 * kHour);
+    Press("free_coins", "Take");
+    Do("until currency_add_screen");
+    Launch();
+    OpenStore();
+    Skip(-2 * kDay);
+    std::string countdown;
+    const Json ui = Do("ui");
+    for (const Json& item : ui["items"]) {
+        const std::string path = item["path"];
+        if (path.find("free_coins") != std::string::npos && path.find("/Timer/") != std::string::npos &&
+            item.contains("text") && item["text"].is_string() && item["text"] != "") {
+            countdown = item["text"];
+        }
+    }
+    EXPECT_THAT(countdown, testing::MatchesRegex("6:00:00|5:[0-5][0-9]:[0-5][0-9]"));
+    Skip(6 * kHour);
+    EXPECT_FALSE(Find("free_coins", "Take").is_null());
+}
+
 TEST_F(StoreTest, TheSecondChanceOfferAnswersOnlyToItsOwnItem) {
     OpenMenu();
     Do("open second_chance_popup");

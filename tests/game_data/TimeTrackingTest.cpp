@@ -39,6 +39,28 @@ TEST_F(TimeTracking, AStatusIsKeptInItsFileUntilReset) {
     EXPECT_FALSE(TimedStatusTracker::HasStatus("gift"));
 }
 
+// However the clock moves, a status never has more left than it was set for: set back before the moment it was set, it
+// has what it was set for and counts down from there, also after a restart; moved forward, it ends sooner.
+TEST_F(TimeTracking, NoStatusHasMoreLeftThanItWasSetForWhateverTheClockDoes) {
+    Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+    TimedStatusTracker::SetStatus("gift", TimeSpan::FromHours(6));
+    Clock::Skip(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(TimedStatusTracker::GetRemainingTime("gift"), TimeSpan::FromMinutes(350));
+    Clock::Skip(-TimeSpan::FromDays(2));
+    EXPECT_EQ(TimedStatusTracker::GetRemainingTime("gift"), TimeSpan::FromHours(6));
+    Clock::Skip(TimeSpan::FromHours(1));
+    EXPECT_EQ(TimedStatusTracker::GetRemainingTime("gift"), TimeSpan::FromHours(5));
+    RestartEngine();
+    EXPECT_EQ(TimedStatusTracker::GetRemainingTime("gift"), TimeSpan::FromHours(5));
+    Clock::Skip(TimeSpan::FromHours(5));
+    EXPECT_FALSE(TimedStatusTracker::IsActive("gift"));
+
+    // A file of older versions holds the end alone and counts to it.
+    core::File::WriteAllText(FileOf("old"), std::to_string(DateTime::UtcNow().AddHours(3).ticks));
+    Clock::Skip(-TimeSpan::FromDays(1));
+    EXPECT_EQ(TimedStatusTracker::GetRemainingTime("old"), TimeSpan::FromHours(27));
+}
+
 TEST_F(TimeTracking, OnlyOneOrTwoNumbersMakeAStatus) {
     core::Directory::Create(TimedStatusTracker::FolderPath());
     const std::string end = std::to_string(DateTime::UtcNow().AddHours(1).ticks);

@@ -62,6 +62,22 @@ TEST_F(AppControllerTest, TheInstallDateIsFixedAtTheFirstRun) {
     EXPECT_EQ(App().InstallDate(), DateTime::From(1970, 1, 1, 0, 0, 1));
 }
 
+// A first run with the clock a year ahead, then the clock put right: the install date is the present of the first
+// read that finds it ahead, and stays that date as the clock goes on.
+TEST_F(AppControllerTest, AnInstallDateAheadOfTheClockIsTakenAsThePresentAndKept) {
+    ConfigureNative("QuilUtils", R"({"install_time_ms":1805025600000})");  // 2027-03-14 12:00 UTC
+    Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+    StartPlatform();
+    const DateTime installed = App().InstallDate();
+    EXPECT_LE(installed, DateTime::UtcNow());
+    EXPECT_LT(installed, DateTime::From(2026, 3, 14, 12, 1));
+
+    Clock::SetManual(DateTime::From(2026, 3, 20, 12));
+    EXPECT_EQ(App().InstallDate(), installed);
+    RestartPlatform();
+    EXPECT_EQ(App().InstallDate(), installed);
+}
+
 TEST_F(AppControllerTest, AnUnknownInstallDateFallsBackToTheDataFolder) {
     ConfigureNative("QuilUtils", R"({"install_time_ms":-1})");
     StartPlatform();

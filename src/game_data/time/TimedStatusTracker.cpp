@@ -18,15 +18,21 @@ namespace veltrix::game_data {
 
 namespace {
 
+/// A status's end and the moment it was set (0 when an older file did not say).
+struct Status {
+    DateTime end;
+    DateTime written;
+};
+
 struct StatusCache {
-    std::map<std::string, DateTime> endByKey;
+    std::map<std::string, Status> byKey;
     /// Each key's file, named once: a key without a status is looked for on disk at every ask, which the menu makes
     /// every second.
     std::map<std::string, std::string, std::less<>> fileByKey;
 };
 
-std::map<std::string, DateTime>& Cache() {
-    return Engine::State<StatusCache>().endByKey;
+std::map<std::string, Status>& Cache() {
+    return Engine::State<StatusCache>().byKey;
 }
 
 const std::string& FilePath(const std::string& key) {
@@ -40,21 +46,28 @@ void LogFailure(std::string_view action, const std::string& key, const std::exce
 }
 
 /// The file holds "end|written", both in ticks; older ones only the end.
-std::optional<DateTime> ParseEnd(std::string_view text) {
+std::optional<Status> Parse(std::string_view text) {
     const std::vector<std::string> numbers = Split(text, '|');
     const auto isNumber = [](const std::string& number) { return ParseInt64(number).has_value(); };
     if (numbers.empty() || numbers.size() > 2 || !std::ranges::all_of(numbers, isNumber)) return std::nullopt;
-    return DateTime{*ParseInt64(numbers.front())};
+    return Status{DateTime{*ParseInt64(numbers.front())},
+                  DateTime{numbers.size() == 2 ? *ParseInt64(numbers.back()) : 0}};
 }
 
-std::optional<DateTime> FindEnd(const std::string& key) {
-    if (Cache().contains(key)) return Cache().at(key);
+void Write(const std::string& key, Status status) {
+    core::Directory::Create(TimedStatusTracker::FolderPath());
+    core::File::WriteTextAtomically(FilePath(key), fmt::format("{}|{}", status.end.ticks, status.written.ticks));
+    Cache()[key] = status;
+}
+
+std::optional<Status> Find(const std::string& key) {
+    if (const auto found = Cache().find(key); found != Cache().end()) return found->second;
     try {
         const std::string& path = FilePath(key);
         if (!core::File::Exists(path)) return std::nullopt;
-        const std::optional<DateTime> end = ParseEnd(core::File::ReadAllText(path));
-        if (end) Cache()[key] = *end;
-        return end;
+        const std::optional<Status> status = Parse(core::File::ReadAllText(path));
+        if (status) Cache()[key] = *status;
+        return status;
     } catch (const std::exception& error) {
         LogFailure("check status", key, error);
         return std::nullopt;
@@ -69,11 +82,8 @@ std::string TimedStatusTracker::FolderPath() {
 
 void TimedStatusTracker::SetStatus(const std::string& key, TimeSpan duration) {
     const DateTime now = DateTime::UtcNow();
-    const DateTime end = now + duration;
     try {
-        core::Directory::Create(FolderPath());
-        core::File::WriteTextAtomically(FilePath(key), fmt::format("{}|{}", end.ticks, now.ticks));
-        Cache()[key] = end;
+        Write(key, {now + duration, now});
     } catch (const std::exception& error) {
         LogFailure("set status", key, error);
     }
@@ -84,9 +94,22 @@ bool TimedStatusTracker::IsActive(const std::string& key) {
 }
 
 TimeSpan TimedStatusTracker::GetRemainingTime(const std::string& key) {
-    const std::optional<DateTime> end = FindEnd(key);
+    const std::optional<Status> status = Find(key);
     const DateTime now = DateTime::UtcNow();
-    return end && now < *end ? *end - now : TimeSpan();
+    if (!status || now >= status->end) return TimeSpan();
+    if (now >= status->written) return status->end - now;
+    // The clock is before the moment the status was set, so it went back: counted from the end alone, a 6-hour wait
+    // set two days later waited two days and six hours. What is left is at most what was set, and the status starts
+    // again from now with it, so that it counts down from here rather than stand still until the clock is back.
+    const TimeSpan left = status->end - status->written;
+    const Status again{now + left, now};
+    Cache()[key] = again;
+    try {
+        Write(key, again);
+    } catch (const std::exception& error) {
+        LogFailure("set status", key, error);
+    }
+    return left;
 }
 
 void TimedStatusTracker::ResetStatus(const std::string& key) {

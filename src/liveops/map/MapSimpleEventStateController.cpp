@@ -17,7 +17,7 @@ void MapSimpleEventStateController::ShowBanner() {
 }
 
 void MapSimpleEventStateController::TryLaunch() {
-    if (IsTerminated() || _ev.IsTerminated()) return;
+    if (IsTerminated() || IsWaitingForStart() || _ev.IsTerminated()) return;
     const IMapSimpleEventPackagesRegistrar* registrar = _ev.PackagesRegistrar();
     if (!registrar || !registrar->IsRegistered(events::EventPackageType::Banner)) return;
     if (!_ev.IsCanShowBanner()) {

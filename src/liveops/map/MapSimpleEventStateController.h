@@ -34,6 +34,7 @@ public:
     void OnBannerShown(const std::string&) { CommonEventStateController::OnBannerShown(); }
 
 protected:
+    void OnStartReached() override { TryLaunch(); }
     void OnEventTerminated() override;
     /// Only a banner that went after the finish was seen tells that the event finished.
     bool FinishesOnTermination() const override { return false; }

@@ -33,7 +33,9 @@ void PostcardEventStateController::ShowBanner() {
 }
 
 void PostcardEventStateController::TryLaunch() {
-    if (IsTerminated() || _ev.IsTerminated() || _controller.CommonData().IsInFinished(_ev.EventId())) return;
+    if (IsTerminated() || IsWaitingForStart() || _ev.IsTerminated() ||
+        _controller.CommonData().IsInFinished(_ev.EventId()))
+        return;
     const IPostcardEventPackagesRegistrar* registrar = _ev.PackagesRegistrar();
     if (!registrar || !registrar->IsAllRegistered()) {
         ReportWait();

@@ -38,6 +38,7 @@ public:
     void OnGetMorePopupClosed() { _isOpenGetMorePopup = false; }
 
 protected:
+    void OnStartReached() override { TryLaunch(); }
     bool IsSeen() override;
     void CloseBeforeFinishPopup() override;
     void OnEventTerminated() override;

@@ -311,7 +311,10 @@ std::vector<uint32_t> SubControllerBanner::ShowableEvents() const {
 bool SubControllerDeepLink::TryOpen(PreparationEvent& event) {
     EventDataController& data = event.EventData();
     const uint32_t now = event.DatesClock().NowUnix();
-    if (!data.HasFlag(EventFlags::GradualConditionsPassed) || now >= data.Fields().finishTime) return false;
+    if (!data.HasFlag(EventFlags::GradualConditionsPassed) || now >= data.Fields().finishTime ||
+        event.IsBeforeStart()) {
+        return false;
+    }
     return _controller.Ui().OpenEventScreen(event.EventId(), "g_event_reminder", false);
 }
 

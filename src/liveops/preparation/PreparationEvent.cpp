@@ -131,6 +131,7 @@ void PreparationEvent::UpdateState(bool onInit) {
     _startConditions->Abort();
     _controller.FinishTracker().Remove(EventId());
     _finishStrategy->ResetState();
+    _startWait.Stop();
     switch (_data.State()) {
         case State::New: _controller.Banner().RequestHideBanner(EventId()); break;
         case State::Wait:
@@ -140,6 +141,12 @@ void PreparationEvent::UpdateState(bool onInit) {
             _startConditions->Start();
             break;
         case State::Active:
+            // After the clock went back before the start, the event showed its banner, a countdown longer than the
+            // event, and opened; it now waits for its start.
+            if (_startWait.Hold(_data.Fields().startTime, DatesClock(), Action(this, [this] { UpdateState(false); }))) {
+                _controller.Banner().RequestHideBanner(EventId());
+                break;
+            }
             _packages->Balance().TrySetBalance();
             if (_data.State() != State::Active) break;  // the balance completed or ended the event
             StartFinishTimer();
@@ -313,7 +320,7 @@ bool PreparationEvent::HasGradualConditionsPending() {
 bool PreparationEvent::CanShowBanner() {
     if (!IsBalancePrepared()) return false;
     if (!_packages->IsAllPackagesLoaded() && !_data.Fields().isBannerShown) return false;
-    if (IsAutoFinishedByTime() || _data.IsBannerHidden() || IsGradualLocked()) return false;
+    if (IsAutoFinishedByTime() || _data.IsBannerHidden() || IsGradualLocked() || IsBeforeStart()) return false;
     switch (_data.State()) {
         case State::Active:
         case State::Completed: return true;
@@ -337,7 +344,7 @@ void PreparationEvent::OnHideBanner() {
 bool PreparationEvent::CanShowWidget() {
     if (!IsBalancePrepared()) return false;
     if (IsAutoFinishedByTime() || IsFinishedByTime() || _data.Fields().needSkipFinishPopup ||
-        _data.HasFlag(EventFlags::IsWidgetCompleted) || IsGradualLocked()) {
+        _data.HasFlag(EventFlags::IsWidgetCompleted) || IsGradualLocked() || IsBeforeStart()) {
         return false;
     }
     return _data.State() == State::Active || _data.IsWin();
@@ -360,7 +367,7 @@ void PreparationEvent::TerminateWidget() {
 
 bool PreparationEvent::TryShowPromoPopupFromStartScreen(Action onDone) {
     const events::EventPromoPopupGate gate{
-        .isReady = _data.State() == State::Active && _packages->IsAllPackagesLoaded(),
+        .isReady = _data.State() == State::Active && _packages->IsAllPackagesLoaded() && !IsBeforeStart(),
         .isSeen = _data.HasFlag(EventFlags::IsPromoPopupShown) || _data.Fields().isEventScreenShown,
         .mode = _controller.PromoPopupShowMode(),
         .isTypePromoShown = (_controller.Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown) != 0,

@@ -14,6 +14,7 @@
 #include "liveops/events/states/CommonEventGradualLaunch.h"
 #include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
+#include "liveops/events/states/CommonEventStartWait.h"
 #include "liveops/events/timers/EventClock.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
@@ -119,6 +120,8 @@ public:
     float Progress();
     bool IsFinishedByTime() const { return _finishStrategy->IsFinishedByTime(); }
     bool IsAutoFinishedByTime() const { return _finishStrategy->IsAutoFinishedByTime(); }
+    /// A started event whose start lies ahead of the clock, which only a clock set back does: nothing of it opens.
+    bool IsBeforeStart() const { return DatesClock().NowUnix() < _data.Fields().startTime; }
     /// Gradual conditions exist, the banner may not show yet, it never showed, and the conditions are not passed.
     bool IsGradualLocked();
     /// Gradual conditions exist and are not passed.
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<events::CommonEventStartConditions> _startConditions;
     std::unique_ptr<BaseProgressStrategy> _progressStrategy;
     std::unique_ptr<BaseFinishEventStrategy> _finishStrategy;
+    events::CommonEventStartWait _startWait;
     Action _promoDone;
     bool _isWidgetTerminated = false;
     bool _isRemoved = false;

@@ -37,4 +37,16 @@ InstallDateHolder::InstallDateHolder() {
     _value = date.ToUtc();
 }
 
+DateTime InstallDateHolder::Value() const {
+    // A first run with the clock far ahead stored that date for good, and every "days since install" condition and
+    // calendar built on it waited for the false date after the clock was put right. The present replaces it, in the
+    // store too, so that the days then count from a date that was real.
+    const DateTime now = DateTime::UtcNow();
+    if (_value > now) {
+        _value = now;
+        WrapperSaveHelper(0).Save(kKey, StoredDate{now, DateKind::Utc});
+    }
+    return _value;
+}
+
 }  // namespace veltrix::platform

@@ -9,11 +9,12 @@ class InstallDateHolder {
 public:
     InstallDateHolder();
 
-    /// In UTC.
-    DateTime Value() const { return _value; }
+    /// In UTC, and never later than now: a date ahead of the clock is taken as now, and kept so.
+    DateTime Value() const;
 
 private:
-    DateTime _value;
+    /// Changed by `Value` alone, when the clock is found before it.
+    mutable DateTime _value;
 };
 
 }  // namespace veltrix::platform

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Application.h"
 #include "platform/analytics/TolvaneAnalytics.h"
-#include "platform/app/InstallDateHolder.h"
 #include "platform/app/ServerTimeProvider.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/NativeMessage.h"
@@ -18,7 +17,7 @@ QuilAppController::QuilAppController(std::shared_ptr<core::IServerTimeProvider> 
 }
 
 void QuilAppController::OnInitialize() {
-    _installDate = InstallDateHolder().Value();
+    _installDate.emplace();
     if (!_serverTimeProvider) _serverTimeProvider = std::make_shared<ServerTimeProvider>();
     core::KServerTime::Initialize(_serverTimeProvider.get());
 

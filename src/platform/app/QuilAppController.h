@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "core/container/KInitializeBase.h"
 #include "core/time/KServerTime.h"
 #include "platform/app/IQuilAppController.h"
+#include "platform/app/InstallDateHolder.h"
 #include "platform/bridge/WrapperContext.h"
 
 namespace veltrix::platform {
@@ -25,7 +28,7 @@ public:
     std::string Kaid() const override;
     std::string InstallationId() const override;
     std::string AdvertisingId() const override;
-    DateTime InstallDate() const override { return _installDate; }
+    DateTime InstallDate() const override { return _installDate ? _installDate->Value() : DateTime(); }
 
     std::string Kuid() const override;
     void SetKuid(std::string_view kuid) override;
@@ -52,7 +55,8 @@ private:
     void OnListenerRemovedData();
 
     std::shared_ptr<core::IServerTimeProvider> _serverTimeProvider;
-    DateTime _installDate;
+    /// Read at every ask: it follows the clock back past the install.
+    std::optional<InstallDateHolder> _installDate;
     /// The handlers of `RemoveUserData` that have yet to answer.
     int _pendingRemovals = 0;
 };

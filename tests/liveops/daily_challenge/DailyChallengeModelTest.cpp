@@ -260,9 +260,9 @@ TEST_F(DailyChallengeTest, TheCalendarRunsFromItsFirstMonthToTodaysWithinHalfAWr
         {DateTime::From(2300, 1, 15), {}, 4, DateTime::From(2299, 10, 1), DateTime::From(2300, 1, 1)},
         {DateTime::From(2090, 6, 15), DateTime::From(2026, 1, 1), 774, DateTime::From(2026, 1, 1),
          DateTime::From(2090, 6, 1)},
-        // The clock moved back before the first month.
-        {DateTime::From(2026, 3, 15), DateTime::From(2026, 6, 1), 4, DateTime::From(2026, 3, 1),
-         DateTime::From(2026, 6, 1)},
+        // The clock moved back before the first month and the install: the calendar is then a fresh install's.
+        {DateTime::From(2026, 3, 15), DateTime::From(2026, 6, 1), 4, DateTime::From(2025, 12, 1),
+         DateTime::From(2026, 3, 1)},
         {DateTime::From(2300, 1, 1), DateTime::From(2026, 1, 1), 0, {}, {}},
         {DateTime::From(5000, 6, 15), DateTime::From(2026, 1, 1), 0, {}, {}},
         {DateTime::MaxValue(), DateTime::From(2026, 1, 1), 0, {}, {}},
@@ -294,6 +294,34 @@ TEST_F(DailyChallengeTest, TheCalendarRunsFromItsFirstMonthToTodaysWithinHalfAWr
             EXPECT_LE((back - front).TotalSeconds(), wraps * kHalfWrapSeconds + 31 * 86400.0);
         }
     }
+}
+
+// A first run with the clock a year ahead, then the clock put right: the calendar is a fresh install's of today, the
+// months that the false present made are gone unless played, and the install date stays today's as days go by.
+TEST_F(DailyChallengeTest, ARecordInstalledAheadOfTheClockStartsAgainFromThePresent) {
+    Clock::SetManual(Day(2027, 3, 14));
+    Start().DataController()->UpdateProgressForDay(Day(2027, 3, 10), 1);
+    Clock::SetManual(Day(2026, 3, 21));
+    const auto monthsShown = [&](DailyChallengeController& controller) {
+        std::vector<DateTime> months;
+        for (const MonthDataPtr& month : controller.CalendarDataController()->GetMonthsData()) {
+            months.push_back(month->MonthDate);
+        }
+        return months;
+    };
+    DailyChallengeController& controller = Restart();
+    EXPECT_THAT(monthsShown(controller), ElementsAre(DateTime::From(2025, 12, 1), DateTime::From(2026, 1, 1),
+                                                     DateTime::From(2026, 2, 1), DateTime::From(2026, 3, 1)));
+    const DailyChallengeModuleDataModel& record = controller.DataController()->Data();
+    EXPECT_EQ(record.InstallDate, DateTimeExtensions::ToUnixTimestamp(Day(2026, 3, 21)));
+    EXPECT_FALSE(record.Months.contains(DateTimeExtensions::GetMonthUnixDate(Day(2026, 12, 1))));
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2027, 3, 10)), 1) << "a played day is kept";
+
+    Clock::SetManual(Day(2026, 12, 21));
+    const std::vector<DateTime> later = monthsShown(Restart());
+    ASSERT_EQ(later.size(), 13u);
+    EXPECT_EQ(later.front(), DateTime::From(2025, 12, 1));
+    EXPECT_EQ(_controller->DataController()->Data().InstallDate, DateTimeExtensions::ToUnixTimestamp(Day(2026, 3, 21)));
 }
 
 // What a served day that cannot be played gives way to: the shipped pack of that calendar month, in any year while the
@@ -706,6 +734,22 @@ TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges)
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 11)), 0) << "a future day";
     // February to April, and May up to today less the completed 4th.
     EXPECT_EQ(again.GetAvailableDays(), 28 + 31 + 30 + 9);
+}
+
+// A day open when its level started is kept when that level is won after the clock (or the zone) moved back past
+// midnight; a level started on a day not yet open still counts for nothing.
+TEST_F(DailyChallengeTest, ALevelsWinKeepsTheDayThatWasOpenAtItsStartWhereverTheClockWent) {
+    DailyChallengeController& controller = Start();
+    _game.LevelStarted.Raise(Day(2026, 5, 10), 0, PlayClickSource::calendar);
+    Clock::SetManual(Day(2026, 5, 9, 22));
+    _game.LevelProgressChanged.Raise(Day(2026, 5, 10), 0.5f);
+    _game.LevelComplete.Raise(Day(2026, 5, 10), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 10)), 1);
+    EXPECT_EQ(controller.GetCompletedDaysForMonth(Day(2026, 5, 10)), 1);
+
+    _game.LevelStarted.Raise(Day(2026, 5, 11), 0, PlayClickSource::calendar);
+    _game.LevelComplete.Raise(Day(2026, 5, 11), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0) << "never open";
 }
 
 TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWhatTheBackEndKnows) {

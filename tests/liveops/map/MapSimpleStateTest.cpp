@@ -222,6 +222,11 @@ TEST_F(MapSimpleStateTest, AMovedZoneLeavesTheUtcFinishWhereItWas) {
     }
 }
 
+// A clock set back before the start of a map under way holds it back until its start.
+TEST_F(MapSimpleStateTest, AClockSetBackBeforeTheStartHoldsTheMapBackUntilIt) {
+    ExpectHeldBackUntilItsStart(Balance({3}));
+}
+
 // A module record that no copy gives back lists no event. The map won before it stays won and ends as a won map
 // does; the one beside it keeps its progress and plays on.
 TEST_F(MapSimpleStateTest, AModuleRecordLostInEveryCopyLeavesAWonMapWon) {

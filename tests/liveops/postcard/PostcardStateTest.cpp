@@ -56,6 +56,11 @@ TEST_F(PostcardStateTest, ANewEventWaitsForItsPackagesThenGoesActiveWithOneStart
     EXPECT_THAT(_banner->shown, SizeIs(shown));
 }
 
+// A clock set back before the start of a postcard under way holds it back until its start.
+TEST_F(PostcardStateTest, AClockSetBackBeforeTheStartHoldsThePostcardBackUntilIt) {
+    ExpectHeldBackUntilItsStart(Balance({4}));
+}
+
 TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
     PostcardEvent& event = Launch(Balance({4}));
     event.Progress().LevelCompleted(Won("s0_0"), 30);

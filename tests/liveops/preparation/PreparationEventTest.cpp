@@ -660,6 +660,34 @@ TEST_F(PreparationEventTest, AZoneMovedEastLeavesTheUtcFinishWhereItWas) {
     }
 }
 
+// A clock set back before the start of an event that had begun: the event shows no banner, no widget and no screen
+// until its start comes, and then all of them, with its finish where it was.
+TEST_F(PreparationEventTest, AClockSetBackBeforeTheStartHoldsTheEventBackUntilIt) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntilState(State::Active));
+    const auto open = [&] {
+        return _controller->PublicApi().Events().TryOpenByDeeplink("veltrix://preparation?eventid=" +
+                                                                   std::to_string(kDefaultEvent));
+    };
+    ASSERT_TRUE(open());
+    const uint32_t start = Event()->EventData().Fields().startTime;
+    const uint32_t finish = Event()->EventData().Fields().finishTime;
+    Clock::Skip(core::FromUnixTimestamp(start) - Event()->DatesClock().Now() - TimeSpan::FromHours(1));
+
+    Restart();
+    ASSERT_TRUE(IsPrepared());
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_FALSE(Event()->CanShowBanner());
+    EXPECT_FALSE(Event()->CanShowWidget());
+    EXPECT_FALSE(open());
+
+    Clock::Skip(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
+    RunFrames(3);
+    EXPECT_TRUE(Event()->CanShowBanner());
+    EXPECT_TRUE(open());
+    EXPECT_EQ(Event()->EventData().Fields().finishTime, finish);
+}
+
 TEST_F(PreparationEventTest, ANewLevelsVersionIsFetchedWhileAnOlderOneIsOnDisk) {
     ASSERT_TRUE(StartDefaultEvent());
     ASSERT_TRUE(StartWithNewVersion(903, EventPackageType::Levels, "101_levels.kvr",

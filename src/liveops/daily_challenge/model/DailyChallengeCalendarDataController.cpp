@@ -56,6 +56,7 @@ std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(DateTi
 
 void DailyChallengeCalendarDataController::UpdateAllData() {
     _months.clear();
+    _dataController->HoldToThePresent();
     const DateTime today = DailyChallengeTimeManager::Today();
     // The first month's key read as the date nearest today: one made past 2106 has wrapped, and however far the clock
     // has moved the calendar spans half a wrap (about 68 years) at most, a wrap only against the last date there is.

@@ -140,6 +140,7 @@ void DailyChallengeController::OnMonthProgressChanged(const DailyChallengeMonthD
 }
 
 void DailyChallengeController::OnLevelStarted(DateTime date, float progress, PlayClickSource source) {
+    _dataController->OnLevelStarted(date);
     DailyChallengeAnalytics::DailyChallengeCalendarPlay(
         {.date = date,
          .progress = progress,

@@ -37,6 +37,10 @@ void DailyChallengeDataController::Initialize() {
     _provider.MigrateDataTo341();
 }
 
+void DailyChallengeDataController::HoldToThePresent() {
+    if (DataWrapper().HoldToThePresent()) SaveModuleData();
+}
+
 bool DailyChallengeDataController::FitMonth(DateTime date) {
     MonthsTable& months = Data().Months;
     const size_t days = DaysInMonthOf(date);
@@ -65,9 +69,16 @@ float DailyChallengeDataController::GetProgressForDay(DateTime date) {
     return GetProgressForMonth(date).Days.at(date.Day() - 1);
 }
 
+void DailyChallengeDataController::OnLevelStarted(DateTime date) {
+    date = date.Date();
+    _openDayInPlay = date <= DailyChallengeTimeManager::Today() ? std::optional(date) : std::nullopt;
+}
+
 void DailyChallengeDataController::UpdateProgressForDay(DateTime date, float progress) {
     date = date.Date();
-    if (date > DailyChallengeTimeManager::Today()) return;
+    // Held against the day open when the level started, not only against today: a clock or zone moved back past
+    // midnight under the level dropped its win while the win screen said the day was solved.
+    if (date > DailyChallengeTimeManager::Today() && date != _openDayInPlay) return;
     // The calendar makes every month it shows; a report for another one makes its month rather than failing.
     DailyChallengeMonthDataModel& month = GetProgressForMonth(date);
     float& stored = month.Days.at(date.Day() - 1);

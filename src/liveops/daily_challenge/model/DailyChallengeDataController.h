@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -23,6 +24,8 @@ public:
 
     /// Runs the stored-layout upgrades.
     void Initialize();
+    /// Starts the record again from now when it was installed later than now, and saves it then.
+    void HoldToThePresent();
 
     DailyChallengeModuleDataModel& Data() { return _provider.ModuleDataWrapper().Data(); }
     DailyChallengeModuleDataWrapper& DataWrapper() { return _provider.ModuleDataWrapper(); }
@@ -37,8 +40,11 @@ public:
     /// The records of these months, made or resized where needed, with one save for them all.
     void PrepareMonths(const std::vector<DateTime>& months);
     float GetProgressForDay(DateTime date);
-    /// Ignored for a future day and for a completed one, which never changes again.
+    /// Ignored for a future day (unless it was open when its level started) and for a completed one, which never
+    /// changes again.
     void UpdateProgressForDay(DateTime date, float progress);
+    /// A level of this day starts: a day open now stays open to that level's reports, wherever the clock then goes.
+    void OnLevelStarted(DateTime date);
     /// The month must have a record.
     int GetCompletedDaysForMonth(DateTime date);
     std::vector<DateTime> GetCompletedMonthsDates();
@@ -76,6 +82,8 @@ private:
 
     DailyChallengeDataProvider _provider;
     DailyChallengeCacheManager* _cacheManager = nullptr;
+    /// The day of the level in play, when it was open at the level's start.
+    std::optional<DateTime> _openDayInPlay;
 };
 
 }  // namespace veltrix::daily_challenge

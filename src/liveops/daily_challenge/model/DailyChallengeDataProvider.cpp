@@ -1,5 +1,8 @@
 #include "liveops/daily_challenge/model/DailyChallengeDataProvider.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
@@ -61,6 +64,26 @@ DailyChallengeModuleDataModel DailyChallengeModuleDataWrapper::MakeFirstRecord(c
                                          .FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(firstMonth)};
     record.UpdateFirstMonthDateTime();
     return record;
+}
+
+bool DailyChallengeModuleDataWrapper::HoldToThePresent() {
+    // A first run with the clock far ahead kept its months from that false present: once the clock was put right, the
+    // calendar ran from today to that first month, without the months before today, and offered future days to play.
+    DailyChallengeModuleDataModel& record = Data();
+    const DateTime now = DailyChallengeTimeManager::Now();
+    if (DateTimeExtensions::FromUnixTimestampNear(record.InstallDate, now) <= now) return false;
+    const DailyChallengeModuleDataModel first = MakeFirstRecord(_settings);
+    record.InstallDate = first.InstallDate;
+    record.FirstMonthDate = first.FirstMonthDate;
+    record.UpdateFirstMonthDateTime();
+    const DateTime month = DateTimeExtensions::GetMonthDate(now);
+    std::vector<uint32_t> unplayed;
+    for (const auto& [key, entry] : record.Months) {
+        const bool isEmpty = std::ranges::all_of(entry.Days, [](float day) { return day == 0; });
+        if (isEmpty && DateTimeExtensions::FromUnixTimestampNear(key, now) > month) unplayed.push_back(key);
+    }
+    for (const uint32_t key : unplayed) record.Months.erase(key);
+    return true;
 }
 
 std::optional<DailyChallengeModuleDataModel> DailyChallengeModuleDataWrapper::TryDeserialize(ByteView bytes) {

@@ -23,6 +23,10 @@ public:
     /// The module record of a first run, or of a record whose dates are lost.
     static DailyChallengeModuleDataModel MakeFirstRecord(const DailyChallengeSettings& settings);
 
+    /// A record installed later than now starts again from now, as a first run would, less the empty months that
+    /// its false present made; true when it changed. Not saved here.
+    bool HoldToThePresent();
+
 private:
     DailyChallengeModuleDataModel Create() override { return MakeFirstRecord(_settings); }
     std::optional<DailyChallengeModuleDataModel> TryDeserialize(ByteView bytes) override;

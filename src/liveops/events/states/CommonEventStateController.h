@@ -9,6 +9,7 @@
 #include "liveops/events/packages/CommonEventPackagesController.h"
 #include "liveops/events/states/CommonEventFinishConditions.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
+#include "liveops/events/states/CommonEventStartWait.h"
 #include "liveops/events/states/CommonEventTerminator.h"
 #include "liveops/events/timers/EventClock.h"
 
@@ -43,6 +44,13 @@ public:
 
     void AfterConditionsReached(bool onInitialize) {
         MetaData().ClearFlag(CommonEventFlags::ConditionsPassedFromSync);
+        // A clock set back before the stored start opened the event early, with a countdown longer than the event
+        // and levels that paid before it began. It waits for its start instead, and nothing of it opens till then.
+        const Action due(this, [this, onInitialize] {
+            AfterConditionsReached(onInitialize);
+            OnStartReached();
+        });
+        if (_startWait.Hold(MetaData().startDate, DatesClock(), due)) return;
         const uint32_t finish = MetaData().FinishDate();
         if (Terminator().Launch(finish, DatesClock())) {
             OnTerminated();
@@ -71,6 +79,8 @@ public:
     void SetOpenState(bool isOpen) { _isOpen = isOpen; }
     bool IsOpen() const { return _isOpen; }
     bool IsTerminated() const { return _isTerminated; }
+    /// The stored start lies ahead of the clock, which only a clock set back does: nothing of the event may open.
+    bool IsWaitingForStart() const { return _startWait.IsHolding(); }
 
     void OnBannerShown() {
         Meta& meta = MetaData();
@@ -140,6 +150,8 @@ protected:
     virtual void OnTerminate() = 0;
     /// The banner went for good, before the termination that follows.
     virtual void OnBannerGone() {}
+    /// The start that the event waited for has come: what it held back may launch.
+    virtual void OnStartReached() {}
 
     void InvokeStateChanged() { _onStateChanged(); }
     bool IsOpenFinishPopup() const { return _isOpenFinishPopup; }
@@ -147,6 +159,7 @@ protected:
     void TerminateInternal() {
         if (_isTerminated) return;
         _isTerminated = true;
+        _startWait.Stop();
         OnTerminate();
     }
 
@@ -273,6 +286,7 @@ private:
     bool IsTerminatorDone() { return Terminator().IsTerminated() || _isTerminated; }
 
     Action _onStateChanged;
+    CommonEventStartWait _startWait;
     bool _isOpen = false;
     bool _isOpenFinishPopup = false;
     bool _isTerminated = false;

@@ -40,6 +40,9 @@ void GiftStoreFrontItem::OnStatusChanged(const std::string& key, bool) {
 }
 
 void GiftStoreFrontItem::Refresh() {
+    // The end is asked anew at every tick: taken once at the start, it let a clock set back stretch the countdown past
+    // the wait that the timer was set for.
+    if (_freeGiftController) _settings.endTime = _freeGiftController->GetEndTime(_timerKey);
     StoreFrontItem::Refresh();
     UpdateState();
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/extensions/DateTimeExt.h"
 #include "core/files/Path.h"
@@ -212,6 +214,26 @@ protected:
         Deliver({config});
         Registrar(config.meta.eventId).RegisterAll(std::move(balance));
         return *_type->GetEvent(config.meta.eventId);
+    }
+
+    /// An event under way, started again with the clock set back before its start, opens nothing until the start
+    /// comes, and then launches with its finish where it was.
+    void ExpectHeldBackUntilItsStart(const std::shared_ptr<const typename Type::Balance>& balance) {
+        Launch(balance);
+        const uint32_t start = Event()->StartDate();
+        const uint32_t finish = Event()->FinishDate();
+        _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+        Clock::SetManual(kNow.AddHours(-23));
+        StartType();
+        Launch(balance);
+        EXPECT_FALSE(Event()->IsCanShowFullUi());
+        EXPECT_THAT(_banner->shown, testing::IsEmpty());
+
+        Clock::SetManual(core::FromUnixTimestamp(start + 1));
+        RunFrames(3);
+        EXPECT_TRUE(Event()->IsCanShowFullUi());
+        EXPECT_THAT(_banner->shown, testing::Contains(kEventId));
+        EXPECT_EQ(Event()->FinishDate(), finish);
     }
 
     /// Sent for the event.
