@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -128,18 +129,39 @@ protected:
         Do("tap " + std::to_string(rect->x + rect->width / 2) + " " + std::to_string(rect->Max().y - 30));
     }
 
-    /// Swipes the menu's banners until this one shows whole; its rectangle then.
+    /// Swipes the menu's banners until this one shows whole; its rectangle then. One wholly out of sight gives no
+    /// hint of its side: the swipes go on to the right until the row stops moving at its end, then back to the left.
     std::optional<Rect> BannerInView(const std::string& banner) {
-        for (int swipe = 0; swipe < 6; ++swipe) {
+        bool toTheLeft = false;
+        std::string row;
+        for (int swipe = 0; swipe < 12; ++swipe) {
             const std::optional<Json> found = Item(banner);
             const float width = Do("state").value("width", 390.0f);
             if (found && RectOf(*found).x >= 0 && RectOf(*found).Max().x <= width) return RectOf(*found);
-            // One wholly out of sight lies further on, first to the right and then back to the left.
-            const bool toTheLeft = found ? RectOf(*found).x < 0 : swipe >= 3;
+            if (found) {
+                toTheLeft = RectOf(*found).x < 0;
+            } else {
+                const std::string shown = ShownBanners();
+                if (shown == row) toTheLeft = !toTheLeft;
+                row = shown;
+            }
             Do(toTheLeft ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
             Do("wait 2");
         }
         return std::nullopt;
+    }
+
+    /// The carousel's banners in sight, each with where it stands: the same after a swipe at the row's end.
+    std::string ShownBanners() {
+        constexpr std::string_view kHolder = "BannerHolder/Content/";
+        std::string shown;
+        for (const Json& item : FindItems(std::string(kHolder))) {
+            const std::string path = item["path"];
+            const size_t name = path.rfind(kHolder);
+            if (path.find('/', name + kHolder.size()) != std::string::npos) continue;
+            shown += path.substr(name + kHolder.size()) + "@" + std::to_string(RectOf(item).x) + " ";
+        }
+        return shown;
     }
 
     /// The rotating copies of a record of a module kept under save/ops, with their sizes.

@@ -314,7 +314,8 @@ TEST_F(TournamentsControllerTest, AfterAnApplicationUpdateEveryEarlierDownloadIs
 TEST_F(TournamentsControllerTest, TheEndIsReportedOnceAcrossRestartsAndItsTrophyClaimedWhenTheBundleFails) {
     TournamentsController* controller = &Start();
     TournamentEvent& tournament = WaitForTournament();
-    for (const int32_t arrows : {20, 22, 24, 5000}) Win(arrows);
+    // Four wins of the largest level served (35 by 45 arrows) lift the player above every rival.
+    for (const int32_t arrows : {20, 22, 24, 1575, 1575, 1575, 1575}) Win(arrows);
     RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
     ASSERT_EQ(tournament.GetPlayerRank(0), 0);
     const int64_t finish = tournament.FinishDate;
