@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "themes/IThemeProvider.h"
 
@@ -25,5 +28,15 @@ struct FixedTheme : themes::IThemeProvider {
     std::map<std::string, bool> states;
     std::string themeName = "unset";
 };
+
+/// A distinct shade for each key, 0x101010 apart from the first.
+inline std::map<std::string, Color> Shades(std::initializer_list<std::string_view> keys, uint32_t first = 0x101010) {
+    std::map<std::string, Color> colors;
+    for (const std::string_view key : keys) {
+        colors[std::string(key)] = Color::Hex(first);
+        first += 0x101010;
+    }
+    return colors;
+}
 
 }  // namespace veltrix::test

@@ -12,14 +12,8 @@ class PostcardUiControllerTest : public PostcardFixture {
 protected:
     static std::map<std::string, Color> WinScreenColours() {
         namespace K = Constants::Themes::WinScreen;
-        std::map<std::string, Color> colors;
-        uint32_t shade = 0x101010;
-        for (const std::string_view key : {K::GradientTop, K::GradientCenter, K::GradientBottom, K::OverlayTop,
-                                           K::OverlayBottom, K::Shadow, K::ButtonFill}) {
-            colors[std::string(key)] = Color::Hex(shade);
-            shade += 0x101010;
-        }
-        return colors;
+        return veltrix::test::Shades({K::GradientTop, K::GradientCenter, K::GradientBottom, K::OverlayTop,
+                                      K::OverlayBottom, K::Shadow, K::ButtonFill});
     }
 };
 

@@ -302,7 +302,7 @@ TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) 
     EXPECT_EQ(screens[0].Param("placement"), "banner");
 }
 
-TEST_F(PreparationBannerTest, ATapOnABannerPlacedWhileAPackageIsMissingReportsItLoading) {
+TEST_F(PreparationBannerTest, ATapOnABannerPlacedWhileAPackageIsMissingIsStillReportedReady) {
     ASSERT_TRUE(WaitForBanners());
     const std::vector<banners::BannerCreationData> visible = Banners().GetVisibleBanners();
     ASSERT_FALSE(visible.empty());
@@ -320,7 +320,7 @@ TEST_F(PreparationBannerTest, ATapOnABannerPlacedWhileAPackageIsMissingReportsIt
     Tap(*banner);
     const auto clicks = Events("lo_banner_click");
     ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].Param("state"), "loading");
+    EXPECT_EQ(clicks[0].Param("state"), "ready");
 }
 
 TEST_F(PreparationBannerTest, ABannerPackageWithoutItsViewOrThemesIsReportedAndLeavesTheCacheToBeFetchedAgain) {

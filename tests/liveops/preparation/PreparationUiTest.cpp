@@ -140,9 +140,10 @@ TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSetti
     sorted->OnUnload();
 }
 
-TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
+TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenAnAlertOrNothing) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken
+    // file shows nothing.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -153,7 +154,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
+        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
@@ -163,6 +164,10 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         _type->Screens().OpenEventScreenFromBanner(reason, eventId);
         Opened();
         EXPECT_EQ(TopScreen(), screen);
+        if (std::string_view(screen).empty()) {
+            EXPECT_EQ(_windows->GetTop(), nullptr);
+            continue;
+        }
         if (TopScreen() == "ge_screen") {
             _windows->Back();
         } else {

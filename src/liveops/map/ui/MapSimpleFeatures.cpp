@@ -44,6 +44,7 @@ const events::EventNotificationRules kRules{};
 
 constexpr float kPromoContentHeight = 66;
 constexpr auto kPromoType = static_cast<int32_t>(MapSimpleAnalytics::WidgetType::promo);
+constexpr auto kProgressType = static_cast<int32_t>(MapSimpleAnalytics::WidgetType::progress);
 
 int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
     return data.analyticsData ? data.analyticsData->widgetPosition : 0;
@@ -150,17 +151,30 @@ std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::
         .endDate = core::FromUnixTimestamp(event.FinishDate()), .endIsUtc = event.DatesClock().IsUtc()});
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->text = ui->Text(eventId, Constants::Localization::Keys::ToEvent);
-    button->click = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) {
-                         OnClickWidget(eventId, data, kPromoType);
-                     }};
+    button->click = {
+        this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClickPromoWidget(eventId, data); }};
     auto analytics = std::make_shared<widgets::QuilWidgetAnalyticsData>();
-    analytics->widgetShow = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) {
-                                 OnWidgetShow(eventId, data, kPromoType);
-                             }};
+    analytics->widgetShow = {
+        this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnPromoWidgetShow(eventId, data); }};
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         promo->id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
         std::move(timer), std::move(button), std::move(analytics));
     return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+}
+
+void MapSimpleFeatureWidgetsDataProvider::OnPromoWidgetShow(
+    uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data) const {
+    OnWidgetShow(eventId, data, kPromoType);
+}
+
+void MapSimpleFeatureWidgetsDataProvider::OnClickPromoWidget(
+    uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data) const {
+    OnClickWidget(eventId, data, kPromoType);
+}
+
+void MapSimpleFeatureWidgetsDataProvider::OnClickProgressWidget(
+    uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data) const {
+    OnClickWidget(eventId, data, kProgressType);
 }
 
 void MapSimpleFeatureWidgetsDataProvider::OnWidgetShow(uint32_t eventId,

@@ -64,7 +64,11 @@ public:
     /// The card's look without its texts: the package's colours and pictures.
     static std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoCard(widgets::QuilWidgetId id,
                                                                           const SubControllerUi::PromoWidgetLook& look);
+    void OnPromoWidgetShow(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data) const;
     void OnWidgetShow(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data, int32_t type) const;
+    void OnClickPromoWidget(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data) const;
+    /// The tap on a progress card, reported with the progress type.
+    void OnClickProgressWidget(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data) const;
     void OnClickWidget(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data, int32_t type) const;
 
 private:

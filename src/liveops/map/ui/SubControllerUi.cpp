@@ -3,6 +3,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
@@ -113,7 +114,9 @@ std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint
                                   });
     if (!colors) return std::nullopt;
     const auto& c = *colors;
-    return events::EventWinScreenData{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+    return events::EventWinScreenData{
+        c[0], c[1], c[2], c[3],
+        c[4], c[5], c[6], std::make_shared<events_ui::CommonEventFastThemesAccessSub>(_controller.Themes(), eventId)};
 }
 
 std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(uint32_t eventId) const {

@@ -700,7 +700,7 @@ void EventPreparationUiBanner::OnUnsubscribe() {
 void EventPreparationUiBanner::OnClick() {
     PreparationEvent* event = Event();
     if (!event || !_opener) return;
-    _opener->OnClick(_analytics ? _analytics->BannerState() : "ready");
+    _opener->OnClick();
 }
 
 void EventPreparationUiBanner::OnDestroy() {

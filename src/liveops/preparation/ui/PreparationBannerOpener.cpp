@@ -22,14 +22,14 @@ Routine OpenLater(Ref<PreparationBannerOpener> opener, EventPreparationControlle
 
 }  // namespace
 
-void PreparationBannerOpener::OnClick(std::string_view bannerState) {
+void PreparationBannerOpener::OnClick() {
     PreparationEvent* event = _controller.GetEvent(_eventId);
     if (!event) return;
     event->Onboarding().BannerClick();
     _controller.Sounds().PlayClickSound(_eventId);
-    events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), bannerState,
-                                            event->EventData().Fields().contentSegment, _bannerType,
-                                            event->GetAdditions());
+    // A click is reported "ready" whatever the banner shows: a tap on a loading banner waits for the packages.
+    events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), "ready", event->EventData().Fields().contentSegment,
+                                            _bannerType, event->GetAdditions());
     EventDataController& data = event->EventData();
     events::CommonEventGradualLaunch* gradual = event->GradualLaunch();
     const bool locked =

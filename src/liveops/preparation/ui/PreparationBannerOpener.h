@@ -22,9 +22,8 @@ public:
         : _controller(controller), _eventId(eventId), _bannerType(std::move(bannerType)) {}
     ~PreparationBannerOpener() override { StopListening(); }
 
-    /// The tap: the onboarding, the click's sound and analytics (with the banner's state, "ready" or "loading"), then
-    /// the opening.
-    void OnClick(std::string_view bannerState);
+    /// The tap: the onboarding, the click's sound and analytics, then the opening.
+    void OnClick();
     void TryOpenEvent();
     bool IsWaiting() const { return _isListening; }
 

@@ -374,11 +374,10 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        // A file that stayed broken after every base ends the tap too: back on the menu without a word, the
-        // player would not know the tap failed.
+        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        // A broken file was reported and its package dropped, to be fetched again; the tap ends quietly.
         case BadFile:
-        case Error:
-        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        default: return;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleFeatures.h"
 #include "liveops/map/ui/MapSimpleUiConstants.h"
+#include "liveops/map/ui/SubControllerUi.h"
 #include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 #include "liveops/map/ui/popups/MapSimplePopupContents.h"
 #include "localization/components/LocalizedRichFont.h"
@@ -456,8 +457,28 @@ TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndTextsToTh
     auto* hosted = ui::Build<MapSimpleEventBanner>(hostSlot, MapSimpleEventBanner::Template());
     ASSERT_NE(hosted, nullptr);
     RecordingHolder holder(hostSlot);
+    event.BannerAnalytics().SetBannerState("loading");
     hosted->Configure(holder, event.EventId());
     expectBound(*hosted->GetNode(), hosted->ThemedColors());
+    EXPECT_EQ(event.BannerAnalytics().BannerState(), "ready") << "the holder form reports its banner as the carousel's";
+}
+
+TEST_F(MapSimpleScreenTest, TheWinScreenTakesTheEventsOwnColoursAndAThemeAccessForTheRest) {
+    namespace K = UiConstants::Themes::WinScreen;
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    std::map<std::string, Color> colors =
+        veltrix::test::Shades({K::GradientTop, K::GradientCenter, K::GradientBottom, K::OverlayTop, K::OverlayBottom,
+                               K::Shadow, K::ButtonFill});
+    colors["um_ev_map_simple_own_only"] = Color::Hex(0xABCDEF);
+    _type->Themes().AddThemesProvider(event.EventId(), std::make_shared<veltrix::test::FixedTheme>(colors));
+    SubControllerUi ui(*_type, false);
+    const std::optional<events::EventWinScreenData> data = ui.GetWinScreenData(event.EventId());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->gradientTop, Color::Hex(0x101010));
+    EXPECT_EQ(data->buttonFill, Color::Hex(0x707070));
+    ASSERT_NE(data->themesAccess, nullptr);
+    EXPECT_EQ(data->themesAccess->GetColor("um_ev_map_simple_own_only"), Color::Hex(0xABCDEF));
+    EXPECT_EQ(ui.GetWinScreenData(event.EventId() + 1), std::nullopt) << "an unknown event";
 }
 
 // A reward page tells of the award on its way while the map runs; it keeps what it said when the map is won under it.

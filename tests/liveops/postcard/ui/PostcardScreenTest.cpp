@@ -15,6 +15,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
@@ -1234,6 +1235,7 @@ TEST_F(PostcardScreenTest, AnIncomeOfFiveLandsInThreeFliesAndTheBalanceStepsWith
     EXPECT_LT(std::hypot(offset.x, offset.y), 0.01f) << "the keys grow in where the template puts them";
     event.Progress().Currency().SetCurrency(6, true);
     wallet->LaunchAnimationLogic(1, 5, 6);
+    EXPECT_TRUE(tween::IsTweening(wallet->GetNode())) << "the income is found by the wallet's object as its id";
     // The label counts each fly's keys as it lands: 1, 1, then the remainder's 3.
     std::vector<std::string> shown{wallet->ValueText()};
     for (int frame = 0; frame < 600 && wallet->IsAnimating(); ++frame) {
@@ -1249,6 +1251,47 @@ TEST_F(PostcardScreenTest, AnIncomeOfFiveLandsInThreeFliesAndTheBalanceStepsWith
     // "+#" writes no digit for nothing.
     wallet->PrepareAnimation(0);
     EXPECT_EQ(wallet->IncomeCounterText(), "+");
+}
+
+TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding) {
+    PostcardEventScreenWalletSettings layout;
+    const auto point = [](float x, uint32_t order) {
+        return CurrencyFlyPoint{
+            .TargetPosition = {.Position = {x, -30}, .Size = {18, 18}}, .CreateOrder = order, .FlyOrder = order};
+    };
+    layout.OneKeyRtList = {point(0, 0)};
+    layout.TwoKeyRtList = {point(-15, 0), point(15, 1)};
+    layout.ThreeKeyRtList = {point(-20, 0), point(0, 1), point(20, 2)};
+    Node* root = veltrix::test::Show(*this, ui::Box().Size(390, 400));
+    auto* wallet = ui::Build<PostcardEventScreenWallet>(root, PostcardEventScreenWallet::Template(layout));
+    ASSERT_NE(wallet, nullptr);
+    const PostcardWalletAnimationSettings settings;
+    wallet->Init(0, &settings, nullptr, 1);
+    Node* target = Node::Create("Tile", root);
+    target->SetSize({40, 40});
+    target->SetAnchoredPosition({0, -150});
+    for (const uint32_t spend : {1u, 2u, 3u}) {
+        SCOPED_TRACE(spend);
+        bool done = false;
+        wallet->DoSpendAnimation(0, spend, target, {}, {}, {this, [&] { done = true; }}, {});
+        size_t seen = 0;
+        for (int frame = 0; frame < 600 && !done; ++frame) {
+            RunFrame(kFrame);
+            for (int k = 0; k < wallet->AnimationRoot()->ChildCount(); ++k) {
+                const Image* image = wallet->AnimationRoot()->Child(k)->GetComponent<Image>();
+                if (!image) continue;
+                ++seen;
+                const Color color = image->GetColor();
+                // A tint while growing that the flight then drops makes the key change colour in mid-air.
+                ASSERT_EQ(Color(color.r, color.g, color.b, 1), Color::White()) << "frame " << frame;
+            }
+        }
+        EXPECT_TRUE(done);
+        EXPECT_GT(seen, 0u);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
+    }
+    Destroy(root);
+    RunFrames(1);
 }
 
 TEST_F(PostcardScreenTest, IncomeFliesLeaveOneAfterAnotherAndMirrorInArabic) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Settings.h"
+#include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 
 namespace veltrix::test {
@@ -25,6 +26,16 @@ TEST(PostcardUiSettings, SilentFilesKeepTheScreensDefaults) {
     EXPECT_FLOAT_EQ(screen->DynamicConfiguratorSettings.PhoneDynamicBottomShiftPercent, 0.05f);
     std::string error;
     EXPECT_TRUE(screen->IsDataValid(error)) << error;
+}
+
+TEST(PostcardUiSettings, TheIncomeFliesEaseFollowsItsParametersOnEveryRead) {
+    PostcardWalletAnimationSettings settings;
+    const auto expectSame = [](const engine::Curve& got, const engine::Curve& want) {
+        for (const float t : {0.1f, 0.35f, 0.6f, 0.9f}) EXPECT_NEAR(got.Evaluate(t), want.Evaluate(t), 1e-5f) << t;
+    };
+    expectSame(settings.FlyStepEase(), PostcardAnimationUtils::CreateCurve(0.55f, 0.05f, 0.67f, 0.19f));
+    settings.FlyStepRewardedEaseParams = Vec4(0.42f, 0, 1, 1);
+    expectSame(settings.FlyStepEase(), PostcardAnimationUtils::CreateCurve(0.42f, 0, 1, 1));
 }
 
 TEST(PostcardUiSettings, ValidationNamesEveryProblem) {

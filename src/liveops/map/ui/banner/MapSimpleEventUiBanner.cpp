@@ -448,7 +448,10 @@ MapSimpleEvent* MapSimpleEventBanner::Event() const {
 void MapSimpleEventBanner::Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId) {
     MapEventBannerBase::Configure(holder, eventId, Constants::Common::EventTypeId);
     MapSimpleEvent* event = Event();
-    if (event) event->BannerAnalytics().SetBannerType(BannerType());
+    if (event) {
+        event->BannerAnalytics().SetBannerState("ready");
+        event->BannerAnalytics().SetBannerType(BannerType());
+    }
     _look.Configure(event, eventId);
 }
 

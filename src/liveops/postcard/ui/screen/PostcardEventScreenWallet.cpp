@@ -19,6 +19,8 @@ namespace {
 using Utils = PostcardAnimationUtils;
 
 constexpr Color kKey = Color::Hex(0xFFC93C);
+/// Straight pieces a segment of a spend fly's path is measured with; the eased time maps to the travelled length.
+constexpr int kPathSubdivisions = 10;
 
 float RoundHalfEven(float value) {
     return std::nearbyint(value);
@@ -63,9 +65,8 @@ Sequence PostcardMovesIncomeAnimation::ShowFlies(const Flies& flies) {
                             }});
         own.Append(tween::Path(fly, {end, start + Vec2(-a, a), end + Vec2(-a, -a)}, s.FlyStepDuration,
                                tween::PathType::CubicBezier)
-                       .SetEase(Utils::CreateCurve(s.FlyStepRewardedEaseParams)));
-        own.Join(tween::SizeDelta(fly, flies.end->Size(), s.FlyStepDuration)
-                     .SetEase(Utils::CreateCurve(s.FlyStepRewardedEaseParams)));
+                       .SetEase(s.FlyStepEase()));
+        own.Join(tween::SizeDelta(fly, flies.end->Size(), s.FlyStepDuration).SetEase(s.FlyStepEase()));
         own.AppendCallback({fly, [fly, fragment, k, onFinish = flies.onFinishSpent] {
                                 onFinish(fragment, k);
                                 Destroy(fly);
@@ -146,6 +147,7 @@ void PostcardEventScreenWallet::Awake() {
 void PostcardEventScreenWallet::Init(int sortingOrder, const PostcardWalletAnimationSettings* settings,
                                      const PostcardWalletAnimationSprites* sprites, uint32_t eventId) {
     _sortingOrder = sortingOrder;
+    // Without settings the animations read the defaults: each of them reads the settings and would crash on none.
     _settings = settings ? settings : &_defaults;
     _sprites = sprites;
     _eventId = eventId;
@@ -242,6 +244,7 @@ void PostcardEventScreenWallet::LaunchAnimationLogic(uint32_t startValue, uint32
     const std::vector<uint32_t> fragments = GetFragments(value, _settings->FragmentsLimit);
     Sequence sequence = Sequence::Create(GetNode());
     sequence.SetLink(GetNode());
+    sequence.SetId(GetNode());
     sequence.SetEase(Ease::Linear);
     if (_currencyContentCanvasGroup) {
         sequence.Insert(0, tween::Fade(_currencyContentCanvasGroup, 1, 0.3f).SetEase(Utils::DefaultCurve()));
@@ -288,7 +291,6 @@ std::pair<Node*, Image*> PostcardEventScreenWallet::CreateFlyObject() {
     fly->SetLocalRotation(0);
     auto* image = fly->AddComponent<Image>();
     image->SetSprite(_sprites ? _sprites->CurrencyIcon : nullptr);
-    image->SetColor(kKey);
     image->SetRaycastTarget(false);
     if (_walletCurrencyIcon) {
         fly->SetAnchors(_walletCurrencyIcon->AnchorMin(), _walletCurrencyIcon->AnchorMax());
@@ -322,9 +324,9 @@ void PostcardEventScreenWallet::InsertFlyTween(Sequence& sequence, Node* fly, Im
     Sequence inner = Sequence::Create(fly);
     inner.SetLink(fly);
     inner.InsertCallback(0, {fly, [image] { image->SetColor(Color::White()); }});
-    inner.Append(
-        tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration, tween::PathType::CubicBezier)
-            .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
+    inner.Append(tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration,
+                             tween::PathType::CubicBezier, kPathSubdivisions)
+                     .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
     inner.Insert(s.FlyScaleDelay, tween::Float(fly, 0, 1, s.FlyScaleDuration, [fly, s0, target, scaleCurve](float a) {
                                       fly->SetLocalScale(s0 + (target - s0) * scaleCurve.Evaluate(a));
                                   }).SetEase(Ease::Linear));
@@ -341,9 +343,9 @@ void PostcardEventScreenWallet::InsertAdditionalFlyTween(Sequence& sequence, Nod
     Sequence inner = Sequence::Create(fly);
     inner.SetLink(fly);
     inner.InsertCallback(0, {fly, [image] { image->SetColor(Color::White().WithAlpha(0)); }});
-    inner.Append(
-        tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration, tween::PathType::CubicBezier)
-            .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
+    inner.Append(tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration,
+                             tween::PathType::CubicBezier, kPathSubdivisions)
+                     .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
     inner.Join(tween::Fade(image, 1, s.FlyAdditionalFadeDuration).SetEase(Utils::DefaultCurve()));
     inner.Insert(s.FlyScaleDelay, tween::Float(fly, 0, 1, s.FlyScaleDuration, [fly, sign, targetScale](float a) {
                      const float c = Utils::CustomFlyCurve().Evaluate(a);

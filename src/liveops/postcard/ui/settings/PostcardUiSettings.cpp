@@ -1,5 +1,7 @@
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 
+#include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
+
 namespace veltrix::postcard {
 
 namespace {
@@ -10,6 +12,10 @@ void AddProblem(std::string& error, std::string_view problem) {
 }
 
 }  // namespace
+
+engine::Curve PostcardWalletAnimationSettings::FlyStepEase() const {
+    return PostcardAnimationUtils::CreateCurve(FlyStepRewardedEaseParams);
+}
 
 bool PostcardWalletAnimationSettings::IsDataValid(std::string& error) const {
     error.clear();

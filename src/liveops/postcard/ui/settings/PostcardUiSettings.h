@@ -11,6 +11,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Curve.h"
 
 // The design data that an event's Resources and Banner packages bring for the postcard screens. Every member has the
 // default that the screens use where a file is silent. Sprites and templates are named by their asset names in the
@@ -73,6 +74,9 @@ struct PostcardWalletAnimationSettings {
     float BatchSelectLevelShowDuration = 0.3f;
     float BatchSelectLevelShowDelay = 0.1f;
     float SelectLevelAnimationDuration = 0.6f;
+
+    /// The income flies' path ease, built anew on every read.
+    engine::Curve FlyStepEase() const;
 
     /// A batch or an income needs at least one fragment.
     bool IsDataValid(std::string& error) const;
