@@ -43,26 +43,25 @@ std::shared_ptr<const std::string> SvgPaintCache::Adopt(std::string text) {
 Bitmap SvgPaintCache::Get(const std::shared_ptr<const std::string>& document, size_t hash, int width, int height,
                           const std::function<Bitmap()>& paint) {
     const Forgetting* forgetting = std::get_deleter<Forgetting>(document);
-    if (!forgetting || forgetting->kept.lock() != _kept) {
+    const bool isAdopted = forgetting && forgetting->kept.lock() == _kept;
+    const size_t key = KeyOf(hash, width, height);
+    {
         const std::scoped_lock lock(_kept->mutex);
-        ++_kept->paints;
-    } else {
-        const size_t key = KeyOf(hash, width, height);
-        {
-            const std::scoped_lock lock(_kept->mutex);
-            if (const auto found = _kept->Find(*document, key, width, height); found != _kept->entries.end()) {
-                _kept->Hold(found, document.get());
-                return found->bitmap;
-            }
-            ++_kept->paints;
+        const auto found = isAdopted ? _kept->Find(*document, key, width, height) : _kept->entries.end();
+        if (found != _kept->entries.end()) {
+            _kept->Hold(found, document.get());
+            return found->bitmap;
         }
-        // Painted unlocked, so that other threads' pictures need not wait for this one.
-        Bitmap bitmap = paint();
+        ++_kept->paints;
+    }
+
+    // Painted unlocked, so that other threads' pictures need not wait for this one.
+    Bitmap bitmap = paint();
+    if (isAdopted) {
         const std::scoped_lock lock(_kept->mutex);
         _kept->Store(document.get(), key, width, height, bitmap);
-        return bitmap;
     }
-    return paint();
+    return bitmap;
 }
 
 SvgPaintCache::Entries::iterator SvgPaintCache::Kept::Find(const std::string& document, size_t key, int width,
