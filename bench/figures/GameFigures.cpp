@@ -60,7 +60,8 @@ constexpr double kOpeningSeconds = 1;
 constexpr double kFirstFrameRatio = 1.1;
 /// Against the bare window that draws one multisampled quad, as every frame of the game does.
 constexpr double kPeakMemoryRatio = 1.4;
-constexpr double kLiveOpsMemoryRatio = 1.5;
+/// Back at the main menu after every live-ops screen: a closed screen's painted pictures go with its sprites.
+constexpr double kLiveOpsMemoryRatio = 1.3;
 constexpr double kLaunchSlackSeconds = 0.5;
 constexpr double kStillCpuShare = 0.002;
 constexpr double kFrameCpuMilliseconds = 4;
@@ -778,7 +779,7 @@ void LiveOpsMemory(Folders& folders) {
     std::cout << fmt::format("  atlas pages {:.0f}, painted pictures kept {:.1f} MB\n",
                              run.values.at("menu_atlas_pages"), run.values.at("menu_painted_mb"));
     Report("memory back at the menu after every live-ops screen", visited, "MB",
-           fmt::format("<= {:.0f} (1.5x the menu's)", menu * kLiveOpsMemoryRatio),
+           fmt::format("<= {:.0f} ({}x the menu's)", menu * kLiveOpsMemoryRatio, kLiveOpsMemoryRatio),
            visited <= menu * kLiveOpsMemoryRatio);
     std::cout << fmt::format("  atlas pages {:.0f}, painted pictures kept {:.1f} MB\n",
                              run.values.at("visited_atlas_pages"), run.values.at("visited_painted_mb"));

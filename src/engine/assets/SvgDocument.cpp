@@ -84,7 +84,8 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
         EraseSvgAttribute(attributes, name);
     }
     const std::string boxAttribute = fmt::format(R"(viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
-    document._sizedRest = std::make_shared<const std::string>(
+    // What it paints goes with the last copy of the document.
+    document._sizedRest = SvgPaintCache::Shared().Adopt(
         fmt::format(R"({} preserveAspectRatio="none"{}>{})", boxAttribute, attributes, content));
     document._viewBoxLength = boxAttribute.size();
     document._box = box;

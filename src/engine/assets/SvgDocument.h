@@ -18,7 +18,7 @@ public:
     /// Takes over the border, pivot and pixels per unit that the document states.
     void ApplyTo(SpriteSettings& settings) const;
     /// Stretched over exactly that size; empty when it cannot be drawn. A size that this very text had before, in
-    /// any document, is not painted again (see `SvgPaintCache`).
+    /// any document of it still alive, is not painted again (see `SvgPaintCache`).
     Bitmap Paint(int width, int height) const;
 
 private:

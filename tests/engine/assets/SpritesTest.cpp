@@ -60,6 +60,30 @@ TEST_F(SpritesTest, APictureIsPaintedOnceForEachSizeAcrossLoadsAndTextures) {
     EXPECT_EQ(cache.Paints(), paints + 3) << "another size and another picture are painted";
 }
 
+TEST_F(SpritesTest, APaintedPictureGoesWithTheLastSpriteThatAskedForIt) {
+    constexpr std::string_view kSvg =
+        R"(<svg viewBox="0 0 30 30"><circle cx="15" cy="15" r="15" fill="#f0f" data-test="last holder"/></svg>)";
+    const SvgPaintCache& cache = SvgPaintCache::Shared();
+    const size_t count = cache.Count();
+    const size_t bytes = cache.Bytes();
+    SpritePtr closed = Sprites::Decode(AsBytes(kSvg));
+    closed->Resolve(4);
+    closed->Resolve(4, true);
+    closed->Resolve(8);
+    // A screen that loads the picture anew while the first still shows it.
+    SpritePtr open = Sprites::Decode(AsBytes(kSvg));
+    const size_t paints = cache.Paints();
+    open->Resolve(4);
+    EXPECT_EQ(cache.Paints(), paints);
+    EXPECT_EQ(cache.Count(), count + 2);
+
+    closed.reset();
+    EXPECT_EQ(cache.Count(), count + 1) << "the size that the open one shows stays";
+    open.reset();
+    EXPECT_EQ(cache.Count(), count);
+    EXPECT_EQ(cache.Bytes(), bytes);
+}
+
 TEST_F(SpritesTest, GradientsSpanTheirShapeHoweverTheyAreWritten) {
     const std::pair<const char*, const char*> gradients[] = {
         {"linearGradient", R"(x1="0" y1="0" x2="0" y2="1")"},
