@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "board_view/arrows/ArrowController.h"
 #include "engine/scene/Application.h"
 #include "screens/game/boosters/BoosterButtonAnimations.h"
@@ -9,7 +7,7 @@
 namespace veltrix::screens {
 namespace {
 
-using testing::ElementsAre;
+using testing::ElementsAre, testing::FloatNear, testing::Pair;
 
 /// An icon on a bar over a board, both animations on the bar, and a log of arrivals and returns with their times.
 class BoosterFlightTest : public test::WindowTest {
@@ -21,24 +19,27 @@ protected:
         _camera->SetOrthographicSize(10);
     }
 
-    void Note(const char* what) { _log.push_back(fmt::format("{} {:.2f}", what, _elapsed)); }
+    void Note(const char* what) { _log.emplace_back(what, _elapsed); }
 
-    /// Runs in steps of a hundredth, noting when the icon starts fading in on its button.
+    /// Runs frame by frame, noting when the icon starts fading in on its button.
     void Run(double seconds) {
         const auto fadingIn = [this] { return _icon->GetNode()->IsActiveSelf() && _icon->GetColor().a < 1; };
-        for (int step = 0; step < static_cast<int>(seconds * 100 + 0.5); ++step) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5); ++frame) {
             const bool wasFadingIn = fadingIn();
-            RunFor(0.01);
-            _elapsed += 0.01;
+            RunFrames();
+            _elapsed += kFrame;
             if (!wasFadingIn && fadingIn()) Note("back");
         }
     }
 
+    /// At that time, give or take the frame in which it falls.
+    static auto At(const char* what, float seconds) { return Pair(what, FloatNear(seconds, kFrame)); }
+
     Ref<Node> _bar;
     Ref<Image> _icon;
     Ref<Camera> _camera;
-    std::vector<std::string> _log;
-    double _elapsed = 0;
+    std::vector<std::pair<std::string, float>> _log;
+    float _elapsed = 0;
 };
 
 TEST_F(BoosterFlightTest, TheWandsIconArrivesAfterItsFlightAndIsBackAfterAsLongAgain) {
@@ -46,7 +47,7 @@ TEST_F(BoosterFlightTest, TheWandsIconArrivesAfterItsFlightAndIsBackAfterAsLongA
     flight->Initialize({}, _icon);
     EXPECT_TRUE(flight->FlyToStartPosition({this, [this] { Note("arrived"); }}));
     Run(1.1);
-    EXPECT_THAT(_log, ElementsAre("arrived 0.40", "back 0.80"));
+    EXPECT_THAT(_log, ElementsAre(At("arrived", 0.4f), At("back", 0.8f)));
     EXPECT_FLOAT_EQ(_icon->GetColor().a, 1) << "faded in by 1.0 s";
     EXPECT_FALSE(flight->IsMoveInProgress());
 }
@@ -71,7 +72,7 @@ TEST_F(BoosterFlightTest, TheErasersIconLandsScalesDownArrivesAndWaitsOutTheSwee
     // Post-landing: 0.1 + 5 x 0.03 + 0.15 + 0.1 = 0.5 s after the arrival at 0.42 + 0.2 s.
     flight->StartEraserAnimation(_camera, _bar, *arrow, sixPoints, {this, arrive});
     Run(1.5);
-    EXPECT_THAT(_log, ElementsAre("arrived 0.62", "back 1.12"));
+    EXPECT_THAT(_log, ElementsAre(At("arrived", 0.62f), At("back", 1.12f)));
 
     // One point: back right after the scale-down. None: the arrival at once, and nothing flies.
     _log.clear();
@@ -79,7 +80,7 @@ TEST_F(BoosterFlightTest, TheErasersIconLandsScalesDownArrivesAndWaitsOutTheSwee
     flight->StartEraserAnimation(_camera, _bar, *arrow, {Vec2(0, 0)}, {this, arrive});
     Run(1);
     flight->StartEraserAnimation(_camera, _bar, *arrow, {}, {this, arrive});
-    EXPECT_THAT(_log, ElementsAre("arrived 0.62", "back 0.62", "arrived 1.00"));
+    EXPECT_THAT(_log, ElementsAre(At("arrived", 0.62f), At("back", 0.62f), At("arrived", 1)));
     EXPECT_FALSE(flight->IsMoveInProgress());
 }
 
@@ -94,7 +95,7 @@ TEST_F(BoosterFlightTest, ASecondFlightReplacesTheFirstAndAResumeArrivesAtOnce) 
     Application::SetPaused(false);
     Run(1);
     // The rest of the sequence goes on: back 0.4 s after the second flight's own arrival time.
-    EXPECT_THAT(_log, ElementsAre("second 0.30", "back 1.00"));
+    EXPECT_THAT(_log, ElementsAre(At("second", 0.3f), At("back", 1)));
 }
 
 }  // namespace
