@@ -26,7 +26,7 @@ void BuildContent(BoardStage& stage) {
     stage.camera->SetOrthographicSize(kDefaultOrthographicSize);
     stage.camera->SetAspect(1);
 
-    stage.boostersVfx = BoostersVfxHolder::Create(*stage.content, stage.camera);
+    stage.boostersVfx = BoostersVfxHolder::Create(*stage.content, stage.camera, {}, EraserSettings::Game());
 }
 
 ui::Element FadeRoot(GameBoardFadeType side, const GameBoardOptions& options, BoardStage& stage) {

@@ -22,7 +22,7 @@ struct EraserSettings {
 
     // The sweep on the board, and its final impact.
     float cellMoveDuration = 0.03f;
-    float worldEraserIconScaleDefault = 1;
+    float worldEraserIconScaleDefault = 0.1f;
     float finalGrowDuration = 0.15f;
     float finalShrinkDuration = 0.1f;
     float finalIconScaleUp = 1.36f;
@@ -35,6 +35,13 @@ struct EraserSettings {
     /// `normalizedY` runs from 0 at the bottom of the screen to 1 at its top.
     float GetMoveToArrowStartDuration(float normalizedY) const {
         return Lerp(minMoveDuration, maxMoveDuration, normalizedY);
+    }
+
+    /// The game's own: its board icon is drawn a cell wide, so it shows at full scale.
+    static EraserSettings Game() {
+        EraserSettings settings;
+        settings.worldEraserIconScaleDefault = 1;
+        return settings;
     }
 };
 

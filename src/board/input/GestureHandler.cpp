@@ -90,6 +90,9 @@ void GestureHandler::Update() {
         if (_isDragging) StartZoom();
         return UpdatePinch((*fingers)[0], (*fingers)[1]);
     }
+    // Ended even while one finger drags: left standing until the release, a wheel turn during a drag would stop the
+    // drag from moving the board for the rest of the press (drags are ignored while zooming) and its zoom would never
+    // be reported finished.
     if (std::exchange(_isScaling, false)) OnZoomFinished.Raise();
     if (!_isDragging) UpdateHold();
 }

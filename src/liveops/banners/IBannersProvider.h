@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -27,15 +28,31 @@ protected:
     }
 };
 
-/// Where the features leave their providers for the main menu. The menu takes its own copy of the list when it
-/// starts, which is the snapshot a cached array would give, so the registry keeps none.
+/// Where the features leave their providers for the main menu.
 class BannersProvidersRegistry final : public Object {
 public:
-    void Add(IBannersProvider& provider) { _providers.emplace_back(provider); }
-    const std::vector<Ref<IBannersProvider>>& Providers() const { return _providers; }
+    using ProviderList = std::vector<Ref<IBannersProvider>>;
+
+    void Add(IBannersProvider& provider) {
+        _providers.emplace_back(provider);
+        _isDirty = true;
+    }
+    const ProviderList& Providers() const { return _providers; }
+    /// A snapshot of the list, built again only after an `Add`: readers share it, and one taken earlier keeps its
+    /// providers when more are added.
+    std::shared_ptr<const ProviderList> ProvidersArray() {
+        if (_isDirty) {
+            _providersArray = std::make_shared<const ProviderList>(_providers);
+            _isDirty = false;
+        }
+        return _providersArray;
+    }
+    std::shared_ptr<const ProviderList> GetProvidersArray() { return ProvidersArray(); }
 
 private:
-    std::vector<Ref<IBannersProvider>> _providers;
+    ProviderList _providers;
+    std::shared_ptr<const ProviderList> _providersArray = std::make_shared<const ProviderList>();
+    bool _isDirty = false;
 };
 
 }  // namespace veltrix::banners

@@ -214,20 +214,23 @@ bool StoreFrontController::IsOfferCooldownActive() const {
 }
 
 StoreFrontWindowController* StoreFrontController::OpenStoreWindow(ui::IWindowsManager& windows, std::string placement,
+                                                                  ItemClickFilter onClickItem,
                                                                   PurchaseCompleteCallback onPurchaseComplete,
                                                                   Action onClose) {
     return windows.Open<StoreFrontWindowController>(
-        StoreFrontWindowSettings{std::move(placement), this, std::move(onPurchaseComplete), std::move(onClose)},
+        StoreFrontWindowSettings{std::move(placement), this, std::move(onClickItem), std::move(onPurchaseComplete),
+                                 std::move(onClose)},
         std::make_shared<kit::QuilTransitionWithManualAlpha>(kit::QuilTransitionType::Forward,
                                                              kit::QuilTransitionDirection::DownToUp),
         /*isPopup=*/true);
 }
 
 StoreFrontWindowTabbedController* StoreFrontController::OpenStoreWindowTabbed(
-    ui::IWindowsManager& windows, std::string placement, ui::TransitionPtr transition,
+    ui::IWindowsManager& windows, std::string placement, ui::TransitionPtr transition, ItemClickFilter itemClickFilter,
     PurchaseCompleteCallback onPurchaseComplete, Action onClose) {
     return windows.Open<StoreFrontWindowTabbedController>(
-        StoreFrontWindowSettings{std::move(placement), this, std::move(onPurchaseComplete), std::move(onClose)},
+        StoreFrontWindowSettings{std::move(placement), this, std::move(itemClickFilter), std::move(onPurchaseComplete),
+                                 std::move(onClose)},
         std::move(transition));
 }
 

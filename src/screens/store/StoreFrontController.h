@@ -107,10 +107,12 @@ public:
 
     /// As a popup, over whatever is open.
     StoreFrontWindowController* OpenStoreWindow(ui::IWindowsManager& windows, std::string placement,
+                                                ItemClickFilter onClickItem = {},
                                                 PurchaseCompleteCallback onPurchaseComplete = {}, Action onClose = {});
     /// As a page of the tab bar.
     StoreFrontWindowTabbedController* OpenStoreWindowTabbed(ui::IWindowsManager& windows, std::string placement,
                                                             ui::TransitionPtr transition = {},
+                                                            ItemClickFilter itemClickFilter = {},
                                                             PurchaseCompleteCallback onPurchaseComplete = {},
                                                             Action onClose = {});
 

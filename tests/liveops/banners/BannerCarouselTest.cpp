@@ -413,3 +413,38 @@ TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {
 
 }  // namespace
 }  // namespace veltrix::test
+
+namespace veltrix::test {
+namespace {
+
+TEST(BannersProvidersRegistryTest, TheArrayIsSharedUntilAProviderIsAdded) {
+    banners::BannersProvidersRegistry registry;
+    EXPECT_TRUE(registry.ProvidersArray()->empty());
+
+    Provider first, second;
+    registry.Add(first);
+    const auto before = registry.ProvidersArray();
+    EXPECT_EQ(registry.GetProvidersArray(), before);
+    ASSERT_EQ(before->size(), 1u);
+
+    registry.Add(second);
+    const auto after = registry.ProvidersArray();
+    EXPECT_NE(after, before);
+    ASSERT_EQ(after->size(), 2u);
+    EXPECT_EQ(&*after->back(), &second);
+    EXPECT_EQ(before->size(), 1u);
+}
+
+TEST_F(BannerCarouselTest, AScrollControllerOutsideAScrollViewNeverScrolls) {
+    Node& bare = *Node::Create("bare");
+    const banners::BannersRegistry registry{banners::OrderComparer()};
+    const banners::LayoutApiMarkup markup({}, registry, bare);
+    auto* scroll = bare.AddComponent<banners::VeltrixBannersScrollController>();
+    scroll->Initialize(markup);
+    EXPECT_FALSE(scroll->IsScrollEnabled());
+    scroll->UpdateSnapIndex();
+    EXPECT_EQ(scroll->SnapIndex(), 0);
+}
+
+}  // namespace
+}  // namespace veltrix::test

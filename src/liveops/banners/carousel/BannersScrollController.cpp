@@ -171,7 +171,7 @@ void BannersScrollController::OnScroll(PointerEvent& event) {
 }
 
 int BannersScrollController::FindBestRightSnapIndex() const {
-    if (!_markup) return 0;
+    if (!_markup || !HasContent()) return 0;
     const float target = Viewport().Width() - Content().AnchoredPosition().x - _markup->DynamicPadding();
     // A content squashed flat would make every banner equally near.
     const float scale =
@@ -184,8 +184,13 @@ int BannersScrollController::FindBestRightSnapIndex() const {
     return best;
 }
 
+bool BannersScrollController::HasContent() const {
+    const ScrollView* scroll = ScrollRect();
+    return scroll && scroll->Content();
+}
+
 bool BannersScrollController::NeedActiveScroll() const {
-    return _markup && Content().Width() > Viewport().Width();
+    return _markup && HasContent() && Content().Width() > Viewport().Width();
 }
 
 void BannersScrollController::StepSnapIndex(int direction) {
@@ -214,7 +219,7 @@ bool VeltrixBannersScrollController::IsScrollEnabled() const {
 }
 
 int VeltrixBannersScrollController::FindBestRightSnapIndex() const {
-    if (Count() == 0) return 0;
+    if (Count() <= 0 || !HasContent()) return 0;
     const int lowest = Clamp(_markup->MaxBannersOnScreen() - 1, 0, Count() - 1);
     return std::max(BannersScrollController::FindBestRightSnapIndex(), lowest);
 }

@@ -55,6 +55,8 @@ public:
 protected:
     virtual int FindBestRightSnapIndex() const;
     bool NeedActiveScroll() const;
+    /// Outside a scroll view, or before it has its content, there is nothing to measure.
+    bool HasContent() const;
     int Count() const { return _markup ? _markup->ActiveBannersCount() : 0; }
 
     Ref<const LayoutApiMarkup> _markup;

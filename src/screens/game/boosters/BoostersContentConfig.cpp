@@ -45,7 +45,7 @@ BoostersContentConfig::Contents BoostersContentConfig::BuiltIn() {
                          {BoosterType::MagicStick, art::kWand.icon},
                          {BoosterType::Grid, art::kGrid.icon}},
         .magicWandSettings = {},
-        .eraserSettings = {},
+        .eraserSettings = board::EraserSettings::Game(),
     };
 }
 

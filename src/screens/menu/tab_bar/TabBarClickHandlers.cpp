@@ -52,7 +52,7 @@ void ShowStore(ui::IWindowsManager& windows) {
     auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
     if (!storeFront || ReturnTo(windows, TypeKey::Of<StoreFrontWindowTabbedController>())) return;
     OpenMainMenuUnder(windows);
-    storeFront->OpenStoreWindowTabbed(windows, "main_screen", {}, &ConfirmGrant);
+    storeFront->OpenStoreWindowTabbed(windows, "main_screen", {}, {}, &ConfirmGrant);
 }
 
 void ShowCalendar(ui::IWindowsManager& windows) {

@@ -36,9 +36,10 @@ ui::Element StoreFrontSection::Template(std::string id, ui::Element itemsContain
     return ui::View<StoreFrontSection>(compose).Name(id);
 }
 
-void StoreFrontSection::Init(StoreFrontController& storeFront, std::string placement) {
+void StoreFrontSection::Init(StoreFrontController& storeFront, std::string placement, ItemClickFilter clickFilter) {
     _storeFrontController = storeFront;
     _placement = std::move(placement);
+    _clickFilter = std::move(clickFilter);
 }
 
 void StoreFrontSection::SetTitle(const std::string& titleKey) {
@@ -114,6 +115,7 @@ void StoreFrontSection::OnItemClicked(const StoreFrontItemSettings& itemSettings
     ScreenAction::Send(ScreenAction::kScreenStore, ScreenAction::kActionItemTap, item.id, _placement);
     game_services::PurchasesAnalytics::SendInAppScreenAction(item.price.iapId, item.id, ScreenAction::kActionItemTap);
     ItemClicked.Raise(itemSettings);
+    if (_clickFilter && !_clickFilter(itemSettings)) return;
     _storeFrontController->StartPurchase(itemSettings, "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/store/items/StoreFrontItem.h"
+#include "screens/store/window/StoreFrontWindowSettings.h"
 
 namespace veltrix::screens {
 
@@ -16,7 +17,7 @@ public:
     /// The placement's id.
     const std::string& Id() const { return _id; }
     /// `placement` is for analytics.
-    void Init(StoreFrontController& storeFront, std::string placement);
+    void Init(StoreFrontController& storeFront, std::string placement, ItemClickFilter clickFilter = {});
     /// The views are made anew only when the items have changed. Without items the section hides.
     void UpdateContent(const std::string& titleKey, const std::vector<Item>& items,
                        Callback<const Views&> onItemsCreated = {});
@@ -38,6 +39,7 @@ private:
     Ref<Label> _title;
     Ref<StoreFrontController> _storeFrontController;
     std::string _placement;
+    ItemClickFilter _clickFilter;
     Views _views;
     std::vector<Item> _currentItems;
 };

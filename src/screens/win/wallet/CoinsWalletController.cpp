@@ -34,7 +34,7 @@ void CoinsWalletController::Start() {
 void CoinsWalletController::OpenStore() {
     auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
     auto* windows = GetNode()->GetComponentInParent<ui::WindowsManager>();
-    if (storeFront && windows) storeFront->OpenStoreWindow(*windows, "wallet", &ConfirmGrant);
+    if (storeFront && windows) storeFront->OpenStoreWindow(*windows, "wallet", {}, &ConfirmGrant);
 }
 
 void CoinsWalletController::ShowInventoryCount() {

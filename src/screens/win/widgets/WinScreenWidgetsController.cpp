@@ -40,10 +40,7 @@ bool IsAnyFingerDown() {
 }  // namespace
 
 ui::Element WinScreenWidgetsController::Template() {
-    return ui::Column({.spacing = 10})
-        .Name("Widgets")
-        .With<WinScreenWidgetsController>()
-        .MaxWidth(kit::ByDevice(343.0f, 420.0f));
+    return ui::Column({.spacing = 10}).Name("Widgets").With<WinScreenWidgetsController>().MaxWidth(343.0f);
 }
 
 void WinScreenWidgetsController::WidgetWrap::SetPosition(int position) const {

@@ -42,7 +42,7 @@ void QuilWidgetButton::Unsubscribe() {
 void QuilWidgetButton::UpdateText() {
     if (!_data || !IsActiveAndEnabled()) return;
     localization::ShowText(_text, _data->GetButtonText());
-    const float width = std::ceil(_text->PreferredWidth());
+    const float width = _text->PreferredWidth();
     GetNode()->SetWidth(std::max(minWidth, width + 2 * paddings));
     _text->GetNode()->SetWidth(width);
 }

@@ -78,7 +78,7 @@ void QuilWidgetTimer::UpdateText(TimeSpan left) {
 }
 
 void QuilWidgetTimer::UpdateSize() {
-    if (_updateSize) _root->SetWidth(std::ceil(_text->PreferredWidth()) + kIconWidth + kSpace);
+    if (_updateSize) _root->SetWidth(_text->PreferredWidth() + kIconWidth + kSpace);
 }
 
 }  // namespace veltrix::widgets

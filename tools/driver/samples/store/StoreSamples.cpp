@@ -24,7 +24,7 @@ const Sample kStore("store", [](Driver& driver) {
 });
 
 const Sample kStoreSheet("store_sheet", [](Driver& driver) {
-    ProjectContext::Require<screens::StoreFrontController>().OpenStoreWindow(Windows(driver), "wallet",
+    ProjectContext::Require<screens::StoreFrontController>().OpenStoreWindow(Windows(driver), "wallet", {},
                                                                              &screens::ConfirmGrant);
 });
 

@@ -223,7 +223,7 @@ void FailurePopupController::BuyForCoins() {
     const int price = GetHeartsBalanceItem().buyPrice;
     auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
     if (inventory.GetItemCount(StoreFrontCurrencies::Coins) < price) {
-        ProjectContext::Require<StoreFrontController>().OpenStoreWindow(*_manager, kStorePlacement, &ConfirmGrant);
+        ProjectContext::Require<StoreFrontController>().OpenStoreWindow(*_manager, kStorePlacement, {}, &ConfirmGrant);
         return;
     }
     inventory.SpendItem(StoreFrontCurrencies::Coins, price);

@@ -261,7 +261,7 @@ void GetBoosterPopupController::BuyForCoins() {
                         auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
                         if (inventory.GetItemCount(StoreFrontCurrencies::Coins) < _price) {
                             ProjectContext::Require<StoreFrontController>().OpenStoreWindow(
-                                *_manager, _screenId, {this, &GetBoosterPopupController::OnStorePurchaseComplete});
+                                *_manager, _screenId, {}, {this, &GetBoosterPopupController::OnStorePurchaseComplete});
                             return;
                         }
                         _isPurchased = true;

@@ -12,7 +12,7 @@ protected:
 
     explicit BoostStrategy(const CollectStrategyContext& context);
 
-    bool CanRequest() const { return _isAdsEnable && !_isRewardedRequested && !PlayHideAnimation(); }
+    bool CanRequest() const { return _isAdsEnable && !_isRewardedRequested; }
     /// `onFinished` comes however the request ends, also with an error: Collect waits for it.
     void RequestBoost(Action onEarned, Action onFinished);
     void Grant(QuilRewardBadgeBehaviour& badge);

@@ -2,7 +2,6 @@
 
 #include "engine/tween/Tweens.h"
 #include "localization/Localize.h"
-#include "localization/controller/LocalizationControllerBase.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "ui/kit/utils/TweenExtensions.h"
 #include "ui/widgets/framework/Constants.h"
@@ -52,8 +51,9 @@ void QuilWalletsCollectScreenRewardedStrategyBase::SetAdsButtonText(float multip
                                                                     bool needUpdateSize) {
     std::string text = localization::Localize(key, multiplier);
     // The label joins the letters, but its digits stay Western; the language may write Eastern ones.
-    const localization::LocalizationControllerBase* strings = localization::LocalizationControllerBase::Instance();
-    if (strings && strings->IsArabic()) text = localization::ArabicFixer::Fix(text, false, strings->UseHindu(), false);
+    if (_localization && _localization->IsArabic()) {
+        text = localization::ArabicFixer::Fix(text, false, _localization->UseHindu(), false);
+    }
     _view->buttonsContentTwoButtons->ButtonAds()->UpdateText(std::move(text), needUpdateSize);
 }
 

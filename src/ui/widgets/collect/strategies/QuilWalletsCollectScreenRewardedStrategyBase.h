@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/controller/LocalizationControllerBase.h"
 #include "ui/widgets/collect/ICollectScreenStrategy.h"
 #include "ui/widgets/framework/QuilWidgetAnalytics.h"
 
@@ -9,7 +10,10 @@ namespace veltrix::widgets {
 class QuilWalletsCollectScreenRewardedStrategyBase : public Object, public ICollectScreenStrategy {
 public:
     explicit QuilWalletsCollectScreenRewardedStrategyBase(const CollectStrategyContext& context)
-        : _context(context), _view(context.view), _data(*context.data) {}
+        : _context(context),
+          _view(context.view),
+          _data(*context.data),
+          _localization(localization::LocalizationControllerBase::Instance()) {}
 
     /// Whether a video could still boost some wallet.
     static bool GetAsdAvailability(const QuilWalletsCollectScreenData& data);
@@ -49,7 +53,9 @@ protected:
     /// Joins whatever else must fade while the badges rise.
     virtual void JoinRise(const Sequence& /*sequence*/, float /*duration*/) {}
 
-    bool CheckIsInitialized() const { return _badges && _view && _context.manager; }
+    bool CheckIsInitialized() const {
+        return _localization && _context.manager && _view && _context.data && _badges && _rows;
+    }
     const BadgesList& Badges() const;
     /// A strategy's constructor must call it.
     void SetButtonsContent(bool needAdsButton);
@@ -63,6 +69,7 @@ protected:
     const CollectStrategyContext _context;
     const Ref<QuilWalletsCollectScreenView> _view;
     const QuilWalletsCollectScreenData& _data;
+    const Ref<const localization::LocalizationControllerBase> _localization;
     Ref<QuilWalletsCollectScreenButtonsContentBase> _buttonsContent;
     Sequence _sequence;
     bool _isAdsEnable = false;
