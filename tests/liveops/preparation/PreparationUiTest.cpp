@@ -140,10 +140,9 @@ TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSetti
     sorted->OnUnload();
 }
 
-TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenAnAlertOrNothing) {
+TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken
-    // file shows nothing.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -154,7 +153,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenAnAlertOrNothing
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
+        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
@@ -164,10 +163,6 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenAnAlertOrNothing
         _type->Screens().OpenEventScreenFromBanner(reason, eventId);
         Opened();
         EXPECT_EQ(TopScreen(), screen);
-        if (std::string_view(screen).empty()) {
-            EXPECT_EQ(_windows->GetTop(), nullptr);
-            continue;
-        }
         if (TopScreen() == "ge_screen") {
             _windows->Back();
         } else {

@@ -374,10 +374,11 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
-        // A broken file was reported and its package dropped, to be fetched again; the tap ends quietly.
+        // A file that stayed broken after every base ends the tap too: back on the menu without a word, the
+        // player would not know the tap failed.
         case BadFile:
-        default: return;
+        case Error:
+        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
     }
 }
 
