@@ -196,7 +196,8 @@ void MapSimpleEventBannerGradient::OnDestroy() {
 // The look both forms share.
 
 ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings) {
-    const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
+    const ui::TextOptions title{
+        .size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false, .shrink = 0.5f};
     const ui::TextOptions timerText{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
     const ui::TextOptions button{.size = 15, .weight = FontWeight::Bold, .color = kPlayText, .wrap = false};
     // Each piece keeps its template colour until the event's theme names one; the backing keeps its see-through.
