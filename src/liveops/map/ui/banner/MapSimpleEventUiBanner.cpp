@@ -196,8 +196,9 @@ void MapSimpleEventBannerGradient::OnDestroy() {
 // The look both forms share.
 
 ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings) {
+    // A long title takes a second line before it is cut: the smallest phone's banner is too narrow for some names.
     const ui::TextOptions title{
-        .size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false, .shrink = 0.5f};
+        .size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = true, .shrink = 0.5f};
     const ui::TextOptions timerText{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
     const ui::TextOptions button{.size = 15, .weight = FontWeight::Bold, .color = kPlayText, .wrap = false};
     // Each piece keeps its template colour until the event's theme names one; the backing keeps its see-through.
@@ -225,16 +226,16 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
                           .Add(ui::Picture(ui::Art(settings.LoadedPicture)).Size(56).IgnoreInput())),
              ui::Text("", title)
                  .Name("Title")
-                 .Top(76)
+                 .Top(72)
                  .Left(8)
                  .Right(8)
-                 .Height(22)
+                 .Height(30)
                  .With<events_ui::CommonEventsLocalizedRichText>(std::string(Keys::Title))
                  .Into(localizedTexts)
                  .Finish(themed(BannerThemes::Title, false)),
              ui::Text("", timerText)
                  .Name("Timer")
-                 .Top(100)
+                 .Top(104)
                  .Height(18)
                  .With<banners::QuilBannerTimer>(8.f)
                  .With<events_ui::CommonEventCountdown>()
