@@ -28,20 +28,16 @@ std::string TimerFormatter::Translate(const std::string& key) const {
 }
 
 void TimerFormatter::Reset() {
-    _lastPeriod = Period::None;
     events::EventsController* events = events::EventsController::Instance();
     _isArabic = events ? events->Localization().IsArabic() : localization::IsArabic();
     _useHindu = events && events->Localization().UseHindu();
-    _translateDay = Translate(_keyDay);
-    _translateHour = Translate(_keyHour);
-    _translateMinute = Translate(_keyMinute);
-    _translateSecond = Translate(_keySecond);
+    _shown.SetTexts(Translate(_keyDay), Translate(_keyHour), Translate(_keyMinute), Translate(_keySecond));
 }
 
 std::optional<std::string> TimerFormatter::Format(TimeSpan remaining) {
     if (remaining.TotalMinutes() < 0) {
         // The label goes blank; whatever comes next must show again.
-        _lastPeriod = Period::None;
+        _shown.Forget();
         return std::string();
     }
     // At exactly a day or an hour the lower period holds; its first number counts the whole span there, so the label
@@ -58,25 +54,16 @@ std::optional<std::string> TimerFormatter::Format(TimeSpan remaining) {
         first = static_cast<int32_t>(remaining.TotalHours());
         second = remaining.Minutes();
     }
-    if (period == _lastPeriod && first == _first && second == _second) return std::nullopt;
-    _first = first;
-    _second = second;
-    if (period != _lastPeriod) {
-        _lastPeriod = period;
-        _firstText = period == Period::Days    ? _translateDay
-                     : period == Period::Hours ? _translateHour
-                                               : _translateMinute;
-        _secondText = period == Period::Days    ? _translateHour
-                      : period == Period::Hours ? _translateMinute
-                                                : _translateSecond;
+    if (!_shown.Take(period, first, second)) return std::nullopt;
+    if (!_isArabic) {
+        return fmt::format("{}{} {:02}{}", _shown.First(), _shown.FirstText(), _shown.Second(), _shown.SecondText());
     }
-    if (!_isArabic) return fmt::format("{}{} {:02}{}", _first, _firstText, _second, _secondText);
     // Arabic reads the larger unit first too; laid right to left it shows the smaller unit at the left.
     const auto digits = [this](std::string number) {
         return _useHindu ? localization::ArabicFixer::Fix(number, false, true, false) : number;
     };
-    return fmt::format("{}{} {}{}", digits(fmt::format("{}", _first)), _firstText,
-                       digits(fmt::format("{:02}", _second)), _secondText);
+    return fmt::format("{}{} {}{}", digits(fmt::format("{}", _shown.First())), _shown.FirstText(),
+                       digits(fmt::format("{:02}", _shown.Second())), _shown.SecondText());
 }
 
 }  // namespace veltrix::events_ui

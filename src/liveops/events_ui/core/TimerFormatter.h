@@ -13,7 +13,7 @@ namespace veltrix::events_ui {
 /// rewritten at most once a second.
 class TimerFormatter final : public kit::ITimerFormatter {
 public:
-    enum class Period : int32_t { None = 0, Days = 1, Hours = 2, Minutes = 3 };
+    using Period = kit::TwoUnitCountdown::Period;
 
     void Initialize(uint32_t eventType, uint32_t eventId, std::string dayKey, std::string hourKey,
                     std::string minuteKey, std::string secondKey);
@@ -33,15 +33,7 @@ private:
     std::string _keySecond;
     bool _isArabic = false;
     bool _useHindu = false;
-    std::string _translateDay;
-    std::string _translateHour;
-    std::string _translateMinute;
-    std::string _translateSecond;
-    Period _lastPeriod = Period::None;
-    int32_t _first = 0;
-    int32_t _second = 0;
-    std::string _firstText;
-    std::string _secondText;
+    kit::TwoUnitCountdown _shown;
 };
 
 }  // namespace veltrix::events_ui

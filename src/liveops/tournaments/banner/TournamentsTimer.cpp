@@ -23,12 +23,9 @@ kit::CountdownKeys TournamentsTimerFormatter::Keys() {
 }
 
 void TournamentsTimerFormatter::Reset() {
-    _lastPeriod = Period::None;
     const kit::CountdownKeys keys = Keys();
-    _translateDay = localization::Localize(keys.day);
-    _translateHour = localization::Localize(keys.hour);
-    _translateMinute = localization::Localize(keys.minute);
-    _translateSecond = localization::Localize(keys.second);
+    _shown.SetTexts(localization::Localize(keys.day), localization::Localize(keys.hour),
+                    localization::Localize(keys.minute), localization::Localize(keys.second));
 }
 
 // The text is in reading order in every language: the labels it goes to shape and order Arabic themselves, so the
@@ -37,7 +34,7 @@ std::optional<std::string> TournamentsTimerFormatter::Format(TimeSpan remaining)
     if (remaining.TotalMinutes() < 0) return std::string();
     if (FormatDate(remaining)) return std::nullopt;
     // Western digits in every language: the game's strings never ask for Eastern Arabic ones.
-    return fmt::format("{}{} {:02}{}", _first, _firstText, _second, _secondText);
+    return fmt::format("{}{} {:02}{}", _shown.First(), _shown.FirstText(), _shown.Second(), _shown.SecondText());
 }
 
 bool TournamentsTimerFormatter::FormatDate(TimeSpan remaining) {
@@ -56,21 +53,7 @@ bool TournamentsTimerFormatter::FormatDate(TimeSpan remaining) {
     } else if (first == 0) {
         second = static_cast<int>(std::round(remaining.TotalSeconds()));
     }
-    if (period == _lastPeriod) {
-        if (first == _first && second == _second) return true;
-        _first = first;
-        _second = second;
-        return false;
-    }
-    _first = first;
-    _second = second;
-    _lastPeriod = period;
-    switch (period) {
-        case Period::Days: _firstText = _translateDay, _secondText = _translateHour; break;
-        case Period::Hours: _firstText = _translateHour, _secondText = _translateMinute; break;
-        default: _firstText = _translateMinute, _secondText = _translateSecond; break;
-    }
-    return false;
+    return !_shown.Take(period, first, second);
 }
 
 namespace {

@@ -17,7 +17,7 @@ class TimeStampController;
 /// gives nothing, so the label is rewritten only when a number or the units change.
 class TournamentsTimerFormatter final : public kit::ITimerFormatter {
 public:
-    enum class Period { None = 0, Days = 1, Hours = 2, Minutes = 3 };
+    using Period = kit::TwoUnitCountdown::Period;
 
     static kit::CountdownKeys Keys();
 
@@ -29,15 +29,7 @@ public:
     bool FormatDate(TimeSpan remaining);
 
 private:
-    std::string _translateDay;
-    std::string _translateHour;
-    std::string _translateMinute;
-    std::string _translateSecond;
-    Period _lastPeriod = Period::None;
-    int _first = 0;
-    int _second = 0;
-    std::string _firstText;
-    std::string _secondText;
+    kit::TwoUnitCountdown _shown;
 };
 
 /// Any countdown of the module as one text; a negative span gives the empty text.

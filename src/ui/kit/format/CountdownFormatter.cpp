@@ -14,6 +14,28 @@ double SecondsToNextTick(TimeSpan remaining) {
     return static_cast<double>(toTick + kMargin) / TimeSpan::kTicksPerSecond;
 }
 
+void TwoUnitCountdown::SetTexts(std::string day, std::string hour, std::string minute, std::string second) {
+    _lastPeriod = Period::None;
+    _translateDay = std::move(day);
+    _translateHour = std::move(hour);
+    _translateMinute = std::move(minute);
+    _translateSecond = std::move(second);
+}
+
+bool TwoUnitCountdown::Take(Period period, int32_t first, int32_t second) {
+    if (period == _lastPeriod && first == _first && second == _second) return false;
+    _first = first;
+    _second = second;
+    if (period == _lastPeriod) return true;
+    _lastPeriod = period;
+    switch (period) {
+        case Period::Days: _firstText = _translateDay, _secondText = _translateHour; break;
+        case Period::Hours: _firstText = _translateHour, _secondText = _translateMinute; break;
+        default: _firstText = _translateMinute, _secondText = _translateSecond; break;
+    }
+    return true;
+}
+
 std::optional<std::string> CountdownFormatter::Format(TimeSpan remaining) {
     const std::string text = ToText(remaining);
     return std::exchange(_last, text) == text ? std::nullopt : _last;

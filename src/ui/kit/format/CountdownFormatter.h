@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,37 @@ public:
 /// Ticking there, rather than a second after the last tick, shows each second on time and lets the countdowns on a
 /// screen tick together.
 double SecondsToNextTick(TimeSpan remaining);
+
+/// What a two-unit countdown showed last: its pair of units and both numbers. Formatters that pick the units by rules
+/// of their own share it, so that a tick reading as the last one is told apart and the unit texts change only with
+/// the units.
+class TwoUnitCountdown {
+public:
+    enum class Period : int32_t { None = 0, Days = 1, Hours = 2, Minutes = 3 };
+
+    /// The units' texts in the current language; the next `Take` is a change whatever it brings.
+    void SetTexts(std::string day, std::string hour, std::string minute, std::string second);
+    /// The next `Take` is a change whatever it brings.
+    void Forget() { _lastPeriod = Period::None; }
+    /// Keeps the units and numbers to show; false when they are the ones kept last.
+    bool Take(Period period, int32_t first, int32_t second);
+
+    int32_t First() const { return _first; }
+    int32_t Second() const { return _second; }
+    const std::string& FirstText() const { return _firstText; }
+    const std::string& SecondText() const { return _secondText; }
+
+private:
+    std::string _translateDay;
+    std::string _translateHour;
+    std::string _translateMinute;
+    std::string _translateSecond;
+    Period _lastPeriod = Period::None;
+    int32_t _first = 0;
+    int32_t _second = 0;
+    std::string _firstText;
+    std::string _secondText;
+};
 
 /// The string keys of a countdown's units.
 struct CountdownKeys {
