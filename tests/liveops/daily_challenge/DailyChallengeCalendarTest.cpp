@@ -17,6 +17,7 @@
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "liveops/daily_challenge/widgets/SerializedLayoutComponents.h"
 #include "net/client/KNetwork.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -55,7 +56,7 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
     void OnMonthProgressChanged(DateTime, int) override {}
     void OnCompletedMonth(DateTime) override {}
 
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    ui::IWindowsManager* GetWindowsManager() override { return windows; }
     void OnBackEscape() override { ++backs; }
     void OnTabBarClick(kit::TabBarButtonType) override {}
     std::vector<kit::TabBarButtonType> GetTabBarButtons() override {
@@ -67,6 +68,7 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
     std::vector<Start> starts;
     std::vector<PopupReason> errors;
     int backs = 0;
+    ui::IWindowsManager* windows = nullptr;
 };
 
 /// The module as the game starts it, offline from any back end, and its calendar on a phone.
@@ -1111,6 +1113,70 @@ TEST_F(CalendarComponentsTest, ARectDuplicateFollowsItsSource) {
     EXPECT_EQ(target->AnchorMax(), source->AnchorMax());
     EXPECT_EQ(target->AnchoredPosition(), source->AnchoredPosition());
     EXPECT_EQ(target->SizeDelta(), Vec2(150, 44));
+}
+
+TEST_F(CalendarTest, LayoutComponentsTakeTheTurnedTabletsValuesFromTheGamesWindowsManager) {
+    UseTablet();
+    _game.windows = &Windows();
+    Module();
+    const SerializedLayoutElementSettings element({.preferredHeight = 10}, {.preferredHeight = 20},
+                                                  {.preferredHeight = 30});
+    const SerializedLayoutGroupSettings group({.spacing = 1}, {.spacing = 2}, {.spacing = 3});
+    const SerializedRectTransform rect({.sizeDelta = {1, 1}}, {.sizeDelta = {2, 2}}, {.sizeDelta = {3, 3}});
+    struct Built {
+        Ref<SerializedLayoutElementComponent> element;
+        Ref<SerializedLayoutGroupComponent> group;
+        Ref<SerializedRectTransformComponent> rect;
+    };
+    const auto build = [&](bool manualApply) {
+        Built built;
+        // The rectangle is no layout's child, which would size it.
+        test::Show(
+            *this,
+            ui::Element("Root").Add(std::vector<ui::Element>{
+                ui::Column(ui::Box()
+                               .Height(5)
+                               .With<SerializedLayoutElementComponent>(element, manualApply)
+                               .Into(built.element),
+                           ui::Row().With<SerializedLayoutGroupComponent>(group).Into(built.group)),
+                ui::Element("Rect").With<SerializedRectTransformComponent>(rect, manualApply).Into(built.rect)}));
+        return built;
+    };
+    const auto heightOf = [](const Built& built) {
+        return built.element->GetNode()->GetComponent<LayoutElement>()->PreferredHeight();
+    };
+
+    const Built woken = build(false);
+    EXPECT_EQ(woken.element->LayoutElement(), woken.element->GetNode()->GetComponent<LayoutElement>());
+    EXPECT_EQ(heightOf(woken), 20);
+    EXPECT_EQ(woken.group->GetNode()->GetComponent<LinearLayoutGroup>()->Spacing(), 2);
+    EXPECT_EQ(woken.rect->GetNode()->SizeDelta(), Vec2(2, 2));
+
+    // By hand: nothing at wake-up, and the rectangle's `Apply` waits for `Initialize`.
+    const Built manual = build(true);
+    EXPECT_NE(heightOf(manual), 20);
+    EXPECT_FALSE(manual.element->LayoutElement());
+    manual.rect->Apply();
+    EXPECT_EQ(manual.rect->GetNode()->SizeDelta(), Vec2(0, 0));
+    manual.element->Apply();
+    manual.rect->Initialize();
+    manual.rect->Apply();
+    EXPECT_EQ(heightOf(manual), 20);
+    EXPECT_EQ(manual.rect->GetNode()->SizeDelta(), Vec2(2, 2));
+
+    // Without the game's manager, the values are set once and kept.
+    _game.windows = nullptr;
+    const Built alone = build(false);
+
+    Rotate();
+    for (const Built* built : {&woken, &manual}) {
+        EXPECT_EQ(heightOf(*built), 30);
+        EXPECT_EQ(built->rect->GetNode()->SizeDelta(), Vec2(3, 3));
+    }
+    EXPECT_EQ(woken.group->GetNode()->GetComponent<LinearLayoutGroup>()->Spacing(), 3);
+    EXPECT_EQ(heightOf(alone), 20);
+    EXPECT_EQ(alone.group->GetNode()->GetComponent<LinearLayoutGroup>()->Spacing(), 2);
+    EXPECT_EQ(alone.rect->GetNode()->SizeDelta(), Vec2(2, 2));
 }
 
 }  // namespace

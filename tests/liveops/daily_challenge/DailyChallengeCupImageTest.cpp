@@ -7,6 +7,7 @@
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarMonth.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/widgets/PopupDefaultAnimation.h"
+#include "liveops/daily_challenge/widgets/SerializedLayoutComponents.h"
 #include "support/engine/UiTest.h"
 
 // The cup picture's looks while its picture is awaited, the weekday row, and the default popup animation.
@@ -89,11 +90,10 @@ TEST_F(CupSizeTest, ALowCupOnAPhoneFillsItsAnchors) {
     // The device's rectangle leaves a margin of 10 round the cup inside a holder 110 high, so 90 in all.
     const kit::RectTransformSettings inset{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -20}};
     Ref<DailyChallengeCupImage> cup;
-    test::Show(*this,
-               ui::Box(DailyChallengeCupImage::Template(awards::AwardResourceType::Thumbnail, 150)
-                           .With<kit::DeviceSpecificRectTransformComponent>(kit::DeviceSpecificRectTransform(inset))
-                           .Into(cup))
-                   .Size(110));
+    test::Show(*this, ui::Box(DailyChallengeCupImage::Template(awards::AwardResourceType::Thumbnail, 150)
+                                  .With<SerializedRectTransformComponent>(SerializedRectTransform(inset), true)
+                                  .Into(cup))
+                          .Size(110));
     RunFrames(1);
     EXPECT_EQ(cup->GetNode()->SizeDelta(), Vec2(0, 0));
     EXPECT_FLOAT_EQ(cup->GetNode()->Height(), 110);

@@ -9,7 +9,7 @@
 #include "core/json/JsonProvider.h"
 #include "engine/base/Clock.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
-#include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
+#include "liveops/daily_challenge/model/DailyChallengeDataController.h"
 #include "liveops/daily_challenge/model/DailyChallengeSettings.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "support/storage/StorageFixture.h"
@@ -37,19 +37,17 @@ protected:
         core::File::WriteAllText(core::Path::Combine(Migrator::ResourcesPath(), name), text);
     }
 
-    std::optional<DailyChallengeCacheManagerDataModel> ReadCache() const {
-        const std::string path = core::Path::Combine(Migrator::ResourcesPath(), "CacheManagerData");
-        if (!core::File::Exists(path)) return std::nullopt;
-        DailyChallengeCacheManagerDataModel record;
-        std::string error;
-        if (!DailyChallengeSerializer::TryDeserialize(core::File::ReadAllBytes(path), record, error))
-            return std::nullopt;
-        return record;
+    /// The records as the module's next start reads them, after its own upgrades have run.
+    DailyChallengeDataController& StartModule() {
+        _module.emplace(_settings, Storage());
+        _module->Initialize();
+        return *_module;
     }
 
     std::shared_ptr<core::EngineJsonProvider> _json = std::make_shared<core::EngineJsonProvider>();
     core::PreferencesDataProvider _prefs{_json};
     DailyChallengeSettings _settings;
+    std::optional<DailyChallengeDataController> _module;
 };
 
 TEST_F(DailyChallengeMigratorTest, MonthKeyTextsNameTheMonthFirst) {
@@ -132,14 +130,14 @@ TEST_F(DailyChallengeMigratorTest, PacksTakeTheirFileIdsInTableOrderAndTheMigrat
     ASSERT_TRUE(migrator.Migrate());
     EXPECT_EQ(core::File::ReadAllText(core::Path::Combine(Migrator::ResourcesPath(), "1")), "march");
     EXPECT_EQ(core::File::ReadAllText(core::Path::Combine(Migrator::ResourcesPath(), "2")), "february");
-    const auto record = ReadCache();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->CachedFiles.at(1).Url, "m.kvr");
+    const DailyChallengeCacheManagerDataModel& record = StartModule().CacheManagerDataWrapper().Data();
+    ASSERT_TRUE(record.CachedFiles.contains(1));
+    EXPECT_EQ(record.CachedFiles.at(1).Url, "m.kvr");
     const uint32_t february = DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 2, 1));
-    ASSERT_TRUE(record->CachedContent.contains(february));
-    EXPECT_EQ(record->CachedContent.at(february).FileId, 2u);
-    EXPECT_EQ(record->CachedContent.at(february).AwardId, 202402u);
-    EXPECT_TRUE(core::File::Exists(core::Path::Combine(Migrator::SavePath(), "ModuleData")));
+    ASSERT_TRUE(record.CachedContent.contains(february));
+    EXPECT_EQ(record.CachedContent.at(february).FileId, 2u);
+    EXPECT_EQ(record.CachedContent.at(february).AwardId, 202402u);
+    EXPECT_EQ(_module->Data().InstallDate, DateTimeExtensions::ToUnixTimestamp(DateTime::From(2024, 2, 10)));
     EXPECT_TRUE(_prefs.GetValue<DailyChallengeCommonData>(std::string(Migrator::kDailyChallengeDataKey))
                     .IsCompletedCacheMigrationFor300);
 
@@ -185,23 +183,22 @@ TEST_F(DailyChallengeMigratorTest, TheOldestPacksMoveInAreCheckedAndTakeFileIdsW
     EXPECT_THAT(FileNames(Migrator::ResourcesPath()), testing::Not(testing::Contains("stale")));
     EXPECT_THAT(FileNames(Migrator::ResourcesPath()), testing::Not(testing::Contains("3_2024_new")));
     EXPECT_EQ(core::File::ReadAllText(core::Path::Combine(Migrator::ResourcesPath(), "1")), "february");
-    const auto record = ReadCache();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->CachedFiles.at(1).Crc, core::CrcCalculator::GetCrc(AsBytes(std::string_view("february"))));
-    EXPECT_EQ(record->CachedFiles.at(2).Url, "m.kvr");
+    // The next start of the module finds all three records where it reads them.
+    DailyChallengeDataController& module = StartModule();
+    const DailyChallengeCacheManagerDataModel& record = module.CacheManagerDataWrapper().Data();
+    ASSERT_THAT(record.CachedFiles, testing::SizeIs(2));
+    EXPECT_EQ(record.CachedFiles.at(1).Crc, core::CrcCalculator::GetCrc(AsBytes(std::string_view("february"))));
+    EXPECT_EQ(record.CachedFiles.at(2).Url, "m.kvr");
     const uint32_t februaryKey = DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 2, 1));
-    const DailyChallengeBackendContentModel& served = record->CachedContent.at(februaryKey);
+    ASSERT_TRUE(record.CachedContent.contains(februaryKey));
+    const DailyChallengeBackendContentModel& served = record.CachedContent.at(februaryKey);
     EXPECT_EQ(served.FileId, 1u);
     EXPECT_EQ(served.AwardId, 202402u);
     EXPECT_EQ(served.UpdatedAt, DateTimeExtensions::ToUnixTimestamp(DateTime::Parse(updated)->ToUniversalTime()));
-    EXPECT_TRUE(record->CachedContentToUpdate.empty());
+    EXPECT_TRUE(record.CachedContentToUpdate.empty());
+    EXPECT_EQ(module.Data().FirstMonthDate, DateTimeExtensions::ToUnixTimestamp(DateTime::From(2024, 1, 1)));
 
-    DailyChallengeBackendDataModel backend;
-    std::string error;
-    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(
-        core::File::ReadAllBytes(core::Path::Combine(Migrator::ResourcesPath(), "ResourcesManagerData")), backend,
-        error))
-        << error;
+    const DailyChallengeBackendDataModel& backend = module.BackendDataWrapper().Data();
     EXPECT_EQ(backend.ResponseEtag, "etag-1");
     EXPECT_EQ(backend.ServerTime, 0u);
     EXPECT_THAT(backend.Response.Cdn, ElementsAre("http://cdn.test/"));

@@ -15,6 +15,7 @@
 #include "engine/assets/ImageCodec.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
@@ -61,7 +62,7 @@ protected:
     DailyChallengeTest() { Clock::SetManual(Day(2026, 5, 10)); }
     ~DailyChallengeTest() override { Stop(); }
 
-    DailyChallengeController& Start() {
+    DailyChallengeController& Start(bool enabledAutorotation = false) {
         if (!_strings) _strings.emplace();
         _json = std::make_shared<core::EngineJsonProvider>();
         _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
@@ -78,7 +79,8 @@ protected:
                                  .QuilAbController = &Service<platform::IQuilAbController>(),
                                  .AwardsManager = _awards.get(),
                                  .Network = &Network(),
-                                 .LocalStorage = &test::StorageFixture::Storage()});
+                                 .LocalStorage = &test::StorageFixture::Storage(),
+                                 .EnabledAutorotation = enabledAutorotation});
         return *_controller;
     }
 
@@ -87,12 +89,12 @@ protected:
         _awards.reset();
     }
 
-    DailyChallengeController& Restart() {
+    DailyChallengeController& Restart(bool enabledAutorotation = false) {
         Stop();
         _prefs.reset();
         _strings.reset();
         RestartGame();
-        return Start();
+        return Start(enabledAutorotation);
     }
 
     /// Runs until the catalogue has been answered and every pack download ended.
@@ -213,6 +215,30 @@ TEST(DailyChallengeRecordsTest, OlderContentSortsNewestMonthFirst) {
         EXPECT_EQ(a.CompareTo(&b), entry.expected);
     }
     EXPECT_EQ(DailyChallengeContent{.date = "3_2025"}.CompareTo(nullptr), 0);
+}
+
+TEST_F(DailyChallengeTest, TheModuleLocksTheTurnedScreenAndFreesItOnlyWhereTheGameLetsIt) {
+    Screen::SetMetrics({.size = {844, 390}});
+    {
+        DailyChallengeController idle;
+        idle.DisableAutorotation();
+        EXPECT_EQ(Screen::RequestedOrientation(), ScreenOrientation::AutoRotation) << "not initialised";
+    }
+    const struct {
+        bool enabled;
+        ScreenOrientation locked;
+    } cases[] = {{true, ScreenOrientation::LandscapeLeft}, {false, ScreenOrientation::AutoRotation}};
+    for (const auto& each : cases) {
+        DailyChallengeController& controller = _controller ? Restart(each.enabled) : Start(each.enabled);
+        controller.DisableAutorotation();
+        EXPECT_EQ(Screen::RequestedOrientation(), each.locked) << each.enabled;
+        Screen::RequestOrientation(ScreenOrientation::Portrait);
+        controller.EnableAutorotation();
+        EXPECT_EQ(Screen::RequestedOrientation(),
+                  each.enabled ? ScreenOrientation::AutoRotation : ScreenOrientation::Portrait)
+            << each.enabled;
+        Screen::RequestOrientation(ScreenOrientation::AutoRotation);
+    }
 }
 
 TEST_F(DailyChallengeTest, AFirstRunStartsItsCalendarMonthsBeforeTheInstallOrAtAFixedMonthNotAfterToday) {

@@ -135,6 +135,23 @@ TEST_F(DailyChallengePopupsTest, ATutorialOfOneSlideClosesOnItsFirstPress) {
     EXPECT_NE(TopScreen(), "dc_tutorial");
 }
 
+TEST_F(DailyChallengePopupsTest, ASlideThatUpdatesItsLogoGivesTheTextsHeightUpFromThePicture) {
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update);
+        Ref<DailyChallengeTutorialSliderPage> page;
+        test::Show(*this, DailyChallengeTutorialSliderPage::Template("dc_tutorial_slide_1", ui::Element("Picture"), 120,
+                                                                     update)
+                              .Into(page));
+        page->SetText("A day's level, every day.");
+        const float height = page->ShowAndGetHeight(240);
+        const float text = page->_description->PreferredHeight();
+        EXPECT_GT(text, 0);
+        EXPECT_FLOAT_EQ(height, text + 120 + 16);
+        ASSERT_TRUE(page->_logoRect);
+        EXPECT_EQ(page->_logoRect->SizeDelta().y == -text, update);
+    }
+}
+
 TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
     int hides = 0;
     int closes = 0;

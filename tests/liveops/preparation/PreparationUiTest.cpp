@@ -9,10 +9,13 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
+#include "liveops/preparation/popups/PreparationPopupContents.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
+#include "support/engine/UiTest.h"
 #include "support/sound/BuiltInSounds.h"
 
 namespace veltrix::preparation {
@@ -295,6 +298,35 @@ TEST_F(PreparationUiTest, TheScreensViewComesFromItsPackageThroughTheFrameworkUn
     RunFrames();
     EXPECT_FALSE(processor.GetCurrent().eventSettings) << "the unload removes the event's settings";
     EXPECT_FALSE(fromPackage());
+}
+
+TEST_F(PreparationUiTest, TheScreenOpensItsTutorialWithThePagesLoadedWithIt) {
+    StartType([](EventPreparationController& type) {
+        PreparationUiBanners::Attach(type);
+        PreparationPopups::Attach(type);
+    });
+    ASSERT_TRUE(IsPrepared());
+    const auto pagesOnTop = [&] {
+        return _windows->GetTop()->GetView()->GetComponentsInChildren<EventPreparationTutorialSliderPage>(true).size();
+    };
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
+    ASSERT_TRUE(RunUntil([&] { return TopScreen() == "events_tutorial_common"; }, 5)) << "the first screen's tutorial";
+    ASSERT_TRUE(Opened());
+    const size_t pages = pagesOnTop();
+    EXPECT_GT(pages, 0u);
+    _windows->CloseTopmost(/*withOpenPrevious=*/true);
+    ASSERT_TRUE(RunUntil([&] { return TopScreen() == "ge_screen"; }, 5));
+    ASSERT_TRUE(Opened());
+
+    // The help button opens it again from the same pages, the package no longer read.
+    auto* view = _windows->GetTop()->GetView()->GetComponentInChildren<EventPreparationScreenView>(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->HelpButton(), nullptr);
+    RunFor(3);
+    test::Tap(*this, view->HelpButton());
+    ASSERT_TRUE(RunUntil([&] { return TopScreen() == "events_tutorial_common"; }, 5));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(pagesOnTop(), pages);
 }
 
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {

@@ -30,8 +30,14 @@ using namespace preparation;
 
 class FakeServices final : public IPreparationScreenServices {
 public:
-    bool OpenTutorialPopup() override { return ++tutorials, tutorialOpens; }
-    bool OpenFinishWinPopup() override { return ++finishPopups, true; }
+    bool OpenTutorialPopup(std::vector<ui::Element> pages) override {
+        tutorialPages = pages.size();
+        return ++tutorials, tutorialOpens;
+    }
+    bool OpenFinishWinPopup(ui::Element content) override {
+        finishContent = std::move(content);
+        return ++finishPopups, true;
+    }
     void OpenStartScreen() override { ++startScreens; }
     void ReturnToWinScreen() override { ++winScreens; }
     SpritePtr GetWidgetIcon() override { return nullptr; }
@@ -53,6 +59,8 @@ public:
     int tutorials = 0;
     int winScreens = 0;
     int finishPopups = 0;
+    size_t tutorialPages = 0;
+    ui::Element finishContent;
     int startScreens = 0;
     std::vector<std::string> sounds;
     std::vector<std::string_view> absentSounds;
@@ -115,6 +123,8 @@ protected:
             sprites.sprites.emplace_back(id, vectorItems ? VectorPicture(id) : Picture(60, 60));
         }
         settings.ItemsSpritesSettings = {sprites};
+        settings.TutorialPages = {ui::Element("Page"), ui::Element("Page")};
+        settings.FinishWinContent = ui::Element("WinContent");
         if (shown.IsCurrencyMode()) {
             settings.WalletAnimationSettings.emplace();
             settings.CurrencyFlyIcon = flyIcon;
@@ -290,6 +300,7 @@ TEST_F(PreparationScreenTest, AWonEventOpensItsFinishPopupOnceAtTheEndOfItsRepla
     RunFor(8);
     EXPECT_TRUE(Visible(view, 4));
     EXPECT_EQ(services->finishPopups, 1);
+    EXPECT_TRUE(services->finishContent) << "with the block loaded with the screen";
     EXPECT_TRUE(event.needSkipFinishPopup);
     EXPECT_FLOAT_EQ(view.LevelsPanel()->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0) << "the steps go";
 }
@@ -457,6 +468,7 @@ TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntil
     OpenScreen();
     RunFor(2.5);
     EXPECT_EQ(services->tutorials, 1);
+    EXPECT_EQ(services->tutorialPages, 2u) << "the pages loaded with the screen";
     EXPECT_TRUE(module.tutorialShown);
     PressBack();
     EXPECT_TRUE(services->actions.empty()) << "the popup is on its way: not even the back key is wired";

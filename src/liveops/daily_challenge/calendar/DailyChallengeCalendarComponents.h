@@ -22,8 +22,8 @@ using SerializedGridLayoutSettings = kit::DeviceSpecificValue<kit::GridSettings>
 using SerializedLayoutElementSettings = kit::DeviceSpecificValue<kit::LayoutElementSettings>;
 using SerializedLayoutGroupSettings = kit::DeviceSpecificValue<kit::LayoutGroupSettings>;
 using SerializedRectTransform = kit::DeviceSpecificValue<kit::RectTransformSettings>;
-// The components that apply them are the kit's device-specific ones: they hear every scene's orientation change,
-// so none needs the game's windows manager, and an owner that applies by hand simply calls `Apply`.
+// The components that apply them, and follow the game's windows manager as the device turns, are in
+// widgets/SerializedLayoutComponents.h.
 
 /// The module's log tags.
 struct Logs {

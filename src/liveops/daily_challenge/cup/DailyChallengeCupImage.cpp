@@ -11,6 +11,7 @@
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/model/DailyChallengeAwards.h"
 #include "liveops/daily_challenge/model/DailyChallengeResourceManager.h"
+#include "liveops/daily_challenge/widgets/SerializedLayoutComponents.h"
 #include "themes/Themed.h"
 
 namespace veltrix::daily_challenge {
@@ -79,7 +80,7 @@ void DailyChallengeCupImage::Awake() {
     _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
     _actualReachability = IsReachable();
     if (!_cupRectTransformComponent) {
-        _cupRectTransformComponent = GetNode()->GetComponent<kit::DeviceSpecificRectTransformComponent>();
+        _cupRectTransformComponent = GetNode()->GetComponent<SerializedRectTransformComponent>();
     }
     if (_offlineIcon) _offlineIcon->GetNode()->SetActive(false);
     if (_image) _image->SetEnabled(false);
@@ -91,6 +92,7 @@ void DailyChallengeCupImage::OnEnable() {
         _cupsProvider->CatalogUpdated.Subscribe(this, &DailyChallengeCupImage::OnCatalogUpdated);
     }
     if (_cupRectTransformComponent) {
+        _cupRectTransformComponent->Initialize();
         _cupRectTransformComponent->Apply();
         UpdateCupImagePaddingsForSmallPhones();
     }

@@ -7,7 +7,6 @@
 #include "engine/ui/builder/Element.h"
 #include "liveops/awards/AwardTypes.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
-#include "ui/kit/device/DeviceSpecificComponent.h"
 
 namespace veltrix::engine {
 class Image;
@@ -17,6 +16,7 @@ namespace veltrix::daily_challenge {
 
 class DailyChallengeCupsProvider;
 class DailyChallengeResourceManager;
+class SerializedRectTransformComponent;
 
 /// One month's cup: a placeholder with a moving loader while the picture comes, the placeholder with an offline icon
 /// while the device has no internet, and the picture, cross-faded in, once it is there. It tries again when the
@@ -39,7 +39,7 @@ public:
                                     bool skipFadeAnimations = false)
         : _resourceType(type), _skipFadeAnimations(skipFadeAnimations) {}
 
-    /// A `DeviceSpecificRectTransformComponent` on the same node gives the picture its sizes per device.
+    /// A `SerializedRectTransformComponent` on the same node gives the picture its sizes per device.
     static ui::Element Template(awards::AwardResourceType type, float size, bool skipFadeAnimations = false);
 
     /// Nothing when that month's picture is shown already.
@@ -69,7 +69,7 @@ public:
     Ref<CanvasGroup> _cupPlaceholder;
     Ref<CanvasGroup> _cupPlaceholderLoader;
     Ref<CanvasGroup> _offlineIcon;
-    Ref<kit::DeviceSpecificRectTransformComponent> _cupRectTransformComponent;
+    Ref<SerializedRectTransformComponent> _cupRectTransformComponent;
 
 private:
     void Awake() override;

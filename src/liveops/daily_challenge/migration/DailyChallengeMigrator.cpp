@@ -70,6 +70,10 @@ std::string DailyChallengeMigrator::SavePath() {
     return DailyChallengeDataProvider::CacheSavesPath();
 }
 
+std::string DailyChallengeMigrator::GetSavePath(std::string_view name) {
+    return core::Path::Combine(SavePath(), name);
+}
+
 std::string DailyChallengeMigrator::ResourcesPath() {
     return DailyChallengeDataProvider::CacheResourcesPath();
 }
@@ -103,15 +107,16 @@ bool DailyChallengeMigrator::Migrate() {
     bool moduleDone = false;
     try {
         const std::optional<DailyChallengeModuleDataModel> module = MigrateModuleData(&*data, _settings);
-        moduleDone = module && WriteRecord(SavePath(), *module, constants::kModuleDataFile);
+        moduleDone = module && WriteRecord(*module, constants::kModuleDataFile);
     } catch (const std::exception& error) {
         Report("ModuleData", Reason::serialize_error, "Migrate",
                fmt::format("{} Error on serialize module data for migration : {}", kLogKey, error.what()));
     }
-    // The current generation reads these two from the content folder, beside the packs they describe.
+    // These two go to the save folder as well: the 3.3.0 step of the data provider takes the single files from there
+    // into the current records, and the 3.4.1 step moves those beside the packs.
     if (cache) {
         try {
-            WriteRecord(ResourcesPath(), MigrateCacheManagerData(*cache, resources ? &*resources : nullptr),
+            WriteRecord(MigrateCacheManagerData(*cache, resources ? &*resources : nullptr),
                         constants::kCacheManagerDataFile);
         } catch (const std::exception& error) {
             Report("CacheManagerData", Reason::serialize_error, "Migrate",
@@ -121,7 +126,7 @@ bool DailyChallengeMigrator::Migrate() {
     if (resources) {
         try {
             if (const auto backend = MigrateResourceManagerData(_settings, &*resources)) {
-                WriteRecord(ResourcesPath(), *backend, constants::kResourcesManagerDataFile);
+                WriteRecord(*backend, constants::kResourcesManagerDataFile);
             }
         } catch (const std::exception& error) {
             Report("ResourcesManagerData", Reason::serialize_error, "Migrate",
@@ -135,11 +140,11 @@ bool DailyChallengeMigrator::Migrate() {
 }
 
 template <class T>
-bool DailyChallengeMigrator::WriteRecord(const std::string& folder, const T& record, std::string_view file) {
+bool DailyChallengeMigrator::WriteRecord(const T& record, std::string_view file) {
     Bytes bytes;
     std::string error;
     if (!DailyChallengeSerializer::TrySerialize(record, bytes, error)) throw std::runtime_error(error);
-    return SetDataToFile(folder, bytes, std::string(file));
+    return SetDataToFile(bytes, std::string(file));
 }
 
 void DailyChallengeMigrator::MigrateTo270(DailyChallengeCommonData& data) {
@@ -301,15 +306,20 @@ DailyChallengeCacheManagerDataModel DailyChallengeMigrator::MigrateCacheManagerD
     return record;
 }
 
-bool DailyChallengeMigrator::SetDataToFile(const std::string& folder, ByteView bytes, const std::string& fileName) {
+bool DailyChallengeMigrator::CheckDirectory() {
     try {
-        if (!core::Directory::Exists(folder)) core::Directory::Create(folder);
+        if (!core::Directory::Exists(SavePath())) core::Directory::Create(SavePath());
+        return true;
     } catch (const std::exception&) {
         Report(constants::kPackageId, Reason::write_exception, {}, "Can't create module directory");
         return false;
     }
+}
+
+bool DailyChallengeMigrator::SetDataToFile(ByteView bytes, const std::string& fileName) {
+    if (!CheckDirectory()) return false;
     if (bytes.empty()) return true;
-    const std::string path = core::Path::Combine(folder, fileName);
+    const std::string path = GetSavePath(fileName);
     try {
         core::File::WriteAllBytes(path, bytes);
         return true;

@@ -48,15 +48,18 @@ public:
 
     static std::string LegacyPackFolder();
     static std::string SavePath();
+    static std::string GetSavePath(std::string_view name);
     static std::string ResourcesPath();
     /// None for a name that would leave the content folder.
     static std::optional<std::string> GetResourcesPath(std::string_view name);
 
 private:
     void SaveLegacyData(const DailyChallengeCommonData& data);
-    static bool SetDataToFile(const std::string& folder, ByteView bytes, const std::string& fileName);
+    static bool CheckDirectory();
+    /// Into the save folder, as one plain file.
+    static bool SetDataToFile(ByteView bytes, const std::string& fileName);
     template <class T>
-    static bool WriteRecord(const std::string& folder, const T& record, std::string_view file);
+    static bool WriteRecord(const T& record, std::string_view file);
 
     core::IDataProvider& _dataProvider;
     const DailyChallengeSettings& _settings;

@@ -31,9 +31,9 @@ inline constexpr std::string_view kModuleDataFile = "ModuleData";
 inline constexpr std::string_view kCacheManagerDataFile = "CacheManagerData";
 inline constexpr std::string_view kResourcesManagerDataFile = "ResourcesManagerData";
 inline constexpr std::string_view kStreamingPacksFolder = "Tolvane";
-/// The month content's path. The content tools kept their own copy of it and of the folder and settings names; this
-/// game's months are packed by its build from sources and served by its back end, which need none of them.
-inline constexpr std::string_view kGetContentRequest = "api/v1/dc-content";
+/// The preference key that marks the cups moved from the old packs to bundles.
+inline constexpr std::string_view kFromKvrToAssetBundlesCupsMigration =
+    "DailyChallengeResourceManager.FromKvrToAssetBundlesCupsMigration";
 
 inline constexpr int kNotificationsCount = 7;
 inline constexpr int kNotificationsMinHour = 10;
@@ -72,3 +72,15 @@ inline constexpr std::string_view kToastCupScreenDescriptionError = "dc_win_toas
 inline constexpr std::string_view kToastCupScreenDescriptionOffline = "dc_win_toast_offline_description";
 
 }  // namespace veltrix::daily_challenge::constants
+
+/// The values the content tools use to pack and request the months; the back end's client takes its path from here.
+namespace veltrix::daily_challenge::editor_constants {
+
+inline constexpr std::string_view kGetContentRequest = "api/v1/dc-content";
+inline constexpr std::string_view kPackageVersion = "3.6.0";
+inline constexpr std::string_view kStreamingAssetsFolderName = "com.tolvane.dailychallenge";
+inline constexpr std::string_view kTolvaneRootFolder = "Tolvane";
+inline constexpr std::string_view kDailyChallengeSettingsName = "DailyChallengeSettings";
+inline constexpr std::string_view kStreamingPacksFolder = "Tolvane";
+
+}  // namespace veltrix::daily_challenge::editor_constants

@@ -123,15 +123,15 @@ void DailyChallengeBackendApi::RequestContent(const std::string& baseLink, const
                                               Callback<const FallbackPtr&> onError,
                                               Callback<const FallbackPtr&> onErrorAttempt,
                                               DailyChallengeConfigRequestResult onComplete) {
-    auto pending =
-        std::make_shared<PendingContent>(PendingContent{.url = JoinAddress(baseLink, constants::kGetContentRequest),
-                                                        .fromDate = fromDate,
-                                                        .toDate = toDate,
-                                                        .etag = configHash,
-                                                        .start = core::KTime::Now(),
-                                                        .onError = std::move(onError),
-                                                        .onErrorAttempt = std::move(onErrorAttempt),
-                                                        .onComplete = std::move(onComplete)});
+    auto pending = std::make_shared<PendingContent>(
+        PendingContent{.url = JoinAddress(baseLink, editor_constants::kGetContentRequest),
+                       .fromDate = fromDate,
+                       .toDate = toDate,
+                       .etag = configHash,
+                       .start = core::KTime::Now(),
+                       .onError = std::move(onError),
+                       .onErrorAttempt = std::move(onErrorAttempt),
+                       .onComplete = std::move(onComplete)});
     net::KNetworkRequestModel model{
         .url = pending->url,
         .downloadHandlerProvider = net::KNetworkDownloadHandlerProviders::BufferHandlerProvider(),

@@ -63,14 +63,15 @@ ui::Element CupPicture() {
 // ---- Slides ---------------------------------------------------------------------------------------------------------
 
 ui::Element DailyChallengeTutorialSliderPage::Template(std::string localizationKey, ui::Element picture,
-                                                       float pictureHeight) {
+                                                       float pictureHeight, bool updateLogoSize) {
     const float additional = pictureHeight + kPictureSpacing;
     return ui::Column({.spacing = kPictureSpacing, .align = Align::Top},
                       ui::Box(std::move(picture)).Name("Logo").Height(pictureHeight),
                       ui::Text("", {.size = 17, .color = ui::Themed("dc_tutorial_text")}).Name("Description"))
         .Name("Slide")
-        .With<DailyChallengeTutorialSliderPage>(std::move(localizationKey), additional)
+        .With<DailyChallengeTutorialSliderPage>(std::move(localizationKey), additional, updateLogoSize)
         .Set<DailyChallengeTutorialSliderPage>([](DailyChallengeTutorialSliderPage& page) {
+            page._logoRect = page.GetNode()->Find("Logo");
             page._description = page.GetNode()->GetComponentInChildren<Label>(true);
         });
 }
@@ -83,7 +84,9 @@ void DailyChallengeTutorialSliderPage::SetText(const std::string& text) {
 float DailyChallengeTutorialSliderPage::ShowAndGetHeight(float width) const {
     if (!_description) return _additionalHeight;
     _description->GetNode()->SetWidth(width);
-    return _description->PreferredHeight() + _additionalHeight;
+    const float height = _description->PreferredHeight();
+    if (_updateLogoSize && _logoRect) _logoRect->SetSizeDelta({_logoRect->SizeDelta().x, -height});
+    return height + _additionalHeight;
 }
 
 DailyChallengeTutorialPages DailyChallengeTutorialPages::Default() {

@@ -26,22 +26,28 @@ class DailyChallengeSoundController;
 /// One slide: a picture over a text whose key it carries.
 class DailyChallengeTutorialSliderPage final : public Component {
 public:
-    DailyChallengeTutorialSliderPage(std::string localizationKey, float additionalHeight)
-        : _localizationKey(std::move(localizationKey)), _additionalHeight(additionalHeight) {}
+    DailyChallengeTutorialSliderPage(std::string localizationKey, float additionalHeight, bool updateLogoSize = false)
+        : _localizationKey(std::move(localizationKey)),
+          _additionalHeight(additionalHeight),
+          _updateLogoSize(updateLogoSize) {}
 
-    /// `picture` goes above the text and is `pictureHeight` high.
-    static ui::Element Template(std::string localizationKey, ui::Element picture, float pictureHeight);
+    /// `picture` goes above the text and is `pictureHeight` high. With `updateLogoSize`, a picture stretched over the
+    /// slide gives up the text's height at the bottom.
+    static ui::Element Template(std::string localizationKey, ui::Element picture, float pictureHeight,
+                                bool updateLogoSize = false);
 
     const std::string& LocalizationKey() const { return _localizationKey; }
     void SetText(const std::string& text);
     /// The text's height at that width, with the picture's room.
     float ShowAndGetHeight(float width) const;
 
+    Ref<Node> _logoRect;
     Ref<Label> _description;
 
 private:
     std::string _localizationKey;
     float _additionalHeight;
+    bool _updateLogoSize;
 };
 
 /// The slides that the tutorial shows, in order.
@@ -79,7 +85,9 @@ public:
     int CurrentSlideIndex() const;
     void MoveToNextSlide();
     void MoveToPreviousSlide();
+    /// Set by the popup's own hide; an after-hide clears the pages only while it is set.
     bool IsRealHide() const { return _isRealHide; }
+    void SetIsRealHide(bool isRealHide) { _isRealHide = isRealHide; }
     /// The area the slides pass through.
     Node* Viewer() const { return _viewer; }
 

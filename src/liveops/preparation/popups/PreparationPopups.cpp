@@ -470,7 +470,8 @@ bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const Eve
 
 // Tutorial.
 
-std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(PreparationEvent& event) {
+std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(PreparationEvent& event,
+                                                                             const Bundle& bundle) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
     if (!data) return std::nullopt;
     const std::string* path = &data->TutorialsPath;
@@ -482,14 +483,25 @@ std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(Pre
     }
     const auto pages = event.Packages().GetObjectWithValidation<events_ui::CommonTutorialSliderPagesScriptable>(
         EventPackageType::Resources, *path);
-    const BundlePtr bundle = pages ? OpenResources(event) : nullptr;
-    if (!bundle) return std::nullopt;
+    if (!pages) return std::nullopt;
     std::vector<std::string> missing;
-    std::vector<ui::Element> elements = PreparationPopupTemplates::TutorialPages(*bundle, *pages, &missing);
+    std::vector<ui::Element> elements = PreparationPopupTemplates::TutorialPages(bundle, *pages, &missing);
     for (const std::string& name : missing) ReportMissing(event, name);
-    bundle->Unload();
     if (elements.empty()) return std::nullopt;
     return elements;
+}
+
+ui::Element PreparationPopups::LoadFinishWinContent(PreparationEvent& event, const Bundle& bundle) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    return data ? LoadContent(event, bundle, data->FinishContentWinPath) : ui::Element();
+}
+
+std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(PreparationEvent& event) {
+    const BundlePtr bundle = OpenResources(event);
+    if (!bundle) return std::nullopt;
+    std::optional<std::vector<ui::Element>> pages = LoadTutorialPages(event, *bundle);
+    bundle->Unload();
+    return pages;
 }
 
 bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, Action onClosed) {

@@ -58,13 +58,18 @@ public:
 
     /// The event's Resources package as a bundle, or null when it is not on disk; the caller unloads it.
     static BundlePtr OpenResources(PreparationEvent& event);
+    /// From the event's opened Resources bundle, which stays loaded: the tutorial pages of its levels mode, none when
+    /// their asset is missing or gives no page; and the win popup's block, empty when it is missing. Both report what
+    /// is missing.
+    static std::optional<std::vector<ui::Element>> LoadTutorialPages(PreparationEvent& event, const Bundle& bundle);
+    static ui::Element LoadFinishWinContent(PreparationEvent& event, const Bundle& bundle);
     /// The award of the lowest value of the last win popup built; none when its configuration lists no award.
     static std::optional<uint32_t> FirstAwardId();
 
     bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) override;
     /// The win popup alone, with the caller's block, placement and callbacks; it loads and tells nothing.
     bool OpenFinishWinPopup(PreparationEvent& event, ui::Element content, const std::string& placement,
-                            Action onButtonPressed, Action onClosed);
+                            Action onButtonPressed, Action onClosed) override;
     bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) override;
     ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement,
                                           Action onClosed) override {
@@ -73,7 +78,7 @@ public:
     ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onOpen,
                                           Action onClosed, bool animated);
     bool OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
-                           Action onClosed);
+                           Action onClosed) override;
     /// The same with the pages of the event's levels mode from its Resources package.
     bool OpenTutorialPopup(PreparationEvent& event, Action onClosed);
     bool OpenTutorialPopup(PreparationEvent& event) override { return OpenTutorialPopup(event, Action()); }

@@ -86,7 +86,7 @@ void EventPreparationScreenStrategyBase::OnStateChanged(PreparationScreenEventSt
 void EventPreparationScreenStrategyBase::OnInfoButton() {
     Services().SendScreenAction("tutorial");
     Services().PlayClickSound();
-    Services().OpenTutorialPopup();
+    Services().OpenTutorialPopup(_settings->TutorialPages);
 }
 
 void EventPreparationScreenStrategyBase::OnBackButton() {
@@ -127,14 +127,16 @@ void EventPreparationScreenStrategyBase::OpenStartScreen() {
 bool EventPreparationScreenStrategyBase::TryOpenTutorialPop() {
     IPreparationScreenModuleData* data = _settings->ModuleData;
     const PreparationScreenLevelsMode mode = Ev().LevelsMode();
-    if (!data || data->IsTutorialPopUpShown(mode) || !Services().OpenTutorialPopup()) return false;
+    if (!data || data->IsTutorialPopUpShown(mode) || !Services().OpenTutorialPopup(_settings->TutorialPages)) {
+        return false;
+    }
     data->SetTutorialPopUpShown(mode);
     return true;
 }
 
 bool EventPreparationScreenStrategyBase::TryOpenFinishWinPopup() {
     if (!Ev().IsWin() || Ev().NeedSkipFinishPopup()) return false;
-    if (!Services().OpenFinishWinPopup()) return false;
+    if (!Services().OpenFinishWinPopup(_settings->FinishWinContent)) return false;
     Ev().SetNeedSkipFinishPopup();
     return true;
 }

@@ -26,10 +26,10 @@ class IPreparationScreenServices {
 public:
     virtual ~IPreparationScreenServices() = default;
 
-    /// The tutorial popup of the event's levels mode, from its first page; false when it did not open.
-    virtual bool OpenTutorialPopup() = 0;
-    /// The finish win popup with the screen's id as placement; false when it did not open.
-    virtual bool OpenFinishWinPopup() = 0;
+    /// The tutorial popup with these pages, from its first page; false when it did not open.
+    virtual bool OpenTutorialPopup(std::vector<ui::Element> pages) = 0;
+    /// The finish win popup with this block and the screen's id as placement; false when it did not open.
+    virtual bool OpenFinishWinPopup(ui::Element content) = 0;
     virtual void OpenStartScreen() = 0;
     virtual void ReturnToWinScreen() = 0;
     /// None without one in the package.
@@ -69,6 +69,9 @@ struct EventPreparationScreenSettings {
     SpritePtr RightSide;
     /// The loaded sprite groups of the items that can be visible.
     std::vector<EventPreparationLoadedSprites> ItemsSpritesSettings;
+    /// The win popup's block and the tutorial pages of the event's levels mode, loaded with the screen.
+    ui::Element FinishWinContent;
+    std::vector<ui::Element> TutorialPages;
 
     bool IsOverrideSortingOrder = false;
     int32_t SortingOrder = 0;

@@ -26,6 +26,11 @@ public:
                                                   Action onClosed) = 0;
     /// With the pages of the event's levels mode.
     virtual bool OpenTutorialPopup(PreparationEvent& event) = 0;
+    virtual bool OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
+                                   Action onClosed) = 0;
+    /// The win popup alone with the caller's block: it loads, registers and tells nothing.
+    virtual bool OpenFinishWinPopup(PreparationEvent& event, ui::Element content, const std::string& placement,
+                                    Action onButtonPressed, Action onClosed) = 0;
     /// The gradual launch's locked popup, which tells what still unlocks the event; false when it did not open.
     virtual bool TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
                                                  const std::string& placement) = 0;

@@ -9,6 +9,7 @@
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
@@ -31,15 +32,17 @@ public:
     PreparationScreenServices(EventPreparationController& controller, PreparationEvent& event, SpritePtr widgetIcon)
         : _controller(controller), _event(event), _widgetIcon(std::move(widgetIcon)) {}
 
-    bool OpenTutorialPopup() override {
+    bool OpenTutorialPopup(std::vector<ui::Element> pages) override {
         PreparationEvent* event = _event.Get();
         IPreparationPopups* popups = _controller.Screens().Popups();
-        return event && popups && popups->OpenTutorialPopup(*event);
+        return event && popups && popups->OpenTutorialPopup(*event, std::move(pages), 0, {});
     }
-    bool OpenFinishWinPopup() override {
+    bool OpenFinishWinPopup(ui::Element content) override {
         PreparationEvent* event = _event.Get();
-        IPreparationScreens* screens = _controller.Ui().Screens();
-        return event && screens && screens->OpenFinishWinPopup(*event, {});
+        IPreparationPopups* popups = _controller.Screens().Popups();
+        return event && popups &&
+               popups->OpenFinishWinPopup(*event, std::move(content),
+                                          std::string(EventPreparationScreenStrategyBase::kScreenId), {}, {});
     }
     void OpenStartScreen() override { events_ui::SubControllerUi::Instance().OpenStartScreen(); }
     void ReturnToWinScreen() override { events_ui::SubControllerUi::Instance().ReturnToWinScreen(); }
@@ -125,16 +128,6 @@ void ReleaseUnreferencedAssets() {
     engine::Sprites::UnloadUnused();
 }
 
-/// The tutorial pages of the event's levels mode.
-const std::string& TutorialsPath(const EventPreparationData& data, PreparationScreenLevelsMode mode) {
-    switch (mode) {
-        case PreparationScreenLevelsMode::AnyLevel: return data.TutorialsAnyLevelPath;
-        case PreparationScreenLevelsMode::ScorePoints: return data.TutorialsScorePointsPath;
-        case PreparationScreenLevelsMode::Currency: return data.TutorialsCurrencyPath;
-        default: return data.TutorialsPath;
-    }
-}
-
 }  // namespace
 
 PreparationScreens::PreparationScreens(EventPreparationController& controller)
@@ -190,10 +183,9 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     const auto texts = localization::LocalizationTextFiles::Load(*bundle, data->LocalizationTextFilesPath);
     const auto themes = themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, data->SoundEngineSettingsPath);
-    // The popups read the tutorial pages and the win content themselves; the screen only needs them to be there.
-    const bool hasPopupContent =
-        bundle->Contains(TutorialsPath(*data, mode)) && bundle->Contains(data->FinishContentWinPath);
-    if (!scene || !field || !texts || !themes || !sounds || !hasPopupContent) return std::nullopt;
+    std::optional<std::vector<ui::Element>> tutorialPages = PreparationPopups::LoadTutorialPages(event, *bundle);
+    ui::Element winContent = PreparationPopups::LoadFinishWinContent(event, *bundle);
+    if (!scene || !field || !texts || !themes || !sounds || !tutorialPages || !winContent) return std::nullopt;
     if (!PackagesValidator::IsScreenViewValid(scene->HasView("EventPreparationScreenView"), event.EventId(),
                                               *package) ||
         !PackagesValidator::IsTextsValid(*texts, EventPackageType::Resources, event.EventId(), *package)) {
@@ -218,6 +210,8 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         LoadItemsSprites(packages, *bundle, *package, *screenEvent, *field);
     if (!sprites) return std::nullopt;
     settings.ItemsSpritesSettings = std::move(*sprites);
+    settings.FinishWinContent = std::move(winContent);
+    settings.TutorialPages = std::move(*tutorialPages);
 
     if (screenEvent->IsCurrencyMode()) {
         if (const auto wallet = packages.GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
