@@ -1253,6 +1253,34 @@ TEST_F(PostcardScreenTest, AnIncomeOfFiveLandsInThreeFliesAndTheBalanceStepsWith
     EXPECT_EQ(wallet->IncomeCounterText(), "+");
 }
 
+// The wallet is as wide as its balance and the room it adds, and the key stands in that room beside the balance.
+TEST_F(PostcardScreenTest, TheWalletIsAsWideAsItsBalanceAndItsRoomWhichHoldsTheKey) {
+    const PostcardEventScreenWalletSettings layout;
+    Node* root = veltrix::test::Show(*this, ui::Box().Size(390, 400));
+    auto* wallet = ui::Build<PostcardEventScreenWallet>(root, PostcardEventScreenWallet::Template(layout));
+    ASSERT_NE(wallet, nullptr);
+    const PostcardWalletAnimationSettings settings;
+    wallet->Init(0, &settings, nullptr, 1);
+    Node* pill = wallet->GetNode()->Find("Root");
+    ASSERT_NE(pill, nullptr);
+    for (const uint32_t balance : {7u, 1234u}) {
+        SCOPED_TRACE(balance);
+        wallet->SetState(true, balance);
+        RunFrames(1);
+        const Label* value = pill->Find("Value")->GetComponent<Label>();
+        EXPECT_FLOAT_EQ(pill->Width(), value->PreferredWidth() + layout.AdditionalWidth);
+        EXPECT_FLOAT_EQ(pill->Height(), layout.Height);
+        const Rect key = pill->Find("Icon")->WorldRect();
+        const Rect text = value->GetNode()->WorldRect();
+        const Rect whole = pill->WorldRect();
+        EXPECT_GE(key.x, whole.x);
+        EXPECT_LE(key.x + key.width, text.x + 0.5f) << "the key stays clear of the balance";
+        EXPECT_LE(text.x + text.width, whole.x + whole.width + 0.5f);
+    }
+    Destroy(root);
+    RunFrames(1);
+}
+
 TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding) {
     PostcardEventScreenWalletSettings layout;
     const auto point = [](float x, uint32_t order) {
