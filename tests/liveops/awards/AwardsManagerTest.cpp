@@ -64,6 +64,14 @@ protected:
         return *_manager;
     }
 
+    /// Started with one award, whose catalog came with its tag; the tag as stored.
+    std::string StartWithTaggedCatalog() {
+        AwardsManager& manager = Start();
+        manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+        RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
+        return _prefs->GetValue<std::string>("Awards.CatalogEtag");
+    }
+
     AwardsManager& Restart() {
         _manager.reset();
         _prefs.reset();
@@ -294,11 +302,9 @@ TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEn
 // The catalog's tag is kept from the first answer and sent back; a 304 is a success that keeps catalog and tag, and an
 // answer that does not read is a failure that changes neither.
 TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswersKeepTheCatalog) {
-    AwardsManager& manager = Start();
-    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
-    RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
-    const std::string tag = _prefs->GetValue<std::string>("Awards.CatalogEtag");
+    const std::string tag = StartWithTaggedCatalog();
     ASSERT_FALSE(tag.empty());
+    AwardsManager& manager = *_manager;
     const size_t entries = manager.MetaManager()->AwardsCatalog().content.size();
     Server().ForgetRequests();
 
@@ -332,11 +338,9 @@ TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswe
 // An answer without its tag is still the catalog: it is applied, the stored tag stays as it was, and the next request
 // goes untagged.
 TEST_F(AwardsManagerTest, ACatalogAnsweredWithoutItsTagIsAppliedAndTheNextRequestGoesUntagged) {
-    AwardsManager& manager = Start();
-    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
-    RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
-    const std::string tag = _prefs->GetValue<std::string>("Awards.CatalogEtag");
+    const std::string tag = StartWithTaggedCatalog();
     ASSERT_FALSE(tag.empty());
+    AwardsManager& manager = *_manager;
 
     // A second award changes the answer, so it comes with a body, here without its tag.
     Server().Break("/api/v1/awards", Fault::Untagged());
