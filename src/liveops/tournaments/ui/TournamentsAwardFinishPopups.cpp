@@ -91,6 +91,13 @@ void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(int pageViews
     const int titleLines = LineCount(*parts.titleText);
     const float extra = titleLines >= 2 ? additionalHeightForEveryLine * static_cast<float>(titleLines - 1) : 0;
     height += extra;
+    // The title keeps its place under the card's top padding, as high as its lines.
+    if (Node* title = parts.titleText->GetNode()->Parent(); title && title != &content) {
+        const float titleHeight = Layout::PreferredHeight(*title);
+        Pin(*title, {0, 1}, {1, 1}, {0.5f, 1});
+        title->SetSizeDelta({0, titleHeight});
+        title->SetAnchoredPosition({0, -kTitlePosY});
+    }
     Pin(scrollView, {0, 1}, {1, 1}, {0.5f, 1});
     scrollView.SetSizeDelta({0, pagesHeight});
     scrollView.SetAnchoredPosition({0, -(scrollViewDefaultOffsetTop + extra)});

@@ -81,6 +81,8 @@ public:
 
     /// Where the buttons stand on a form that does not place them: on the card's bottom padding.
     static constexpr float kButtonsDefaultPosY = 24;
+    /// Where the title stands: under the card's top padding.
+    static constexpr float kTitlePosY = 32;
 
 protected:
     const TournamentsAwardsLayoutParts& Parts() const { return _parts; }
