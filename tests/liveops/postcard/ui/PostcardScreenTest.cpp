@@ -15,6 +15,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
+#include "engine/tween/Routes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Slider.h"
@@ -1277,6 +1278,44 @@ TEST_F(PostcardScreenTest, TheWalletIsAsWideAsItsBalanceAndItsRoomWhichHoldsTheK
         EXPECT_LE(key.x + key.width, text.x + 0.5f) << "the key stays clear of the balance";
         EXPECT_LE(text.x + text.width, whole.x + whole.width + 0.5f);
     }
+    Destroy(root);
+    RunFrames(1);
+}
+
+// A spend fly leaves its mark's top-right corner for the tile along two Bézier segments, each measured with 10 straight
+// pieces, the eased time mapping to the travelled length; a finer measure puts it elsewhere in mid-flight.
+TEST_F(PostcardScreenTest, ASpendFlyFollowsItsPathMeasuredWithTenPiecesASegment) {
+    PostcardEventScreenWalletSettings layout;
+    layout.OneKeyRtList = {CurrencyFlyPoint{.TargetPosition = {.Position = {0, -30}, .Size = {18, 18}}}};
+    Node* root = veltrix::test::Show(*this, ui::Box().Size(390, 600));
+    auto* wallet = ui::Build<PostcardEventScreenWallet>(root, PostcardEventScreenWallet::Template(layout));
+    ASSERT_NE(wallet, nullptr);
+    const PostcardWalletAnimationSettings settings;
+    wallet->Init(0, &settings, nullptr, 1);
+    Node* tile = Node::Create("Tile", root);
+    tile->SetSize({40, 40});
+    tile->SetAnchoredPosition({-120, -220});
+    RunFrames(1);
+
+    const Vec2 centre = wallet->GetNode()->Find("Root/Icon")->Position() + Vec2(0, -30);
+    const Vec2 corner = centre + Vec2(9, 9);
+    const std::array<Vec2, 6> points = wallet->CreatePoints(centre, corner, tile->Position());
+    const auto along = [&](int pieces, float progress) {
+        const auto route = tween::PathRoute({points.begin(), points.end()}, tween::PathType::CubicBezier, pieces);
+        return route(TweenValue(centre), progress, false).AsVec2();
+    };
+    // Some frames into the flight, which starts once the fly has grown into its mark.
+    const float flightStart = settings.FlyStageDelay + settings.CreationFlyDuration;
+    const int frames = static_cast<int>(std::lround((flightStart + 0.5f * settings.FlyDuration) / kFrame));
+    wallet->DoSpendAnimation(0, 1, tile, {}, {}, {}, {});
+    RunFrames(frames);
+    ASSERT_EQ(wallet->AnimationRoot()->ChildCount(), 1);
+    const Vec2 fly = wallet->AnimationRoot()->Child(0)->Position();
+    const float raw = (static_cast<float>(frames) * kFrame - flightStart) / settings.FlyDuration;
+    const float eased = PostcardAnimationUtils::CreateCurve(settings.FlyStepEaseParams).Evaluate(raw);
+    ASSERT_GT(glm::distance(along(10, eased), along(32, eased)), 0.2f) << "the measure shows at this moment";
+    EXPECT_NEAR(fly.x, along(10, eased).x, 0.05f);
+    EXPECT_NEAR(fly.y, along(10, eased).y, 0.05f);
     Destroy(root);
     RunFrames(1);
 }
