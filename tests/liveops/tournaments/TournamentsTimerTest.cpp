@@ -65,6 +65,16 @@ TEST_F(TournamentsTimerTest, TheTimersFormatterCutsTheSpanToItsPartsAndRoundsOnl
     }
 }
 
+// From a whole minute on, the module's text and the timer's own read alike: both cut the span to its parts.
+TEST_F(TournamentsTimerTest, TheModulesTextAndTheTimersAgreeFromAWholeMinuteOn) {
+    for (double seconds = 60; seconds < 3 * 86400; seconds += 37.3) {
+        const TimeSpan left = TimeSpan::FromSeconds(seconds);
+        TournamentsTimerFormatter formatter;
+        formatter.Reset();
+        ASSERT_EQ(formatter.Format(left), FormatterUtils::FormatTime(left)) << seconds;
+    }
+}
+
 TEST_F(TournamentsTimerTest, TheFormatterGivesNothingWhileTheNumbersStayAndTakesItsSuffixesOnlyAtAReset) {
     TournamentsTimerFormatter formatter;
     formatter.Reset();
