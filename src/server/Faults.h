@@ -12,7 +12,7 @@ namespace veltrix::server {
 
 /// A way for a route to misbehave.
 struct Fault {
-    enum class Kind { Status, Corrupt, Empty, Cut, Stall, StallMidBody };
+    enum class Kind { Status, Corrupt, Empty, Cut, Stall, StallMidBody, Untagged };
 
     Kind kind = Kind::Status;
     int status = 500;
@@ -34,6 +34,8 @@ struct Fault {
     static Fault Stall() { return {Kind::Stall}; }
     /// Sends half of the body, and the rest when the faults are cleared.
     static Fault StallMidBody() { return {Kind::StallMidBody}; }
+    /// Answers as usual, without the headers that tag the answer ("ETag" and the clients' own forms of it).
+    static Fault Untagged() { return {Kind::Untagged}; }
 
     /// Only the next `count` requests meet it.
     Fault Times(int count) const { return {kind, status, count, updateAfterMinutes}; }

@@ -24,6 +24,16 @@ namespace veltrix::server {
 
 namespace {
 
+bool IsTagHeader(std::string_view name) {
+    const auto lowered = [](std::string_view text) {
+        std::string result(text);
+        for (char& letter : result) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return result;
+    };
+    const std::string lower = lowered(name);
+    return lower == "etag" || lower == "x-quil-etag";
+}
+
 constexpr size_t kMaxRequestBytes = 64 * 1024 * 1024;
 
 std::filesystem::path ProgramFolder() {
@@ -240,7 +250,10 @@ void LocalServer::Serve(const http::Exchange& incoming, http::Answer& outgoing) 
     }
 
     outgoing.status = response.status;
-    for (const auto& [name, value] : response.headers) outgoing.headers.emplace_back(name, value);
+    for (const auto& [name, value] : response.headers) {
+        if (meets(Untagged) && IsTagHeader(name)) continue;
+        outgoing.headers.emplace_back(name, value);
+    }
     outgoing.contentType = response.contentType;
     outgoing.body = AsText(response.body);
     if (outgoing.body.empty() || !(meets(Cut) || meets(StallMidBody))) return;

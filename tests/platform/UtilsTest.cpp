@@ -66,7 +66,9 @@ TEST_F(UtilsTest, EveryQueryMeetsItsNativeMethod) {
     EXPECT_EQ(QuilStaticUtils::GetLaunchParametersDictionary()["from"], "icon");
     EXPECT_FALSE(QuilStaticUtils::IsDarkMode() || QuilStaticUtils::IsDebugBuild());
     EXPECT_EQ(QuilStaticUtils::GetDeviceScale(), GetNativeScale());
-    EXPECT_TRUE(InAppUpdate::IsUpdateReadyToInstall() && InAppUpdate::TryToInstallUpdate());
+    EXPECT_TRUE(InAppUpdate::IsUpdateReadyToInstall(LogTag("[update]")) &&
+                InAppUpdate::TryToInstallUpdate(LogTag("[update]")));
+    EXPECT_THAT(TakeNativeCalls("AppUpdatePlugin"), ElementsAre("IsUpdateReadyToInstall()", "InstallUpdate()"));
 
     utils.SetActiveScreenToModule("MainMenu", true);
     EXPECT_THAT(TakeNativeCalls("Ads"), Contains("SetAppScreen(mainmenu)"));

@@ -21,6 +21,7 @@ public:
     static bool HasRuntime();
 
     /// Calls a static method of a module's class: `CallStatic<bool>(AndroidModule::Ads, "ShowRewarded", placement)`.
+    /// This is the call of a module that has no log tag of its own: its arguments are never written to the debug log.
     template <class Result = void, class... Args>
     static Result CallStatic(AndroidModule module, std::string_view method, const Args&... arguments) {
         return GetNativeClass(module).CallStatic<Result>(method, arguments...);

@@ -7,12 +7,13 @@ namespace veltrix::platform {
 /// Updates that the platform's store has downloaded while the game ran.
 class InAppUpdate {
 public:
-    static bool IsUpdateReadyToInstall() {
-        return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "IsUpdateReadyToInstall");
+    /// The caller's tag decides whether the call is written to the debug log.
+    static bool IsUpdateReadyToInstall(LogTag logTag) {
+        return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "IsUpdateReadyToInstall", logTag);
     }
 
-    static bool TryToInstallUpdate() {
-        return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "InstallUpdate");
+    static bool TryToInstallUpdate(LogTag logTag) {
+        return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "InstallUpdate", logTag);
     }
 };
 

@@ -64,6 +64,14 @@ protected:
         return *_manager;
     }
 
+    /// Started with one award, whose catalog came with its tag; the tag as stored.
+    std::string StartWithTaggedCatalog() {
+        AwardsManager& manager = Start();
+        manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+        RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
+        return _prefs->GetValue<std::string>("Awards.CatalogEtag");
+    }
+
     AwardsManager& Restart() {
         _manager.reset();
         _prefs.reset();
@@ -294,11 +302,9 @@ TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEn
 // The catalog's tag is kept from the first answer and sent back; a 304 is a success that keeps catalog and tag, and an
 // answer that does not read is a failure that changes neither.
 TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswersKeepTheCatalog) {
-    AwardsManager& manager = Start();
-    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
-    RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
-    const std::string tag = _prefs->GetValue<std::string>("Awards.CatalogEtag");
+    const std::string tag = StartWithTaggedCatalog();
     ASSERT_FALSE(tag.empty());
+    AwardsManager& manager = *_manager;
     const size_t entries = manager.MetaManager()->AwardsCatalog().content.size();
     Server().ForgetRequests();
 
@@ -327,6 +333,33 @@ TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswe
     EXPECT_EQ(manager.MetaManager()->AwardsCatalog().content.size(), entries);
     EXPECT_EQ(_prefs->GetValue<std::string>("Awards.CatalogEtag"), tag);
     EXPECT_NE(manager.MetaManager()->ProvideMeta(kHolidayTrophy), nullptr);
+}
+
+// An answer without its tag is still the catalog: it is applied, the stored tag stays as it was, and the next request
+// goes untagged.
+TEST_F(AwardsManagerTest, ACatalogAnsweredWithoutItsTagIsAppliedAndTheNextRequestGoesUntagged) {
+    const std::string tag = StartWithTaggedCatalog();
+    ASSERT_FALSE(tag.empty());
+    AwardsManager& manager = *_manager;
+
+    // A second award changes the answer, so it comes with a body, here without its tag.
+    Server().Break("/api/v1/awards", Fault::Untagged());
+    std::vector<bool> outcomes;
+    manager.MetaManager()->OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunUntil([&] { return manager.MetaManager()->ProvideMeta(kGoldMedal) && !manager.MetaManager()->IsUpdating(); });
+    Server().Mend();
+    EXPECT_THAT(outcomes, Contains(true));
+    EXPECT_EQ(_prefs->GetValue<std::string>("Awards.CatalogEtag"), tag);
+
+    Server().ForgetRequests();
+    outcomes.clear();
+    manager.MetaManager()->UpdateAwardsCatalog();
+    RunUntil([&] { return !outcomes.empty(); });
+    const std::vector<server::Request> asked = Server().Requests("/api/v1/awards");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].headers.Find("If-None-Match"), nullptr);
+    EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
 // What the screen lists: per set the heaviest award (the first of equal weights), sets in the order they came, then

@@ -13,7 +13,9 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "localization/Localize.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "ui/kit/paging/QuilPaginator.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -250,6 +252,53 @@ TEST_F(TournamentsAvatarPopupsTest, TheAwardCardTakesItsFormsWidthAndHeightWithO
     }
     EXPECT_GE(heights[0], 482);
     EXPECT_NEAR(heights[0] - heights[1], 482 - 454, 0.5f);
+}
+
+// The form's numbers place the parts on the card, counted from its bottom edge, or for the pages from its top edge:
+// the buttons at 16 and 110 high, the description the buttons' height above its offset, the dots at their height,
+// the pages 60 under the top. The strip follows the finger only with more than one page.
+TEST_F(TournamentsAvatarPopupsTest, TheAwardCardPlacesItsPartsByItsFormsNumbersWithOrWithoutDots) {
+    /// The node's rectangle in the card's space, from the card's lower left corner.
+    const auto on = [](const Node& card, const Node& node) {
+        const auto corners = node.WorldCorners();
+        const Vec2 low = card.InverseTransformPoint(corners[0]) - card.LocalRect().Min();
+        const Vec2 high = card.InverseTransformPoint(corners[2]) - card.LocalRect().Min();
+        return Rect::FromMinMax(low, high);
+    };
+    const struct {
+        std::vector<uint32_t> avatars;
+        float descriptionOffset;
+    } cases[] = {{{11, 12}, 84}, {{11}, 48}};
+    for (const auto& [avatars, descriptionOffset] : cases) {
+        SCOPED_TRACE(avatars.size());
+        OpenWonAvatars(avatars, {});
+        auto* popup = Top<TournamentsFinishedWithAvatars>();
+        ASSERT_NE(popup, nullptr);
+        RunFrames(2);
+        Node& card = *popup->GetNode()->Find("Card");
+        const bool hasDots = avatars.size() > 1;
+        const Rect whole = on(card, card);
+        const Rect buttons = on(card, *Named(card, "Buttons"));
+        EXPECT_NEAR(buttons.y, 16, 0.5f);
+        EXPECT_NEAR(buttons.height, 110, 0.5f);
+        const Label* text = nullptr;
+        for (const Label* label : card.GetComponentsInChildren<Label>())
+            if (label->Text() == localization::Localize("tournaments_finished_avatar_description")) text = label;
+        ASSERT_NE(text, nullptr);
+        const Rect description = on(card, *text->GetNode()->Parent());
+        EXPECT_NEAR(description.y, descriptionOffset + 110, 0.5f);
+        const Rect pages = on(card, *Named(card, "Pages"));
+        EXPECT_NEAR(whole.height - (pages.y + pages.height), 60, 0.5f);
+        EXPECT_GT(pages.height, 0);
+        EXPECT_EQ(Named(card, "Pages")->GetComponent<ScrollView>()->ScrollsHorizontally(), hasDots);
+        if (hasDots) {
+            Node* dots = popup->GetNode()->GetComponentInChildren<kit::QuilPaginator>()->GetNode();
+            EXPECT_NEAR(on(card, *dots).y, 150, 0.5f);
+        }
+        Windows().Back();
+        Settle();
+        RunFrames(2);
+    }
 }
 
 TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntilTheScreensClose) {

@@ -31,9 +31,11 @@ TEST_F(TournamentsTimerTest, WritesTheTwoLargestUnitsWithTheModulesSuffixes) {
         {TimeSpan::FromMinutes(60), "1h 00m"},
         {TimeSpan::FromSeconds(59 * 60 + 59), "59m 59s"},
         {TimeSpan::FromSeconds(5 * 60 + 7), "5m 07s"},
-        {TimeSpan::FromSeconds(10.5), "0m 11s"},
-        // A fraction below a whole minute never reads as sixty seconds.
-        {TimeSpan::FromSeconds(59.6), "1m 00s"},
+        // Each unit is the span's own part, cut where it ends, as the timer's formatter cuts it above a minute.
+        {TimeSpan::FromSeconds(5 * 60 + 7.6), "5m 07s"},
+        {TimeSpan::FromMinutes(23 * 60 + 59) + TimeSpan::FromSeconds(59.9), "23h 59m"},
+        {TimeSpan::FromSeconds(10.5), "0m 10s"},
+        {TimeSpan::FromSeconds(59.6), "0m 59s"},
         {TimeSpan::FromSeconds(-1), ""},
     };
     for (const auto& [left, text] : cases) EXPECT_EQ(FormatterUtils::FormatTime(left), text) << text;
@@ -60,6 +62,16 @@ TEST_F(TournamentsTimerTest, TheTimersFormatterCutsTheSpanToItsPartsAndRoundsOnl
         TournamentsTimerFormatter formatter;
         formatter.Reset();
         EXPECT_EQ(formatter.Format(left), text) << text;
+    }
+}
+
+// From a whole minute on, the module's text and the timer's own read alike: both cut the span to its parts.
+TEST_F(TournamentsTimerTest, TheModulesTextAndTheTimersAgreeFromAWholeMinuteOn) {
+    for (double seconds = 60; seconds < 3 * 86400; seconds += 37.3) {
+        const TimeSpan left = TimeSpan::FromSeconds(seconds);
+        TournamentsTimerFormatter formatter;
+        formatter.Reset();
+        ASSERT_EQ(formatter.Format(left), FormatterUtils::FormatTime(left)) << seconds;
     }
 }
 

@@ -45,7 +45,10 @@ protected:
 TEST_F(BoosterFlightTest, TheWandsIconArrivesAfterItsFlightAndIsBackAfterAsLongAgain) {
     auto* flight = _bar->AddComponent<MagicStickButtonAnimation>();
     flight->Initialize({}, _icon);
+    const Color tint = Color::Hex(0x2a4dd0);
+    _icon->SetColor(tint.WithAlpha(0.5f));
     EXPECT_TRUE(flight->FlyToStartPosition({this, [this] { Note("arrived"); }}));
+    EXPECT_EQ(_icon->GetColor(), tint) << "opaque in the glyph's own colour, which white would paint over";
     Run(1.1);
     EXPECT_THAT(_log, ElementsAre(At("arrived", 0.4f), At("back", 0.8f)));
     EXPECT_FLOAT_EQ(_icon->GetColor().a, 1) << "faded in by 1.0 s";

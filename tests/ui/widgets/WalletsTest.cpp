@@ -1,5 +1,7 @@
+#include "engine/base/Problems.h"
 #include "engine/tween/Tweens.h"
 #include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
@@ -421,6 +423,36 @@ TEST_F(BoostedWalletsTest, BadgesDestroyedUnderTheHideLeaveItToEndQuietly) {
     RunFrames(2);
     for (const auto& badge : screen->Badges()) DestroyImmediate(badge->GetNode());
     RunFor(8);
+}
+
+// The badges rise while the screen hides, and one that is tapped on the way still asks for its video.
+TEST_F(BoostedWalletsTest, ABadgeTappedWhileTheScreenHidesStillAsksForItsVideo) {
+    Begin(DoubleOne);
+    RunFor(7);
+    TapOn("common_collect");
+    RunFrames(2);
+    ASSERT_TRUE(screen->PlayHideAnimation());
+    TapBadge(0);
+    EXPECT_TRUE(rewards.callback);
+    rewards.End(false);
+    RunFor(8);
+}
+
+// Without the game's strings the screen lacks a collaborator: it shows and hides without animating and asks for no
+// video.
+TEST_F(BoostedWalletsTest, WithoutTheGamesStringsTheScreenNeitherAnimatesNorAsksForAVideo) {
+    {
+        // Its controller becomes the game's, and goes with it.
+        const test::EasternDigitArabic passing;
+    }
+    ASSERT_EQ(localization::LocalizationControllerBase::Instance(), nullptr);
+    Begin(DoubleAll);
+    EXPECT_THAT(log, testing::Not(testing::Contains("hide buttons")));
+    TapBoost();
+    EXPECT_FALSE(rewards.callback);
+    // The screen's texts are missed as such.
+    EXPECT_THAT(engine::Problems::All(), testing::Contains("No language is loaded for the string um_boost"));
+    engine::Problems::Clear();
 }
 
 TEST_F(BoostedWalletsTest, TheLotDoublesExactlyTheWalletThatItPays) {

@@ -56,19 +56,11 @@ bool TournamentsTimerFormatter::FormatDate(TimeSpan remaining) {
     return !_shown.Take(period, first, second);
 }
 
-namespace {
-
-TimeSpan WholeSeconds(TimeSpan span) {
-    return TimeSpan::FromSeconds(std::round(span.TotalSeconds()));
-}
-
-}  // namespace
-
 // One form, in reading order, for every language: the labels it goes to shape and order Arabic themselves, so a form
-// written backwards for Arabic here would be turned twice.
+// written backwards for Arabic here would be turned twice. Each unit is the span's own part, cut and never rounded.
 std::string FormatterUtils::FormatTime(TimeSpan duration) {
     static const kit::CountdownFormatter formatter(TournamentsTimerFormatter::Keys());
-    return formatter.ToText(WholeSeconds(duration));
+    return formatter.ToText(duration);
 }
 
 // ---- TournamentsTimer --------------------------------------------------------------------------------------------

@@ -33,34 +33,91 @@ TournamentMedalsPopUpSettings TournamentMedalsPopUpSettings::Create(TournamentsC
     return settings;
 }
 
-void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(Node& window, Node& slack, const Label& title,
-                                                                   const Label& description, int pageViews,
-                                                                   bool hasCurrentView) {
-    Node* card = window.Find("Card");
-    if (!hasCurrentView || !card) return;
-    const bool hasPaginator = pageViews > 1;
-    const float available = window.Width() - 2 * paddingLeftRight;
-    const float width = preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
-    card->GetOrAddComponent<LayoutElement>()->SetPreferredWidth(width);
-    ConfigureButtons();
+namespace {
 
-    auto* room = slack.GetOrAddComponent<LayoutElement>();
-    room->SetMinHeight(0);
-    room->SetPreferredHeight(0);
-    Layout::RebuildNow(&window);
-    const auto lines = [](const Label& label) {
-        const float line = label.PreferredSize("A").y;
-        const float height = label.PreferredSize(label.GetNode()->Width()).y;
-        return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
-    };
+/// Takes a part out of the card's column, to stand where its anchors, pivot and position say.
+void Pin(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot) {
+    node.GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    node.SetAnchors(anchorMin, anchorMax);
+    node.SetPivot(pivot);
+}
+
+/// Along the card's bottom, as wide as the card.
+void PinToBottom(Node& node, float y, float height) {
+    Pin(node, {0, 0}, {1, 0}, {0.5f, 0});
+    node.SetSizeDelta({0, height});
+    node.SetAnchoredPosition({0, y});
+}
+
+int LineCount(const Label& label) {
+    const float line = label.PreferredSize("A").y;
+    const float height = label.PreferredSize(label.GetNode()->Width()).y;
+    return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
+}
+
+}  // namespace
+
+void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(int pageViews, bool hasCurrentView) {
+    const TournamentsAwardsLayoutParts& parts = _parts;
+    if (!hasCurrentView || !parts.root || !parts.content || !parts.buttonsContainer || !parts.description ||
+        !parts.paginator || !parts.scrollView || !parts.descriptionText || !parts.titleText)
+        return;
+    Node& content = *parts.content;
+    const bool hasPaginator = pageViews > 1;
+
+    const float available = parts.root->Width() - 2 * paddingLeftRight;
+    const float width = preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
+    content.GetOrAddComponent<LayoutElement>()->SetPreferredWidth(width);
+    Node& buttons = *parts.buttonsContainer;
+    if (!buttons.GetOrAddComponent<LayoutElement>()->IgnoresLayout())
+        PinToBottom(buttons, kButtonsDefaultPosY, Layout::PreferredHeight(buttons));
+    ConfigureButtons();
+    Layout::RebuildNow(parts.root);
+
+    Node& description = *parts.description;
+    const float descriptionHeight = Layout::PreferredHeight(description);
+    Pin(description, {0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    description.SetSizeDelta({content.Width(), descriptionHeight});
+    description.SetAnchoredPosition({0, GetDescriptionOffset(hasPaginator) + buttons.Height()});
+
+    // The pages keep the height that their own content asks for, under the title's lines.
+    Node& scrollView = *parts.scrollView;
+    const float pagesHeight = std::max(Layout::PreferredHeight(scrollView), scrollView.Height());
+    Layout::RebuildNow(parts.root);
+
     float height = GetContentHeight(hasPaginator);
-    if (const int descriptionLines = lines(description); descriptionLines > 1)
-        height += additionalHeightForEveryLine * static_cast<float>(descriptionLines - 1);
-    if (const int titleLines = lines(title); titleLines >= 2)
-        height += additionalHeightForEveryLine * static_cast<float>(titleLines - 1);
-    const float rest = std::max(0.f, height - Layout::PreferredHeight(*card));
-    room->SetMinHeight(rest);
-    room->SetPreferredHeight(rest);
+    if (const int lines = LineCount(*parts.descriptionText); lines > 1)
+        height += additionalHeightForEveryLine * static_cast<float>(lines - 1);
+    const int titleLines = LineCount(*parts.titleText);
+    const float extra = titleLines >= 2 ? additionalHeightForEveryLine * static_cast<float>(titleLines - 1) : 0;
+    height += extra;
+    // The title keeps its place under the card's top padding, as high as its lines.
+    if (Node* title = parts.titleText->GetNode()->Parent(); title && title != &content) {
+        const float titleHeight = Layout::PreferredHeight(*title);
+        Pin(*title, {0, 1}, {1, 1}, {0.5f, 1});
+        title->SetSizeDelta({0, titleHeight});
+        title->SetAnchoredPosition({0, -kTitlePosY});
+    }
+    Pin(scrollView, {0, 1}, {1, 1}, {0.5f, 1});
+    scrollView.SetSizeDelta({0, pagesHeight});
+    scrollView.SetAnchoredPosition({0, -(scrollViewDefaultOffsetTop + extra)});
+    auto* sizes = content.GetOrAddComponent<LayoutElement>();
+    sizes->SetMinHeight(height);
+    sizes->SetPreferredHeight(height);
+
+    if (hasPaginator) {
+        Node& paginator = *parts.paginator;
+        const Vec2 size{Layout::PreferredWidth(paginator), Layout::PreferredHeight(paginator)};
+        Pin(paginator, {0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+        paginator.SetSizeDelta(size);
+        paginator.SetAnchoredPosition({0, GetPaginatorY()});
+    }
+    Layout::RebuildNow(parts.root);
+}
+
+void TournamentsFinishedWithAvatarsLayoutConfigurator::ConfigureButtons() {
+    if (Node* buttons = Parts().buttonsContainer) PinToBottom(*buttons, buttonPosY, buttonHeight);
+    if (_additionalButton) _additionalButton->SetActive(true);
 }
 
 ui::Element TournamentsFinishedWithMedals::Template() {

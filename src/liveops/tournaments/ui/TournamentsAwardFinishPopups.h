@@ -45,8 +45,21 @@ struct TournamentMedalsPopUpSettings : TournamentAwardsPopUpSettings {
                                                 std::string placement, Action onClose);
 };
 
+/// The parts of an award window that its layout places.
+struct TournamentsAwardsLayoutParts {
+    Ref<Node> root;
+    Ref<Node> content;
+    Ref<Node> buttonsContainer;
+    Ref<Node> description;
+    Ref<Node> paginator;
+    Ref<Node> scrollView;
+    Ref<Label> descriptionText;
+    Ref<Label> titleText;
+};
+
 /// Sizes an award window's card to its texts: as wide as the screen allows within its limits, and as high as its
-/// content height and a line height for each further line of the description and of the title.
+/// content height and a line height for each further line of the description and of the title. The pages, the
+/// description, the dots and the form's buttons stand where the form's numbers put them on the card.
 class TournamentsFinishedWithAwardsLayoutConfigurator {
 public:
     virtual ~TournamentsFinishedWithAwardsLayoutConfigurator() = default;
@@ -56,15 +69,26 @@ public:
     virtual float GetDescriptionOffset(bool hasPaginator) const = 0;
     virtual float GetContentHeight(bool hasPaginator) const = 0;
 
-    /// `slack` takes the room that makes the card as high as the rule asks; nothing unless the current page has a view.
-    void UpdateLayout(Node& window, Node& slack, const Label& title, const Label& description, int pageViews,
-                      bool hasCurrentView);
+    void Bind(TournamentsAwardsLayoutParts parts) { _parts = std::move(parts); }
+    /// Nothing unless the current page has a view.
+    void UpdateLayout(int pageViews, bool hasCurrentView);
 
     float additionalHeightForEveryLine = 20;
     float scrollViewDefaultOffsetTop = 60;
     float preferredWidth = 327;
     float minWidth = 288;
     float paddingLeftRight = 16;
+
+    /// Where the buttons stand on a form that does not place them: on the card's bottom padding.
+    static constexpr float kButtonsDefaultPosY = 24;
+    /// Where the title stands: under the card's top padding.
+    static constexpr float kTitlePosY = 32;
+
+protected:
+    const TournamentsAwardsLayoutParts& Parts() const { return _parts; }
+
+private:
+    TournamentsAwardsLayoutParts _parts;
 };
 
 /// The numbers of one form of the window.
@@ -103,9 +127,7 @@ public:
     TournamentsFinishedWithAvatarsLayoutConfigurator() : TournamentsAwardsLayoutConfigurator({150, 84, 48, 454, 482}) {}
 
     void SetAdditionalButton(Node* button) { _additionalButton = button; }
-    void ConfigureButtons() override {
-        if (_additionalButton) _additionalButton->SetActive(true);
-    }
+    void ConfigureButtons() override;
 
     float buttonPosY = 16;
     float buttonHeight = 110;
@@ -133,13 +155,24 @@ protected:
     virtual void OnPopupClose() {}
     virtual TournamentsFinishedWithAwardsLayoutConfigurator& LayoutConfigurator() = 0;
 
-    /// The title, the description and the slack that sizes the card, for the layout.
+    /// The title and the description, for the layout.
     kit::SlidedParts Parts(const std::string& titleKey, const std::string& descriptionKey,
                            ui::Element belowButton = {}) {
         return {.title = kit::PopupTitle(ui::Localized(titleKey)).Into(_title),
-                .belowPages = ui::Column(ui::Element("Slack").Into(_slack),
-                                         kit::PopupText(ui::Localized(descriptionKey)).Into(_description)),
+                .belowPages = kit::PopupText(ui::Localized(descriptionKey)).Into(_description),
                 .belowButton = std::move(belowButton)};
+    }
+
+    void OnInit() override {
+        Base::OnInit();
+        LayoutConfigurator().Bind({.root = this->GetNode(),
+                                   .content = this->GetNode()->Find("Card"),
+                                   .buttonsContainer = this->ButtonsView(),
+                                   .description = _description ? _description->GetNode()->Parent() : nullptr,
+                                   .paginator = this->DotsView(),
+                                   .scrollView = this->PagesView(),
+                                   .descriptionText = _description,
+                                   .titleText = _title});
     }
 
     PageView* CurrentPageView() const {
@@ -194,18 +227,16 @@ private:
             _pageViews[index] = view;
             FillPage(*view, index);
         }
+        this->SetHorizontalScroll(_pageViews.size() > 1);
     }
 
     void UpdateLayout() {
-        if (!_slack || !_title || !_description) return;
-        LayoutConfigurator().UpdateLayout(*this->GetNode(), *_slack, *_title, *_description,
-                                          static_cast<int>(_pageViews.size()), CurrentPageView() != nullptr);
+        LayoutConfigurator().UpdateLayout(static_cast<int>(_pageViews.size()), CurrentPageView() != nullptr);
     }
 
     std::map<int, Ref<PageView>> _pageViews;
     Ref<Label> _title;
     Ref<Label> _description;
-    Ref<Node> _slack;
 };
 
 /// The won medals as a window of pages, one card each, paged by swipes and its button.

@@ -57,7 +57,8 @@ bool MagicStickButtonAnimation::FlyToStartPosition(Action onComplete) {
     OnReachedStartPoint.Subscribe(std::move(onComplete));
     _isMoveInProgress = true;
     Node* icon = _iconRect;
-    // Opaque in its own colour: a white icon would vanish over the board.
+    // Opaque and untinted. The icon is a glyph that its colour paints, so painting it white would not leave it as drawn
+    // but turn it white, and a white wand vanishes over the light board: it keeps its own colour, made opaque.
     _icon->SetColor(_icon->GetColor().WithAlpha(1));
     icon->SetLocalRotation(0);
 

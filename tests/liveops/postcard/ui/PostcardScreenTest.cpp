@@ -15,6 +15,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
+#include "engine/tween/Routes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Slider.h"
@@ -163,9 +164,26 @@ protected:
                 Band(root, "Button", {0.5f, 0})};
     }
 
+    /// A wallet of that layout alone on a box of that size, started with `_walletSettings`.
+    PostcardEventScreenWallet* ShowWallet(const PostcardEventScreenWalletSettings& layout, Vec2 size) {
+        _walletRoot = veltrix::test::Show(*this, ui::Box().Size(size.x, size.y));
+        auto* wallet = ui::Build<PostcardEventScreenWallet>(_walletRoot, PostcardEventScreenWallet::Template(layout));
+        if (wallet) wallet->Init(0, &_walletSettings, nullptr, 1);
+        return wallet;
+    }
+    /// A 40-point tile at that place under the wallet's box.
+    Node* AddTile(Vec2 place) const {
+        Node* tile = Node::Create("Tile", _walletRoot);
+        tile->SetSize({40, 40});
+        tile->SetAnchoredPosition(place);
+        return tile;
+    }
+
     Vec2 _size{375, 800};
     /// Pixels per point.
     float _scale = 1;
+    const PostcardWalletAnimationSettings _walletSettings;
+    Node* _walletRoot = nullptr;
     std::optional<veltrix::test::UiKit> _kit;
     std::optional<veltrix::test::BuiltInStrings> _strings;
     Ref<ui::WindowsManager> _windows;
@@ -1253,6 +1271,65 @@ TEST_F(PostcardScreenTest, AnIncomeOfFiveLandsInThreeFliesAndTheBalanceStepsWith
     EXPECT_EQ(wallet->IncomeCounterText(), "+");
 }
 
+// The wallet is as wide as its balance and the room it adds, and the key stands in that room beside the balance.
+TEST_F(PostcardScreenTest, TheWalletIsAsWideAsItsBalanceAndItsRoomWhichHoldsTheKey) {
+    const PostcardEventScreenWalletSettings layout;
+    auto* wallet = ShowWallet(layout, {390, 400});
+    ASSERT_NE(wallet, nullptr);
+    Node* pill = wallet->GetNode()->Find("Root");
+    ASSERT_NE(pill, nullptr);
+    for (const uint32_t balance : {7u, 1234u}) {
+        SCOPED_TRACE(balance);
+        wallet->SetState(true, balance);
+        RunFrames(1);
+        const Label* value = pill->Find("Value")->GetComponent<Label>();
+        EXPECT_FLOAT_EQ(pill->Width(), value->PreferredWidth() + layout.AdditionalWidth);
+        EXPECT_FLOAT_EQ(pill->Height(), layout.Height);
+        const Rect key = pill->Find("Icon")->WorldRect();
+        const Rect text = value->GetNode()->WorldRect();
+        const Rect whole = pill->WorldRect();
+        EXPECT_GE(key.x, whole.x);
+        EXPECT_LE(key.x + key.width, text.x + 0.5f) << "the key stays clear of the balance";
+        EXPECT_LE(text.x + text.width, whole.x + whole.width + 0.5f);
+    }
+    Destroy(_walletRoot);
+    RunFrames(1);
+}
+
+// A spend fly leaves its mark's top-right corner for the tile along two Bézier segments, each measured with 10 straight
+// pieces, the eased time mapping to the travelled length; a finer measure puts it elsewhere in mid-flight.
+TEST_F(PostcardScreenTest, ASpendFlyFollowsItsPathMeasuredWithTenPiecesASegment) {
+    PostcardEventScreenWalletSettings layout;
+    layout.OneKeyRtList = {CurrencyFlyPoint{.TargetPosition = {.Position = {0, -30}, .Size = {18, 18}}}};
+    auto* wallet = ShowWallet(layout, {390, 600});
+    ASSERT_NE(wallet, nullptr);
+    const PostcardWalletAnimationSettings& settings = _walletSettings;
+    Node* tile = AddTile({-120, -220});
+    RunFrames(1);
+
+    const Vec2 centre = wallet->GetNode()->Find("Root/Icon")->Position() + Vec2(0, -30);
+    const Vec2 corner = centre + Vec2(9, 9);
+    const std::array<Vec2, 6> points = wallet->CreatePoints(centre, corner, tile->Position());
+    const auto along = [&](int pieces, float progress) {
+        const auto route = tween::PathRoute({points.begin(), points.end()}, tween::PathType::CubicBezier, pieces);
+        return route(TweenValue(centre), progress, false).AsVec2();
+    };
+    // Some frames into the flight, which starts once the fly has grown into its mark.
+    const float flightStart = settings.FlyStageDelay + settings.CreationFlyDuration;
+    const int frames = static_cast<int>(std::lround((flightStart + 0.5f * settings.FlyDuration) / kFrame));
+    wallet->DoSpendAnimation(0, 1, tile, {}, {}, {}, {});
+    RunFrames(frames);
+    ASSERT_EQ(wallet->AnimationRoot()->ChildCount(), 1);
+    const Vec2 fly = wallet->AnimationRoot()->Child(0)->Position();
+    const float raw = (static_cast<float>(frames) * kFrame - flightStart) / settings.FlyDuration;
+    const float eased = PostcardAnimationUtils::CreateCurve(settings.FlyStepEaseParams).Evaluate(raw);
+    ASSERT_GT(glm::distance(along(10, eased), along(32, eased)), 0.2f) << "the measure shows at this moment";
+    EXPECT_NEAR(fly.x, along(10, eased).x, 0.05f);
+    EXPECT_NEAR(fly.y, along(10, eased).y, 0.05f);
+    Destroy(_walletRoot);
+    RunFrames(1);
+}
+
 TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding) {
     PostcardEventScreenWalletSettings layout;
     const auto point = [](float x, uint32_t order) {
@@ -1262,14 +1339,9 @@ TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding
     layout.OneKeyRtList = {point(0, 0)};
     layout.TwoKeyRtList = {point(-15, 0), point(15, 1)};
     layout.ThreeKeyRtList = {point(-20, 0), point(0, 1), point(20, 2)};
-    Node* root = veltrix::test::Show(*this, ui::Box().Size(390, 400));
-    auto* wallet = ui::Build<PostcardEventScreenWallet>(root, PostcardEventScreenWallet::Template(layout));
+    auto* wallet = ShowWallet(layout, {390, 400});
     ASSERT_NE(wallet, nullptr);
-    const PostcardWalletAnimationSettings settings;
-    wallet->Init(0, &settings, nullptr, 1);
-    Node* target = Node::Create("Tile", root);
-    target->SetSize({40, 40});
-    target->SetAnchoredPosition({0, -150});
+    Node* target = AddTile({0, -150});
     for (const uint32_t spend : {1u, 2u, 3u}) {
         SCOPED_TRACE(spend);
         bool done = false;
@@ -1290,7 +1362,7 @@ TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding
         EXPECT_GT(seen, 0u);
         EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
     }
-    Destroy(root);
+    Destroy(_walletRoot);
     RunFrames(1);
 }
 

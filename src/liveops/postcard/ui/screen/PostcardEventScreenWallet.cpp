@@ -92,8 +92,9 @@ Sequence PostcardMovesIncomeAnimation::ShowFlies(const Flies& flies) {
 
 ui::Element PostcardEventScreenWallet::Template(const PostcardEventScreenWalletSettings& settings) {
     return ui::Box(
-               ui::Row({.spacing = 6, .padding = {8, 0}},
-                       ui::Icon("vpn_key", 22, kKey).Name("Icon").Size(22).NeverMirrored(),
+               // The key stands in the room that the wallet adds to its label: 24 points before it, 6 after.
+               ui::Row({.padding = {24, 0, 6, 0}},
+                       ui::Icon("vpn_key", 22, kKey).Name("Icon").Size(22).NeverMirrored().At(Align::Left, {1, 0}),
                        ui::Text("", {.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false})
                            .Name("Value"))
                    .Name("Root")
@@ -175,8 +176,7 @@ void PostcardEventScreenWallet::UpdateCurrencyValue(uint32_t value) {
     _valueText->SetText(std::to_string(value));
     if (_valueFont) _valueFont->Start();
     if (_rootRectTransform) {
-        // The key icon stands in the label's row, so the pill is wider by its 22 points.
-        _rootRectTransform->SetSize({_valueText->PreferredWidth() + 22 + _layout.AdditionalWidth, _layout.Height});
+        _rootRectTransform->SetSize({_valueText->PreferredWidth() + _layout.AdditionalWidth, _layout.Height});
     }
 }
 

@@ -24,7 +24,9 @@ ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std
     return PopupFrame({.title = inset(std::move(parts.title)), .padding = {0, 32, 0, 24}},
                       PageArea(strip, false).Into(_dragListener), inset(std::move(parts.belowPages)),
                       QuilPaginator::Template({.isTappable = false, .hidesForOnePage = true}).Into(_dots),
-                      ui::Column({.spacing = 8, .padding = {kPopupSideInset, 0}}, button, parts.belowButton))
+                      ui::Column({.spacing = 8, .padding = {kPopupSideInset, 0}}, button, parts.belowButton)
+                          .Name("Buttons")
+                          .Into(_buttons))
         .Finish([this](Node&) {
             _mover.emplace(_strip, _dragListener, 0);
             _mover->OnPageChange.Subscribe(this, &SlidedPopUpVcBase::OnPageChange);
@@ -86,6 +88,10 @@ void SlidedPopUpVcBase::Snap(int target) {
     _mover->Snap(target);
     ShowControlsFor(target);
     SendOnBoardingStep(target + 1, target + 1);
+}
+
+void SlidedPopUpVcBase::SetHorizontalScroll(bool scrolls) {
+    if (auto* view = PagesView() ? PagesView()->GetComponent<ScrollView>() : nullptr) view->SetHorizontal(scrolls);
 }
 
 void SlidedPopUpVcBase::OnSubscribe() {

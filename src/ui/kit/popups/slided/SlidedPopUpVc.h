@@ -59,6 +59,12 @@ protected:
     void NextPageOrClose();
     /// Shows a page at once, and leaves the current index as it is.
     void Snap(int target);
+    /// For a window that lays out its card itself: the scroll view of the strip, the dots and the button's column.
+    Node* PagesView() const { return _dragListener ? _dragListener->GetNode() : nullptr; }
+    Node* DotsView() const { return _dots ? _dots->GetNode() : nullptr; }
+    Node* ButtonsView() const { return _buttons; }
+    /// Off, the strip no longer follows the finger; swipes still turn the pages.
+    void SetHorizontalScroll(bool scrolls);
 
     void ShowLogic(Action onComplete) override;
     void OnSubscribe() override;
@@ -82,6 +88,7 @@ private:
 
     Ref<engine::Button> _activeButton;
     Ref<Label> _activeButtonText;
+    Ref<Node> _buttons;
     std::string _nextKey;
     std::string _okKey;
     Ref<Node> _strip;
