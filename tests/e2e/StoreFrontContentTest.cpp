@@ -63,6 +63,22 @@ TEST_F(StoreFrontContentTest, AnItemIsSeenOncePerOpeningAndAnOfferlessPlacementH
     EXPECT_THAT(Sections(), ElementsAre("coins", "bundles", "no_ads"));
 }
 
+// A clock set back two days after an offer's purchase neither lengthens its day of cooldown nor holds it still: it
+// ends a day after the clock went back, and the rotation offers again.
+TEST_F(StoreFrontContentTest, AClockSetBackNeverLengthensTheCooldownAfterAnOffersPurchase) {
+    Do("progress 13");
+    auto& storeFront = core::ProjectContext::Require<StoreFrontController>();
+    storeFront.SetOfferPurchaseTimeAndCooldown(DateTime::UtcNow().ticks, 24 * 60);
+    Do("skip -172800");
+    EXPECT_TRUE(storeFront.IsOfferCooldownActive());
+    Do("skip 82800");
+    EXPECT_TRUE(storeFront.IsOfferCooldownActive());
+    Do("skip 3601");
+    EXPECT_FALSE(storeFront.IsOfferCooldownActive());
+    OpenStore();
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles", "no_ads"));
+}
+
 // Its sections are shown again whenever the ads' state changes: the offers' own group goes with the last offer, and
 // comes back with the next.
 TEST_F(StoreFrontContentTest, OnATabletTheOffersGroupFollowsTheRotation) {

@@ -19,10 +19,7 @@ namespace veltrix::game_data {
 namespace {
 
 /// A status's end and the moment it was set (0 when an older file did not say).
-struct Status {
-    DateTime end;
-    DateTime written;
-};
+using Status = TimedWait;
 
 struct StatusCache {
     std::map<std::string, Status> byKey;
@@ -76,6 +73,19 @@ std::optional<Status> Find(const std::string& key) {
 
 }  // namespace
 
+TimedWait TimedWait::At(DateTime now) const {
+    if (now >= end || now >= written) return *this;
+    // The clock is before the moment the wait was set, so it went back: counted from the end alone, a 6-hour wait
+    // set two days later waited two days and six hours. What is left is at most what was set, and the wait starts
+    // again from now with it, so that it counts down from here rather than stand still until the clock is back.
+    return {now + (end - written), now};
+}
+
+TimeSpan TimedWait::LeftAt(DateTime now) const {
+    const TimedWait held = At(now);
+    return now >= held.end ? TimeSpan() : held.end - now;
+}
+
 std::string TimedStatusTracker::FolderPath() {
     return core::Path::Combine(core::ApplicationUtils::SaveDirectory(), kFolderName);
 }
@@ -95,21 +105,18 @@ bool TimedStatusTracker::IsActive(const std::string& key) {
 
 TimeSpan TimedStatusTracker::GetRemainingTime(const std::string& key) {
     const std::optional<Status> status = Find(key);
+    if (!status) return TimeSpan();
     const DateTime now = DateTime::UtcNow();
-    if (!status || now >= status->end) return TimeSpan();
-    if (now >= status->written) return status->end - now;
-    // The clock is before the moment the status was set, so it went back: counted from the end alone, a 6-hour wait
-    // set two days later waited two days and six hours. What is left is at most what was set, and the status starts
-    // again from now with it, so that it counts down from here rather than stand still until the clock is back.
-    const TimeSpan left = status->end - status->written;
-    const Status again{now + left, now};
-    Cache()[key] = again;
-    try {
-        Write(key, again);
-    } catch (const std::exception& error) {
-        LogFailure("set status", key, error);
+    const Status held = status->At(now);
+    if (held != *status) {
+        Cache()[key] = held;
+        try {
+            Write(key, held);
+        } catch (const std::exception& error) {
+            LogFailure("set status", key, error);
+        }
     }
-    return left;
+    return held.LeftAt(now);
 }
 
 void TimedStatusTracker::ResetStatus(const std::string& key) {

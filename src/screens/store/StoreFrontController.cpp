@@ -7,6 +7,7 @@
 #include "game_data/inventory/ICurrenciesController.h"
 #include "game_data/profiles/SystemProfileManager.h"
 #include "game_data/profiles/UserProfileManager.h"
+#include "game_data/time/TimedStatusTracker.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/purchases/QuilStoreProjectController.h"
 #include "localization/controller/ILocalizationController.h"
@@ -210,7 +211,13 @@ bool StoreFrontController::IsOfferCooldownActive() const {
     const StoreFrontConfig& stored = _dataManager->GetData();
     const DateTime purchased{stored.lastOfferPurchaseTime};
     if (purchased <= DateTime::MinValue() || purchased > DateTime::MaxValue()) return false;
-    return (DateTime::UtcNow() - purchased).TotalMinutes() < stored.currentOfferCooldown;
+    // Counted from the purchase alone, a clock set back two days made a day's cooldown last three. Read as a timed
+    // wait it never lasts longer than it was set for, and a purchase time the clock went back past is kept at now.
+    const DateTime now = DateTime::UtcNow();
+    const game_data::TimedWait wait{purchased + TimeSpan::FromMinutes(stored.currentOfferCooldown), purchased};
+    const game_data::TimedWait held = wait.At(now);
+    if (held != wait) _dataManager->SetLastOfferPurchase(held.written.ticks, stored.currentOfferCooldown);
+    return held.LeftAt(now) > TimeSpan();
 }
 
 StoreFrontWindowController* StoreFrontController::OpenStoreWindow(ui::IWindowsManager& windows, std::string placement,

@@ -112,6 +112,35 @@ protected:
         return RunUntil([&] { return Event(id) && Event(id)->EventData().State() == state; }, 30);
     }
 
+    /// Adds events of the default one's run on the any-level package, and waits until they are prepared.
+    bool StartAnyLevelEvents(std::initializer_list<uint32_t> ids) {
+        const auto files = server::LiveOpsPackages(Server().Content(), "events");
+        const auto file = std::ranges::find(files, "101_levels_any.kvr", &server::LiveOpsPackage::file);
+        if (file == files.end()) return false;
+        _config = {Event()->Config()};
+        for (const uint32_t id : ids) {
+            MasterConfigEvent event = _config.front();
+            event.meta.eventId = id;
+            for (auto& package : event.packages) {
+                if (package.packageType != EventPackageType::Levels) continue;
+                package = {.packageType = EventPackageType::Levels,
+                           .packageId = 10144,
+                           .updatedAtUnix = file->crc,
+                           .sizeBytes = static_cast<uint32_t>(file->sizeBytes),
+                           .url = file->url,
+                           .crc = file->crc};
+            }
+            _config.push_back(event);
+        }
+        _type->SetEvents(&_config);
+        return RunUntil(
+            [&] {
+                return std::ranges::all_of(ids,
+                                           [&](uint32_t id) { return Event(id) && Event(id)->IsBalancePrepared(); });
+            },
+            30);
+    }
+
     void WinLevel(uint32_t id = kDefaultEvent) {
         events::EventPlayRequest request;
         request.eventType = kEventTypeId;
@@ -173,6 +202,8 @@ private:
     std::shared_ptr<core::EngineJsonProvider> _json = std::make_shared<core::EngineJsonProvider>();
     core::PreferencesDataProvider _prefs{_json};
     std::optional<awards::AwardsManager> _trophies;
+    /// What `StartAnyLevelEvents` hands the type, kept for as long as it reads it.
+    std::vector<MasterConfigEvent> _config;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
@@ -925,29 +956,7 @@ TEST_F(PreparationEventTest, RemindersFallAtTheirHoursOfTheDay) {
 
 TEST_F(PreparationEventTest, AWonEventHoldsTheNextOneBackFromAnyLevelProgress) {
     ASSERT_TRUE(StartDefaultEvent());
-    // Two any-level events over the schedule's run, on the any-level package.
-    const auto files = server::LiveOpsPackages(Server().Content(), "events");
-    const auto file = std::ranges::find(files, "101_levels_any.kvr", &server::LiveOpsPackage::file);
-    ASSERT_NE(file, files.end());
-    std::vector<MasterConfigEvent> config = {Event()->Config()};
-    for (const uint32_t id : {901u, 902u}) {
-        MasterConfigEvent event = config.front();
-        event.meta.eventId = id;
-        for (auto& package : event.packages) {
-            if (package.packageType != EventPackageType::Levels) continue;
-            package = {.packageType = EventPackageType::Levels,
-                       .packageId = 10144,
-                       .updatedAtUnix = file->crc,
-                       .sizeBytes = static_cast<uint32_t>(file->sizeBytes),
-                       .url = file->url,
-                       .crc = file->crc};
-        }
-        config.push_back(event);
-    }
-    _type->SetEvents(&config);
-    ASSERT_TRUE(RunUntil(
-        [&] { return Event(901) && Event(901)->IsBalancePrepared() && Event(902) && Event(902)->IsBalancePrepared(); },
-        30));
+    ASSERT_TRUE(StartAnyLevelEvents({901, 902}));
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
     EXPECT_EQ(Event(901)->EventProgress(), 1);
@@ -963,6 +972,26 @@ TEST_F(PreparationEventTest, AWonEventHoldsTheNextOneBackFromAnyLevelProgress) {
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
     anyLevels->AnyLevelStarted("", 0, 0);
     EXPECT_EQ(Event(902)->EventProgress(), 2);
+}
+
+// With the clock set back before the start of an any-level event that had begun, a level won counts nothing for it;
+// from the start on it counts again.
+TEST_F(PreparationEventTest, ALevelPlayedBeforeTheStartOfAnAnyLevelEventCountsNothingForIt) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(StartAnyLevelEvents({901}));
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    ASSERT_EQ(Event(901)->EventProgress(), 1);
+
+    const uint32_t start = Event(901)->EventData().Fields().startTime;
+    Clock::Skip(core::FromUnixTimestamp(start) - Event(901)->DatesClock().Now() - TimeSpan::FromHours(1));
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(901)->EventProgress(), 1);
+
+    Clock::Skip(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
+    RunFrames(3);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(901)->EventProgress(), 2);
 }
 
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
