@@ -48,8 +48,8 @@ public:
                    events_ui::CommonEventSoundsControllerSimple& sounds)
         : _eventId(eventId), _themes(&themes), _sounds(&sounds) {}
 
-    bool OpenTutorialPopup() override { return false; }
-    bool OpenFinishWinPopup() override { return false; }
+    bool OpenTutorialPopup(std::vector<ui::Element>) override { return false; }
+    bool OpenFinishWinPopup(ui::Element) override { return false; }
     void OpenStartScreen() override { ui::WindowsManager::Current()->Back(); }
     void ReturnToWinScreen() override { ui::WindowsManager::Current()->Back(); }
     SpritePtr GetWidgetIcon() override { return _icon; }
