@@ -45,22 +45,27 @@ TEST_F(MenuLayoutHelpersTest, TheWidestSourceSizesTheTargetOnceAFrameLater) {
 }
 
 // A phone's window made wide and short leaves the logo less room than its height between the banners and the start
-// button; it must shrink into that room, and grow back with it.
+// button; it must shrink into that room with some air on both sides, leave a room too small for it, and grow back.
 TEST_F(MenuLayoutHelpersTest, TheLogoStaysWithinItsRoomWhenTheRoomIsShorterThanTheLogo) {
     Node& room = *Show(*this, ui::Box().Size(300, 40).Add(LogoLayout::Template()));
     RunFrames(2);
     const Node* icon = room.GetComponentInChildren<LogoLayout>()->GetNode()->Find("Content/LogoIcon");
     ASSERT_NE(icon, nullptr);
-    for (const float height : {40.0f, 0.0f, 200.0f}) {
-        SCOPED_TRACE(height);
-        room.SetHeight(height);
+    struct Case {
+        float room;
+        float iconHeight;  // 0: left out
+    };
+    // 56: shrunk to 40 with 8 points of air above and below; 40 and 20: shrunk under half, left out.
+    for (const Case& c : {Case{56, 40}, Case{40, 0}, Case{0, 0}, Case{20, 0}, Case{200, 64}, Case{80, 64}}) {
+        SCOPED_TRACE(c.room);
+        room.SetHeight(c.room);
         RunFrames(2);
         const auto frame = FrameOf(icon);
         const auto bounds = FrameOf(&room);
-        EXPECT_GE(frame.y, bounds.y - 0.5f);
-        EXPECT_LE(frame.y + frame.height, bounds.y + bounds.height + 0.5f);
-        // With room to spare the logo keeps its own size.
-        if (height == 200) EXPECT_NEAR(frame.height, 64, 0.5f);
+        EXPECT_NEAR(frame.height, c.iconHeight, 0.5f);
+        if (c.iconHeight == 0) continue;
+        EXPECT_GE(frame.y, bounds.y + 8 - 0.5f);
+        EXPECT_LE(frame.y + frame.height, bounds.y + bounds.height - 8 + 0.5f);
     }
 }
 

@@ -50,9 +50,15 @@ void LogoLayout::UpdateLayout() {
     kit::SetInsetFromParentEdgeWithCurrentAnchors(*_logoText->GetNode(), kit::Edge::Left, inset + lead);
 
     // A window shorter than the menu was laid out for leaves less room than the logo's height: the logo shrinks
-    // into it rather than run under the banners and the start button.
+    // into it, keeping some air from the banners above and the start button below, rather than touch them; shrunk
+    // past half its size it is only a smudge between them and is left out, as on the smallest phone.
+    constexpr float kAir = 8;
+    constexpr float kLeastScale = 0.5f;
     const float height = _logoIcon->Height();
-    _content->SetLocalScale(height > 0 ? std::clamp(GetNode()->Height() / height, 0.0f, 1.0f) : 1.0f);
+    const float room = GetNode()->Height();
+    float scale = height > 0 && room < height + 2 * kAir ? std::max(room - 2 * kAir, 0.0f) / height : 1.0f;
+    if (scale < kLeastScale) scale = 0;
+    _content->SetLocalScale(std::min(scale, 1.0f));
 }
 
 }  // namespace veltrix::screens
