@@ -235,8 +235,20 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
     EXPECT_EQ(boosted[0].Param("type"), "currency");
     EXPECT_EQ(boosted[0].Param("value"), "3");
     EXPECT_EQ(boosted[0].Param("boosters"), "double_currency");
-    wallet.OnWalletCollectReward(2);
-    EXPECT_EQ(keys.CurrentBalance(), balance + 3);
+    // The boosted collect adds (multiplier - 1) x the amount, from the wallet's game mode; a multiplier of 1 adds
+    // nothing and still reports the boosted collect.
+    wallet.analyticsData->gameMode = 4;
+    for (const auto& [multiplier, added] : {std::pair{2.0f, 3u}, std::pair{1.0f, 0u}}) {
+        ClearEvents();
+        const uint32_t before = keys.CurrentBalance();
+        wallet.OnWalletCollectReward(multiplier);
+        EXPECT_EQ(keys.CurrentBalance(), before + added) << multiplier;
+        const auto got = Sent("lo_currency_got");
+        ASSERT_THAT(got, SizeIs(1)) << multiplier;
+        EXPECT_EQ(got[0].Param("value"), std::to_string(added));
+        EXPECT_EQ(got[0].Param("source"), "4");
+        EXPECT_EQ(got[0].Param("boosters"), "rewarded");
+    }
 
     ClearEvents();
     card->buttonData->click(*card);
