@@ -153,7 +153,18 @@ TEST_F(MapSimpleWidgetsTest, ATapOnAMapThatCannotOpenLeavesThePlayerOnTheStartSc
     RunFrames(3);
     EXPECT_EQ(TopMap(), nullptr);
     EXPECT_EQ(_adapters.startScreens, 1);
-    EXPECT_THAT(Sent("lo_widget_action"), SizeIs(1));
+    ASSERT_THAT(Sent("lo_widget_action"), SizeIs(1));
+
+    // The progress card's entry takes the same way, under its own type.
+    ClearEvents();
+    auto* feature =
+        dynamic_cast<MapSimpleFeatureWinScreenWidgets*>(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>());
+    ASSERT_NE(feature, nullptr);
+    feature->Provider().OnClickProgressWidget(kEventId, *card);
+    EXPECT_EQ(_adapters.startScreens, 2);
+    const auto actions = Sent("lo_widget_action");
+    ASSERT_THAT(actions, SizeIs(1));
+    EXPECT_EQ(actions[0].Param("type"), "progress");
 }
 
 TEST_F(MapSimpleWidgetsTest, OnlyASetupThatAsksForThePromoCardListsIt) {
