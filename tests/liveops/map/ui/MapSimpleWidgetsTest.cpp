@@ -113,21 +113,15 @@ TEST_F(MapSimpleWidgetsTest, ThePromoCardIsChosenFromThePackageAndItsTapOpensThe
     RunFrames(2);
     EXPECT_NE(dynamic_cast<widgets::QuilPromoWidgetContent*>(widget->Content()), nullptr);
 
-    card->analyticsData->widgetPosition = 2;
-    card->analyticsData->widgetShow(*card);
-    const auto shown = Sent("lo_widget");
+    _host->Sounds().TakePlayed();
+    const auto [shown, tapped] = ShowAndTap(*card, 2);
     ASSERT_THAT(shown, SizeIs(1));
     EXPECT_EQ(shown[0].Param("type"), "promo");
     EXPECT_EQ(shown[0].Param("position"), "2");
-
-    _host->Sounds().TakePlayed();
-    card->buttonData->click(*card);
-    RunFrames(3);
     EXPECT_THAT(_host->Sounds().TakePlayed(), testing::Contains("button_click"));
-    const auto actions = Sent("lo_widget_action");
-    ASSERT_THAT(actions, SizeIs(1));
-    EXPECT_EQ(actions[0].Param("action"), "open");
-    EXPECT_EQ(actions[0].Param("type"), "promo");
+    ASSERT_THAT(tapped, SizeIs(1));
+    EXPECT_EQ(tapped[0].Param("action"), "open");
+    EXPECT_EQ(tapped[0].Param("type"), "promo");
     MapSimpleEventScreenVc* map = TopMap();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->Settings().Placement, "g_event_banner_active");

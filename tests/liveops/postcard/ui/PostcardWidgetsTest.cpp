@@ -127,22 +127,16 @@ TEST_F(PostcardWidgetsTest, ThePromoCardTakesThePackagesLookAndItsTapOpensTheScr
     EXPECT_TRUE(Builds(pairs[0]));
     EXPECT_THAT(feature.GetWalletsList(0), IsEmpty()) << "an own-levels event has no wallet";
 
-    card->analyticsData->widgetPosition = 1;
-    card->analyticsData->widgetShow(*card);
-    const auto shown = Sent("lo_widget");
+    _host->Sounds().TakePlayed();
+    const auto [shown, tapped] = ShowAndTap(*card, 1);
     ASSERT_THAT(shown, SizeIs(1));
     EXPECT_EQ(shown[0].Param("type"), "promo");
     EXPECT_EQ(shown[0].Param("position"), "1");
-
-    _host->Sounds().TakePlayed();
-    card->buttonData->click(*card);
-    RunFrames(3);
     EXPECT_EQ(TopScreen(), std::string(PostcardEventScreenVc::kScreenId));
     EXPECT_THAT(_host->Sounds().TakePlayed(), testing::Contains("button_click"));
-    const auto actions = Sent("lo_widget_action");
-    ASSERT_THAT(actions, SizeIs(1));
-    EXPECT_EQ(actions[0].Param("action"), "open");
-    EXPECT_EQ(actions[0].Param("type"), "promo");
+    ASSERT_THAT(tapped, SizeIs(1));
+    EXPECT_EQ(tapped[0].Param("action"), "open");
+    EXPECT_EQ(tapped[0].Param("type"), "promo");
     EXPECT_EQ(_adapters.startScreens, 0);
 }
 
@@ -173,9 +167,9 @@ TEST_F(PostcardWidgetsTest, AHeldBackEventShowsItsLockedCardAndItsPromoCardOpens
     EXPECT_FLOAT_EQ(promo->lockedStateData.startSliderValue, 0);
     EXPECT_FLOAT_EQ(promo->lockedStateData.finalSliderValue, 0.4f);
     EXPECT_TRUE(Builds(pairs[0]));
-    card->analyticsData->widgetShow(*card);
-    ASSERT_THAT(Sent("lo_widget"), SizeIs(1));
-    EXPECT_EQ(Sent("lo_widget")[0].Param("type"), "locked");
+    const CardRecords locked = ShowAndTap(*card, 1);
+    ASSERT_THAT(locked.shown, SizeIs(1));
+    EXPECT_EQ(locked.shown[0].Param("type"), "locked");
 
     // Its slider played: the value is remembered, so the next list shows the promo card in its locked state.
     promo->lockedStateData.onAnimate();
@@ -189,11 +183,9 @@ TEST_F(PostcardWidgetsTest, AHeldBackEventShowsItsLockedCardAndItsPromoCardOpens
     ASSERT_NE(promo, nullptr);
     EXPECT_EQ(promo->type, widgets::QuilPromoWidgetType::Locked);
     EXPECT_FLOAT_EQ(promo->lockedStateData.startSliderValue, 0.4f);
-    ClearEvents();
-    card->buttonData->click(*card);
-    RunFrames(3);
+    const CardRecords held = ShowAndTap(*card, 1);
     EXPECT_EQ(TopScreen(), "");
-    EXPECT_THAT(Sent("lo_widget_action"), IsEmpty());
+    EXPECT_THAT(held.tapped, IsEmpty());
 }
 
 TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerIncomeWhichTheBoostDoubles) {
@@ -250,12 +242,12 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
         EXPECT_EQ(got[0].Param("boosters"), "rewarded");
     }
 
-    ClearEvents();
-    card->buttonData->click(*card);
-    RunFrames(3);
+    const auto [shown, tapped] = ShowAndTap(*card, 1);
+    ASSERT_THAT(shown, SizeIs(1));
+    EXPECT_EQ(shown[0].Param("type"), "progress");
     EXPECT_EQ(TopScreen(), std::string(PostcardEventScreenVc::kScreenId));
-    ASSERT_THAT(Sent("lo_widget_action"), SizeIs(1));
-    EXPECT_EQ(Sent("lo_widget_action")[0].Param("type"), "progress");
+    ASSERT_THAT(tapped, SizeIs(1));
+    EXPECT_EQ(tapped[0].Param("type"), "progress");
 }
 
 }  // namespace

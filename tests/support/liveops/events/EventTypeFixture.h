@@ -25,6 +25,8 @@
 #include "platform/config/IConfigController.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/storage/StorageFixture.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/header/QuilWidgetButton.h"
 
 namespace veltrix::test {
 
@@ -277,6 +279,25 @@ protected:
             if (event.Param("uid") == std::to_string(eventId)) found.push_back(event);
         }
         return found;
+    }
+    /// What a win-screen card sent for the event as it showed at `position` ("lo_widget") and then as its button was
+    /// tapped ("lo_widget_action").
+    struct CardRecords {
+        std::vector<desktop::AnalyticsEvent> shown;
+        std::vector<desktop::AnalyticsEvent> tapped;
+    };
+    CardRecords ShowAndTap(widgets::QuilBaseWidgetData& card, int position, uint32_t eventId = kEventId) {
+        ClearEvents();
+        CardRecords records;
+        if (card.analyticsData) {
+            card.analyticsData->widgetPosition = position;
+            card.analyticsData->widgetShow(card);
+        }
+        records.shown = Sent("lo_widget", eventId);
+        if (card.buttonData) card.buttonData->click(card);
+        RunFrames(3);
+        records.tapped = Sent("lo_widget_action", eventId);
+        return records;
     }
     std::vector<std::string> States(uint32_t eventId = kEventId) const {
         std::vector<std::string> states;
