@@ -74,10 +74,10 @@ protected:
         return *Event();
     }
 
-    events::IEventTypeFeatureWinScreenWidgets& Widgets(widgets::QuilWidgetSetup setup) {
+    events::IEventTypeFeatureWinScreenWidgets& Widgets(std::vector<widgets::QuilWidgetSetup> setups) {
         auto* feature = _type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>();
         EXPECT_NE(feature, nullptr);
-        feature->SetupWidgetLogic({setup});
+        feature->SetupWidgetLogic(setups);
         return *feature;
     }
     /// The one card listed, as the win screen would build it.
@@ -105,7 +105,11 @@ protected:
 
 TEST_F(PostcardWidgetsTest, ThePromoCardTakesThePackagesLookAndItsTapOpensTheScreenFromTheWinScreen) {
     PostcardEvent& event = LaunchServed(Balance({4, 4}));
-    auto& feature = Widgets({.setupMode = 0, .widgetProviderMode = widgets::WidgetProviderMode::ForcePromo});
+    // The first setup of the event's mode wins: a progress card, which an own-levels event never has, would list
+    // nothing.
+    auto& feature = Widgets({{.setupMode = 1, .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress},
+                             {.setupMode = 0, .widgetProviderMode = widgets::WidgetProviderMode::ForcePromo},
+                             {.setupMode = 0, .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress}});
     const std::vector<widgets::QuilWidgetDataPair> pairs = feature.GetWidgetsList(0);
     const auto card = OnlyCard(pairs);
     ASSERT_NE(card, nullptr);
@@ -141,17 +145,20 @@ TEST_F(PostcardWidgetsTest, ThePromoCardTakesThePackagesLookAndItsTapOpensTheScr
 }
 
 TEST_F(PostcardWidgetsTest, AHeldBackEventShowsItsLockedCardAndItsPromoCardOpensNothing) {
-    _gate.banner = true;
     _gate.conditions = {{.conditionId = 3, .currentValue = 2, .targetValue = 5}};
     _adapters.gradual = &_gate;
     PostcardEvent& event = LaunchServed(Balance({4, 4}), true);
     ASSERT_TRUE(event.GradualLaunch() && event.GradualLaunch()->IsConditionsExist());
 
-    // Locked while the player has not yet seen the condition's progress.
     // The game asks for no progress card in this mode: past the lock, the promo card.
-    auto& feature = Widgets({.setupMode = 0,
-                             .gameModeForProgressWidget = std::vector<int>{},
-                             .widgetProviderMode = widgets::WidgetProviderMode::CheckGameMode});
+    auto& feature = Widgets({{.setupMode = 0,
+                              .gameModeForProgressWidget = std::vector<int>{},
+                              .widgetProviderMode = widgets::WidgetProviderMode::CheckGameMode}});
+    EXPECT_THAT(feature.GetWidgetsList(0), IsEmpty()) << "no card while the launch holds the banner back";
+
+    // Locked while the player has not yet seen the condition's progress.
+    _gate.banner = true;
+    _gate.BannerShowConditionReached.Raise();
     ASSERT_EQ(event.GeneralState(), PostcardGeneralState::Active);
     ASSERT_TRUE(event.IsCanShowFullUi());
     ASSERT_TRUE(PostcardFeatureWinScreenWidgets::IsLockedDue(event));
@@ -195,9 +202,9 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
     ASSERT_EQ(keys.LastAnyLevelIncome(), 3u);
     const uint32_t balance = keys.CurrentBalance();
 
-    auto& feature = Widgets({.setupMode = 1,
-                             .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress,
-                             .enableRewardedForWalletWidget = true});
+    auto& feature = Widgets({{.setupMode = 1,
+                              .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress,
+                              .enableRewardedForWalletWidget = true}});
     const std::vector<widgets::QuilWidgetDataPair> pairs = feature.GetWidgetsList(0);
     const auto card = OnlyCard(pairs);
     ASSERT_NE(card, nullptr);
