@@ -299,10 +299,7 @@ std::shared_ptr<widgets::QuilWalletDataPair> PostcardFeatureWidgetsDataProvider:
             if (!live) return;
             const uint32_t extra = ExtraCurrency(collected.rewardedMultiplier, WalletValue(collected));
             const int gameMode = collected.analyticsData ? collected.analyticsData->gameMode : 0;
-            // A multiplier of 1 adds nothing, and reports no keys got.
-            if (extra > 0) {
-                live->Progress().Currency().AddCurrency(extra, std::to_string(gameMode), true, true);
-            }
+            live->Progress().Currency().AddCurrency(extra, std::to_string(gameMode), true, true);
         }};
     wallet->updateAmountRequest = {this, [this, eventId](widgets::QuilWalletData&) {
                                        PostcardEvent* live = _controller.GetEvent(eventId);

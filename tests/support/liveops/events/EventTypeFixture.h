@@ -14,15 +14,24 @@
 
 #include "core/app/ApplicationUtils.h"
 #include "core/extensions/DateTimeExt.h"
+#include "core/files/Directory.h"
+#include "core/files/File.h"
 #include "core/files/Path.h"
 #include "core/time/KTime.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
+#include "liveops/events/packages/PackagesUtils.h"
 #include "platform/config/IConfigController.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/storage/StorageFixture.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/header/QuilWidgetButton.h"
 
 namespace veltrix::test {
+
+template <class Controller, class Parts>
+Parts PartsOf(void (Controller::*)(Parts));
 
 /// A type's registrar that registers nothing of its own: the test says when the event's packages are in place.
 template <class Interface, class Balance>
@@ -171,16 +180,43 @@ protected:
 
     /// A fresh type on a fresh framework, over the data of the earlier runs.
     void StartType(bool enabled = true) {
+        StartTypeWith(
+            [](typename Type::Controller&) {
+                return Parts{.banner = std::make_unique<typename Type::Banner>(),
+                             .ui = std::make_unique<typename Type::Ui>()};
+            },
+            enabled);
+    }
+    /// As `StartType`, with the halves that `make` builds, such as the game's own screens and features, and the
+    /// test's packages in place of any that it built. `_banner` and `_ui` are null where they are not the test's.
+    template <class Make>
+    void StartTypeWith(Make make, bool enabled = true) {
         _type.reset();
         _type = MakeController(enabled);
+        Parts parts = make(*_type);
         auto packages = std::make_unique<typename Type::Packages>();
-        auto banner = std::make_unique<typename Type::Banner>();
-        auto ui = std::make_unique<typename Type::Ui>();
         _packages = packages.get();
-        _banner = banner.get();
-        _ui = ui.get();
-        _type->Attach({.banner = std::move(banner), .ui = std::move(ui), .packages = std::move(packages)});
+        parts.packages = std::move(packages);
+        _banner = dynamic_cast<typename Type::Banner*>(parts.banner.get());
+        _ui = dynamic_cast<typename Type::Ui*>(parts.ui.get());
+        _type->Attach(std::move(parts));
         Start({_type.get()});
+    }
+
+    /// Puts the back end's file `served` (below its events folder) where the configuration's Resources package is
+    /// read from, as a finished download leaves it, and gives it opened.
+    BundlePtr ServeResources(const events::MasterConfigEvent& config, std::string_view served) {
+        const events::MasterConfigEventPackage* package = config.FindPackage(events::EventPackageType::Resources);
+        const auto file = Server().Content().Find("liveops/events/" + std::string(served));
+        if (!package || !file) {
+            ADD_FAILURE() << "no " << served << " to serve";
+            return nullptr;
+        }
+        const std::string path =
+            events::PackagesUtils::GetPackagePathSaveFull(events::EventPackageType::Resources, package->packageId);
+        core::Directory::CreateParentOf(path);
+        core::File::WriteAllBytes(path, file->bytes);
+        return Bundle::LoadFromBytes(file->bytes);
     }
 
     /// An entry of the master configuration with its four packages and an award per stage: value s gives 500 + s.
@@ -244,11 +280,33 @@ protected:
         }
         return found;
     }
+    /// What a win-screen card sent for the event as it showed at `position` ("lo_widget") and then as its button was
+    /// tapped ("lo_widget_action").
+    struct CardRecords {
+        std::vector<desktop::AnalyticsEvent> shown;
+        std::vector<desktop::AnalyticsEvent> tapped;
+    };
+    CardRecords ShowAndTap(widgets::QuilBaseWidgetData& card, int position, uint32_t eventId = kEventId) {
+        ClearEvents();
+        CardRecords records;
+        if (card.analyticsData) {
+            card.analyticsData->widgetPosition = position;
+            card.analyticsData->widgetShow(card);
+        }
+        records.shown = Sent("lo_widget", eventId);
+        if (card.buttonData) card.buttonData->click(card);
+        RunFrames(3);
+        records.tapped = Sent("lo_widget_action", eventId);
+        return records;
+    }
     std::vector<std::string> States(uint32_t eventId = kEventId) const {
         std::vector<std::string> states;
         for (const auto& event : Sent("lo_state", eventId)) states.push_back(event.Param("state"));
         return states;
     }
+
+    /// What the type's `Attach` takes.
+    using Parts = decltype(PartsOf(&Type::Controller::Attach));
 
     std::unique_ptr<typename Type::Controller> _type;
     typename Type::Packages* _packages = nullptr;

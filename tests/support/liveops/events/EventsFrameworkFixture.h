@@ -17,9 +17,9 @@ struct EventsAdapters : events::IEventsAdapterUi,
                         events::IEventsAdapterBannerType,
                         events::IEventsAdapterRewards,
                         events::IGradualController {
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
+    ui::IWindowsManager* GetWindowsManager() override { return windows; }
+    void OpenStartScreen() override { ++startScreens; }
+    void ReturnToWinScreen() override { ++winScreenReturns; }
     uint32_t CompletedLevelsCount() const override { return completedLevels; }
     int32_t GetSegment() const override { return segment; }
     int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
@@ -39,6 +39,10 @@ struct EventsAdapters : events::IEventsAdapterUi,
         return gradual != nullptr;
     }
 
+    /// The game's window stack, when a test gives it one.
+    ui::IWindowsManager* windows = nullptr;
+    int startScreens = 0;
+    int winScreenReturns = 0;
     /// For events whose start asks for levels played.
     uint32_t completedLevels = 0;
     /// The player's segment, as the game's segmentation gives it.

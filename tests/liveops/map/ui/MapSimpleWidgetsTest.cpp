@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "../MapSimpleFixture.h"
+#include "engine/scene/Screen.h"
+#include "liveops/map/SubControllerLocalization.h"
+#include "liveops/map/packages/MapSimplePackageData.h"
+#include "liveops/map/ui/MapSimpleEventScreenVc.h"
+#include "liveops/map/ui/MapSimpleFeatures.h"
+#include "liveops/map/ui/MapSimpleParts.h"
+#include "liveops/map/ui/SubControllerUi.h"
+#include "localization/files/LocalizationFiles.h"
+#include "support/liveops/events_ui/EventScreensHost.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+
+namespace veltrix::map::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using Kind = widgets::WidgetSelectionHelper::WidgetType;
+using Mode = widgets::WidgetProviderMode;
+
+/// The map type with the game's own halves and features, its event's Resources and texts as the back end serves
+/// them, and a phone's window stack for the map that a tapped card opens.
+class MapSimpleWidgetsTest : public MapSimpleFixture {
+protected:
+    void SetUp() override {
+        Screen::SetMetrics({.size = {390, 844}, .safeArea = {0, 0, 390, 844}});
+        MapSimpleFixture::SetUp();
+        _host.emplace(_adapters);
+        StartTypeWith(&MapSimpleParts::Make);
+        // The game's click, of the shipped sounds.
+        Ui().Sounds().Initialize("button_click");
+        // Seen before: an opening plays no onboarding.
+        _type->CommonData().SetFlag(MapSimpleCommonFlags::TutorialShown, false);
+    }
+    void TearDown() override {
+        _host.reset();
+        MapSimpleFixture::TearDown();
+    }
+
+    SubControllerUi& Ui() const { return *MapSimpleParts::Ui(*_type); }
+
+    /// Delivered with the served meadow Resources and texts in place, and registered.
+    MapSimpleEvent& LaunchServed(events::MasterConfigEvent config = Config()) {
+        Deliver({config});
+        const BundlePtr resources = ServeResources(config, "108_resources.bundle");
+        EXPECT_NE(resources, nullptr);
+        if (resources) {
+            Registrar(config.meta.eventId)
+                .callbacks.setBundle(
+                    resources->LoadSettings<MapSimpleEventBundleData>(Constants::BundlePath::BundleData));
+        }
+        if (const auto texts = Server().Content().Find("liveops/events/108_localization.bundle")) {
+            Ui().Texts().AddEventLocalizationFull(config.meta.eventId, localization::LocalizationTextFiles::Load(
+                                                                           *Bundle::LoadFromBytes(texts->bytes),
+                                                                           Constants::BundlePath::LocalizationData));
+        }
+        Registrar(config.meta.eventId).RegisterAll(Balance({3, 4}));
+        ClearEvents();
+        return *Event(config.meta.eventId);
+    }
+
+    std::vector<widgets::QuilWidgetDataPair> WidgetsFor(std::vector<widgets::QuilWidgetSetup> setups,
+                                                        int32_t gameMode = 0) {
+        auto* feature = _type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>();
+        EXPECT_NE(feature, nullptr);
+        if (!feature) return {};
+        feature->SetupWidgetLogic(setups);
+        EXPECT_THAT(feature->GetWalletsList(gameMode), IsEmpty()) << "the map has no wallet";
+        return feature->GetWidgetsList(gameMode);
+    }
+    static std::shared_ptr<widgets::QuilBaseWidgetData> CardOf(const widgets::QuilWidgetDataPair& pair) {
+        return std::dynamic_pointer_cast<widgets::QuilBaseWidgetData>(pair.data);
+    }
+    MapSimpleEventScreenVc* TopMap() const { return dynamic_cast<MapSimpleEventScreenVc*>(_host->Windows().GetTop()); }
+
+    std::optional<veltrix::test::EventScreensHost> _host;
+};
+
+TEST_F(MapSimpleWidgetsTest, ThePromoCardIsChosenFromThePackageAndItsTapOpensTheMapOverTheWinScreen) {
+    MapSimpleEvent& event = LaunchServed();
+    // The first setup of the event's mode wins; a universal one is for other events.
+    const std::vector<widgets::QuilWidgetDataPair> pairs =
+        WidgetsFor({{.setupMode = 2, .widgetProviderMode = Mode::ForcePromo},
+                    {.setupMode = 0, .widgetProviderMode = Mode::ForcePromo},
+                    {.setupMode = 0, .widgetProviderMode = Mode::ForceProgress}});
+    ASSERT_THAT(pairs, SizeIs(1));
+    const auto card = CardOf(pairs[0]);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->additionalData.widgetType, Kind::Promo);
+    EXPECT_EQ(card->additionalData.startDataUnix, event.StartDate());
+    EXPECT_EQ(card->additionalData.duration, event.MetaData().duration);
+    const auto promo = std::dynamic_pointer_cast<widgets::QuilPromoWidgetContentData>(card->contentData.data);
+    ASSERT_NE(promo, nullptr);
+    EXPECT_EQ(promo->id.itemId, kEventId);
+    EXPECT_FLOAT_EQ(promo->contentHeight, 66);
+    EXPECT_TRUE(promo->imageScaleForRtl);
+    EXPECT_NE(promo->sprite, nullptr) << "the package's picture";
+    EXPECT_EQ(promo->title, Ui().Text(kEventId, "um_map_simple_title"));
+    EXPECT_EQ(promo->text, Ui().Text(kEventId, "um_map_simple_promo_widget_text"));
+    EXPECT_FALSE(promo->title.empty());
+    ASSERT_NE(card->buttonData, nullptr);
+    EXPECT_EQ(card->buttonData->GetButtonText(), Ui().Text(kEventId, "um_map_simple_to_event"));
+    ASSERT_NE(card->timerData, nullptr);
+    EXPECT_EQ(core::ToUnixTimestamp(card->timerData->endDate), event.FinishDate());
+
+    // Built as the win screen builds it.
+    auto* widget = pairs[0].widgetTemplate.Instantiate<widgets::QuilBaseWidgetController>(_host->Windows().GetNode());
+    ASSERT_NE(widget, nullptr);
+    widget->Initialize(card);
+    RunFrames(2);
+    EXPECT_NE(dynamic_cast<widgets::QuilPromoWidgetContent*>(widget->Content()), nullptr);
+
+    _host->Sounds().TakePlayed();
+    const auto [shown, tapped] = ShowAndTap(*card, 2);
+    ASSERT_THAT(shown, SizeIs(1));
+    EXPECT_EQ(shown[0].Param("type"), "promo");
+    EXPECT_EQ(shown[0].Param("position"), "2");
+    EXPECT_THAT(_host->Sounds().TakePlayed(), testing::Contains("button_click"));
+    ASSERT_THAT(tapped, SizeIs(1));
+    EXPECT_EQ(tapped[0].Param("action"), "open");
+    EXPECT_EQ(tapped[0].Param("type"), "promo");
+    MapSimpleEventScreenVc* map = TopMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Settings().Placement, "g_event_banner_active");
+    EXPECT_TRUE(map->Settings().IsFromWinScreen);
+    EXPECT_EQ(_adapters.startScreens, 0);
+    map->OnBack();
+    EXPECT_EQ(_adapters.winScreenReturns, 1) << "back to the win screen";
+    EXPECT_EQ(_adapters.startScreens, 0);
+}
+
+TEST_F(MapSimpleWidgetsTest, ATapOnAMapThatCannotOpenLeavesThePlayerOnTheStartScreen) {
+    LaunchServed();
+    const std::vector<widgets::QuilWidgetDataPair> pairs =
+        WidgetsFor({{.setupMode = 0, .widgetProviderMode = Mode::ForcePromo}});
+    ASSERT_THAT(pairs, SizeIs(1));
+    const auto card = CardOf(pairs[0]);
+    ASSERT_NE(card, nullptr);
+    // A package that names no map screen.
+    auto bundle = std::make_shared<MapSimpleEventBundleData>(*Event()->Bundle());
+    bundle->screenSettingsPath.clear();
+    Registrar().callbacks.setBundle(std::move(bundle));
+    card->buttonData->click(*card);
+    RunFrames(3);
+    EXPECT_EQ(TopMap(), nullptr);
+    EXPECT_EQ(_adapters.startScreens, 1);
+    ASSERT_THAT(Sent("lo_widget_action"), SizeIs(1));
+
+    // The progress card's entry takes the same way, under its own type.
+    ClearEvents();
+    auto* feature =
+        dynamic_cast<MapSimpleFeatureWinScreenWidgets*>(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>());
+    ASSERT_NE(feature, nullptr);
+    feature->Provider().OnClickProgressWidget(kEventId, *card);
+    EXPECT_EQ(_adapters.startScreens, 2);
+    const auto actions = Sent("lo_widget_action");
+    ASSERT_THAT(actions, SizeIs(1));
+    EXPECT_EQ(actions[0].Param("type"), "progress");
+}
+
+TEST_F(MapSimpleWidgetsTest, OnlyASetupThatAsksForThePromoCardListsIt) {
+    struct Case {
+        const char* name;
+        widgets::QuilWidgetSetup setup;
+        int wins;
+        bool finished;
+        size_t cards;
+    };
+    const std::vector<Case> cases{
+        {"promo asked", {.setupMode = 0, .widgetProviderMode = Mode::ForcePromo}, 0, false, 1},
+        {"a completed event's promo", {.setupMode = 0, .widgetProviderMode = Mode::ForcePromo}, 7, true, 1},
+        {"progress asked", {.setupMode = 0, .widgetProviderMode = Mode::ForceProgress}, 0, false, 0},
+        {"no progress yet", {.setupMode = 0, .widgetProviderMode = Mode::CheckEventProgress}, 0, false, 1},
+        {"progress made", {.setupMode = 0, .widgetProviderMode = Mode::CheckEventProgress}, 1, false, 0},
+        {"another mode", {.setupMode = 2, .widgetProviderMode = Mode::ForcePromo}, 0, false, 0},
+        {"not in this game mode",
+         {.setupMode = 0, .gameModeForPromoWidget = std::vector<int>{1}, .widgetProviderMode = Mode::ForcePromo},
+         0,
+         false,
+         0},
+    };
+    uint32_t eventId = kEventId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An event of its own for each case: the one before leaves with its configuration.
+        MapSimpleEvent& event = LaunchServed(Config(++eventId));
+        // Seen, so that a completed map stays to show its finish.
+        event.OnBannerShown("");
+        Win(event, c.wins);
+        if (c.finished) {
+            ASSERT_NE(Event(eventId), nullptr);
+            ASSERT_TRUE(IsFinished(Event(eventId)->GeneralState()));
+        }
+        size_t cards = 0;
+        for (const widgets::QuilWidgetDataPair& pair : WidgetsFor({c.setup})) cards += pair.data->id.itemId == eventId;
+        EXPECT_EQ(cards, c.cards);
+    }
+}
+
+TEST_F(MapSimpleWidgetsTest, AnEventWithoutItsPromoLookGetsNoCardWhileTheOthersKeepTheirs) {
+    LaunchServed();
+    const events::MasterConfigEvent other = Config(kEventId + 1);
+    Deliver({Config(), other});
+    // Its package holds no promo asset.
+    Registrar(kEventId + 1).callbacks.setBundle(std::make_shared<MapSimpleEventBundleData>());
+    Registrar(kEventId + 1).RegisterAll(Balance({3, 4}));
+    ASSERT_TRUE(Event(kEventId + 1)->IsCanShowFullUi());
+    const std::vector<widgets::QuilWidgetDataPair> pairs =
+        WidgetsFor({{.setupMode = 0, .widgetProviderMode = Mode::ForcePromo}});
+    ASSERT_THAT(pairs, SizeIs(1));
+    EXPECT_EQ(pairs[0].data->id.itemId, kEventId);
+}
+
+}  // namespace
+}  // namespace veltrix::map::test
