@@ -6,6 +6,7 @@
 #include "desktop/NativeModule.h"
 #include "desktop/overlays/LocalPage.h"
 #include "desktop/overlays/OverlayHost.h"
+#include "engine/base/FileAccess.h"
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
@@ -43,8 +44,7 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
     : _options(std::move(options)),
       _folder(Application::DataFolder() / "native"),
       _overlays(std::make_unique<OverlayHost>()) {
-    std::error_code ignored;
-    std::filesystem::create_directories(_folder, ignored);
+    FileAccess::CreateFolders(_folder.string());
     _modules = CreateModules(*this);
 
     Application::SetOnline(!_options.offline);

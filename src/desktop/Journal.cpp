@@ -20,10 +20,9 @@ void Journal::Append(Json entry) const {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(_file, error);
     if (error) {
-        std::filesystem::create_directories(_file.parent_path(), error);
-    } else if (size + line.size() > _maxBytes) {
-        std::filesystem::rename(_file, OlderCopy(), error);
-        if (error) return;
+        FileAccess::CreateFolders(_file.parent_path().string());
+    } else if (size + line.size() > _maxBytes && FileAccess::Move(_file.string(), OlderCopy().string()) != 0) {
+        return;
     }
     // A link at the name is not appended through; the line is lost, as on a full disk.
     const int descriptor = FileAccess::OpenForWriting(_file.string(), O_CREAT | O_APPEND);
@@ -33,9 +32,8 @@ void Journal::Append(Json entry) const {
 }
 
 void Journal::Erase() const {
-    std::error_code ignored;
-    std::filesystem::remove(_file, ignored);
-    std::filesystem::remove(OlderCopy(), ignored);
+    FileAccess::Remove(_file.string());
+    FileAccess::Remove(OlderCopy().string());
 }
 
 std::filesystem::path Journal::OlderCopy() const {

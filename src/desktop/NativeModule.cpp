@@ -48,8 +48,15 @@ NativeModule::NativeModule(DesktopPlatform& platform, std::string name, std::str
       _settings(std::make_unique<Json>(Json::object())) {
     // A pipe or a device at the name would hold the start or fill the memory; such a file is read as none.
     const std::optional<std::string> text = FileAccess::ReadText(StatePath().string(), kMaxStateSize);
-    if (!text && errno != ENOENT) {
-        Log::Warning(fmt::format("Could not read {}: {}", StatePath().string(), std::strerror(errno)));
+    const int error = text ? 0 : errno;
+    // Mends a loss: a file that the system refused (a permission, a failing disk) was read as none, and the first
+    // save replaced what the module keeps between runs, such as the player's id, with a fresh state.
+    _isHeld = error != 0 && FileAccess::IsRefusal(error);
+    if (_isHeld) {
+        Log::Error(fmt::format("Could not read {}: {}. It is kept as it is, and this run's changes are not saved",
+                               StatePath().string(), std::strerror(error)));
+    } else if (error != 0 && error != ENOENT) {
+        Log::Warning(fmt::format("Could not read {}: {}", StatePath().string(), std::strerror(error)));
     }
     _state = std::make_unique<Json>(ObjectFromText(text.value_or("")));
     Method("GetModuleVersion", [] { return Application::Version() + "-desktop"; });
@@ -99,8 +106,9 @@ std::filesystem::path NativeModule::StatePath() const {
 // Written beside the game's file layer, not through it, as a phone's modules would: a fault injected into the game's
 // saves must not land here.
 void NativeModule::SaveState() const {
+    if (_isHeld) return;
     if (!FileAccess::ReplaceText(StatePath().string(), ToText(*_state))) {
-        Log::Warning("Could not write " + StatePath().string());
+        Log::Warning(fmt::format("Could not write {}: {}", StatePath().string(), std::strerror(errno)));
     }
 }
 

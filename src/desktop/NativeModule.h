@@ -101,6 +101,8 @@ private:
     std::unique_ptr<Json> _settings;
     std::unique_ptr<Json> _state;
     std::deque<std::string> _calls;
+    /// The state file is there but the system would not give it: the run keeps the state in memory.
+    bool _isHeld = false;
 };
 
 }  // namespace veltrix::desktop

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +106,47 @@ TEST_F(FilesTest, NoWriteLeavesTheFolderAndReadsTakeOnlyRegularFiles) {
     }
 }
 
+// A link put in place of a folder inside the data folder would carry a write out of it, whatever the file's own name.
+TEST_F(FilesTest, NoWriteGoesThroughALinkInPlaceOfAFolder) {
+    const test::TemporaryFolder outside;
+    const std::string precious = (outside.Path() / "record").string();
+    File::WriteAllText(precious, "precious");
+    Directory::Create((outside.Path() / "inner").string());
+    const DateTime preciousTime = File::GetLastWriteTimeUtc(precious);
+    Directory::Create(At("save"));
+    File::WriteAllText(At("save/kept"), "kept");
+    for (const char* link : {"linked", "save/linked"}) {
+        std::filesystem::create_directory_symlink(outside.Path(), At(link));
+    }
+
+    const std::pair<const char*, std::function<void(const std::string&)>> writes[] = {
+        {"in place", [](const std::string& path) { File::WriteAllText(path + "/record", "x"); }},
+        {"appended", [](const std::string& path) { File::AppendBytes(path + "/record", AsBytes("x")); }},
+        {"made anew", [](const std::string& path) { File::WriteNewFile(path + "/record", AsBytes("x")); }},
+        {"atomic", [](const std::string& path) { File::WriteTextAtomically(path + "/record", "x"); }},
+        {"stamped", [](const std::string& path) { File::SetLastWriteTimeUtc(path + "/record", DateTime::UtcNow()); }},
+        {"deleted", [](const std::string& path) { File::Delete(path + "/record"); }},
+        {"moved away", [&](const std::string& path) { File::Move(path + "/record", At("save/taken")); }},
+        {"moved over", [&](const std::string& path) { File::Move(At("save/kept"), path + "/record"); }},
+        {"folder made", [](const std::string& path) { Directory::Create(path + "/new/deeper"); }},
+        {"folder deleted", [](const std::string& path) { Directory::Delete(path + "/inner"); }},
+    };
+    for (const char* link : {"linked", "save/linked"}) {
+        for (const auto& [name, write] : writes) {
+            EXPECT_THROW(write(At(link)), FileException) << link << ": " << name;
+        }
+    }
+    EXPECT_EQ(File::ReadAllText(precious), "precious");
+    EXPECT_EQ(File::GetLastWriteTimeUtc(precious), preciousTime);
+    EXPECT_THAT(Directory::GetDirectories(outside.Path().string()), ElementsAre((outside.Path() / "inner").string()));
+    EXPECT_EQ(File::ReadAllText(At("save/kept")), "kept");
+
+    // The link itself is the game's to remove, and the folders of a path outside the data folder are the player's.
+    EXPECT_NO_THROW(File::Delete(At("linked")));
+    EXPECT_NO_THROW(File::WriteAllText((outside.Path() / "inner/beside").string(), "x"));
+    EXPECT_TRUE(File::Exists(precious));
+}
+
 TEST_F(FilesTest, ListingsAreSortedAndWritesFollowTheGamesClock) {
     Directory::Create(At("top/inner"));
     for (const char* name : {"top/b", "top/inner/c", "top/a"}) File::WriteAllText(At(name), name);
@@ -113,6 +157,7 @@ TEST_F(FilesTest, ListingsAreSortedAndWritesFollowTheGamesClock) {
     EXPECT_EQ(File::GetLastWriteTimeUtc(At("top/a")), DateTime::UtcNow());
 
     Directory::Delete(At("top"));
+    EXPECT_NO_THROW(Directory::Delete(At("top/inner")));
     EXPECT_NO_THROW(File::Delete(At("top/a")));
     EXPECT_THROW(File::ReadAllBytes(At("top/a")), FileException);
     EXPECT_THROW(Directory::GetFiles(At("top")), FileException);

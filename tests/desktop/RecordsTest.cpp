@@ -3,11 +3,13 @@
 
 #include "core/files/File.h"
 #include "desktop/Locale.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/device/NativeDevice.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "support/engine/RefusedFile.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::desktop {
@@ -76,6 +78,37 @@ TEST_F(RecordsTest, ModuleFilesAreOursAloneWhateverStandsAtTheirNames) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(native(name)))) << name;
     }
     EXPECT_THAT(Read("Id.json"), HasSubstr("kuid"));
+}
+
+// A link in place of the modules' folder would carry their records and journals out of the data folder.
+TEST_F(RecordsTest, NoRecordIsWrittenThroughALinkInPlaceOfTheModulesFolder) {
+    const test::TemporaryFolder outside;
+    std::filesystem::remove_all(DataFolder() / "native");
+    std::filesystem::create_directory_symlink(outside.Path(), DataFolder() / "native");
+    RestartPlatform();
+    TolvaneAnalytics::Create("after").Send();
+    RunFrames();
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+}
+
+// A module's file that the system will not give may hold what it keeps between runs, such as the player's id: the
+// fresh state that the run starts from must not replace it.
+TEST_F(RecordsTest, AModuleFileThatTheSystemRefusesIsKeptAsItIsForTheRun) {
+    const std::string kept = Read("Id.json");
+    ASSERT_THAT(kept, HasSubstr("kuid"));
+    std::vector<std::string> logged;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) logged.emplace_back(line);
+    });
+    {
+        const test::RefusedFile refused(DataFolder() / "native/Id.json", kept);
+        RestartPlatform();
+        RunFrames();
+        EXPECT_TRUE(refused.IsAsItWas());
+    }
+    EXPECT_THAT(logged, Contains(HasSubstr("Id.json")));
+    RestartPlatform();
+    EXPECT_EQ(Read("Id.json"), kept);
 }
 
 TEST_F(RecordsTest, DeletingDataAsksFirstThenErasesTheRecordsAndQuits) {

@@ -1,11 +1,13 @@
 #include "core/files/Directory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "core/files/File.h"
 #include "core/files/FileSeam.h"
 #include "core/files/Path.h"
+#include "engine/base/FileAccess.h"
 
 namespace veltrix::core {
 
@@ -47,9 +49,8 @@ bool Directory::Exists(const std::string& path) {
 void Directory::Create(const std::string& path) {
     if (Exists(path)) return;
     FileSeam::Pass(FileOperation::CreateDirectory, path);
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) FileSeam::Fail(FileOperation::CreateDirectory, path, error.value());
+    // Made one folder at a time, so that a link in place of one inside the data folder is not made through.
+    if (FileAccess::CreateFolders(path) != 0) FileSeam::Fail(FileOperation::CreateDirectory, path, errno);
 }
 
 void Directory::CreateParentOf(const std::string& filePath) {
@@ -58,6 +59,11 @@ void Directory::CreateParentOf(const std::string& filePath) {
 
 void Directory::Delete(const std::string& path) {
     FileSeam::Pass(FileOperation::DeleteDirectory, path);
+    // The removal takes links below the name as links, but the system would follow one put in place of a folder
+    // above it and delete what lies elsewhere.
+    if (const FileAccess::Place place(path); !place.IsOpen() && errno != ENOENT) {
+        FileSeam::Fail(FileOperation::DeleteDirectory, path, errno);
+    }
     std::error_code error;
     fs::remove_all(path, error);
     if (error) FileSeam::Fail(FileOperation::DeleteDirectory, path, error.value());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -117,7 +116,8 @@ DateTime File::GetLastWriteTimeUtc(const std::string& path) {
 void File::SetLastWriteTimeUtc(const std::string& path, DateTime time) {
     FileSeam::Pass(FileOperation::Write, path);
     // A link at the name keeps its target's time: a stamp set through it would change a file elsewhere.
-    if (::utimensat(AT_FDCWD, path.c_str(), StampOf(time).data(), AT_SYMLINK_NOFOLLOW) != 0) {
+    const FileAccess::Place place(path);
+    if (!place.IsOpen() || ::utimensat(place.Folder(), place.Name(), StampOf(time).data(), AT_SYMLINK_NOFOLLOW) != 0) {
         FileSeam::Fail(FileOperation::Write, path, errno);
     }
 }
@@ -164,7 +164,7 @@ void File::WriteAtomically(const std::string& path, ByteView bytes, std::string_
         Move(temporary, path);
     } catch (const FileException&) {
         // The first failure is the one to report, so this deletion's own is dropped.
-        if (FileSeam::Ask(FileOperation::Delete, temporary).errorCode == 0) ::unlink(temporary.c_str());
+        if (FileSeam::Ask(FileOperation::Delete, temporary).errorCode == 0) FileAccess::Remove(temporary);
         throw;
     }
 }
@@ -175,7 +175,7 @@ void File::WriteTextAtomically(const std::string& path, std::string_view text) {
 
 void File::Move(const std::string& from, const std::string& to) {
     FileSeam::Pass(FileOperation::Move, to);
-    if (std::rename(from.c_str(), to.c_str()) != 0) FileSeam::Fail(FileOperation::Move, from, errno);
+    if (FileAccess::Move(from, to) != 0) FileSeam::Fail(FileOperation::Move, from, errno);
 }
 
 void File::Copy(const std::string& from, const std::string& to) {
@@ -184,7 +184,7 @@ void File::Copy(const std::string& from, const std::string& to) {
 
 void File::Delete(const std::string& path) {
     FileSeam::Pass(FileOperation::Delete, path);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) FileSeam::Fail(FileOperation::Delete, path, errno);
+    if (FileAccess::Remove(path) != 0 && errno != ENOENT) FileSeam::Fail(FileOperation::Delete, path, errno);
 }
 
 }  // namespace veltrix::core

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/FileAccess.h"
+
 namespace veltrix::core {
 
 FileException::FileException(std::string_view action, const std::string& path, int errorCode)
@@ -12,18 +14,7 @@ FileException::FileException(std::string_view action, const std::string& path, i
       _errorCode(errorCode) {}
 
 bool FileException::IsRefusal() const {
-    switch (_errorCode) {
-        // What stands at the name, or its path, is no file to read.
-        case ENOENT:
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case EISDIR:
-        case EINVAL:
-        case ENXIO:
-        case ELOOP:
-        case EFBIG: return false;
-        default: return true;
-    }
+    return FileAccess::IsRefusal(_errorCode);
 }
 
 }  // namespace veltrix::core

@@ -21,6 +21,8 @@ constexpr size_t kMaxFileSize = 1 << 20;
 std::filesystem::path sFile;
 Json sValues = Json::object();
 bool sChanged = false;
+/// The file is there but the system would not give it: the run keeps its values in memory.
+bool sHeld = false;
 
 template <class T>
 T Get(const std::string& key, const T& fallback, bool (Json::*hasType)() const noexcept) {
@@ -74,7 +76,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!std::exchange(sChanged, false) || sFile.empty()) return;
+    if (!std::exchange(sChanged, false) || sFile.empty() || sHeld) return;
     // Written beside the file and renamed, so a kill leaves the old values or the new.
     if (!FileAccess::ReplaceText(sFile.string(), sValues.dump(1, ' ', false, Json::error_handler_t::replace))) {
         Log::Error("Could not save the preferences");
@@ -85,7 +87,18 @@ void Preferences::Open(const std::filesystem::path& file) {
     sFile = file;
     // A pipe or a device at the name would hold the start or fill the memory; such a file is read as none.
     const std::optional<std::string> text = FileAccess::ReadText(file.string(), kMaxFileSize);
-    if (!text && errno != ENOENT) Log::Warning(fmt::format("Could not read the preferences: {}", std::strerror(errno)));
+    const int error = text ? 0 : errno;
+    // Mends a loss: a file that the system refused (a permission, a failing disk) was read as none, and the next
+    // save replaced the player's settings with the defaults.
+    sHeld = error != 0 && FileAccess::IsRefusal(error);
+    if (sHeld) {
+        Log::Error(
+            fmt::format("Could not read the preferences: {}. They are kept as they are, and this run's changes "
+                        "are not saved",
+                        std::strerror(error)));
+    } else if (error != 0 && error != ENOENT) {
+        Log::Warning(fmt::format("Could not read the preferences: {}", std::strerror(error)));
+    }
     sValues = TryParseJson(text.value_or(""));
     if (!sValues.is_object()) sValues = Json::object();
     sChanged = false;

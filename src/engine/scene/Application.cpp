@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/base/FileAccess.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
@@ -38,11 +39,11 @@ ApplicationState& State() {
 void Application::Begin(std::filesystem::path dataFolder) {
     sDataFolder = std::move(dataFolder);
     sOnline = true;
+    FileAccess::KeepWritesIn(sDataFolder.string());
     if (sDataFolder.empty()) return;
     // On a full disk the game still starts; its writes then fail one by one.
-    std::error_code ignored;
-    std::filesystem::create_directories(PersistentDataPath(), ignored);
-    std::filesystem::create_directories(TemporaryCachePath(), ignored);
+    FileAccess::CreateFolders(PersistentDataPath().string());
+    FileAccess::CreateFolders(TemporaryCachePath().string());
 }
 
 std::string Application::Version() {

@@ -5,12 +5,14 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/TypeKey.h"
 #include "engine/base/Workers.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/RefusedFile.h"
 
 namespace veltrix::test {
 namespace {
@@ -104,6 +106,28 @@ TEST_F(ValuesTest, PreferencesAreReadOnlyFromAFileAndWrittenOnlyIntoTheFolder) {
     }
     std::ifstream precious(outside.Path() / "precious");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious");
+}
+
+// A file that the system will not give (a permission, a failing disk) may hold the player's settings: the defaults
+// that the run starts from must not replace it at the next save.
+TEST_F(ValuesTest, PreferencesThatTheSystemRefusesAreKeptAsTheyAreForTheRun) {
+    std::vector<std::string> errors;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    {
+        const RefusedFile refused(DataFolder() / "preferences.json", R"({"count": 3})");
+        RestartEngine();
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        Preferences::SetInt("count", 4);
+        Preferences::Save();
+        EXPECT_EQ(Preferences::GetInt("count"), 4);
+        RestartEngine();
+        EXPECT_TRUE(refused.IsAsItWas());
+    }
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("preferences")));
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
 TEST_F(ValuesTest, WorkersCompleteOnTheMainThreadInStartingOrderUnlessOrphaned) {
