@@ -4,6 +4,7 @@
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/scene/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/rewards/CoinsRewardProvider.h"
 #include "screens/menu/nav_bar/NavBarController.h"
@@ -26,6 +27,9 @@ namespace veltrix::screens {
 namespace {
 
 constexpr float kScrollToCoinsDuration = 0.3f;
+// With more cards than the screen holds, the buttons end the scroll below them: once every card has come in, the list
+// glides on to them, so that the way on is in sight and every card passed on the way.
+constexpr float kScrollToButtonsDuration = 0.6f;
 
 }  // namespace
 
@@ -118,6 +122,7 @@ float WinScreenView::AnimateAfterInter() {
 
 void WinScreenView::OnLanded() {
     _stage = Stage::ShowingWidgets;
+    _keepsButtonsInSight = true;
     ButtonsVisible.Raise();
     WidgetsController().ShowWidgetsAnimated({this, &WinScreenView::OnWidgetsShown});
 }
@@ -130,6 +135,8 @@ void WinScreenView::OnWidgetsShown() {
     const bool isRewardDue = core::ProjectContext::Require<game_data::CoinsRewardProvider>().RewardEnabled();
     if (isRewardDue && ScrollToCoinsWidget(kScrollToCoinsDuration)) {
         tween::DelayedCall(kScrollToCoinsDuration, {this, [this] { ShowCompleted.Raise(); }});
+    } else if (ScrollToButtons(kScrollToButtonsDuration)) {
+        tween::DelayedCall(kScrollToButtonsDuration, {this, [this] { ShowCompleted.Raise(); }});
     } else {
         ShowCompleted.Raise();
     }
@@ -137,6 +144,11 @@ void WinScreenView::OnWidgetsShown() {
 
 bool WinScreenView::ScrollToCoinsWidget(float duration) {
     return WidgetsController().FocusOnWidget<CoinsProgressWidgetController>(duration);
+}
+
+bool WinScreenView::ScrollToButtons(float duration) {
+    Node* const footer = _uiElements.footerGroup ? _uiElements.footerGroup->GetNode() : nullptr;
+    return footer && WidgetsController().FocusOnPart(*footer, duration);
 }
 
 void WinScreenView::OnWindowSubscribe() {
@@ -218,6 +230,22 @@ void WinScreenView::OnSafeAreaApplied() {
 
 void WinScreenView::LateUpdate() {
     if (_isLayoutDirty || _isListDirty) Arrange(!_isLayoutDirty);
+    if (_stage == Stage::ShowingWidgets && _keepsButtonsInSight) KeepButtonsInSight();
+}
+
+// While the cards come in, the list grows above the buttons rather than pushing them off the screen: the way on stays
+// where the player saw it, and the title scrolls up instead. A finger on the screen ends it for this showing.
+void WinScreenView::KeepButtonsInSight() {
+    if (!Input::Touches().empty()) {
+        _keepsButtonsInSight = false;
+        return;
+    }
+    ScrollView& scroll = Scroll().ScrollRect();
+    if (!scroll.Content() || Layout::PreferredHeight(*scroll.Content()) <= scroll.Viewport()->Height()) return;
+    if (scroll.VerticalNormalizedPosition() <= 0) return;
+    scroll.SetVerticalNormalizedPosition(0);
+    // A frozen scroll view reports nothing by itself, and the rays, the overlay and the miniature follow it.
+    scroll.ValueChanged.Raise(scroll.NormalizedPosition());
 }
 
 void WinScreenView::UpdateLayout() {

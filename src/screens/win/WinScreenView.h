@@ -36,6 +36,8 @@ public:
     void ShowWinScreenButtons(float duration, const Curve& curve) { FadeButtons(1, duration, curve); }
     /// False when there is no such widget.
     bool ScrollToCoinsWidget(float duration);
+    /// Glides the list on until the buttons are in view; false when they are already or the player has touched it.
+    bool ScrollToButtons(float duration);
 
     void MarkLayoutDirty() { _isLayoutDirty = true; }
     void UpdateLayout();
@@ -71,6 +73,7 @@ private:
     void HideLogic(Action onComplete) override;
     void OnUnsubscribe() override;
     void OnDestroy() override;
+    void KeepButtonsInSight();
     void LateUpdate() override;
 
     void OnLanded();
@@ -89,6 +92,7 @@ private:
     Ref<WinScreenLayoutElementGamePreviewArea> _previewArea;
     Ref<CoinsWalletController> _coinsWallet;
     Action _arrowsAppearCallback;
+    bool _keepsButtonsInSight = false;
     Stage _stage = Stage::Opening;
     bool _isLayoutDirty = false;
     bool _isListDirty = false;

@@ -188,14 +188,18 @@ void WinScreenWidgetsController::Update() {
 }
 
 void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
+    FocusOnPart(*widget.ContentParent(), duration);
+}
+
+bool WinScreenWidgetsController::FocusOnPart(Node& part, float duration) {
     ScrollView* const scroll = _scrollRect;
     _isTouched = _isTouched || IsAnyFingerDown();
-    if (!scroll || _isTouched) return;
+    if (!scroll || _isTouched) return false;
     const Rect view = scroll->Viewport()->LocalRect();
-    const Rect shown = kit::TransformBoundsTo(widget.ContentParent(), *scroll->Viewport());
-    if (shown.y >= view.y && shown.Max().y <= view.Max().y) return;
+    const Rect shown = kit::TransformBoundsTo(&part, *scroll->Viewport());
+    if (shown.y >= view.y && shown.Max().y <= view.Max().y) return false;
 
-    const float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, *widget.ContentParent());
+    const float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, part);
     const auto moveTo = [this, scroll](float position) {
         // A finger that lands stops the glide where it is: nothing moves under it that it did not move.
         if (IsAnyFingerDown()) {
@@ -213,6 +217,7 @@ void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
     _focusGlide = tween::Float(scroll, scroll->VerticalNormalizedPosition(), target, duration, moveTo)
                       .SetEase(DefaultCurve())
                       .OnKill({this, &WinScreenWidgetsController::EndFocusGlide});
+    return true;
 }
 
 void WinScreenWidgetsController::EndFocusGlide() {

@@ -65,6 +65,10 @@ public:
         return false;
     }
 
+    /// Glides the list until that part of it is in view, unless it is in view already or the player has touched the
+    /// list; true when it glides.
+    bool FocusOnPart(Node& part, float duration);
+
     /// A widget was shown or hidden, or changed its height.
     Event<> LayoutChanged;
 
