@@ -208,14 +208,7 @@ TEST_P(DailyChallengeWidgetHeadersTest, ACardsTimerAndButtonStandApartOnTheSmall
     options.host.language = GetParam();
     options.host.size = {320, 568};
     options.date = DateTime::From(2027, 1, 2, 10);
-    Do("progress 12");
-    for (int session = 0; session < 2; ++session) {
-        Do("wait 30");
-        Do("skip 86400");
-        Quit();
-        Launch();
-    }
-    Do("wait 60");
+    BringTheRunningEventsLive();
     Do("open dc_win_screen");
     Do("wait 3");
     const Node& window = *ui::WindowsManager::Current()->GetTop()->GetView();
