@@ -11,6 +11,7 @@
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
 
 // The daily challenge as the game starts it: its levels, result screen, popups, reminders and calendar entry.
 namespace veltrix::test {
@@ -199,6 +200,38 @@ TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeads
     ASSERT_THAT(openings, SizeIs(1));
     EXPECT_FALSE(openings[0].AutoClickPlay);
 }
+
+/// The win screen's cards on the smallest phone, with the running events' widgets: a player a third day in.
+struct DailyChallengeWidgetHeadersTest : GameTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(DailyChallengeWidgetHeadersTest, ACardsTimerAndButtonStandApartOnTheSmallestPhone) {
+    options.host.language = GetParam();
+    options.host.size = {320, 568};
+    options.date = DateTime::From(2027, 1, 2, 10);
+    BringTheRunningEventsLive();
+    Do("open dc_win_screen");
+    Do("wait 3");
+    const Node& window = *ui::WindowsManager::Current()->GetTop()->GetView();
+    int headers = 0;
+    for (const widgets::QuilBaseWidgetController* card :
+         window.GetComponentsInChildren<widgets::QuilBaseWidgetController>()) {
+        const widgets::QuilWidgetTimer* timer = card->Timer();
+        const widgets::QuilWidgetButton* button = card->Button();
+        if (!timer || !timer->Rect()->IsActiveInHierarchy() || !button->GetNode()->IsActiveInHierarchy()) continue;
+        ++headers;
+        // Widened a little: touching is running into each other too.
+        constexpr float kGap = 2;
+        Rect time = timer->Rect()->WorldRect();
+        time = {time.x - kGap, time.y, time.width + 2 * kGap, time.height};
+        const Rect pill = button->GetNode()->WorldRect();
+        EXPECT_TRUE(time.Intersection(pill).IsEmpty()) << card->GetNode()->Name() << ": " << time.x << "+" << time.width
+                                                       << " against " << pill.x << "+" << pill.width;
+    }
+    EXPECT_GT(headers, 0) << "no card has both";
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyChallenge, DailyChallengeWidgetHeadersTest,
+                         testing::Values("en", "de", "es", "fr", "ru", "ar"));
 
 }  // namespace
 }  // namespace veltrix::test

@@ -287,6 +287,42 @@ TEST_P(ProgressBarTest, FollowsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(GameScreen, ProgressBarTest, testing::Combine(testing::Range(1, 5), testing::Bool()));
 
+/// The map level's title is the event's name, the longest a game screen shows, beside the no-ads button.
+struct GameScreenTitleTest : GameScreenTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(GameScreenTitleTest, TheTitleKeepsClearOfTheBarsButtonsOnTheSmallestPhone) {
+    options.host.language = GetParam();
+    options.host.size = {320, 568};
+    Do("progress 12");
+    Do("open map_event_screen");
+    Do("wait 2");
+    TapControl("States");
+    Do("until game_screen");
+    Do("wait 1");
+    const std::vector<Json> titles = Find("NavBar/Title");
+    ASSERT_EQ(titles.size(), 1u);
+    const Json& title = titles[0];
+    EXPECT_FALSE(title["truncated"].get<bool>()) << title["text"];
+    const Json rect = title["rect"];
+    const float left = rect[0];
+    const float right = left + float(rect[2]);
+    std::vector<Json> controls;
+    for (const char* button : {"/NoAdsPromoteButton", "NavBar/LeftArrowBack", "NavBar/Settings"}) {
+        for (const Json& item : Find(button)) {
+            if (item["path"].get<std::string>().ends_with(button)) controls.push_back(item);
+        }
+    }
+    ASSERT_EQ(controls.size(), 3u) << "the no-ads button and the bar's two";
+    for (const Json& control : controls) {
+        const float start = control["rect"][0];
+        const float end = start + float(control["rect"][2]);
+        EXPECT_TRUE(end <= left || start >= right)
+            << control["path"] << " " << control["rect"] << " against " << title["text"] << " " << rect;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, GameScreenTitleTest, testing::Values("en", "de", "es", "fr", "ru", "ar"));
+
 TEST_F(GameScreenTest, ASecondChanceCostsItsPriceOrLeadsToTheStore) {
     LoseAllLives();
     SetCoins(299);

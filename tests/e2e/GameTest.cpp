@@ -81,6 +81,17 @@ size_t GameTest::InTheTopWindow(const std::string& name) {
     return count;
 }
 
+void GameTest::BringTheRunningEventsLive() {
+    Do("progress 12");
+    for (int session = 0; session < 2; ++session) {
+        Do("wait 30");
+        Do("skip 86400");
+        Quit();
+        Launch();
+    }
+    Do("wait 60");
+}
+
 void GameTest::TapWinScreenButton(const std::string& name) {
     const std::string path = "Buttons/" + name;
     // Wholly in view, though something over the screen may take the tap.

@@ -58,6 +58,9 @@ protected:
     /// The win screen's buttons end its scroll: swipes up to them, as a player does when the cards fill the screen,
     /// and taps where the one named so ("Main") shows; throws if it never does.
     void TapWinScreenButton(const std::string& name);
+    /// Plays the sessions after which the running events have started, a day apart, for a player past the levels
+    /// that the map waits for.
+    void BringTheRunningEventsLive();
 
     driver::Driver& GetDriver();
     /// Beside the data folder, for a test's own files.

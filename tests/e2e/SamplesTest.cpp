@@ -128,19 +128,6 @@ protected:
         }
     }
 
-    /// Plays the sessions after which the running events have started, for a player past the zoom lesson that the
-    /// map waits for.
-    void BringTheRunningEventsLive() {
-        Do("progress 12");
-        for (int session = 0; session < 2; ++session) {
-            Do("wait 30");
-            Do("skip 86400");
-            Quit();
-            Launch();
-        }
-        Do("wait 60");
-    }
-
     void ExpectNoHandledException() {
         const Json answer = Do("events");
         for (const Json& event : answer["events"]) {

@@ -29,6 +29,9 @@ constexpr float kMovesStatsBarHeight = 54;
 constexpr float kBoostersHeight = BoostersContentView::kHeight;
 const Insets kGameFieldInsets{0, kStatsBarHeight, 0, kBoostersHeight};
 constexpr float kErrorFlashDuration = 0.15f;
+/// The no-ads button stands left of the bar's one right button.
+constexpr float kNoAdsRight = 52;
+constexpr float kNoAdsSize = 44;
 
 }  // namespace
 
@@ -41,16 +44,17 @@ ui::Element GameWindowView::Compose() {
     _layoutController = GetNode()->AddComponent<GameScreenLayoutController>();
     GameScreenLayoutController::Parts& parts = _layoutController->parts;
     const ui::Ink pageColor = ui::Themed(game_data::GameColorsKey::game_colored_gamescreen_standard_background);
-    return ui::Box(ui::Element("Background").Into(_backgroundRoot),
-                   ui::InSafeArea(GameFieldContainer(), ErrorOverlay(),
-                                  NavBarController::Template({.titleSize = 20}).Top().Into(_navBar).Into(parts.navBar),
-                                  ui::Element("NoAds").Top().Right(52).Size(44).Into(_noAdsPromoteParent),
-                                  BannerAreaController::Template().Into(parts.bannerArea),
-                                  screens::EmojiView::Template().Into(_emojiView).Into(parts.emojiContainer))
-                       .Into(parts.content),
-                   ui::Element("EdgeFade").IgnoreInput().Into(_fadeRoot),
-                   GameWindowBoosterTutorialContentView::Template().Inset().Hidden().Into(_boosterTutorialContent),
-                   ui::Fill(pageColor).Name("ScreenFade").Hidden().Into(parts.screenFade));
+    return ui::Box(
+        ui::Element("Background").Into(_backgroundRoot),
+        ui::InSafeArea(GameFieldContainer(), ErrorOverlay(),
+                       NavBarController::Template({.titleSize = 20}).Top().Into(_navBar).Into(parts.navBar),
+                       ui::Element("NoAds").Top().Right(kNoAdsRight).Size(kNoAdsSize).Into(_noAdsPromoteParent),
+                       BannerAreaController::Template().Into(parts.bannerArea),
+                       screens::EmojiView::Template().Into(_emojiView).Into(parts.emojiContainer))
+            .Into(parts.content),
+        ui::Element("EdgeFade").IgnoreInput().Into(_fadeRoot),
+        GameWindowBoosterTutorialContentView::Template().Inset().Hidden().Into(_boosterTutorialContent),
+        ui::Fill(pageColor).Name("ScreenFade").Hidden().Into(parts.screenFade));
 }
 
 ui::Element GameWindowView::GameFieldContainer() {
@@ -116,6 +120,7 @@ void GameWindowView::ApplyDisplayConfig(const GameDisplayConfig& config) {
         _noAdsPromoteButton = ui::Build<NoAdsPromoteButton>(_noAdsPromoteParent, NoAdsPromoteButton::Template());
         _noAdsPromoteButton->Initialize();
         _noAdsPromoteParent->GetOrAddComponent<GameWindowFadeInAnimatedElement>();
+        _navBar->SetRightRoom(kNoAdsSize);
     }
 
     // The level is fitted to the board as it is built, which is before the first show.

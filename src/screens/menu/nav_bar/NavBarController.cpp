@@ -5,6 +5,7 @@
 #include "core/container/ProjectContext.h"
 #include "game_services/ui/GlobalUIUpdateNotifier.h"
 #include "localization/Localized.h"
+#include "ui/kit/layout/RectTransformExt.h"
 
 namespace veltrix::screens {
 
@@ -89,6 +90,10 @@ void NavBarController::SetInteractable(bool interactable) {
     for (const Ref<NavBarButton>& button : AllButtons()) button->SetInteractable(interactable);
 }
 
+void NavBarController::SetRightRoom(float width) {
+    if (std::exchange(_rightRoom, width) != width) MarkLayoutDirty();
+}
+
 void NavBarController::OnShow() {
     if (std::exchange(_isShown, true)) return;
     UpdateLayout();
@@ -116,9 +121,15 @@ void NavBarController::LateUpdate() {
 }
 
 void NavBarController::UpdateLayout() {
-    // The title keeps clear of the wider side on both sides, so that it stays centred.
-    const float side = std::max(LayOutLeftSide(), LayOutRightSide());
-    _headerText->GetNode()->SetWidth(std::max(GetNode()->Width() - 2 * side, 0.0f));
+    // The title keeps clear of the wider side on both sides, so that it stays centred; one that would have to
+    // shrink there takes the room between the sides instead, so that it is not set smaller than it need be.
+    const float left = LayOutLeftSide();
+    const float right = LayOutRightSide() + _rightRoom;
+    const float width = GetNode()->Width();
+    const float centred = std::max(width - 2 * std::max(left, right), 0.0f);
+    const bool fitsCentred = _headerText->PreferredWidth() <= centred;
+    _headerText->GetNode()->SetWidth(fitsCentred ? centred : std::max(width - left - right, 0.0f));
+    kit::SetAnchoredPositionX(*_headerText->GetNode(), fitsCentred ? 0 : (left - right) / 2);
     _layoutIsDirty = false;
 }
 

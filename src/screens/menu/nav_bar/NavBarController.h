@@ -39,6 +39,8 @@ public:
 
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable);
+    /// Room that a control laid over the bar takes beside its right buttons, for the title to keep clear of.
+    void SetRightRoom(float width);
 
     virtual void OnShow();
     virtual void OnHide();
@@ -76,6 +78,7 @@ private:
     bool _isInteractable = true;
     bool _isShown = false;
     bool _layoutIsDirty = false;
+    float _rightRoom = 0;
 };
 
 }  // namespace veltrix::screens

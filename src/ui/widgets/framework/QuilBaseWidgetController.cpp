@@ -1,5 +1,7 @@
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 
+#include <limits>
+
 namespace veltrix::widgets {
 
 ui::Element QuilBaseWidgetController::Template(BaseWidgetOptions options) {
@@ -8,9 +10,10 @@ ui::Element QuilBaseWidgetController::Template(BaseWidgetOptions options) {
 
 ui::Element QuilBaseWidgetController::Compose() {
     constexpr float kHeaderRowHeight = 28;
-    ui::Element header =
-        ui::Element("Header").Add(ui::When(_options.hasTimer, QuilWidgetTimer::Template().At(Align::Left).Into(_timer)),
-                                  QuilWidgetButton::Template().At(Align::Right).Into(_button));
+    ui::Element header = ui::Element("Header")
+                             .Add(ui::When(_options.hasTimer, QuilWidgetTimer::Template().At(Align::Left).Into(_timer)),
+                                  QuilWidgetButton::Template().At(Align::Right).Into(_button))
+                             .Into(_header);
     ui::Element card = ui::Element("Card").Add(
         ui::Panel({.color = kBackingColor, .radius = kCornerRadius}).Name("Backing").Into(_backing),
         ui::Element("Content").Inset({0, _options.headerHeight, 0, 0}).Into(_internalContentParentRect),
@@ -28,6 +31,7 @@ void QuilBaseWidgetController::Initialize(WidgetDataPtr data) {
 
     if (_timer && _data->timerData) {
         _timer->Initialize(_data->timerData);
+        _timer->TextUpdated.Subscribe(this, &QuilBaseWidgetController::FitHeader);
     } else if (_timer) {
         _timer->GetNode()->SetActive(false);
     }
@@ -75,9 +79,19 @@ void QuilBaseWidgetController::Show() {
     if (_content) _content->ShowLogic();
     UpdateLayout();
     if (_timer) _timer->StartTimer();
-    _button->UpdateText();
+    FitHeader();
     InvokeOnShow();
     if (_data && _data->analyticsData) _data->analyticsData->widgetShow(*_data);
+}
+
+void QuilBaseWidgetController::FitHeader() {
+    // The pill gives way to the countdown: in long languages on the smallest phone the two would meet.
+    constexpr float kGap = 8;
+    if (!_button || !_header || !_button->GetNode()->IsActiveInHierarchy()) return;
+    const bool timed = _timer && _timer->Rect()->IsActiveSelf();
+    _button->maxWidth =
+        timed ? _header->Width() - _timer->Rect()->Width() - kGap : std::numeric_limits<float>::infinity();
+    _button->UpdateText();
 }
 
 void QuilBaseWidgetController::Hide() {
@@ -127,6 +141,7 @@ void QuilBaseWidgetController::UpdateLayout() {
 }
 
 void QuilBaseWidgetController::OnDestroy() {
+    if (_timer) _timer->TextUpdated.UnsubscribeAll(this);
     if (_content) _content->OnUnload();
     InternalUnsubscribe();
 }

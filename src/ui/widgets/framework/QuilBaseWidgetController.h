@@ -85,8 +85,11 @@ protected:
     virtual QuilAbstractWidgetContent* CreateContent(const ui::UiTemplate& contentTemplate, WidgetContentDataPtr data);
     virtual void OnContentHideRequest() { Hide(); }
     void OnDestroy() override;
+    void OnRectSizeChanged() override { FitHeader(); }
 
 private:
+    /// Sizes the header's pill to the room that the countdown leaves it.
+    void FitHeader();
     BaseWidgetOptions _options;
     Ref<CanvasGroup> _canvasGroup;
     Ref<LayoutElement> _layoutElement;
@@ -96,6 +99,7 @@ private:
     Ref<Node> _internalContentParentRect;
     Ref<QuilWidgetButton> _button;
     Ref<QuilWidgetTimer> _timer;
+    Ref<Node> _header;
     std::shared_ptr<QuilBaseWidgetData> _data;
     Ref<QuilAbstractWidgetContent> _content;
     bool _isInternalSubscribed = false;

@@ -42,9 +42,10 @@ void QuilWidgetButton::Unsubscribe() {
 void QuilWidgetButton::UpdateText() {
     if (!_data || !IsActiveAndEnabled()) return;
     localization::ShowText(_text, _data->GetButtonText());
-    const float width = _text->PreferredWidth();
-    GetNode()->SetWidth(std::max(minWidth, width + 2 * paddings));
-    _text->GetNode()->SetWidth(width);
+    const float textWidth = _text->PreferredWidth();
+    const float width = std::min(std::max(minWidth, textWidth + 2 * paddings), std::max(minWidth, maxWidth));
+    GetNode()->SetWidth(width);
+    _text->GetNode()->SetWidth(std::min(textWidth, width - 2 * paddings));
 }
 
 void QuilWidgetButton::UpdateButtonColors() {

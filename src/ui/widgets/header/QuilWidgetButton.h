@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/ui/Ui.h"
 #include "ui/widgets/framework/Getter.h"
 #include "ui/widgets/framework/WidgetData.h"
@@ -46,6 +48,8 @@ public:
     std::string themeKeyText = "WidgetsBaseButtonText";
     float minWidth = 72;
     float paddings = 10;
+    /// What the header leaves it beside a countdown; a longer text is set smaller.
+    float maxWidth = std::numeric_limits<float>::infinity();
 
 protected:
     virtual void OnClick();
