@@ -18,7 +18,7 @@ constexpr const char* kSpring = "Spring Festival";
 /// player first plays while no spring scene runs, and comes back when the next one has begun.
 class HolidayOnboardingTest : public GameTest {
 protected:
-    HolidayOnboardingTest() { options.date = DateTime::From(2027, 3, 8, 14); }
+    HolidayOnboardingTest() { options.date = DateTime::From(2027, 3, 12, 14); }
 
     std::string Screen() { return Do("state")["screen"]; }
 
@@ -28,7 +28,7 @@ protected:
         Do("wait 5");
         Do("until main_screen");
         Quit();
-        options.date = DateTime::From(2027, 3, 10, 14);
+        options.date = DateTime::From(2027, 3, 14, 14);
         Launch();
         Do("wait 5");
         for (int attempt = 0; attempt < 6 && Screen() != "main_screen"; ++attempt) {

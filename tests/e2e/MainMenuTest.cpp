@@ -234,8 +234,7 @@ TEST_F(MainMenuTest, ThePhonesCarouselRestsWithWholeBanners) {
         options.host.size = size;
         Launch();
         Do("progress 25");
-        // The running holiday's banner comes in last, and the carousel glides on to rest after it.
-        Do("wait 6");
+        Do("wait 3");
         int whole = 0;
         for (const Json& item : FindItems("/BannerHolder/Content/")) {
             const std::string path = item["path"];

@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         options.host.language = std::get<0>(GetParam());
         options.host.size = std::get<1>(GetParam());
-        // Four days into a Spring Festival, so that the holiday's samples have their event; the others run as at noon.
+        // Two hours into a Spring Festival, so that the holiday's samples have their event; the others run as at noon.
         options.date = DateTime::From(2026, 3, 14, 15);
     }
 
