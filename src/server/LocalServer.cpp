@@ -104,7 +104,7 @@ LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)), 
                      .store = server::Store(
                          data.empty() ? std::filesystem::path() : std::filesystem::path(data) / Backend::kStoreFile,
                          _options.storeRetryEvery),
-                     .schedule = Schedule::Shipped()});
+                     .schedule = _options.schedule ? *_options.schedule : Schedule::Shipped()});
                  AddRoutes(*_backend);
              }).share();
     Listen(Bind());

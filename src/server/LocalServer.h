@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,8 @@ struct ServerOptions {
     size_t maxConnections = http::kMaxConnections;
     /// How long a database that cannot be written waits before it is tried again.
     std::chrono::milliseconds storeRetryEvery = Store::kRetryEvery;
+    /// The calendar of live-ops; none for the shipped one.
+    std::optional<server::Schedule> schedule;
 };
 
 /// The back end as a real HTTP server on threads of its own. It listens from construction to destruction. Its HTTP

@@ -2,6 +2,7 @@
 
 #include "GameTest.h"
 #include "engine/scene/Input.h"
+#include "server/Schedule.h"
 
 namespace veltrix::test {
 namespace {
@@ -37,10 +38,16 @@ TEST_F(DriverTest, GesturesArriveAsTouchesInPixelsFromTheLowerLeft) {
     EXPECT_THAT(released, testing::ElementsAre(Vec2(60, 1600), Vec2(80, 0), Vec2(320, 0)));
 }
 
-// On this date the winter scene runs, for players who have won 3 levels.
 TEST_F(DriverTest, ProgressStartsAnEventThatWaitsForThatManyLevels) {
-    // A winter day, when the Winter Festival runs in its default mode, which waits for three levels.
-    options.date = DateTime::From(2026, 2, 9, 15);
+    // Two hours into a run of the Winter Festival's default mode, which waits for three levels.
+    const server::Schedule schedule = server::Schedule::Shipped();
+    const DateTime from = DateTime::From(2025, 1, 1);
+    for (const server::Occurrence& run : schedule.Between("events", from, from.AddDays(3 * 366))) {
+        if ((*run.data).value("specific", Json::object()).value("mode", "") == "default") {
+            options.date = run.start + TimeSpan::FromHours(2);
+            break;
+        }
+    }
     const auto states = [this] {
         std::set<std::string> found;
         const Json answer = Do("events");

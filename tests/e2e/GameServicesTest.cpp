@@ -34,8 +34,9 @@ TEST_F(GameServicesTest, TheRootContextStartsThemAll) {
     ProjectContext::Require<game_services::LocalNotificationScheduler>().RequestPermissions();
     Do("wait 0.2");
     Do("background");
-    // The daily challenge's seven reminders among them.
-    EXPECT_EQ(Do("native Notifications {}")["state"]["scheduled"].size(), 17u);
+    // The daily challenge's seven reminders among them; the Spring Festival begins an hour later.
+    const Json scheduled = Do("native Notifications {}")["state"]["scheduled"];
+    EXPECT_EQ(scheduled.size(), 17u) << scheduled.dump(1);
     Do("foreground");
     EXPECT_TRUE(Do("native Notifications {}")["state"]["scheduled"].empty());
 

@@ -21,8 +21,8 @@ constexpr float kScreenWidth = 390;
 constexpr const char* kSpring = "Spring Festival";
 /// The award that every holiday scene of the schedule gives.
 constexpr uint32_t kHolidayAward = 1101;
-/// The spring scene's run ends at 13:00 on the test's date, three hours in.
-constexpr int kSpringEndsIn = 3 * 3600;
+/// The spring scene's run ends at 13:00 on 11 April, thirteen days and three hours after the test's date.
+constexpr int kSpringEndsIn = 13 * 86400 + 3 * 3600;
 /// How long a finished event stays to show how it ended.
 constexpr int kFinishShownFor = 48 * 3600;
 
@@ -686,10 +686,10 @@ TEST_F(HolidayEventTest, AtItsEndASceneThePlayerSawSaysTimeIsUp) {
 TEST_F(HolidayEventTest, AtItsEndASceneThePlayerNeverSawGoesWithoutAWord) {
     Do("progress 3");
     Do("wait 5");
-    // The back end numbers a slot's runs in turn: the next spring starts the next day and ends two days later,
+    // The back end numbers a slot's runs in turn: the next spring runs from 13 March to 10 April of the next year,
     // while the game is closed.
     const uint32_t nextSpring = SpringId() + 1;
-    RelaunchAt(3 * 86400 + 4 * 3600);
+    RelaunchAt(378 * 86400 + 4 * 3600);
     Do("wait 3");
     const std::multiset<std::string> sent = SentFor(nextSpring);
     EXPECT_EQ(sent.count("lo_state:finished"), 1u) << testing::PrintToString(sent);
@@ -719,12 +719,12 @@ TEST_F(HolidayEventTest, ASceneDroppedFromTheScheduleSaysSoAndComesBackWithItsPr
     ASSERT_NE(spring, 0u);
     ASSERT_EQ(LiveEvent(spring)->EventProgress(), 1);
     Sent();
-    // Three days back the back end does not offer this run yet.
-    RelaunchAt(-3 * 86400);
+    // Three weeks back, six days before its start, the back end does not offer this run yet.
+    RelaunchAt(-21 * 86400);
     EXPECT_EQ(SentFor(spring).count("lo_state:disappeared"), 1u);
     EXPECT_EQ(LiveEvent(spring), nullptr);
 
-    RelaunchAt(3 * 86400 + 60);
+    RelaunchAt(21 * 86400 + 60);
     ASSERT_NE(LiveEvent(spring), nullptr);
     EXPECT_EQ(LiveEvent(spring)->EventProgress(), 1);
     const std::multiset<std::string> sent = SentFor(spring);
@@ -743,8 +743,8 @@ TEST_F(HolidayEventTest, EveryCopyOfTheCommonRecordGarbledCostsNoEventWhatItHad)
     Do("until events_finish_common");
     TapAt("CommonFinishPopupVc/Card/Button");
     Do("until main_screen");
-    // One holiday runs at a time: the scene's next run begins the day after.
-    RelaunchAt(28 * 3600);
+    // One holiday runs at a time, once a season: the next, the Winter Festival, runs from 20 December.
+    RelaunchAt(267 * 86400);
     auto* controller = preparation::EventPreparationController::Instance();
     const std::vector<uint32_t> running = controller->GetCachedEvents();
     ASSERT_FALSE(running.empty());

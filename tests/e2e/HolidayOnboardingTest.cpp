@@ -18,17 +18,17 @@ constexpr const char* kSpring = "Spring Festival";
 /// player first plays while no spring scene runs, and comes back when the next one has begun.
 class HolidayOnboardingTest : public GameTest {
 protected:
-    HolidayOnboardingTest() { options.date = DateTime::From(2027, 3, 29, 14); }
+    HolidayOnboardingTest() { options.date = DateTime::From(2027, 3, 12, 14); }
 
     std::string Screen() { return Do("state")["screen"]; }
 
-    /// The next day's launch, past the popups of the scene that ended meanwhile.
-    void ComeBackNextDay() {
+    /// The launch two days later, once the spring scene has begun, past any popup of a scene that ended meanwhile.
+    void ComeBackOnceItRuns() {
         Do("progress 3");
         Do("wait 5");
         Do("until main_screen");
         Quit();
-        options.date = DateTime::From(2027, 3, 30, 14);
+        options.date = DateTime::From(2027, 3, 14, 14);
         Launch();
         Do("wait 5");
         for (int attempt = 0; attempt < 6 && Screen() != "main_screen"; ++attempt) {
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(HolidayOnboardingTest, TheBannerPathReportsTheClickTheScreenAndEachTutorialPageInTurn) {
-    ComeBackNextDay();
+    ComeBackOnceItRuns();
     Steps();
     TapBanner(kSpring);
     Do("until events_tutorial_common");

@@ -136,13 +136,13 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
 // popup's dimmer.
 TEST_F(MainMenuTest, TheFreeCoinsTooltipLiesUnderALaunchPopupsDimmer) {
     options.host.language = "es";
-    options.date = DateTime::From(2027, 1, 31, 12);
+    options.date = DateTime::From(2027, 1, 9, 12);
     Launch();
     Do("progress 4");
     Do("wait 5");
     Quit();
-    // The winter festival ended overnight, and its popup says so over the menu.
-    options.date = DateTime::From(2027, 2, 1, 12);
+    // The winter festival ended since, and its popup says so over the menu.
+    options.date = DateTime::From(2027, 1, 11, 12);
     Launch();
     Do("wait 4");
     ASSERT_EQ(Screen(), "events_finish_common");

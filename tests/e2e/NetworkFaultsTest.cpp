@@ -437,6 +437,8 @@ TEST_F(NetworkFaultsTest, TheTournamentBannerShowsAgainAfterARestartAndInTheNext
     Do("skip " + std::to_string(2 * 86400));
     ComeBack();
     Do("wait 15");
+    // No event's popup is due on this return, so the promotion of another game may take it.
+    if (Do("state")["overlay"] == "cross_promo") Do("back");
     UntilMainMenu(60);
     tournaments = tournaments::TournamentsController::Instance();
     ASSERT_NE(tournaments->CurrentTournament(), nullptr);

@@ -49,6 +49,8 @@ TEST_F(StandInsTest, TheZoneMovesLocalTimeForEveryModuleAndOutlivesARestart) {
 }
 
 TEST_F(StandInsTest, TheScheduledRemindersFollowTheFocusAndTheLocalHour) {
+    // A day between the festivals, whose reminders would stand among the game's own.
+    options.date = DateTime::From(2026, 4, 13, 12);
     Do("until game_screen");
     EXPECT_EQ(Do("notifications")["notifications"], Json::array());
 
@@ -66,7 +68,7 @@ TEST_F(StandInsTest, TheScheduledRemindersFollowTheFocusAndTheLocalHour) {
     ASSERT_EQ(scheduled.size(), 10u);
     EXPECT_EQ(scheduled[0]["id"], 1000);
     EXPECT_EQ(scheduled[0]["priority"], 0);
-    EXPECT_EQ(Prefix(scheduled[0]["time"], 13), "2026-03-14T15");
+    EXPECT_EQ(Prefix(scheduled[0]["time"], 13), "2026-04-13T15");
     EXPECT_FALSE(scheduled[0]["title"].get<std::string>().empty());
     EXPECT_FALSE(scheduled[0]["text"].get<std::string>().empty());
     EXPECT_EQ(scheduled[9]["id"], 1009);

@@ -67,8 +67,8 @@ std::set<uint32_t> GrantableIds() {
         ids.insert(static_cast<uint32_t>(month.start.Year() * 100 + month.start.Month()));
     }
     for (const std::string_view kind : {"events", "tournaments"}) {
-        // Two weeks meet every slot: the postcard's two sets take a week each, the map's three days each.
-        for (const Occurrence& run : schedule.Between(kind, from, from.AddDays(14))) {
+        // The years meet every slot, the holidays' that run once a season among them.
+        for (const Occurrence& run : schedule.Between(kind, from, to)) {
             if (run.data && run.data->contains("awards")) {
                 for (const Json& id : (*run.data)["awards"]) ids.insert(id.get<uint32_t>());
             }

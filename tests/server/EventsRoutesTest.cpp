@@ -28,7 +28,7 @@ protected:
 TEST_F(EventsRoutesTest, OffersTheScheduledEventsOfTheKnownTypesWithATag) {
     // A day of the Winter Festival's default mode with a postcard and a map: the holidays keep to their seasons, so
     // not every day has one.
-    engine::Clock::SetManual(DateTime::From(2026, 1, 17, 12));
+    engine::Clock::SetManual(DateTime::From(2026, 1, 3, 12));
     const httplib::Result answer = client.Get("/api/v2/event_core");
     ASSERT_EQ(answer->status, 200);
     // Payload type 1 follows the format's version byte.

@@ -177,29 +177,34 @@ TEST(ShippedScheduleTest, OnAnyDateEventsAMonthOfTheDailyChallengeAndATournament
 }
 
 // Each holiday is named for a season and runs only in it: no Winter Festival in April, no Spring Festival at New
-// Year. One runs at a time, never two alike side by side, and one that is over is not followed at once by the next.
-TEST(ShippedScheduleTest, HolidaysRunOneAtATimeInTheSeasonsTheyAreNamedFor) {
+// Year. One runs at a time, and a festival runs once a season: a player told that it is over does not meet it again
+// days later as if new, as when its two modes took turns three days apart.
+TEST(ShippedScheduleTest, EachHolidayRunsOnceInTheSeasonItIsNamedFor) {
     const Schedule schedule = Schedule::Shipped();
     const std::map<std::string, std::set<int>> seasons = {{"winter", {12, 1, 2}}, {"spring", {3, 4, 5}}};
     const auto scene = [](const Occurrence& run) {
         return (*run.data).value("packages", Json::object()).value("resources", std::string("winter"));
     };
-    const DateTime from = At("2026-01-01"), to = At("2028-01-01");
+    const DateTime from = At("2026-01-01"), to = At("2030-01-01");
     std::map<std::string, std::vector<Occurrence>> byScene;
+    std::set<std::string> modes;
     for (const Occurrence& run : schedule.Between("events", from, to)) {
         if ((*run.data)["type"] != 101) continue;
         const std::string name = scene(run);
         ASSERT_TRUE(seasons.contains(name)) << name;
         EXPECT_TRUE(seasons.at(name).contains(run.start.Month())) << name << " from " << run.start.ToString();
         EXPECT_TRUE(seasons.at(name).contains((run.end - TimeSpan{1}).Month())) << name << " to " << run.end.ToString();
+        EXPECT_GE(run.end - run.start, TimeSpan::FromDays(14)) << name << " from " << run.start.ToString();
         byScene[name].push_back(run);
+        modes.insert((*run.data).value("specific", Json::object()).value("mode", ""));
     }
+    EXPECT_EQ(modes, (std::set<std::string>{"default", "currency", "any_level"}));
     ASSERT_EQ(byScene.size(), seasons.size());
     for (auto& [name, runs] : byScene) {
         std::ranges::sort(runs, {}, &Occurrence::start);
-        EXPECT_GE(runs.size(), 40u) << name;
+        EXPECT_GE(runs.size(), 4u) << name;
         for (size_t i = 1; i < runs.size(); ++i) {
-            EXPECT_GE(runs[i].start - runs[i - 1].end, TimeSpan::FromDays(1))
+            EXPECT_GE(runs[i].start - runs[i - 1].end, TimeSpan::FromDays(300))
                 << name << " at " << runs[i].start.ToString();
         }
     }
@@ -208,18 +213,12 @@ TEST(ShippedScheduleTest, HolidaysRunOneAtATimeInTheSeasonsTheyAreNamedFor) {
                                               [](const Occurrence& run) { return (*run.data)["type"] == 101; });
         ASSERT_LE(on, 1) << now.ToString();
     }
-    for (const std::string_view day : {"2026-12-31T18:00Z", "2027-01-08T12:00Z", "2027-02-01T12:00Z"}) {
-        for (const Occurrence& run : schedule.Around("events", At(day), {}, {})) {
-            if ((*run.data)["type"] == 101) EXPECT_EQ(scene(run), "winter") << day;
-        }
-    }
-    // In the middle of a season a holiday is on, or the next one starts within a day.
-    for (const std::string_view day : {"2027-01-15T00:30Z", "2027-04-10T12:00Z", "2027-12-20T06:00Z"}) {
-        bool near = false;
-        for (const Occurrence& run : schedule.Around("events", At(day), {}, TimeSpan::FromDays(1))) {
-            near |= (*run.data)["type"] == 101;
-        }
-        EXPECT_TRUE(near) << day;
+    // Over the turn of the year the winter scene runs, and in early April the spring one.
+    for (const std::string_view day :
+         {"2026-12-29T10:00Z", "2027-01-05T12:00Z", "2027-03-29T10:00Z", "2027-04-06T12:00Z", "2027-12-31T18:00Z"}) {
+        const auto runs = schedule.Around("events", At(day), {}, {});
+        EXPECT_EQ(std::ranges::count_if(runs, [](const Occurrence& run) { return (*run.data)["type"] == 101; }), 1)
+            << day;
     }
 }
 

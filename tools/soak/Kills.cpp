@@ -83,10 +83,10 @@ bool IsMapEpisode(int episode, uint64_t seed) {
 
 /// Where an episode's player starts: the map's episodes at the start of one of its runs, so that a player can
 /// finish it; the others in January, while the Winter Festival's default mode runs (the holiday whose levels and
-/// scene they play) beside a postcard: its own levels from 17 January, keys from 22 January.
+/// scene they play) beside a postcard: its own levels from 3 January, keys from 6 January.
 DateTime EpisodeStart(int episode, uint64_t seed) {
     if (IsMapEpisode(episode, seed)) return DateTime::From(2026, 2, 1, 6);
-    return (episode + seed) % 3 == 0 ? DateTime::From(2026, 1, 17, 12) : DateTime::From(2026, 1, 22, 14);
+    return (episode + seed) % 3 == 0 ? DateTime::From(2026, 1, 3, 12) : DateTime::From(2026, 1, 6, 14);
 }
 
 /// An episode ends a while after its holiday is won, or after this many kills, so that both postcard modes come; the

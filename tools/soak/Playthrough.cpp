@@ -68,7 +68,7 @@ driver::DriverOptions GameOptions(const fs::path& dataFolder) {
     options.host.language = "en";
     options.mode = HostMode::NoPixels;
     // The Winter Festival's default mode runs, with a postcard, a map and a tournament.
-    options.date = DateTime::From(2026, 1, 17, 12);
+    options.date = DateTime::From(2026, 1, 3, 12);
     options.seed = 1;
     return options;
 }

@@ -105,7 +105,7 @@ protected:
     /// Unless told otherwise, the server offers type 101 one levels package in place of the shipped ones.
     explicit EventsFrameworkTest(bool withShippedPackages = false) {
         // A winter day when the schedule lists one holiday run, in the default mode, whose levels are that package.
-        Clock::SetManual(DateTime::From(2026, 2, 10, 15));
+        Clock::SetManual(DateTime::From(2025, 12, 30, 15));
         if (!withShippedPackages) {
             for (const char* kind :
                  {"banner.bundle", "resources.bundle", "localization.kvr", "levels_any.kvr", "levels_currency.kvr"}) {

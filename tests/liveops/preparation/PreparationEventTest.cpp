@@ -61,11 +61,6 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-/// The currency event of three days before, ended a day and two hours ago on the same winter scene as the running one:
-/// the schedule's ended event.
-constexpr uint32_t kEndedCurrencyEvent = 5000127;
-constexpr uint32_t kEndedEvent = kEndedCurrencyEvent;
-
 class PreparationEventTest : public test::PreparationFixture {
 protected:
     /// A fresh module whose screens open whatever they are asked to.
@@ -350,12 +345,12 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
+    ASSERT_TRUE(IsLoaded(kEndedEvent));
     for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     // The currency event of three days before, seen, has run out while the won one still runs.
-    Event(kEndedCurrencyEvent)->OnShowBanner();
-    ASSERT_EQ(Event(kEndedCurrencyEvent)->EventData().State(), State::Finished);
+    Event(kEndedEvent)->OnShowBanner();
+    ASSERT_EQ(Event(kEndedEvent)->EventData().State(), State::Finished);
     // It comes first in the list: offered per event, its lose would come first.
 
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
@@ -458,7 +453,7 @@ TEST_P(PreparationFinishCutTest, TheNextStartCompletesTheFinishReportingItOnceAn
     // by when the kill took the stored configuration too.
     if (cut.gone) _controller->MasterConfig().RemoveCachedMasterConfig();
     Kill();
-    if (cut.gone) Clock::Skip(TimeSpan::FromHours(46 + 48 + 1));
+    if (cut.gone) Clock::Skip(kRunningLeft + TimeSpan::FromHours(48 + 1));
 
     Start();
     const auto done = [&] {
@@ -556,14 +551,14 @@ TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackW
 
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
+    ASSERT_TRUE(IsLoaded(kEndedEvent));
     ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     // The two share the winter scene's banner and resources; only the currency event's own levels go with it.
     const MasterConfigEvent kept = Event()->Config();
-    const MasterConfigEvent gone = Event(kEndedCurrencyEvent)->Config();
+    const MasterConfigEvent gone = Event(kEndedEvent)->Config();
     const std::vector<MasterConfigEvent> config = {kept};
     _type->SetEvents(&config);
-    EXPECT_EQ(Event(kEndedCurrencyEvent), nullptr);
+    EXPECT_EQ(Event(kEndedEvent), nullptr);
     EXPECT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     events::SubControllerPackages& packages = *_type->Packages();
     const auto* levels = gone.FindPackage(EventPackageType::Levels);
@@ -592,7 +587,7 @@ TEST_F(PreparationEventTest, AConfigurationRepeatingTheMetaTouchesNothingAndANew
 TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
     ASSERT_TRUE(StartDefaultEvent());
     const MasterConfigEvent config = Event()->Config();
-    Clock::Skip(TimeSpan::FromHours(48 + 46 + 1));
+    Clock::Skip(kRunningLeft + TimeSpan::FromHours(48 + 1));
     _type->OnSessionStateChanged(platform::QuilSessionState::started);
     RunFrames(2);
     EXPECT_EQ(Event(), nullptr);
@@ -645,7 +640,7 @@ TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlaye
         if (seen) see(*Event());
         _screens.log.clear();
         // Past the finish, well within the 48 hours that follow it.
-        Clock::Skip(TimeSpan::FromHours(47));
+        Clock::Skip(kRunningLeft + TimeSpan::FromHours(1));
         _type->OnSessionStateChanged(platform::QuilSessionState::started);
         ASSERT_EQ(Event()->EventData().State(), State::Finished);
         EXPECT_EQ(_type->Ui().TryShowPopup({}), seen);
@@ -900,7 +895,8 @@ TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     ASSERT_TRUE(StartDefaultEvent());
     auto* notifications =
         static_cast<PreparationEventFeatureNotifications*>(_type->GetFeature<events::IEventTypeFeatureNotifications>());
-    // Two days from 13:00: a start reminder today, and the last day's tomorrow at 17:58.
+    // Three weeks from 13:00: a start reminder today, the second day's tomorrow, and those of five, three and one days
+    // left.
     const auto planned = notifications->GetNotificationsAt(core::KTime::Now());
     ASSERT_TRUE(planned.has_value());
     const auto ids = [](const std::vector<events::EventNotificationData>& notifications, uint32_t eventId) {
@@ -913,8 +909,10 @@ TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
         return found;
     };
     // The currency event's last day is today, which the new event's start reminder takes.
-    EXPECT_THAT(ids(*planned, kDefaultEvent),
-                ElementsAre("holiday_notiffication_start_", "holiday_notiffication_1dayleft_"));
+    EXPECT_THAT(
+        ids(*planned, kDefaultEvent),
+        ElementsAre("holiday_notiffication_start_", "holiday_notiffication_1dayleft_", "holiday_notiffication_day_2_",
+                    "holiday_notiffication_3daysleft_", "holiday_notiffication_5daysleft_"));
     EXPECT_THAT(ids(*planned, kCurrencyEvent), IsEmpty());
     EXPECT_EQ(planned->front().title, "The holiday is coming!");
 
@@ -1219,7 +1217,7 @@ TEST_F(PreparationEventTest, TheFirstTapOnTheBannerWidgetOrPromoReportsItsOwnPar
 
 TEST_F(PreparationEventTest, AnEventWonAfterItsTimeStaysFinishedAndStillGetsItsAwardAndWinPopup) {
     ASSERT_TRUE(StartDefaultEvent());
-    Clock::Skip(TimeSpan::FromHours(47));
+    Clock::Skip(kRunningLeft + TimeSpan::FromHours(1));
     _type->OnSessionStateChanged(platform::QuilSessionState::started);
     ASSERT_EQ(Event()->EventData().State(), State::Finished);
     for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();

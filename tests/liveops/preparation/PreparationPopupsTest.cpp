@@ -520,7 +520,7 @@ TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventSc
     }
     ASSERT_TRUE(_type->Screens().OpenEventScreen(*Event(), "banner", false));
     ASSERT_TRUE(Opened());
-    Clock::Skip(TimeSpan::FromHours(47));
+    Clock::Skip(kRunningLeft + TimeSpan::FromHours(1));
     _type->OnSessionStateChanged(platform::QuilSessionState::started);
     ASSERT_EQ(Event()->EventData().State(), PreparationEventState::Finished);
     EXPECT_FALSE(_type->Ui().TryShowPopup({})) << "never over the event's own screen";

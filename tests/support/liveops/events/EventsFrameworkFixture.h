@@ -56,6 +56,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
 /// The events framework over the local back end, started as the game starts it.
 class EventsFrameworkFixture : public BackendFixture {
 protected:
+    using BackendFixture::BackendFixture;
     ~EventsFrameworkFixture() override { _controller.reset(); }
 
     /// With the types given; a second call starts a fresh framework.
