@@ -7,6 +7,10 @@
 #include "platform/bridge/AndroidInvoker.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[bridge]");
+
 namespace {
 
 struct Message {
@@ -42,7 +46,8 @@ void InstallProxy() {
         }
         Workers::Post(&QuilDispatcher::DeliverPending);
     };
-    AndroidInvoker::CallStatic(AndroidModule::WrapperAndroid, "SetEngineMessageHandler", kNativeLogSettings, proxy);
+    AndroidInvoker::CallStatic(AndroidModule::WrapperAndroid, "SetEngineMessageHandler", kLogTag, kNativeLogSettings,
+                               proxy);
     // Stored last, so that a failure above is tried again by the next call.
     sDispatcher.inbox = inbox;
 }
