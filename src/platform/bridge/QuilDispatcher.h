@@ -11,7 +11,8 @@ namespace veltrix::platform {
 using QuilNativeMessageDelegate = Callback<const std::string&, const std::string&>;
 
 /// The single path of the native modules' answers. Whatever thread sends them, every listener gets every message on
-/// the main thread, in the order sent, at the start of the next frame.
+/// the main thread, in the order sent, at the start of the next frame: the listeners change the game's state, which
+/// only the main thread touches, so handling a message on the sender's thread would race with the game.
 class QuilDispatcher {
 public:
     static constexpr std::string_view kWrapperVersion = "2.20.1";
