@@ -27,25 +27,27 @@ struct Listener : Object {
 
 using BridgeTest = test::PlatformFixture;
 
+constexpr LogTag kTag("[test]");
+
 TEST_F(BridgeTest, RefusesModulesWithoutAClassAndCallsThatDoNotFit) {
-    EXPECT_THAT([] { AndroidInvoker::CallStatic(AndroidModule::EngineUtils, "Any"); },
+    EXPECT_THAT([] { AndroidInvoker::CallStatic(AndroidModule::EngineUtils, "Any", kTag); },
                 ThrowsMessage<std::out_of_range>(StrEq("androidModule")));
-    EXPECT_THAT([] { AndroidInvoker::CallStatic(AndroidModule{19}, "Any"); },
+    EXPECT_THAT([] { AndroidInvoker::CallStatic(AndroidModule{19}, "Any", kTag); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Wrong android module type: 19")));
-    EXPECT_THROW(AndroidInvoker::CallStatic(AndroidModule::Id, "GetKiud"), NativeCallException);
-    EXPECT_THROW(AndroidInvoker::CallStatic(AndroidModule::Id, "SetKuid", 7), NativeCallException);
-    EXPECT_THROW(AndroidInvoker::CallStatic<bool>(AndroidModule::Id, "GetKuid"), NativeCallException);
+    EXPECT_THROW(AndroidInvoker::CallStatic(AndroidModule::Id, "GetKiud", kTag), NativeCallException);
+    EXPECT_THROW(AndroidInvoker::CallStatic(AndroidModule::Id, "SetKuid", kTag, 7), NativeCallException);
+    EXPECT_THROW(AndroidInvoker::CallStatic<bool>(AndroidModule::Id, "GetKuid", kTag), NativeCallException);
 
     EXPECT_TRUE(AndroidInvoker::IsMethodAvailable(AndroidModule::Id, "GetKuid"));
     EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::Id, "getKuid"));
     EXPECT_EQ(QuilDispatcher::ModuleVersion(), "1.5.0");
 }
 
-// The tag only names a debug log: the native side gets the same arguments with or without it.
+// The tag only names a debug log: the native side gets the same arguments whatever the tag.
 TEST_F(BridgeTest, ALogTagIsNotSentAndTheLogShowsTheArgumentsJoined) {
     TakeNativeCalls("Ads");
     AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", LogTag("[ads]"), "map");
-    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", "map");
+    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", LogTag("[other]"), "map");
     const std::vector<std::string> calls = TakeNativeCalls("Ads");
     ASSERT_THAT(calls, SizeIs(2));
     EXPECT_EQ(calls[0], calls[1]);

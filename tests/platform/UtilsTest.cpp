@@ -90,6 +90,34 @@ TEST_F(UtilsTest, TheRemoteNotificationsTokenIsTheOneLastAnnouncedWithoutAskingT
     EXPECT_THAT(TakeNativeCalls("QuilUtils"), IsEmpty());
 }
 
+// The static values come from one implementation, which a platform without the native modules replaces.
+TEST_F(UtilsTest, TheStaticValuesComeFromTheImplementationSetAndTheNativeOneOtherwise) {
+    struct Stand final : IQuilStaticUtils {
+        bool IsDarkMode() override { return true; }
+        float GetDeviceScale() override { return 3; }
+        std::string GetLaunchParametersJson() override { return R"({"from":"push"})"; }
+        std::string GetDeeplink() override { return "veltrix://level/7"; }
+        void ResetDeeplink() override {}
+        bool IsDebugBuild() override { return true; }
+        bool IsDebugModuleApi() override { return false; }
+        void RestartApp() override {}
+    };
+    ConfigureNative("QuilUtils", R"({"launch_parameters":{"from":"icon"}})");
+    QuilStaticUtils::SetImplementation(std::make_unique<Stand>());
+    EXPECT_TRUE(QuilStaticUtils::IsDarkMode() && QuilStaticUtils::IsDebugBuild());
+    EXPECT_FALSE(QuilStaticUtils::IsDebugModuleApi());
+    EXPECT_EQ(QuilStaticUtils::GetDeviceScale(), 3);
+    EXPECT_EQ(QuilStaticUtils::GetDeeplink(), "veltrix://level/7");
+    EXPECT_EQ(QuilStaticUtils::GetLaunchParametersDictionary()["from"], "push");
+    QuilStaticUtils::SetImplementation(nullptr);
+    EXPECT_EQ(QuilStaticUtils::GetLaunchParametersDictionary()["from"], "icon");
+
+    ConfigureNative("AppUpdatePlugin", R"({"ready":true})");
+    InAppUpdateMock mock;
+    EXPECT_FALSE(mock.IsUpdateReadyToInstall(LogTag("[update]")) || mock.TryToInstallUpdate(LogTag("[update]")));
+    EXPECT_THAT(TakeNativeCalls("AppUpdatePlugin"), IsEmpty());
+}
+
 TEST(MetricsJsonTest, WritesEachKindOfValue) {
     EXPECT_EQ(QuilMetrics::ConvertMetricsToJson({}), "[]");
     EXPECT_EQ(QuilMetrics::ConvertMetricsToJson({Metric::Create("a", true, MetricType::Lifetime),

@@ -15,6 +15,9 @@
 
 namespace veltrix::game_services {
 
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr platform::LogTag kLogTag("[purchases]");
+
 using platform::AndroidInvoker;
 using platform::AndroidModule;
 
@@ -57,15 +60,15 @@ PurchasesProvider::PurchasesProvider(storage::LocalStorage& localStorage)
 PurchasesProvider::~PurchasesProvider() = default;
 
 void PurchasesProvider::RequestProducts() {
-    AndroidInvoker::CallStatic(AndroidModule::Store, "RequestProducts");
+    AndroidInvoker::CallStatic(AndroidModule::Store, "RequestProducts", kLogTag);
 }
 
 void PurchasesProvider::Purchase(const std::string& productId) {
-    AndroidInvoker::CallStatic(AndroidModule::Store, "Purchase", productId);
+    AndroidInvoker::CallStatic(AndroidModule::Store, "Purchase", kLogTag, productId);
 }
 
 void PurchasesProvider::Restore() {
-    AndroidInvoker::CallStatic(AndroidModule::Store, "Restore");
+    AndroidInvoker::CallStatic(AndroidModule::Store, "Restore", kLogTag);
 }
 
 void PurchasesProvider::NoteGrant(PendingGrant grant) {
@@ -82,7 +85,7 @@ std::optional<PendingGrant> PurchasesProvider::FindGrant(const std::string& tran
 }
 
 void PurchasesProvider::FinishTransaction(const std::string& transactionId) {
-    AndroidInvoker::CallStatic(AndroidModule::Store, "FinishTransaction", transactionId);
+    AndroidInvoker::CallStatic(AndroidModule::Store, "FinishTransaction", kLogTag, transactionId);
 }
 
 // A note stays until the store has shown that it forgot the transaction: without the note, it would be granted again.

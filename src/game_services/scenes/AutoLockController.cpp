@@ -18,26 +18,27 @@ void AutoLockController::Unload() {
 }
 
 void AutoLockController::OnInitialize() {
+    if (_isUnloaded) return;
     _userProfileManager = core::ProjectContext::Require<game_data::UserProfileManager>();
     const Object* owner = &_listening.emplace();
     _windowsManager->OpenWindow().Subscribe(owner, [this](ui::IWindowController& window) { OnWindowOpened(window); });
     _windowsManager->WindowClosed().Subscribe(owner, [this](ui::IWindowController& window) { OnWindowClosed(window); });
-    _userProfileManager->IsAutolockChanged.Subscribe(owner, [this](bool isAutolock) { UpdateAutoLock(isAutolock); });
+    _userProfileManager->IsAutolockChanged.Subscribe(owner, [this](bool isAutolock) { Apply(isAutolock); });
     SetInitialized();
 }
 
 void AutoLockController::OnWindowOpened(ui::IWindowController& window) {
     if (!_applicableTypes.contains(TypeKey::OfObject(window))) return;
     _openedWindows.insert(&window);
-    UpdateAutoLock(_userProfileManager->IsAutolock());
+    Apply(_userProfileManager->IsAutolock());
 }
 
 void AutoLockController::OnWindowClosed(ui::IWindowController& window) {
-    if (_openedWindows.erase(&window) > 0) UpdateAutoLock(_userProfileManager->IsAutolock());
+    if (_openedWindows.erase(&window) > 0) Apply(_userProfileManager->IsAutolock());
 }
 
-void AutoLockController::UpdateAutoLock(bool isAutolock) {
-    Screen::SetKeepAwake(!_openedWindows.empty() && !isAutolock);
+void AutoLockController::UpdateAutoLock(bool isListedWindowOpen, bool isAutolock) {
+    Screen::SetKeepAwake(isListedWindowOpen && !isAutolock);
 }
 
 }  // namespace veltrix::game_services

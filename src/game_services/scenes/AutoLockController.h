@@ -20,12 +20,14 @@ public:
 
     void Unload() override;
     bool IsUnloaded() const override { return _isUnloaded; }
+    /// Never sleep while a listed window is open and the player does not let the device lock; else the system's.
+    static void UpdateAutoLock(bool isListedWindowOpen, bool isAutolock);
 
 private:
     void OnInitialize() override;
     void OnWindowOpened(ui::IWindowController& window);
     void OnWindowClosed(ui::IWindowController& window);
-    void UpdateAutoLock(bool isAutolock);
+    void Apply(bool isAutolock) const { UpdateAutoLock(!_openedWindows.empty(), isAutolock); }
 
     Ref<ui::IWindowsManager> _windowsManager;
     std::set<TypeKey> _applicableTypes;

@@ -7,11 +7,15 @@
 #include "platform/bridge/QuilDispatcher.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[ads]");
+
 namespace {
 
 template <class Result = void>
 Result CallAds(std::string_view method, const auto&... arguments) {
-    return AndroidInvoker::CallStatic<Result>(AndroidModule::Ads, method, LogTag("[ads]"), arguments...);
+    return AndroidInvoker::CallStatic<Result>(AndroidModule::Ads, method, kLogTag, arguments...);
 }
 
 /// A state comes as its name or as its number.
@@ -69,7 +73,7 @@ void AdsProviderAndroid::SetRewardedEnable(bool isEnabled) {
 
 void AdsProviderAndroid::SetCrossPromoEnable(bool isEnabled) {
     if (!isEnabled || std::exchange(_isCrossPromoInitialized, true)) return;
-    AndroidInvoker::CallStatic(AndroidModule::CrossPromo, "CrossPromoInit");
+    AndroidInvoker::CallStatic(AndroidModule::CrossPromo, "CrossPromoInit", kLogTag);
 }
 
 void AdsProviderAndroid::SetBannerNormalizedRect(const Rect& rect, bool) {
@@ -120,7 +124,7 @@ bool AdsProviderAndroid::ShowRewardedVideo(const std::string& placement) {
 }
 
 bool AdsProviderAndroid::ShowCrossPromo() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::CrossPromo, "CrossPromoShow");
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::CrossPromo, "CrossPromoShow", kLogTag);
 }
 
 void AdsProviderAndroid::SetLevelAttempt(int32_t attempt) {

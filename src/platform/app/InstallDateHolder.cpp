@@ -8,6 +8,10 @@
 #include "platform/store/WrapperSaveHelper.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[app]");
+
 namespace {
 
 constexpr const char* kKey = "install_date";
@@ -20,7 +24,7 @@ DateTime DataFolderCreationTime() {
 }
 
 StoredDate CurrentInstallDate() {
-    const auto milliseconds = AndroidInvoker::CallStatic<int64_t>(AndroidModule::QuilUtils, "GetInstallDate");
+    const auto milliseconds = AndroidInvoker::CallStatic<int64_t>(AndroidModule::QuilUtils, "GetInstallDate", kLogTag);
     if (milliseconds == -1) return {DataFolderCreationTime().ToLocalTime(), DateKind::Local};
     return {DateTime::FromUnixMilliseconds(milliseconds), DateKind::Utc};
 }

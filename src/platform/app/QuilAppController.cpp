@@ -9,6 +9,9 @@
 
 namespace veltrix::platform {
 
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[app]");
+
 using enum AndroidModule;
 
 QuilAppController::QuilAppController(std::shared_ptr<core::IServerTimeProvider> serverTimeProvider)
@@ -26,10 +29,10 @@ void QuilAppController::OnInitialize() {
     QuilDispatcher::RegisterListener({this, &QuilAppController::OnNativeMessage});
 
     ConsentShown.Raise();
-    AndroidInvoker::CallStatic(Consent, "ConsentInit");
-    AndroidInvoker::CallStatic(Lifecycle, "LifecycleInit");
-    AndroidInvoker::CallStatic(Consent, "SubscribeOnConsentChanges");
-    AndroidInvoker::CallStatic(Consent, "SubscribeOnDeleteUserData");
+    AndroidInvoker::CallStatic(Consent, "ConsentInit", kLogTag);
+    AndroidInvoker::CallStatic(Lifecycle, "LifecycleInit", kLogTag);
+    AndroidInvoker::CallStatic(Consent, "SubscribeOnConsentChanges", kLogTag);
+    AndroidInvoker::CallStatic(Consent, "SubscribeOnDeleteUserData", kLogTag);
 }
 
 void QuilAppController::OnQuitting() {
@@ -54,74 +57,75 @@ void QuilAppController::OnNativeMessage(const std::string& message, const std::s
 
 void QuilAppController::OnRemoveUserData() {
     _pendingRemovals = RemoveUserData.SubscriberCount();
-    if (_pendingRemovals == 0) return AndroidInvoker::CallStatic(Consent, "DeleteUserDataFinished");
+    if (_pendingRemovals == 0) return AndroidInvoker::CallStatic(Consent, "DeleteUserDataFinished", kLogTag);
     RemoveUserData.Raise({this, &QuilAppController::OnListenerRemovedData});
 }
 
 void QuilAppController::OnListenerRemovedData() {
-    if (--_pendingRemovals == 0) AndroidInvoker::CallStatic(Consent, "DeleteUserDataFinished");
+    if (--_pendingRemovals == 0) AndroidInvoker::CallStatic(Consent, "DeleteUserDataFinished", kLogTag);
 }
 
 int32_t QuilAppController::SessionNumber() const {
-    return AndroidInvoker::CallStatic<int32_t>(Lifecycle, "GetCurrentSessionId");
+    return AndroidInvoker::CallStatic<int32_t>(Lifecycle, "GetCurrentSessionId", kLogTag);
 }
 
 int32_t QuilAppController::SessionNs() const {
-    return AndroidInvoker::CallStatic<int32_t>(Lifecycle, "GetCurrentSessionNs");
+    return AndroidInvoker::CallStatic<int32_t>(Lifecycle, "GetCurrentSessionNs", kLogTag);
 }
 
 std::string QuilAppController::Kaid() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetQuilAppId");
+    return AndroidInvoker::CallStatic<std::string>(Id, "GetQuilAppId", kLogTag);
 }
 
 std::string QuilAppController::InstallationId() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetInstallationId");
+    return AndroidInvoker::CallStatic<std::string>(Id, "GetInstallationId", kLogTag);
 }
 
 std::string QuilAppController::AdvertisingId() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetAdvertisingId");
+    return AndroidInvoker::CallStatic<std::string>(Id, "GetAdvertisingId", kLogTag);
 }
 
 std::string QuilAppController::Kuid() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetKuid");
+    return AndroidInvoker::CallStatic<std::string>(Id, "GetKuid", kLogTag);
 }
 
 void QuilAppController::SetKuid(std::string_view kuid) {
-    AndroidInvoker::CallStatic(Id, "SetKuid", kuid);
+    AndroidInvoker::CallStatic(Id, "SetKuid", kLogTag, kuid);
 }
 
 bool QuilAppController::IsConsentAccepted() const {
-    return AndroidInvoker::CallStatic<bool>(Consent, "HasConsent");
+    return AndroidInvoker::CallStatic<bool>(Consent, "HasConsent", kLogTag);
 }
 
 void QuilAppController::ShowPrivacyRights() {
-    AndroidInvoker::CallStatic(Consent, "ShowPrivacySettings");
+    AndroidInvoker::CallStatic(Consent, "ShowPrivacySettings", kLogTag);
 }
 
 void QuilAppController::ShowPrivacyPreferences() {
-    AndroidInvoker::CallStatic(Consent, "ShowPrivacyPreferences");
+    AndroidInvoker::CallStatic(Consent, "ShowPrivacyPreferences", kLogTag);
 }
 
 bool QuilAppController::IsPrivacyPreferencesAvailable() const {
     constexpr std::string_view kMethod = "IsPrivacyPreferencesAvailable";
-    return !AndroidInvoker::IsMethodAvailable(Consent, kMethod) || AndroidInvoker::CallStatic<bool>(Consent, kMethod);
+    return !AndroidInvoker::IsMethodAvailable(Consent, kMethod) ||
+           AndroidInvoker::CallStatic<bool>(Consent, kMethod, kLogTag);
 }
 
 QuilRegion QuilAppController::GetRegion() const {
-    const auto region = static_cast<QuilRegion>(AndroidInvoker::CallStatic<int32_t>(Consent, "GetApplies"));
+    const auto region = static_cast<QuilRegion>(AndroidInvoker::CallStatic<int32_t>(Consent, "GetApplies", kLogTag));
     return IsEnumDefined(region) ? region : QuilRegion::Other;
 }
 
 void QuilAppController::ShowPrivacyPolicy() {
-    AndroidInvoker::CallStatic(Consent, "ShowPrivacyPolicy");
+    AndroidInvoker::CallStatic(Consent, "ShowPrivacyPolicy", kLogTag);
 }
 
 void QuilAppController::ShowTerms() {
-    AndroidInvoker::CallStatic(Consent, "ShowTerms");
+    AndroidInvoker::CallStatic(Consent, "ShowTerms", kLogTag);
 }
 
 void QuilAppController::SendEventWithConsentParams(std::string_view eventId) {
-    AndroidInvoker::CallStatic(Consent, "SendEventWithConsentParams", eventId);
+    AndroidInvoker::CallStatic(Consent, "SendEventWithConsentParams", kLogTag, eventId);
 }
 
 void QuilAppController::AppSettingsPressed() {

@@ -6,6 +6,9 @@
 
 namespace veltrix::platform {
 
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[app]");
+
 ServerTimeProvider::ServerTimeProvider() {
     QuilDispatcher::RegisterListener({this, &ServerTimeProvider::OnNativeMessage});
 }
@@ -14,7 +17,8 @@ std::optional<ServerTimeProvider::ServerTimeResponse> ServerTimeProvider::TryGet
     if (!_isSupported) _isSupported = AndroidInvoker::IsMethodAvailable(AndroidModule::Config, "GetActualDate");
     if (!*_isSupported) return std::nullopt;
 
-    const NativeMessage answer(AndroidInvoker::CallStatic<std::string>(AndroidModule::Config, "GetActualDate"));
+    const NativeMessage answer(
+        AndroidInvoker::CallStatic<std::string>(AndroidModule::Config, "GetActualDate", kLogTag));
     const int64_t timestamp = answer.Integer("timestamp");
     if (timestamp <= 0) return std::nullopt;
     return ServerTimeResponse{timestamp, answer.Flag("isReliable")};

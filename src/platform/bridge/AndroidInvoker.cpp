@@ -93,7 +93,7 @@ IAndroidNativeInvoker& AndroidInvoker::OpenClass(std::string_view className) {
 
 std::string AndroidInvoker::GetModuleVersion(AndroidModule module) {
     static const std::regex kVersion(R"(\d{1,2}\.\d{1,2}(\.\d{1,3})?)");
-    const auto text = CallStatic<std::string>(module, "GetModuleVersion");
+    const auto text = CallStatic<std::string>(module, "GetModuleVersion", LogTag("[bridge]"));
     std::smatch match;
     return std::regex_search(text, match, kVersion) ? match.str() : text;
 }

@@ -20,20 +20,15 @@ public:
     static void SetRuntime(INativeRuntime* runtime);
     static bool HasRuntime();
 
-    /// Calls a static method of a module's class: `CallStatic<bool>(AndroidModule::Ads, "ShowRewarded", placement)`.
-    /// This is the call of a module that has no log tag of its own: its arguments are never written to the debug log.
-    template <class Result = void, class... Args>
-    static Result CallStatic(AndroidModule module, std::string_view method, const Args&... arguments) {
-        return GetNativeClass(module).CallStatic<Result>(method, arguments...);
-    }
-    /// The same, writing the arguments to the debug log under the tag when it is on for it. The tag is not sent.
+    /// Calls a static method of a module's class: `CallStatic<bool>(AndroidModule::Ads, "ShowRewarded", kLogTag,
+    /// placement)`. The arguments go to the debug log under the tag when it is on for it; the tag is not sent.
     template <class Result = void, class... Args>
     static Result CallStatic(AndroidModule module, std::string_view method, LogTag logTag, const Args&... arguments) {
         if (core::KLog::IsLog(logTag.value)) {
             const std::vector<NativeValue> values{IAndroidNativeInvoker::ToValue(arguments)...};
             core::KDebug::LogD(logTag.value, std::string(method) + " " + JoinArguments(values));
         }
-        return CallStatic<Result>(module, method, arguments...);
+        return GetNativeClass(module).CallStatic<Result>(method, arguments...);
     }
     /// The arguments as the debug log shows them, joined with ",".
     static std::string JoinArguments(std::span<const NativeValue> arguments);

@@ -7,6 +7,10 @@
 #include "platform/bridge/AndroidInvoker.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[bridge]");
+
 namespace {
 
 struct Message {
@@ -20,8 +24,30 @@ struct Inbox {
     std::vector<Message> messages;
 };
 
+/// The message path of the native modules: the proxy that the wrapper host calls for every message.
+class DispatcherAndroid final : public IDispatcher {
+public:
+    std::string GetModuleVersion() override { return AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin); }
+
+    void Initialize(JavaMessageHandler onMessage) override {
+        if (_onMessage) return;
+        const JavaMessageHandler proxy = [onMessage](std::string name, std::string data) {
+            onMessage(std::move(name), std::move(data));
+        };
+        AndroidInvoker::CallStatic(AndroidModule::WrapperAndroid, "SetEngineMessageHandler", kLogTag,
+                                   kNativeLogSettings, proxy);
+        // Stored last, so that a failure above is tried again by the next call.
+        _onMessage = std::move(onMessage);
+    }
+
+private:
+    JavaMessageHandler _onMessage;
+};
+
 struct Dispatcher {
     std::vector<QuilNativeMessageDelegate> listeners;
+    /// Made by the first use, and forgotten only by `Reset`.
+    std::unique_ptr<IDispatcher> platform;
     /// Null until the proxy is installed.
     std::shared_ptr<Inbox> inbox;
     std::string moduleVersion;
@@ -32,18 +58,17 @@ Dispatcher sDispatcher;
 
 void InstallProxy() {
     if (sDispatcher.inbox) return;
-    sDispatcher.moduleVersion = AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin);
+    if (!sDispatcher.platform) sDispatcher.platform = std::make_unique<DispatcherAndroid>();
+    sDispatcher.moduleVersion = sDispatcher.platform->GetModuleVersion();
 
     const auto inbox = std::make_shared<Inbox>();
-    const JavaMessageHandler proxy = [inbox](std::string name, std::string data) {
+    sDispatcher.platform->Initialize([inbox](std::string name, std::string data) {
         {
             const std::lock_guard lock(inbox->lock);
             inbox->messages.push_back({std::move(name), std::move(data)});
         }
         Workers::Post(&QuilDispatcher::DeliverPending);
-    };
-    AndroidInvoker::CallStatic(AndroidModule::WrapperAndroid, "SetEngineMessageHandler", kNativeLogSettings, proxy);
-    // Stored last, so that a failure above is tried again by the next call.
+    });
     sDispatcher.inbox = inbox;
 }
 

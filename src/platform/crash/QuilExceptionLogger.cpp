@@ -8,6 +8,10 @@
 #include "platform/bridge/AndroidInvoker.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[crash]");
+
 namespace {
 
 // std::regex recurses for every character, so a very long line would overflow the stack.
@@ -39,7 +43,7 @@ void QuilExceptionLoggerAndroid::LogException(std::string_view message, std::str
     const auto [name, reason] = GetMessageParts(message);
     const NativeThrowable exception{fmt::format("{} : {}. {}", name, reason, stackTrace),
                                     ParseStackTraceString(stackTrace)};
-    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, "LogEngineException", exception);
+    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, "LogEngineException", kLogTag, exception);
 }
 
 std::pair<std::string, std::string> QuilExceptionLoggerAndroid::GetMessageParts(std::string_view message) {

@@ -13,6 +13,10 @@
 #include "platform/utils/IQuilUtils.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[zendesk]");
+
 namespace {
 
 std::string RoundTripText(DateTime utc) {
@@ -29,7 +33,7 @@ QuilZendesk::QuilZendesk() : _requests({this, [this](int32_t count) { UpdateMess
 void QuilZendesk::OnInitialize() {
     Application::FocusChanged().Subscribe(this, &QuilZendesk::OnFocusChanged);
     QuilDispatcher::RegisterListener({this, &QuilZendesk::OnNativeMessage});
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "Initialize");
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "Initialize", kLogTag);
     SetInitialized();
 
     WrapperContext::AddCallback<IQuilAbController>({this, &QuilZendesk::OnAbReady});
@@ -76,7 +80,8 @@ void QuilZendesk::StartNewRequestWithAdditionalKeys(int32_t, const TicketFields&
 
 void QuilZendesk::SendTicketWithoutUI(int32_t, const std::string& description, const TicketFields& fields) {
     RequireInitialized();
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "SendTicketWithoutUI", BuildPayload(fields), description);
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "SendTicketWithoutUI", kLogTag, BuildPayload(fields),
+                               description);
 }
 
 void QuilZendesk::RequireInitialized() const {
@@ -87,7 +92,7 @@ void QuilZendesk::Open(std::string_view method, const TicketFields& additionalFi
     RequireInitialized();
     _requests.OnZendeskOpened();
     _isScreenOpen = true;
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, method, BuildPayload(additionalFields));
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, method, kLogTag, BuildPayload(additionalFields));
 }
 
 std::string QuilZendesk::BuildPayload(const TicketFields& additionalFields) {

@@ -3,6 +3,10 @@
 #include "platform/bridge/AndroidInvoker.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[zendesk]");
+
 namespace {
 
 constexpr const char* kLastOpenedKey = "LastZendeskOpened";
@@ -29,7 +33,7 @@ void ZendeskRequestMessagesController::RequestUnreadMessagesCount() {
 
     _lastRequest = now;
     _isInFlight = true;
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets");
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets", kLogTag);
 }
 
 void ZendeskRequestMessagesController::OnCountReceived(int32_t count) {

@@ -4,6 +4,10 @@
 #include "platform/bridge/AndroidInvoker.h"
 
 namespace veltrix::platform {
+
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[metrics]");
+
 namespace {
 
 std::string_view TimeToLive(MetricType type) {
@@ -31,23 +35,23 @@ std::string QuilMetrics::ConvertMetricsToJson(const std::vector<Metric>& metrics
 }
 
 void QuilMetrics::RegisterMetrics(const std::vector<Metric>& metrics) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "RegisterMetrics", ConvertMetricsToJson(metrics));
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "RegisterMetrics", kLogTag, ConvertMetricsToJson(metrics));
 }
 
 void QuilMetrics::UnregisterMetric(const std::string& key) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "UnregisterMetric", key);
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "UnregisterMetric", kLogTag, key);
 }
 
 void QuilMetrics::ResetMetrics() {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "ResetMetrics");
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "ResetMetrics", kLogTag);
 }
 
 void QuilMetrics::Increment(const std::string& key, const std::string& increment) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "IncMetric", key, increment);
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "IncMetric", kLogTag, key, increment);
 }
 
 void QuilMetrics::Set(const std::string& key, const std::string& value) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "SetMetric", key, value);
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "SetMetric", kLogTag, key, value);
 }
 
 }  // namespace veltrix::platform

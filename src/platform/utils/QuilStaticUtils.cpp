@@ -8,16 +8,26 @@
 
 namespace veltrix::platform {
 
-bool QuilStaticUtils::IsDarkMode() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::QuilUtils, "GetIsDarkMode");
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[utils]");
+
+namespace {
+
+std::unique_ptr<IQuilStaticUtils>& Current() {
+    static std::unique_ptr<IQuilStaticUtils> implementation;
+    return implementation;
 }
 
-float QuilStaticUtils::GetDeviceScale() {
-    return AndroidInvoker::CallStatic<float>(AndroidModule::QuilUtils, "GetDeviceScale");
+}  // namespace
+
+void QuilStaticUtils::SetImplementation(std::unique_ptr<IQuilStaticUtils> implementation) {
+    Current() = std::move(implementation);
 }
 
-std::string QuilStaticUtils::GetLaunchParametersJson() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetLaunchParameters");
+IQuilStaticUtils& QuilStaticUtils::Implementation() {
+    std::unique_ptr<IQuilStaticUtils>& implementation = Current();
+    if (!implementation) implementation = std::make_unique<QuilStaticUtilsAndroid>();
+    return *implementation;
 }
 
 Json QuilStaticUtils::GetLaunchParametersDictionary() {
@@ -25,20 +35,32 @@ Json QuilStaticUtils::GetLaunchParametersDictionary() {
     return parameters.is_object() ? parameters : Json::object();
 }
 
-std::string QuilStaticUtils::GetDeeplink() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetDeeplink");
+bool QuilStaticUtilsAndroid::IsDarkMode() {
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::QuilUtils, "GetIsDarkMode", kLogTag);
 }
 
-void QuilStaticUtils::ResetDeeplink() {
-    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "ResetDeeplink");
+float QuilStaticUtilsAndroid::GetDeviceScale() {
+    return AndroidInvoker::CallStatic<float>(AndroidModule::QuilUtils, "GetDeviceScale", kLogTag);
 }
 
-bool QuilStaticUtils::IsDebugBuild() {
+std::string QuilStaticUtilsAndroid::GetLaunchParametersJson() {
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetLaunchParameters", kLogTag);
+}
+
+std::string QuilStaticUtilsAndroid::GetDeeplink() {
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetDeeplink", kLogTag);
+}
+
+void QuilStaticUtilsAndroid::ResetDeeplink() {
+    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "ResetDeeplink", kLogTag);
+}
+
+bool QuilStaticUtilsAndroid::IsDebugBuild() {
     return AndroidInvoker::OpenClass(Application::Identifier() + ".BuildConfig").CallStatic<bool>("DEBUG");
 }
 
-void QuilStaticUtils::RestartApp() {
-    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "RestartApp");
+void QuilStaticUtilsAndroid::RestartApp() {
+    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "RestartApp", kLogTag);
 }
 
 }  // namespace veltrix::platform

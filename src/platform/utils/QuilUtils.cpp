@@ -13,6 +13,9 @@
 
 namespace veltrix::platform {
 
+/// Where this module's native calls write their arguments when the debug log is on for it.
+constexpr LogTag kLogTag("[utils]");
+
 QuilUtils::QuilUtils() {
     WrapperContext::Bind<IQuilUtils>(this);
     RemoteNotificationsTokenUpdated.Subscribe({this, &QuilUtils::OnRemoteNotificationsToken});
@@ -24,7 +27,7 @@ void QuilUtils::Initialize() {
 
 void QuilUtils::OnInitialize() {
     QuilDispatcher::RegisterListener({this, &QuilUtils::OnNativeMessage});
-    AndroidInvoker::CallStatic(AndroidModule::Rate, "RateInit");
+    AndroidInvoker::CallStatic(AndroidModule::Rate, "RateInit", kLogTag);
     SetInitialized();
 }
 
@@ -41,39 +44,41 @@ void QuilUtils::OnNativeMessage(const std::string& message, const std::string& d
 void QuilUtils::SetStatusBar(StatusBarStyle style) {
     if (style == StatusBarStyle::Default) return;
     _statusBar = style;
-    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "SetStatusBarStyle", style == StatusBarStyle::Light);
+    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "SetStatusBarStyle", kLogTag, style == StatusBarStyle::Light);
 }
 
 void QuilUtils::ShowStatusBar() {
-    AndroidInvoker::CallStatic(AndroidModule::EnginePlugin, "ShowStatusBar");
+    AndroidInvoker::CallStatic(AndroidModule::EnginePlugin, "ShowStatusBar", kLogTag);
     _isStatusBarShowLastInvoke = true;
     SetStatusBar(_statusBar);
 }
 
 void QuilUtils::HideStatusBar() {
-    AndroidInvoker::CallStatic(AndroidModule::EnginePlugin, "HideStatusBar");
+    AndroidInvoker::CallStatic(AndroidModule::EnginePlugin, "HideStatusBar", kLogTag);
     _isStatusBarShowLastInvoke = false;
 }
 
 bool QuilUtils::ShowRateDialog(int32_t delayMilliseconds) {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Rate, "RateDialogShow",
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Rate, "RateDialogShow", kLogTag,
                                             fmt::format(R"({{"show_delay_ms":{}}})", delayMilliseconds));
 }
 
 void QuilUtils::SetActiveScreenToModule(std::string_view screenId, bool toLower) {
-    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", toLower ? ToLower(screenId) : std::string(screenId));
+    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", kLogTag,
+                               toLower ? ToLower(screenId) : std::string(screenId));
 }
 
 int64_t QuilUtils::SecondsFromLastAnr() const {
-    return AndroidInvoker::CallStatic<int64_t>(AndroidModule::Ads, "GetLastAnrTimeInterval");
+    return AndroidInvoker::CallStatic<int64_t>(AndroidModule::Ads, "GetLastAnrTimeInterval", kLogTag);
 }
 
 int64_t QuilUtils::SecondsFromLastCrash() const {
-    return AndroidInvoker::CallStatic<int64_t>(AndroidModule::Ads, "GetLastCrashTimeInterval");
+    return AndroidInvoker::CallStatic<int64_t>(AndroidModule::Ads, "GetLastCrashTimeInterval", kLogTag);
 }
 
 std::vector<Language> QuilUtils::GetDevicePreferredLanguages() const {
-    const auto text = AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetPreferredLanguages");
+    const auto text =
+        AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetPreferredLanguages", kLogTag);
     std::vector<Language> languages;
     for (const Json& item : engine::ParseJson(text).value("Languages", Json::array())) {
         languages.push_back(
@@ -85,11 +90,11 @@ std::vector<Language> QuilUtils::GetDevicePreferredLanguages() const {
 std::string QuilUtils::GetCurrentCulture() const {
     // Older modules lack the call; the caller then takes its own default.
     if (!AndroidInvoker::IsMethodAvailable(AndroidModule::QuilUtils, "GetCurrentCulture")) return {};
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetCurrentCulture");
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::QuilUtils, "GetCurrentCulture", kLogTag);
 }
 
 void QuilUtils::RequestPermissionForNotifications() {
-    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "RequestNotificationPermission");
+    AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "RequestNotificationPermission", kLogTag);
 }
 
 Vec2Int QuilUtils::GetScreenSizePoints() const {
@@ -97,15 +102,15 @@ Vec2Int QuilUtils::GetScreenSizePoints() const {
 }
 
 int64_t QuilUtils::GetAvailableDiskMemoryBytes() const {
-    return AndroidInvoker::CallStatic<int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes");
+    return AndroidInvoker::CallStatic<int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes", kLogTag);
 }
 
 bool QuilUtils::IsStreamMute(int32_t streamType) const {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::EnginePlugin, "isStreamMute", streamType);
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::EnginePlugin, "isStreamMute", kLogTag, streamType);
 }
 
 int32_t QuilUtils::GetStreamVolume(int32_t streamType) const {
-    return AndroidInvoker::CallStatic<int32_t>(AndroidModule::EnginePlugin, "getStreamVolume", streamType);
+    return AndroidInvoker::CallStatic<int32_t>(AndroidModule::EnginePlugin, "getStreamVolume", kLogTag, streamType);
 }
 
 void QuilUtils::OnRemoteNotificationsToken(const std::string& token) {

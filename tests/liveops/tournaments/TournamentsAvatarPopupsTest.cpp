@@ -14,6 +14,7 @@
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "localization/Localize.h"
+#include "localization/Localized.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "ui/kit/paging/QuilPaginator.h"
 
@@ -299,6 +300,28 @@ TEST_F(TournamentsAvatarPopupsTest, TheAwardCardPlacesItsPartsByItsFormsNumbersW
         Settle();
         RunFrames(2);
     }
+}
+
+// Right-to-left text in a label that does not order its own lines wraps with its end on the first line; the card turns
+// its title's lines round whenever it is laid out, so a title of several lines reads from its top line.
+TEST_F(TournamentsAvatarPopupsTest, AnArabicTitleOfSeveralLinesIsTurnedRoundOnTheCard) {
+    Strings().SetLanguage("ar");
+    OpenWonAvatars({11, 12}, {});
+    RunFrames(2);
+    auto* popup = Top<TournamentsFinishedWithAvatars>();
+    ASSERT_NE(popup, nullptr);
+    // The title's first word, its letters joined.
+    Label* title = nullptr;
+    for (Label* label : popup->GetNode()->GetComponentsInChildren<Label>())
+        if (label->Text().starts_with("ﺻﻮﺭﺓ")) title = label;
+    ASSERT_NE(title, nullptr);
+
+    // A label that leaves its lines' order to the card.
+    localization::ShowText(title, "صورة رمزية جديدة لك من هذه البطولة التي انتهت الآن بنجاح كبير جدا");
+    title->SetRightToLeft(false);
+    Press(*popup->GetNode(), "Button");
+    RunFrames(2);
+    EXPECT_NE(title->Text().find('\n'), std::string::npos) << title->Text();
 }
 
 TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntilTheScreensClose) {

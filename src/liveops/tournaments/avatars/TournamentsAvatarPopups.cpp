@@ -156,9 +156,10 @@ void TournamentsFinishedWithAvatars::OnMainButtonPressed() {
 }
 
 void TournamentsFinishedWithAvatars::OnLaterPressed() {
-    if (!IsSettingsValid()) return;
-    TournamentsAnalytics::TournamentScreenAction(_name, PopupType::tr_avatar_reward, CloseAction::later_avatar,
-                                                 IsOnMaintenance());
+    if (IsSettingsValid()) {
+        TournamentsAnalytics::TournamentScreenAction(_name, PopupType::tr_avatar_reward, CloseAction::later_avatar,
+                                                     IsOnMaintenance());
+    }
     NextPageOrClose();
 }
 

@@ -8,6 +8,8 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "localization/Localize.h"
+#include "localization/rtl/RichTextExt.h"
 #include "ui/kit/Kit.h"
 
 namespace veltrix::tournaments {
@@ -68,6 +70,11 @@ void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(int pageViews
     const float available = parts.root->Width() - 2 * paddingLeftRight;
     const float width = preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
     content.GetOrAddComponent<LayoutElement>()->SetPreferredWidth(width);
+    if (localization::IsArabic()) {
+        // The title's lines are measured at the card's new width.
+        Layout::RebuildNow(parts.root);
+        localization::RichTextExt::FixArabicLines(parts.titleText.Get());
+    }
     Node& buttons = *parts.buttonsContainer;
     if (!buttons.GetOrAddComponent<LayoutElement>()->IgnoresLayout())
         PinToBottom(buttons, kButtonsDefaultPosY, Layout::PreferredHeight(buttons));

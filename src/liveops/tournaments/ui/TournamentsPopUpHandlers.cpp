@@ -169,12 +169,11 @@ void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>& avatars
 bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
     if (!PromoPopupShowConditions::CanShowPopup(&tournament, _controller)) return false;
     TournamentsEventController& events = Events(_controller);
-    // A tournament still behind active gradual conditions spends its promo unseen. The flags go first: the
-    // controller's conditions are asked only where they may still hold, not of a gate that it has let go.
+    // A tournament still behind active gradual conditions spends its promo unseen.
     if (events.ResourcesLoader().BundleDataController().HasGradualSettings() &&
+        events.GradualLaunchController().HasActiveConditions() &&
         !tournament.Data->Progress().HasFlag(static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed) |
-                                             static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown)) &&
-        events.GradualLaunchController().HasActiveConditions()) {
+                                             static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown))) {
         tournament.Data->SetPromoPopupShown();
         return false;
     }

@@ -9,7 +9,8 @@ namespace {
 
 using Mode = QuilWalletWidgetRewardedMode;
 
-/// With nothing to choose from, a draw or a selector is a plain doubling.
+/// With nothing to choose from, a draw or a selector is a plain doubling: a selector without factors would spin over
+/// no cells, and without settings it would read them through a null pointer.
 Mode EffectiveMode(const QuilWalletsWidgetData& widget) {
     const QuilWalletWidgetRewardedData& rewarded = widget.rewardedData;
     const bool hasFactors = rewarded.multipliersSettings && !rewarded.multipliersSettings->selectorSequence.empty();
