@@ -143,9 +143,6 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
     constexpr float kPictureInset = 12;
     const bool hasPicture = _settings.LoadedPicture != nullptr;
     const float barStart = hasPicture ? kPictureInset + kPicture - 4 : 0;
-    // The coloured panel stands inside the widget's card as the other cards' contents do: apart from the header and
-    // clear of the card's edges, rather than flush under the header and out to the card's sides.
-    constexpr Insets kPanelInsets{12, 4, 12, 12};
     constexpr float kPanelRadius = 12;
     // The card's colour is its gradient's; the graphic itself stays white, so that the unlock can fade it from
     // transparent white back to the card.
