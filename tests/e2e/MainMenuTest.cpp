@@ -129,7 +129,17 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     const Json button = Find("Start");
     ASSERT_FALSE(button.is_null());
     const auto start = button["rect"].get<std::array<float, 4>>();
-    EXPECT_GE(tooltip[1], start[1] + start[3]);
+    // A grid step apart, below and above, so that nothing seems to touch.
+    constexpr float kApart = 7.5f;
+    EXPECT_GE(tooltip[1], start[1] + start[3] + kApart);
+    int captions = 0;
+    for (const Json& item : FindItems("/MainMenuOffersController/")) {
+        if (item["text"].get<std::string>().empty()) continue;
+        ++captions;
+        const auto caption = item["rect"].get<std::array<float, 4>>();
+        EXPECT_LE(caption[1] + caption[3] + kApart, start[1]) << item["path"];
+    }
+    EXPECT_GE(captions, 2);
 }
 
 // A launch popup greys the whole menu, the tab bar and the free coins' bubble alike: the bubble is drawn before the
@@ -227,14 +237,22 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
     }
 }
 
-// The carousel rests with whole banners on a phone: none is cut at either edge.
-TEST_F(MainMenuTest, ThePhonesCarouselRestsWithWholeBanners) {
-    for (const Vec2Int& size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
+// The carousel rests with whole banners, on a phone and on a tablet either way: none is cut at either edge.
+TEST_F(MainMenuTest, TheCarouselRestsWithWholeBanners) {
+    const struct {
+        Vec2Int size;
+        int whole;
+    } cases[] = {{{390, 844}, 2}, {{320, 568}, 2}, {{820, 1180}, 3}, {{1180, 820}, 4}};
+    // New Year's Day, with four banners: more than a portrait tablet holds.
+    options.date = DateTime::From(2027, 1, 1, 12);
+    options.host.language = "es";
+    for (const auto& [size, expected] : cases) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         options.host.size = size;
         Launch();
         Do("progress 25");
-        Do("wait 3");
+        // Until the last banner, the tournament's, has come in and the carousel has settled.
+        Do("wait 6");
         int whole = 0;
         for (const Json& item : FindItems("/BannerHolder/Content/")) {
             const std::string path = item["path"];
@@ -245,7 +263,7 @@ TEST_F(MainMenuTest, ThePhonesCarouselRestsWithWholeBanners) {
             EXPECT_TRUE(inside || outside) << path << " at " << rect[0];
             whole += inside;
         }
-        EXPECT_EQ(whole, 2);
+        EXPECT_EQ(whole, expected);
         Quit();
     }
 }

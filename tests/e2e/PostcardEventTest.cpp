@@ -999,6 +999,25 @@ TEST_F(PostcardKeysTest, TheWinScreenWidgetShowsTheStageAndItsShareAndLeadsToThe
         if (item["path"].get<std::string>().find("[1000.107.") != std::string::npos) button = item;
     }
     ASSERT_TRUE(button.has_value());
+    // Its coloured panel stands inside the card, as the other cards' contents do: apart from the header's button and
+    // clear of the card's sides and bottom.
+    const auto ours = [&](const std::string& pathEnd) {
+        std::optional<Json> found;
+        for (const Json& item : FindItems("PostcardBaseWidgetController_[1000.107.")) {
+            if (!found && item["path"].get<std::string>().ends_with(pathEnd)) found = item;
+        }
+        return found;
+    };
+    const std::optional<Json> card = ours("/ContentParent/Card/Backing");
+    // The first of the content's backgrounds, which is the panel's.
+    const std::optional<Json> panel = ours("Background");
+    ASSERT_TRUE(card && panel);
+    const Rect outer = RectOf(*card);
+    const Rect inner = RectOf(*panel);
+    EXPECT_GE(inner.y, RectOf(*button).Max().y + 2);
+    EXPECT_GE(inner.x, outer.x + 8);
+    EXPECT_LE(inner.Max().x, outer.Max().x - 8);
+    EXPECT_LE(inner.Max().y, outer.Max().y - 8);
     for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
     TapRect(RectOf(*button));
     Do("until ge_screen");

@@ -40,15 +40,16 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
     // A phone's screenful holds two banners whole and no sliver of a third: the margin is no wider than the gap.
     const BannersLayoutSettings phone{
         .spacing = 20, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
-    // A whole number of banners fills a screenful, so that the next one only just shows at the edge.
+    // A tablet's screenful holds three or four banners whole as well: the same margin as the gap, and a preferred
+    // width above what any tablet window gives them, so that the width follows the window and no sliver of the next
+    // banner shows at the edge.
     const BannersLayoutSettings portrait{.spacing = 20,
-                                         .horizontalPadding = 32,
+                                         .horizontalPadding = 20,
                                          .maxBannersCount = 3,
-                                         .preferredSize = {240, 232},
+                                         .preferredSize = {320, 232},
                                          .bannerPercentToFocus = 0.75f};
     BannersLayoutSettings landscape = portrait;
     landscape.maxBannersCount = 4;
-    landscape.preferredSize.x = 264;
     return {phone, portrait, landscape};
 }
 

@@ -7,6 +7,8 @@
 #include "core/screen/ScreenUtils.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "screens/game/tutorials/pointers/TooltipAnimation.h"
 #include "screens/store/menu/TooltipBubble.h"
@@ -20,8 +22,15 @@ using localization::LocalizationControllerBase;
 namespace {
 
 constexpr float kArrowLength = 13;
-/// Between the bubble and the button it keeps clear of.
-constexpr float kClearance = 2;
+/// Between the bubble and the button it keeps clear of: one step of the grid, so that they never seem to touch.
+constexpr float kClearance = 8;
+/// A phone screen shorter than this has no room for the full bubble between the start button and the tabs: the
+/// two-line Russian one would lift the button against the offers' captions above it.
+constexpr float kCompactBelowHeight = 640;
+constexpr float kTextSize = 14;
+constexpr float kCompactTextSize = 12;
+constexpr Insets kPadding{14, 10};
+constexpr Insets kCompactPadding{12, 6};
 /// Between the bubble and the screen's side, as on a phone.
 constexpr float kSideMargin = 8;
 
@@ -44,7 +53,8 @@ ui::Element MainMenuFreeGiftTooltipController::Template() {
 ui::Element MainMenuFreeGiftTooltipController::Compose() {
     const bool isTablet = ScreenUtils::IsTablet();
     const ui::Element text =
-        ui::Text("", {.size = 14, .weight = FontWeight::Bold, .color = palette::kWhite, .wrap = false}).Into(_text);
+        ui::Text("", {.size = kTextSize, .weight = FontWeight::Bold, .color = palette::kWhite, .wrap = false})
+            .Into(_text);
     const ui::Element arrow =
         TooltipArrow(palette::kGreen).Rotation(180).At(Align::Bottom, {0, -6}).Pivot({0.5f, 0.5f}).Into(_triangle);
     const ui::Element bubble = TooltipBubble(text, palette::kGreen).Add(arrow);
@@ -80,6 +90,7 @@ bool MainMenuFreeGiftTooltipController::IsDue() const {
 
 void MainMenuFreeGiftTooltipController::Place() {
     Node& root = *GetNode();
+    FitToScreen();
     const Vec2 anchor = _tooltipAnchor->Position();
     root.SetPosition({ScreenUtils::IsTablet() ? anchor.x : root.Position().x, anchor.y});
     _placedWorldY = anchor.y;
@@ -91,6 +102,17 @@ void MainMenuFreeGiftTooltipController::Place() {
     const float reach = std::max(bubble.Width() / 2 - _triangle->Width(), 0.0f);
     const float offset = bubble.InverseTransformPoint(anchor).x - bubble.LocalRect().x - bubble.Width() / 2;
     _triangle->SetAnchoredPosition({std::clamp(offset, -reach, reach), _triangle->AnchoredPosition().y});
+}
+
+void MainMenuFreeGiftTooltipController::FitToScreen() {
+    const Node* space = GetNode()->Parent();
+    const bool compact = !ScreenUtils::IsTablet() && space && space->Height() < kCompactBelowHeight;
+    Node* bubble = _triangle->Parent();
+    auto* row = bubble->GetComponent<LayoutGroup>();
+    if (!row || !_text) return;
+    _text->SetFontSize(compact ? kCompactTextSize : kTextSize);
+    row->SetPadding(compact ? kCompactPadding : kPadding);
+    Layout::RebuildNow(bubble);
 }
 
 void MainMenuFreeGiftTooltipController::KeepWhole() {

@@ -30,6 +30,8 @@ private:
     ui::Element Compose();
     void UpdateText();
     void Place();
+    /// The bubble's text and padding for the screen's height: smaller on a short phone.
+    void FitToScreen();
     /// Moves the bubble sideways as far as it must to stand whole on the screen; its arrow still finds the tab.
     void KeepWhole();
     void MakeRoom(bool isShown);

@@ -892,7 +892,7 @@ TEST_F(PostcardScreenTest, InArabicTheNeedMorePopupAndTheWinScreenCardKeepTheirP
     auto* widget = ui::Build<PostcardWinScreenWidgetContent>(host, PostcardWinScreenWidgetContent::Template(look));
     ASSERT_TRUE(widget->OnInit(std::make_shared<PostcardWinScreenWidgetContentData>(event)));
     RunFrames(2);
-    Node* picture = widget->GetNode()->Find("Picture");
+    Node* picture = widget->GetNode()->Find("Panel/Picture");
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->GetComponent<Image>()->IsUnmirrored());
 }
@@ -1161,7 +1161,8 @@ TEST_F(PostcardScreenTest, AfterTheUnlockTheCardHasItsProgressLooksHeightAndHold
     EXPECT_FLOAT_EQ(card->GetContentHeight(), lockedHeight) << "the locked height holds until the layout's turn";
     RunFor(0.5);
     ASSERT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(card->GetContentHeight(), look.Height);
+    constexpr Insets kAround = PostcardWinScreenWidgetContent::kPanelInsets;
+    EXPECT_FLOAT_EQ(card->GetContentHeight(), look.Height + kAround.top + kAround.bottom);
     EXPECT_EQ(background->GetColor(), Color::White().WithAlpha(backgroundAlpha)) << "its gradient gives the colour";
     EXPECT_TRUE(widget->Backing()->IsActiveSelf()) << "the progress look stands on the widget's backing, as ever";
     Layout::RebuildNow(host);

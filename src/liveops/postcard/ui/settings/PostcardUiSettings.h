@@ -795,6 +795,7 @@ struct PostcardBannerSettings {
 struct PostcardWinScreenWidgetSettings {
     static constexpr std::string_view kSettingsType = "PostcardWinScreenWidgetSettings";
 
+    /// The coloured panel's; the content is taller by the panel's insets.
     float Height = 86;
     std::string Picture;
     std::string ColorKeyBar = "um_ev_postcard_widget_bar";

@@ -143,32 +143,37 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
     constexpr float kPictureInset = 12;
     const bool hasPicture = _settings.LoadedPicture != nullptr;
     const float barStart = hasPicture ? kPictureInset + kPicture - 4 : 0;
+    constexpr float kPanelRadius = 12;
     // The card's colour is its gradient's; the graphic itself stays white, so that the unlock can fade it from
     // transparent white back to the card.
-    return ui::Box(ui::Panel({.color = Color::White(), .radius = 16})
-                       .Name("Background")
-                       .Inset()
-                       .IgnoreInput()
-                       .With<ui::UIGradient>(kCard, kCard, 0),
-                   ui::When(hasPicture, ui::Picture(ui::Art(_settings.LoadedPicture))
-                                            .Name("Picture")
-                                            .Size(kPicture)
-                                            .NeverMirrored()
-                                            .At(Align::Left, {kPictureInset, 0})
-                                            .Clip()
-                                            .IgnoreInput()
-                                            .Into(_picture)),
-                   ui::Element("Active")
-                       .Inset({barStart, 0, 0, 0})
-                       .Add(PostcardWinScreenWidgetProgress::Template().Inset().Into(_progress))
-                       .Into(_activeState)
-                       .Into(_activeStateCanvasGroup))
+    const ui::Element panel = ui::Box(ui::Panel({.color = Color::White(), .radius = kPanelRadius})
+                                          .Name("Background")
+                                          .Inset()
+                                          .IgnoreInput()
+                                          .With<ui::UIGradient>(kCard, kCard, 0),
+                                      ui::When(hasPicture, ui::Picture(ui::Art(_settings.LoadedPicture))
+                                                               .Name("Picture")
+                                                               .Size(kPicture)
+                                                               .NeverMirrored()
+                                                               .At(Align::Left, {kPictureInset, 0})
+                                                               .Clip()
+                                                               .IgnoreInput()
+                                                               .Into(_picture)),
+                                      ui::Element("Active")
+                                          .Inset({barStart, 0, 0, 0})
+                                          .Add(PostcardWinScreenWidgetProgress::Template().Inset().Into(_progress))
+                                          .Into(_activeState)
+                                          .Into(_activeStateCanvasGroup))
+                                  .Name("Panel")
+                                  .Inset(kPanelInsets);
+    return ui::Box(panel)
         .Name("PostcardWinScreenWidgetContent")
-        .Height(_settings.Height)
+        .Height(_settings.Height + kPanelInsets.top + kPanelInsets.bottom)
         .Left(0)
         .Right(0)
         .Finish([this](Node& node) {
-            if (Node* background = node.Find("Background")) _defaultStatesBg = background->GetComponent<Graphic>();
+            if (Node* background = node.Find("Panel/Background"))
+                _defaultStatesBg = background->GetComponent<Graphic>();
             // The bar's track and fill in the event's colours.
             std::vector<themes::ThemedColorData> colors;
             const auto add = [&](const char* path, const std::string& key) {
@@ -176,8 +181,8 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
                 if (Graphic* graphic = target ? target->GetComponent<Graphic>() : nullptr)
                     colors.push_back({Ref<Graphic>(graphic), key, true});
             };
-            add("Active/PostcardWinScreenWidgetProgress/Bar", _settings.ColorKeyTrack);
-            add("Active/PostcardWinScreenWidgetProgress/Bar/Fill", _settings.ColorKeyBar);
+            add("Panel/Active/PostcardWinScreenWidgetProgress/Bar", _settings.ColorKeyTrack);
+            add("Panel/Active/PostcardWinScreenWidgetProgress/Bar/Fill", _settings.ColorKeyBar);
             _commonEventsThemedColorList = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
             for (auto* text : node.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true))
                 _localizedRichTexts.emplace_back(text);

@@ -65,6 +65,10 @@ private:
 /// The widget's content: the progress look, or the locked look of a gated event and its unlocking.
 class PostcardWinScreenWidgetContent final : public widgets::QuilAbstractWidgetContent {
 public:
+    /// The coloured panel stands inside the widget's card as the other cards' contents do: apart from the header and
+    /// clear of the card's edges. The template's height is the panel's; the content adds these.
+    static constexpr Insets kPanelInsets{12, 4, 12, 12};
+
     explicit PostcardWinScreenWidgetContent(PostcardWinScreenWidgetSettings settings = {})
         : _settings(std::move(settings)) {}
     static ui::Element Template(PostcardWinScreenWidgetSettings settings = {});
