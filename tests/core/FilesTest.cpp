@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "core/files/File.h"
 #include "core/files/Path.h"
 #include "core/files/SafePath.h"
+#include "engine/base/FileAccess.h"
 #include "support/core/FileFault.h"
 #include "support/engine/EngineTest.h"
 
@@ -145,6 +147,40 @@ TEST_F(FilesTest, NoWriteGoesThroughALinkInPlaceOfAFolder) {
     EXPECT_NO_THROW(File::Delete(At("linked")));
     EXPECT_NO_THROW(File::WriteAllText((outside.Path() / "inner/beside").string(), "x"));
     EXPECT_TRUE(File::Exists(precious));
+}
+
+// A removal or a change of mode reaches only what lies in the data folder: a link, at the name, in place of a folder
+// above it or inside the folder removed, is taken as a link, and a second name as the file elsewhere that it is.
+TEST_F(FilesTest, RemovalsAndModesStopAtLinksAndSecondNames) {
+    namespace fs = std::filesystem;
+    const test::TemporaryFolder outside;
+    const std::string precious = (outside.Path() / "inner/precious").string();
+    Directory::Create((outside.Path() / "inner").string());
+    File::WriteAllText(precious, "precious");
+    ::chmod(precious.c_str(), 0644);
+    Directory::Create(At("save/tree/deeper"));
+    File::WriteAllText(At("save/tree/deeper/kept"), "kept");
+    fs::create_directory_symlink(outside.Path(), At("linked"));
+    fs::create_directory_symlink(outside.Path() / "inner", At("save/tree/deeper/linked"));
+    fs::create_symlink(precious, At("save/tree/file"));
+    ASSERT_EQ(::link(precious.c_str(), At("save/second").c_str()), 0);
+
+    for (const std::string& path : {At("linked/inner/precious"), At("save/tree/file"), At("save/second")}) {
+        EXPECT_NE(FileAccess::SetMode(path, 0600), 0) << path;
+    }
+    EXPECT_NE(FileAccess::RemoveAll(At("linked/inner")), 0);
+    Directory::Delete(At("save/tree"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(At("save/tree"))));
+    EXPECT_EQ(File::ReadAllText(precious), "precious");
+    EXPECT_EQ(fs::status(precious).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+
+    // What is the game's own takes the mode, and a name with nothing at it is no failure to remove.
+    File::WriteAllText(At("save/own"), "own");
+    EXPECT_EQ(FileAccess::SetMode(At("save/own"), 0600), 0);
+    EXPECT_EQ(fs::status(At("save/own")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileAccess::RemoveAll(At("save/missing/below")), 0);
 }
 
 TEST_F(FilesTest, ListingsAreSortedAndWritesFollowTheGamesClock) {

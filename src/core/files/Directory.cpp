@@ -59,14 +59,9 @@ void Directory::CreateParentOf(const std::string& filePath) {
 
 void Directory::Delete(const std::string& path) {
     FileSeam::Pass(FileOperation::DeleteDirectory, path);
-    // The removal takes links below the name as links, but the system would follow one put in place of a folder
-    // above it and delete what lies elsewhere.
-    if (const FileAccess::Place place(path); !place.IsOpen() && errno != ENOENT) {
-        FileSeam::Fail(FileOperation::DeleteDirectory, path, errno);
-    }
-    std::error_code error;
-    fs::remove_all(path, error);
-    if (error) FileSeam::Fail(FileOperation::DeleteDirectory, path, error.value());
+    // Walked one real folder at a time: a link put in place of a folder, above the name or inside it, is never
+    // entered, so nothing elsewhere is deleted.
+    if (FileAccess::RemoveAll(path) != 0) FileSeam::Fail(FileOperation::DeleteDirectory, path, errno);
 }
 
 void Directory::Move(const std::string& from, const std::string& to) {

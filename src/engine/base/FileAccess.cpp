@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,34 @@ int Descend(int folder, const std::string& name) {
     ::close(folder);
     errno = error;
     return inner;
+}
+
+/// Removes `name` in `folder` and, for a folder, everything in it, one real folder at a time.
+int RemoveTree(int folder, const char* name) {
+    if (::unlinkat(folder, name, 0) == 0) return 0;
+    if (errno != EISDIR) return -1;
+    // O_NOFOLLOW: a link that replaced the folder since the unlink is not entered.
+    const int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner < 0) return -1;
+    DIR* listing = ::fdopendir(inner);
+    if (listing == nullptr) return Refuse(inner, errno);
+    // Listed whole before anything goes, as entries removed during a listing may make it skip others.
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName != "." && entryName != "..") names.emplace_back(entryName);
+    }
+    int error = errno;
+    for (const std::string& entryName : names) {
+        if (RemoveTree(::dirfd(listing), entryName.c_str()) != 0 && errno != ENOENT && error == 0) error = errno;
+    }
+    ::closedir(listing);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return ::unlinkat(folder, name, AT_REMOVEDIR);
 }
 
 int OpenKeptFolder(const fs::path& kept) {
@@ -174,6 +204,31 @@ int FileAccess::CreateFolders(const std::string& path) {
     if (folder < 0) return -1;
     ::close(folder);
     return 0;
+}
+
+int FileAccess::RemoveAll(const std::string& path) {
+    const Place place(path);
+    if (!place.IsOpen()) return errno == ENOENT ? 0 : -1;
+    if (RemoveTree(place.Folder(), place.Name()) == 0 || errno == ENOENT) return 0;
+    return -1;
+}
+
+int FileAccess::SetMode(const std::string& path, mode_t mode) {
+    const Place place(path);
+    if (!place.IsOpen()) return -1;
+    const int descriptor = ::openat(place.Folder(), place.Name(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat status{};
+    if (::fstat(descriptor, &status) != 0) return Refuse(descriptor, errno);
+    if (S_ISLNK(status.st_mode)) return Refuse(descriptor, ELOOP);
+    if (!S_ISDIR(status.st_mode) && status.st_nlink > 1) return Refuse(descriptor, EPERM);
+    // The descriptor's own entry names the very file checked above, whatever has been put at the name since.
+    const std::string opened = "/proc/self/fd/" + std::to_string(descriptor);
+    const int result = ::chmod(opened.c_str(), mode);
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return result;
 }
 
 std::optional<std::string> FileAccess::ReadText(const std::string& path, size_t maxBytes) {

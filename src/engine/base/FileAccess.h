@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "engine/base/Namespace.h"
 
 namespace veltrix::engine {
@@ -55,6 +57,12 @@ public:
     static int Remove(const std::string& path);
     /// Makes the folder and any missing above it.
     static int CreateFolders(const std::string& path);
+    /// Removes the file or the folder with all it holds; nothing at the name is no failure. A link, at the name or
+    /// anywhere inside, is removed as a link and never entered.
+    static int RemoveAll(const std::string& path);
+    /// Sets the permission bits of the file or folder at the name; a link there is refused (ELOOP), and so is a file
+    /// with other names (EPERM), whose mode is that of a file elsewhere.
+    static int SetMode(const std::string& path, mode_t mode);
 
     /// The whole of a regular file of at most `maxBytes` (EFBIG beyond it).
     static std::optional<std::string> ReadText(const std::string& path, size_t maxBytes);

@@ -1,12 +1,18 @@
+#include <filesystem>
+#include <memory>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
 #include "core/data/PreferencesDataProvider.h"
+#include "core/files/File.h"
 #include "core/json/JsonProvider.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/models/AwardsSerializers.h"
+#include "support/engine/EngineTest.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::awards {
@@ -91,6 +97,37 @@ TEST_F(AwardsStoredDataTest, PendingAwardsOlderThanNinetyDaysAreDroppedAndTheRec
     for (const auto& [id, entry] : reread->Data().cachedAwards) written.push_back(id);
     EXPECT_THAT(written, ElementsAre(2, 3));
     EXPECT_EQ(manager.GetMangerDataJson(AwardsManagerData{}), "");
+}
+
+// Whoever can write to the data folder may put a link at the awards folder, in place of a folder above it, or inside
+// it: removing the awards' files then goes through real folders only, and what the link points at stays.
+TEST_F(AwardsStoredDataTest, RemovingTheAwardsFilesLeavesWhatALinkPointsAtUntouched) {
+    namespace fs = std::filesystem;
+    const fs::path ops = core::ApplicationUtils::OpsResources();
+    const fs::path awards(folder);
+    // Each link, and whether it stands for the folder above the awards folder rather than for the awards folder.
+    const std::pair<fs::path, bool> links[] = {{awards, false}, {ops, true}, {awards / "linked", false}};
+    for (const auto& [link, isAbove] : links) {
+        const test::TemporaryFolder outside;
+        const fs::path copy = outside.Path() / awards.filename();
+        fs::create_directories(copy / "inner");
+        const fs::path precious[] = {copy / constants::kSavedCatalogFileName, copy / constants::kModuleSaveFileName,
+                                     copy / "inner/precious"};
+        for (const fs::path& file : precious) core::File::WriteAllText(file.string(), "precious");
+        fs::remove_all(link);
+        fs::create_directories(link.parent_path());
+        fs::create_directory_symlink(isAbove ? outside.Path() : copy, link);
+
+        const auto json = std::make_shared<core::EngineJsonProvider>();
+        core::PreferencesDataProvider prefs(json);
+        AwardsDataManager manager(prefs, *json, Storage());
+        manager.Clear();
+        manager.DeleteAll();
+        for (const fs::path& file : precious) EXPECT_TRUE(fs::exists(file)) << link << ": " << file;
+
+        fs::remove(link);
+        fs::create_directories(awards);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "core/files/File.h"
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsSettings.h"
@@ -14,6 +16,7 @@
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "storage/Serializer.h"
+#include "support/engine/EngineTest.h"
 #include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"
 
@@ -352,6 +355,34 @@ TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {
                 << name;
         }
     }
+}
+
+// A link or a second name beside the saved results, left by whoever could write to the folder, names a file elsewhere
+// whose mode is not the game's to change.
+TEST_F(TournamentsExchangeTest, KeepingTheSavedResultsOwnerOnlyChangesNoFileElsewhere) {
+    Settle();
+    namespace fs = std::filesystem;
+    const test::TemporaryFolder outside;
+    const fs::path folder(TournamentsPaths::Directory());
+    fs::create_directories(folder);
+    const fs::path linked = outside.Path() / "linked";
+    const fs::path second = outside.Path() / "second";
+    for (const fs::path& file : {linked, second}) {
+        core::File::WriteAllText(file.string(), "precious");
+        fs::permissions(
+            file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::create_symlink(linked, folder / "saved_game_results.linked");
+    ASSERT_EQ(::link(second.c_str(), (folder / "saved_game_results.second").c_str()), 0);
+
+    _backend->OnLevelCompleted(3);
+    Settle();
+    for (const fs::path& file : {linked, second}) {
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read)
+            << file;
+    }
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 }  // namespace

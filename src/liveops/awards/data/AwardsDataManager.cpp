@@ -8,6 +8,7 @@
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/time/KTime.h"
+#include "engine/base/FileAccess.h"
 #include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/DateTimeExtensions.h"
@@ -368,14 +369,13 @@ void AwardsDataManager::Clear() {
     _dataProvider.Delete(kEtagKey);
     _dataProvider.Delete(kTimestampKey);
     for (const std::string_view name : {constants::kSavedCatalogFileName, constants::kModuleSaveFileName}) {
-        std::error_code ignored;
-        std::filesystem::remove(GetPath(name), ignored);
+        FileAccess::Remove(GetPath(name).string());
     }
 }
 
 void AwardsDataManager::DeleteAll() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_cachePath, ignored);
+    // A link put in place of a folder on the way, or inside, would have the removal delete files elsewhere.
+    FileAccess::RemoveAll(_cachePath.string());
 }
 
 }  // namespace veltrix::awards

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Path.h"
+#include "engine/base/FileAccess.h"
 #include "engine/scene/Engine.h"
 
 namespace veltrix::tournaments {
@@ -32,12 +35,13 @@ std::string TournamentsPaths::Directory() {
 void TournamentsPaths::RestrictToOwner(const storage::DataWrapperRoot& wrapper) {
     const fs::path path(wrapper.FullPath());
     const std::string name = path.filename().string();
+    // Through the data folder's real folders only, and never at a link or a second name: either would carry the
+    // change to a file or folder elsewhere.
+    FileAccess::SetMode(path.parent_path().string(), S_IRWXU);
     std::error_code error;
-    fs::permissions(path.parent_path(), fs::perms::owner_all, fs::perm_options::replace, error);
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
         if (entry.path().filename().string().starts_with(name)) {
-            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
-                            error);
+            FileAccess::SetMode(entry.path().string(), S_IRUSR | S_IWUSR);
         }
     }
 }
