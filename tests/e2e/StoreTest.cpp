@@ -368,6 +368,8 @@ TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
 }
 
 TEST_F(StoreTest, RemoveAdsIsPromotedAfterEveryThirdInterstitialForTwoWeeks) {
+    // Two weeks between the festivals, whose promos would come over the menu after the offer closes.
+    options.date = DateTime::From(2026, 4, 20, 12);
     OpenMenu();
     const auto promoteAfter = [&](int interstitials) {
         while (interstitials-- > 0)
