@@ -152,6 +152,42 @@ TEST_F(DailyChallengePopupsTest, ASlideThatUpdatesItsLogoGivesTheTextsHeightUpFr
     }
 }
 
+/// A popup with nothing in it, to cover another.
+class CoverPopup : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::View<CoverPopup>(&CoverPopup::Compose); }
+    ui::Element Compose() { return ui::Box(); }
+    std::string ScreenId() const override { return "cover"; }
+};
+
+// Covered by another popup, the tutorial is hidden without its own hide and keeps its slides, unless it is marked as
+// really hidden.
+TEST_F(DailyChallengePopupsTest, TheTutorialKeepsItsSlidesUnderAnotherPopupUnlessMarkedAsReallyHidden) {
+    auto& tutorial = OpenTutorial();
+    std::vector<Ref<Node>> slides;
+    std::function<void(Node&)> find = [&](Node& node) {
+        if (node.Name() == "Slide") slides.emplace_back(&node);
+        for (Node* child : node.Children()) find(*child);
+    };
+    find(*tutorial.Viewer());
+    ASSERT_THAT(slides, testing::SizeIs(3));
+
+    Open<CoverPopup>(true);
+    EXPECT_EQ(TopScreen(), "cover");
+    EXPECT_FALSE(tutorial.IsRealHide());
+    Windows().Back();
+    RunFor(1);
+    ASSERT_EQ(TopScreen(), "dc_tutorial");
+    EXPECT_TRUE(std::ranges::all_of(slides, [](const Ref<Node>& slide) { return slide.Get() != nullptr; }));
+    EXPECT_EQ(tutorial.SlidesCount(), 3);
+
+    // Marked from outside, a covering hide clears them too.
+    tutorial.SetIsRealHide(true);
+    Open<CoverPopup>(true);
+    RunFrames(1);
+    EXPECT_TRUE(std::ranges::none_of(slides, [](const Ref<Node>& slide) { return slide.Get() != nullptr; }));
+}
+
 TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
     int hides = 0;
     int closes = 0;

@@ -49,6 +49,7 @@ int64_t ParseInt64(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
+/// A record that no longer parses is reported and taken as absent, so that the rest of the migration still runs.
 template <class T>
 std::optional<T> ReadLegacy(core::IDataProvider& provider, std::string_view key) {
     if (!provider.HasKey(std::string(key))) return std::nullopt;

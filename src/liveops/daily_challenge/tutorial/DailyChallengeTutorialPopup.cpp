@@ -230,6 +230,7 @@ void DailyChallengeTutorialPopupVc::AfterHide() {
     if (_isRealHide) {
         _row.ClearPages();
         if (_mover) _mover->Snap(_mover->CurrentPageIndex());
+        // Cleared with the pages: shown again, the popup would otherwise lose its new slides under the next popup.
         _isRealHide = false;
     }
     AbstractWindowViewController::AfterHide();

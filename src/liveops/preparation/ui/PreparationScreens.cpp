@@ -368,11 +368,10 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        // A file that stayed broken after every base ends the tap too: back on the menu without a word, the
-        // player would not know the tap failed.
+        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        // A broken file was reported by its download; the tap ends without an alert.
         case BadFile:
-        case Error:
-        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        default: return;
     }
 }
 

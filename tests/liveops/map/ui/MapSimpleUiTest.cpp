@@ -149,6 +149,43 @@ TEST(MapSimpleNotificationsTest, TheLastDayIsThe1858BeforeTheFinishAndKeepsTheFi
                                      std::pair<std::string, DateTime>{"2", evening}));
 }
 
+// Of reminders that share a day, the day keeps the one of the lowest priority value, and of equal ones the first
+// event's.
+TEST(MapSimpleNotificationsTest, RemindersOfTwoMapsOnOneDayLeaveTheMoreUrgentOrTheFirstEventsOne) {
+    const DateTime day = DateTime::From(2026, 3, 10);
+    const auto at = [&](int days) {
+        return day + TimeSpan::FromDays(days) + TimeSpan::FromHours(18) + TimeSpan::FromMinutes(58);
+    };
+    const auto planned = [](char name, DateTime start, DateTime finish) {
+        return MapSimpleFeatureNotifications::PlannedEvent{
+            .start = start,
+            .finish = finish,
+            .isScreenShown = true,
+            .hasWonLevel = true,
+            .make = [name](Priority priority, DateTime time) {
+                events::EventNotificationData data;
+                data.notificationId = std::string(1, name) + std::to_string(static_cast<int>(priority));
+                data.timeUnixSec = core::ToUnixTimestamp(time);
+                return data;
+            }};
+    };
+    const DateTime startA = day + TimeSpan::FromHours(4);
+    const DateTime finishA = day + TimeSpan::FromDays(10) + TimeSpan::FromHours(10);
+    const std::vector<MapSimpleFeatureNotifications::PlannedEvent> events{
+        planned('a', startA, finishA),
+        // Its last day is the first map's three-days-left day.
+        planned('b', startA + TimeSpan::FromDays(2), day + TimeSpan::FromDays(7) + TimeSpan::FromHours(22)),
+        // The first map's twin: every day it would take is taken already.
+        planned('c', startA, finishA)};
+    std::vector<std::pair<std::string, DateTime>> plan;
+    for (const auto& data : MapSimpleFeatureNotifications::Plan(day + TimeSpan::FromHours(10), events)) {
+        plan.emplace_back(data.notificationId, core::FromUnixTimestamp(data.timeUnixSec));
+    }
+    using P = std::pair<std::string, DateTime>;
+    EXPECT_THAT(plan, testing::UnorderedElementsAre(P{"a1", at(9)}, P{"a2", at(1)}, P{"a4", at(5)}, P{"b1", at(7)},
+                                                    P{"b2", at(3)}, P{"b3", at(4)}, P{"b4", at(2)}));
+}
+
 // The screen.
 
 /// The map type on the framework, with a phone's window stack for its screen.

@@ -214,5 +214,44 @@ TEST_F(MapSimpleWidgetsTest, AnEventWithoutItsPromoLookGetsNoCardWhileTheOthersK
     EXPECT_EQ(pairs[0].data->id.itemId, kEventId);
 }
 
+// The reminders' link: its target in any case, the named map or else the first that can open, and a report of each
+// try; a link for another type is not the map's and sends nothing.
+TEST_F(MapSimpleWidgetsTest, AMapLinkOpensTheNamedMapOrTheFirstThatCanOpen) {
+    LaunchServed();
+    auto* links = _type->GetFeature<events::IEventTypeFeatureDeeplink>();
+    ASSERT_NE(links, nullptr);
+    const std::string id = std::to_string(kEventId);
+    EXPECT_FALSE(links->TryOpenByDeeplink(events::EventDeeplink("veltrix://postcard?eventid=" + id)));
+    EXPECT_THAT(Events("lo_deeplink"), IsEmpty());
+
+    // A map that is not there: no other is tried.
+    const std::string unknown = "veltrix://map?eventid=" + std::to_string(kEventId + 1);
+    EXPECT_FALSE(links->TryOpenByDeeplink(events::EventDeeplink(unknown)));
+    EXPECT_EQ(TopMap(), nullptr);
+    auto sent = Sent("lo_deeplink", 0);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].Param("result"), "0");
+    EXPECT_EQ(sent[0].Param("url"), unknown);
+
+    for (const std::string& link :
+         {"veltrix://MAP?eventid=" + id, std::string("veltrix://map?eventid=8x"), std::string("veltrix://map")}) {
+        SCOPED_TRACE(link);
+        ClearEvents();
+        EXPECT_TRUE(links->TryOpenByDeeplink(events::EventDeeplink(link)));
+        RunFrames(2);
+        MapSimpleEventScreenVc* map = TopMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->Settings().Placement, "g_event_reminder");
+        EXPECT_FALSE(map->Settings().IsFromWinScreen);
+        sent = Sent("lo_deeplink");
+        ASSERT_THAT(sent, SizeIs(1));
+        EXPECT_EQ(sent[0].Param("result"), "1");
+        EXPECT_EQ(sent[0].Param("url"), link) << "as received";
+        _host->Windows().Back();
+        RunFrames(3);
+        ASSERT_EQ(TopMap(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::map::test

@@ -234,10 +234,11 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
     EXPECT_EQ(boosted[0].Param("type"), "currency");
     EXPECT_EQ(boosted[0].Param("value"), "3");
     EXPECT_EQ(boosted[0].Param("boosters"), "double_currency");
-    // The boosted collect adds (multiplier - 1) x the amount, from the wallet's game mode; a multiplier of 1 adds
-    // nothing and still reports the boosted collect.
+    // The boosted collect adds (multiplier - 1) x the amount rounded up, from the wallet's game mode; a multiplier of
+    // 1 adds nothing and still reports the boosted collect.
     wallet.analyticsData->gameMode = 4;
-    for (const auto& [multiplier, added] : {std::pair{2.0f, 3u}, std::pair{1.0f, 0u}}) {
+    for (const auto& [multiplier, added] :
+         {std::pair{2.0f, 3u}, std::pair{1.5f, 2u}, std::pair{1.1f, 1u}, std::pair{1.0f, 0u}}) {
         ClearEvents();
         const uint32_t before = keys.CurrentBalance();
         wallet.OnWalletCollectReward(multiplier);
