@@ -4,7 +4,6 @@
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
-#include "engine/scene/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/rewards/CoinsRewardProvider.h"
 #include "screens/menu/nav_bar/NavBarController.h"
@@ -122,7 +121,6 @@ float WinScreenView::AnimateAfterInter() {
 
 void WinScreenView::OnLanded() {
     _stage = Stage::ShowingWidgets;
-    _keepsButtonsInSight = true;
     ButtonsVisible.Raise();
     WidgetsController().ShowWidgetsAnimated({this, &WinScreenView::OnWidgetsShown});
 }
@@ -230,16 +228,13 @@ void WinScreenView::OnSafeAreaApplied() {
 
 void WinScreenView::LateUpdate() {
     if (_isLayoutDirty || _isListDirty) Arrange(!_isLayoutDirty);
-    if (_stage == Stage::ShowingWidgets && _keepsButtonsInSight) KeepButtonsInSight();
+    if (_stage == Stage::ShowingWidgets) KeepButtonsInSight();
 }
 
 // While the cards come in, the list grows above the buttons rather than pushing them off the screen: the way on stays
-// where the player saw it, and the title scrolls up instead. A finger on the screen ends it for this showing.
+// where the player saw it, and the title scrolls up instead. The list is frozen meanwhile, so no finger moves it, and
+// a tap on a button that has just come in never finds another thing there.
 void WinScreenView::KeepButtonsInSight() {
-    if (!Input::Touches().empty()) {
-        _keepsButtonsInSight = false;
-        return;
-    }
     ScrollView& scroll = Scroll().ScrollRect();
     if (!scroll.Content() || Layout::PreferredHeight(*scroll.Content()) <= scroll.Viewport()->Height()) return;
     if (scroll.VerticalNormalizedPosition() <= 0) return;

@@ -92,7 +92,6 @@ private:
     Ref<WinScreenLayoutElementGamePreviewArea> _previewArea;
     Ref<CoinsWalletController> _coinsWallet;
     Action _arrowsAppearCallback;
-    bool _keepsButtonsInSight = false;
     Stage _stage = Stage::Opening;
     bool _isLayoutDirty = false;
     bool _isListDirty = false;
