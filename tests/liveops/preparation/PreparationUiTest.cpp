@@ -145,8 +145,7 @@ TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSetti
 
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken file
-    // and a reason the framework does not name end the tap without a word.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -157,8 +156,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
-        {static_cast<PackageCallbackReason>(9), kDefaultEvent, ""},
+        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
@@ -170,7 +168,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         EXPECT_EQ(TopScreen(), screen);
         if (TopScreen() == "ge_screen") {
             _windows->Back();
-        } else if (!TopScreen().empty()) {
+        } else {
             _sounds.TakePlayed();
             // The first button closes the alert as it goes back.
             _windows->GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();

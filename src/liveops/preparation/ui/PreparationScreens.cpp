@@ -368,10 +368,11 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
-        // A broken file was reported by its download; the tap ends without an alert.
+        // A file that stayed broken after every base ends the tap too: back on the menu without a word, the
+        // player would not know the tap failed.
         case BadFile:
-        default: return;
+        case Error:
+        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
     }
 }
 
