@@ -6,6 +6,7 @@
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
+#include "game_services/modes/GameModeController.h"
 #include "liveops/events/conditions/SubControllerStartConditions.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events/states/CommonEventTerminator.h"
@@ -123,6 +124,28 @@ TEST_F(EventStatesTest, RewardsOfHintsAndCoinsReachTheInventoryFromTheEvents) {
     EXPECT_EQ(sent[0]["params"]["source"], "events");
     EXPECT_EQ(sent[1]["params"]["type"], "events");
     EXPECT_EQ(sent[1]["params"]["coins_get"], 50);
+}
+
+TEST_F(EventStatesTest, EachRewardPopupLetsOnlyItsOwnClaimReachTheCounters) {
+    Do("events");
+    auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
+    app::EventsAdapterRewards rewards(inventory, ProjectContext::Require<game_services::CurrencyAnalyticsController>());
+    app::EventsAdapterUi ui(ProjectContext::Require<game_services::GameModeController>());
+    const auto shown = [&] { return inventory.GetShownCount(game_data::StoreFrontCurrencies::Coins); };
+    const int32_t before = shown();
+
+    // A postcard win and then a map win, both waiting; the map's popup shows first.
+    const RewardsHold postcard = rewards.ClaimRewards({{EventsRewardType::Coins, 30}}).hold;
+    const RewardsHold map = rewards.ClaimRewards({{EventsRewardType::Coins, 50}}).hold;
+    EXPECT_EQ(shown(), before);
+    ui.OnRewardsTold(kNoRewardsHold);
+    EXPECT_EQ(shown(), before) << "a popup of an award alone held nothing, and ends no other claim's hold";
+    ui.OnRewardsTold(map);
+    EXPECT_EQ(shown(), before + 50) << "the map's coins only";
+    rewards.EndHold(map);
+    EXPECT_EQ(shown(), before + 50) << "its step's close after the popup ends nothing more";
+    ui.OnRewardsTold(postcard);
+    EXPECT_EQ(shown(), before + 80);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(Inventory, AGrantHeldBackIsKeptAndSpendableButShownOnlyWhenRevealed) {
     StartGameData();
     Items().AddItem(Coins, 700);
     WatchChanges();
-    Items().HoldBack({{Coins, 45}, {NoAdsMinutes, 60}, {BoosterHint, 0}});
+    const UserInventoryManager::HoldId hold = Items().HoldBack({{Coins, 45}, {NoAdsMinutes, 60}, {BoosterHint, 0}});
     Items().AddItem(Coins, 40);
     Items().AddItem(Coins, 5);
     EXPECT_EQ(Items().GetItemCount(Coins), 745);
@@ -142,33 +142,40 @@ TEST_F(Inventory, AGrantHeldBackIsKeptAndSpendableButShownOnlyWhenRevealed) {
     EXPECT_EQ(Items().GetShownCount(Coins), 0) << "never below nothing";
     EXPECT_EQ(Items().GetShownCount(BoosterHint), Items().GetItemCount(BoosterHint));
 
-    EXPECT_EQ(Items().RevealHeldBack(), (UserInventoryManager::Grant{{Coins, 45}}));
+    EXPECT_EQ(Items().RevealHeldBack(hold), (UserInventoryManager::Grant{{Coins, 45}}));
     EXPECT_EQ(Items().GetShownCount(Coins), 25);
     EXPECT_EQ(_changes, (Contents{{Coins, 695}, {Coins, 700}, {Coins, 0}, {Coins, 25}}))
         << "every notice carries the count to show, and the reveal tells the counters";
-    EXPECT_TRUE(Items().RevealHeldBack().empty());
+    EXPECT_TRUE(Items().RevealHeldBack(hold).empty());
 }
 
 TEST_F(Inventory, EachClaimsHoldEndsWithItsOwnPopup) {
     StartGameData();
     Items().AddItem(Coins, 100);
     const int32_t hints = Items().GetItemCount(BoosterHint);
-    WatchChanges();
-    Items().HoldBack({{Coins, 10}, {BoosterHint, 1}});
+    // A postcard win and a map win, both waiting for their popups; the map's shows first.
+    const UserInventoryManager::HoldId postcard = Items().HoldBack({{Coins, 10}, {BoosterHint, 1}});
     Items().AddItem(Coins, 10);
     Items().AddItem(BoosterHint, 1);
-    Items().HoldBack({{Coins, 20}});
+    const UserInventoryManager::HoldId map = Items().HoldBack({{Coins, 20}});
     Items().AddItem(Coins, 20);
+    // A step with only an award holds nothing, and its popup ends no other claim's hold.
+    const UserInventoryManager::HoldId award = Items().HoldBack({});
+    EXPECT_EQ(award, UserInventoryManager::kNoHold);
+    EXPECT_NE(postcard, map);
     EXPECT_EQ(Items().GetShownCount(Coins), 100);
+    WatchChanges();
 
-    EXPECT_EQ(Items().RevealHeldBack(), (UserInventoryManager::Grant{{Coins, 10}, {BoosterHint, 1}}));
-    EXPECT_EQ(Items().GetShownCount(Coins), 110) << "the second claim waits for its own popup";
+    EXPECT_TRUE(Items().RevealHeldBack(award).empty());
+    EXPECT_EQ(Items().GetShownCount(Coins), 100);
+    EXPECT_EQ(Items().RevealHeldBack(map), (UserInventoryManager::Grant{{Coins, 20}}));
+    EXPECT_EQ(Items().GetShownCount(Coins), 120) << "the map's amount only; the postcard waits for its own popup";
+    EXPECT_EQ(Items().GetShownCount(BoosterHint), hints);
+    EXPECT_TRUE(Items().RevealHeldBack(map).empty()) << "an ended hold stays ended";
+    EXPECT_EQ(Items().RevealHeldBack(postcard), (UserInventoryManager::Grant{{Coins, 10}, {BoosterHint, 1}}));
     EXPECT_EQ(Items().GetShownCount(BoosterHint), hints + 1);
-    EXPECT_EQ(Items().RevealHeldBack(), (UserInventoryManager::Grant{{Coins, 20}}));
-    EXPECT_EQ(
-        _changes,
-        (Contents{
-            {Coins, 100}, {BoosterHint, hints}, {Coins, 100}, {Coins, 110}, {BoosterHint, hints + 1}, {Coins, 130}}));
+    EXPECT_EQ(_changes, (Contents{{Coins, 120}, {Coins, 130}, {BoosterHint, hints + 1}}))
+        << "the counters catch up in the order the popups were seen";
 }
 
 TEST_F(Inventory, BoughtMinutesBecomeAdFreeTime) {

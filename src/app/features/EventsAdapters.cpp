@@ -40,7 +40,7 @@ void EventsAdapterLevels::RecalculateCompletedLevelsCount() {
     if (count != before) CompletedLevelsCountChanged.Raise(count);
 }
 
-bool EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards) {
+events::ClaimedRewards EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards) {
     using game_data::StoreFrontCurrencies;
     // The claim is one hold, which its reward popup ends; held before the adds, whose notices then show it held.
     game_data::UserInventoryManager::Grant grant;
@@ -49,7 +49,7 @@ bool EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards
         if (reward.rewardType == EventsRewardType::Hints) grant[StoreFrontCurrencies::BoosterHint] += amount;
         if (reward.rewardType == EventsRewardType::Coins) grant[StoreFrontCurrencies::Coins] += amount;
     }
-    _inventory.HoldBack(grant);
+    const events::RewardsHold hold = _inventory.HoldBack(grant);
     for (const EventsReward& reward : rewards) {
         if (reward.amount == 0) continue;
         const auto amount = static_cast<int32_t>(reward.amount);
@@ -68,7 +68,11 @@ bool EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards
                 break;
         }
     }
-    return _inventory.SaveNow();
+    return {.isKept = _inventory.SaveNow(), .hold = hold};
+}
+
+void EventsAdapterRewards::EndHold(events::RewardsHold hold) {
+    _inventory.RevealHeldBack(hold);
 }
 
 EventsAdapterTutorial::EventsAdapterTutorial(game_data::GameProfileManager& profile) : _profile(profile) {
@@ -91,10 +95,10 @@ void EventsAdapterUi::ReturnToWinScreen() {
     _gameModes.ReturnToWinScreen();
 }
 
-void EventsAdapterUi::OnRewardsTold() {
+void EventsAdapterUi::OnRewardsTold(events::RewardsHold hold) {
     auto* inventory = core::ProjectContext::TryGetInstance<game_data::UserInventoryManager>();
     if (!inventory) return;
-    const auto held = inventory->RevealHeldBack();
+    const auto held = inventory->RevealHeldBack(hold);
     if (held.empty()) return;
     screens::StoreFrontItemSettings granted;
     for (const auto& [currency, amount] : held)

@@ -72,7 +72,8 @@ public:
     }
     /// Writes the wallet at once: a stage counts as paid only once its rewards are on the disk. The counters hold the
     /// coins and hints back until the event's reward popup has told of them (`EventsAdapterUi::OnRewardsTold`).
-    bool ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
+    events::ClaimedRewards ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
+    void EndHold(events::RewardsHold hold) override;
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
     bool IsUniqueReward(const events::EventsReward&) const override { return false; }
@@ -104,8 +105,8 @@ public:
     ui::IWindowsManager* GetWindowsManager() override;
     void OpenStartScreen() override;
     void ReturnToWinScreen() override;
-    /// What the events' claims held back flies into its counters on the currency add screen.
-    void OnRewardsTold() override;
+    /// What that popup's claim held back flies into its counters on the currency add screen.
+    void OnRewardsTold(events::RewardsHold hold) override;
 
 private:
     game_services::GameModeController& _gameModes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/base/Strings.h"
 #include "game_data/config/ConfigGroups.h"
@@ -143,28 +144,33 @@ bool UserInventoryManager::SaveNow() {
     return _userProfileManager->SaveDataNow();
 }
 
-void UserInventoryManager::HoldBack(const Grant& grant) {
+UserInventoryManager::HoldId UserInventoryManager::HoldBack(const Grant& grant) {
     Grant held;
     for (const auto& [currency, amount] : grant) {
         // Ad-free time is no count that a counter shows.
         if (amount > 0 && IsStorable(currency) && currency != StoreFrontCurrencies::NoAdsMinutes)
             held[currency] = amount;
     }
-    if (!held.empty()) _holds.push_back(std::move(held));
+    if (held.empty()) return kNoHold;
+    // Never `kNoHold` again after a wrap, so that no popup without a hold ends one.
+    if (++_lastHold == kNoHold) ++_lastHold;
+    _holds[_lastHold] = std::move(held);
+    return _lastHold;
 }
 
 int32_t UserInventoryManager::GetShownCount(StoreFrontCurrencies currency) const {
     int64_t shown = GetItemCount(currency);
-    for (const Grant& hold : _holds) {
+    for (const Grant& hold : _holds | std::views::values) {
         if (const auto held = hold.find(currency); held != hold.end()) shown -= held->second;
     }
     return static_cast<int32_t>(std::max<int64_t>(shown, 0));
 }
 
-UserInventoryManager::Grant UserInventoryManager::RevealHeldBack() {
-    if (_holds.empty()) return {};
-    Grant held = std::move(_holds.front());
-    _holds.pop_front();
+UserInventoryManager::Grant UserInventoryManager::RevealHeldBack(HoldId hold) {
+    const auto found = _holds.find(hold);
+    if (found == _holds.end()) return {};
+    Grant held = std::move(found->second);
+    _holds.erase(found);
     for (const auto& [currency, amount] : held) Notify(currency);
     return held;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "core/container/KInitializeBase.h"
@@ -42,15 +41,19 @@ public:
     bool SaveNow();
 
     using Grant = std::map<StoreFrontCurrencies, int32_t>;
+    /// Names one hold; `kNoHold` names none.
+    using HoldId = uint32_t;
+    static constexpr HoldId kNoHold = 0;
     /// One claim's grant, kept at once but told to the player later, by its own popup: until its `RevealHeldBack` the
     /// counters show the count without it. Hold it back before adding it, so that the add's notice already shows it
-    /// held. Ad-free time and empty amounts are not held.
-    void HoldBack(const Grant& grant);
+    /// held. Ad-free time and empty amounts are not held; with nothing left to hold it gives `kNoHold`.
+    HoldId HoldBack(const Grant& grant);
     /// What a counter shows: the count less what every hold keeps back, never below 0.
     int32_t GetShownCount(StoreFrontCurrencies currency) const;
-    /// One popup has told of its grant: ends the oldest hold, with a notice for each of its currencies, and gives what
-    /// it held, in the currencies' order. Later holds stay until their own popups have been closed.
-    Grant RevealHeldBack();
+    /// The popup of that hold's claim has told of its grant: ends that hold only, with a notice for each of its
+    /// currencies, and gives what it held, in the currencies' order. Popups show in any order, so other holds stay
+    /// until their own popups have been closed; an unknown or ended hold ends nothing.
+    Grant RevealHeldBack(HoldId hold);
 
     std::vector<StoreItemContent> Currencies() const override;
     void AddCurrencies(const std::vector<StoreItemContent>& contents) override;
@@ -72,8 +75,8 @@ private:
     Ref<GameProfileManager> _gameProfileManager;
     Ref<SystemProfileManager> _systemProfileManager;
     Ref<ConfigGroups> _configGroups;
-    /// Oldest first: popups tell of their claims in the order the claims were made.
-    std::deque<Grant> _holds;
+    std::map<HoldId, Grant> _holds;
+    HoldId _lastHold = kNoHold;
 };
 
 }  // namespace veltrix::game_data

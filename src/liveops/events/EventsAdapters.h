@@ -16,6 +16,16 @@ namespace veltrix::events {
 
 struct EventPlayRequest;
 
+/// Names what one claim holds back from the game's counters until that claim's own popup has told of it.
+using RewardsHold = uint32_t;
+inline constexpr RewardsHold kNoRewardsHold = 0;
+
+struct ClaimedRewards {
+    /// Whether the device has kept them.
+    bool isKept = false;
+    RewardsHold hold = kNoRewardsHold;
+};
+
 /// What the framework asks of the game. The game implements these in its feature adapters.
 class IEventsAdapterBannerType {
 public:
@@ -50,8 +60,9 @@ public:
     virtual ui::IWindowsManager* GetWindowsManager() = 0;
     virtual void OpenStartScreen() = 0;
     virtual void ReturnToWinScreen() = 0;
-    /// A reward popup was closed: what the events credited before it may now show on the game's counters.
-    virtual void OnRewardsTold() {}
+    /// A reward popup was closed: what its claim credited, and held back under `hold`, may now show on the game's
+    /// counters. A popup whose claim held nothing passes `kNoRewardsHold`.
+    virtual void OnRewardsTold(RewardsHold) {}
 };
 
 enum class EventsRewardType : int32_t { Hints = 1, Coins = 2, Custom = 3 };
@@ -66,8 +77,10 @@ class IEventsAdapterRewards {
 public:
     virtual ~IEventsAdapterRewards() = default;
     virtual bool CanShowReward(EventsRewardType type) const = 0;
-    /// Credits them; whether the device has kept them.
-    virtual bool ClaimRewards(const std::vector<EventsReward>& rewards) = 0;
+    /// Credits them, as one hold that their popup ends.
+    virtual ClaimedRewards ClaimRewards(const std::vector<EventsReward>& rewards) = 0;
+    /// The hold's popup never came to tell of it: the counters catch up without it. An ended hold stays ended.
+    virtual void EndHold(RewardsHold) {}
     virtual bool IsRewardSupported(const EventsReward& reward) const = 0;
     virtual bool IsRewardClaimed(const EventsReward& reward) const = 0;
     virtual bool IsUniqueReward(const EventsReward& reward) const = 0;

@@ -218,9 +218,14 @@ class SubControllerRewards {
 public:
     void Initialize(IEventsAdapterRewards& adapter) { _adapter = &adapter; }
 
-    /// Whether the game credited them and kept them on the device.
-    bool ClaimReward(const EventsReward& reward) { return ClaimReward(std::vector<EventsReward>{reward}); }
-    bool ClaimReward(const std::vector<EventsReward>& rewards) { return _adapter && _adapter->ClaimRewards(rewards); }
+    /// Whether the game credited them and kept them on the device, and what holds them back from its counters.
+    ClaimedRewards ClaimReward(const EventsReward& reward) { return ClaimReward(std::vector<EventsReward>{reward}); }
+    ClaimedRewards ClaimReward(const std::vector<EventsReward>& rewards) {
+        return _adapter ? _adapter->ClaimRewards(rewards) : ClaimedRewards{};
+    }
+    void EndHold(RewardsHold hold) {
+        if (_adapter && hold != kNoRewardsHold) _adapter->EndHold(hold);
+    }
     bool CanShowReward(EventsRewardType type) const { return _adapter && _adapter->CanShowReward(type); }
     bool IsRewardSupported(const EventsReward& reward) const { return _adapter && _adapter->IsRewardSupported(reward); }
     bool IsRewardClaimed(const EventsReward& reward) const { return _adapter && _adapter->IsRewardClaimed(reward); }

@@ -140,7 +140,7 @@ void MapSimpleEvent::ShowRewardsPopup(Action onClosed) {
     // The step is stored as watched once its popup has closed: a kill while the player reads it brings it back at the
     // next opening, where what was claimed at the win shows again and nothing is claimed twice.
     IMapSimpleUi* ui = _controller.Ui();
-    if (ui && ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, {},
+    if (ui && ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, _progress.UnwatchedHold(), {},
                                   {this,
                                    [this, onClosed] {
                                        _progress.ApplyWatchedStep();

@@ -172,8 +172,10 @@ void MapSimpleEventProgressController::FillUnwatchedParams() {
 void MapSimpleEventProgressController::ClaimUnwatched() {
     if (!Data().hasUnwatchedStep) return;
     // A level won again after its progress was lost, or never written, pays only what the wallet never kept.
-    events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
-                              Data().currentLevelGlobalIndex, _unwatchedRewards);
+    _unwatchedHold.Replace(
+        _event.Controller().Rewards(),
+        events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
+                                  Data().currentLevelGlobalIndex, _unwatchedRewards));
     _isUnwatchedReward = !_unwatchedRewards.empty();
     std::optional<uint32_t> claimed;
     if (_unwatchedAward) claimed = _event.EventAwardsController().TryClaimAward();
@@ -184,6 +186,7 @@ void MapSimpleEventProgressController::ApplyWatchedStep() {
     Data().hasUnwatchedStep = false;
     Save();
     ClearUnwatched();
+    _unwatchedHold.End(_event.Controller().Rewards());
 }
 
 void MapSimpleEventProgressController::Save() {

@@ -7,6 +7,7 @@
 
 #include "engine/base/Event.h"
 #include "liveops/events/EventPlayRequest.h"
+#include "liveops/events/storage/PaidLevelsMarks.h"
 #include "liveops/map/MapRecords.h"
 #include "liveops/map/MapSimpleStorage.h"
 
@@ -69,6 +70,8 @@ public:
     bool IsUnwatchedAward() const { return _isUnwatchedAward; }
     const std::vector<MapSimpleEventBalanceReward>& UnwatchedRewards() const { return _unwatchedRewards; }
     std::optional<uint32_t> UnwatchedAward() const { return _unwatchedAward; }
+    /// What the unwatched step's claim holds back; its reward popup ends it.
+    events::RewardsHold UnwatchedHold() const { return _unwatchedHold.Get(); }
     /// The 0-based global index of each medal's level, in award order.
     const std::vector<uint32_t>& MedalsByLevels() const { return _medalsByLevels; }
     /// The map's level count while it is not complete; 0 after.
@@ -96,6 +99,7 @@ private:
     bool _isUnwatchedAward = false;
     std::vector<MapSimpleEventBalanceReward> _unwatchedRewards;
     std::optional<uint32_t> _unwatchedAward;
+    events::StepHold _unwatchedHold;
     std::vector<uint32_t> _medalsByLevels;
     uint32_t _levelsTotal = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/builder/Element.h"
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
+#include "liveops/events/EventsAdapters.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 #include "liveops/map/MapRecords.h"
 
@@ -55,8 +56,8 @@ public:
     virtual bool OpenFinishPopupLose(MapSimpleEvent& event, const std::string& placement, Action onOpen,
                                      Action onClosed, bool animated) = 0;
     virtual bool OpenRewardPopup(MapSimpleEvent& event, const std::string& placement, std::optional<uint32_t> awardId,
-                                 const std::vector<MapSimpleEventBalanceReward>& rewards, Action onOpen,
-                                 Action onClosed, bool animated, int32_t startPage) = 0;
+                                 const std::vector<MapSimpleEventBalanceReward>& rewards, events::RewardsHold hold,
+                                 Action onOpen, Action onClosed, bool animated, int32_t startPage) = 0;
     virtual void CloseFinishPopup() = 0;
     virtual void CloseEventScreen() = 0;
     virtual void OpenStartScreen() = 0;

@@ -311,7 +311,7 @@ void PostcardEvent::ShowRewardsPopup(Action onClosed) {
     // The step is stored as watched once its popup has closed: a kill while the player reads it brings it back at the
     // next opening, where what was claimed at the win shows again and nothing is claimed twice.
     if ((!rewards.empty() || awardId) && ui &&
-        ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, {},
+        ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, _progress.UnwatchedHold(), {},
                             {this,
                              [this, avatarId, onClosed] {
                                  _progress.ApplyWatchedStep();

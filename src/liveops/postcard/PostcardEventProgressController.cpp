@@ -413,6 +413,7 @@ void PostcardEventProgressController::ApplyWatchedStep() {
     Save();
     // The avatar mark stays until the next fill: the badge reads it after the popups.
     ClearUnwatched();
+    _unwatchedHold.End(_event.Controller().Rewards());
 }
 
 void PostcardEventProgressController::FillUnwatchedParams() {
@@ -440,8 +441,10 @@ void PostcardEventProgressController::FillUnwatchedParams() {
 void PostcardEventProgressController::ClaimUnwatched(std::optional<uint32_t> stage) {
     if (!ProgressData().hasUnwatchedStep) return;
     // A level won again after its progress was lost, or never written, pays only what the wallet never kept.
-    events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
-                              CurrentLevelIndexGlobal(), _unwatchedRewards);
+    _unwatchedHold.Replace(
+        _event.Controller().Rewards(),
+        events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
+                                  CurrentLevelIndexGlobal(), _unwatchedRewards));
     _isUnwatchedReward = !_unwatchedRewards.empty();
     if (_unwatchedAward) {
         const uint32_t current = CurrentStageIndex();

@@ -9,6 +9,7 @@
 
 #include "engine/base/Event.h"
 #include "liveops/events/EventPlayRequest.h"
+#include "liveops/events/storage/PaidLevelsMarks.h"
 #include "liveops/postcard/PostcardEventCurrency.h"
 #include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/PostcardSettings.h"
@@ -104,6 +105,8 @@ public:
     bool IsUnwatchedAvatar() const { return _isUnwatchedAvatar; }
     const std::vector<PostcardEventBalanceReward>& UnwatchedRewards() const { return _unwatchedRewards; }
     std::optional<uint32_t> UnwatchedAward() const { return _unwatchedAward; }
+    /// What the unwatched step's claim holds back; its reward popup ends it.
+    events::RewardsHold UnwatchedHold() const { return _unwatchedHold.Get(); }
     std::optional<uint32_t> UnwatchedAvatar() const { return _unwatchedAvatar; }
 
     /// Set by the screen when the event times out while it is open.
@@ -141,6 +144,7 @@ private:
     bool _isUnwatchedAvatar = false;
     std::vector<PostcardEventBalanceReward> _unwatchedRewards;
     std::optional<uint32_t> _unwatchedAward;
+    events::StepHold _unwatchedHold;
     std::optional<uint32_t> _unwatchedAvatar;
 };
 

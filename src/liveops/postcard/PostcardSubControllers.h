@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
+#include "liveops/events/EventsAdapters.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 #include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/PostcardSettings.h"
@@ -54,8 +55,8 @@ public:
                                      bool animated) = 0;
     /// False when nothing opened, and then `onClosed` is not called.
     virtual bool OpenRewardPopup(PostcardEvent& event, const std::string& placement, std::optional<uint32_t> awardId,
-                                 const std::vector<PostcardEventBalanceReward>& rewards, Action onOpen, Action onClosed,
-                                 bool animated, int32_t startPage) = 0;
+                                 const std::vector<PostcardEventBalanceReward>& rewards, events::RewardsHold hold,
+                                 Action onOpen, Action onClosed, bool animated, int32_t startPage) = 0;
     virtual bool OpenRewardAvatarPopup(PostcardEvent& event, const std::string& placement,
                                        std::optional<uint32_t> avatarId, Action onApply, Action onClosed,
                                        bool animated) = 0;

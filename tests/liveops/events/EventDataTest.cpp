@@ -126,9 +126,9 @@ TEST_F(EventDataTest, ModifiersApplyInOrderAndRecordEachGain) {
 
 struct RecordingRewards final : IEventsAdapterRewards {
     bool CanShowReward(EventsRewardType) const override { return true; }
-    bool ClaimRewards(const std::vector<EventsReward>& rewards) override {
+    ClaimedRewards ClaimRewards(const std::vector<EventsReward>& rewards) override {
         claimed = rewards;
-        return true;
+        return {.isKept = true};
     }
     bool IsRewardSupported(const EventsReward&) const override { return true; }
     bool IsRewardClaimed(const EventsReward&) const override { return false; }

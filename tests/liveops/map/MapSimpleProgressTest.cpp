@@ -251,6 +251,38 @@ TEST_F(MapSimpleProgressTest, ALevelsProgressIsKeptWithinItsBoundsAndALossClears
     EXPECT_EQ(progress.Current().global, 0u) << "a loss costs nothing else";
 }
 
+TEST_F(MapSimpleProgressTest, EachRewardPopupCarriesTheHoldOfItsOwnStepsClaim) {
+    MapSimpleEvent& event =
+        Launch(Balance({3, 4}, {Reward(EventsRewardType::Coins, 2, 50), Reward(EventsRewardType::Hints, 4, 1),
+                                Reward(EventsRewardType::Coins, 5, 10)}));
+    Win(event, 2);
+    const events::RewardsHold replaced = _adapters.lastHold;
+    ASSERT_NE(replaced, events::kNoRewardsHold);
+    // The next win replaces the step before its popup showed: its coins must not stay held for ever.
+    Win(event);
+    EXPECT_THAT(_adapters.endedHolds, ElementsAre(replaced));
+
+    // The medal's step claims nothing, so its popup ends no other claim's hold.
+    event.ShowRewardsPopup({});
+    EXPECT_EQ(_ui->lastHold, events::kNoRewardsHold);
+    _ui->CloseTop();
+    EXPECT_THAT(_adapters.endedHolds, ElementsAre(replaced));
+
+    Win(event);
+    const events::RewardsHold hints = _adapters.lastHold;
+    EXPECT_NE(hints, replaced);
+    event.ShowRewardsPopup({});
+    EXPECT_EQ(_ui->lastHold, hints);
+    _ui->CloseTop();
+
+    // A popup that cannot open still lets the counters catch up.
+    Win(event);
+    const events::RewardsHold refused = _adapters.lastHold;
+    _ui->opensRewards = false;
+    event.ShowRewardsPopup({});
+    EXPECT_THAT(_adapters.endedHolds, ElementsAre(replaced, hints, refused));
+}
+
 TEST_F(MapSimpleProgressTest, AStepWithNothingToShowIsMarkedWatchedWithoutAPopup) {
     MapSimpleEvent& event = Launch(Balance({3}));
     Win(event);

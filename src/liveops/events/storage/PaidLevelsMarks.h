@@ -58,20 +58,43 @@ private:
 };
 
 /// Credits a step's rewards, all granted at `level` completed levels, unless this device kept them in this run
-/// before; those are dropped from `rewards`, so that the step shows and reports none.
+/// before; those are dropped from `rewards`, so that the step shows and reports none. Gives the hold that the step's
+/// popup ends.
 template <class Reward>
-void CreditStepRewards(SubControllerRewards* game, PaidLevelsMarks& paid, uint32_t startDate, uint32_t level,
-                       std::vector<Reward>& rewards) {
-    if (rewards.empty()) return;
+RewardsHold CreditStepRewards(SubControllerRewards* game, PaidLevelsMarks& paid, uint32_t startDate, uint32_t level,
+                              std::vector<Reward>& rewards) {
+    if (rewards.empty()) return kNoRewardsHold;
     if (!paid.IsOwed(startDate, level)) {
         rewards.clear();
-        return;
+        return kNoRewardsHold;
     }
     std::vector<EventsReward> claims;
     for (const Reward& reward : rewards) {
         claims.push_back({.rewardType = static_cast<EventsRewardType>(reward.rewardType), .amount = reward.amount});
     }
-    if (game && game->ClaimReward(claims)) paid.KeepPaid(startDate, level);
+    if (!game) return kNoRewardsHold;
+    const ClaimedRewards claimed = game->ClaimReward(claims);
+    if (claimed.isKept) paid.KeepPaid(startDate, level);
+    return claimed.hold;
 }
+
+/// The hold of the step that awaits its popup, which ends it on its hide. A step closed without its popup, or replaced
+/// by the next before it showed, ends it here, so that no counter stays behind until a restart.
+class StepHold {
+public:
+    RewardsHold Get() const { return _hold; }
+    void Replace(SubControllerRewards* game, RewardsHold hold) {
+        End(game);
+        _hold = hold;
+    }
+    /// After the popup's hide this ends nothing more.
+    void End(SubControllerRewards* game) {
+        const RewardsHold hold = std::exchange(_hold, kNoRewardsHold);
+        if (game) game->EndHold(hold);
+    }
+
+private:
+    RewardsHold _hold = kNoRewardsHold;
+};
 
 }  // namespace veltrix::events

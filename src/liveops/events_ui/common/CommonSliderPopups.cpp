@@ -177,7 +177,7 @@ void CommonSliderPopupVc<TSettings, TScaler>::AfterHide() {
 
 void CommonRewardPopupVc::AfterHide() {
     // Before the event's own close action, which may open its next popup over what arrives.
-    if (IsRealHide()) SubControllerUi::Instance().OnRewardsTold();
+    if (IsRealHide()) SubControllerUi::Instance().OnRewardsTold(Settings().hold);
     CommonSliderPopupVc::AfterHide();
 }
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 
+#include "liveops/events/EventsAdapters.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 #include "ui/kit/paging/MultiTranslateRich.h"
@@ -78,7 +79,10 @@ struct CommonSliderPopupSettings : CommonPopupSettingsBase {
     /// By page index; shorter than the pages leaves the rest without.
     std::vector<std::any> specificPagesObjects;
 };
-struct CommonRewardPopupSettings : CommonSliderPopupSettings {};
+struct CommonRewardPopupSettings : CommonSliderPopupSettings {
+    /// What the claim told of here holds back from the game's counters; its hide ends that hold and no other.
+    events::RewardsHold hold = events::kNoRewardsHold;
+};
 struct CommonTutorialPopupSettings : CommonSliderPopupSettings {};
 
 struct CommonRewardPopupScaler {
@@ -117,6 +121,7 @@ public:
 
 protected:
     virtual std::string_view DefaultScreenId() const = 0;
+    const TSettings& Settings() const { return _settings; }
     ui::Element Compose();
     void ShowLogic(Action onComplete) override;
     void AfterHide() override;
@@ -150,7 +155,7 @@ public:
 
 protected:
     std::string_view DefaultScreenId() const override { return "events_reward_common"; }
-    /// The player has been told of the rewards: their coins and boosters arrive on the game's counters now.
+    /// The player has been told of the rewards: what their claim held back arrives on the game's counters now.
     void AfterHide() override;
 };
 

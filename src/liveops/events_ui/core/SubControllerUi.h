@@ -74,8 +74,8 @@ public:
     SubControllerThemes& Themes() { return *_themes; }
     void OpenStartScreen();
     void ReturnToWinScreen();
-    void OnRewardsTold() {
-        if (_adapterUi) _adapterUi->OnRewardsTold();
+    void OnRewardsTold(events::RewardsHold hold) {
+        if (_adapterUi) _adapterUi->OnRewardsTold(hold);
     }
 
     bool ShowAlertPopup(const AlertPopupRequest& request);

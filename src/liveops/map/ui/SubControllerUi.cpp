@@ -280,8 +280,8 @@ bool SubControllerUi::OpenFinishPopupLose(MapSimpleEvent& event, const std::stri
 
 bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& placement,
                                       std::optional<uint32_t> awardId,
-                                      const std::vector<MapSimpleEventBalanceReward>& rewards, Action onOpen,
-                                      Action onClosed, bool animated, int32_t startPage) {
+                                      const std::vector<MapSimpleEventBalanceReward>& rewards, events::RewardsHold hold,
+                                      Action onOpen, Action onClosed, bool animated, int32_t startPage) {
     const MapSimpleEventBundleData* data = event.Bundle();
     if (!event.IsCanShowFullUi() || !data || data->rewardsPath.empty()) return false;
     const BundlePtr bundle = OpenResources(event);
@@ -314,6 +314,7 @@ bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& 
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
     settings.translator = Translator(eventId);
+    settings.hold = hold;
     settings.startIndex = startPage;
     settings.openPlacement = placement;
     FillCommon(event, settings);

@@ -77,8 +77,8 @@ public:
     /// The award page first, then one page a reward type; false when nothing can show. A framework that refuses
     /// the popup is answered truly: the event then marks the step watched without waiting for a close.
     bool OpenRewardPopup(MapSimpleEvent& event, const std::string& placement, std::optional<uint32_t> awardId,
-                         const std::vector<MapSimpleEventBalanceReward>& rewards, Action onOpen, Action onClosed,
-                         bool animated, int32_t startPage) override;
+                         const std::vector<MapSimpleEventBalanceReward>& rewards, events::RewardsHold hold,
+                         Action onOpen, Action onClosed, bool animated, int32_t startPage) override;
     void CloseFinishPopup() override;
     void CloseWelcomePopup();
 

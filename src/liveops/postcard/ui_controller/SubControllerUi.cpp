@@ -521,8 +521,8 @@ bool SubControllerUi::OpenFinishPopupLose(PostcardEvent& event, const std::strin
 
 bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& placement,
                                       std::optional<uint32_t> awardId,
-                                      const std::vector<PostcardEventBalanceReward>& rewards, Action onOpen,
-                                      Action onClosed, bool animated, int32_t startPage) {
+                                      const std::vector<PostcardEventBalanceReward>& rewards, events::RewardsHold hold,
+                                      Action onOpen, Action onClosed, bool animated, int32_t startPage) {
     const PostcardEventBundleData* data = event.Bundle();
     const SubControllerLocalization* texts = _controller.Localization();
     if (!event.IsCanShowFullUi() || !data || !texts || !ResourcesPackage(event)) return false;
@@ -561,6 +561,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
     settings.translator = Translator(event.EventId());
+    settings.hold = hold;
     settings.startIndex = startPage;
     settings.openPlacement = placement;
     FillCommon(event, settings, 1);

@@ -87,8 +87,8 @@ public:
                              bool animated) override;
     /// The award page first, then one page a reward type, amounts of one type summed; false when nothing shows.
     bool OpenRewardPopup(PostcardEvent& event, const std::string& placement, std::optional<uint32_t> awardId,
-                         const std::vector<PostcardEventBalanceReward>& rewards, Action onOpen, Action onClosed,
-                         bool animated, int32_t startPage) override;
+                         const std::vector<PostcardEventBalanceReward>& rewards, events::RewardsHold hold,
+                         Action onOpen, Action onClosed, bool animated, int32_t startPage) override;
     /// One page of the reward popup: a reward type's page with the summed amount, or an award page with its id.
     using RewardPage = events_ui::CommonEventRewardPage;
     /// The pages in the order they show: the award's next to other rewards first, or alone as the solo page.

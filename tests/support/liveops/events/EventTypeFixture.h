@@ -100,8 +100,10 @@ struct RecordingEventUi : Interface {
         return Open("lose:" + placement, onOpen, onClosed);
     }
     bool OpenRewardPopup(Event&, const std::string& placement, std::optional<uint32_t> awardId,
-                         const std::vector<Reward>& rewards, Action onOpen, Action onClosed, bool, int32_t) override {
+                         const std::vector<Reward>& rewards, events::RewardsHold hold, Action onOpen, Action onClosed,
+                         bool, int32_t) override {
         lastAward = awardId;
+        lastHold = hold;
         lastRewards = rewards;
         return opensRewards && Open("reward:" + placement, onOpen, onClosed);
     }
@@ -129,6 +131,7 @@ struct RecordingEventUi : Interface {
     std::vector<std::string> opened;
     std::vector<std::string> closed;
     std::optional<uint32_t> lastAward;
+    events::RewardsHold lastHold = events::kNoRewardsHold;
     std::vector<Reward> lastRewards;
     Action pendingClose;
 };

@@ -28,7 +28,10 @@ struct EventsAdapters : events::IEventsAdapterUi,
     bool IsTutorialCompleted() const override { return true; }
     std::string GetBannerType() const override { return {}; }
     bool CanShowReward(events::EventsRewardType) const override { return canShowRewards; }
-    bool ClaimRewards(const std::vector<events::EventsReward>&) override { return true; }
+    events::ClaimedRewards ClaimRewards(const std::vector<events::EventsReward>&) override {
+        return {.isKept = true, .hold = ++lastHold};
+    }
+    void EndHold(events::RewardsHold hold) override { endedHolds.push_back(hold); }
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
     bool IsUniqueReward(const events::EventsReward&) const override { return false; }
@@ -51,6 +54,9 @@ struct EventsAdapters : events::IEventsAdapterUi,
     events::IGradualPersonalController* gradual = nullptr;
     /// Whether the game has a popup page for every reward type.
     bool canShowRewards = true;
+    /// Each claim holds anew; `EndHold` notes the holds ended without their popup.
+    events::RewardsHold lastHold = events::kNoRewardsHold;
+    std::vector<events::RewardsHold> endedHolds;
 };
 
 /// The events framework over the local back end, started as the game starts it.

@@ -61,7 +61,8 @@ void OpenReward(Driver& driver) {
     std::optional<uint32_t> awardId;
     const auto award = std::ranges::find(balance->awards, stageEnd, &MapSimpleEventBalanceAward::level);
     if (award != balance->awards.end()) awardId = event.EventAwardsController().SelectValue(award->awardValue);
-    Expect(UiOf(event).OpenRewardPopup(event, "ge_screen", awardId, rewards, {}, {}, true, 0), "the reward popup");
+    Expect(UiOf(event).OpenRewardPopup(event, "ge_screen", awardId, rewards, events::kNoRewardsHold, {}, {}, true, 0),
+           "the reward popup");
     driver.Wait(2);
 }
 

@@ -310,7 +310,8 @@ void OpenStageReward(Driver& driver, bool last, bool awardMissing = false) {
     if (award != balance->awards.end()) awardId = event.EventAwardsController().SelectValue(award->awardValue);
     // An award that no catalogue holds, as one whose picture never comes.
     if (awardMissing) awardId = 0xFFFFFFF0u;
-    Expect(UiOf(event).OpenRewardPopup(event, "ge_screen", awardId, rewards, {}, {}, true, 0), "the reward popup");
+    Expect(UiOf(event).OpenRewardPopup(event, "ge_screen", awardId, rewards, events::kNoRewardsHold, {}, {}, true, 0),
+           "the reward popup");
     driver.Wait(2);
 }
 
