@@ -69,7 +69,8 @@ void ArrowHintGlowEffect::SetAlpha(float alpha) {
 
 void ArrowHintGlowEffect::LateUpdate() {
     if (!_isAttached) return;
-    // Asked each frame, because a model does not announce a change of state alone.
+    // Asked each frame rather than on the model's changes: a change of state alone is not announced, and the glow
+    // would stay on an arrow that is no longer hinted until its blink ended.
     if (!_model || _model->State() != ArrowState::Hint) return Remove();
     if (std::exchange(_rebuildRequested, false)) Rebuild();
 }

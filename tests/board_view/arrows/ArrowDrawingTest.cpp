@@ -1,6 +1,8 @@
 #include "board_view/arrows/ArrowHintGlowEffect.h"
 #include "board_view/arrows/mesh/ArrowHeadShapeFactory.h"
 #include "board_view/arrows/mesh/HintGlowGeometry.h"
+#include "board_view/arrows/mesh/JoinedGeometry.h"
+#include "engine/base/Log.h"
 #include "game_data/config/ConfigGroups.h"
 #include "support/board_view/ArrowStage.h"
 #include "support/core/TestContext.h"
@@ -144,6 +146,42 @@ TEST_F(ArrowDrawingTest, GlowRoundsOnlyTheOuterSideOfATurnInStepsOfAboutThirtyDe
     const Vec2 spoke = 0.3f * Vec2(0.5f, std::sqrt(0.75f));
     EXPECT_TRUE(hasVertexNear({2 + spoke.x, -spoke.y})) << "outside a left turn";
     EXPECT_FALSE(hasVertexNear({2 - spoke.x, spoke.y})) << "inside it";
+}
+
+TEST_F(ArrowDrawingTest, GlowHugsTheHeadFromItsAxisOutAndRoundsEachOfItsCorners) {
+    const Vec2 head[] = {{1, 0}, {0, 1}, {0, -1}};
+    const MeshPtr mesh = Mesh::Create("Glow");
+    BuildHintGlowMesh({.path = Polyline{{{-2, 0}, {0, 0}}}, .halfWidth = 0.1f, .glowWidth = 0.2f, .headOutline = head},
+                      *mesh);
+    // The body's bands and tail cap (18, 36); for each head edge a fill and a rim band (24, 36); fans of 3, 4 and 4
+    // steps at the corners (17, 33); no cap at the head.
+    EXPECT_EQ(mesh->Vertices().size(), 59u);
+    EXPECT_EQ(mesh->Indices().size(), 105u);
+
+    // Every fan starts from the core's value at its corner, as the body's fans do.
+    for (const Vec2& corner : {head[1], head[2]}) {
+        bool hasHub = false;
+        for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
+            hasHub |= glm::distance(mesh->Vertices()[i], corner) < 1e-4f && mesh->Uvs()[i].x == 0;
+        }
+        EXPECT_TRUE(hasHub) << corner.y;
+    }
+}
+
+TEST_F(ArrowDrawingTest, JoinedBuffersDoubleOrTakeWhatIsNeededAndSaySo) {
+    std::vector<std::string> warnings;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    JoinedGeometry joined;
+    joined.Begin(23'000, 57'000);
+    joined.Begin(23'001, 57'000);
+    joined.Begin(100'000, 114'001);
+    EXPECT_THAT(warnings, testing::ElementsAre("[ArrowRendererView] Mesh Verts growing to 46000",
+                                               "[ArrowRendererView] Mesh Colors growing to 46000",
+                                               "[ArrowRendererView] Mesh Verts growing to 100000",
+                                               "[ArrowRendererView] Mesh Colors growing to 100000",
+                                               "[ArrowRendererView] Mesh Indices growing to 114001"));
 }
 
 TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {

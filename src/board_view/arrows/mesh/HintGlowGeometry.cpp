@@ -37,8 +37,8 @@ struct GlowTriangles {
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
     }
 
-    void AddFan(Vec2 center, Vec2 firstSpoke, float sweepDegrees, int steps, float centerU = 0) {
-        const int hub = AddVert(center, centerU);
+    void AddFan(Vec2 center, Vec2 firstSpoke, float sweepDegrees, int steps) {
+        const int hub = AddVert(center, 0);
         AddVert(center + firstSpoke, 1);
         for (int i = 1; i <= steps; ++i) {
             const float angle = sweepDegrees * static_cast<float>(i) / static_cast<float>(steps);
@@ -52,14 +52,14 @@ struct GlowTriangles {
     }
 
     /// Closes the gap on the outer side of a turn.
-    void AddCornerFan(Vec2 joint, Vec2 incoming, Vec2 outgoing, float radius, float centerU = 0) {
+    void AddCornerFan(Vec2 joint, Vec2 incoming, Vec2 outgoing, float radius) {
         const float turn = Cross(incoming, outgoing);
         const float sweep = DeltaAngle(AngleOf(incoming), AngleOf(outgoing));
         if (std::abs(turn) < 1e-5f || std::abs(sweep) < kMinFanDegrees) return;
         // A turn measured through atan2 comes out a hair off, and 45° must still round as 1.5 does, to even.
         const float share = std::round(std::abs(sweep) / kFanStepDegrees * 1e4f) / 1e4f;
         const int steps = std::max(RoundToInt(share), 1);
-        AddFan(joint, LeftNormal(incoming) * (turn > 0 ? -radius : radius), sweep, steps, centerU);
+        AddFan(joint, LeftNormal(incoming) * (turn > 0 ? -radius : radius), sweep, steps);
     }
 };
 
@@ -101,8 +101,7 @@ void AddHeadGlow(const HintGlowShape& shape, Vec2 base, Vec2 direction, GlowTria
 
         glow.AddBand(onAxis(from), from, onAxis(to), to, 0, edgeU);
         glow.AddBand(from, from + outwards, to, to + outwards, edgeU, 1);
-        // Its hub lies on the head's edge, so it starts as bright as the rim beside it.
-        glow.AddCornerFan(from, Normalized(from - previous), Normalized(to - from), shape.glowWidth, edgeU);
+        glow.AddCornerFan(from, Normalized(from - previous), Normalized(to - from), shape.glowWidth);
     }
 }
 
