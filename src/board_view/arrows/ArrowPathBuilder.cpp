@@ -51,6 +51,17 @@ DotList ArrowPathBuilder::GetOrderedDotsFromTail(std::span<const ArrowPathChunk>
     return path;
 }
 
+DotList ArrowPathBuilder::GetOrderedDotsFromHead(const DotList& allDots, const DotList& cornerDots) {
+    if (cornerDots.size() < 2) return {};
+    return BuildFullPath({cornerDots, allDots}, true);
+}
+
+DotList ArrowPathBuilder::GetOrderedDotsFromTail(const DotList& allDots, const DotList& cornerDots) {
+    DotList path = GetOrderedDotsFromHead(allDots, cornerDots);
+    std::ranges::reverse(path);
+    return path;
+}
+
 DotList ArrowPathBuilder::BuildFullPath(const ArrowPathChunk& chunk, bool includeFirstDot) {
     const DotList& corners = chunk.cornerDots;
     DotController* const lastCorner = corners.at(corners.size() - 1);

@@ -13,6 +13,9 @@ public:
     static DotList GetOrderedDotsFromHead(std::span<const ArrowPathChunk> chunks);
     /// The same dots, ending at the tail.
     static DotList GetOrderedDotsFromTail(std::span<const ArrowPathChunk> chunks);
+    /// Of one run, with its first dot; empty with fewer than two corners.
+    static DotList GetOrderedDotsFromHead(const DotList& allDots, const DotList& cornerDots);
+    static DotList GetOrderedDotsFromTail(const DotList& allDots, const DotList& cornerDots);
     /// Throws `std::out_of_range` for a chunk without corners.
     static DotList BuildFullPath(const ArrowPathChunk& chunk, bool includeFirstDot);
 };

@@ -22,7 +22,6 @@ public:
     /// Replaces `output` by the joints and the ends of jumps that lie before that distance.
     void Collect(float distance, float across, Polyline& output) const;
 
-private:
     struct Segment {
         Vec2 from;
         Vec2 to;
@@ -35,6 +34,7 @@ private:
 
     enum Side { Before = -1, After = 1 };
 
+    /// The resting body's steps, then the flight's.
     int SegmentCount() const;
     Segment GetSegment(int index) const;
     /// Of the nearest usable segment on that side, unless a jump comes first.
@@ -42,6 +42,7 @@ private:
     /// The sideways offset at that end of a segment, mitred with its neighbour.
     Vec2 NodeShift(int index, Side side, float across) const;
 
+private:
     const ArrowModel& _model;
 };
 

@@ -1,3 +1,4 @@
+#include "board_view/arrows/ArrowPathBuilder.h"
 #include "board_view/arrows/ArrowTailTrack.h"
 #include "board_view/arrows/TwoSidedArrowTap.h"
 #include "board_view/colors/GameScreenColorsProvider.h"
@@ -27,6 +28,7 @@ TEST_F(ArrowModelTest, SlidesAndTrimsAlongItsBodyAndFlight) {
         Polyline expected;
     } cases[] = {
         {1, 5, {}, {{{1, 0}, {3, 0}, {3, 3}}}},
+        {-1, 5, {}, {{{0, 0}, {3, 0}, {3, 1}}}},
         {6, 5, {}, {{{3, 3}, {3, 8}}}},
         {0, 0, {}, {{{0, 0}, {0, 0}}}},
         {0, 4, {}, {{{0, 0}, {3, 0}, {3, 1}}}},
@@ -70,6 +72,15 @@ TEST_F(ArrowModelTest, ListsItsDotsInWalkingOrder) {
     std::ranges::reverse(expected);
     EXPECT_EQ(model.GetOrderedDotsFromTail(), expected);
     EXPECT_THROW(Add({{1, 1}}), std::out_of_range);
+
+    // A cell without a dot cuts off the rest of its straight piece only.
+    const DotList corners{Dot({0, 10}), Dot({0, 13}), Dot({2, 13})};
+    const DotList dots{Dot({0, 10}), Dot({0, 11}), Dot({0, 13}), Dot({1, 13}), Dot({2, 13})};
+    expected = {Dot({0, 10}), Dot({0, 11}), Dot({1, 13}), Dot({2, 13})};
+    EXPECT_EQ(ArrowPathBuilder::GetOrderedDotsFromHead(dots, corners), expected);
+    std::ranges::reverse(expected);
+    EXPECT_EQ(ArrowPathBuilder::GetOrderedDotsFromTail(dots, corners), expected);
+    EXPECT_TRUE(ArrowPathBuilder::GetOrderedDotsFromHead(dots, {corners[0]}).empty());
 }
 
 TEST_F(ArrowModelTest, AnnouncesOnlyChangesThatShow) {
@@ -162,9 +173,15 @@ TEST_F(ArrowModelTest, TailTrackIsMitredAndJumpsForFree) {
     EXPECT_EQ(track.GetPoint(3, 0.5f).position, Vec2(2.5f, 0.5f));
     EXPECT_NEAR(track.GetPoint(8, 0).position.x, 11, 1e-4);
 
+    ASSERT_EQ(track.SegmentCount(), 5);
+    EXPECT_TRUE(track.GetSegment(3).isJump);
+    EXPECT_FALSE(track.GetSegment(1).isJump);
+
     Polyline joints;
     track.Collect(8, 0, joints);
     EXPECT_THAT(joints, IsLine(Polyline{{{3, 0}, {3, 2}, {3, 4}, {10, 0}}, {3}}));
+    track.Collect(0, 0.5f, joints);
+    EXPECT_THAT(joints, IsLine(Polyline{}));
 }
 
 }  // namespace
