@@ -1,6 +1,9 @@
 #include "board_view/effects/WorldPositionTransmitter.h"
 
+#include <fmt/format.h>
+
 #include "board_view/effects/BoardPositionReceiver.h"
+#include "engine/base/Log.h"
 
 namespace veltrix::board_view {
 
@@ -8,6 +11,12 @@ void WorldPositionTransmitter::StartTransmitting() {
     BoardPositionReceiver* const receiver = BoardPositionReceiver::Instance();
     if (_spawnedUi || !_uiEffectTemplate || !receiver) return;
     _spawnedUi = _uiEffectTemplate(receiver->GetNode());
+    if (!_spawnedUi) {
+        return Log::Error(
+            fmt::format("[WorldPositionTransmitter] The UI effect template of '{}' built no root node "
+                        "to serve as UI effect",
+                        GetNode()->Name()));
+    }
     receiver->Register(*GetNode(), _spawnedUi);
 }
 

@@ -4,6 +4,7 @@
 #include "board_view/effects/LightningMaterial.h"
 #include "board_view/effects/ParticleOrbit.h"
 #include "board_view/effects/WorldPositionTransmitter.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/engine/EngineTest.h"
 
@@ -74,6 +75,13 @@ TEST_F(BoardEffectsTest, UiEffectFollowsItsSourceAndDiesWithIt) {
     Destroy(source);
     RunFrames(2);
     EXPECT_EQ(picture->ChildCount(), 0);
+
+    std::vector<std::string> errors;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Node::Create("Blank")->AddComponent<WorldPositionTransmitter>(+[](Node*) -> Node* { return nullptr; });
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("'Blank' built no root node")));
 }
 
 TEST_F(BoardEffectsTest, OrbitsDoNotDriftAsOlderParticlesDie) {
