@@ -31,6 +31,7 @@ constexpr Color kEraseColor = Color::Hex(0xA4AFC8);
 const Easing kHeadScaleEase = Curve::CubicBezier(0.42f, 1.5f, 0.67f, 1.08f);
 const Easing kMistakeEaseIn = Curve::CubicBezier(0.25f, 0.1f, 0.25f, 1);
 const Easing kMistakeEaseOut = Curve::CubicBezier(0.01f, 0.01f, 0.58f, 1);
+const Easing kMistakeColorEase = Curve::CubicBezier(0.25f, 0.1f, 0.25f, 1);
 
 float DistanceAfter(float seconds) {
     if (seconds <= kTimeToMaxSpeed) return kAcceleration / 2 * seconds * seconds;
@@ -167,7 +168,8 @@ Sequence ArrowController::PlayArrowCollision(float distance, bool tintAsMistake,
     bounce.SetTarget(this);
     if (tintAsMistake) {
         const Color mistake = GameScreenColorsProvider::Data().mistakeArrowColor;
-        bounce.Insert(0, Tint(GetColor(State(), _model->ColorIndex()), mistake, kBounceTime).SetEase(kMistakeEaseIn));
+        bounce.Insert(0,
+                      Tint(GetColor(State(), _model->ColorIndex()), mistake, kBounceTime).SetEase(kMistakeColorEase));
     }
     return bounce;
 }

@@ -237,6 +237,7 @@ void ArrowRendererView::PrepareWinState(Camera& camera, std::span<const Vec2> ex
     const float margin = kWinPreviewMarginInLines * std::max(LineWidth(), kMinWinPreviewLineWidth);
     const float halfExtent = std::max(bounds.width, bounds.height) / 2;
     camera.SetOrthographicSize(std::max(halfExtent + margin, _settings.minWinPreviewSize));
+    // A flat camera sees every depth, so there are no clip planes to set and no depth to stand back at.
     camera.GetNode()->SetLocalPosition(bounds.Center());
     RebuildAllMesh();
 }
