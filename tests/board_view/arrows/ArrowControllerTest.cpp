@@ -50,6 +50,27 @@ TEST_F(ArrowControllerTest, StopFlightBrakesAndMayDropTheArrowOnArrival) {
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(ArrowControllerTest, AShortFreeFlightStillAcceleratesForHalfASecondAndAShortStopOnlyBrakes) {
+    arrow.LaunchArrow(true, {.maxDistance = 10});
+    RunFrame(0.25f);
+    EXPECT_NEAR(model.Distance(), 3.75f, 1e-3);
+    RunFrame(0.25f);
+    RunFrames();
+    EXPECT_NEAR(model.Distance(), 15, 1e-3);
+    EXPECT_TRUE(model.IsHidden());
+
+    ArrowController& braking = Add({{0, 2}, {3, 2}});
+    std::optional<Vec2Int> stoppedAt;
+    braking.OnStoppedAt.Subscribe(this, [&](Vec2Int cell) { stoppedAt = cell; });
+    braking.LaunchArrow(true, {.stopDistance = 1.2f});
+    RunFrame(0.09f);
+    EXPECT_NEAR(braking.Model().Distance(), 0.9f, 1e-3) << "halfway through an out-quadratic ease";
+    RunFrame(0.09f);
+    RunFrames();
+    EXPECT_EQ(stoppedAt, Vec2Int(0, 0));
+    EXPECT_NEAR(braking.Model().Distance(), 1.2f, 1e-3);
+}
+
 TEST_F(ArrowControllerTest, BounceReturnsRedAndAnAbortedOneUnflipsSilently) {
     int finished = 0;
     arrow.PlayArrowCollision(2).OnComplete({this, [&] { ++finished; }});
