@@ -2,6 +2,7 @@
 #include "board_view/arrows/mesh/ArrowHeadShapeFactory.h"
 #include "board_view/arrows/mesh/HintGlowGeometry.h"
 #include "board_view/arrows/mesh/JoinedGeometry.h"
+#include "board_view/arrows/mesh/RoundedTriangleArrowHead.h"
 #include "engine/base/Log.h"
 #include "game_data/config/ConfigGroups.h"
 #include "support/board_view/ArrowStage.h"
@@ -216,6 +217,15 @@ TEST_F(ArrowDrawingTest, HeadFollowsTheConfiguration) {
     const auto unknown = ArrowHeadShapeFactory::Create(game_data::ArrowHeadType{9});
     unknown->RebuildTemplate(View().FieldPoints(), 1, 0);
     EXPECT_FLOAT_EQ(unknown->HalfWidth(), 0.35f);
+
+    using Proportions = RoundedTriangleArrowHead::Proportions;
+    const Proportions heads[] = {{14, 14, -7, 0.064f, 0.064f, 0}, {18, 14, -7, 0.07f, 0.07f, 0},
+                                 {21, 13, -5, 0.06f, 0.12f, 4},   {18, 11, -1, 0.06f, 0.05f, 7},
+                                 {12, 11, -3, 0.06f, 0.06f, 0},   {15, 17, -6, 0.07f, 0.07f, 0}};
+    for (int type = 0; type < 7; ++type) {
+        const auto head = ArrowHeadShapeFactory::Create(game_data::ArrowHeadType{type});
+        EXPECT_EQ(static_cast<const RoundedTriangleArrowHead&>(*head).GetProportions(), heads[type % 6]) << type;
+    }
 }
 
 TEST_F(ArrowDrawingTest, WinStateFramesTheLevelAsItStarted) {

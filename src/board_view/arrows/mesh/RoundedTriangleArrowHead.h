@@ -15,9 +15,13 @@ public:
         float tipCornerRadius = 0;
         float baseCornerRadius = 0;
         int tailIndentPoints = 0;
+
+        bool operator==(const Proportions&) const = default;
     };
 
     explicit RoundedTriangleArrowHead(Proportions proportions) : _proportions(proportions) {}
+
+    const Proportions& GetProportions() const { return _proportions; }
 
     void RebuildTemplate(FieldPointsParameters& fieldPoints, float thicknessScale, int roundSegments) override;
     void EmitGeometry(Vec2 end, Vec2 previous, const ArrowModel& model, Color color,
