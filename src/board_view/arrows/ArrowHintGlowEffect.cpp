@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kBlinkStepDuration = 0.2f;
 constexpr int kBlinkCount = 2;
+constexpr float kHalfWidthWithoutMesh = 0.1f;
 
 const ShaderPtr& GlowShader() {
     static const ShaderPtr shader = Shader::Create("ArrowHintGlow", R"(
@@ -78,13 +79,20 @@ void ArrowHintGlowEffect::LateUpdate() {
 void ArrowHintGlowEffect::Rebuild() {
     const float scale = _model->scale * _model->geometryScale;
     std::vector<Vec2> headOutline;
-    _rendererView->FillArrowHeadBoundary(*_model, headOutline);
+    float halfWidth = kHalfWidthWithoutMesh;
+    float headOffset = 0;
+    // A glow attached away from the mesh may outlive it; it then has no head to hug.
+    if (_rendererView) {
+        _rendererView->FillArrowHeadBoundary(*_model, headOutline);
+        halfWidth = _rendererView->LineWidth() / 2;
+        headOffset = std::max(_model->HeadScale(), 0.0f) * _rendererView->HeadOffset();
+    }
     BuildHintGlowMesh({.path = _model->Path(),
-                       .halfWidth = scale * _rendererView->LineWidth() / 2,
+                       .halfWidth = scale * halfWidth,
                        .glowWidth = scale * _settings.glowRadius,
                        .capSegments = _settings.capSegments,
                        .headOutline = headOutline,
-                       .headOffset = scale * std::max(_model->HeadScale(), 0.0f) * _rendererView->HeadOffset()},
+                       .headOffset = scale * headOffset},
                       *_glowRenderer->GetMesh());
 }
 

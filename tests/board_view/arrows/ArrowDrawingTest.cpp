@@ -203,6 +203,20 @@ TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {
     }
 }
 
+TEST_F(ArrowDrawingTest, AGlowThatOutlivesItsMeshTakesTheDefaultWidthAndRoundsBothEnds) {
+    auto* elsewhere = AddView<ArrowRendererView>();
+    const ArrowControllerPtr arrow = elsewhere->AddArrow(std::make_shared<ArrowModel>(
+        0, std::vector<ArrowPathChunk>{{{Dot({0, 0}), Dot({2, 0})}, {Dot({0, 0}), Dot({1, 0}), Dot({2, 0})}}}));
+    arrow->SetState(ArrowState::Hint);
+    auto* glow = Node::Create("Glow")->AddComponent<ArrowHintGlowEffect>();
+    glow->Attach(*arrow, *elsewhere);
+    DestroyImmediate(elsewhere->GetNode());
+    RunFrames();
+    const Mesh& mesh = *glow->GetNode()->Find("ArrowHintGlow_Renderer")->GetComponent<MeshRenderer>()->GetMesh();
+    EXPECT_EQ(mesh.Vertices().size(), 28u);
+    EXPECT_NEAR(std::ranges::max(mesh.Vertices(), {}, [](Vec2 vertex) { return vertex.y; }).y, 0.3f, 1e-4);
+}
+
 TEST_F(ArrowDrawingTest, HeadFollowsTheConfiguration) {
     EXPECT_NEAR(View().HeadStandOut(), 0.222f, 1e-4);
     test::TestContext::Get().Bind(
