@@ -342,6 +342,16 @@ TEST_F(KNetworkTest, ThePingGateLetsRequestsGoAtTheFirstAnswer) {
     }
 }
 
+TEST_F(KNetworkTest, ARequestMadeWhileAPingIsAnsweredWaitsForANewPing) {
+    const auto network = MakeNetwork(7, KNetworkPingSettings{.ips = {"127.0.0.1"}});
+    KNetworkRequestModel refused = Model("/ok");
+    refused.headers = {{"x-etag", "1\r\n"}};
+    refused.onFailed = {this, [&](const KNetworkRequestFailedResult&) { network->Get(Model("/ok")); }};
+    network->Get(refused);
+    RunFor(0.5);
+    EXPECT_THAT(TakeLog(), ElementsAre("InvalidHeaders -1 #1", "body"));
+}
+
 TEST_F(KNetworkTest, ASilentPingFailsTheAttemptAndAnInvalidOneIsSkipped) {
     const auto gated = MakeNetwork(7, KNetworkPingSettings{.ips = {kSilentIp}});
     gated->Abort(gated->Get(Model("/ok")));
@@ -352,6 +362,12 @@ TEST_F(KNetworkTest, ASilentPingFailsTheAttemptAndAnInvalidOneIsSkipped) {
     RunFor(0.2);
     EXPECT_THAT(TakeLog(), ElementsAre("NoInternet -1 #1"));
     EXPECT_THAT(Server().Requests(), IsEmpty());
+
+    const uint64_t dropped = gated->Get(Model("/ok"));
+    gated->Get(Model("/ok"));
+    gated->Abort(dropped);
+    RunFor(5.1);
+    EXPECT_THAT(TakeLog(), ElementsAre("NoInternet -1 #1")) << "the other request's cycle ran on";
 
     const auto skipped = MakeNetwork(7, KNetworkPingSettings{.ips = {"not an address"}});
     skipped->Get(Model("/ok"));

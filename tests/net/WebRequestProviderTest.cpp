@@ -67,9 +67,11 @@ TEST_F(WebRequestProviderTest, AFailureCarriesItsStatusAndBody) {
     EXPECT_EQ(refused.GetText(), "no such thing");
 
     Application::SetOnline(false);
-    WebRequests().Get(url, 10, {}, Keep());
+    const auto offline = WebRequests().Get(url, 10, {}, Keep());
     EXPECT_EQ(Await().GetHeader("responseCode"), "0");
     EXPECT_EQ(Server().Requests().size(), 1u);
+    RunFrames();
+    EXPECT_EQ(offline->Url(), "") << "an ended request is no longer held";
 }
 
 TEST_F(WebRequestProviderTest, AnIncorrectHeaderEndsTheRequestOrIsDropped) {

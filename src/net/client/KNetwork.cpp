@@ -146,7 +146,8 @@ void KNetwork::FailAttempt(const KNetworkRequestPtr& request, const KNetworkRequ
 }
 
 void KNetwork::OnRequestsSlotsChanged() {
-    // A request that is refused for lack of network takes no slot, so the next one must get its turn too.
+    // Not a count taken once: a request that is refused for lack of network takes no slot, and with a fixed count
+    // the rest would wait with slots free until some other request ended, forever when none runs.
     while (!_waitList.empty() && IsCanAddNewRequest()) TryExecuteRequest(_waitList.Take(_waitList.front()->id));
 }
 

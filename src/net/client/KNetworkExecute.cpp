@@ -99,6 +99,8 @@ void KNetworkExecute::Finish(const KNetworkRequestPtr& request, const HttpTransf
     if (!transfer.IsDone() || (request->model.timeOutSeconds > 0 && result.error == HttpResult::kTimeoutError)) {
         return _onFail(request, request->Failure(Reason::TimeOut, "timeout"), true);
     }
+    // Any handler that can no longer be read fails here, the built-in one too: passed on, it would report a success
+    // whose body is gone.
     if (transfer.Handler()->IsDisposed()) {
         return _onFail(request, request->Failure(Reason::DownloadHandlerDisposed, "download handler was disposed"),
                        false);
@@ -121,6 +123,7 @@ void KNetworkExecute::Finish(const KNetworkRequestPtr& request, const HttpTransf
             }
         }
         _onSuccess(request, succeeded);
+        // Freed once `onSuccess` has read it: freed before, the caller would be handed a body it may not read.
         if (request->model.disposeDownloadHandlerAfterSuccess) transfer.Handler()->Dispose();
     } else if (result.outcome == HttpOutcome::ConnectionError) {
         _onFail(request, failure(Reason::ConnectionError), true);

@@ -39,6 +39,7 @@ void CachedContentProvider::RemoveContent(const std::string& path) {
 }
 
 std::string CachedContentProvider::GetContentPath(const std::string& path) const {
+    // Content of the list's own name would be written over the list and lose every entry.
     return core::Path::GetFileName(path) == kListFileName ? std::string() : _store->GetSaveKey(path);
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 using Verdict = RequestWatchdog::Verdict;
 
+// Body decoding and the failure's "responseCode" header in one place: the transport inflates a gzip body once, and
+// nothing derives from the provider, so neither step is a hook of its own.
 WebRequestResponse ResponseOf(const HttpResult& result, Bytes body) {
     WebRequestResponse response{.success = result.outcome == HttpOutcome::Success,
                                 .headers = result.headers,
@@ -63,11 +65,21 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(RequestType type, 
         request.body = std::move(*data);
     }
 
-    // The clock may stand still within a frame, and two requests must not share an id.
+    // Ids are the clock's ticks, but a second request within one tick is not refused as a tick limit: the clock
+    // stands still through a frame where it is set by hand, and a coarse one repeats, so valid requests failed.
     _lastId = std::max(_lastId + 1, DateTime::Now().ticks);
     const int64_t id = _lastId;
-    const auto transfer = HttpTransport::Shared().Send(std::move(request));
-    _requests[id] = {transfer, StartRoutine(_host, IeRequest(id, transfer, {timeOut, options}, std::move(callback)))};
+    std::shared_ptr<HttpTransfer> transfer;
+    try {
+        transfer = HttpTransport::Shared().Send(std::move(request));
+    } catch (const std::exception& failure) {
+        return refuse(failure.what());
+    }
+    // The record goes in before the routine starts, as its first step runs now and may already end the request.
+    _requests[id] = {.transfer = transfer};
+    RoutineHandle routine = StartRoutine(_host, IeRequest(id, transfer, {timeOut, options}, std::move(callback)));
+    if (const auto running = _requests.find(id); running != _requests.end())
+        running->second.routine = std::move(routine);
     return WebRequest(id, transfer);
 }
 
