@@ -13,8 +13,8 @@ std::shared_ptr<LocalizationRichFiles> BuiltInLanguageFiles() {
         const std::string code(language.code);
         const auto file =
             TextAsset::BuiltIn(fmt::format("{}/{}{}", constants::kBinaryFolder, code, constants::kBinaryExtension));
-        set->filesList.push_back(std::make_shared<LocalizationTextRichFile>(LanguageList{{code}}, code, file,
-                                                                            language.isArabic, language.isDefault));
+        set->filesList.push_back(std::make_shared<LocalizationTextRichFile>(
+            LanguageList{{code}}, code, TextAsset(), file, language.isArabic, language.isDefault));
     }
     return set;
 }

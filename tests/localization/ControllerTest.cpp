@@ -1,6 +1,8 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Problems.h"
 #include "localization/Localize.h"
+#include "localization/files/LocalizationTextFile.h"
+#include "localization/files/LocalizationTextFileProvider.h"
 #include "localization/providers/AdditionalLocalizationTextFileProvider.h"
 #include "support/core/TestContext.h"
 #include "support/engine/EngineTest.h"
@@ -62,6 +64,53 @@ TEST_F(ControllerTest, PriorityDecidesWithoutATypeAndRegistrationWithOne) {
     EXPECT_FALSE(_controller.TryGetValue("key"));
     EXPECT_TRUE(_controller.HasProvider("b"));
     EXPECT_FALSE(_controller.HasProvider("a"));
+}
+
+TEST_F(ControllerTest, AModulesControllerAnswersItsOwnEmptyTextAndLeavesTheGamesInPlace) {
+    struct ModuleController final : LocalizationControllerBase {
+        using LocalizationControllerBase::BecomeInstance;
+        using LocalizationControllerBase::LocalizationControllerBase;
+    };
+    test::FixedLanguages device({{"en"}});
+    const TextAsset text = TextAsset::FromText("module_en", R"({"LocalizationList": [{"Key": "blank", "Value": ""}]})");
+    const auto provider = std::make_shared<LocalizationTextFileProvider>(
+        &device,
+        std::make_shared<SimpleLocalizationFiles>(false, false,
+                                                  LocalizationFileList{std::make_shared<LocalizationTextFile>(
+                                                      "en", text, false, true, LanguageList{{"en"}})}),
+        CultureInfoConfig());
+    provider->Initialize();
+    ModuleController module(provider);
+    module.Initialize();
+    EXPECT_EQ(LocalizationController::Instance(), &_controller);
+
+    const auto extra = std::make_shared<AdditionalLocalizationTextFileProvider>(
+        "event", "main", LocalizationTextFiles::FromTable(R"({"blank": "filled", "other": "x"})"), 0);
+    extra->Initialize(module.GetActual());
+    ASSERT_TRUE(module.TryAddAdditionalProvider(extra));
+    EXPECT_EQ(module.GetValueByKey("blank"), "") << "found empty in the main file, so no other source is asked";
+    EXPECT_EQ(module.GetValueByKey("other"), "x");
+
+    module.BecomeInstance();
+    EXPECT_EQ(LocalizationControllerBase::Instance(), &module);
+    EXPECT_EQ(LocalizationController::Instance(), nullptr);
+    _controller.Initialize();
+    EXPECT_EQ(LocalizationController::Instance(), &_controller) << "taken back on every call";
+}
+
+TEST(AdditionalProvidersTest, AnEmptyRegistryKnowsNothingAndCodesAreGatheredOnce) {
+    AdditionalProvidersManager manager;
+    EXPECT_FALSE(manager.TryGetValueByKey("key"));
+    EXPECT_FALSE(manager.TryRemoveProvider("unknown"));
+    EXPECT_FALSE(manager.TryRemoveProvider("unknown", "main"));
+
+    const auto files = LocalizationTextFiles::FromTable(R"({"key": "text"})");
+    const AdditionalLocalizationTextFileProvider provider("event", "main", files, 0);
+    EXPECT_TRUE(provider.HasLanguageCode("de"));
+    EXPECT_FALSE(provider.HasLanguageCode("DE"));
+    files->filesList.push_back(
+        std::make_shared<LocalizationTextFile>("pt", TextAsset::FromText("pt", "{}"), false, false));
+    EXPECT_FALSE(provider.HasLanguageCode("pt")) << "a file added after the first call is not seen";
 }
 
 TEST_F(ControllerTest, MissingStringsAndArgumentsAreProblemsThatTheGameSurvives) {

@@ -17,7 +17,8 @@ LocalizationFilePtr FileOf(const LocalizationLanguage& language, bool isSound = 
     const std::string code = language.ToString();
     const LocalizationData data{.localizationList = std::vector<LocalizationItem>{{"key", code}}};
     const TextAsset file = TextAsset::FromBytes(code, isSound ? storage::SerializeContainer(data) : Bytes{9});
-    return std::make_shared<LocalizationTextRichFile>(LanguageList{language}, code, file, false, language.code == "en");
+    return std::make_shared<LocalizationTextRichFile>(LanguageList{language}, code, TextAsset(), file, false,
+                                                      language.code == "en");
 }
 
 LocalizationFilesPtr SetOf(const LanguageList& languages) {
@@ -94,6 +95,20 @@ TEST_F(LanguageChoiceTest, ALanguageWithoutAFontOrASoundFileIsReportedAndSkipped
     EXPECT_THAT(failures[0].json, testing::HasSubstr("HasFontForCode ja - false. Need to fix settings"));
     for (const char* part : {"localization", "2.6.5", "parse_error", "LocalizationTextRichFile"})
         EXPECT_THAT(failures[1].json, testing::HasSubstr(part));
+}
+
+TEST_F(LanguageChoiceTest, TheListsGiveEveryCodeOrEachFileOnce) {
+    const auto portuguese = std::make_shared<LocalizationTextRichFile>(
+        LanguageList{{"pt", "br"}, {"pt"}}, "ptbr", TextAsset(), FileOf({"pt", "br"})->File(), false, false);
+    const auto provider = StartOn({{"pt"}}, std::make_shared<LocalizationRichFiles>(
+                                                false, false, LocalizationFileList{portuguese, FileOf({"en"})}));
+    EXPECT_EQ(provider.GetLanguagesList(), (CodeList{"ptbr", "pt", "en"}));
+    EXPECT_EQ(provider.GetLanguagesListUnique(), (CodeList{"ptbr", "en"}));
+    EXPECT_EQ(provider.GetLanguagesUnique(), (LanguageList{{"pt", "br"}, {"en"}}));
+    EXPECT_EQ(provider.GetAllFileCodes(), (CodeList{"ptbr", "en"}));
+    EXPECT_TRUE(provider.IsExist("pt"));
+    EXPECT_FALSE(provider.IsExist("PT"));
+    EXPECT_EQ(provider.GetActualFileCode(), "ptbr");
 }
 
 TEST_F(LanguageChoiceTest, ACodeIsMappedOntoTheSet) {

@@ -56,10 +56,10 @@ TEST(LanguageFileTest, ARichFileNamesItsFirstFault) {
     const TextAsset file = TextAsset::FromText("en", "");
     const std::pair<LocalizationTextRichFile, std::string> cases[] = {
         {{}, "Languages list is null or empty"},
-        {{LanguageList{{"", "br"}}, "", {}, false, false}, "Language [br] is not valid: Code is null or empty"},
-        {{LanguageList{{"en"}}, "", {}, false, false}, "Language code is empty"},
-        {{LanguageList{{"en"}}, "en", {}, false, false}, "Binary or json file is null"},
-        {{LanguageList{{"en"}}, "en", file, false, false}, ""},
+        {{LanguageList{{"", "br"}}, "", {}, {}, false, false}, "Language [br] is not valid: Code is null or empty"},
+        {{LanguageList{{"en"}}, "", {}, {}, false, false}, "Language code is empty"},
+        {{LanguageList{{"en"}}, "en", {}, {}, false, false}, "Binary or json file is null"},
+        {{LanguageList{{"en"}}, "en", {}, file, false, false}, ""},
     };
     for (const auto& [entry, expected] : cases) {
         std::string error = "stale";
@@ -77,8 +77,8 @@ TEST(LanguageFileTest, ASimpleFileFetchesItsTextAgainOnlyOnceUnloaded) {
         }
     };
     const auto source = std::make_shared<Source>();
-    SimpleLocalizationTextFile file(source,
-                                    {{{"ar"}, {"ar", "eg"}}, "ar", TextAsset::FromText("Arabic", "x"), true, false});
+    SimpleLocalizationTextFile file(
+        source, {{{"ar"}, {"ar", "eg"}}, "ar", {}, TextAsset::FromText("Arabic", "x"), true, false});
     EXPECT_EQ(file.LanguageCodeFull(), "ar,areg");
     EXPECT_TRUE(file.CreateData().value().isArabic);
     file.CreateData();

@@ -71,6 +71,41 @@ TEST_F(StringPackTest, AnUnknownMissingOrBrokenLanguageFallsBackToTheFirst) {
         ElementsAre(AllOf(HasSubstr("parse_error"), HasSubstr(fmt::format("2:{}:h", File(2).hashCode))), notSet));
 }
 
+TEST_F(StringPackTest, TheFirstFileOfALanguageServesItAndARepeatedKeyBreaksAFile) {
+    Pack(AlpkvKeyMode::String);
+    auto meta = storage::DeserializeContainer<AlpkvMainMetaModel>(*_store->mainMetaBinFile);
+    meta.files[1].supportedLanguages.push_back("fr");
+    _store->mainMetaBinFile = storage::SerializeContainer(meta);
+    EXPECT_EQ(Open("fr").TryGetValue("key"), "de");
+
+    Bytes twice = storage::SerializeContainer(AlpkvFileContentModelString{{{"a", "1"}, {"b", "2"}}});
+    const Bytes secondKey{1, 0, 'b'};
+    std::ranges::search(twice, secondKey).back() = 'a';
+    File(2).binFile = twice;
+    EXPECT_EQ(Open("es").TryGetValue("key"), "en");
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(AllOf(HasSubstr("parse_error"), HasSubstr(fmt::format("2:{}:s", File(2).hashCode))),
+                            HasSubstr("Can't find required language code to set")));
+}
+
+TEST(AlpkvFakeKvrTest, SaysWhyItHasNoEntry) {
+    AlpkvFakeKvr store;
+    std::string message;
+    const auto ask = [&](uint32_t hash) {
+        const std::optional<Bytes> bytes = store.TryGetKvrData(hash, message);
+        return std::pair(bytes, message);
+    };
+    using Answer = std::pair<std::optional<Bytes>, std::string>;
+    EXPECT_EQ(ask(kAlpkvMainMetaHash), Answer(std::nullopt, "File is null"));
+    EXPECT_EQ(ask(7), Answer(std::nullopt, "BinFiles is null"));
+    store.binFiles = {{7, std::nullopt}, {7, Bytes{1}}, {8, Bytes{2}}};
+    EXPECT_EQ(ask(7), Answer(std::nullopt, "File is null")) << "the first with the hash answers";
+    EXPECT_EQ(ask(9), Answer(std::nullopt, "File not found"));
+    EXPECT_EQ(ask(8), Answer(Bytes{2}, ""));
+    store.mainMetaBinFile = Bytes{3};
+    EXPECT_EQ(ask(kAlpkvMainMetaHash), Answer(Bytes{3}, ""));
+}
+
 TEST_F(StringPackTest, LookUpsDoNotRetryABrokenFirstFile) {
     Pack(AlpkvKeyMode::String);
     File(0).binFile.reset();

@@ -23,7 +23,8 @@ std::optional<LocalizationData> LocalizationFileBase::Parse(Form form, std::stri
 }
 
 LocalizationTextRichFile::LocalizationTextRichFile(LanguageList languages, std::string languageCode,
-                                                   TextAsset binaryFile, bool isArabic, bool isDefault) {
+                                                   const TextAsset& /*jsonFile*/, TextAsset binaryFile, bool isArabic,
+                                                   bool isDefault) {
     _languages = std::move(languages);
     _languageCode = std::move(languageCode);
     for (const LocalizationLanguage& language : _languages) _languageCodes.push_back(language.ToString());

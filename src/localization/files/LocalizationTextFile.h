@@ -34,8 +34,9 @@ class LocalizationTextRichFile final : public LocalizationFileBase {
 public:
     LocalizationTextRichFile() = default;
     /// `languageCode` should be the text form of one of the languages, or a switch by code cannot find the file.
-    LocalizationTextRichFile(LanguageList languages, std::string languageCode, TextAsset binaryFile, bool isArabic,
-                             bool isDefault);
+    /// The text form is the authoring copy of the same strings; only the binary one is kept and read.
+    LocalizationTextRichFile(LanguageList languages, std::string languageCode, const TextAsset& jsonFile,
+                             TextAsset binaryFile, bool isArabic, bool isDefault);
 
     bool IsValid(std::string& error) const;
     std::optional<LocalizationData> CreateData() override { return Parse(Form::Binary, "LocalizationTextRichFile"); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/text/TextMesh.h"
+#include "localization/Constants.h"
 #include "localization/fonts/ProjectFontStyle.h"
 
 namespace veltrix::engine {
@@ -24,8 +25,8 @@ struct DynamicMaterials {
 
 /// The font of one style.
 struct RichFont {
-    static constexpr int kDefaultPadding = 2;
-    static constexpr int kDefaultSamplingPointSize = 40;
+    static constexpr int kDefaultPadding = constants::editor::kFontPadding;
+    static constexpr int kDefaultSamplingPointSize = constants::editor::kFontSamplingPointSize;
 
     ProjectFontStyle style = ProjectFontStyle::BodyDefault;
     FontPtr asset;

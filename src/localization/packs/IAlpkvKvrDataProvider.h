@@ -15,7 +15,8 @@ class IAlpkvKvrDataProvider {
 public:
     virtual ~IAlpkvKvrDataProvider() = default;
 
-    /// The entry with that name hash; or nothing, with the reason in `message`.
+    /// The entry with that name hash; or nothing, with the reason in `message`. The bytes are the caller's own, so
+    /// there is no allocator to choose and no buffer to give back.
     virtual std::optional<Bytes> TryGetKvrData(uint32_t dataHash, std::string& message) = 0;
 };
 
