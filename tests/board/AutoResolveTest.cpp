@@ -75,6 +75,18 @@ TEST_F(AutoResolveTest, ALossDuringTheWaitReleasesNothingAndASecondChanceTakesTh
     EXPECT_EQ(StateOf(4), ArrowState::Mistake);
 }
 
+TEST_F(AutoResolveTest, AResumedLevelQueuesItsMistakesByIndex) {
+    Play(Level());
+    for (const int index : {1, 0}) TapArrow(index);
+    Resume();
+    TapArrow(2);
+    RunFor(0.5);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved) << "the older mistake is forgotten with the restart";
+    EXPECT_EQ(StateOf(1), ArrowState::Mistake);
+    RunFor(0.5);
+    EXPECT_EQ(StateOf(1), ArrowState::Solved);
+}
+
 TEST_F(AutoResolveTest, TheCameraGoesToAnArrowOutOfViewAndAWinGivesTheBackKeyBack) {
     Play(MakeLevel(40, 3, {{19, 2, 20, 2}, {38, 3, 38, 1}}));
     TapArrow(0);

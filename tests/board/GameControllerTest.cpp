@@ -114,6 +114,23 @@ TEST_F(GameControllerTest, ADamagedSaveStartsItsLevelAnew) {
     EXPECT_EQ(Board().RemainingArrows(), 15);
 }
 
+TEST_F(GameControllerTest, ASolvedEventBeyondTheArrowsOnlyBuzzes) {
+    Play(LoadTestLevel("placeholder"));
+    int changes = 0;
+    Game().ModelChanged.Subscribe(this, [&] { ++changes; });
+    const uint32_t moves = Save().Moves();
+    for (const int index : {-1, 15}) {
+        TakeNativeCalls("Haptics");
+        // Nothing remains, so that a handled event would win the level.
+        Board().ArrowMoveCorrect.Raise({.index = index, .remaining = 0, .total = 15});
+        EXPECT_THAT(TakeNativeCalls("Haptics"), ElementsAre("Vibrate(30, 60)")) << index;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Save().Moves(), moves);
+    EXPECT_EQ(Mode().completions, 0);
+    EXPECT_EQ(Board().RemainingArrows(), 15);
+}
+
 TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
     movesContext.emplace();
     Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}, {1, 3, 2, 3}}));
