@@ -236,6 +236,7 @@ void GameController::CheckLevelFailed() {
 
 void GameController::Lose() {
     if (!_gameSave->Model()) return;
+    // Also gives the back key back: the failure popup opens in these windows, and would not answer it otherwise.
     _autoResolve.Stop();
     _gameModeController->OnLevelFailed(_gameData, WindowHost().FindGameWindow());
 }

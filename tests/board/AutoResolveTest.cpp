@@ -53,6 +53,40 @@ TEST_F(AutoResolveTest, NothingLeavesWhileSwitchedOffOrDuringABooster) {
     EXPECT_EQ(StateOf(0), ArrowState::Mistake);
 }
 
+TEST_F(AutoResolveTest, ALossDuringTheWaitReleasesNothingAndASecondChanceTakesTheQueueUpAgain) {
+    // Arrow 4 is blocked by arrow 5, which only the player may move.
+    levels::LevelData level = Level();
+    level.arrows.push_back({.positions = {6, 4, 5, 4}});
+    level.arrows.push_back({.positions = {3, 4, 3, 5}});
+    Play(level);
+    for (const int index : {0, 1, 2}) TapArrow(index);
+    TapArrow(4);
+    EXPECT_EQ(Save().LivesRemaining(), 0);
+    RunFor(1.5);
+    EXPECT_EQ(Mode().failures, 1);
+    EXPECT_EQ(StateOf(0), ArrowState::Mistake) << "the level was lost while it waited";
+    EXPECT_EQ(StateOf(1), ArrowState::Mistake);
+
+    Save().SecondChanceUsed(1);
+    Game().ContinueAfterFail();
+    RunFor(1.5);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
+    EXPECT_EQ(StateOf(1), ArrowState::Solved);
+    EXPECT_EQ(StateOf(4), ArrowState::Mistake);
+}
+
+TEST_F(AutoResolveTest, AResumedLevelQueuesItsMistakesByIndex) {
+    Play(Level());
+    for (const int index : {1, 0}) TapArrow(index);
+    Resume();
+    TapArrow(2);
+    RunFor(0.5);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved) << "the older mistake is forgotten with the restart";
+    EXPECT_EQ(StateOf(1), ArrowState::Mistake);
+    RunFor(0.5);
+    EXPECT_EQ(StateOf(1), ArrowState::Solved);
+}
+
 TEST_F(AutoResolveTest, TheCameraGoesToAnArrowOutOfViewAndAWinGivesTheBackKeyBack) {
     Play(MakeLevel(40, 3, {{19, 2, 20, 2}, {38, 3, 38, 1}}));
     TapArrow(0);

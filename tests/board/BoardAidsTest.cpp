@@ -1,4 +1,6 @@
+#include "board_view/colors/GameScreenColorsProvider.h"
 #include "board_view/field/LineRendererView.h"
+#include "platform/device/NativeDevice.h"
 #include "support/board/BoardFixture.h"
 #include "ui/kit/input/InputLocker.h"
 
@@ -13,9 +15,10 @@ using testing::UnorderedElementsAre;
 
 class BoardAidsTest : public BoardFixture {
 protected:
-    int LineCount() {
-        return Board().FieldPoints()->GetNode()->GetComponentInChildren<board_view::LineRendererView>()->Count();
+    board_view::LineRendererView& Lines() {
+        return *Board().FieldPoints()->GetNode()->GetComponentInChildren<board_view::LineRendererView>();
     }
+    int LineCount() { return Lines().Count(); }
 
     void UseMagicStick() {
         ASSERT_TRUE(Game().CanActivateMagicStickBooster());
@@ -94,6 +97,47 @@ TEST_F(BoardAidsTest, ALongTapShowsTheWayUntilTheFingerLifts) {
         Lift(*this, point);
         EXPECT_EQ(LineCount(), 0);
         EXPECT_EQ(Save().LivesRemaining(), 3);
+    }
+}
+
+TEST_F(BoardAidsTest, ALongTapColoursTheWayOfTheHeldEndAndBuzzesWhenItIsBlocked) {
+    // Arrow 0 can leave by its head, to the right, but not by its tail, which arrow 1 blocks.
+    LevelData level = MakeLevel(7, 3, {{3, 2, 6, 2}, {1, 3, 1, 1}});
+    level.arrows[0].twoSided = 1;
+    const std::string buzz = fmt::format("PlayPattern({})", static_cast<int32_t>(platform::HapticPattern::Failure));
+    const struct {
+        int mode;
+        levels::ArrowEnd end;
+        Color board_view::GameScreenColorsData::* color;
+        bool buzzes;
+    } cases[] = {
+        {2, levels::ArrowEnd::Head, nullptr, false},
+        {2, levels::ArrowEnd::Tail, &board_view::GameScreenColorsData::gridMistakeColor, true},
+        {1, levels::ArrowEnd::Tail, &board_view::GameScreenColorsData::gridLineColor, false},
+    };
+    for (const auto& [mode, end, themeColor, buzzes] : cases) {
+        SCOPED_TRACE(testing::Message() << mode << " " << static_cast<int>(end));
+        config = fmt::format(R"({{"additional_mechanics": {{"longtap_mode": {}}}}})", mode);
+        Play(level);
+        // The free way's blue is the game's own; the others are the theme's.
+        const Color color =
+            themeColor ? board_view::GameScreenColorsProvider::Data().*themeColor : Color::Hex(0xA0CCFF);
+        TakeNativeCalls("Haptics");
+        const Vec2 point = PixelOfArrow(Board(), 0, end);
+        Press(*this, point);
+        RunFor(0.6);
+        ASSERT_EQ(LineCount(), 1);
+        ASSERT_EQ(Lines().GetMesh().Colors().size(), 4);
+        EXPECT_THAT(Lines().GetMesh().Colors(), testing::Each(color));
+        EXPECT_EQ(TakeNativeCalls("Haptics"), buzzes ? std::vector{buzz} : std::vector<std::string>{});
+        Lift(*this, point);
+
+        Game().SwitchGrid(true);
+        const int gridLines = LineCount();
+        Press(*this, point);
+        RunFor(0.6);
+        EXPECT_EQ(LineCount(), gridLines) << "nothing over the grid";
+        Lift(*this, point);
     }
 }
 

@@ -1,5 +1,8 @@
+#include <map>
+
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
+#include "game_services/modes/MovesSecondChance.h"
 #include "support/board/BoardFixture.h"
 
 namespace veltrix::board {
@@ -111,6 +114,23 @@ TEST_F(GameControllerTest, ADamagedSaveStartsItsLevelAnew) {
     EXPECT_EQ(Board().RemainingArrows(), 15);
 }
 
+TEST_F(GameControllerTest, ASolvedEventBeyondTheArrowsOnlyBuzzes) {
+    Play(LoadTestLevel("placeholder"));
+    int changes = 0;
+    Game().ModelChanged.Subscribe(this, [&] { ++changes; });
+    const uint32_t moves = Save().Moves();
+    for (const int index : {-1, 15}) {
+        TakeNativeCalls("Haptics");
+        // Nothing remains, so that a handled event would win the level.
+        Board().ArrowMoveCorrect.Raise({.index = index, .remaining = 0, .total = 15});
+        EXPECT_THAT(TakeNativeCalls("Haptics"), ElementsAre("Vibrate(30, 60)")) << index;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Save().Moves(), moves);
+    EXPECT_EQ(Mode().completions, 0);
+    EXPECT_EQ(Board().RemainingArrows(), 15);
+}
+
 TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
     movesContext.emplace();
     Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}, {1, 3, 2, 3}}));
@@ -133,6 +153,30 @@ TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
     RunFor(1);
     EXPECT_EQ(Mode().completions, 1) << "the last move wins";
     EXPECT_EQ(Mode().failures, 1);
+}
+
+TEST_F(GameControllerTest, ASecondChanceGivesAMoveForEachArrowLeftAndAResumeCountsWhatItAdded) {
+    using game_services::MovesSecondChance;
+    movesContext.emplace();
+    Play(MakeLevel(6, 2, {{1, 2, 1, 1}, {2, 2, 2, 1}, {3, 2, 3, 1}, {4, 2, 4, 1}, {5, 2, 5, 1}, {6, 2, 6, 1}}));
+    TapArrow(0);
+    Save().SecondChanceMovesAdded(10);
+    Resume();
+    EXPECT_EQ(Save().MovesRemaining(), 15);
+    EXPECT_EQ(Game().MovesLevelStartCount(), 15) << "more than the 6 it started with";
+
+    // Arrows left: the second chance's moves and the store offer's.
+    const std::map<int, std::pair<int, int>> grants = {{5, {5, 8}}, {2, {2, 5}}, {1, {1, 4}}, {0, {1, 4}}};
+    for (int arrow = 1; arrow <= 6; ++arrow) {
+        if (const auto grant = grants.find(Save().RemainingArrowsCount()); grant != grants.end()) {
+            EXPECT_EQ(MovesSecondChance::GetSecondChanceMoves(&Save()), grant->second.first) << grant->first;
+            EXPECT_EQ(MovesSecondChance::GetSafetyNetOfferMoves(&Save()), grant->second.second) << grant->first;
+        }
+        if (arrow < 6) TapArrow(arrow);
+    }
+    EXPECT_EQ(Mode().completions, 1) << "the last one was checked on the cleared save";
+    EXPECT_EQ(MovesSecondChance::GetSecondChanceMoves(nullptr), 1);
+    EXPECT_EQ(MovesSecondChance::GetSafetyNetOfferMoves(nullptr), 4);
 }
 
 // The eraser and the wand take the whole board into view for their animation; played on at that size, a big board's

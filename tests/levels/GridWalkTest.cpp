@@ -75,6 +75,27 @@ TEST(GridWalk, AZoneIsAskedFirstUntilItOpens) {
     EXPECT_TRUE(BuildFlightPath(modifiers, {{0, 2}, kRight}).IsStraight());
 }
 
+TEST(GridWalk, OnlyTheFirstStopOnTheWayCountsAndAZoneOutranksAStopPointInItsCell) {
+    PathModifiers modifiers(
+        {.fieldWidth = 8, .fieldHeight = 1, .stopPoints = {{2, 0}, {4, 0}}, .lockedZones = {{4, 0, 5, 0}}});
+    const auto isZone = [](ArrowMechanic mechanic) { return mechanic == ArrowMechanic::LockedZone; };
+    const Ray beforePoint{{0, 0}, kRight};
+    const Ray beforeZone{{3, 0}, kRight};
+    EXPECT_FALSE(HasStoppingModifierOnPath(modifiers, beforePoint, isZone));
+    EXPECT_TRUE(HasStopPointOnPath(modifiers, beforePoint));
+
+    GridWalk walk(modifiers, beforeZone);
+    ASSERT_TRUE(walk.Next());
+    EXPECT_EQ(walk.Outcome(), GridWalkOutcome::StoppedByModifier);
+    EXPECT_EQ(walk.Modification().mechanic, ArrowMechanic::LockedZone);
+    EXPECT_FALSE(walk.Next());
+    EXPECT_TRUE(HasStoppingModifierOnPath(modifiers, beforeZone, isZone));
+
+    modifiers.Unlock(0);
+    EXPECT_FALSE(HasStoppingModifierOnPath(modifiers, beforeZone, isZone));
+    EXPECT_TRUE(HasStopPointOnPath(modifiers, beforeZone));
+}
+
 TEST(GridWalk, APreviewRunsThroughStopPointsAndEndsAtObstacles) {
     LevelData level = PortalLevel();
     level.stopPoints = {{1, 0}};

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "levels/description/ArrowColorsProvider.h"
 #include "levels/description/JsonLevelsProvider.h"
 #include "levels/description/JsonToSerializedBinaryConverter.h"
@@ -41,6 +43,27 @@ TEST(LevelDescription, MechanicsBecomeZeroBasedAndMouthsFaceAgainstTheirNames) {
     EXPECT_EQ(GetMechanics(level), EnumValues<ArrowMechanic>());
     EXPECT_FALSE(HasAnyMechanic(WithoutMechanics(level)));
     EXPECT_EQ(test::LoadTestLevel("placeholder").arrows, LevelDataDummy(LevelDifficulty::Basic).arrows);
+}
+
+TEST(LevelData, ThePlaceholderIsAPlainLevelAndFlagBytesCountAsTheyAre) {
+    const LevelData dummy = LevelDataDummy(LevelDifficulty::Expert);
+    EXPECT_EQ(std::tie(dummy.id, dummy.name, dummy.fieldWidth, dummy.fieldHeight, dummy.difficulty),
+              std::make_tuple(777, "777", 10, 13, LevelDifficulty::Expert));
+    ASSERT_EQ(dummy.arrows.size(), 15);
+    for (const ArrowData& arrow : dummy.arrows) EXPECT_EQ(arrow, ArrowData{.positions = arrow.positions});
+    EXPECT_FALSE(HasAnyMechanic(dummy));
+
+    // Only a 1 makes an arrow two-sided, while any group number binds it.
+    const struct {
+        uint8_t byte;
+        bool isTwoSided;
+        bool hasLink;
+    } flags[] = {{0, false, false}, {1, true, true}, {2, false, true}, {255, false, true}};
+    for (const auto& [byte, isTwoSided, hasLink] : flags) {
+        const ArrowData arrow{.twoSided = byte, .linkGroup = byte};
+        EXPECT_EQ(arrow.IsTwoSided(), isTwoSided) << int(byte);
+        EXPECT_EQ(arrow.HasLink(), hasLink) << int(byte);
+    }
 }
 
 TEST(LevelDescription, SurvivesBeingWrittenAsTextAndAsBytes) {

@@ -17,6 +17,7 @@ enum class GridWalkOutcome : int32_t {
 /// Neither the start cell nor the exit mouth of a portal is visited; the cell that stops or blocks the walk is.
 class GridWalk {
 public:
+    /// A zero direction ends at once: it would enter the start cell again and again, for ever.
     GridWalk(const PathModifiers& modifiers, Ray start, PassThrough passThrough = PassThrough::Nothing)
         : _modifiers(modifiers), _passThrough(passThrough), _at(start), _hasEnded(start.direction == Vec2Int(0)) {}
 
