@@ -210,6 +210,18 @@ TEST_F(NavigationTest, ClosingWithoutGoingBackLeavesTheRestAlone) {
     EXPECT_FALSE(Windows().Back());
 }
 
+TEST_F(NavigationTest, ClosingAllReportsEachWindowOnceFromTheTop) {
+    Open<WindowA>();
+    Open<WindowB>();
+    Open<WindowA>();
+    EXPECT_EQ(Stack(), "ABA");
+    closed.clear();
+    Windows().CloseAll();
+    EXPECT_EQ(closed, "AB");
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(Windows().GetTop());
+}
+
 TEST_F(NavigationTest, ChangesInTheMiddleOfAnAnimationLeaveOnlyTheTopWithInput) {
     WindowA& window = Open<WindowA>();
     const Ref popup = &Open<OneOffD>(true);
