@@ -101,6 +101,20 @@ TEST_F(NavigationTest, UnderAPopupAWindowStaysVisibleAndTakesNoTaps) {
     EXPECT_EQ(window.taps, 1);
 }
 
+// A window under a popup is still shown: a second show and a hide before a popup only complete, at once.
+TEST_F(NavigationTest, AShowOfAShownWindowAndAHideBeforeAPopupOnlyComplete) {
+    WindowA& window = Open<WindowA>();
+    Journal::Take();
+    window.Show(true, {this, [] { Journal::Note("done"); }});
+    EXPECT_THAT(Journal::Take(), ElementsAre("done", "A shown"));
+    window.Hide(true, true, {this, [] { Journal::Note("done"); }});
+    EXPECT_THAT(Journal::Take(), ElementsAre("A hidden", "done"));
+    EXPECT_TRUE(window.IsShown());
+    RunFor(1);
+    EXPECT_EQ(Visible(), "A");
+    EXPECT_TRUE(Journal::Take().empty());
+}
+
 TEST_F(NavigationTest, BackPressedTwiceInOneAnimationGoesBackOnceAndCloseSaysItWasRefused) {
     Open<WindowA>();
     Open<WindowB>();
@@ -194,6 +208,18 @@ TEST_F(NavigationTest, ClosingWithoutGoingBackLeavesTheRestAlone) {
     RunFor(0.5);
     EXPECT_EQ(closed, "BC");
     EXPECT_FALSE(Windows().Back());
+}
+
+TEST_F(NavigationTest, ClosingAllReportsEachWindowOnceFromTheTop) {
+    Open<WindowA>();
+    Open<WindowB>();
+    Open<WindowA>();
+    EXPECT_EQ(Stack(), "ABA");
+    closed.clear();
+    Windows().CloseAll();
+    EXPECT_EQ(closed, "AB");
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(Windows().GetTop());
 }
 
 TEST_F(NavigationTest, ChangesInTheMiddleOfAnAnimationLeaveOnlyTheTopWithInput) {
@@ -333,6 +359,16 @@ TEST_F(NavigationTest, SwipesMoveOneWindowOverTheOther) {
     Settle();
     EXPECT_EQ(Visible(), "A");
     EXPECT_EQ(moving->AnchoredPosition(), Vec2(0, 0));
+
+    // A kind outside the table moves nothing and still takes its time.
+    const auto unknown = static_cast<ui::KSwipeAnimationType>(9);
+    ui::IWindowController* still =
+        Windows().Open<WindowC>(std::make_shared<ui::WindowSwipeTransitionForward>(unknown, 0.4f));
+    EXPECT_EQ(still->GetView()->AnchoredPosition(), Vec2(0, 0));
+    RunFor(0.3);
+    EXPECT_FALSE(still->IsSubscribed());
+    RunFor(0.2);
+    EXPECT_TRUE(still->IsSubscribed());
 }
 
 }  // namespace

@@ -74,6 +74,74 @@ TEST_F(WindowsTest, LayoutHelpersFollowTheInsets) {
     EXPECT_NEAR(raised->GetNode()->Position().y, 74, 0.01);
 }
 
+TEST_F(WindowsTest, ContentKeepsClearOfEachInsetThatItDoesNotIgnore) {
+    SetScreen(400, 1000, 50, 34);
+    struct Case {
+        bool ignoreTop;
+        bool ignoreBottom;
+        Rect frame;
+    };
+    for (const Case& each : {Case{false, false, {0, 50, 400, 916}}, Case{true, false, {0, 0, 400, 966}},
+                             Case{false, true, {0, 50, 400, 950}}, Case{true, true, {0, 0, 400, 1000}}}) {
+        const Node* content =
+            ui::InSafeArea({.ignoreTop = each.ignoreTop, .ignoreBottom = each.ignoreBottom}).Build(Windows().GetNode());
+        RunFrames(2);
+        EXPECT_THAT(FrameOf(content), IsRect(each.frame.x, each.frame.y, each.frame.width, each.frame.height))
+            << each.ignoreTop << each.ignoreBottom;
+    }
+
+    // A square is measured again at the next two applies, and taken at the third.
+    for (const bool staysSquare : {true, false}) {
+        Node* parent = ui::Box().Size(300, 300).Build(Windows().GetNode());
+        auto* content = ui::InSafeArea({.manualApply = true}).Build(parent)->GetComponent<ui::SafeAreaContent>();
+        content->ApplyForce();
+        EXPECT_FALSE(content->IsApplied());
+        if (!staysSquare) parent->SetHeight(600);
+        content->ApplyForce();
+        EXPECT_EQ(content->IsApplied(), !staysSquare);
+        content->ApplyForce();
+        EXPECT_TRUE(content->IsApplied());
+    }
+
+    auto* unplaced = Node::Create("Borders", Windows().GetNode())->AddComponent<ui::SafeAreaBorders>();
+    RunFrames(2);
+    unplaced->ApplyForce();
+    EXPECT_FALSE(unplaced->IsApplied());
+}
+
+TEST_F(WindowsTest, TheCentredNodeTakesNoTinyMoveAndStaysWithoutBothBorders) {
+    SetScreen(400, 1000);
+    Node* root = Windows().GetNode();
+    Node* top = ui::Box().Top(100).Height(0).Build(root);
+    Node* bottom = ui::Box().Bottom().Height(40).Build(root);
+    Node* centred = Node::Create("Centred", root);
+    auto* centring = centred->AddComponent<ui::CenterRectTransform>();
+    centring->SetBorders(top, bottom);
+    RunFrames(2);
+    EXPECT_NEAR(centred->Position().y, 470, 0.01);
+
+    bottom->SetAnchoredPosition(bottom->AnchoredPosition() + Vec2(0, 0.008f));
+    RunFrames(2);
+    EXPECT_NEAR(centred->Position().y, 470, 0.001);
+    bottom->SetAnchoredPosition(bottom->AnchoredPosition() + Vec2(0, 20));
+    RunFrames(2);
+    EXPECT_NEAR(centred->Position().y, 480, 0.01);
+
+    // Anchored to the bottom, it follows the parent's height, though the borders keep their anchored y.
+    centred->SetAnchors({0.5f, 0}, {0.5f, 0});
+    centring->SetBorders(top, bottom);
+    RunFrames(2);
+    EXPECT_NEAR(centred->Position().y, 480, 0.01);
+    SetScreen(1000, 400);
+    RunFrames(2);
+    EXPECT_NEAR(centred->Position().y, 180, 0.01);
+
+    centring->SetBorders(top, nullptr);
+    top->SetAnchoredPosition(top->AnchoredPosition() - Vec2(0, 100));
+    RunFrames(2);
+    EXPECT_NEAR(centred->Position().y, 180, 0.01);
+}
+
 TEST_F(WindowsTest, RotationSwapsViewsEvenUnderAPopupOrInMidAnimation) {
     UseTablet();
     const Ref window = Windows().Open<TurningController>();
@@ -246,6 +314,17 @@ TEST_F(WindowsTest, TheWindowUnderOneWhoseSettingsGoComesBackAndTakesInput) {
     EXPECT_EQ(under.taps, 1);
 }
 
+TEST_F(WindowsTest, AViewMovedElsewhereComesBackUnderItsManagerAtItsNextShow) {
+    Node* view = Open<TurningController>().GetView();
+    Open<WindowA>();
+    view->SetParent(Node::Create("Elsewhere", Windows().GetNode()));
+    Windows().Back();
+    Settle();
+    EXPECT_EQ(view->Parent(), Windows().GetNode());
+    EXPECT_EQ(Windows().GetNode()->Children().back(), view);
+    EXPECT_TRUE(IsVisible("tall"));
+}
+
 TEST_F(WindowsTest, WhatCannotBeBuiltOpensNothing) {
     EXPECT_FALSE(Windows().Open<BareWindow>());
     EXPECT_THAT(Problems::All(), testing::ElementsAre(testing::HasSubstr("BareWindow")));
@@ -300,6 +379,29 @@ TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
         if (views[i]) EXPECT_EQ(copy.SetFor(false).views[i].TypeStr(), views[i].Type().FullName());
     }
     EXPECT_EQ(copy.SetFor(true).objects.size(), both.GetAllTemplates(true).size());
+}
+
+TEST_F(WindowsTest, ALazySetPicksByTypeAloneAndLoadsOnlyWhatItGives) {
+    const TypeKey type = TypeKey::Of<TurningView>();
+    const auto tall = UiTemplate::Of<TurningView>(&TurningView::Template, Portrait);
+    const auto wide = UiTemplate::Of<TurningView>(&TurningView::LandscapeTemplate, Landscape);
+    int loads = 0;
+    const auto loading = [&](UiTemplate made) -> ui::ViewData::Loader {
+        return [&loads, made] {
+            ++loads;
+            return made;
+        };
+    };
+    // The first has no type name, and is never found.
+    ui::UiSceneSettingsLazy lazy(
+        {.views = {{TypeKey(), loading(wide)}, {type, loading(tall), Portrait}, {type, loading(wide), Landscape}}});
+    EXPECT_EQ(lazy.SetFor(false).FindViewIndex(type), 1);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(lazy.GetView(type, false, Landscape), tall);
+    EXPECT_EQ(lazy.GetView(type, true, Portrait), tall);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(lazy.GetAllView(false).size(), 3u);
+    EXPECT_EQ(loads, 3);
 }
 
 TEST_F(WindowsTest, AHundredSceneChangesLeaveNothingBehind) {

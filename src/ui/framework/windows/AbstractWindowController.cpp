@@ -60,7 +60,8 @@ void PlainWindowController::SwapView(AbstractWindowView& newView) {
     Unsubscribe();
     Hide(false, false);
 
-    // The new view takes the old one's place, which may be under a popup.
+    // The new view takes the old one's place, not its own: a view made now was put last, over a popup open over this
+    // window, and would cover that popup at its own place.
     const int place = GetView()->SiblingIndex();
     SetView(&newView);
     Show(false, unfinishedShow);

@@ -7,6 +7,7 @@ namespace veltrix::ui {
 
 void AbstractWindowView::Init() {
     _canvasGroup = GetNode()->GetComponent<CanvasGroup>();
+    _parent = GetNode()->Parent();
     InitRoot();
 }
 
@@ -40,6 +41,7 @@ void AbstractWindowView::OnOrientationChanged(QuilScreenOrientation orientation)
 void AbstractWindowView::ShowLogic(Action onComplete) {
     if (_canvasGroup) SetGroupVisible(true);
     GetNode()->SetActive(true);
+    if (_parent && GetNode()->Parent() != _parent.Get()) GetNode()->SetParent(_parent);
     GetNode()->SetAsLastSibling();
     onComplete();
 }

@@ -40,6 +40,8 @@ private:
     void SetGroupVisible(bool visible);
 
     QuilScreenOrientation _orientation = QuilScreenOrientation::Everything;
+    /// Where `Init` found it: each show brings it back there, on top.
+    Ref<Node> _parent;
     Action _finalizeCallback;
 };
 

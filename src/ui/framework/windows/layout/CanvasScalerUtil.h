@@ -10,6 +10,8 @@ public:
     /// A native scale of 0 changes nothing.
     void ApplyReferenceResolution();
     void ApplyDynamicReferenceResolution(float scaleFactor);
+    /// Keeps the resolution that the scaler was given.
+    void ApplyDefaultReferenceResolution() {}
 
 private:
     void Awake() override;

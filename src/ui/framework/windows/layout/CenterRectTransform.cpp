@@ -21,6 +21,9 @@ void CenterRectTransform::Update() {
     const Node& lower = *_bottomBorder;
     const float height = node.Parent()->Height();
 
+    // The parent's height counts as well as the borders: borders anchored to its edges keep their anchored y when it
+    // grows or shrinks, as in a turn of the screen, and a node anchored off the parent's middle would stay where the
+    // old height put it, off the middle or off the screen, until a border moved.
     const Vec3 now(upper.AnchoredPosition().y, lower.AnchoredPosition().y, height);
     if (_previous && glm::all(glm::lessThan(glm::abs(now - *_previous), Vec3(kMinMove)))) return;
     _previous = now;

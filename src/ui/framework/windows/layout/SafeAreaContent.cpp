@@ -26,6 +26,7 @@ void SafeAreaContent::Fit(const Rect& area, Vec2 fullSize) {
 
 void SafeAreaContent::OnRotate(QuilScreenOrientation newOrientation) {
     if (std::exchange(_currentOrientation, newOrientation) == newOrientation) return;
+    // The measured size needs no swap: each apply turns it to the screen's shape.
     GetNode()->Stretch();
     // The delayed call does not come while the node is inactive.
     ForgetLastArea();
