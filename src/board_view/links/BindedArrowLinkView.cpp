@@ -181,7 +181,6 @@ void BindedArrowLinkView::ShowBentArc(float intensity) {
         _arcMeshRenderer->SetSortingOrder(arc.SortingOrder());
         _arcMeshRenderer->Properties().SetVector("_SpriteUvRect", {0, 0, 1, 1});
     }
-    if (_arcPath.Line().Length() <= 0) return _arcMeshRenderer->SetEnabled(false);
     const float width = std::max(ArcSpriteSize().y * _settings.minLightningScale.y, _settings.railHeight);
     _arcPath.BuildStrip(width, arc.GetColor(), *_arcMeshRenderer->GetMesh());
     _arcMeshRenderer->Properties().SetFloat("_Intensity", intensity);

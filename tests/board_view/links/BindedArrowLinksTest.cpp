@@ -71,6 +71,16 @@ TEST_F(BindedArrowLinksTest, BounceNeverSnapsAndEndsInAWobble) {
     EXPECT_FALSE(Part("Arc").GetComponent<Renderer>()->IsEnabled());
 }
 
+TEST_F(BindedArrowLinksTest, ABounceFollowedForMoreThanASecondEndsWithoutAClash) {
+    links.StartMistakeFollowing(left);
+    RunFor(1.1);
+    links.FinishMistakeFollowing(left);
+    RunFrames();
+    EXPECT_FALSE(view->IsAnimatingMistake());
+    EXPECT_EQ(left.Model().VisualOffset(), Vec2(0));
+    EXPECT_EQ(links.LinkCount(), 1);
+}
+
 TEST_F(BindedArrowLinksTest, FadesBehindTheEraserAndGoesWithTheArrow) {
     left.SetState(ArrowState::Solved);
     links.StartEraseWipe(left, {-0.5f, 0}, {1.5f, 0}, 0.4f);
