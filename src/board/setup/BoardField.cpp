@@ -57,7 +57,7 @@ bool BoardField::IsAtRest(int index) const {
 
 ArrowEnd BoardField::TappedEnd(int index, Vec2 point) const {
     const ArrowController& arrow = Arrow(index);
-    const bool isDrawnTail = board_view::TwoSidedArrowTap::From(arrow, point).isTailSide;
+    const bool isDrawnTail = board_view::TwoSidedArrowTap::From(arrow, point).IsTailSide();
     return isDrawnTail != arrow.Model().IsFlipped() ? ArrowEnd::Tail : ArrowEnd::Head;
 }
 

@@ -10,6 +10,8 @@ namespace veltrix::board_view {
 namespace {
 
 constexpr float kMaxRevealSeconds = 300;
+/// Room for the dots beyond the head, which are not counted beforehand.
+constexpr size_t kExtensionRoom = 16;
 
 }  // namespace
 
@@ -21,13 +23,17 @@ void ArrowSolvedDotsRevealEffect::OnLaunched(bool) {
     _arrow->OnLaunched.Unsubscribe(this, &ArrowSolvedDotsRevealEffect::OnLaunched);
     _arrow->OnLaunchComplete.Subscribe(this, &ArrowSolvedDotsRevealEffect::OnLaunchComplete);
 
-    for (DotController* dot : _arrow->Model().GetOrderedDotsFromHead()) AddDot(dot, false);
+    const DotList ordered = _arrow->Model().GetOrderedDotsFromHead();
+    _dots.reserve(ordered.size() + kExtensionRoom);
+    for (DotController* dot : ordered) AddDot(dot, false);
     const Vec2Int step(RoundToInt(_arrow->HeadDirection().x), RoundToInt(_arrow->HeadDirection().y));
+    // A model always has a head dot: it refuses a run of fewer than two corners.
     if (_boardDots && step != Vec2Int(0)) {
         for (Vec2Int cell = _arrow->HeadDot()->GetIndex() + step; DotController* dot = _boardDots(cell); cell += step) {
             AddDot(dot, true);
         }
     }
+    if (_dots.empty()) return;
 
     // A tween rather than an update, so that it ends with the arrow and with an aborted flight.
     const auto tick = [self = Ref(this)](float) {

@@ -20,7 +20,7 @@ bool ArrowTwoSidedSplit::IsPointOnTailSide(const Polyline& path, Vec2 point) {
         }
         walked += path.StepLength(i);
     }
-    return nearestAt < TailHalfLength(path);
+    return IsOnTailSide(nearestAt, TailHalfLength(path));
 }
 
 }  // namespace veltrix::board_view

@@ -5,10 +5,10 @@
 namespace veltrix::board_view {
 
 /// The end by which a tap launches an arrow, on the grid.
-struct TwoSidedArrowTap {
-    bool isTailSide = false;
-    Vec2 position{0, 0};
-    Vec2 direction{0, 0};
+class TwoSidedArrowTap {
+public:
+    TwoSidedArrowTap(bool isTailSide, Vec2 position, Vec2 direction)
+        : _isTailSide(isTailSide), _position(position), _direction(direction) {}
 
     /// `point` is board-local. Only a two-sided arrow can leave by its tail.
     static TwoSidedArrowTap From(const ArrowController& arrow, Vec2 point) {
@@ -17,6 +17,15 @@ struct TwoSidedArrowTap {
         }
         return {false, arrow.HeadPosition(), arrow.HeadDirection()};
     }
+
+    bool IsTailSide() const { return _isTailSide; }
+    Vec2 Position() const { return _position; }
+    Vec2 Direction() const { return _direction; }
+
+private:
+    bool _isTailSide;
+    Vec2 _position;
+    Vec2 _direction;
 };
 
 }  // namespace veltrix::board_view

@@ -38,6 +38,7 @@ struct TwoSidedArrowColorsData {
 };
 
 /// Constructing one publishes the board's colours, which stay readable after it is gone. Reading them earlier throws.
+/// The settings' solved-dot highlights (bright sky blue and its dark grey) are left out: no board code draws them.
 class GameScreenColorsProvider : public Object {
 public:
     /// From the settings bound in the project context.

@@ -26,7 +26,8 @@ void BindedArrowLink::StartFollowing(bool isMistake) {
     _isMistake = isMistake;
     _view->SetMistakeMode(isMistake);
     _followingSeconds = 0;
-    // In the middle of a bounce the magnets are away from their rest, so what was measured there still holds.
+    // In the middle of a bounce the magnets are away from their rest: measured again there, the bounced places would
+    // be taken for the rest and the arc bent through them. What was measured at the start still holds.
     if (std::exchange(_isFollowing, true)) return;
 
     for (End& end : _ends) {
@@ -79,8 +80,16 @@ void BindedArrowLink::Wobble() {
     _isAnimating = _view->IsAnimatingMistake();
     if (!_isAnimating) _view->ResetEndpoints();
     for (const End& end : _ends) {
-        end.arrow->Model().SetVisualOffset(_isAnimating ? MagnetPosition(end) - end.clashMagnet : Vec2(0));
+        if (_isAnimating) {
+            PullArrowToMagnet(end.arrow, MagnetPosition(end), end.clashMagnet);
+        } else {
+            end.arrow->Model().SetVisualOffset({0, 0});
+        }
     }
+}
+
+void BindedArrowLink::PullArrowToMagnet(ArrowController* arrow, Vec2 magnetNow, Vec2 magnetAtStart) {
+    if (arrow) arrow->Model().SetVisualOffset(magnetNow - magnetAtStart);
 }
 
 void BindedArrowLink::Follow(float cellSize) {
@@ -127,10 +136,13 @@ bool BindedArrowLink::Advance(float seconds) {
     if (!_view) return false;
     if (!_isFollowing) {
         const auto isGone = [](const End& end) { return !end.arrow || end.arrow->State() == ArrowState::Solved; };
+        // An animating link that has lost an arrow is no longer refreshed: kept, it would leave the other arrow drawn
+        // off its place for the rest of the level.
         return (_isAnimating && IsWhole()) || _isErasing || std::ranges::none_of(_ends, isGone);
     }
     _followingSeconds += seconds;
-    // An arrow that came to rest on a stop point is a new one, which the magnets cannot follow.
+    // An arrow that came to rest on a stop point is a new one, which the magnets cannot follow: the link snaps rather
+    // than hang where the arrow was until its time is up.
     if (!IsWhole()) _view->PlayBreak();
     if (!_isMistake) return _followingSeconds <= kMaxFollowSeconds;
     if (_followingSeconds > kMistakeFollowSeconds) StopMistakeFollowing();

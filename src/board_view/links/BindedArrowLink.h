@@ -54,6 +54,8 @@ private:
     /// Collects the end's track up to its magnet, both included.
     void TraceTrack(End& end, float cellSize) const;
     void Wobble();
+    /// Draws the arrow as far off its place as its magnet has moved.
+    static void PullArrowToMagnet(ArrowController* arrow, Vec2 magnetNow, Vec2 magnetAtStart);
     void StopMistakeFollowing();
 
     Ref<BindedArrowLinkView> _view;

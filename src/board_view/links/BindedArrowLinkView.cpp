@@ -1,6 +1,7 @@
 #include "board_view/links/BindedArrowLinkView.h"
 
 #include "board_view/links/LinkEffects.h"
+#include "engine/scene/Time.h"
 
 namespace veltrix::board_view {
 
@@ -110,7 +111,8 @@ void BindedArrowLinkView::LateUpdate() {
     const bool isBent = HasBentArcPath();
     const float stretch = (isBent ? _arcPath.Line().Length() : glm::distance(a, b)) - _restDistance;
     const bool isOverstretched = !_mistakeMode && stretch > _settings.maxDistance;
-    // A snapped link never shows its arc again, even when its ends come back within reach.
+    // A snapped link never shows its arc again: its magnets are off, and an arc would hang between nothing once its
+    // ends came back within reach.
     const bool isConnected = stretch > kMinVisibleStretch && !isOverstretched && !_isBroken;
 
     const bool startsStars =
@@ -120,7 +122,9 @@ void BindedArrowLinkView::LateUpdate() {
         _stars.Play(_parts.particlesParent);
     }
     if (isConnected || startsStars) UpdateStars(a, b);
-    if (std::exchange(_wasConnected, isConnected) && isOverstretched) PlayBreak();
+    const bool wasConnected = std::exchange(_wasConnected, isConnected);
+    if (wasConnected && isOverstretched) PlayBreak();
+    if (isConnected && !wasConnected) _connectedSince = static_cast<float>(Time::Now());
 
     _parts.arc->SetEnabled(isConnected && !isBent);
     if (_arcMeshRenderer) _arcMeshRenderer->SetEnabled(isConnected && isBent);
@@ -132,6 +136,10 @@ void BindedArrowLinkView::LateUpdate() {
     } else {
         ShowStraightArc(a, b, intensity);
     }
+}
+
+void BindedArrowLinkView::OnEnable() {
+    BindArcUv();
 }
 
 void BindedArrowLinkView::OnDisable() {

@@ -58,6 +58,8 @@ public:
     float MiddleGap() const { return _settings.middleGap; }
     float GetFollowOffset(Vec2 movement) const;
     bool IsBroken() const { return _isBroken; }
+    /// The game time at which the arc last appeared.
+    float ConnectedSince() const { return _connectedSince; }
     bool IsAnimatingMistake() const { return _parts.mistakeAnimation && _parts.mistakeAnimation->IsPlaying(); }
     void PlayMistakeAnimation();
     void PlayBreak();
@@ -68,6 +70,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     Node& End(bool first) const { return first == _isFirstEndA ? *_parts.endA : *_parts.endB; }
@@ -92,6 +95,7 @@ private:
     std::optional<std::pair<Vec2, Vec2>> _lastEnds;
     bool _mistakeMode = false;
     bool _wasConnected = false;
+    float _connectedSince = 0;
     bool _isBroken = false;
 
     PooledMechanicEffect _breakLeft;

@@ -101,6 +101,8 @@ void BindedArrowsRendererView::StartEraseWipe(const ArrowController& member, Vec
     }
     if (views.empty()) return;
 
+    // Killed before even a wipe that ends at once: one still running would go on fading the links that this one's
+    // finish has restored.
     _eraseTween.Kill();
     const float length = glm::distance(worldStart, worldEnd);
     if (duration <= 0 || length <= 0) return FinishEraseWipe();

@@ -138,5 +138,31 @@ TEST_F(ArrowControllerTest, RevealRecoloursDotsAsTheyArePassedButShowsNoHiddenOn
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+// The flight's events raised by hand: the arrow stays where it is, so only the launch's end shows the far dots.
+TEST_F(ArrowControllerTest, RevealShowsTheRestWhenTheLaunchEndsAndRunsForTheFirstLaunchOnly) {
+    const Color dotColor = GameScreenColorsProvider::Data().dotColor;
+    const auto blacken = [&] {
+        for (int x = 0; x <= 3; ++x) Dot({x, 0})->SetColor(Color::Black());
+    };
+    blacken();
+    ArrowSolvedDotsRevealEffect reveal(arrow, [this](Vec2Int cell) { return FindDot(cell); });
+    reveal.Subscribe();
+    arrow.OnLaunched.Raise(true);
+    RunFrame(0.1f);
+    EXPECT_EQ(Dot({0, 0})->GetColor(), dotColor) << "at no distance";
+    EXPECT_EQ(Dot({3, 0})->GetColor(), Color::Black());
+
+    arrow.OnLaunchComplete.Raise();
+    for (int x = 0; x <= 3; ++x) EXPECT_EQ(Dot({x, 0})->GetColor(), dotColor) << x;
+    EXPECT_EQ(tween::ActiveCount(), 0);
+
+    blacken();
+    arrow.OnLaunched.Raise(true);
+    arrow.OnLaunchComplete.Raise();
+    RunFrame(0.1f);
+    EXPECT_EQ(Dot({0, 0})->GetColor(), Color::Black());
+    EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace veltrix::board_view

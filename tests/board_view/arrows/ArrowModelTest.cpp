@@ -101,10 +101,15 @@ TEST_F(ArrowModelTest, TapSideGoesByPathLengthAndIgnoresJumps) {
     const ArrowController& arrow = AddRuns({{{0, 0}, {3, 0}}, {{20, 0}, {21, 0}}}, 0, true);
     for (const auto& [x, isTail] : {std::pair{-1.0f, true}, {1.9f, true}, {2.0f, false}, {9.0f, false}}) {
         const auto tap = TwoSidedArrowTap::From(arrow, {x, 0.2f});
-        EXPECT_EQ(tap.isTailSide, isTail) << x;
-        EXPECT_EQ(tap.direction, Vec2(isTail ? -1 : 1, 0));
+        EXPECT_EQ(tap.IsTailSide(), isTail) << x;
+        EXPECT_EQ(tap.Direction(), Vec2(isTail ? -1 : 1, 0));
+        EXPECT_EQ(tap.Position(), Vec2(isTail ? 0 : 21, 0));
     }
-    EXPECT_FALSE(TwoSidedArrowTap::From(Add({{0, 1}, {3, 1}}), {0, -1}).isTailSide);
+    // A one-sided arrow leaves by its head even when tapped on its tail.
+    const TwoSidedArrowTap oneSided = TwoSidedArrowTap::From(Add({{0, 1}, {3, 1}}), {0, 1});
+    EXPECT_FALSE(oneSided.IsTailSide());
+    EXPECT_EQ(oneSided.Position(), Vec2(3, 1));
+    EXPECT_EQ(oneSided.Direction(), Vec2(1, 0));
 }
 
 TEST_F(ArrowModelTest, TwoSidedColoursMeetInABandAtHalfTheLength) {

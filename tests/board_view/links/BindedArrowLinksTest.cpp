@@ -1,6 +1,7 @@
 #include "board_view/links/BindedArrowLinkView.h"
 #include "board_view/links/BindedArrowsRendererView.h"
 #include "board_view/particles/MechanicParticlesPool.h"
+#include "engine/scene/Time.h"
 #include "support/board_view/ArrowStage.h"
 #include "support/engine/EngineTest.h"
 
@@ -34,9 +35,15 @@ TEST_F(BindedArrowLinksTest, FollowsTheTailsRoundBendsThenSnapsAndGoes) {
     links.StartFollowing(left);
     left.LaunchArrow();
     right.LaunchArrow();
-    RunFrames(6);
+    std::optional<float> appeared;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        if (!appeared && Part("Arc").GetComponent<Renderer>()->IsEnabled()) appeared = Time::Now();
+    }
     EXPECT_FALSE(view->HasBentArcPath());
     EXPECT_TRUE(Part("Arc").GetComponent<Renderer>()->IsEnabled());
+    ASSERT_TRUE(appeared);
+    EXPECT_FLOAT_EQ(view->ConnectedSince(), *appeared) << "the frame the arc appeared";
 
     RunFrames(6);
     EXPECT_TRUE(Part("ArcPath").GetComponent<Renderer>()->IsEnabled());
@@ -64,6 +71,16 @@ TEST_F(BindedArrowLinksTest, BounceNeverSnapsAndEndsInAWobble) {
     EXPECT_FALSE(Part("Arc").GetComponent<Renderer>()->IsEnabled());
 }
 
+TEST_F(BindedArrowLinksTest, ABounceFollowedForMoreThanASecondEndsWithoutAClash) {
+    links.StartMistakeFollowing(left);
+    RunFor(1.1);
+    links.FinishMistakeFollowing(left);
+    RunFrames();
+    EXPECT_FALSE(view->IsAnimatingMistake());
+    EXPECT_EQ(left.Model().VisualOffset(), Vec2(0));
+    EXPECT_EQ(links.LinkCount(), 1);
+}
+
 TEST_F(BindedArrowLinksTest, FadesBehindTheEraserAndGoesWithTheArrow) {
     left.SetState(ArrowState::Solved);
     links.StartEraseWipe(left, {-0.5f, 0}, {1.5f, 0}, 0.4f);
@@ -73,6 +90,19 @@ TEST_F(BindedArrowLinksTest, FadesBehindTheEraserAndGoesWithTheArrow) {
     RunFor(0.25);
     EXPECT_EQ(links.LinkCount(), 0);
     EXPECT_EQ(right.Model().TailVisualExtension(), 0);
+}
+
+TEST_F(BindedArrowLinksTest, AWipeThatEndsAtOnceRestoresTheLinkAndStopsTheOneBeforeIt) {
+    SpriteRenderer& magnet = *Part("Magnets/MagnetA").GetComponent<SpriteRenderer>();
+    const float alpha = magnet.GetColor().a;
+    links.StartEraseWipe(left, {-0.5f, 0}, {1.5f, 0}, 0.4f);
+    RunFrame(0.2f);
+    ASSERT_LT(magnet.GetColor().a, 0.1f);
+    links.StartEraseWipe(left, {-0.5f, 0}, {1.5f, 0}, 0);
+    EXPECT_EQ(magnet.GetColor().a, alpha);
+    RunFrame(0.1f);
+    EXPECT_EQ(magnet.GetColor().a, alpha) << "the first wipe goes on no more";
+    EXPECT_EQ(links.LinkCount(), 1);
 }
 
 TEST(ArcPathTest, KeepsOnlyBendsAndJumpsAndSpansNoJump) {

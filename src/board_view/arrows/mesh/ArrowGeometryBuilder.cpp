@@ -118,6 +118,7 @@ void ArrowGeometryBuilder::BuildDashedLine(const Polyline& path, Color color) {
     // The round ends take their share of a dash's length from its straight part.
     const float dash = _scale * _sizes.dashLength - 2 * _halfWidth;
     const float gap = _scale * _sizes.gapLength + 2 * _halfWidth;
+    // No dash would show at all; and a negative gap would walk backwards and never reach the path's end.
     if (dash <= 0 || gap < 0) return;
 
     bool isDrawing = true;
