@@ -63,6 +63,35 @@ TEST_F(StoreFrontContentTest, AnItemIsSeenOncePerOpeningAndAnOfferlessPlacementH
     EXPECT_THAT(Sections(), ElementsAre("coins", "bundles", "no_ads"));
 }
 
+// With a clock that goes only forward, an offer's cooldown lasts its minutes from the purchase: none without a purchase
+// time or with one past the last date, and none for a cooldown of 0.
+TEST_F(StoreFrontContentTest, AnOffersCooldownLastsItsMinutesFromThePurchase) {
+    Do("progress 13");
+    auto& storeFront = core::ProjectContext::Require<StoreFrontController>();
+    const int64_t now = DateTime::UtcNow().ticks;
+    const int64_t minute = TimeSpan::FromMinutes(1).ticks;
+    struct Case {
+        int64_t purchased;
+        int32_t minutes;
+        bool isActive;
+    };
+    const Case cases[] = {
+        {now, 60, true},
+        {now - 59 * minute, 60, true},
+        {now - 60 * minute, 60, false},
+        {now, 0, false},
+        {now - 10 * minute, -5, false},
+        {0, 60, false},
+        {-1, 60, false},
+        {DateTime::MaxValue().ticks + 1, 60, false},
+    };
+    for (const Case& c : cases) {
+        storeFront.SetOfferPurchaseTimeAndCooldown(c.purchased, c.minutes);
+        EXPECT_EQ(storeFront.IsOfferCooldownActive(), c.isActive)
+            << (now - c.purchased) / minute << " minutes ago, " << c.minutes << " of cooldown";
+    }
+}
+
 // A clock set back two days after an offer's purchase neither lengthens its day of cooldown nor holds it still: it
 // ends a day after the clock went back, and the rotation offers again.
 TEST_F(StoreFrontContentTest, AClockSetBackNeverLengthensTheCooldownAfterAnOffersPurchase) {

@@ -20,6 +20,9 @@ std::string FileOf(const std::string& key) {
 }
 
 TEST_F(TimeTracking, AStatusIsKeptInItsFileUntilReset) {
+    // The first ask of a run makes the folder.
+    EXPECT_FALSE(TimedStatusTracker::HasStatus("gift"));
+    EXPECT_TRUE(core::Directory::Exists(TimedStatusTracker::FolderPath()));
     const DateTime start = DateTime::UtcNow();
     TimedStatusTracker::SetStatus("gift", TimeSpan::FromHours(1));
     EXPECT_EQ(core::File::ReadAllText(FileOf("gift")), fmt::format("{}|{}", start.AddHours(1).ticks, start.ticks));

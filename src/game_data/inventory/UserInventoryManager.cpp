@@ -125,6 +125,8 @@ int32_t& UserInventoryManager::Count(StoreFrontCurrencies currency) {
 
 void UserInventoryManager::AddItem(StoreFrontCurrencies currency, int32_t amount, bool withNotify) {
     if (currency == StoreFrontCurrencies::NoAdsMinutes) {
+        // No count of the inventory: the minutes lengthen the timed ad-free status, which nothing else grants, so a
+        // bought ad-free item would otherwise give nothing.
         _userProfileManager->ExtendAdFreeTime(TimeSpan::FromMinutes(amount));
     } else {
         ChangeCount(currency, amount, withNotify);

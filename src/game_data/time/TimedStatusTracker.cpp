@@ -22,6 +22,14 @@ namespace {
 using Status = TimedWait;
 
 struct StatusCache {
+    /// The tracker's first use in a run makes its folder; one that cannot be made shows at the first write.
+    StatusCache() {
+        try {
+            core::Directory::Create(TimedStatusTracker::FolderPath());
+        } catch (const std::exception&) {
+        }
+    }
+
     std::map<std::string, Status> byKey;
     /// Each key's file, named once: a key without a status is looked for on disk at every ask, which the menu makes
     /// every second.

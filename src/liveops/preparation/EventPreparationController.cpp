@@ -350,12 +350,12 @@ template <class Call>
 void PreparationEventFeatureAnyLevels::Visit(int32_t mode, Call call) {
     if (!IsSuitableGameMode(mode)) return;
     for (PreparationEvent* event : _controller.LiveEvents()) {
-        // A level won before the start, where a clock set back puts an event that had begun, counted for it though
-        // nothing of the event could be opened yet; it counts nothing until the start.
-        if (event->IsBeforeStart()) continue;
         // Events take any-level progress one after another: a locked event holds the rest back, and so does a won
         // one while it is live.
         if (event->HasGradualConditionsPending() || event->EventData().IsWin()) return;
+        // A level won before the start, where a clock set back puts an event that had begun, counted for it though
+        // nothing of the event could be opened yet; it counts nothing until the start, and holds back what it held.
+        if (event->IsBeforeStart()) continue;
         call(event->ProgressStrategy());
     }
 }
@@ -378,6 +378,7 @@ void PreparationEventFeatureAnyLevels::AnyLevelPreLose(const std::string& id, in
                                                        const std::any& data) {
     if (!IsSuitableGameMode(mode)) return;
     for (const auto& event : _controller.Events()) {
+        // Before the start (a clock set back) the level would count towards an event that cannot be opened yet.
         if (event->EventData().State() != State::Active || event->IsBeforeStart()) continue;
         if (event->HasGradualConditionsPending() && event->Packages().HasGradualPopup() == true) continue;
         event->ProgressStrategy().LevelPreLose(id, mode, difficulty, data);
@@ -393,8 +394,9 @@ void PreparationEventFeatureScorePoints::LevelScorePointsAchieved(const std::str
                                                                   const std::any&) {
     if (!IsSuitableGameMode(mode)) return;
     for (PreparationEvent* event : _controller.LiveEvents()) {
-        if (event->IsBeforeStart()) continue;
         if (event->HasGradualConditionsPending()) return;
+        // As for any level: no points before the start that a clock set back puts the event at.
+        if (event->IsBeforeStart()) continue;
         event->ProgressStrategy().LevelScorePointsAchieved(id, mode, difficulty, points);
     }
 }

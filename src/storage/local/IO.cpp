@@ -149,6 +149,7 @@ void IO::DeleteFileWithBackups(const std::string& fullPath) {
     const auto path = PathData::TryCreate(fullPath);
     if (!path) return;
     WaitQueueSync(fullPath);
+    // A held record's refused copy may be newer than any other: deleted, the player's data would be gone with it.
     if (IsHeld(fullPath)) return;
     // Earliest first: if the process dies half way, an outdated copy does not come back as the latest.
     const Backups::Listing found = Backups::FindBackups(*path);

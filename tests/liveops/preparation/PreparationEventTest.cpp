@@ -992,6 +992,23 @@ TEST_F(PreparationEventTest, ALevelPlayedBeforeTheStartOfAnAnyLevelEventCountsNo
     EXPECT_EQ(Event(901)->EventProgress(), 2);
 }
 
+// An event that the clock puts before its start counts nothing, but, won, it still holds back the one after it.
+TEST_F(PreparationEventTest, AWonEventBeforeItsStartStillHoldsTheNextOneBack) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(StartAnyLevelEvents({901, 902}));
+    Event(901)->ProgressStrategy().AddProgress(LevelsToWin(901));
+    ASSERT_TRUE(Event(901)->EventData().IsWin());
+    const uint32_t start = Event(902)->EventData().Fields().startTime;
+    Event(901)->EventData().Fields().startTime = start + 3600;
+    Clock::Skip(core::FromUnixTimestamp(start) - Event(902)->DatesClock().Now() + TimeSpan::FromMinutes(30));
+    ASSERT_TRUE(Event(901)->IsBeforeStart());
+    ASSERT_FALSE(Event(902)->IsBeforeStart());
+
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 0);
+}
+
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
     Clock::SetManual(kCurrencyRunning);
     Start();

@@ -293,6 +293,7 @@ AwardsManagerData* AwardsDataManager::LegacyData() {
             try {
                 _legacyData = _dataProvider.GetValue<AwardsManagerData>(kDataKey);
             } catch (const std::exception& exception) {
+                // A record that does not parse threw through the module's start; it is reported and taken as none.
                 AwardsAnalytics::SendGameHandledException(constants::kDataKey, GameHandledException::parse_error,
                                                           "AwardsManagerData", exception.what());
             }

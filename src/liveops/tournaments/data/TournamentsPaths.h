@@ -13,7 +13,7 @@ namespace veltrix::tournaments {
 /// The module's folder under the live-ops save root, and its files.
 struct TournamentsPaths {
     static constexpr std::string_view kFolder = "com.tolvane.tournaments";
-    /// Made owner-only the first time it is asked for: two of its files hold the user id.
+    /// Two of its files hold the user id: their writes leave it owner-only (`RestrictToOwner`).
     static std::string Directory();
 
     struct FileNames {
