@@ -7,6 +7,8 @@
 #include "core/data/IDataProvider.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
+#include "engine/host/Host.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -143,29 +145,83 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
 }
 
 // A launch popup greys the whole menu, the tab bar and the free coins' bubble alike: the bubble is drawn before the
-// popup's dimmer.
+// popup's dimmer. Read from the drawn screen as well as from the drawing order, since the player sees pixels: the
+// bubble's white text comes out no brighter than the tab bar's white, and its green is greyed too.
 TEST_F(MainMenuTest, TheFreeCoinsTooltipLiesUnderALaunchPopupsDimmer) {
-    options.host.language = "es";
-    options.date = DateTime::From(2027, 1, 9, 12);
-    Launch();
-    Do("progress 4");
-    Do("wait 5");
-    Quit();
-    // The winter festival ended since, and its popup says so over the menu.
-    options.date = DateTime::From(2027, 1, 11, 12);
-    Launch();
-    Do("wait 4");
-    ASSERT_EQ(Screen(), "events_finish_common");
-    std::vector<std::string> drawn;
-    for (Canvas* canvas : Canvas::Showing()) {
-        canvas->ForEachGraphic([&drawn](const PlacedGraphic& placed) {
-            const std::string name = placed.graphic->GetNode()->Name();
-            if (name == "Dimmer" || name == "Bubble" || name == "CustomButton1") drawn.push_back(name);
-        });
+    const auto noon = [](int year, int month, int day) { return DateTime::From(year, month, day, 12); };
+    const struct {
+        const char* language;
+        Vec2Int size;
+        int levels;
+        DateTime first;
+        DateTime launch;
+        const char* popup;
+    } cases[] = {
+        // The winter festival ended since, and its popup says so over the menu.
+        {"es", {390, 844}, 4, noon(2027, 1, 9), noon(2027, 1, 11), "events_finish_common"},
+        {"fr", {390, 844}, 10, noon(2027, 1, 8), noon(2027, 1, 11), "events_finish_common"},
+        {"es", {1180, 820}, 10, noon(2027, 1, 8), noon(2027, 1, 11), "events_finish_common"},
+        // A festival begins, and its promo greets the player.
+        {"fr", {390, 844}, 10, noon(2026, 12, 20), noon(2026, 12, 24), "g_promo_popup"},
+    };
+    options.mode = HostMode::Offscreen;
+    for (const auto& [language, size, levels, first, launch, popup] : cases) {
+        SCOPED_TRACE(testing::Message() << language << " " << size.x << "x" << size.y << " " << popup);
+        options.host.language = language;
+        options.host.size = size;
+        options.date = first;
+        options.host.dataFolder = Folder() / fmt::format("{}x{}-{}", language, size.x, popup);
+        Launch();
+        Do(fmt::format("progress {}", levels));
+        Do("wait 5");
+        Quit();
+        options.date = launch;
+        Launch();
+        Do("wait 4");
+        ASSERT_EQ(Screen(), popup);
+
+        std::vector<std::string> drawn;
+        for (Canvas* canvas : Canvas::Showing()) {
+            canvas->ForEachGraphic([&drawn](const PlacedGraphic& placed) {
+                const std::string name = placed.graphic->GetNode()->Name();
+                if (name == "Dimmer" || name == "Bubble") drawn.push_back(name);
+            });
+        }
+        const auto at = [&drawn](const std::string& name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+        ASSERT_THAT(drawn, testing::IsSupersetOf({"Dimmer", "Bubble"}));
+        EXPECT_LT(at("Bubble"), at("Dimmer"));
+
+        const Bitmap screen = GetDriver().GetHost().GetGraphics().Capture();
+        const float scale = static_cast<float>(screen.width) / static_cast<float>(size.x);
+        // The brightest pixel inside an item's rectangle.
+        const auto brightest = [&](const Json& item) {
+            const auto rect = item["rect"].get<std::array<float, 4>>();
+            int most = 0;
+            Color32 found;
+            for (int y = CeilToInt(rect[1] * scale); y < FloorToInt((rect[1] + rect[3]) * scale); ++y) {
+                for (int x = CeilToInt(rect[0] * scale); x < FloorToInt((rect[0] + rect[2]) * scale); ++x) {
+                    const Color32 pixel = screen.At(x, y);
+                    if (pixel.r + pixel.g + pixel.b > most) {
+                        most = pixel.r + pixel.g + pixel.b;
+                        found = pixel;
+                    }
+                }
+            }
+            return found;
+        };
+        const Json bubble = Find("Bubble");
+        const Json tab = Find("TabBarInAppController/Me");
+        ASSERT_FALSE(bubble.is_null() || tab.is_null());
+        const Color32 text = brightest(bubble);
+        const Color32 greyedWhite = brightest(tab);
+        EXPECT_LT(greyedWhite.r + greyedWhite.g + greyedWhite.b, 3 * 200) << "the tab bar is not greyed";
+        EXPECT_LE(text.r + text.g + text.b, greyedWhite.r + greyedWhite.g + greyedWhite.b + 6) << "bright text";
+        const auto body = bubble["rect"].get<std::array<float, 4>>();
+        // Beside the text, in the bubble's padding.
+        const Color32 green = screen.At(RoundToInt((body[0] + 4) * scale), RoundToInt((body[1] + body[3] / 2) * scale));
+        EXPECT_LT(green.g, 120) << "bright green";
+        Quit();
     }
-    const auto at = [&drawn](const std::string& name) { return std::ranges::find(drawn, name) - drawn.begin(); };
-    ASSERT_THAT(drawn, testing::IsSupersetOf({"Dimmer", "Bubble"}));
-    EXPECT_LT(at("Bubble"), at("Dimmer"));
 }
 
 // The tab bar lays its tabs out anew for each shape, and the bubble must go with its tab.
