@@ -402,5 +402,58 @@ TEST_F(ResourcesProviderTest, BytesThatTheCallerRejectsAtOnceDoNotStayInTheCache
     EXPECT_FALSE(Resources().IsResourceCached("a"));
 }
 
+/// The device as the headers see it; each case blanks a part of it.
+struct HeaderValues final : IRequestsHeadersProvider {
+    std::string kaid = "kaid-1", kuid = "kuid-1";
+    int ram = 3072;
+    std::string KAID() const override { return kaid; }
+    std::string KUID() const override { return kuid; }
+    int RAM() const override { return ram; }
+    std::string Platform() const override { return "android"; }
+    std::string AppVersion() const override { return "2.4.0"; }
+    std::string ScreenResolution() const override { return "1080x2400"; }
+    std::string Locale() const override { return "ar"; }
+    std::string Status() const override { return "published"; }
+};
+
+std::vector<std::string> Lines(const HttpHeaders& headers) {
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : headers) lines.push_back(name + ": " + value);
+    return lines;
+}
+
+TEST(RequestsHeadersTest, ContentHeadersLeaveOutWhatIsUnknownAndCoordHeadersNeverChange) {
+    const struct {
+        std::function<void(HeaderValues&)> blank;
+        std::vector<std::string> absent;
+        std::string userAgent;
+    } cases[] = {{[](HeaderValues&) {}, {}, "kaid-1/2.4.0"},
+                 {[](HeaderValues& values) { values.kuid.clear(); }, {"x-quil-kuid: kuid-1"}, "kaid-1/2.4.0"},
+                 {[](HeaderValues& values) { values.ram = 0; }, {"x-quil-ram: 3072"}, "kaid-1/2.4.0"},
+                 {[](HeaderValues& values) { values.kaid.clear(); }, {"x-quil-kaid: kaid-1"}, "/2.4.0"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        HeaderValues values;
+        each.blank(values);
+        std::vector<std::string> expected = {"keep-alive: timeout=600, max=1000",
+                                             "connection: keep-alive",
+                                             "x-quil-ram: 3072",
+                                             "x-quil-kaid: kaid-1",
+                                             "x-quil-kuid: kuid-1",
+                                             "x-quil-platform: android",
+                                             "x-quil-app-version: 2.4.0",
+                                             "x-quil-screen-resolution: 1080x2400",
+                                             "x-quil-locale: ar",
+                                             "x-quil-status: published",
+                                             "user-agent: " + each.userAgent,
+                                             "Content-Type: application/octet-stream"};
+        for (const std::string& line : each.absent) std::erase(expected, line);
+        EXPECT_EQ(Lines(RequestsHeaders::CreateForResource(values)), expected);
+        EXPECT_THAT(Lines(RequestsHeaders::CreateForCoord(values)),
+                    ElementsAre("keep-alive: timeout=600, max=1000", "connection: keep-alive",
+                                "user-agent: " + each.userAgent, "Content-Type: application/octet-stream"));
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::net
