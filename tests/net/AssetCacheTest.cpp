@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "engine/base/Clock.h"
 #include "net/asset_service/KGASFacade.h"
+#include "net/asset_service/KgasAnalytics.h"
 #include "net/asset_service/cache/CacheController.h"
 #include "net/asset_service/cache/CacheFiles.h"
 #include "storage/Serializer.h"
@@ -113,6 +116,21 @@ TEST_F(AssetCacheTest, AnAccessToAResourceWithoutAMetaGivesItANewOne) {
     const CachedResourceMetaV2 meta = files.ReadMeta("lone").value();
     EXPECT_TRUE(meta.eTag.empty() && meta.expirationSeconds == 0 && meta.crc == 0);
     EXPECT_EQ(meta.lastAccessTimeUtc, "03/14/2026 12:00:00");
+}
+
+TEST_F(AssetCacheTest, AReportGoesOutOnTheNextTurnWithOnlyTheDetailsItHas) {
+    KgasAnalytics::Report(KgasAnalytics::Reason::no_data, std::nullopt, std::nullopt);
+    KgasAnalytics::Report(KgasAnalytics::Reason::download_error, "cdn/a", "why");
+    EXPECT_TRUE(HandledFailures().empty()) << "not within the call, even on the main thread";
+    RunFrames(1);
+
+    const std::vector<desktop::AnalyticsEvent> sent = HandledFailures();
+    ASSERT_EQ(sent.size(), 2u);
+    // Ordered: the parameters go out in this order.
+    EXPECT_EQ(sent[0].Params(), Json::parse(R"({"module": "KGAS", "version": "1.7.2", "source": "KGAS",
+                                                "reason": "no_data"})"));
+    EXPECT_EQ(sent[1].Params(), Json::parse(R"({"module": "KGAS", "version": "1.7.2", "source": "KGAS",
+                                                "reason": "download_error", "object": "cdn/a", "message": "why"})"));
 }
 
 }  // namespace
