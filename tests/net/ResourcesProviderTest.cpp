@@ -383,6 +383,7 @@ TEST_F(ResourcesProviderTest, AnUpdateCutShortAtAnyPointLeavesAWholeFileOrNone) 
 }
 
 TEST_F(ResourcesProviderTest, AFullDiskFailsAPathRequestAfterFiveSeconds) {
+    SetRemoteConfig(R"({"kgas_dev_analytics_enabled": 1})");
     Warm({"b"});
     const test::FileFault fault({.kind = test::FileFault::Kind::FailAlways,
                                  .operation = core::FileOperation::Write,
@@ -393,6 +394,9 @@ TEST_F(ResourcesProviderTest, AFullDiskFailsAPathRequestAfterFiveSeconds) {
     RunFor(1);
     EXPECT_THAT(log, ElementsAre("failed a"));
     EXPECT_EQ(HandledFailures().at(0).Param("reason"), "write_exception");
+    std::vector<std::string> states;
+    for (const auto& event : Events("kgas_resource_state")) states.push_back(event.Param("state"));
+    EXPECT_THAT(states, ElementsAre("downloaded", "deleted_cache_failed")) << "a write that failed is no download";
 }
 
 TEST_F(ResourcesProviderTest, BytesThatTheCallerRejectsAtOnceDoNotStayInTheCache) {
