@@ -70,6 +70,34 @@ TEST_F(AssetCacheTest, AJsonCacheIsConvertedOnce) {
     EXPECT_EQ(cache.GetCachedResourceMeta("sub/good")->lastAccessTimeUtc, "03/14/2026 12:00:00");
 }
 
+TEST_F(AssetCacheTest, ALegacyListWithoutCdnsIsReportedAndLeftInPlace) {
+    const struct {
+        std::string text;
+        bool isParsed;
+    } cases[] = {{R"({"cdn": []})", true}, {R"({"other": 1})", true}, {"{not json", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        core::Directory::Delete(CacheFile(""));
+        ClearEvents();
+        Put("coord", each.text);
+        CacheController();
+        RunFrames();
+
+        EXPECT_EQ(File::ReadAllText(CacheFile("coord")), each.text);
+        EXPECT_TRUE(File::Exists(CacheFile("migrated_to_binary.kvm")));
+        ASSERT_EQ(HandledFailures().size(), 1u);
+        EXPECT_EQ(HandledFailures()[0].Param("reason"), "migration_exeption");
+        EXPECT_EQ(HandledFailures()[0].Param("object"), each.isParsed ? "coord" : CacheFile("coord"));
+        if (each.isParsed) EXPECT_EQ(HandledFailures()[0].Param("message"), "incorrect coord");
+    }
+
+    // A first run has no folder at all: it is made, and marked as converted.
+    core::Directory::Delete(CacheFile(""));
+    CacheController();
+    RunFrames();
+    EXPECT_TRUE(File::Exists(CacheFile("migrated_to_binary.kvm")));
+}
+
 TEST_F(AssetCacheTest, TheSweepDeletesOnlyWhatHasExpired) {
     Clock::SetManual(DateTime::From(2026, 3, 14, 12));
     PutLegacy("expired", 3600, "03/14/2026 11:00:00");
