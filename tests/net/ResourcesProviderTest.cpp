@@ -9,6 +9,7 @@
 #include "net/asset_service/RequestsHeaders.h"
 #include "net/asset_service/cache/CacheController.h"
 #include "platform/app/IQuilAppController.h"
+#include "server/Backend.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
 #include "support/net/BackendFixture.h"
@@ -300,6 +301,31 @@ TEST_F(ResourcesProviderTest, WithoutACdnListRequestsTimeOutWhileTheListIsAskedF
     Server().Mend();
     FastForward(32);
     EXPECT_THAT(log, ElementsAre("failed a", "retry a=A"));
+}
+
+TEST_F(ResourcesProviderTest, AnAnswerWithoutCdnsDropsTheCachedListUntilOneBringsThem) {
+    Warm({"a"});
+    const Bytes stored = File::ReadAllBytes(CacheFile("coord"));
+    EXPECT_EQ(storage::DeserializeContainer<CoordContentResponseModelV2>(stored).cdns, server::Backend::Cdns());
+    bool hasCdns = false;
+    Server().AddRoute("GET", kCoord, [&](const server::Request&) {
+        const CoordResponseModelV2 answer{.success = true,
+                                          .content = {hasCdns ? server::Backend::Cdns() : std::vector<std::string>()}};
+        return server::Response::Binary(storage::SerializeContainer(answer));
+    });
+    RestartGame();
+    Resources();
+    Settle();
+
+    AskForBytes({"b"});
+    EXPECT_THAT(Settle(), IsEmpty()) << "b waits for a list";
+    EXPECT_EQ(File::ReadAllBytes(CacheFile("coord")), stored) << "an empty list is not kept";
+    EXPECT_THAT(Server().TakePaths(), ElementsAre(kCoord, kCoord));
+
+    hasCdns = true;
+    Resources().InvalidateResource("a");
+    AskForBytes({"a"});
+    EXPECT_THAT(Settle(), ElementsAre("b=B", "a=A"));
 }
 
 // A fault while taking in the list, here in a listener of the new list, is reported under the coord address, and the
