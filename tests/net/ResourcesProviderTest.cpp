@@ -259,6 +259,25 @@ TEST_F(ResourcesProviderTest, APartlyCachedListDeliversEveryId) {
     EXPECT_EQ(HandledFailures().at(0).Param("message"), "missing resource");
 }
 
+TEST_F(ResourcesProviderTest, HandlesCountUpAndAreFinishedByEachStepThatCompletesThem) {
+    Warm({"a"});
+    EXPECT_TRUE(Resources().GetResourcePath("a")) << "a lookup takes no handle";
+    const KGASRequestPtr partly = AskForBytes({"a", "b"});
+    int finished = 0;
+    partly->Finished.Subscribe(this, [&] { ++finished; });
+    EXPECT_THAT(Settle(), ElementsAre("a=A", "a=A b=B"));
+    EXPECT_EQ(finished, 2) << "once by the answer that leaves a out, once by the download of b";
+
+    KGASRequestPtr cached;
+    std::optional<bool> isFinishedFirst;
+    cached = Resources().GetResourcesAsBytesArrays(
+        {"a", "b"}, {this, [&](const ResourceBytesMap&) { isFinishedFirst = cached->IsFinished(); }}, {});
+    Settle();
+    EXPECT_EQ(isFinishedFirst, true);
+    EXPECT_EQ(partly->Id(), 2u);
+    EXPECT_EQ(cached->Id(), 3u);
+}
+
 TEST_F(ResourcesProviderTest, ARetryDeliversWhatAnotherRequestHasCachedMeanwhile) {
     Application::SetOnline(false);
     AskForBytes({"a"});
