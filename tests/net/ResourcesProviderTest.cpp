@@ -278,6 +278,19 @@ TEST_F(ResourcesProviderTest, HandlesCountUpAndAreFinishedByEachStepThatComplete
     EXPECT_EQ(cached->Id(), 3u);
 }
 
+TEST_F(ResourcesProviderTest, AWaitForAFileEndsAtOnceWhenItIsThereAndAfterFiveSecondsWhenNot) {
+    Warm({"a"});
+    std::vector<std::string> ended;
+    for (const char* id : {"a", "nowhere"}) {
+        StartRoutine(this, Resources().WaitForResourceExists(id, {this, [&ended, id] { ended.emplace_back(id); }}));
+    }
+    EXPECT_THAT(ended, ElementsAre("a")) << "within the call";
+    RunFor(4.9);
+    EXPECT_THAT(ended, ElementsAre("a"));
+    RunFor(0.2);
+    EXPECT_THAT(ended, ElementsAre("a", "nowhere"));
+}
+
 TEST_F(ResourcesProviderTest, ARetryDeliversWhatAnotherRequestHasCachedMeanwhile) {
     Application::SetOnline(false);
     AskForBytes({"a"});
