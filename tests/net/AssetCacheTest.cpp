@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "engine/base/Clock.h"
 #include "net/asset_service/KGASFacade.h"
+#include "net/asset_service/KgasAnalytics.h"
 #include "net/asset_service/cache/CacheController.h"
 #include "net/asset_service/cache/CacheFiles.h"
 #include "storage/Serializer.h"
@@ -67,6 +70,34 @@ TEST_F(AssetCacheTest, AJsonCacheIsConvertedOnce) {
     EXPECT_EQ(cache.GetCachedResourceMeta("sub/good")->lastAccessTimeUtc, "03/14/2026 12:00:00");
 }
 
+TEST_F(AssetCacheTest, ALegacyListWithoutCdnsIsReportedAndLeftInPlace) {
+    const struct {
+        std::string text;
+        bool isParsed;
+    } cases[] = {{R"({"cdn": []})", true}, {R"({"other": 1})", true}, {"{not json", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        core::Directory::Delete(CacheFile(""));
+        ClearEvents();
+        Put("coord", each.text);
+        CacheController();
+        RunFrames();
+
+        EXPECT_EQ(File::ReadAllText(CacheFile("coord")), each.text);
+        EXPECT_TRUE(File::Exists(CacheFile("migrated_to_binary.kvm")));
+        ASSERT_EQ(HandledFailures().size(), 1u);
+        EXPECT_EQ(HandledFailures()[0].Param("reason"), "migration_exeption");
+        EXPECT_EQ(HandledFailures()[0].Param("object"), each.isParsed ? "coord" : CacheFile("coord"));
+        if (each.isParsed) EXPECT_EQ(HandledFailures()[0].Param("message"), "incorrect coord");
+    }
+
+    // A first run has no folder at all: it is made, and marked as converted.
+    core::Directory::Delete(CacheFile(""));
+    CacheController();
+    RunFrames();
+    EXPECT_TRUE(File::Exists(CacheFile("migrated_to_binary.kvm")));
+}
+
 TEST_F(AssetCacheTest, TheSweepDeletesOnlyWhatHasExpired) {
     Clock::SetManual(DateTime::From(2026, 3, 14, 12));
     PutLegacy("expired", 3600, "03/14/2026 11:00:00");
@@ -113,6 +144,21 @@ TEST_F(AssetCacheTest, AnAccessToAResourceWithoutAMetaGivesItANewOne) {
     const CachedResourceMetaV2 meta = files.ReadMeta("lone").value();
     EXPECT_TRUE(meta.eTag.empty() && meta.expirationSeconds == 0 && meta.crc == 0);
     EXPECT_EQ(meta.lastAccessTimeUtc, "03/14/2026 12:00:00");
+}
+
+TEST_F(AssetCacheTest, AReportGoesOutOnTheNextTurnWithOnlyTheDetailsItHas) {
+    KgasAnalytics::Report(KgasAnalytics::Reason::no_data, std::nullopt, std::nullopt);
+    KgasAnalytics::Report(KgasAnalytics::Reason::download_error, "cdn/a", "why");
+    EXPECT_TRUE(HandledFailures().empty()) << "not within the call, even on the main thread";
+    RunFrames(1);
+
+    const std::vector<desktop::AnalyticsEvent> sent = HandledFailures();
+    ASSERT_EQ(sent.size(), 2u);
+    // Ordered: the parameters go out in this order.
+    EXPECT_EQ(sent[0].Params(), Json::parse(R"({"module": "KGAS", "version": "1.7.2", "source": "KGAS",
+                                                "reason": "no_data"})"));
+    EXPECT_EQ(sent[1].Params(), Json::parse(R"({"module": "KGAS", "version": "1.7.2", "source": "KGAS",
+                                                "reason": "download_error", "object": "cdn/a", "message": "why"})"));
 }
 
 }  // namespace

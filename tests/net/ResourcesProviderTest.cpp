@@ -9,6 +9,7 @@
 #include "net/asset_service/RequestsHeaders.h"
 #include "net/asset_service/cache/CacheController.h"
 #include "platform/app/IQuilAppController.h"
+#include "server/Backend.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
 #include "support/net/BackendFixture.h"
@@ -258,6 +259,38 @@ TEST_F(ResourcesProviderTest, APartlyCachedListDeliversEveryId) {
     EXPECT_EQ(HandledFailures().at(0).Param("message"), "missing resource");
 }
 
+TEST_F(ResourcesProviderTest, HandlesCountUpAndAreFinishedByEachStepThatCompletesThem) {
+    Warm({"a"});
+    EXPECT_TRUE(Resources().GetResourcePath("a")) << "a lookup takes no handle";
+    const KGASRequestPtr partly = AskForBytes({"a", "b"});
+    int finished = 0;
+    partly->Finished.Subscribe(this, [&] { ++finished; });
+    EXPECT_THAT(Settle(), ElementsAre("a=A", "a=A b=B"));
+    EXPECT_EQ(finished, 2) << "once by the answer that leaves a out, once by the download of b";
+
+    KGASRequestPtr cached;
+    std::optional<bool> isFinishedFirst;
+    cached = Resources().GetResourcesAsBytesArrays(
+        {"a", "b"}, {this, [&](const ResourceBytesMap&) { isFinishedFirst = cached->IsFinished(); }}, {});
+    Settle();
+    EXPECT_EQ(isFinishedFirst, true);
+    EXPECT_EQ(partly->Id(), 2u);
+    EXPECT_EQ(cached->Id(), 3u);
+}
+
+TEST_F(ResourcesProviderTest, AWaitForAFileEndsAtOnceWhenItIsThereAndAfterFiveSecondsWhenNot) {
+    Warm({"a"});
+    std::vector<std::string> ended;
+    for (const char* id : {"a", "nowhere"}) {
+        StartRoutine(this, Resources().WaitForResourceExists(id, {this, [&ended, id] { ended.emplace_back(id); }}));
+    }
+    EXPECT_THAT(ended, ElementsAre("a")) << "within the call";
+    RunFor(4.9);
+    EXPECT_THAT(ended, ElementsAre("a"));
+    RunFor(0.2);
+    EXPECT_THAT(ended, ElementsAre("a", "nowhere"));
+}
+
 TEST_F(ResourcesProviderTest, ARetryDeliversWhatAnotherRequestHasCachedMeanwhile) {
     Application::SetOnline(false);
     AskForBytes({"a"});
@@ -300,6 +333,31 @@ TEST_F(ResourcesProviderTest, WithoutACdnListRequestsTimeOutWhileTheListIsAskedF
     Server().Mend();
     FastForward(32);
     EXPECT_THAT(log, ElementsAre("failed a", "retry a=A"));
+}
+
+TEST_F(ResourcesProviderTest, AnAnswerWithoutCdnsDropsTheCachedListUntilOneBringsThem) {
+    Warm({"a"});
+    const Bytes stored = File::ReadAllBytes(CacheFile("coord"));
+    EXPECT_EQ(storage::DeserializeContainer<CoordContentResponseModelV2>(stored).cdns, server::Backend::Cdns());
+    bool hasCdns = false;
+    Server().AddRoute("GET", kCoord, [&](const server::Request&) {
+        const CoordResponseModelV2 answer{.success = true,
+                                          .content = {hasCdns ? server::Backend::Cdns() : std::vector<std::string>()}};
+        return server::Response::Binary(storage::SerializeContainer(answer));
+    });
+    RestartGame();
+    Resources();
+    Settle();
+
+    AskForBytes({"b"});
+    EXPECT_THAT(Settle(), IsEmpty()) << "b waits for a list";
+    EXPECT_EQ(File::ReadAllBytes(CacheFile("coord")), stored) << "an empty list is not kept";
+    EXPECT_THAT(Server().TakePaths(), ElementsAre(kCoord, kCoord));
+
+    hasCdns = true;
+    Resources().InvalidateResource("a");
+    AskForBytes({"a"});
+    EXPECT_THAT(Settle(), ElementsAre("b=B", "a=A"));
 }
 
 // A fault while taking in the list, here in a listener of the new list, is reported under the coord address, and the
@@ -383,6 +441,7 @@ TEST_F(ResourcesProviderTest, AnUpdateCutShortAtAnyPointLeavesAWholeFileOrNone) 
 }
 
 TEST_F(ResourcesProviderTest, AFullDiskFailsAPathRequestAfterFiveSeconds) {
+    SetRemoteConfig(R"({"kgas_dev_analytics_enabled": 1})");
     Warm({"b"});
     const test::FileFault fault({.kind = test::FileFault::Kind::FailAlways,
                                  .operation = core::FileOperation::Write,
@@ -393,6 +452,9 @@ TEST_F(ResourcesProviderTest, AFullDiskFailsAPathRequestAfterFiveSeconds) {
     RunFor(1);
     EXPECT_THAT(log, ElementsAre("failed a"));
     EXPECT_EQ(HandledFailures().at(0).Param("reason"), "write_exception");
+    std::vector<std::string> states;
+    for (const auto& event : Events("kgas_resource_state")) states.push_back(event.Param("state"));
+    EXPECT_THAT(states, ElementsAre("downloaded", "deleted_cache_failed")) << "a write that failed is no download";
 }
 
 TEST_F(ResourcesProviderTest, BytesThatTheCallerRejectsAtOnceDoNotStayInTheCache) {
@@ -400,6 +462,59 @@ TEST_F(ResourcesProviderTest, BytesThatTheCallerRejectsAtOnceDoNotStayInTheCache
     Settle();
     EXPECT_EQ(Server().Requests("/cdn").size(), 1u);
     EXPECT_FALSE(Resources().IsResourceCached("a"));
+}
+
+/// The device as the headers see it; each case blanks a part of it.
+struct HeaderValues final : IRequestsHeadersProvider {
+    std::string kaid = "kaid-1", kuid = "kuid-1";
+    int ram = 3072;
+    std::string KAID() const override { return kaid; }
+    std::string KUID() const override { return kuid; }
+    int RAM() const override { return ram; }
+    std::string Platform() const override { return "android"; }
+    std::string AppVersion() const override { return "2.4.0"; }
+    std::string ScreenResolution() const override { return "1080x2400"; }
+    std::string Locale() const override { return "ar"; }
+    std::string Status() const override { return "published"; }
+};
+
+std::vector<std::string> Lines(const HttpHeaders& headers) {
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : headers) lines.push_back(name + ": " + value);
+    return lines;
+}
+
+TEST(RequestsHeadersTest, ContentHeadersLeaveOutWhatIsUnknownAndCoordHeadersNeverChange) {
+    const struct {
+        std::function<void(HeaderValues&)> blank;
+        std::vector<std::string> absent;
+        std::string userAgent;
+    } cases[] = {{[](HeaderValues&) {}, {}, "kaid-1/2.4.0"},
+                 {[](HeaderValues& values) { values.kuid.clear(); }, {"x-quil-kuid: kuid-1"}, "kaid-1/2.4.0"},
+                 {[](HeaderValues& values) { values.ram = 0; }, {"x-quil-ram: 3072"}, "kaid-1/2.4.0"},
+                 {[](HeaderValues& values) { values.kaid.clear(); }, {"x-quil-kaid: kaid-1"}, "/2.4.0"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        HeaderValues values;
+        each.blank(values);
+        std::vector<std::string> expected = {"keep-alive: timeout=600, max=1000",
+                                             "connection: keep-alive",
+                                             "x-quil-ram: 3072",
+                                             "x-quil-kaid: kaid-1",
+                                             "x-quil-kuid: kuid-1",
+                                             "x-quil-platform: android",
+                                             "x-quil-app-version: 2.4.0",
+                                             "x-quil-screen-resolution: 1080x2400",
+                                             "x-quil-locale: ar",
+                                             "x-quil-status: published",
+                                             "user-agent: " + each.userAgent,
+                                             "Content-Type: application/octet-stream"};
+        for (const std::string& line : each.absent) std::erase(expected, line);
+        EXPECT_EQ(Lines(RequestsHeaders::CreateForResource(values)), expected);
+        EXPECT_THAT(Lines(RequestsHeaders::CreateForCoord(values)),
+                    ElementsAre("keep-alive: timeout=600, max=1000", "connection: keep-alive",
+                                "user-agent: " + each.userAgent, "Content-Type: application/octet-stream"));
+    }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void KVCSContentProvider::RequestContent(KVCSContentRequest request) {
     Guarded([&] { request.onRegister(++_contentRequestsCreated); });
     if (!isNew) return;
 
+    // The path comes from outside and names the cache file: one that would leave the store is refused unsent.
     if (_cacheController.GetContentAbsolutePath(download->Path()).empty()) {
         KvcsAnalytics::SendGameHandledException(invalid_value, download->Path(), "content path is outside the store");
         Fail(download);

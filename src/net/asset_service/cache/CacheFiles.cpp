@@ -135,6 +135,8 @@ bool CacheFiles::Write(const std::string& id, ByteView bytes, const CachedResour
     const std::string path = _paths.GetPathToCachedFile(id);
     const bool wasCached = File::Exists(path);
     if (!DoSafely(write_exception, id, [&] { CachePaths::Replace(path, bytes); })) {
+        // No meta is saved for bytes that did not land, and the failure is reported as such even when nothing was
+        // left to delete: it would otherwise go out as downloaded or updated.
         DeleteBothFiles(id);
         KgasAnalytics::SendResourceStateChanged(id, deleted_cache_failed);
         return false;
