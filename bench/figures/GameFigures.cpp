@@ -731,12 +731,15 @@ void LevelsMemory(Folders& folders) {
            fmt::format("<= {:.1f} (+5%)", met * (1 + kLevelsMemoryGrowth)), played <= met * (1 + kLevelsMemoryGrowth));
 }
 
-/// What the process holds now, and the two shared stores of pictures within it.
+/// What the process holds now, and the two shared stores of pictures within it; and the heap in use, with the part of
+/// it in blocks of their own pages, where the GL driver keeps a texture's or a buffer's storage.
 void PrintHeld(std::string_view moment) {
+    const struct mallinfo2 heap = mallinfo2();
     std::cout << moment << ' ' << ResidentMegabytes().first << '\n'
               << moment << "_atlas_pages " << Atlas::Shared().PageCount() << '\n'
-              << moment << "_painted_mb " << static_cast<double>(SvgPaintCache::Shared().Bytes()) / (1 << 20)
-              << std::endl;
+              << moment << "_painted_mb " << static_cast<double>(SvgPaintCache::Shared().Bytes()) / (1 << 20) << '\n'
+              << moment << "_heap_mb " << HeapMegabytes() << '\n'
+              << moment << "_own_pages_mb " << static_cast<double>(heap.hblkhd) / (1 << 20) << std::endl;
 }
 
 /// In a child: the main menu drawn, then every live-ops screen opened and drawn in turn, then the menu again.
@@ -776,13 +779,18 @@ void LiveOpsMemory(Folders& folders) {
     }
     const double menu = run.values.at("menu"), visited = run.values.at("visited");
     Report("memory at the main menu", menu, "MB");
-    std::cout << fmt::format("  atlas pages {:.0f}, painted pictures kept {:.1f} MB\n",
-                             run.values.at("menu_atlas_pages"), run.values.at("menu_painted_mb"));
+    const auto printHeld = [&](std::string_view moment) {
+        const auto value = [&](std::string_view name) { return run.values.at(fmt::format("{}_{}", moment, name)); };
+        std::cout << fmt::format(
+            "  atlas pages {:.0f}, painted pictures kept {:.1f} MB, heap in use {:.1f} MB ({:.1f} in blocks of their "
+            "own pages)\n",
+            value("atlas_pages"), value("painted_mb"), value("heap_mb"), value("own_pages_mb"));
+    };
+    printHeld("menu");
     Report("memory back at the menu after every live-ops screen", visited, "MB",
            fmt::format("<= {:.0f} ({}x the menu's)", menu * kLiveOpsMemoryRatio, kLiveOpsMemoryRatio),
            visited <= menu * kLiveOpsMemoryRatio);
-    std::cout << fmt::format("  atlas pages {:.0f}, painted pictures kept {:.1f} MB\n",
-                             run.values.at("visited_atlas_pages"), run.values.at("visited_painted_mb"));
+    printHeld("visited");
     Report("live-ops screens that did not open", run.values.at("failed"), "", "0", run.values.at("failed") == 0);
 }
 
