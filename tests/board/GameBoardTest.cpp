@@ -1,7 +1,11 @@
 #include "board/camera/BoardOverflowCues.h"
 #include "board/camera/CameraMoveController.h"
+#include "board/picture/GameBoardIpadGradient.h"
 #include "board/picture/RenderTextureCache.h"
+#include "board/setup/BoardAppearAnimation.h"
 #include "board/tutorials/MechanicTutorialTrigger.h"
+#include "board_view/field/DotController.h"
+#include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "support/board/BoardFixture.h"
@@ -65,6 +69,66 @@ TEST_F(GameBoardTest, ALargeFieldIsShownWholeWhileItsArrowsGrow) {
     RunFor(1.3);
     EXPECT_TRUE(Board().TakesInput());
     EXPECT_FLOAT_EQ(Board().RenderCamera()->OrthographicSize(), restSize);
+}
+
+TEST_F(GameBoardTest, ArrowsGrowByTheirRunsUpToASecondThenPopTheirHeadsOnce) {
+    // One run, seven runs (a second, not 1.05), and a solved arrow, which only shows its dots.
+    LevelData level = MakeLevel(10, 10, {{1, 1, 3, 1}, {1, 3, 2, 3, 2, 4, 3, 4, 3, 5, 4, 5, 4, 6, 5, 6}, {1, 9, 3, 9}});
+    level.arrows[2].state = ArrowState::Solved;
+    Play(level);
+    board_view::ArrowController& shortArrow = *Board().GetArrowByIndex(0);
+    board_view::ArrowController& longArrow = *Board().GetArrowByIndex(1);
+    board_view::ArrowController& solved = *Board().GetArrowByIndex(2);
+    const float shortLength = shortArrow.GetLength();
+    const float longLength = longArrow.GetLength();
+    for (board_view::DotController* dot : solved.GetDots()) dot->SetEnabled(false);
+
+    std::vector<int> arrived;
+    int completions = 0;
+    auto animation = std::make_unique<BoardAppearAnimation>();
+    board_view::ArrowController* const arrows[] = {&shortArrow, &longArrow, &solved};
+    animation->Play(arrows, {.delay = 0.2f,
+                             .onArrowArrived = {this, [&](auto& arrow) { arrived.push_back(arrow.Index()); }},
+                             .onComplete = {this, [&] { ++completions; }}});
+    EXPECT_EQ(shortArrow.GetLength(), 0);
+    EXPECT_EQ(shortArrow.Model().HeadScale(), 0);
+    for (const board_view::DotController* dot : solved.GetDots()) EXPECT_TRUE(dot->IsEnabled());
+
+    RunFor(0.2 + 0.1);
+    EXPECT_GT(shortArrow.GetLength(), 0);
+    EXPECT_LT(shortArrow.GetLength(), shortLength);
+    EXPECT_LT(longArrow.GetLength() / longLength, 0.2f);
+    EXPECT_TRUE(arrived.empty());
+
+    float headPeak = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        headPeak = std::max(headPeak, shortArrow.Model().HeadScale());
+        return !arrived.empty();
+    }));
+    EXPECT_EQ(shortArrow.GetLength(), shortLength);
+    EXPECT_THAT(arrived, ElementsAre(0));
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames();
+        headPeak = std::max(headPeak, shortArrow.Model().HeadScale());
+    }
+    EXPECT_GT(headPeak, 1.05f) << "the head overshoots as it pops";
+    EXPECT_EQ(shortArrow.Model().HeadScale(), 1);
+
+    // About 1.1 s into the growth: the long arrow is full, and its head still pops.
+    RunFor(0.75);
+    EXPECT_EQ(completions, 0);
+    EXPECT_THAT(arrived, ElementsAre(0, 1));
+    RunFor(0.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(arrived, ElementsAre(0, 1));
+    EXPECT_EQ(longArrow.GetLength(), longLength);
+    EXPECT_EQ(longArrow.Model().HeadScale(), 1);
+
+    animation->Play(arrows, {.delay = 0.2f, .onComplete = {this, [&] { ++completions; }}});
+    RunFor(0.1);
+    animation.reset();
+    RunFor(1.5);
+    EXPECT_EQ(completions, 1) << "gone with its owner, it says nothing more";
 }
 
 TEST_F(GameBoardTest, ALevelOpensAsLargeAsTheClosestZoomAllowsUpToTheCamerasOwnView) {
@@ -154,6 +218,26 @@ TEST_F(GameBoardTest, TheTextureIsKeptUntilItsSizeChanges) {
     cache.Release();
     EXPECT_FALSE(small->IsCreated());
     EXPECT_EQ(cache.GetGameBoardTexture()->Width(), 512);
+}
+
+using BoardGradientTest = EngineTest;
+
+TEST_F(BoardGradientTest, OnlyATabletWithAWideEnoughCanvasShowsTheSideGradients) {
+    const struct {
+        Vec2Int screen;
+        float canvasWidth;
+        bool isShown;
+    } cases[] = {{{1080, 2400}, 1080, false}, {{1536, 2048}, 700, false}, {{1536, 2048}, 768, true}};
+    for (const auto& [screen, canvasWidth, isShown] : cases) {
+        RestartEngine();
+        Screen::SetMetrics({.size = screen, .dpi = 400});
+        Node* canvas = Node::Create("Canvas");
+        canvas->SetSize({canvasWidth, 1000});
+        Node* board = Node::Create("Board", canvas);
+        Node* fade = Node::Create("Fade", board, !isShown);
+        board->AddComponent<GameBoardIpadGradient>(std::vector<Ref<Node>>{fade})->Initialize();
+        EXPECT_EQ(fade->IsActiveSelf(), isShown) << core::ScreenUtils::IsTablet() << " " << canvasWidth;
+    }
 }
 
 TEST_F(GameBoardTest, OnlyUntaughtMechanicsHaveATutorialPending) {
