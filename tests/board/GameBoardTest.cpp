@@ -131,6 +131,60 @@ TEST_F(GameBoardTest, ArrowsGrowByTheirRunsUpToASecondThenPopTheirHeadsOnce) {
     EXPECT_EQ(completions, 1) << "gone with its owner, it says nothing more";
 }
 
+TEST_F(GameBoardTest, TheBoardTellsOfEachTapInTurn) {
+    std::vector<std::string> told;
+    const auto listen = [&] {
+        GameBoard& board = Board();
+        board.ArrowTapped.Subscribe(this, [&](int index) { told.push_back(fmt::format("tapped {}", index)); });
+        board.ArrowMoveWrong.Subscribe(
+            this, [&](int index, bool again) { told.push_back(fmt::format("wrong {} {}", index, again)); });
+        board.ArrowMistakeReported.Subscribe(this, [&](const auto& report) {
+            told.push_back(
+                fmt::format("report {} {} {}", report.arrowIndex, report.blockDistance, report.freeArrowDistance));
+        });
+        board.MistakeAnimationFinished.Subscribe(this, [&] { told.push_back("bounced"); });
+        board.ArrowMoveCorrect.Subscribe(this, [&](const auto& args) {
+            told.push_back(fmt::format("correct {} {}/{} {}", args.index, args.remaining, args.total, args.levelId));
+        });
+        board.ArrowStopped.Subscribe(this, [&] { told.push_back("stopped"); });
+        board.GridDisabled.Subscribe(this, [&] { told.push_back("grid off"); });
+    };
+
+    // Arrow 0 points right into arrow 1, which points up and off the board.
+    LevelData level = MakeLevel(6, 3, {{1, 1, 2, 1}, {4, 3, 4, 1}});
+    level.id = 7;
+    Play(level);
+    listen();
+    for (int taps = 0; taps < 2; ++taps) {
+        TapArrow(0);
+        RunFor(0.5);
+    }
+    TapArrow(1);
+    RunFor(0.1);
+    TapArrow(0);
+    RunFor(0.1);
+    // The last arrow wins, and the game's own handler, which comes before these, plays the finish: its "grid off"
+    // comes first.
+    EXPECT_THAT(told, ElementsAre("tapped 0", "wrong 0 false", "report 0 2 2", "bounced", "tapped 0", "wrong 0 true",
+                                  "report 0 2 2", "bounced", "tapped 1", "correct 1 1/2 7", "grid off", "tapped 0",
+                                  "grid off", "correct 0 0/2 7", "grid off"));
+
+    // A flight to a stop point solves nothing: the arrow is laid anew there, and leaves from there.
+    level = MakeLevel(6, 3, {{1, 2, 2, 2}});
+    level.id = 8;
+    level.stopPoints = {{4, 1}};
+    Play(level);
+    told.clear();
+    listen();
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_EQ(StateOf(0), ArrowState::Default);
+    TapArrow(0);
+    RunFor(0.1);
+    EXPECT_THAT(told,
+                ElementsAre("tapped 0", "grid off", "stopped", "tapped 0", "grid off", "correct 0 0/1 8", "grid off"));
+}
+
 TEST_F(GameBoardTest, ALevelOpensAsLargeAsTheClosestZoomAllowsUpToTheCamerasOwnView) {
     const struct {
         int side;
