@@ -1,5 +1,6 @@
 #include "core/files/FileSeam.h"
 #include "support/board/BoardFixture.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::board {
 namespace {
@@ -169,6 +170,22 @@ TEST_F(MechanicsTest, ATapThatAFlyingArrowBlocksIsPlayedWhenItLands) {
     RunFor(1);
     EXPECT_EQ(StateOf(1), ArrowState::Solved);
     EXPECT_EQ(Save().MovesRemaining(), 1) << "neither the replay nor the tap on the flying arrow is a move";
+}
+
+TEST_F(MechanicsTest, AWaitingTapIsDroppedWhenTheBoardTakesNoTapsAsTheArrowLands) {
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"eraser", [] { Board().SetEraserEnabled(true, false); }},
+        {"input lock", [] { kit::InputLocker::Lock("test"); }},
+    };
+    for (const auto& [name, takeNoTaps] : cases) {
+        Play(StopLevel());
+        TapArrow(0);
+        TapArrow(1);
+        takeNoTaps();
+        RunFor(1);
+        EXPECT_EQ(StateOf(1), ArrowState::Default) << name;
+        kit::InputLocker::UnlockAll();
+    }
 }
 
 TEST_F(MechanicsTest, AWaitingTapDoesNotHoldUpTheLoss) {
