@@ -68,6 +68,34 @@ TEST_F(MechanicsTest, MistakesSayWhatLayOnTheWay) {
     EXPECT_EQ(Save().LivesRemaining(), 2);
 }
 
+TEST_F(MechanicsTest, ABounceStopsTheSameShortOfEveryObstacle) {
+    // Arrow 0's head lies one cell before a blocker, then two cells before one, then one cell before a locked zone.
+    LevelData nearZone = MakeLevel(6, 3, {{1, 1, 2, 1}, {6, 3, 6, 1}});
+    nearZone.lockedZones = {{2, 0, 4, 2, {1}}};
+    const std::pair<LevelData, int> cases[] = {
+        {MakeLevel(6, 3, {{1, 1, 2, 1}, {3, 1, 3, 3}}), 1},
+        {MakeLevel(6, 3, {{1, 1, 2, 1}, {4, 1, 4, 3}}), 2},
+        {nearZone, 1},
+    };
+    std::vector<float> shortfalls;
+    for (const auto& [level, cells] : cases) {
+        Play(level);
+        const board_view::ArrowModel& arrow = Board().GetArrowByIndex(0)->Model();
+        TapArrow(0);
+        float reach = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            reach = std::max(reach, arrow.Distance());
+        }
+        EXPECT_EQ(arrow.Distance(), 0) << "the arrow is back";
+        shortfalls.push_back(cells * Board().FieldPoints()->DensityScale() - reach);
+    }
+    EXPECT_GT(shortfalls[0], 0);
+    EXPECT_LT(shortfalls[0], 0.5f);
+    EXPECT_NEAR(shortfalls[1], shortfalls[0], 1e-3f);
+    EXPECT_NEAR(shortfalls[2], shortfalls[0], 1e-3f);
+}
+
 TEST_F(MechanicsTest, ATwoSidedArrowGoesByTheEndThatWasTapped) {
     LevelData level = MakeLevel(7, 3, {{3, 2, 6, 2}, {1, 3, 1, 1}});
     level.arrows[0].twoSided = 1;
