@@ -271,7 +271,10 @@ TEST_F(GameBoardTest, TheTextureIsKeptUntilItsSizeChanges) {
     EXPECT_EQ(cache.GetGameBoardTexture(), small);
     cache.Release();
     EXPECT_FALSE(small->IsCreated());
-    EXPECT_EQ(cache.GetGameBoardTexture()->Width(), 512);
+    const RenderTexturePtr again = cache.GetGameBoardTexture();
+    EXPECT_EQ(again->Width(), 512);
+    again->Release();
+    EXPECT_TRUE(cache.GetGameBoardTexture()->IsCreated()) << "one that lost its contents is made anew";
 }
 
 using BoardGradientTest = EngineTest;
