@@ -1,7 +1,11 @@
 #include "board/camera/BoardOverflowCues.h"
 #include "board/camera/CameraMoveController.h"
+#include "board/picture/GameBoardIpadGradient.h"
 #include "board/picture/RenderTextureCache.h"
+#include "board/setup/BoardAppearAnimation.h"
 #include "board/tutorials/MechanicTutorialTrigger.h"
+#include "board_view/field/DotController.h"
+#include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "support/board/BoardFixture.h"
@@ -65,6 +69,120 @@ TEST_F(GameBoardTest, ALargeFieldIsShownWholeWhileItsArrowsGrow) {
     RunFor(1.3);
     EXPECT_TRUE(Board().TakesInput());
     EXPECT_FLOAT_EQ(Board().RenderCamera()->OrthographicSize(), restSize);
+}
+
+TEST_F(GameBoardTest, ArrowsGrowByTheirRunsUpToASecondThenPopTheirHeadsOnce) {
+    // One run, seven runs (a second, not 1.05), and a solved arrow, which only shows its dots.
+    LevelData level = MakeLevel(10, 10, {{1, 1, 3, 1}, {1, 3, 2, 3, 2, 4, 3, 4, 3, 5, 4, 5, 4, 6, 5, 6}, {1, 9, 3, 9}});
+    level.arrows[2].state = ArrowState::Solved;
+    Play(level);
+    board_view::ArrowController& shortArrow = *Board().GetArrowByIndex(0);
+    board_view::ArrowController& longArrow = *Board().GetArrowByIndex(1);
+    board_view::ArrowController& solved = *Board().GetArrowByIndex(2);
+    const float shortLength = shortArrow.GetLength();
+    const float longLength = longArrow.GetLength();
+    for (board_view::DotController* dot : solved.GetDots()) dot->SetEnabled(false);
+
+    std::vector<int> arrived;
+    int completions = 0;
+    auto animation = std::make_unique<BoardAppearAnimation>();
+    board_view::ArrowController* const arrows[] = {&shortArrow, &longArrow, &solved};
+    animation->Play(arrows, {.delay = 0.2f,
+                             .onArrowArrived = {this, [&](auto& arrow) { arrived.push_back(arrow.Index()); }},
+                             .onComplete = {this, [&] { ++completions; }}});
+    EXPECT_EQ(shortArrow.GetLength(), 0);
+    EXPECT_EQ(shortArrow.Model().HeadScale(), 0);
+    for (const board_view::DotController* dot : solved.GetDots()) EXPECT_TRUE(dot->IsEnabled());
+
+    RunFor(0.2 + 0.1);
+    EXPECT_GT(shortArrow.GetLength(), 0);
+    EXPECT_LT(shortArrow.GetLength(), shortLength);
+    EXPECT_LT(longArrow.GetLength() / longLength, 0.2f);
+    EXPECT_TRUE(arrived.empty());
+
+    float headPeak = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        headPeak = std::max(headPeak, shortArrow.Model().HeadScale());
+        return !arrived.empty();
+    }));
+    EXPECT_EQ(shortArrow.GetLength(), shortLength);
+    EXPECT_THAT(arrived, ElementsAre(0));
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames();
+        headPeak = std::max(headPeak, shortArrow.Model().HeadScale());
+    }
+    EXPECT_GT(headPeak, 1.05f) << "the head overshoots as it pops";
+    EXPECT_EQ(shortArrow.Model().HeadScale(), 1);
+
+    // About 1.1 s into the growth: the long arrow is full, and its head still pops.
+    RunFor(0.75);
+    EXPECT_EQ(completions, 0);
+    EXPECT_THAT(arrived, ElementsAre(0, 1));
+    RunFor(0.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(arrived, ElementsAre(0, 1));
+    EXPECT_EQ(longArrow.GetLength(), longLength);
+    EXPECT_EQ(longArrow.Model().HeadScale(), 1);
+
+    animation->Play(arrows, {.delay = 0.2f, .onComplete = {this, [&] { ++completions; }}});
+    RunFor(0.1);
+    animation.reset();
+    RunFor(1.5);
+    EXPECT_EQ(completions, 1) << "gone with its owner, it says nothing more";
+}
+
+TEST_F(GameBoardTest, TheBoardTellsOfEachTapInTurn) {
+    std::vector<std::string> told;
+    const auto listen = [&] {
+        GameBoard& board = Board();
+        board.ArrowTapped.Subscribe(this, [&](int index) { told.push_back(fmt::format("tapped {}", index)); });
+        board.ArrowMoveWrong.Subscribe(
+            this, [&](int index, bool again) { told.push_back(fmt::format("wrong {} {}", index, again)); });
+        board.ArrowMistakeReported.Subscribe(this, [&](const auto& report) {
+            told.push_back(
+                fmt::format("report {} {} {}", report.arrowIndex, report.blockDistance, report.freeArrowDistance));
+        });
+        board.MistakeAnimationFinished.Subscribe(this, [&] { told.push_back("bounced"); });
+        board.ArrowMoveCorrect.Subscribe(this, [&](const auto& args) {
+            told.push_back(fmt::format("correct {} {}/{} {}", args.index, args.remaining, args.total, args.levelId));
+        });
+        board.ArrowStopped.Subscribe(this, [&] { told.push_back("stopped"); });
+        board.GridDisabled.Subscribe(this, [&] { told.push_back("grid off"); });
+    };
+
+    // Arrow 0 points right into arrow 1, which points up and off the board.
+    LevelData level = MakeLevel(6, 3, {{1, 1, 2, 1}, {4, 3, 4, 1}});
+    level.id = 7;
+    Play(level);
+    listen();
+    for (int taps = 0; taps < 2; ++taps) {
+        TapArrow(0);
+        RunFor(0.5);
+    }
+    TapArrow(1);
+    RunFor(0.1);
+    TapArrow(0);
+    RunFor(0.1);
+    // The last arrow wins, and the game's own handler, which comes before these, plays the finish: its "grid off"
+    // comes first.
+    EXPECT_THAT(told, ElementsAre("tapped 0", "wrong 0 false", "report 0 2 2", "bounced", "tapped 0", "wrong 0 true",
+                                  "report 0 2 2", "bounced", "tapped 1", "correct 1 1/2 7", "grid off", "tapped 0",
+                                  "grid off", "correct 0 0/2 7", "grid off"));
+
+    // A flight to a stop point solves nothing: the arrow is laid anew there, and leaves from there.
+    level = MakeLevel(6, 3, {{1, 2, 2, 2}});
+    level.id = 8;
+    level.stopPoints = {{4, 1}};
+    Play(level);
+    told.clear();
+    listen();
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_EQ(StateOf(0), ArrowState::Default);
+    TapArrow(0);
+    RunFor(0.1);
+    EXPECT_THAT(told,
+                ElementsAre("tapped 0", "grid off", "stopped", "tapped 0", "grid off", "correct 0 0/1 8", "grid off"));
 }
 
 TEST_F(GameBoardTest, ALevelOpensAsLargeAsTheClosestZoomAllowsUpToTheCamerasOwnView) {
@@ -153,7 +271,30 @@ TEST_F(GameBoardTest, TheTextureIsKeptUntilItsSizeChanges) {
     EXPECT_EQ(cache.GetGameBoardTexture(), small);
     cache.Release();
     EXPECT_FALSE(small->IsCreated());
-    EXPECT_EQ(cache.GetGameBoardTexture()->Width(), 512);
+    const RenderTexturePtr again = cache.GetGameBoardTexture();
+    EXPECT_EQ(again->Width(), 512);
+    again->Release();
+    EXPECT_TRUE(cache.GetGameBoardTexture()->IsCreated()) << "one that lost its contents is made anew";
+}
+
+using BoardGradientTest = EngineTest;
+
+TEST_F(BoardGradientTest, OnlyATabletWithAWideEnoughCanvasShowsTheSideGradients) {
+    const struct {
+        Vec2Int screen;
+        float canvasWidth;
+        bool isShown;
+    } cases[] = {{{1080, 2400}, 1080, false}, {{1536, 2048}, 700, false}, {{1536, 2048}, 768, true}};
+    for (const auto& [screen, canvasWidth, isShown] : cases) {
+        RestartEngine();
+        Screen::SetMetrics({.size = screen, .dpi = 400});
+        Node* canvas = Node::Create("Canvas");
+        canvas->SetSize({canvasWidth, 1000});
+        Node* board = Node::Create("Board", canvas);
+        Node* fade = Node::Create("Fade", board, !isShown);
+        board->AddComponent<GameBoardIpadGradient>(std::vector<Ref<Node>>{fade})->Initialize();
+        EXPECT_EQ(fade->IsActiveSelf(), isShown) << core::ScreenUtils::IsTablet() << " " << canvasWidth;
+    }
 }
 
 TEST_F(GameBoardTest, OnlyUntaughtMechanicsHaveATutorialPending) {

@@ -1,5 +1,6 @@
 #include "core/files/FileSeam.h"
 #include "support/board/BoardFixture.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::board {
 namespace {
@@ -65,6 +66,34 @@ TEST_F(MechanicsTest, MistakesSayWhatLayOnTheWay) {
     Play(portalBack);
     EXPECT_EQ(MistakeOf(0), (ArrowMistakeReport{0, 3, ArrowMistakeReport::kNoFreeArrow, true}));
     EXPECT_EQ(Save().LivesRemaining(), 2);
+}
+
+TEST_F(MechanicsTest, ABounceStopsTheSameShortOfEveryObstacle) {
+    // Arrow 0's head lies one cell before a blocker, then two cells before one, then one cell before a locked zone.
+    LevelData nearZone = MakeLevel(6, 3, {{1, 1, 2, 1}, {6, 3, 6, 1}});
+    nearZone.lockedZones = {{2, 0, 4, 2, {1}}};
+    const std::pair<LevelData, int> cases[] = {
+        {MakeLevel(6, 3, {{1, 1, 2, 1}, {3, 1, 3, 3}}), 1},
+        {MakeLevel(6, 3, {{1, 1, 2, 1}, {4, 1, 4, 3}}), 2},
+        {nearZone, 1},
+    };
+    std::vector<float> shortfalls;
+    for (const auto& [level, cells] : cases) {
+        Play(level);
+        const board_view::ArrowModel& arrow = Board().GetArrowByIndex(0)->Model();
+        TapArrow(0);
+        float reach = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            reach = std::max(reach, arrow.Distance());
+        }
+        EXPECT_EQ(arrow.Distance(), 0) << "the arrow is back";
+        shortfalls.push_back(cells * Board().FieldPoints()->DensityScale() - reach);
+    }
+    EXPECT_GT(shortfalls[0], 0);
+    EXPECT_LT(shortfalls[0], 0.5f);
+    EXPECT_NEAR(shortfalls[1], shortfalls[0], 1e-3f);
+    EXPECT_NEAR(shortfalls[2], shortfalls[0], 1e-3f);
 }
 
 TEST_F(MechanicsTest, ATwoSidedArrowGoesByTheEndThatWasTapped) {
@@ -169,6 +198,22 @@ TEST_F(MechanicsTest, ATapThatAFlyingArrowBlocksIsPlayedWhenItLands) {
     RunFor(1);
     EXPECT_EQ(StateOf(1), ArrowState::Solved);
     EXPECT_EQ(Save().MovesRemaining(), 1) << "neither the replay nor the tap on the flying arrow is a move";
+}
+
+TEST_F(MechanicsTest, AWaitingTapIsDroppedWhenTheBoardTakesNoTapsAsTheArrowLands) {
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"eraser", [] { Board().SetEraserEnabled(true, false); }},
+        {"input lock", [] { kit::InputLocker::Lock("test"); }},
+    };
+    for (const auto& [name, takeNoTaps] : cases) {
+        Play(StopLevel());
+        TapArrow(0);
+        TapArrow(1);
+        takeNoTaps();
+        RunFor(1);
+        EXPECT_EQ(StateOf(1), ArrowState::Default) << name;
+        kit::InputLocker::UnlockAll();
+    }
 }
 
 TEST_F(MechanicsTest, AWaitingTapDoesNotHoldUpTheLoss) {

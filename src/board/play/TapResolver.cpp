@@ -79,6 +79,7 @@ void TapResolver::Resolve(Tap tap) {
     const levels::Way way = levels::FindWay(field.State(), tap.arrow, end);
 
     const bool isBlockerLeaving = way.outcome == WayOutcome::HitsArrow && !field.IsAtRest(*way.blocker);
+    // A release onto the cells where another arrow is about to come to rest would lay two arrows over each other.
     if (isBlockerLeaving || _level.flights.WouldLandOnFlyingArrow(tap.arrow, end)) {
         _deferredTap = tap;
     } else if (way.IsMistake()) {

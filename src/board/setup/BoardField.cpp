@@ -27,6 +27,8 @@ BoardField::BoardField(const LevelViews& views, const levels::LevelData& level)
         try {
             PlaceFromRecord(index, level.arrows[index]);
         } catch (const std::exception& failure) {
+            // Skipped on the board, the arrow is solved in the rules too: left there, it would hold its cells and
+            // keep the level from ever being won.
             _state.Solve(index);
             ReportBrokenArrow(failure.what());
         }
