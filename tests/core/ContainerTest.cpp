@@ -174,6 +174,74 @@ TEST_F(ContainerTest, ALazyBindingIsAnnouncedAtOnceAndMadeAtTheFirstLookUp) {
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(context.GetBoundTypes().size(), 2u);
     EXPECT_THROW(context.BindLazy<Settings>(), KMultipleInstanceException);
+
+    // A factory that gives nothing leaves a waiting handler waiting for a real instance.
+    ContextBase empty;
+    empty.BindLazy<Network>([] { return std::shared_ptr<Network>(); });
+    ProjectContext::AddCallback<Network>({this, [this](Network&) { journal.push_back("seen"); }}, true);
+    ProjectContext::RegisterContext(empty);
+    EXPECT_THAT(Take(), IsEmpty());
+    Root().BindNew<Network>(journal);
+    EXPECT_THAT(Take(), ElementsAre("seen", "network"));
+    ProjectContext::UnregisterContext(empty);
+}
+
+TEST_F(ContainerTest, AnInstanceOutranksALazyBindingAndAnUnloadedContextTakesAndAnswersNothing) {
+    ContextBase context;
+    Settings instance;
+    context.BindLazy<Settings>([]() -> std::shared_ptr<Settings> {
+        ADD_FAILURE();
+        return nullptr;
+    });
+    context.Bind(&instance);
+    EXPECT_EQ(context.GetInstance<Settings>(), &instance);
+
+    context.BindNew<Service>(journal, "service");
+    context.Unload();
+    EXPECT_FALSE(context.IsUnloaded());
+    EXPECT_THAT(Take(), IsEmpty());
+
+    context.Initialize();
+    context.Unload();
+    EXPECT_THAT(Take(), ElementsAre("service", "unload service"));
+    EXPECT_TRUE(context.IsUnloaded());
+    EXPECT_EQ(context.GetInstance<Settings>(), nullptr);
+    // Ignored before the test for a second binding, and never started.
+    Service late(journal, "late");
+    context.Bind(&late);
+    Settings other;
+    context.Bind(&other);
+    EXPECT_EQ(context.GetInstance<Service>(), nullptr);
+    EXPECT_THAT(context.GetBoundTypes(), testing::Contains(TypeKey::Of<Service>()));
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(ContainerTest, ModulesUnloadInReverseAndOneStillWaitingKeepsWaiting) {
+    struct Module final : ScriptableContext {
+        Module(Journal& journal, std::string name, bool waits) : journal(journal), name(std::move(name)) {
+            if (waits) DependsOn<Network>();
+        }
+        void InitContainer() override { BindNew<Service>(journal, name); }
+
+        Journal& journal;
+        std::string name;
+    };
+    const auto waiting = std::make_shared<Module>(journal, "waiting", true);
+    Spawn<ProjectContext>([&](ProjectContext& context) {
+        context.AddScriptableContext(std::make_shared<Module>(journal, "first", false));
+        context.AddScriptableContext(std::make_shared<Module>(journal, "second", false));
+        context.AddScriptableContext(waiting);
+    })->Unload();
+    // The list lets go of its modules, so the two that it alone held end there.
+    EXPECT_THAT(Take(), ElementsAre("first", "second", "unload second", "unload first", "~first", "~second"));
+
+    EXPECT_THROW(waiting->Initialize(), KMultipleInitializationException);
+    ContextBase late;
+    late.BindNew<Network>(journal)->SetInitialized();
+    ProjectContext::RegisterContext(late);
+    EXPECT_THAT(Take(), ElementsAre("waiting"));
+    EXPECT_TRUE(waiting->IsInitialized());
+    ProjectContext::UnregisterContext(late);
 }
 
 TEST_F(ContainerTest, TheEarlierContextAnswersAndRegisteringAnnouncesWhatIsBound) {

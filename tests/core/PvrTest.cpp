@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 
 #include "core/textures/PvrEngineExtensions.h"
@@ -11,7 +12,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using PvrTest = test::EngineTest;
 
-/// An 8x4 ETC2 picture with two mip levels (16 and 8 bytes), after 3 bytes of metadata.
+/// An 8x4 ETC2 picture with two mip levels (16 and 8 bytes), after 3 bytes of metadata that start with 0x4D.
 PVRImage Picture(void (*change)(PVRHeader&) = [](PVRHeader&) {}) {
     PVRHeader header{.version = PVRImage::kHeaderVersion,
                      .pixelFormat = PixelFormat::ETC2_RGB,
@@ -22,6 +23,7 @@ PVRImage Picture(void (*change)(PVRHeader&) = [](PVRHeader&) {}) {
     change(header);
     Bytes file(PVRImage::kHeaderSize + 3 + 24);
     std::memcpy(file.data(), &header, sizeof header);
+    file[PVRImage::kHeaderSize] = 0x4D;
     file[PVRImage::kHeaderSize + 3] = 0xAB;
     return PVRImage(file);
 }
@@ -33,6 +35,15 @@ TEST_F(PvrTest, TheDataAfterTheMetadataBecomesTheTexture) {
     EXPECT_EQ(texture->MipCount(), 2);
     EXPECT_TRUE(texture->IsLinear());
     EXPECT_EQ(texture->Data()[0], 0xAB);
+
+    // The metadata is what lies between the header and the texture data.
+    const PVRImage picture = Picture();
+    std::array<uint8_t, 4> metadata{1, 1, 1, 1};
+    picture.GetMetaData(metadata);
+    EXPECT_THAT(metadata, testing::ElementsAre(0x4D, 0, 0, 1));
+    EXPECT_EQ(picture.GetMetaData().size(), 3u);
+    EXPECT_EQ(picture.TextureDataOffset(), PVRImage::kHeaderSize + 3);
+    EXPECT_THROW(picture.GetMetaData(std::span(metadata).first(2)), PvrException);
 
     EXPECT_NO_THROW(LoadIntoTexture(Picture(), *texture));
     EXPECT_THROW(LoadIntoTexture(Picture(), *Texture::Create(8, 4)), PvrException);

@@ -106,6 +106,13 @@ TEST_F(RuntimeTest, ALateUpdateMayRemoveItselfWithoutSkippingTheNext) {
     EXPECT_EQ(Take(), "fnn");
 }
 
+// As in a destructor at shutdown, when a new node would outlive the game.
+TEST(HostsTest, NoneIsMadeWhileNoGameRuns) {
+    EXPECT_EQ(KUpdater::Instance(), nullptr);
+    EXPECT_EQ(KLateUpdater::Instance(), nullptr);
+    EXPECT_EQ(RoutineManager::Instance(), nullptr);
+}
+
 TEST_F(RuntimeTest, DelayedCallsFireAtTheirMoment) {
     Component* host = RoutineManager::Instance();
     const Callback<char> note(this, [this](char mark) { marks += mark; });

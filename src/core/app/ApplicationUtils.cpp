@@ -91,7 +91,7 @@ bool ApplicationUtils::CreateDirectory(const std::string& path, std::string* err
     try {
         Directory::Create(path);
         return true;
-    } catch (const FileException& failure) {
+    } catch (const std::exception& failure) {
         if (error) *error = failure.what();
         return false;
     }

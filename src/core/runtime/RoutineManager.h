@@ -1,6 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/scene/Component.h"
 
@@ -11,6 +14,14 @@ class RoutineManagerException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     RoutineManagerException() : std::runtime_error("RoutineManagerException") {}
+    RoutineManagerException(const std::string& message, std::exception_ptr inner)
+        : std::runtime_error(message), _inner(std::move(inner)) {}
+
+    /// What caused it, when it wraps another error.
+    const std::exception_ptr& Inner() const { return _inner; }
+
+private:
+    std::exception_ptr _inner;
 };
 
 /// Hosts routines for code that is not a component. They run on across scene changes; one that is a member of an

@@ -7,7 +7,7 @@ namespace veltrix::core {
 
 void SafeAreaAnchors::Start() {
     Fit();
-    // Not only on turns: a window can be resized as well.
+    // Not only on turns: a window that is resized without turning would keep a stale fit.
     Screen::Changed().Subscribe(this, &SafeAreaAnchors::Fit);
 }
 

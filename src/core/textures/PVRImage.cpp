@@ -28,6 +28,12 @@ ByteView PVRImage::GetMetaData() const {
     return ByteView(_rawData).subspan(MetaDataOffset(), _header.metaDataSize);
 }
 
+void PVRImage::GetMetaData(std::span<uint8_t> buffer) const {
+    const ByteView data = GetMetaData();
+    if (buffer.size() < data.size()) throw PvrException("The buffer is shorter than the PVR metadata");
+    std::ranges::copy(data, buffer.begin());
+}
+
 ByteView PVRImage::GetTextureData() const {
     return ByteView(_rawData).subspan(MetaDataOffset() + GetMetaData().size());
 }

@@ -73,6 +73,8 @@ public:
     size_t TextureDataOffset() const { return kHeaderSize + _header.metaDataSize; }
     /// Views of the held bytes. They throw `PvrException` when the metadata runs past the end of the file.
     ByteView GetMetaData() const;
+    /// Copies the metadata to the start of the buffer, which must hold it.
+    void GetMetaData(std::span<uint8_t> buffer) const;
     ByteView GetTextureData() const;
     /// Fills the buffer from the start of the texture data.
     void GetRGBData(std::span<uint8_t> buffer) const;

@@ -20,7 +20,8 @@ void ContextCallback::Stop() {
 
 void ContextCallback::OnTypeBound(TypeKey type) {
     if (type != _type || _isFinished || _object) return;
-    // A lazy factory may give nothing; an instance can still be bound later.
+    // A lazy factory may give nothing. Handing that on would call the handler without its service, so the wait goes
+    // on for an instance bound later.
     const ServiceInstance object = _context->GetInstanceOfType(type);
     if (!object) return;
     _context->TypeBound().UnsubscribeAll(this);
