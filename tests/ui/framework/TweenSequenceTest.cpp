@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "support/engine/EngineTest.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -77,6 +78,30 @@ TEST_F(TweenSequenceTest, AStepsOwnEaseAndLoopsFallBackAtTheirCorners) {
                                                 {Act::SetActive, 3, 1}}) {
         EXPECT_EQ(Step{.loops = loops}.Loops(action), played) << static_cast<int>(action) << " " << loops;
     }
+}
+
+TEST_F(TweenSequenceTest, NewTracksAndStepsHaveTheirAuthoredDefaultsAndTreesAreWalkedDepthFirst) {
+    const ui::QuilTweenTrack track;
+    EXPECT_TRUE(!track.IsGroup() && track.enabled && track.action == Act::Move);
+    EXPECT_TRUE(track.mode == QuilTweenMode::Insert && track.insertTime == 0);
+    const ui::QuilTweenStep step;
+    EXPECT_TRUE(step.duration == 0.3f && step.ease == Ease::InOutSine && step.colorValue == Color::White());
+    EXPECT_EQ(step.vector3Value, Vec3(1, 1, 1));
+    EXPECT_EQ(step.animationCurve.Keys().size(), 2u);
+    EXPECT_NEAR(step.animationCurve.Evaluate(0.25f), 0.15625, 1e-3);
+
+    const auto lane = [](std::string name) { return ui::QuilTweenTrack{.name = std::move(name)}; };
+    const auto group = [](std::vector<ui::QuilTweenTrack> children) {
+        return ui::QuilTweenTrack{.kind = ui::QuilTweenTrackKind::Group, .children = std::move(children)};
+    };
+    const std::vector tree{lane("A"), group({lane("B"), group({lane("C")})}), lane("D")};
+    std::vector<std::string> names;
+    for (const ui::QuilTweenTrack* each : ui::QuilTweenTrackTree::Lanes(tree)) names.push_back(each->name);
+    EXPECT_THAT(names, ElementsAre("A", "B", "C", "D"));
+    const ui::QuilTweenTrack* c = &tree[1].children[1].children[0];
+    EXPECT_EQ(ui::QuilTweenTrackTree::Depth(tree, c), 3);
+    EXPECT_EQ(ui::QuilTweenTrackTree::Parent(tree, c), &tree[1].children[1]);
+    EXPECT_EQ(ui::QuilTweenTrackTree::Parent(tree, &tree[0]), nullptr);
 }
 
 TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {
@@ -164,6 +189,58 @@ TEST_F(TweenSequenceTest, KeysAndReferencesNameWhatALaneDrives) {
     EXPECT_EQ(ui::QuilTweenActions::BuiltActions().back(), Act::PlayClip);
 }
 
+TEST_F(TweenSequenceTest, LanesCollideOnlyOverOnePropertyOfOneObject) {
+    using Track = ui::QuilTweenTrack;
+    auto* image = node->AddComponent<Image>();
+    const Track materialColor{.action = Act::Color, .targetKind = Kind::GraphicMaterial, .target = image};
+    for (const auto& [first, second, collide] : {
+             std::tuple{materialColor,
+                        Track{.action = Act::MaterialVector,
+                              .targetKind = Kind::GraphicMaterial,
+                              .target = image,
+                              .materialProperty = "_Color"},
+                        true},
+             {materialColor, Track{.action = Act::Color, .targetKind = Kind::Graphic, .target = image}, false},
+             {Track{.action = Act::SequenceWithPlaceholder, .key = "intro"},
+              Track{.action = Act::SequenceWithPlaceholder, .key = "intro"}, true},
+             {Track{.action = Act::SequenceWithPlaceholder}, Track{.action = Act::SequenceWithPlaceholder}, false},
+             {Track{.target = node}, Track{.action = Act::Rotate, .target = node}, false},
+             // A value outside the actions counts as a move.
+             {Track{.target = node}, Track{.action = static_cast<Act>(42), .target = node}, true},
+         }) {
+        EXPECT_EQ(ui::QuilTweenDuplicateLanes::Find({&first, &second}).size(), collide ? 2u : 0u)
+            << ui::QuilTweenLaneKey::Of(first).ToString() << " " << ui::QuilTweenLaneKey::Of(second).ToString();
+    }
+
+    auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+    auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
+    for (const auto& [lane, issue] : {
+             std::pair{Track{.action = Act::SetActive, .targetKind = Kind::SceneObjectList, .targets = {{}, {}}},
+                       Issue::MissingTarget},
+             {Track{.action = Act::MaterialFloat,
+                    .targetKind = Kind::RendererMaterial,
+                    .target = sprite,
+                    .materialProperty = "_Color",
+                    .materialIndex = 2},
+              Issue::MaterialIndexOutOfRange},
+             {Track{.action = Act::MaterialFloat,
+                    .targetKind = Kind::RendererMaterial,
+                    .target = sprite,
+                    .materialProperty = "_Color",
+                    .materialIndex = -1},
+              Issue::MaterialIndexOutOfRange},
+             {Track{.action = static_cast<Act>(42), .target = node}, Issue::None},
+         }) {
+        EXPECT_EQ(ui::QuilTweenStepKinds::LaneIssue(lane), issue);
+    }
+    // A clip that lasts nothing passes the checks and plays nothing.
+    const Track still{.action = Act::PlayClip, .target = animator};
+    const ui::QuilTweenStep step{.clip = std::make_shared<Clip>()};
+    EXPECT_EQ(ui::QuilTweenStepKinds::LaneIssue(still), Issue::None);
+    EXPECT_EQ(ui::QuilTweenStepKinds::StepIssue(still, step), ui::QuilTweenStepIssue::None);
+    EXPECT_FALSE(ui::QuilTweenStepKinds::CreateTween(still, step));
+}
+
 TEST_F(TweenSequenceTest, PlaysEveryKindOfStepAndRewindsIt) {
     auto* group = node->AddComponent<CanvasGroup>();
     auto* image = node->AddComponent<Image>();
@@ -243,6 +320,53 @@ TEST_F(TweenSequenceTest, PlaceholdersTakeTheLengthOfTheirFill) {
                                  HasSubstr("returned no tween"), HasSubstr("Lane 0 is a Placeholder")));
     ui::QuilTweenFail::SetThrows(true);
     EXPECT_THROW(rig->FillPlaceholder("outro", rig), std::invalid_argument);
+
+    // A fill takes the slot even where the lane names a sequence of its own.
+    QuilTweenSequence* named = Make({{.action = Act::SequenceWithPlaceholder,
+                                      .target = Make({Travel({{.duration = 5}})}),
+                                      .key = "k",
+                                      .steps = {{}}}});
+    EXPECT_FLOAT_EQ(named->Play().Duration(), 5);
+    named->FillPlaceholder("k", [this] { return tween::Scale(node, 2, 1); });
+    EXPECT_FLOAT_EQ(named->Play().Duration(), 1);
+}
+
+TEST_F(TweenSequenceTest, ANewPlayKillsTheOldOneUncompletedAndFreesItsAnimators) {
+    auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
+    const auto clip = std::make_shared<Clip>(Clip{.tracks = {{"", clip::X, Curve::Linear({{0, 0}, {1, 8}})}}});
+    QuilTweenSequence* rig = Make({{.action = Act::PlayClip, .target = animator, .steps = {{.clip = clip}}}});
+    int completed = 0;
+    const Sequence first = rig->Play({this, [&] { ++completed; }});
+    RunFor(0.5);
+    EXPECT_FALSE(animator->IsEnabled());
+    rig->Play();
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(animator->IsEnabled());
+    EXPECT_TRUE(rig->IsPlaying());
+}
+
+TEST_F(TweenSequenceTest, RuntimeMaterialsAreMadeOnceAndGivenBackUnlessReplaced) {
+    auto* kept = node->AddComponent<Image>();
+    auto* replaced = Node::Create("Other")->AddComponent<Image>();
+    const MaterialPtr own = Material::Create();
+    kept->SetMaterial(own);
+    QuilTweenSequence* rig = Make({
+        {.action = Act::Color, .targetKind = Kind::GraphicMaterial, .target = kept, .steps = {{}}},
+        {.action = Act::Color, .targetKind = Kind::GraphicMaterial, .target = replaced, .steps = {{}}},
+    });
+    rig->BuildSequence();
+    const MaterialPtr copy = kept->GetMaterial();
+    EXPECT_NE(copy, own);
+    EXPECT_THAT(copy->Name(), testing::EndsWith(" (QuilTween Instance)"));
+    rig->BuildSequence();
+    EXPECT_EQ(kept->GetMaterial(), copy);
+
+    const MaterialPtr later = Material::Create();
+    replaced->SetMaterial(later);
+    DestroyImmediate(rig->GetNode());
+    EXPECT_EQ(kept->GetMaterial(), own);
+    EXPECT_EQ(replaced->GetMaterial(), later);
 }
 
 TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
@@ -260,7 +384,10 @@ TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
     rig->FillPath("way", {Row::Point({1, 0}), std::nullopt});
     rig->FillPath("other", {});
     EXPECT_THAT(log, ElementsAre(HasSubstr("left waypoint 1 to the template"), HasSubstr("No Path Step")));
+    EXPECT_EQ(rig->Lanes().size(), 1u);
     const Sequence sequence = rig->BuildSequence();
+    // Like any new sequence, it starts by itself.
+    EXPECT_TRUE(sequence.IsPlaying());
     sequence.Goto(1.5f);
     EXPECT_THAT(node->Position(), IsAt(6, 5));
     sequence.Goto(2);
@@ -283,6 +410,31 @@ TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
                                      .pathResolution = resolution};
         Make({{.targetKind = Kind::Transform, .target = bender, .steps = {arch}}})->BuildSequence().Goto(0.5f);
         EXPECT_THAT(bender->LocalPosition(), IsAt(5, middle));
+    }
+}
+
+TEST_F(TweenSequenceTest, APathStartsWhereTheLoopsOfTheStepsBeforeItLeaveTheTarget) {
+    using Step = ui::QuilTweenStep;
+    const Step path{.route = ui::QuilTweenRoute::Path, .pathPoints = {Row::Point({1, 1})}};
+    for (const auto& [before, x] :
+         {std::pair{Step{.vector3Value = {1, 0, 0}}, 1.0f},
+          {Step{.loops = 2, .loopType = LoopType::Yoyo, .vector3Value = {1, 0, 0}}, 0.0f},
+          {Step{.loops = 3, .loopType = LoopType::Incremental, .vector3Value = {1, 0, 0}, .relative = true}, 3.0f},
+          {Step{.enabled = false, .vector3Value = {1, 0, 0}}, 0.0f}}) {
+        const ui::QuilTweenTrack lane = Travel({before, path});
+        EXPECT_THAT(ui::QuilTweenPathChain::StartOf(lane, lane.steps[1], {}), IsAt(x, 0));
+    }
+
+    // Rows are local positions, or offsets from the start for a relative step without an object among them.
+    for (const auto& [relative, x, y] : {std::tuple{false, 1.0f, 1.0f}, {true, 6.0f, 6.0f}}) {
+        node->SetLocalPosition({5, 5});
+        Make({Travel({{.duration = 1,
+                       .relative = relative,
+                       .route = ui::QuilTweenRoute::Path,
+                       .pathPoints = {Row::Point({1, 0}), Row::Point({1, 1})}}})})
+            ->BuildSequence()
+            .Goto(1);
+        EXPECT_THAT(node->LocalPosition(), IsAt(x, y)) << relative;
     }
 }
 

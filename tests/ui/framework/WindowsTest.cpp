@@ -325,6 +325,16 @@ TEST_F(WindowsTest, AViewMovedElsewhereComesBackUnderItsManagerAtItsNextShow) {
     EXPECT_TRUE(IsVisible("tall"));
 }
 
+TEST_F(WindowsTest, AWindowThatIgnoresMultiTouchLeavesTheSwitchAsItFindsIt) {
+    for (const bool multiTouch : {false, true}) {
+        EventSystem::Current().SetMultiTouchEnabled(multiTouch);
+        EXPECT_TRUE(Open<WindowA>().IsSubscribed());
+        EXPECT_EQ(EventSystem::Current().IsMultiTouchEnabled(), multiTouch);
+        Windows().Unload();
+        EXPECT_EQ(EventSystem::Current().IsMultiTouchEnabled(), multiTouch);
+    }
+}
+
 TEST_F(WindowsTest, WhatCannotBeBuiltOpensNothing) {
     EXPECT_FALSE(Windows().Open<BareWindow>());
     EXPECT_THAT(Problems::All(), testing::ElementsAre(testing::HasSubstr("BareWindow")));
@@ -342,6 +352,12 @@ TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
     const auto second = std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{.windows = {wide}});
     EXPECT_EQ(first->GetView(base, false, Landscape), wide);
     EXPECT_EQ(second->GetView(base, true, Portrait), wide);
+    // A mask of both serves either orientation ahead of one that serves none.
+    const auto never = UiTemplate::Of<TurningView>(&TurningView::Template, Nothing);
+    const auto always = UiTemplate::Of<TurningView>(&TurningView::Template, Everything);
+    const ui::DeviceTemplates masks{.windows = {never, always}};
+    EXPECT_EQ(masks.GetView(base, Portrait), always);
+    EXPECT_EQ(masks.GetView(base, Landscape), always);
 
     ui::UiSceneSettingsAggregate both({nullptr, first, second});
     EXPECT_EQ(both.GetView(base, false, Portrait), tall);

@@ -8,14 +8,19 @@ namespace veltrix::ui {
 Tween OneSegmentBezierTween::CreateWithAbsoluteControlPoints(Node* mover, Owner setTarget, Vec2 start, Vec2 finish,
                                                              std::optional<Curve> progressCurve, Vec2 p1, Vec2 p2,
                                                              float duration, float delay) {
+    // In powers of u, worked out once, so that each frame costs a few multiply-adds.
+    const Vec2 c = 3.0f * (p1 - start);
+    const Vec2 b = 3.0f * (p2 - 2.0f * p1 + start);
+    const Vec2 a = finish - start + 3.0f * p1 - 3.0f * p2;
+    const Vec2 endTangent = 3.0f * (finish - p2);
     const auto move = [=, curve = std::move(progressCurve)](float progress) {
         const float u = curve ? curve->Evaluate(progress) : progress;
         if (u <= 0) {
-            mover->SetPosition(start + 3.0f * (p1 - start) * u);
+            mover->SetPosition(start + c * u);
         } else if (u >= 1) {
-            mover->SetPosition(finish + 3.0f * (finish - p2) * (u - 1));
+            mover->SetPosition(finish + endTangent * (u - 1));
         } else {
-            mover->SetPosition(BezierPoint(start, p1, p2, finish, u));
+            mover->SetPosition(((a * u + b) * u + c) * u + start);
         }
     };
     const Tween tween = tween::Float(mover, 0, 1, duration, move).SetEase(Ease::Linear).SetDelay(delay);

@@ -27,7 +27,8 @@ private:
     std::vector<Clone> _clones;
 };
 
-/// Poses animators. From its first pose until its release an animator stands still, so that only the clip drives it.
+/// Poses animators. A clip is sampled straight onto the nodes here, so there is no graph of outputs to build and tear
+/// down: from its first pose until its release an animator stands still, so that only the clip drives it.
 class QuilTweenRuntimeClips final : public Object, public IQuilTweenClipSampler {
 public:
     void Pose(ClipPlayer* animator, const Clip* clip, float time) override;

@@ -62,8 +62,7 @@ Sequence QuilTweenSequence::BuildSequence(const QuilTweenSources& sources) {
     sequence.SetLink(GetNode(), LinkBehaviour::KillOnDisable)
         .SetId(Owner(GetNode()))
         .SetAutoKill(false)
-        .SetRealTime(_settings.ignoreTimeScale)
-        .Pause();
+        .SetRealTime(_settings.ignoreTimeScale);
     if (_settings.loop) sequence.SetLoops(_settings.loops == 0 ? 1 : _settings.loops, _settings.loopType);
     return sequence;
 }
@@ -243,7 +242,8 @@ void QuilTweenSequence::FillPlaceholder(QuilTweenSequence* child) {
 void QuilTweenSequence::FillPath(const std::string& key, WaypointFill waypoints) {
     bool isMatched = false;
     bool isValid = true;
-    for (const QuilTweenTrack* lane : QuilTweenTrackTree::Lanes(_tracks)) {
+    _lanes = QuilTweenTrackTree::Lanes(_tracks);
+    for (const QuilTweenTrack* lane : _lanes) {
         for (const QuilTweenStep& step : lane->steps) {
             if (!lane->TravelsPath(step) || !step.HasPathKey() || step.pathKey != key) continue;
             isMatched = true;
@@ -259,9 +259,9 @@ void QuilTweenSequence::FillPath(const std::string& key, WaypointFill waypoints)
     if (isValid) _pathFills[key] = std::move(waypoints);
 }
 
-bool QuilTweenSequence::HasLaneWithKey(const std::string& key) const {
-    return std::ranges::any_of(QuilTweenTrackTree::Lanes(_tracks),
-                               [&](const QuilTweenTrack* lane) { return lane->HasKey() && lane->key == key; });
+bool QuilTweenSequence::HasLaneWithKey(const std::string& key) {
+    _lanes = QuilTweenTrackTree::Lanes(_tracks);
+    return std::ranges::any_of(_lanes, [&](const QuilTweenTrack* lane) { return lane->HasKey() && lane->key == key; });
 }
 
 int QuilTweenSequence::FlatIndexOf(const QuilTweenTrack* lane, int index) const {

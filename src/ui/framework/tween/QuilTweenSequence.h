@@ -42,7 +42,7 @@ public:
     void Rewind() { _sequence.Rewind(); }
     bool IsPlaying() const { return _sequence.IsPlaying(); }
 
-    /// Paused.
+    /// It starts as the tween library starts any new sequence.
     Sequence BuildSequence(const QuilTweenSources& sources = {});
     /// In seconds, without running fills. Expected lengths are the durations of empty placeholders.
     float CalculateLength(bool useExpectedLengths = true);
@@ -52,9 +52,10 @@ public:
     void FillPlaceholder(const std::string& key, QuilTweenSequence* child);
     void FillPlaceholder(QuilTweenSequence* child);
     void FillPath(const std::string& key, WaypointFill waypoints);
-    bool HasLaneWithKey(const std::string& key) const;
+    /// Lays the tree out in lanes again, as `FillPath` does.
+    bool HasLaneWithKey(const std::string& key);
 
-    // As of the last build or length calculation. Steps are numbered lane after lane.
+    // As of the last build or length calculation (the lanes also of the last fill). Steps are numbered lane after lane.
     const QuilTweenLanes& Lanes() const { return _lanes; }
     const std::vector<TweenTimelineInput>& Inputs() const { return _inputs; }
     const std::vector<TweenTimelineSlot>& Slots() const { return _slots; }

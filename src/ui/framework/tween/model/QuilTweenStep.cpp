@@ -22,8 +22,7 @@ bool QuilTweenStep::IsMarker(QuilTweenStepAction action) const {
 
 Curve QuilTweenStep::BuildEaseCurve() const {
     if (curveMode == QuilTweenCurveMode::AnimationCurve) {
-        return std::ssize(animationCurve.Keys()) >= kMinAnimationCurveKeys ? animationCurve
-                                                                           : Curve::EaseInOut({{0, 0}, {1, 1}});
+        return std::ssize(animationCurve.Keys()) >= kMinAnimationCurveKeys ? animationCurve : DefaultAnimationCurve();
     }
     if (curveX1 == 0 && curveY1 == 0 && curveX2 == 0 && curveY2 == 0) {
         return AnimationUtils::CreateCurve(kDefaultCurveX1, kDefaultCurveY1, kDefaultCurveX2, kDefaultCurveY2);

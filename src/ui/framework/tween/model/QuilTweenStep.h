@@ -49,8 +49,8 @@ struct QuilTweenStep {
     float curveX2 = kDefaultCurveX2;
     float curveY2 = kDefaultCurveY2;
     QuilTweenCurveMode curveMode = QuilTweenCurveMode::Bezier;
-    /// With fewer than two keys, an ease in and out.
-    Curve animationCurve;
+    /// With fewer than two keys, the default ease in and out stands in.
+    Curve animationCurve = DefaultAnimationCurve();
     int loops = kMinLoops;
     LoopType loopType = LoopType::Restart;
     bool setActiveState = true;
@@ -86,6 +86,7 @@ struct QuilTweenStep {
     /// It takes no time: its tween ends where its slot starts.
     bool IsMarker(QuilTweenStepAction action) const;
 
+    static Curve DefaultAnimationCurve() { return Curve::EaseInOut({{0, 0}, {1, 1}}); }
     Curve BuildEaseCurve() const;
     void ApplyEase(const Tween& tween) const;
     void ApplyLoops(QuilTweenStepAction action, const Tween& tween) const;
