@@ -16,6 +16,7 @@ std::vector<T> Copy(std::span<const T> items) {
 TEST_F(FieldTest, CellsAreCentredWithRowZeroOnTopAndTheConfiguredDensityIsReadOnce) {
     EXPECT_EQ(Field().GridToLocal({0, 0}, 1, 1), Vec2(0, 0));
     EXPECT_EQ(Field().GridToLocal({0, 0}, 2, 3), Vec2(-0.5f, 1));
+    EXPECT_EQ(Field().GridToLocal(0.5f, 1, 2, 3), Vec2(0, 0));
 
     test::TestContext::Get().BindNew<game_data::ConfigGroups>(R"({"appearance": {"field_density": 80}})");
     EXPECT_EQ(Field().GridToLocal({1, 2}, 2, 3), Vec2(0.5f, -1));
