@@ -68,9 +68,13 @@ TEST_F(FieldTest, OnlyVisibleDotsAreDrawnAndOnlyRealChangesRebuildThem) {
     shown->SetColor(Color::Black());
     RunFrames();
     EXPECT_EQ(view.GetMesh().Version(), version);
+    shown->SetEnabled(true);
+    RunFrames();
+    EXPECT_NE(view.GetMesh().Version(), version) << "switching a dot on counts as a change even when it is on";
 
+    const uint32_t enabledVersion = view.GetMesh().Version();
     hidden->SetEnabled(true);
-    EXPECT_EQ(view.GetMesh().Version(), version);
+    EXPECT_EQ(view.GetMesh().Version(), enabledVersion);
     RunFrames();
     EXPECT_THAT(Copy(view.GetMesh().Vertices().first(4)), ElementsAre(Vec2(-1), Vec2(1, -1), Vec2(-1, 1), Vec2(1)));
     EXPECT_EQ(view.GetMesh().Vertices().size(), 12u);
