@@ -97,6 +97,10 @@ TEST_F(FieldTest, LinesKeepTheirOrderAndFallBackToTheDefaultWidth) {
     point->SetTo({9, 10});
     RunFrames();
     EXPECT_EQ(view.GetMesh().Vertices()[4], Vec2(10, 9));
+    const uint32_t version = view.GetMesh().Version();
+    point->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(view.GetMesh().Version(), version) << "unlike a dot, a line that is on already is left alone";
 
     view.Clear();
     EXPECT_FALSE(view.GetMesh().IsDrawable());
