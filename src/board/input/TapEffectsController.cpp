@@ -28,7 +28,13 @@ void TapEffectsController::OnClick(Vec2 localPosition, GestureMode) {
     kit::TapViewBase* marker = _pools.front()->GetObject(true);
     marker->GetNode()->SetPosition(_gestureHandler->LocalToWorldPoint(localPosition));
     marker->ApplyScale(1);
-    marker->Animate({this, [this](kit::TapViewBase* finished) { _pools.front()->ReturnToPool(finished); }});
+    marker->Animate({this, &TapEffectsController::OnMarkerFinished});
+}
+
+void TapEffectsController::OnMarkerFinished(kit::TapViewBase* marker) {
+    Pool& pool = *_pools.front();
+    if (pool.IdleCount() < kMaxIdleMarkers) return pool.ReturnToPool(marker);
+    if (marker) Destroy(marker->GetNode());
 }
 
 }  // namespace veltrix::board

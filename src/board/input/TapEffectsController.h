@@ -14,6 +14,8 @@ namespace veltrix::board {
 class TapEffectsController : public Component {
 public:
     using Template = core::ComponentPool<kit::TapViewBase>::Template;
+    /// A finished marker beyond this many waiting is destroyed rather than kept.
+    static constexpr size_t kMaxIdleMarkers = 10000;
 
     /// Every click shows the first template's marker, whatever the gesture mode; without one taps show nothing. An
     /// empty template gets no pool.
@@ -29,6 +31,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnClick(Vec2 localPosition, GestureMode mode);
+    void OnMarkerFinished(kit::TapViewBase* marker);
 
     Ref<GestureHandler> _gestureHandler;
     std::vector<Template> _tapEffectTemplates;

@@ -41,6 +41,9 @@ public:
     Vec2 GridToLocal(Vec2 grid, int fieldWidth, int fieldHeight) const {
         return GridToLocal(grid, {fieldWidth, fieldHeight});
     }
+    Vec2 GridToLocal(float x, float y, int fieldWidth, int fieldHeight) const {
+        return GridToLocal({x, y}, {fieldWidth, fieldHeight});
+    }
 
 private:
     FieldPointsSettings _settings;

@@ -7,6 +7,12 @@
 #include "core/container/ProjectContext.h"
 
 namespace veltrix::board_view {
+namespace {
+
+/// A line no longer than this draws nothing: it has no direction to take its width from.
+constexpr float kMaxSquareLengthOfNothing = 1e-8f;
+
+}  // namespace
 
 LineRendererView::LineRendererView(float defaultWidth)
     : QuadBatchView("LineRendererView_Mesh", nullptr, sorting::kLines), _lineWidth(defaultWidth) {}
@@ -56,7 +62,7 @@ void LineRendererView::BuildQuads() {
         const float width = line->GetWidth() > 0 ? line->GetWidth() : _lineWidth;
         const Vec2 from = line->GetFrom();
         const Vec2 to = line->GetTo();
-        if (!line->GetEnabled() || width <= 0 || Coincide(from, to)) continue;
+        if (!line->GetEnabled() || width <= 0 || SquareLength(to - from) <= kMaxSquareLengthOfNothing) continue;
         const Vec2 side = LeftNormal(Normalized(to - from)) * (width / 2 * multiplier);
         AddQuad({from - side, from + side, to - side, to + side}, line->GetColor());
     }

@@ -24,6 +24,8 @@ ArrowFlight ArrowFlight::From(const levels::FlightPath& path, const FieldPointsP
 
     flight.stopCell = path.stopCell;
     if (path.stopCell) {
+        // The way ends at the stop cell's centre, so its length is the distance there. Looking the centre up along the
+        // way finds its first pass, which is 0 for an arrow that redirects lead round to a stop under its own head.
         flight.stopDistance = way.Length();
     } else {
         way.ExtendOffscreen(GridDirToLocal(path.lastDirection));

@@ -132,7 +132,11 @@ void PortalView::Update() {
 void PortalView::SetIdleAlpha(float alpha) {
     _idleAlpha = alpha;
     for (ParticleSystem* system : _idleParticles->Systems()) {
-        system->Properties().SetColor(PropertyId::MainColor(), Color::White().WithAlpha(alpha));
+        // The override takes the material's place, so it carries the material's own colour. Every material has a main
+        // colour here; a renderer without one draws white.
+        const MaterialPtr& material = system->SharedMaterial();
+        const Color base = material ? material->MainColor() : Color::White();
+        system->Properties().SetColor(PropertyId::MainColor(), base.WithAlpha(base.a * alpha));
     }
 }
 

@@ -18,7 +18,8 @@ constexpr float kPunchDuration = 0.25f;
 constexpr float kFollowUpDelay = 0.08f;
 constexpr float kFadeDuration = 0.3f;
 
-/// -1 where a right-to-left window mirrors the board's picture.
+/// -1 where a right-to-left window mirrors the board's picture. Asked of the picture, not of the language: the board
+/// takes the window's mirror off its own content, and a counter flipped there for Arabic would read backwards.
 float PictureMirror() {
     const BoardPositionReceiver* picture = BoardPositionReceiver::Instance();
     return picture && picture->GetNode()->LossyScale().x < 0 ? -1 : 1;

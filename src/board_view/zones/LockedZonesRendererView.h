@@ -73,7 +73,8 @@ private:
     Vec2Int _fieldSize{0, 0};
     std::vector<Zone> _zones;
     std::vector<Ref<LockedZoneKeyView>> _keyViews;
-    /// One arrow may be a key of several zones.
+    /// One arrow may be a key of several zones. With a single key kept for each arrow, only the last of them would fly
+    /// and the other zones would never open, leaving the level unsolvable.
     std::map<int, std::vector<WaitingKey>> _keysByArrowIndex;
 };
 

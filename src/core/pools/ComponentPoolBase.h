@@ -16,6 +16,8 @@ public:
     using Template = std::function<T*(Node* parent)>;
 
     const Template& ObjectTemplate() const { return _objectTemplate; }
+    /// The objects waiting to be handed out again.
+    size_t IdleCount() const { return _pool.size(); }
 
 protected:
     ComponentPoolBase(Template objectTemplate, Node* parent)

@@ -122,6 +122,31 @@ TEST_F(GestureHandlerTest, TapMarkersAppearAtTheTapAndAreReused) {
     EXPECT_EQ(showing(), 0u);
 }
 
+TEST_F(GestureHandlerTest, FinishedMarkersBeyondThePoolsSizeAreDestroyed) {
+    /// Finishes only when told.
+    struct HeldTapView : kit::TapViewBase {
+        std::vector<std::function<void()>>* finishes = nullptr;
+        void Initialize() override {}
+        void Animate(Callback<kit::TapViewBase*> onComplete) override {
+            finishes->push_back([this, onComplete] { onComplete(this); });
+        }
+    };
+    std::vector<std::function<void()>> finishes;
+    const TapEffectsController::Template held = [&](Node* parent) {
+        auto* view = Node::Create("Held", parent)->AddComponent<HeldTapView>();
+        view->finishes = &finishes;
+        return view;
+    };
+    Node& markers = *Node::Create("Taps", _root);
+    markers.AddComponent<TapEffectsController>(&_gestures, std::vector{held});
+    const size_t taps = TapEffectsController::kMaxIdleMarkers + 2;
+    for (size_t i = 0; i < taps; ++i) _gestures.OnClick.Raise(kCenter, GestureMode::Default);
+    ASSERT_EQ(finishes.size(), taps);
+    for (const auto& finish : finishes) finish();
+    RunFrames();
+    EXPECT_EQ(markers.GetComponentsInChildren<HeldTapView>(true).size(), TapEffectsController::kMaxIdleMarkers);
+}
+
 TEST_F(GestureHandlerTest, OnlyTheFirstKindOfMarkerShowsInEitherMode) {
     const board_view::GameScreenColorsProvider colors{game_data::GameScreenColorsConfig()};
     using Templates = std::vector<TapEffectsController::Template>;

@@ -16,6 +16,7 @@ std::vector<T> Copy(std::span<const T> items) {
 TEST_F(FieldTest, CellsAreCentredWithRowZeroOnTopAndTheConfiguredDensityIsReadOnce) {
     EXPECT_EQ(Field().GridToLocal({0, 0}, 1, 1), Vec2(0, 0));
     EXPECT_EQ(Field().GridToLocal({0, 0}, 2, 3), Vec2(-0.5f, 1));
+    EXPECT_EQ(Field().GridToLocal(0.5f, 1, 2, 3), Vec2(0, 0));
 
     test::TestContext::Get().BindNew<game_data::ConfigGroups>(R"({"appearance": {"field_density": 80}})");
     EXPECT_EQ(Field().GridToLocal({1, 2}, 2, 3), Vec2(0.5f, -1));
@@ -67,9 +68,13 @@ TEST_F(FieldTest, OnlyVisibleDotsAreDrawnAndOnlyRealChangesRebuildThem) {
     shown->SetColor(Color::Black());
     RunFrames();
     EXPECT_EQ(view.GetMesh().Version(), version);
+    shown->SetEnabled(true);
+    RunFrames();
+    EXPECT_NE(view.GetMesh().Version(), version) << "switching a dot on counts as a change even when it is on";
 
+    const uint32_t enabledVersion = view.GetMesh().Version();
     hidden->SetEnabled(true);
-    EXPECT_EQ(view.GetMesh().Version(), version);
+    EXPECT_EQ(view.GetMesh().Version(), enabledVersion);
     RunFrames();
     EXPECT_THAT(Copy(view.GetMesh().Vertices().first(4)), ElementsAre(Vec2(-1), Vec2(1, -1), Vec2(-1, 1), Vec2(1)));
     EXPECT_EQ(view.GetMesh().Vertices().size(), 12u);
@@ -92,6 +97,10 @@ TEST_F(FieldTest, LinesKeepTheirOrderAndFallBackToTheDefaultWidth) {
     point->SetTo({9, 10});
     RunFrames();
     EXPECT_EQ(view.GetMesh().Vertices()[4], Vec2(10, 9));
+    const uint32_t version = view.GetMesh().Version();
+    point->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(view.GetMesh().Version(), version) << "unlike a dot, a line that is on already is left alone";
 
     view.Clear();
     EXPECT_FALSE(view.GetMesh().IsDrawable());

@@ -53,6 +53,14 @@ TEST_F(PortalsTest, AFlightJumpsAtNoCostAndRunsOffTheBoardOrEndsAtItsStop) {
     _level.stopPoints = {{8, 6}};
     EXPECT_EQ(Flight().stopDistance, 11);
     EXPECT_EQ(Flight().way->Points().back(), Vec2(3, -1));
+
+    // Round four turns and back to a stop under the head: the stop lies the whole way off, not at its start.
+    _level.stopPoints = {{2, 5}};
+    _level.redirectZones = {{4, 5, 0, 1}, {4, 3, -1, 0}, {1, 3, 0, -1}, {1, 5, 1, 0}};
+    const ArrowFlight round = Flight();
+    EXPECT_EQ(round.stopCell, Vec2Int(2, 5));
+    EXPECT_EQ(round.stopDistance, 10);
+    EXPECT_EQ(round.way->Points().back(), round.way->Points().front());
 }
 
 TEST_F(PortalsTest, FaultyAndSurplusPairsAreReported) {
@@ -78,10 +86,14 @@ TEST_F(PortalsTest, AMouthStaysDimUntilEveryFlightHasLetGo) {
     first->Finish();
     RunFor(1);
     EXPECT_EQ(Entry().IdleAlpha(), 0);
+    auto& glow = *Entry().GetNode()->Find("Particles/Idle/Glow")->GetComponent<ParticleSystem>();
+    glow.SetSharedMaterial(Material::Create());
+    glow.SharedMaterial()->SetMainColor(Color(1, 0.5f, 0, 0.8f));
 
     second.reset();
     RunFor(1);
     EXPECT_EQ(Entry().IdleAlpha(), 1);
+    EXPECT_EQ(glow.Properties().GetColor(PropertyId::MainColor()), Color(1, 0.5f, 0, 0.8f)) << "the material's colour";
     EXPECT_FLOAT_EQ(EntrySwell(), 1);
 }
 
