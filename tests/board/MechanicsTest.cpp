@@ -176,6 +176,31 @@ TEST_F(MechanicsTest, AnArrowIsLaidAnewAtAStopPointAtAnyDensity) {
     }
 }
 
+TEST_F(MechanicsTest, AnArrowStoppedWithinItsLengthKeepsItsOldHeadAsACornerAndAMistakeStaysOnIt) {
+    LevelData shortStop = StopLevel();
+    shortStop.stopPoints = {{3, 1}};
+    Play(shortStop);
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(1, 1), Vec2Int(2, 1), Vec2Int(3, 1)));
+    EXPECT_THAT(Save().Model()->arrows[0].positions, ElementsAre(2, 2, 3, 2, 4, 2));
+
+    // Arrow 1 stands in the way of arrow 0 until it has gone.
+    LevelData blocked = MakeLevel(8, 5, {{1, 2, 2, 2}, {4, 1, 4, 3}});
+    blocked.stopPoints = {{5, 1}};
+    Play(blocked);
+    TapArrow(0);
+    RunFor(1);
+    ASSERT_EQ(StateOf(0), ArrowState::Mistake);
+    TapArrow(1);
+    RunFor(1);
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(4, 1), Vec2Int(5, 1)));
+    EXPECT_EQ(StateOf(0), ArrowState::Mistake);
+    EXPECT_EQ(Save().Model()->arrows[0].state, ArrowState::Mistake);
+}
+
 TEST_F(MechanicsTest, AnArrowAtRestAcrossAPortalResumesInTwoPieces) {
     LevelData level = MakeLevel(9, 5, {{1, 2, 4, 2}, {1, 5, 2, 5}});
     level.portals = {{5, 1, 1, 0, 2, 3, -1, 0}};
