@@ -201,6 +201,21 @@ TEST_F(MechanicsTest, AnArrowStoppedWithinItsLengthKeepsItsOldHeadAsACornerAndAM
     EXPECT_EQ(Save().Model()->arrows[0].state, ArrowState::Mistake);
 }
 
+TEST_F(MechanicsTest, TheMiniatureOfAResumedLevelShowsItsArrowsWhereTheLevelStartedThem) {
+    Play(StopLevel());
+    const std::vector<Vec2> atStart = Board().GetArrowByIndex(0)->Model().Points();
+    TapArrow(0);
+    RunFor(1);
+    Resume();
+    ASSERT_NE(Board().GetArrowByIndex(0)->Model().Points(), atStart);
+    Solve();
+    ASSERT_TRUE(RunUntil([&] { return Mode().miniature.has_value(); }));
+    EXPECT_EQ(StateOf(0), ArrowState::Default);
+    Mode().miniature->arrowsAppearCallback();
+    RunFor(2);
+    EXPECT_EQ(Board().GetArrowByIndex(0)->Model().Points(), atStart);
+}
+
 TEST_F(MechanicsTest, AnArrowAtRestAcrossAPortalResumesInTwoPieces) {
     LevelData level = MakeLevel(9, 5, {{1, 2, 4, 2}, {1, 5, 2, 5}});
     level.portals = {{5, 1, 1, 0, 2, 3, -1, 0}};
