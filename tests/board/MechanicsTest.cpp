@@ -159,6 +159,29 @@ TEST_F(MechanicsTest, AZoneHidesItsArrowsUntilItsLastKeyArrives) {
     EXPECT_EQ(Events("g_group_finished").size(), 1);
 }
 
+TEST_F(MechanicsTest, TheCameraGoesToAZoneThatOpensOutOfViewAndStaysForOneInView) {
+    const auto cameraX = [] { return Board().RenderCamera()->GetNode()->LocalPosition().x; };
+    for (const bool isFar : {false, true}) {
+        SCOPED_TRACE(isFar);
+        // The key in the middle of the board, which a level opens on.
+        const int zoneX = isFar ? 34 : 18;
+        LevelData level = MakeLevel(40, 6, {{20, 2, 20, 1}, {zoneX + 1, 4, zoneX + 2, 4}});
+        level.lockedZones = {
+            {.topLeftX = zoneX, .topLeftY = 3, .bottomRightX = zoneX + 3, .bottomRightY = 5, .keyArrowIndices = {0}}};
+        Play(level);
+        const float before = cameraX();
+        TapArrow(0);
+        ASSERT_TRUE(RunUntil([&] { return !Board().HasZoneUnlockInProgress(); }));
+        RunFor(1);
+        if (isFar) {
+            EXPECT_GT(cameraX(), before + 5);
+        } else {
+            EXPECT_EQ(cameraX(), before);
+        }
+        EXPECT_FALSE(Board().GetArrowByIndex(1)->Model().IsHidden());
+    }
+}
+
 TEST_F(MechanicsTest, AnArrowIsLaidAnewAtAStopPointAtAnyDensity) {
     for (const int density : {100, 70, 130}) {
         SCOPED_TRACE(density);
