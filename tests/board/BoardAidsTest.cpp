@@ -81,6 +81,17 @@ TEST_F(BoardAidsTest, AColouredHintKeepsItsLineThroughTheGridUntilItFlies) {
     EXPECT_EQ(LineCount(), 0);
 }
 
+TEST_F(BoardAidsTest, AMistakenWayIsDrawnInTheWarningColourOverTheOtherWays) {
+    Play(Queue(3));
+    Game().SwitchGrid(true);
+    TapArrow(1);
+    ASSERT_EQ(StateOf(1), ArrowState::Mistake);
+    const board_view::GameScreenColorsData& colors = board_view::GameScreenColorsProvider::Data();
+    std::vector<Color> drawn;
+    for (const board_view::LineModelPtr& line : Lines().Lines()) drawn.push_back(line->GetColor());
+    EXPECT_THAT(drawn, ElementsAre(colors.gridLineColor, colors.gridLineColor, colors.gridMistakeColor));
+}
+
 TEST_F(BoardAidsTest, ALongTapShowsTheWayUntilTheFingerLifts) {
     const struct {
         int mode;

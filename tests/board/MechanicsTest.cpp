@@ -159,6 +159,29 @@ TEST_F(MechanicsTest, AZoneHidesItsArrowsUntilItsLastKeyArrives) {
     EXPECT_EQ(Events("g_group_finished").size(), 1);
 }
 
+TEST_F(MechanicsTest, TheCameraGoesToAZoneThatOpensOutOfViewAndStaysForOneInView) {
+    const auto cameraX = [] { return Board().RenderCamera()->GetNode()->LocalPosition().x; };
+    for (const bool isFar : {false, true}) {
+        SCOPED_TRACE(isFar);
+        // The key in the middle of the board, which a level opens on.
+        const int zoneX = isFar ? 34 : 18;
+        LevelData level = MakeLevel(40, 6, {{20, 2, 20, 1}, {zoneX + 1, 4, zoneX + 2, 4}});
+        level.lockedZones = {
+            {.topLeftX = zoneX, .topLeftY = 3, .bottomRightX = zoneX + 3, .bottomRightY = 5, .keyArrowIndices = {0}}};
+        Play(level);
+        const float before = cameraX();
+        TapArrow(0);
+        ASSERT_TRUE(RunUntil([&] { return !Board().HasZoneUnlockInProgress(); }));
+        RunFor(1);
+        if (isFar) {
+            EXPECT_GT(cameraX(), before + 5);
+        } else {
+            EXPECT_EQ(cameraX(), before);
+        }
+        EXPECT_FALSE(Board().GetArrowByIndex(1)->Model().IsHidden());
+    }
+}
+
 TEST_F(MechanicsTest, AnArrowIsLaidAnewAtAStopPointAtAnyDensity) {
     for (const int density : {100, 70, 130}) {
         SCOPED_TRACE(density);
@@ -174,6 +197,46 @@ TEST_F(MechanicsTest, AnArrowIsLaidAnewAtAStopPointAtAnyDensity) {
         Resume();
         EXPECT_EQ(Board().GetArrowByIndex(0)->Model().OriginalPoints(), atStart);
     }
+}
+
+TEST_F(MechanicsTest, AnArrowStoppedWithinItsLengthKeepsItsOldHeadAsACornerAndAMistakeStaysOnIt) {
+    LevelData shortStop = StopLevel();
+    shortStop.stopPoints = {{3, 1}};
+    Play(shortStop);
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(1, 1), Vec2Int(2, 1), Vec2Int(3, 1)));
+    EXPECT_THAT(Save().Model()->arrows[0].positions, ElementsAre(2, 2, 3, 2, 4, 2));
+
+    // Arrow 1 stands in the way of arrow 0 until it has gone.
+    LevelData blocked = MakeLevel(8, 5, {{1, 2, 2, 2}, {4, 1, 4, 3}});
+    blocked.stopPoints = {{5, 1}};
+    Play(blocked);
+    TapArrow(0);
+    RunFor(1);
+    ASSERT_EQ(StateOf(0), ArrowState::Mistake);
+    TapArrow(1);
+    RunFor(1);
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(4, 1), Vec2Int(5, 1)));
+    EXPECT_EQ(StateOf(0), ArrowState::Mistake);
+    EXPECT_EQ(Save().Model()->arrows[0].state, ArrowState::Mistake);
+}
+
+TEST_F(MechanicsTest, TheMiniatureOfAResumedLevelShowsItsArrowsWhereTheLevelStartedThem) {
+    Play(StopLevel());
+    const std::vector<Vec2> atStart = Board().GetArrowByIndex(0)->Model().Points();
+    TapArrow(0);
+    RunFor(1);
+    Resume();
+    ASSERT_NE(Board().GetArrowByIndex(0)->Model().Points(), atStart);
+    Solve();
+    ASSERT_TRUE(RunUntil([&] { return Mode().miniature.has_value(); }));
+    EXPECT_EQ(StateOf(0), ArrowState::Default);
+    Mode().miniature->arrowsAppearCallback();
+    RunFor(2);
+    EXPECT_EQ(Board().GetArrowByIndex(0)->Model().Points(), atStart);
 }
 
 TEST_F(MechanicsTest, AnArrowAtRestAcrossAPortalResumesInTwoPieces) {

@@ -47,6 +47,7 @@ ArrowEnd AutoRelease::PickEnd(int index, bool mustLeaveField) const {
 bool AutoRelease::IsEndUsable(int index, ArrowEnd end, bool mustLeaveField) const {
     const levels::BoardState& state = _level.field.State();
     if (mustLeaveField) return levels::IsDirectionClear(state, index, end);
+    // Not onto the cells where an arrow flying to a stop point is about to be laid: two arrows would hold one cell.
     return levels::IsArrowSideTappable(state, index, end) && !_level.flights.WouldLandOnFlyingArrow(index, end);
 }
 

@@ -27,6 +27,8 @@ void BoardEraser::OnClick(Vec2 point) {
         SetEnabled(false, false);
         return;
     }
+    // An arrow still flying to a stop point is not erased, and takes no lock: a lock without the confirmation that
+    // gives it back would leave the board taking no input.
     if (_level.board.IsEraserInProgress() || !_level.field.IsAtRest(*picked)) return;
     if (!_eraserLock.IsActiveLock()) _eraserLock = kit::InputLocker::Lock("eraser");
     _level.board.ArrowToEraseSelected.Raise(_level.field.Arrow(*picked));

@@ -11,7 +11,8 @@ public:
 
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool enabled);
-    /// Draws the lines anew, if they are on.
+    /// Draws the lines anew, if they are on. Lines have no appear animation to show (it would change nothing on the
+    /// screen), so a rebuild after a mistake, a hint or an opened zone is the same whether instant or not.
     void Refresh();
 
 private:

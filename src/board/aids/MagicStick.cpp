@@ -52,6 +52,7 @@ std::vector<int> MagicStick::ReleaseSelection() {
     return released;
 }
 
+// Arrows in play only, on a board of five arrows or fewer too: a solved one has gone and has nothing left to release.
 std::vector<int> MagicStick::GetCandidates() const {
     const levels::BoardState& state = _level.field.State();
     const auto isInPlay = [&](int index) { return _level.field.IsAtRest(index) && !state.IsArrowInActiveZone(index); };

@@ -6,7 +6,7 @@
 
 namespace veltrix::board {
 
-/// The glide to the centred, fully zoomed-out view.
+/// The glide to the centred, fully zoomed-out view. With no editor to keep it as an asset, the board gives it in code.
 struct CameraAnimationSettings {
     float centerZoomDuration = 0.5f;
     Vec2 centerOffset{0, 0};
@@ -18,7 +18,7 @@ struct CameraAnimationSettings {
 };
 
 struct CameraMoveSettings {
-    /// The share of the gap to a zoom limit that one step beyond it covers.
+    /// The share of the gap to a zoom limit that one step beyond it covers; taken within 0 to 1.
     float elasticity = 0.3f;
     /// What is left of a fling's speed after each frame.
     float inertiaDamping = 0.95f;

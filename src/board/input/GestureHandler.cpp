@@ -35,7 +35,6 @@ void GestureHandler::OnPointerDown(PointerEvent& event) {
     if (!IsPointerOver(event.position)) return;
     if (_isDragging ? event.pointerId != _activePointerId : TwoFingers().has_value()) return;
     TakePress(event);
-    _hadSecondFinger = false;
     if (_isDragging) return;
     _isHolding = false;
     _isScaling = false;
@@ -54,7 +53,8 @@ void GestureHandler::OnPointerUp(PointerEvent& event) {
 }
 
 bool GestureHandler::IsClick(const PointerEvent& release) const {
-    if (_isDragging || _isScaling || _isHolding || _hadSecondFinger || !release.eligibleForClick) return false;
+    // A press that the event system gave to a drag elsewhere, or cancelled, was no tap on the board.
+    if (_isDragging || _isScaling || _isHolding || !release.eligibleForClick) return false;
     return Time::RealNow() - _pointerDownTime < _settings.holdTime &&
            glm::distance(release.position, _pointerDownPos) < _settings.minDragDistance * Screen::Scale();
 }
@@ -86,7 +86,6 @@ void GestureHandler::Update() {
     if (_activePointerId && !IsDown(*_activePointerId)) EndInteraction();
 
     if (const auto fingers = TwoFingers()) {
-        _hadSecondFinger = true;
         if (_isDragging) StartZoom();
         return UpdatePinch((*fingers)[0], (*fingers)[1]);
     }

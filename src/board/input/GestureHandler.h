@@ -16,12 +16,14 @@ enum class GestureMode : int32_t { Default = 0, Eraser = 1 };
 struct GestureSettings {
     /// Seconds from which a press is a hold.
     float holdTime = 0.5f;
-    /// A release this many points from the press is no click.
+    /// A release this far from the press is no click. In points, so that it is the same finger travel at every
+    /// pixel density; on a screen of one pixel a point it is the 10 pixels of a board set up in pixels.
     float minDragDistance = 10;
 };
 
 /// Turns fingers, the mouse and its wheel into the board's gestures. Its node needs a graphic that catches pointers,
-/// and all points are in that node's space. While disabled it raises nothing.
+/// and all points are in that node's space. While disabled it raises nothing. The engine maps a screen point to a node
+/// without a camera, so there is no press or canvas camera to keep, and none to warn about when missing.
 class GestureHandler : public Component, public IPressHandler, public IDragHandler, public IScrollHandler {
 public:
     explicit GestureHandler(GestureSettings settings = {}) : _settings(settings) {}
@@ -65,9 +67,6 @@ private:
     bool _isDragging = false;
     bool _isHolding = false;
     bool _isScaling = false;
-    /// A second finger has been down during this press, on the board or off it. A tap is one finger: with two, the
-    /// press was the start of a pinch, or a hand holding the phone by the screen, and its release launches nothing.
-    bool _hadSecondFinger = false;
 };
 
 }  // namespace veltrix::board

@@ -17,6 +17,8 @@ public:
     void RemoveLine(const LineModelPtr& model);
     void Clear();
     int Count() const { return static_cast<int>(_models.size()); }
+    /// In the order they are drawn.
+    const std::vector<LineModelPtr>& Lines() const { return _models; }
 
     void SetGlobalParameters(float defaultWidth);
     void SetFieldDimensions(int width, int height);

@@ -65,12 +65,24 @@ TEST_F(GestureHandlerTest, APinchZoomsAndPansAndIsNeverAClick) {
     Lift(*this, kCenter, 0);
     EXPECT_THAT(Take(), ElementsAre("zoom 2.0", "drag 20,0", "zoomed"));
 
+    // A finger off the board makes no pinch, and the press on the board stays a tap.
     const Vec2 offBoard(5, 5);
     Press(*this, kCenter, 0);
     Press(*this, offBoard, 1);
     Lift(*this, offBoard, 1);
     Lift(*this, kCenter, 0);
-    EXPECT_THAT(Take(), ElementsAre("end"));
+    EXPECT_THAT(Take(), ElementsAre("click 0,0", "end"));
+
+    // A second finger turns a drag into a pinch; the finger left down drags on, and its release is no click.
+    Press(*this, kCenter, 0);
+    MoveFinger(*this, kCenter + Vec2(20, 0), 0);
+    Press(*this, kCenter + Vec2(60, 0), 1);
+    RunFrames();
+    Lift(*this, kCenter + Vec2(60, 0), 1);
+    RunFrames();
+    MoveFinger(*this, kCenter + Vec2(30, 0), 0);
+    Lift(*this, kCenter + Vec2(30, 0), 0);
+    EXPECT_THAT(Take(), ElementsAre("drag 20,0", "zoomed", "drag 10,0", "end"));
 }
 
 TEST_F(GestureHandlerTest, EachTurnOfTheWheelIsAZoomOfItsOwnEvenDuringADrag) {
