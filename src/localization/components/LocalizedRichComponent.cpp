@@ -67,9 +67,9 @@ std::string LocalizedRichComponent::TextOf(const std::string& key) const {
     return _localizationController ? _localizationController->GetValueByKey(key) : Localize(key);
 }
 
-void LocalizedRichComponent::UpdateMirror() {
+void LocalizedRichComponent::SetMirrored(bool mirrored) {
     _layout.RecordDefaults(GetNode(), _textField);
-    _layout.SetMirrored(IsArabic(), {.pivot = true, .position = needInversePosition});
+    _layout.SetMirrored(mirrored, {.pivot = true, .position = needInversePosition});
 }
 
 }  // namespace veltrix::localization
