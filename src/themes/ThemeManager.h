@@ -4,6 +4,7 @@
 #include "themes/IThemeProvider.h"
 #include "themes/ThemeKey.h"
 #include "themes/ThemesDataController.h"
+#include "themes/ThemesLog.h"
 #include "themes/catalog/ThemesCatalog.h"
 
 namespace veltrix::themes {
