@@ -42,6 +42,7 @@ void LocalizedRichComponent::UpdateFonts() {
     const RichFont* const font = CurrentFont();
     if (!font || !_textField || !needUpdateFonts) return;
     _textField->SetFont(font->asset);
+    // A font asset comes with its material; a label given effects of its own keeps them.
     if (font->material && _textField->Effects() == TextEffects{}) _textField->SetEffects(font->material->effects);
     if (needUpdateFontStyleSettings) UpdateFontSettings(*font);
     InvokeChanged();
