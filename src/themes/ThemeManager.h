@@ -45,7 +45,7 @@ public:
     static bool UnregisterThemeProvider(IThemeProvider* provider);
 
     static Event<>& OnThemeChanged();
-    void InvokeThemeChange() const { OnThemeChanged().Raise(); }
+    virtual void InvokeThemeChange() const { OnThemeChanged().Raise(); }
 
 private:
     void ThemeChanged(int themeId);
