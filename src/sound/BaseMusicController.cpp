@@ -53,12 +53,15 @@ void BaseMusicController::FadeOutCurrentMusicPlaylist(float fadeOutDuration) {
     if (_fadingOutCurrentMusic) return;
     // Otherwise a clip that ends during the fade would be followed by another at full volume.
     _currentMusicPlaylistCoroutine.Stop();
+    // With nothing of the playlist playing (between two clips, or after a stop from outside) the mixer's fade would
+    // never call back, leaving the waiting playlist unplayed and every later fade-out refused: it ends here at once.
     if (!_currentPlaylistId || _baseMixerController->GetPlayingSounds(*_currentPlaylistId) == 0) return OnFadedOut();
     const Action completion{&_fadingOutCurrentMusic.emplace(), [this] { OnFadedOut(); }};
     _baseMixerController->StopAll(*_currentPlaylistId, fadeOutDuration, completion);
 }
 
 void BaseMusicController::OnFadedOut() {
+    // The mixer calls back once for each clip it faded; the switch must run once, or it would start its playlist twice.
     _fadingOutCurrentMusic.reset();
     std::exchange(_currentMusicFadedOutCallback, {})();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,9 @@
 #include "engine/base/Namespace.h"
 
 namespace veltrix::sound {
+
+/// The tag of the sound engine's debug lines, of which it writes none yet.
+inline constexpr std::string_view kSoundEngineLogTag = "[SoundEngine]";
 
 enum class AudioCategory : uint8_t { Sound = 0, Music = 1 };
 

@@ -13,6 +13,7 @@ public:
     virtual ~IThemeProvider() = default;
 
     virtual std::optional<Color> GetColor(const std::string& key) const = 0;
+    /// Also the plain sprite look-up, which only leaves out the multiplier.
     virtual std::optional<ThemeSprite> GetSpriteExtended(const std::string& key) const = 0;
     virtual std::optional<bool> GetState(const std::string& key) const = 0;
     virtual void ThemeChanged(const std::string& themeName) = 0;

@@ -4,6 +4,7 @@
 #include "themes/IThemeProvider.h"
 #include "themes/ThemeKey.h"
 #include "themes/ThemesDataController.h"
+#include "themes/ThemesLog.h"
 #include "themes/catalog/ThemesCatalog.h"
 
 namespace veltrix::themes {
@@ -44,7 +45,7 @@ public:
     static bool UnregisterThemeProvider(IThemeProvider* provider);
 
     static Event<>& OnThemeChanged();
-    void InvokeThemeChange() const { OnThemeChanged().Raise(); }
+    virtual void InvokeThemeChange() const { OnThemeChanged().Raise(); }
 
 private:
     void ThemeChanged(int themeId);

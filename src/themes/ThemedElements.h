@@ -50,7 +50,8 @@ struct ThemedComponentStateData {
     void Show(bool state) const { target->SetEnabled(state); }
 };
 
-/// Any other colour, such as a sprite renderer's or one end of a gradient, through its setter.
+/// Any other colour, such as a sprite renderer's or one end of a gradient, through its setter. C++ has no properties
+/// to find by name at run time, so each entry carries the setter of the one it colours, in place of that name.
 struct ThemedColorProperty {
     Callback<Color> target;
     ThemeKey key;

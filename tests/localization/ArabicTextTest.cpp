@@ -45,6 +45,11 @@ TEST_F(LineOrderTest, WrappedLinesAreTurnedRoundWithinTheirParagraph) {
     EXPECT_EQ(label->Text(), "top\ncccc\nbbbb \naaaa ");
     EXPECT_FALSE(RichTextExt::FixArabicLines(NarrowLabel("aaaa")));
     EXPECT_FALSE(RichTextExt::FixArabicLines(nullptr));
+
+    // Before its layout a label has no width, at which every letter would take a line of its own.
+    Label* const unlaidOut = test::Show(*this, ui::Text("top\naaaa bbbb").Size(0, 200))->GetComponent<Label>();
+    EXPECT_TRUE(RichTextExt::FixArabicLines(unlaidOut));
+    EXPECT_EQ(unlaidOut->Text(), "top\naaaa bbbb");
 }
 
 TEST_F(LineOrderTest, TagsMoveWithTheirLines) {

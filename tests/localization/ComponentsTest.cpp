@@ -112,6 +112,30 @@ TEST_F(ComponentsTest, VisualOrderLinesAreFixedWhenTheLabelGetsOrChangesItsWidth
     EXPECT_THAT(lines.front(), testing::EndsWith(ArabicFixer::Fix("تحقق")));
     node->SetWidth(1000);
     EXPECT_EQ(label->Text(), unbroken);
+
+    // A change of a twentieth of a point is none; one of a fifth breaks the unbroken text anew.
+    node->SetWidth(100);
+    const std::string broken = label->Text();
+    node->GetComponent<Label>()->SetText("set elsewhere");
+    node->SetWidth(100.05f);
+    EXPECT_EQ(label->Text(), "set elsewhere");
+    node->SetWidth(100.25f);
+    EXPECT_EQ(label->Text(), broken);
+}
+
+TEST_F(ComponentsTest, TheReadingOrderFieldRunsRightToLeftAndShapesWithOrWithoutItsMirror) {
+    _strings.SetLanguage("ar");
+    for (const bool needScaleInverse : {true, false}) {
+        SCOPED_TRACE(needScaleInverse);
+        const Label& label = Show(ui::Text("")
+                                      .With<LocalizedRichTextFieldV2>("common_ok")
+                                      .Set<LocalizedRichTextFieldV2>([&](LocalizedRichTextFieldV2& field) {
+                                          field.needScaleInverse = needScaleInverse;
+                                      }));
+        EXPECT_TRUE(label.Style().rightToLeft);
+        EXPECT_EQ(label.Text(), ArabicFixer::Fix(_strings.controller->GetValueByKey("common_ok"), false, false, false));
+        EXPECT_EQ(label.GetNode()->LocalScale().x, needScaleInverse ? -1 : 1);
+    }
 }
 
 TEST_F(ComponentsTest, AFieldTakesItsStyleAndTellsOfEachChangeOnce) {

@@ -70,6 +70,22 @@ TEST_F(MusicTest, AStopCancelsTheWaitingSwitch) {
     EXPECT_THAT(PlayedWithin(2), ElementsAre());
 }
 
+// The switch that waits for a fade-out runs once: at once when nothing of the playlist plays (between clips, or after
+// its clip was stopped from outside), and once however many of its clips the fade took down.
+TEST_F(MusicTest, TheWaitingSwitchStartsItsPlaylistOnceWhateverTheFadeHadToTakeDown) {
+    _music.PlayPlaylist(Tune("old"));
+    Mixer().StopAll("old");
+    _music.PlayPlaylist(Tune("after silence"), FadeInFadeOut, 0, 1);
+    EXPECT_THAT(PlayedWithin(0.1), ElementsAre("after silence"));
+
+    _music.PlayPlaylist(Tune("again"));
+    _music.PlayPlaylist(Tune("again"), Crossfade, 0, 1);
+    ASSERT_EQ(Mixer().GetPlayingSounds("again"), 2);
+    _music.PlayPlaylist(Tune("next"), FadeInFadeOut, 0, 1);
+    EXPECT_THAT(PlayedWithin(1.5), ElementsAre("again", "again", "next"));
+    EXPECT_EQ(Mixer().GetPlayingSounds("next"), 1);
+}
+
 TEST_F(MusicTest, TheShippedTracksAreReadWhenTheirTurnComesAndLetGoAfter) {
     const MusicPlaylist shipped = SoundEngineSettingsScriptable::BuiltIn()->Playlists().at(0);
     ASSERT_EQ(shipped.audioClipModels.size(), 2u);

@@ -167,6 +167,62 @@ TEST_F(ThemesTest, AVirtualComponentDropsDestroyedGraphicsAndStopsWhenDisposed) 
     EXPECT_EQ(kept->GetColor(), kRed);
 }
 
+TEST_F(ThemesTest, AListThemesWhatItIsGivenOnlyWhileActiveAndLeavesWhatTheThemeLacks) {
+    manager.Init(Catalog());
+    Node* const host = Node::Create("host");
+    Node* const unknown = Node::Create("unknown state");
+    unknown->SetActive(false);
+    auto* const states = host->AddComponent<ThemedStateList>();
+    states->Add({unknown, "Nowhere"});
+    EXPECT_FALSE(unknown->IsActiveSelf());
+
+    auto* const colors = host->AddComponent<ThemedColorList>();
+    host->SetActive(false);
+    Image* const image = NewImage();
+    image->SetColor(kGreen);
+    colors->Add({image, "A", true});
+    host->SetActive(true);
+    EXPECT_EQ(image->GetColor(), kGreen);
+    manager.SetTheme(2);
+    EXPECT_EQ(image->GetColor(), kRed);
+    EXPECT_FALSE(unknown->IsActiveSelf());
+}
+
+TEST_F(ThemesTest, AVirtualComponentLooksEachKeyUpOncePerChangeAndRemovesEveryElementOfAGraphic) {
+    struct Counted : ThemedColorGraphicVirtualComponent {
+        std::optional<Color> GetFromCatalog(const ThemeKey& key) const override {
+            ++lookUps;
+            return ThemedColorGraphicVirtualComponent::GetFromCatalog(key);
+        }
+        mutable int lookUps = 0;
+    };
+    manager.Init(Catalog());
+    Image* const first = NewImage();
+    Image* const second = NewImage();
+    Image* const lacking = NewImage();
+    lacking->SetColor(kGreen);
+    Counted colors;
+    colors.Add({first, "A"});
+    colors.Add({second, "A"});
+    colors.Add({lacking, "Nowhere"});
+    colors.Add({first, "B"});
+    EXPECT_EQ(colors.lookUps, 3);
+
+    manager.SetTheme(2);
+    EXPECT_EQ(colors.lookUps, 6);
+    EXPECT_EQ(second->GetColor(), kRed);
+    EXPECT_EQ(lacking->GetColor(), kGreen);
+    EXPECT_EQ(colors.Count(), 4u);
+
+    colors.Remove(first);
+    EXPECT_EQ(colors.Count(), 2u);
+    colors.Dispose();
+    colors.Dispose();
+    EXPECT_EQ(colors.GetFromPreCache("A"), std::nullopt);
+    EXPECT_THAT(Problems::All(), testing::ElementsAre("Missing colour: Nowhere"));
+    Problems::Clear();
+}
+
 TEST_F(ThemesTest, TheShippedThemeHasEveryCommonKey) {
     const BuiltInTheme theme;
     for (const auto key : EnumValues<CommonThemeColor>()) ColorOf(key);

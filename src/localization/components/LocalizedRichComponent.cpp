@@ -42,6 +42,7 @@ void LocalizedRichComponent::UpdateFonts() {
     const RichFont* const font = CurrentFont();
     if (!font || !_textField || !needUpdateFonts) return;
     _textField->SetFont(font->asset);
+    // A font asset comes with its material; a label given effects of its own keeps them.
     if (font->material && _textField->Effects() == TextEffects{}) _textField->SetEffects(font->material->effects);
     if (needUpdateFontStyleSettings) UpdateFontSettings(*font);
     InvokeChanged();
@@ -67,9 +68,9 @@ std::string LocalizedRichComponent::TextOf(const std::string& key) const {
     return _localizationController ? _localizationController->GetValueByKey(key) : Localize(key);
 }
 
-void LocalizedRichComponent::UpdateMirror() {
+void LocalizedRichComponent::SetMirrored(bool mirrored) {
     _layout.RecordDefaults(GetNode(), _textField);
-    _layout.SetMirrored(IsArabic(), {.pivot = true, .position = needInversePosition});
+    _layout.SetMirrored(mirrored, {.pivot = true, .position = needInversePosition});
 }
 
 }  // namespace veltrix::localization

@@ -45,7 +45,8 @@ protected:
     bool IsArabic() const { return _localizationController && _localizationController->IsArabic(); }
     std::string TextOf(const std::string& key) const;
     /// Mirrors or restores the layout, by the language's direction.
-    void UpdateMirror();
+    void UpdateMirror() { SetMirrored(IsArabic()); }
+    void SetMirrored(bool mirrored);
 
     Ref<LocalizationControllerBase> _localizationController;
     Ref<RichFontsControllerBase> _fontsController;

@@ -28,6 +28,7 @@ void LocalizedRichTextField::UpdateTextValue() {
 
 void LocalizedRichTextField::FixArabicLinesOrder(const std::string& text) {
     if (!Connect()) return;
+    // No layout update is forced: the fixes measure the text in the node's rectangle as it is now.
     // A text that now fits one line needs no fix, but must still lose the breaks of an earlier one.
     if (!text.empty()) _textField->SetText(text);
     if (needPreserveTags) {

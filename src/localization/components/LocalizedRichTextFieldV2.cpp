@@ -11,13 +11,17 @@ void LocalizedRichTextFieldV2::SetKey(StringKey key) {
 
 void LocalizedRichTextFieldV2::UpdateTextValue() {
     if (!Connect()) return;
-    const std::string text = ReadText();
+    const bool isArabic = IsArabic();
     _textField->SetKey(_key);
-    _textField->SetText(IsArabic() && needArabicFix ? ArabicFixer::Fix(text, false, false, false, needPreserveTags)
-                                                    : text);
-    _textField->SetRightToLeft(IsArabic());
-    if (needScaleInverse) UpdateMirror();
+    _textField->SetText(ReadText());
+    _textField->SetRightToLeft(isArabic);
+    if (needScaleInverse) isArabic ? SetInversedScale() : SetDirectScale();
+    if (isArabic && needArabicFix) FixArabicText();
     InvokeChanged();
+}
+
+void LocalizedRichTextFieldV2::FixArabicText() {
+    if (Connect()) _textField->SetText(ArabicFixer::Fix(_textField->Text(), false, false, false, needPreserveTags));
 }
 
 }  // namespace veltrix::localization

@@ -18,6 +18,10 @@ public:
     /// Shows the key's text at once.
     void SetKey(StringKey key);
     void UpdateTextValue();
+    void SetInversedScale() { SetMirrored(true); }
+    void SetDirectScale() { SetMirrored(false); }
+    /// Shapes the label's text in reading order; the label's right-to-left flag does the rest.
+    void FixArabicText();
 
 protected:
     void OnLanguageChange() override { UpdateTextValue(); }

@@ -20,6 +20,8 @@ void LocalizedTextField::UpdateTextValue() {
     const std::string text = _localizationController->GetValueByKey(key);
     _textField->SetKey(key);
     _textField->SetText(isArabic && needArabicFix ? ArabicFixer::Fix(text) : text);
+    // The engine has one kind of label: its alignment is the plain text's nine-way anchor, and mirroring it swaps
+    // left and right as `InvertHorizontalTextAnchor` does.
     if (needArabicScaleInverse) _layout.SetMirrored(isArabic, {});
 }
 

@@ -14,6 +14,8 @@ constexpr float kLineHeightTolerance = 0.01f;
 /// The lines that the text would wrap into on the label, last first; none when it takes a single one.
 std::vector<TextLine> WrappedLinesReversed(const Label& label, std::string_view text) {
     const Rect box = label.GetNode()->LocalRect();
+    // A box with no width yet breaks after every letter, and turning those lines round would scramble the text for
+    // good.
     if (box.width <= 0) return {};
     TextStyle style = label.Style();
     style.overflow = TextOverflow::Overflow;
@@ -47,7 +49,8 @@ bool RichTextExt::FixArabicLines(Label* textField, bool isFixArabic, std::string
 
 bool RichTextExt::FixArabicLinesTagged(Label* textField, const ArabicTaggedString* taggedString) {
     if (!textField || textField->Style().rightToLeft) return false;
-    // The label's own text is in visual order already, so it is measured as it stands.
+    // The label's own text is in visual order already, so it is measured as it stands: shaping and reversing it once
+    // more would measure the text in the other order and cut its lines from the wrong places.
     const ArabicTaggedString tagged = taggedString ? *taggedString : ArabicTaggedString(textField->Text());
     const std::string text = taggedString ? tagged.ConstructLtr() : textField->Text();
 

@@ -19,7 +19,9 @@ struct ThemeSprite {
     float ppuMultiplier = 1;
 };
 
-/// One feature's themed values, by case-sensitive key.
+/// One feature's themed values, by case-sensitive key. This engine has no editor assets: the setting kinds keyed by
+/// enumerators or by texts, with or without states, all come to this one table read from a theme file, and an
+/// enumerator stands for its name (`ThemeKey`).
 struct ThemeTable {
     template <class Value>
     using Column = std::unordered_map<std::string, Value>;
