@@ -33,7 +33,8 @@ Backups::Backups(PathData path, int saveFilesCount, AnalyticEvents& analytic) : 
     if (!found.wronglyNamed.empty()) analytic.SendIncorrectBackupNamingError(found.wronglyNamed);
     _sorted = std::move(found.copies);
     OrderFullRingByAge(saveFilesCount);
-    // A copy that will not go stays in the list, since it still decides the order of the others.
+    // A copy that will not go stays in the list, since it still decides the order of the others: dropped from it, the
+    // next listing would find it again and could take it for later than the copy written next, losing that write.
     while (Count() > saveFilesCount && DeleteFile(_path.CopyPath(_sorted.GetEarliest()), analytic)) {
         _sorted.RemoveEarliest();
     }
