@@ -216,6 +216,27 @@ TEST(Serializer, SaysWhyAContainerCannotBeRead) {
     EXPECT_THAT(ReadError<Sample>(MakeContainer({1, 1, 5, 215}, 1, {})), HasSubstr("Unknown type code 215"));
 }
 
+TEST(Serializer, TheContentAloneIsReadByTheDescriptionAlreadyRead) {
+    const Bytes bytes = SerializeContainer(Sample{42, "abc"});
+    const auto afterDescription = [&] {
+        ContentReader reader(bytes);
+        reader.ReadBlock(19);
+        reader.ReadDescription(6);
+        return reader;
+    };
+    ContentReader reader = afterDescription();
+    EXPECT_EQ(DeserializeContent<Sample>(reader).text, "abc");
+    EXPECT_EQ(reader.Offset(), bytes.size());
+
+    ContentReader other = afterDescription();
+    try {
+        DeserializeContent<Item>(other);
+        ADD_FAILURE();
+    } catch (const SerializationError& error) {
+        EXPECT_STREQ(error.what(), "ItemGeneratedContainer. DeserializeContent. wrong marker. has: 1, wait: 3");
+    }
+}
+
 TEST(Serializer, EveryTruncationFails) {
     Bytes bytes = SerializeContainer(Filled());
     while (!bytes.empty()) {
