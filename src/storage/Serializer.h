@@ -27,6 +27,15 @@ T DeserializeContainer(ByteView bytes) {
     return record;
 }
 
+/// Reads the marker and the record at the reader's offset, by the description that the reader has read. Throws
+/// SerializationError.
+template <StoredRecord T>
+T DeserializeContent(ContentReader& reader) {
+    T record{};
+    detail::ReadContent(RecordCodecOf<T>(), reader, &record);
+    return record;
+}
+
 /// On failure gives nothing and puts the message in `error`. Reporting is the caller's.
 template <StoredRecord T>
 std::optional<Bytes> SerializeContainerSafe(const T& record, std::string* error = nullptr) {

@@ -17,11 +17,14 @@ struct FacadeName {
     }
 };
 
+/// What every module's facade is, whatever records it lists. It declares nothing.
+struct ISerializationFacade {};
+
 /// A module's list of root records, with their safe entries:
 ///
 ///     using RateUsSerializerFacade = storage::SerializerFacade<"RateUsSerializerFacade", RateUsData>;
 template <FacadeName Name, StoredRecord... Records>
-struct SerializerFacade {
+struct SerializerFacade : ISerializationFacade {
     static constexpr std::array<std::string_view, sizeof...(Records)> kSupportedTypes{Records::Schema.name...};
 
     template <class T>

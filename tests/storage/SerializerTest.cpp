@@ -145,6 +145,14 @@ TEST(Serializer, WritesTheExactBytesOfTheFormat) {
               Hex("01 02 00 01 00 13 00 00 00 09 00 1C 00 00 00 0A 00 00 00 02 01 01 D2 03 03 01 01 CD 02 "
                   "02 00 07 00 00 00 09 00 00 00"));
     EXPECT_EQ(SerializeValue(1.0f), Hex("00 00 80 3F"));
+    EXPECT_EQ(SerializeValue(int32_t{-2}), Hex("FE FF FF FF"));
+    EXPECT_EQ(SerializeValue(uint16_t{513}), Hex("01 02"));
+    EXPECT_EQ(SerializeValue(std::string("да")), Hex("04 00 D0 B4 D0 B0"));
+    EXPECT_EQ(SerializeValue(Bytes{10, 11, 12}), Hex("03 00 0A 0B 0C"));
+    const Bytes bytes = Hex("03 00 0A 0B 0C 2A");
+    ContentReader reader(bytes);
+    EXPECT_EQ(DeserializeValue<Bytes>(reader), (Bytes{10, 11, 12}));
+    EXPECT_EQ(reader.Offset(), 5u);
     EXPECT_EQ(SerializeValue(std::map<std::string, int32_t>{{"a", 1}}), Hex("01 00 01 00 61 01 00 00 00"));
 }
 
@@ -201,9 +209,32 @@ TEST(Serializer, SaysWhyAContainerCannotBeRead) {
               "SampleGeneratedContainer. DeserializeContent. wrong marker. has: 3, wait: 1");
     EXPECT_EQ(ReadError<ItemList>(MakeContainer({2, 1, 1, 210, 3}, 2, Hex("01 00 07 00 00 00"))),
               "[Serializer] Can't find deserialization description for type 'Item'");
+    EXPECT_EQ(ReadError<Sample>(MakeContainer({3, 1, 1, 205}, 1, {})),
+              "[Serializer] Can't find deserialization description for type 'Sample'");
     EXPECT_EQ(ReadError<Sample>(MakeContainer({1, 1, 5, 9}, 1, {})),
               "QuilSerializer.SkipCustomTypeItemV2 Try skip unknown type with id: '9'");
     EXPECT_THAT(ReadError<Sample>(MakeContainer({1, 1, 5, 215}, 1, {})), HasSubstr("Unknown type code 215"));
+}
+
+TEST(Serializer, TheContentAloneIsReadByTheDescriptionAlreadyRead) {
+    const Bytes bytes = SerializeContainer(Sample{42, "abc"});
+    const auto afterDescription = [&] {
+        ContentReader reader(bytes);
+        reader.ReadBlock(19);
+        reader.ReadDescription(6);
+        return reader;
+    };
+    ContentReader reader = afterDescription();
+    EXPECT_EQ(DeserializeContent<Sample>(reader).text, "abc");
+    EXPECT_EQ(reader.Offset(), bytes.size());
+
+    ContentReader other = afterDescription();
+    try {
+        DeserializeContent<Item>(other);
+        ADD_FAILURE();
+    } catch (const SerializationError& error) {
+        EXPECT_STREQ(error.what(), "ItemGeneratedContainer. DeserializeContent. wrong marker. has: 1, wait: 3");
+    }
 }
 
 TEST(Serializer, EveryTruncationFails) {

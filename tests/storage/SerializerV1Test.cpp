@@ -30,7 +30,9 @@ TEST_F(SerializerV1, AReportLeavesOutWhatItWasNotGiven) {
 
     const auto failures = TakeFailures();
     ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].name, "game_handled_exception");
     EXPECT_EQ(failures[0].Param("reason"), "parse_error");
+    EXPECT_THAT(failures[0].json, testing::ContainsRegex("module.*version.*source.*reason")) << "in this order";
     EXPECT_THAT(failures[0].json, testing::Not(testing::ContainsRegex("object|message")));
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kKeyArcHeight = 7;
 constexpr float kKeyArcLeft = 3;
-constexpr float kKeyRotationAngle = 8;
 constexpr float kFlightDuration = 0.6f;
+constexpr float kKeyRotationAngle = 8;
 constexpr float kKeyScale = 1.5f;
 constexpr int kFinalSortingOrder = 50;
 
@@ -49,21 +49,27 @@ LockedZoneKeyView* LockedZoneKeyView::Create(Node& parent) {
 void LockedZoneKeyView::Initialize(int lockId, Vec2 direction, Vec2 lockPosition, SpritePtr frontSprite,
                                    SpritePtr backSprite) {
     _lockId = lockId;
-    _lockLocalPos = lockPosition - Vec2(kKeyLength, 0);
+    _keyLength = std::abs(_keyPoint->LocalPosition().x);
+    _lockLocalPos = lockPosition - Vec2(_keyLength, 0);
     if (frontSprite) _front->SetSprite(std::move(frontSprite));
     if (backSprite) _back->SetSprite(std::move(backSprite));
     MoveTo(GetNode()->LocalPosition(), direction);
     _initialPose = _restPose;
+    _initialKeyPointRotation = _keyPoint->LocalRotation();
+    _initialKeyPointScale = _keyPoint->LocalScale();
+    _initialFrontSortingOrder = _front->SortingOrder();
+    _initialBackSortingOrder = _back->SortingOrder();
 }
 
-LockedZoneKeyView::Pose LockedZoneKeyView::PoseAlong(Vec2 position, Vec2 direction) {
-    if (direction.x > 0) return {position, 18, 1};
-    if (direction.x < 0) return {position, -18, -1};
-    return {position, direction.y < 0 ? 110.0f : -78.0f, 1};
+LockedZoneKeyView::Pose LockedZoneKeyView::PoseAlong(Vec2 position, Vec2 direction, Vec2 scale) {
+    const Vec2 facingRight(std::abs(scale.x), scale.y);
+    if (direction.x > 0) return {position, 18, facingRight};
+    if (direction.x < 0) return {position, -18, {-facingRight.x, facingRight.y}};
+    return {position, direction.y < 0 ? 110.0f : -78.0f, facingRight};
 }
 
 void LockedZoneKeyView::MoveTo(Vec2 position, Vec2 direction) {
-    _restPose = PoseAlong(position, direction);
+    _restPose = PoseAlong(position, direction, GetNode()->LocalScale());
     Rest();
 }
 
@@ -71,10 +77,11 @@ void LockedZoneKeyView::Rest() {
     _animation.Kill();
     GetNode()->SetLocalPosition(_restPose.position);
     GetNode()->SetLocalRotation(_restPose.rotation);
-    GetNode()->SetLocalScale({_restPose.scaleX, 1});
+    GetNode()->SetLocalScale(_restPose.scale);
 }
 
 void LockedZoneKeyView::Collect() {
+    // A second flight would raise the arrival twice, and the zone would count one key as two.
     if (std::exchange(_isCollected, true)) return;
     Node* node = GetNode();
     _transmitter->StartTransmitting();
@@ -107,26 +114,31 @@ Tween LockedZoneKeyView::FlyToLock() {
 }
 
 void LockedZoneKeyView::PlayMistakeAnimation(Vec2 headDirection, float collisionDistance) {
+    // A shake kills the running sequence: in flight, the key would stop short of the lock and never arrive.
     if (_isCollected) return;
     Rest();
     Node* node = GetNode();
     const Vec2 impact = _restPose.position + headDirection * collisionDistance;
-    const float tilt = _restPose.rotation + (_restPose.rotation < 0 ? -kShakeAngle : kShakeAngle);
+    float rest = std::fmod(_restPose.rotation, 360.0f);
+    if (rest > 180) rest -= 360;
+    if (rest <= -180) rest += 360;
+    node->SetLocalRotation(rest);
+    const float tilt = rest + (rest < 0 ? -kShakeAngle : kShakeAngle);
     _animation = Sequence::Create(this)
                      .Append(tween::LocalMove(node, impact, kShakeStepDuration).SetEase(Ease::InQuad))
                      .Join(tween::Rotate(node, tilt, kShakeStepDuration).SetEase(Ease::InQuad))
                      .Append(tween::LocalMove(node, _restPose.position, kShakeStepDuration).SetEase(Ease::OutQuad))
-                     .Join(tween::Rotate(node, _restPose.rotation, kShakeStepDuration).SetEase(Ease::OutQuad));
+                     .Join(tween::Rotate(node, rest, kShakeStepDuration).SetEase(Ease::OutQuad));
 }
 
 void LockedZoneKeyView::RestoreInitialState() {
     _restPose = _initialPose;
     Rest();
-    _keyPoint->SetLocalRotation(0);
-    _keyPoint->SetLocalScale(1);
+    _keyPoint->SetLocalRotation(_initialKeyPointRotation);
+    _keyPoint->SetLocalScale(_initialKeyPointScale);
     _spriteGroup->SetAlpha(1);
-    _front->SetSortingOrder(sorting::kOverArrows);
-    _back->SetSortingOrder(sorting::kUnderArrows);
+    _front->SetSortingOrder(_initialFrontSortingOrder);
+    _back->SetSortingOrder(_initialBackSortingOrder);
     _isCollected = false;
     GetNode()->SetActive(true);
 }

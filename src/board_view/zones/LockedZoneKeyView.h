@@ -35,10 +35,11 @@ private:
     struct Pose {
         Vec2 position{0, 0};
         float rotation = 0;
-        float scaleX = 1;
+        Vec2 scale{1, 1};
     };
 
-    static Pose PoseAlong(Vec2 position, Vec2 direction);
+    /// The scale's size is kept; only the side it faces turns with the arrow.
+    static Pose PoseAlong(Vec2 position, Vec2 direction, Vec2 scale);
     void Rest();
     Tween FlyToLock();
 
@@ -51,7 +52,12 @@ private:
 
     int _lockId = 0;
     Vec2 _lockLocalPos{0, 0};
+    float _keyLength = kKeyLength;
     Pose _initialPose;
+    float _initialKeyPointRotation = 0;
+    Vec2 _initialKeyPointScale{1, 1};
+    int _initialFrontSortingOrder = 0;
+    int _initialBackSortingOrder = 0;
     Pose _restPose;
     bool _isCollected = false;
     Sequence _animation;

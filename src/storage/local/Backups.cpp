@@ -33,7 +33,8 @@ Backups::Backups(PathData path, int saveFilesCount, AnalyticEvents& analytic) : 
     if (!found.wronglyNamed.empty()) analytic.SendIncorrectBackupNamingError(found.wronglyNamed);
     _sorted = std::move(found.copies);
     OrderFullRingByAge(saveFilesCount);
-    // A copy that will not go stays in the list, since it still decides the order of the others.
+    // A copy that will not go stays in the list, since it still decides the order of the others: dropped from it, the
+    // next listing would find it again and could take it for later than the copy written next, losing that write.
     while (Count() > saveFilesCount && DeleteFile(_path.CopyPath(_sorted.GetEarliest()), analytic)) {
         _sorted.RemoveEarliest();
     }
@@ -62,7 +63,8 @@ bool Backups::LooksLikeCopy(std::string_view file) {
 }
 
 // Our own writes always leave a number free. If every number is taken all the same, say in a folder pieced together
-// from a device backup, no gap marks the latest copy and only the write times can tell.
+// from a device backup, no gap marks the latest copy and only the write times can tell: by the numbers alone an older
+// copy would be read as the record, and the trimming would delete a newer one.
 void Backups::OrderFullRingByAge(int saveFilesCount) {
     if (Count() != saveFilesCount + 1 || !_sorted.AreIdsContinuous() || _sorted.GetEarliest() != 0) return;
     const auto age = [&](int id) { return std::pair(core::File::GetLastWriteTimeUtc(_path.CopyPath(id)), id); };

@@ -127,6 +127,8 @@ WriteResult IO::FinishWrite(WriteResult result, size_t size) {
         WriteSucceeded.Raise();
         return result;
     }
+    // The shortage keeps the list from before the write. Listing again here, outside the path's queue, would trim
+    // and delete copies while a queued operation of the path may be writing them.
     if (result.failureReason == WriteFailureReason::Undefined && _disk() < static_cast<int64_t>(size)) {
         result.failureReason = WriteFailureReason::OutOfDiskSpace;
         result.exception.reset();

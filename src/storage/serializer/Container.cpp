@@ -41,6 +41,14 @@ SerializationHeader ReadHeader(ByteReader& reader) {
     };
 }
 
+void ReadMarker(const RecordCodec& root, ByteReader& reader) {
+    if (const auto marker = reader.Read<uint8_t>(); marker != root.ClassId()) {
+        throw SerializationError(
+            fmt::format("{}GeneratedContainer. DeserializeContent. wrong marker. has: {}, wait: {}", root.Name(),
+                        marker, root.ClassId()));
+    }
+}
+
 }  // namespace
 
 Bytes WriteValue(const ValueCodec& codec, const void* value) {
@@ -103,16 +111,19 @@ bool ReadContainer(const RecordCodec& root, ByteView bytes, void* record, Genera
             fmt::format("[Serializer] Required version not equal to supported. required {}", version));
     }
     reader.ReadDescription(ReadHeader(reader).descriptionLength);
-    if (const auto marker = reader.Read<uint8_t>(); marker != root.ClassId()) {
-        throw SerializationError(
-            fmt::format("{}GeneratedContainer. DeserializeContent. wrong marker. has: {}, wait: {}", root.Name(),
-                        marker, root.ClassId()));
-    }
     // Only a missing root is forgiven. A nested value without its record still has its bytes in the content, so
     // reading on without it would take everything after it out of step: that fails in both generations.
-    if (generation == Generation::V1 && !reader.FindClass(root.ClassId())) return false;
-    root.Read(reader, record);
+    if (generation == Generation::V1 && !reader.FindClass(root.ClassId())) {
+        ReadMarker(root, reader);
+        return false;
+    }
+    ReadContent(root, reader, record);
     return true;
+}
+
+void ReadContent(const RecordCodec& root, ContentReader& reader, void* record) {
+    ReadMarker(root, reader);
+    root.Read(reader, record);
 }
 
 bool TryReadContainer(const RecordCodec& root, ByteView bytes, void* record, std::string* error) {

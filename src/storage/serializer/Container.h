@@ -14,6 +14,8 @@ Bytes WriteContainer(const RecordCodec& root, const void* record);
 void WriteContent(const RecordCodec& root, const void* record, std::span<uint8_t> bytes, size_t& offset);
 std::optional<Bytes> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error);
 
+/// The marker and the root record, by the description that the reader holds.
+void ReadContent(const RecordCodec& root, ContentReader& reader, void* record);
 /// False only under V1, where a description without the root class means "no record".
 bool ReadContainer(const RecordCodec& root, ByteView bytes, void* record, Generation generation);
 bool TryReadContainer(const RecordCodec& root, ByteView bytes, void* record, std::string* error);

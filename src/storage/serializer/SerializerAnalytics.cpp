@@ -9,11 +9,11 @@ namespace veltrix::storage {
 
 void SendGameHandledException(std::string_view source, GameHandledException reason,
                               std::optional<std::string_view> object, std::optional<std::string_view> message) {
-    auto& event = platform::TolvaneAnalytics::Create("game_handled_exception");
-    event.AddParam("module", "serializer").AddParam("version", "1.4.0");
-    event.AddParam("source", source).AddParam("reason", EnumName(reason));
+    auto& event = platform::TolvaneAnalytics::Create(Events::game_handled_exception);
+    event.AddParam(EnumName(Parameters::module), "serializer").AddParam(EnumName(Parameters::version), "1.4.0");
+    event.AddParam(EnumName(Parameters::source), source).AddParam(EnumName(Parameters::reason), EnumName(reason));
     if (object) event.AddParam("object", *object);
-    if (message) event.AddParam("message", *message);
+    if (message) event.AddParam(EnumName(Parameters::message), *message);
     event.Send();
 }
 

@@ -10,7 +10,10 @@ namespace veltrix::storage {
 // The serializer's own handled-failure reports, sent only by its V1 entries. The place of the call stands in for a
 // stack trace.
 
-/// The names are the reasons sent.
+/// The names are the texts sent.
+enum class Events { game_handled_exception };
+enum class Parameters { module, version, source, reason, message };
+/// The values of `reason`.
 enum class GameHandledException { parse_error, serialize_error };
 
 /// An absent object or message is left out of the event.

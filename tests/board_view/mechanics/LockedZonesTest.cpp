@@ -99,6 +99,73 @@ TEST_F(LockedZonesTest, KeysShakeWithTheirArrowsFollowThemAndHideByCell) {
     EXPECT_EQ(Zone(0).Find("Panel")->LocalScale().y, 1);
 }
 
+TEST_F(LockedZonesTest, AKeyFacesItsArrowAndTiltsAwayFromItsRestInAShake) {
+    struct Case {
+        Vec2 direction;
+        float rotation;
+        float scaleX;
+        float tilt;
+    };
+    for (const Case& c : {Case{{1, 0}, 18, 2, 68}, Case{{-1, 0}, -18, -2, -68}, Case{{0, -1}, 110, 2, 160},
+                          Case{{0, 1}, -78, 2, -128}}) {
+        LockedZoneKeyView* key = LockedZoneKeyView::Create(Content());
+        Node& node = *key->GetNode();
+        node.SetLocalPosition({3, 4});
+        node.SetLocalScale({-2, 3});
+        key->Initialize(0, c.direction, {9, 9}, nullptr, nullptr);
+        EXPECT_EQ(node.LocalRotation(), c.rotation) << c.tilt;
+        EXPECT_EQ(node.LocalScale(), Vec2(c.scaleX, 3)) << "the renderer's scale keeps its size";
+
+        key->PlayMistakeAnimation({1, 0}, 2);
+        RunFrame(0.1f);
+        key->PlayMistakeAnimation({1, 0}, 2);
+        EXPECT_EQ(node.LocalPosition(), Vec2(3, 4)) << "a second shake starts from the rest";
+        RunFrame(0.15f);
+        EXPECT_NEAR(node.LocalRotation(), c.tilt, 0.1);
+        EXPECT_NEAR(node.LocalPosition().x, 5, 0.01);
+        RunFor(0.2);
+        EXPECT_FLOAT_EQ(node.LocalRotation(), c.rotation);
+        Destroy(key->GetNode());
+    }
+}
+
+TEST_F(LockedZonesTest, AKeyArcsIntoItsLockArrivesAfterItsWiggleAndRestoresAsItWasPlaced) {
+    LockedZoneKeyView* key = LockedZoneKeyView::Create(Content());
+    Node& node = *key->GetNode();
+    Node& point = *node.Find("KeyPoint");
+    point.SetLocalScale(0.5f);
+    auto* front = point.Find("Front")->GetComponent<SpriteRenderer>();
+    front->SetSortingOrder(7);
+    std::vector<int> arrived;
+    key->KeyCollected.Subscribe(this, [&](int lock) { arrived.push_back(lock); });
+    // The target, the lock less the key's length, is 2 above and 4 right: the arc rises to 2 + 7, and swings in
+    // from 4 left of it.
+    key->Initialize(3, {1, 0}, {4 + LockedZoneKeyView::kKeyLength, 2}, nullptr, nullptr);
+
+    key->Collect();
+    key->PlayMistakeAnimation({1, 0}, 2);
+    EXPECT_EQ(front->SortingOrder(), 50);
+    RunFrame(0.3f);
+    EXPECT_NEAR(node.LocalPosition().x, 0.125f * 4, 0.01);
+    EXPECT_NEAR(node.LocalPosition().y, 0.375f * 9 + 0.375f * 2 + 0.125f * 2, 0.01);
+    RunFor(0.48);
+    EXPECT_THAT(arrived, IsEmpty());
+    key->Collect();
+    RunFor(0.04);
+    EXPECT_THAT(arrived, ElementsAre(3));
+    RunFor(0.26);
+    EXPECT_TRUE(node.IsActiveSelf());
+    RunFor(0.04);
+    EXPECT_FALSE(node.IsActiveSelf());
+    EXPECT_THAT(arrived, ElementsAre(3));
+
+    key->RestoreInitialState();
+    EXPECT_EQ(node.LocalPosition(), Vec2(0, 0));
+    EXPECT_EQ(point.LocalScale(), Vec2(0.5f));
+    EXPECT_EQ(front->SortingOrder(), 7);
+    EXPECT_FALSE(key->IsCollected());
+}
+
 TEST(LockedZoneColorsTest, TheShuffleFollowsTheSubtractiveGenerator) {
     // Seed 42 draws 0.668 and 0.141 first; seed 0 draws 0.726 and 0.817.
     EXPECT_THAT(BuildColorPermutation(3, 42), ElementsAre(1, 0, 2));
