@@ -47,7 +47,9 @@ TEST_F(InputTest, TapsAreBlockedUntilTheLastLockIsReleased) {
     test::Tap(*this, button);
     EXPECT_THAT(calls, ElementsAre("tap"));
 
-    InputLocker::Lock("eraser");
+    // The count goes on after every lock was dropped, so an old handle cannot release a new lock.
+    EXPECT_EQ(InputLocker::Lock("eraser").ToString(), "InputLock [3_eraser]");
+    EXPECT_FALSE(second.IsActiveLock());
     second.Unlock();
     InputLocker::Template().Build(nullptr);
     RunFrames();

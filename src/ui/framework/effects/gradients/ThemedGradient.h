@@ -15,6 +15,8 @@ public:
     const Settings& DataScriptable() const { return _settings; }
     void SetDataScriptable(Settings settings) {
         _settings = std::move(settings);
+        // Resolved again even in the same theme, and even when the new settings hold no stops: otherwise the colours of
+        // the settings that were replaced would go on being drawn.
         _theme.reset();
         UpdateData();
     }
