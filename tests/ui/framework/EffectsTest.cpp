@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 #include "support/ui/WindowTest.h"
 #include "themes/Palette.h"
+#include "themes/catalog/BuiltInThemes.h"
 #include "ui/framework/effects/ColorProviderGraphic.h"
 #include "ui/framework/effects/LoaderRotationAnimation.h"
 #include "ui/framework/effects/ParticleSystemScaleSetter.h"
@@ -74,6 +75,52 @@ TEST_F(EffectsTest, AnAngledGradientCoversEveryPointOnce) {
         for (int i = 0; i < 400; ++i) {
             ASSERT_THAT(picture.At(i % 20 * 5 + 1, i / 20 * 5 + 2), IsColor({128, 128, 128, 255})) << angle;
         }
+    }
+}
+
+TEST_F(EffectsTest, AThemedGradientTakesItsColoursAgainOnlyWhenTheThemeChanges) {
+    const auto theme = [](const char* name, const char* shade) {
+        // The fade over every screen follows the theme too.
+        const std::string json =
+            std::string(R"({"colors": {"quilkit_common_screen_fade": "@Blue", "Shade": ")") + shade + R"("}})";
+        return themes::ThemeSettings{.themeName = name, .settings = {themes::ParseThemeTable(name, json)}};
+    };
+    themes::ThemeManager themes;
+    themes.Init(std::make_shared<themes::ThemesCatalog>(
+        std::vector<std::optional<themes::ThemeSettings>>{theme("day", "@Blue"), theme("night", "@Red")}));
+    struct Counted : ui::QuilThemedGradientMeshEffect {
+        using QuilThemedGradientMeshEffect::QuilThemedGradientMeshEffect;
+        void ModifyMesh(UiMesh& mesh) override {
+            ++builds;
+            QuilThemedGradientMeshEffect::ModifyMesh(mesh);
+        }
+        int builds = 0;
+    };
+    SetScreen(100, 100);
+    Node* node =
+        Show(*this, ui::Fill(Color::White())
+                        .With<Counted>(ui::QuilThemedGradientScriptable{.points = {{0, "Shade"}, {1, "Shade"}}}));
+    const auto* gradient = node->GetComponent<Counted>();
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
+
+    const int before = gradient->builds;
+    themes.SetTheme(1);
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kRed, 12));
+    EXPECT_EQ(gradient->builds, before + 1);
+    themes.InvokeThemeChange();
+    Screenshot();
+    EXPECT_EQ(gradient->builds, before + 1);
+}
+
+TEST(GradientSlopeTest, ALineAllButVerticalTiltsFurtherFromTheVertical) {
+    const struct {
+        float angle;
+        float taken;
+    } cases[] = {{90, 90.2f}, {89.9f, 89.7f}, {90.1f, 90.3f}, {-90, -90.2f}, {270, 270.2f},
+                 {0, 0},      {180, 180},     {45, 45},       {-120, -120}};
+    for (const auto& [angle, taken] : cases) {
+        const float slope = std::tan(taken * 0.017453292f);
+        EXPECT_NEAR(ui::QuilLinearGradientBase::CalculateK(angle), slope, 1e-3f * (1 + std::abs(slope))) << angle;
     }
 }
 
