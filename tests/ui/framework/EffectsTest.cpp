@@ -96,10 +96,9 @@ TEST_F(EffectsTest, AThemedGradientTakesItsColoursAgainOnlyWhenTheThemeChanges) 
         }
         int builds = 0;
     };
+    const ui::QuilThemedGradientScriptable shade{.points = {{0, "Shade"}, {1, "Shade"}}};
     SetScreen(100, 100);
-    Node* node =
-        Show(*this, ui::Fill(Color::White())
-                        .With<Counted>(ui::QuilThemedGradientScriptable{.points = {{0, "Shade"}, {1, "Shade"}}}));
+    Node* node = Show(*this, ui::Fill(Color::White()).With<Counted>(shade));
     const auto* gradient = node->GetComponent<Counted>();
     EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
 
@@ -110,6 +109,16 @@ TEST_F(EffectsTest, AThemedGradientTakesItsColoursAgainOnlyWhenTheThemeChanges) 
     themes.InvokeThemeChange();
     Screenshot();
     EXPECT_EQ(gradient->builds, before + 1);
+
+    // One that is initialised by hand keeps the colours that it took then, until it is told to update them.
+    Destroy(node);
+    Node* manualNode = ui::Fill(Color::White()).With<Counted>(shade, true).Build(ui::Layer(0).Build(nullptr));
+    auto* manual = manualNode->GetComponent<Counted>();
+    manual->Initialize();
+    themes.SetTheme(0);
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kRed, 12));
+    manual->UpdateData();
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
 }
 
 TEST(GradientSlopeTest, ALineAllButVerticalTiltsFurtherFromTheVertical) {

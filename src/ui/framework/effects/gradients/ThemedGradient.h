@@ -29,6 +29,11 @@ public:
         this->SetVerticesDirty();
     }
 
+    /// Takes the colours now rather than at the first build. The angled gradient takes them at every build.
+    void Initialize() {
+        if constexpr (requires(Settings settings) { settings.points; }) ResolvedPoints();
+    }
+
 protected:
     void Awake() override {
         if (_manualInitialize) return;
