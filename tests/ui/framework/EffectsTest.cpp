@@ -121,6 +121,22 @@ TEST_F(EffectsTest, AThemedGradientTakesItsColoursAgainOnlyWhenTheThemeChanges) 
     EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
 }
 
+TEST_F(EffectsTest, ATwoColourGradientAllowsForTheGraphicsShapeUnlessTold) {
+    Node* node = Node::Create("Wide");
+    node->SetSizeDelta({200, 100});
+    auto* gradient = node->AddComponent<ui::UIGradient>(Color::White(), Color::Black(), 45);
+    // At the lower right corner: along (cos 45, sin 45) on a square, along (0.4472, 0.8944) on this one.
+    for (const auto& [ignoreRatio, share] : {std::pair{true, 0.5f}, std::pair{false, 0.7236f}}) {
+        gradient->ignoreRatio = ignoreRatio;
+        UiMesh mesh;
+        mesh.AddRect(node->LocalRect(), Color32(255, 255, 255, 255));
+        gradient->ModifyMesh(mesh);
+        const auto corner = std::ranges::find(mesh.vertices, Vec2(100, -50), &Vertex::position);
+        ASSERT_NE(corner, mesh.vertices.end());
+        EXPECT_NEAR(corner->color.ToColor().r, share, 0.01f) << ignoreRatio;
+    }
+}
+
 TEST(GradientSlopeTest, ALineAllButVerticalTiltsFurtherFromTheVertical) {
     const struct {
         float angle;
