@@ -411,6 +411,29 @@ TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {
     EXPECT_TRUE(!node->IsActiveSelf() && node->LocalScale() == Vec2(1) && group->BlocksRaycasts());
 }
 
+TEST_F(BannerCarouselTest, AChangeOfViewFadesOutSwapsTheViewsAndFadesBackIn) {
+    Node* node = Node::Create("banner");
+    const auto* group = node->AddComponent<CanvasGroup>();
+    Node* from = Node::Create("from", node);
+    Node* to = Node::Create("to", node, false);
+    DefaultBannerAnimation animation(*node, nullptr);
+    std::vector<std::string> calls;
+    const auto note = [&](const char* name) { return Action(this, [&calls, name] { calls.emplace_back(name); }); };
+    animation.ChangeView(*from, *to, note("activate"), note("done"));
+    RunFor(0.6);
+    EXPECT_TRUE(group->Alpha() < 1 && from->IsActiveSelf() && calls.empty());
+    RunFor(0.4);
+    EXPECT_TRUE(!from->IsActiveSelf() && to->IsActiveSelf());
+    EXPECT_THAT(calls, ElementsAre("activate"));
+    RunFor(0.8);
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_THAT(calls, ElementsAre("activate", "done"));
+
+    // Already on the new view: only the callback runs.
+    animation.ChangeView(*from, *to, note("activate"), note("again"));
+    EXPECT_THAT(calls, ElementsAre("activate", "done", "again"));
+}
+
 }  // namespace
 }  // namespace veltrix::test
 

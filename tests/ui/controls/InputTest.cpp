@@ -6,6 +6,8 @@
 #include "engine/scene/Input.h"
 #include "sound/PlaybackController.h"
 #include "support/ui/WindowTest.h"
+#include "themes/Palette.h"
+#include "themes/catalog/BuiltInThemes.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/fade/GlobalFade.h"
 #include "ui/kit/input/NativeOverlayAwaiter.h"
@@ -47,7 +49,9 @@ TEST_F(InputTest, TapsAreBlockedUntilTheLastLockIsReleased) {
     test::Tap(*this, button);
     EXPECT_THAT(calls, ElementsAre("tap"));
 
-    InputLocker::Lock("eraser");
+    // The count goes on after every lock was dropped, so an old handle cannot release a new lock.
+    EXPECT_EQ(InputLocker::Lock("eraser").ToString(), "InputLock [3_eraser]");
+    EXPECT_FALSE(second.IsActiveLock());
     second.Unlock();
     InputLocker::Template().Build(nullptr);
     RunFrames();
@@ -133,6 +137,24 @@ TEST_F(InputTest, TheFadeQueuesCallersAndCompletesAFadeThatItTurnsRound) {
     fade.Show();
     RunFor(0.5);
     EXPECT_EQ(fade.State(), FadeState::Shown);
+}
+
+TEST_F(InputTest, TheFadeTakesTheThemesColourInEveryState) {
+    const auto theme = [](const char* name, const char* fade) {
+        const std::string json = std::string(R"({"colors": {"quilkit_common_screen_fade": ")") + fade + R"("}})";
+        return themes::ThemeSettings{.themeName = name, .settings = {themes::ParseThemeTable(name, json)}};
+    };
+    themes::ThemeManager themes;
+    themes.Init(std::make_shared<themes::ThemesCatalog>(
+        std::vector<std::optional<themes::ThemeSettings>>{theme("day", "@Blue"), theme("night", "@Red")}));
+    GlobalFade& fade = *GlobalFade::Instance();
+    fade.Show();
+    themes.SetTheme(1);
+    EXPECT_THAT(Screenshot().At(10, 10), test::IsColor(palette::kRed));
+    fade.Hide();
+    themes.SetTheme(0);
+    fade.Show();
+    EXPECT_THAT(Screenshot().At(10, 10), test::IsColor(palette::kBlue));
 }
 
 TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 #include "support/ui/WindowTest.h"
 #include "themes/Palette.h"
+#include "themes/catalog/BuiltInThemes.h"
 #include "ui/framework/effects/ColorProviderGraphic.h"
 #include "ui/framework/effects/LoaderRotationAnimation.h"
 #include "ui/framework/effects/ParticleSystemScaleSetter.h"
@@ -74,6 +75,77 @@ TEST_F(EffectsTest, AnAngledGradientCoversEveryPointOnce) {
         for (int i = 0; i < 400; ++i) {
             ASSERT_THAT(picture.At(i % 20 * 5 + 1, i / 20 * 5 + 2), IsColor({128, 128, 128, 255})) << angle;
         }
+    }
+}
+
+TEST_F(EffectsTest, AThemedGradientTakesItsColoursAgainOnlyWhenTheThemeChanges) {
+    const auto theme = [](const char* name, const char* shade) {
+        // The fade over every screen follows the theme too.
+        const std::string json =
+            std::string(R"({"colors": {"quilkit_common_screen_fade": "@Blue", "Shade": ")") + shade + R"("}})";
+        return themes::ThemeSettings{.themeName = name, .settings = {themes::ParseThemeTable(name, json)}};
+    };
+    themes::ThemeManager themes;
+    themes.Init(std::make_shared<themes::ThemesCatalog>(
+        std::vector<std::optional<themes::ThemeSettings>>{theme("day", "@Blue"), theme("night", "@Red")}));
+    struct Counted : ui::QuilThemedGradientMeshEffect {
+        using QuilThemedGradientMeshEffect::QuilThemedGradientMeshEffect;
+        void ModifyMesh(UiMesh& mesh) override {
+            ++builds;
+            QuilThemedGradientMeshEffect::ModifyMesh(mesh);
+        }
+        int builds = 0;
+    };
+    const ui::QuilThemedGradientScriptable shade{.points = {{0, "Shade"}, {1, "Shade"}}};
+    SetScreen(100, 100);
+    Node* node = Show(*this, ui::Fill(Color::White()).With<Counted>(shade));
+    const auto* gradient = node->GetComponent<Counted>();
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
+
+    const int before = gradient->builds;
+    themes.SetTheme(1);
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kRed, 12));
+    EXPECT_EQ(gradient->builds, before + 1);
+    themes.InvokeThemeChange();
+    Screenshot();
+    EXPECT_EQ(gradient->builds, before + 1);
+
+    // One that is initialised by hand keeps the colours that it took then, until it is told to update them.
+    Destroy(node);
+    Node* manualNode = ui::Fill(Color::White()).With<Counted>(shade, true).Build(ui::Layer(0).Build(nullptr));
+    auto* manual = manualNode->GetComponent<Counted>();
+    manual->Initialize();
+    themes.SetTheme(0);
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kRed, 12));
+    manual->UpdateData();
+    EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
+}
+
+TEST_F(EffectsTest, ATwoColourGradientAllowsForTheGraphicsShapeUnlessTold) {
+    Node* node = Node::Create("Wide");
+    node->SetSizeDelta({200, 100});
+    auto* gradient = node->AddComponent<ui::UIGradient>(Color::White(), Color::Black(), 45);
+    // At the lower right corner: along (cos 45, sin 45) on a square, along (0.4472, 0.8944) on this one.
+    for (const auto& [ignoreRatio, share] : {std::pair{true, 0.5f}, std::pair{false, 0.7236f}}) {
+        gradient->ignoreRatio = ignoreRatio;
+        UiMesh mesh;
+        mesh.AddRect(node->LocalRect(), Color32(255, 255, 255, 255));
+        gradient->ModifyMesh(mesh);
+        const auto corner = std::ranges::find(mesh.vertices, Vec2(100, -50), &Vertex::position);
+        ASSERT_NE(corner, mesh.vertices.end());
+        EXPECT_NEAR(corner->color.ToColor().r, share, 0.01f) << ignoreRatio;
+    }
+}
+
+TEST(GradientSlopeTest, ALineAllButVerticalTiltsFurtherFromTheVertical) {
+    const struct {
+        float angle;
+        float taken;
+    } cases[] = {{90, 90.2f}, {89.9f, 89.7f}, {90.1f, 90.3f}, {-90, -90.2f}, {270, 270.2f},
+                 {0, 0},      {180, 180},     {45, 45},       {-120, -120}};
+    for (const auto& [angle, taken] : cases) {
+        const float slope = std::tan(taken * 0.017453292f);
+        EXPECT_NEAR(ui::QuilLinearGradientBase::CalculateK(angle), slope, 1e-3f * (1 + std::abs(slope))) << angle;
     }
 }
 

@@ -43,6 +43,33 @@ protected:
     std::vector<std::string> log;
 };
 
+TEST_F(TweenSequenceTest, AWalkEntersEachSequenceOnceAndARestFallsBackToThePresentPose) {
+    QuilTweenSequence* rig = Make({});
+    ui::TweenWalkContext walk;
+    EXPECT_TRUE(walk.Enter(rig));
+    EXPECT_FALSE(walk.Enter(rig));
+    EXPECT_EQ(walk.ancestors.size(), 1u);
+    EXPECT_FALSE(walk.IsOnPath(nullptr));
+    walk.Leave(rig);
+    EXPECT_FALSE(walk.IsOnPath(rig));
+
+    node->SetAnchors({0, 0}, {0, 0});
+    node->SetAnchoredPosition({3, 4});
+    const ui::QuilTweenRestPose present = ui::QuilTweenStepContext{}.RestOf(node);
+    EXPECT_EQ(present.local, node->LocalPosition());
+    EXPECT_EQ(present.anchored, Vec2(3, 4));
+    EXPECT_EQ(ui::QuilTweenStepContext{}.RestOf(nullptr).local, Vec2(0, 0));
+    struct Editor : ui::IQuilTweenRestPoseSource {
+        std::optional<ui::QuilTweenRestPose> TryGet(const Node&) const override {
+            return ui::QuilTweenRestPose{{1, 2}, {5, 6}};
+        }
+    } editor;
+    EXPECT_EQ(ui::QuilTweenStepContext{{.restPose = &editor}}.RestOf(node).anchored, Vec2(5, 6));
+
+    EXPECT_EQ(ui::QuilTweenFail::Raise(std::invalid_argument("bad call"), 7, rig), 7);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("bad call")));
+}
+
 TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {
     EXPECT_NEAR(ui::AnimationUtils::StandardCurve().Evaluate(0.5f), 0.8024, 1e-3);
     EXPECT_NEAR(ui::AnimationUtils::CreateCurve(0.42f, 0, 0.58f, 1).Evaluate(0.5f), 0.5, 1e-3);

@@ -72,6 +72,8 @@ TEST_F(WindowsTest, LayoutHelpersFollowTheInsets) {
     SetScreen(1000, 400, 0, 34);
     RunFrames(2);
     EXPECT_NEAR(raised->GetNode()->Position().y, 74, 0.01);
+    raised->SetPercentOnLandscape(12);
+    EXPECT_NEAR(raised->GetNode()->Position().y, 82, 0.01);
 }
 
 TEST_F(WindowsTest, ContentKeepsClearOfEachInsetThatItDoesNotIgnore) {

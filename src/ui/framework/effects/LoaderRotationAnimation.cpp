@@ -7,6 +7,8 @@ namespace veltrix::ui {
 
 void LoaderRotationAnimation::OnEnable() {
     GetNode()->SetLocalRotation(0);
+    // Angles here are plain degrees, so one linear turn to -360 is the two half turns that a rotation by orientation
+    // would need.
     _spin = tween::Rotate(GetNode(), -360, _cycleTime).SetEase(Ease::Linear).SetLoops(-1).SetRealTime();
 }
 

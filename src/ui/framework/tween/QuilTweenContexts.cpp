@@ -15,6 +15,7 @@ Waypoints QuilTweenStepContext::WaypointsFor(const QuilTweenStep& step) const {
 
 QuilTweenRestPose QuilTweenStepContext::RestOf(const Node* node) const {
     if (!node) return {};
+    // Every node here carries a rectangle, so the anchored position is always the node's own.
     const QuilTweenRestPose present{node->LocalPosition(), node->AnchoredPosition()};
     return sources.restPose ? sources.restPose->TryGet(*node).value_or(present) : present;
 }

@@ -13,7 +13,8 @@ void AddFan(UiMesh& mesh, const std::vector<uint32_t>& polygon) {
     for (size_t i = 2; i < polygon.size(); ++i) mesh.AddTriangle(polygon[0], polygon[i - 1], polygon[i]);
 }
 
-// Each triangle that the line crosses becomes its part on either side, so that nothing is covered twice.
+// Each triangle that the line crosses becomes its part on either side, so that nothing is covered twice: a part
+// drawn twice would show darker wherever the gradient is not opaque.
 void IntersectLine(UiMesh& mesh, Vec2 normal, float offset) {
     const auto distanceOf = [&](const Vertex& vertex) {
         const float distance = glm::dot(vertex.position, normal) - offset;

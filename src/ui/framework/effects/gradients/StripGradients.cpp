@@ -21,6 +21,8 @@ Rect UvBounds(const std::vector<Vertex>& vertices) {
 
 void QuilBaseGradientMeshEffect::ModifyMesh(UiMesh& mesh) {
     const GradientPoints& stops = GetGradientData();
+    // A graphic that built no vertices stays empty: its uv bounds would be the float limits, and the strip would be
+    // drawn where the graphic draws nothing.
     if (stops.size() < 2 || mesh.vertices.empty()) return;
     const QuilGradientType type = GetGradientType();
     if (!IsEnumDefined(type)) throw std::out_of_range("Unknown gradient type " + EnumName(type));

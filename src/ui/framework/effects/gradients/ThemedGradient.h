@@ -15,6 +15,8 @@ public:
     const Settings& DataScriptable() const { return _settings; }
     void SetDataScriptable(Settings settings) {
         _settings = std::move(settings);
+        // Resolved again even in the same theme, and even when the new settings hold no stops: otherwise the colours of
+        // the settings that were replaced would go on being drawn.
         _theme.reset();
         UpdateData();
     }
@@ -25,6 +27,11 @@ public:
         if (std::exchange(_theme, theme) == theme) return;
         _points.reset();
         this->SetVerticesDirty();
+    }
+
+    /// Takes the colours now rather than at the first build. The angled gradient takes them at every build.
+    void Initialize() {
+        if constexpr (requires(Settings settings) { settings.points; }) ResolvedPoints();
     }
 
 protected:
