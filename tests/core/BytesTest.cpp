@@ -23,7 +23,27 @@ Bytes Noise(size_t size) {
     return bytes;
 }
 
+/// The CRC one bit at a time, as the standard defines it.
+uint32_t BitwiseCrc(ByteView bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (const uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
 TEST_F(ChecksumTest, TheCrcIsTheStandardOneHoweverTheInputIsSplit) {
+    // Lengths around the sixteen bytes taken a step, at every alignment.
+    const Bytes noise = Noise(200);
+    for (int offset = 0; offset < 4; ++offset) {
+        for (int length = 0; length <= 80; ++length) {
+            EXPECT_EQ(Crc32Algorithm::Compute(noise, offset, length),
+                      BitwiseCrc(ByteView(noise).subspan(offset, length)))
+                << offset << " " << length;
+        }
+    }
+
     const ByteView digits = AsBytes("123456789");
     for (int split = 0; split <= 9; ++split) {
         const uint32_t head = Crc32Algorithm::Compute(digits, 0, split);
@@ -35,6 +55,11 @@ TEST_F(ChecksumTest, TheCrcIsTheStandardOneHoweverTheInputIsSplit) {
     Crc32Algorithm incremental;
     incremental.HashCore(digits);
     EXPECT_THAT(incremental.HashFinal(), ElementsAre(0xCB, 0xF4, 0x39, 0x26));
+    Crc32Algorithm littleEndian(false);
+    HashAlgorithm& algorithm = littleEndian;
+    EXPECT_EQ(algorithm.HashSize(), 32);
+    EXPECT_THAT(algorithm.ComputeHash(digits), ElementsAre(0x26, 0x39, 0xF4, 0xCB));
+    EXPECT_THAT(algorithm.ComputeHash(digits), ElementsAre(0x26, 0x39, 0xF4, 0xCB));
 
     Bytes sealed = ToBytes("payload....");
     Crc32Algorithm::ComputeAndWriteToEnd(sealed);
@@ -74,6 +99,13 @@ TEST_F(ChecksumTest, DigestsMatchKnownOnes) {
               "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("a😀", HashAlgorithmType::MD5), "c761c1dc158242c747fcc9fb18556334");
     EXPECT_EQ(HashUtils::HashToString(Bytes{1, 0xAB, 0, 0, 2}, false, true), "01AB0000 02");
+    EXPECT_EQ(HashUtils::HashToString(Bytes{1, 0xAB}, true, false), "01ab");
+    const std::unique_ptr<HashAlgorithm> sha256 = HashUtils::Create(HashAlgorithmType::SHA256);
+    EXPECT_EQ(sha256->HashSize(), 256);
+    sha256->HashCore(AsBytes("a"));
+    sha256->HashCore(AsBytes("bc"));
+    EXPECT_EQ(HashUtils::HashToString(sha256->HashFinal(), true, false),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 
     const std::string folder = DataFolder() / "hashed";
     EXPECT_FALSE(HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256));
