@@ -1,6 +1,7 @@
 #include "core/compression/GZipCompressDataProvider.h"
 #include "core/compression/GZipUtils.h"
 #include "core/crypto/AesCryptoProvider.h"
+#include "core/crypto/MockCryptoProvider.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/hashing/Crc32Algorithm.h"
@@ -140,6 +141,18 @@ TEST(CryptoTest, TheCipherTextIsThatOfStandardToolsAndBadInputIsRefused) {
     const AesCryptoProvider crypto("secret", AsBytes("pepper"));
     EXPECT_EQ(crypto.GetEncryptedString("sixteen bytes ok"), "kMt42716C7gzY7ySuaow2etLehhZzdj2TixVaUMQLwM=");
     EXPECT_EQ(crypto.GetDecryptedString(crypto.GetEncryptedString("héllo")), "héllo");
+    // Either class reads the other's bytes; another salt reads them not at all or as other bytes.
+    const RijndaelCryptoProvider rijndael("secret", AsBytes("pepper"));
+    EXPECT_EQ(rijndael.EncryptString("sixteen bytes ok"), crypto.EncryptString("sixteen bytes ok"));
+    EXPECT_EQ(rijndael.DecryptString(crypto.EncryptString("héllo")), "héllo");
+    EXPECT_EQ(crypto.EncryptString("fifteen bytes o").size(), 16u);
+    const AesCryptoProvider salted("secret", AsBytes("salt"));
+    try {
+        EXPECT_NE(salted.DecryptString(crypto.EncryptString("héllo")), "héllo");
+    } catch (const CryptoException&) {
+    }
+    EXPECT_THROW(AesCryptoProvider("secret", Bytes()), std::invalid_argument);
+    EXPECT_TRUE(MockCryptoProvider().EncryptString("").empty());
     EXPECT_THROW(crypto.EncryptString(""), std::invalid_argument);
     EXPECT_THROW(crypto.DecryptBytes(Bytes(15)), CryptoException);
     EXPECT_THROW(AesCryptoProvider(""), std::invalid_argument);

@@ -128,6 +128,8 @@ TEST_F(DataProvidersTest, BlobsStayInsideTheirFolderAndSurviveAFailedSave) {
     }
     EXPECT_EQ(File::ReadAllText(victim), "mine");
     EXPECT_THROW(FileBinaryDataProvider(FileDataType::GameSave, ".."), UnsafePathException);
+    EXPECT_THAT([] { GetPathForDataType(FileDataType{7}); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("There is no save path for type: 7")));
 }
 
 TEST_F(DataProvidersTest, DamagedFilesReadAsTheDefault) {
@@ -152,6 +154,8 @@ TEST_F(DataProvidersTest, AnEncryptedStoreNeverWritesAmongTheShippedAssets) {
     own.SetValue("lives", 3);
     own.SetValue("empty", "");
     EXPECT_THAT(Directory::GetFiles(folder), testing::ElementsAre(folder + "/lives.dat"));
+    EncryptedFileDataProvider(json, crypto, folder, "").SetValue("lives", 3);
+    EXPECT_TRUE(File::Exists(folder + "/lives"));
 
     const test::FileFault anyOperation({.writtenShare = -1});
     EncryptedFileDataProvider shipped(json, crypto, BuiltInAssets::Root() / "settings", "");
