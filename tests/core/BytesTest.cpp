@@ -113,7 +113,10 @@ TEST_F(ChecksumTest, DigestsMatchKnownOnes) {
     Directory::Create(folder);
     File::WriteAllText(folder + "/a", "same");
     File::WriteAllText(folder + "/b", "same");
-    EXPECT_EQ(HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256)->size(), 2u);
+    Directory::Create(folder + "/inner");
+    File::WriteAllText(folder + "/inner/c", "other");
+    const Bytes same = MessageDigest(HashAlgorithmType::SHA256).ComputeHash(AsBytes("same"));
+    EXPECT_THAT(*HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256), ElementsAre(same, same));
     EXPECT_TRUE(HashUtils::CompareFilesByHash(folder, "a", "b", HashAlgorithmType::SHA512));
     EXPECT_FALSE(HashUtils::CompareFilesByHash(folder, "x", "y", HashAlgorithmType::SHA512));
 }

@@ -66,15 +66,22 @@ std::optional<DataValue> BinaryFileDataProvider::LoadAt(const std::string& fullP
 }
 
 void CompressedBinaryFileDataProvider::StoreAt(const std::string& fullPath, const DataValue& value) {
-    if (const std::optional<Bytes> image = TrySerialize(value)) {
-        File::WriteAtomically(fullPath, GZipUtils::Compress(*image));
-    }
+    if (const std::optional<Bytes> bytes = SerializeToBytes(value)) File::WriteAtomically(fullPath, *bytes);
 }
 
 std::optional<DataValue> CompressedBinaryFileDataProvider::LoadAt(const std::string& fullPath, DataKind kind) {
     if (!File::Exists(fullPath)) return std::nullopt;
+    return DeserializeBytes(File::ReadAllBytes(fullPath), kind);
+}
+
+std::optional<Bytes> CompressedBinaryFileDataProvider::SerializeToBytes(const DataValue& value) {
+    const std::optional<Bytes> image = TrySerialize(value);
+    return image ? std::optional(GZipUtils::Compress(*image)) : std::nullopt;
+}
+
+std::optional<DataValue> CompressedBinaryFileDataProvider::DeserializeBytes(ByteView bytes, DataKind kind) {
     try {
-        return TryDeserialize(GZipUtils::Decompress(File::ReadAllBytes(fullPath)), kind);
+        return TryDeserialize(GZipUtils::Decompress(bytes), kind);
     } catch (const GZipException& error) {
         return ReportUnreadable(error);
     }

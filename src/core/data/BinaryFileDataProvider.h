@@ -24,6 +24,10 @@ public:
 private:
     void StoreAt(const std::string& fullPath, const DataValue& value) override;
     std::optional<DataValue> LoadAt(const std::string& fullPath, DataKind kind) override;
+    /// The compressed image, or nothing for a value that cannot be written (logged).
+    static std::optional<Bytes> SerializeToBytes(const DataValue& value);
+    /// Nothing, logged, for bytes that are no compressed image.
+    static std::optional<DataValue> DeserializeBytes(ByteView bytes, DataKind kind);
 };
 
 }  // namespace veltrix::core

@@ -51,12 +51,12 @@ std::string HexDigest(ByteView bytes, HashAlgorithmType type) {
     return HashUtils::HashToString(MessageDigest(type).ComputeHash(bytes), true, false);
 }
 
-/// Empty when the file cannot be read.
-Bytes TryHashFile(const std::string& path, HashAlgorithmType type) {
+/// Empty when the file cannot be read. One digest object serves file after file.
+Bytes TryHashFile(const std::string& path, HashAlgorithm& algorithm) {
+    algorithm.Initialize();
     try {
         // Opened for reading only: there are no exclusive openings to ask for here, and a file that may not be
         // written to still has a digest.
-        MessageDigest algorithm(type);
         File::ReadBlocks(path, kFileBlockSize, [&](ByteView block) { algorithm.HashCore(block); });
         return algorithm.HashFinal();
     } catch (const FileException&) {
@@ -109,7 +109,7 @@ std::string HashUtils::GetHashUnicodeEncoding(std::string_view source, HashAlgor
 }
 
 std::string HashUtils::HashToString(ByteView array, bool isLowerCase, bool withSpaces) {
-    // One for each thread rather than for the process: digests are also taken on workers.
+    // One for each thread rather than for the process, so that calls from two threads never write into one text.
     thread_local std::string sSb;
     sSb.clear();
     for (size_t i = 0; i < array.size(); ++i) {
@@ -123,13 +123,15 @@ std::optional<std::vector<Bytes>> HashUtils::GetHashAllFilesInDirectory(const st
                                                                         HashAlgorithmType type) {
     if (!Directory::Exists(path)) return std::nullopt;
     std::vector<Bytes> digests;
-    for (const std::string& file : Directory::GetFiles(path)) digests.push_back(TryHashFile(file, type));
+    MessageDigest algorithm(type);
+    for (const std::string& file : Directory::GetFiles(path)) digests.push_back(TryHashFile(file, algorithm));
     return digests;
 }
 
 bool HashUtils::CompareFilesByHash(const std::string& filePath0, const std::string& filePath1, HashAlgorithmType type) {
-    const Bytes first = TryHashFile(filePath0, type);
-    return !first.empty() && CompareByteHash(first, TryHashFile(filePath1, type));
+    MessageDigest algorithm(type);
+    const Bytes first = TryHashFile(filePath0, algorithm);
+    return !first.empty() && CompareByteHash(first, TryHashFile(filePath1, algorithm));
 }
 
 bool HashUtils::CompareFilesByHash(const std::string& directoryPath, std::string_view fileName0,
