@@ -14,6 +14,7 @@
 #include "core/files/SafePath.h"
 #include "core/json/JsonExt.h"
 #include "engine/assets/BuiltInAssets.h"
+#include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "support/core/FileFault.h"
 #include "support/engine/EngineTest.h"
@@ -137,6 +138,16 @@ TEST_F(DataProvidersTest, DamagedFilesReadAsTheDefault) {
     EXPECT_EQ(BinaryFileDataProvider(folder).GetValue("key", 5), 5);
     EXPECT_EQ(CompressedBinaryFileDataProvider(folder).GetValue("key", 5), 5);
     EXPECT_EQ(BinaryFileDataProvider(folder).GetValueByFullPath<Bytes>(folder + "/key"), ToBytes("garbage"));
+
+    // A key that has no file is a failed load, and logged; a full path that names no file is only the default.
+    std::vector<std::string> lines;
+    Log::Received().Subscribe(this, [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    BinaryFileDataProvider binary(folder);
+    EXPECT_EQ(binary.GetValueByFullPath(folder + "/none", 5), 5);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    EXPECT_EQ(binary.GetValue("none", 5), 5);
+    EXPECT_EQ(lines.size(), 1u);
+    Log::Received().UnsubscribeAll(this);
 
     const BinarySerializer serializer;
     const Bytes image = *serializer.Serialize(42);

@@ -65,6 +65,10 @@ std::optional<DataValue> BinaryFileDataProvider::LoadAt(const std::string& fullP
     }
 }
 
+std::optional<DataValue> BinaryFileDataProvider::LoadByFullPath(const std::string& fullPath, DataKind kind) {
+    return File::Exists(fullPath) ? LoadAt(fullPath, kind) : std::nullopt;
+}
+
 void CompressedBinaryFileDataProvider::StoreAt(const std::string& fullPath, const DataValue& value) {
     if (const std::optional<Bytes> bytes = SerializeToBytes(value)) File::WriteAtomically(fullPath, *bytes);
 }

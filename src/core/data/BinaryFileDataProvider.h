@@ -12,7 +12,10 @@ public:
 
 private:
     void StoreAt(const std::string& fullPath, const DataValue& value) override;
+    /// A key's file that cannot be loaded, missing or not, is logged.
     std::optional<DataValue> LoadAt(const std::string& fullPath, DataKind kind) override;
+    /// A missing file is no failure here: nothing is read and nothing logged.
+    std::optional<DataValue> LoadByFullPath(const std::string& fullPath, DataKind kind) override;
 };
 
 /// The same, with each image compressed by gzip.
