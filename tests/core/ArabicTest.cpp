@@ -23,6 +23,7 @@ TEST(ArabicTest, LinesAreShapedAndReversed) {
         {kBayt + ".\n\nab", "." + kBaytVisual + "\n\nab"},
         {"{0} " + kBayt + " {name}", "{name} " + kBaytVisual + " {0}"},
         {"{0}{1} {2} ~", "~ {2} {1}{0}"},
+        {"{a}{b}{c}", "{c}{b}{a}"},            // Side by side, each stays itself.
         {"\u221260%", "\u2212\u0666\u0660%"},  // A sign stays before its number.
         {kBayt + " \u00D73", "\u00D7\u0663 " + kBaytVisual},
         {kBayt + " 10-20", "\u0662\u0660-\u0661\u0660 " + kBaytVisual},  // A range still runs from the right.
@@ -36,6 +37,12 @@ TEST(ArabicTest, OptionsKeepOrderDigitsAndVowels) {
     EXPECT_EQ(ArabicSupport::Fix("\u0628\u064E\u062A", true, false), "\uFE96\uFE91\u064E");
     EXPECT_EQ(ArabicFixerTool::FixLine("\u0628\u064E\u062A", {.showTashkeel = true, .combineTashkeel = false}),
               "\uFE96\u064E\uFE91");
+
+    // Combining stays as last set, also for the calls that do not name it.
+    EXPECT_EQ(ArabicSupport::Fix("\u0628\u064E\u062A", true, false, false), "\uFE96\u064E\uFE91");
+    EXPECT_EQ(ArabicSupport::Fix("\u0628\u064E\u062A", true, false), "\uFE96\u064E\uFE91");
+    EXPECT_EQ(ArabicSupport::Fix("\u0628\u064E\u062A", true, true, false), "\uFE96\uFE91\u064E");
+    EXPECT_EQ(ArabicSupport::Fix("\u0628\u064E\u062A", true, false), "\uFE96\uFE91\u064E");
 }
 
 TEST(ArabicTest, InALeftToRightSentenceOnlyArabicRunsTurn) {

@@ -1,6 +1,7 @@
 #include "core/compression/GZipCompressDataProvider.h"
 #include "core/compression/GZipUtils.h"
 #include "core/crypto/AesCryptoProvider.h"
+#include "core/crypto/MockCryptoProvider.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/hashing/Crc32Algorithm.h"
@@ -23,7 +24,27 @@ Bytes Noise(size_t size) {
     return bytes;
 }
 
+/// The CRC one bit at a time, as the standard defines it.
+uint32_t BitwiseCrc(ByteView bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (const uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
 TEST_F(ChecksumTest, TheCrcIsTheStandardOneHoweverTheInputIsSplit) {
+    // Lengths around the sixteen bytes taken a step, at every alignment.
+    const Bytes noise = Noise(200);
+    for (int offset = 0; offset < 4; ++offset) {
+        for (int length = 0; length <= 80; ++length) {
+            EXPECT_EQ(Crc32Algorithm::Compute(noise, offset, length),
+                      BitwiseCrc(ByteView(noise).subspan(offset, length)))
+                << offset << " " << length;
+        }
+    }
+
     const ByteView digits = AsBytes("123456789");
     for (int split = 0; split <= 9; ++split) {
         const uint32_t head = Crc32Algorithm::Compute(digits, 0, split);
@@ -35,6 +56,11 @@ TEST_F(ChecksumTest, TheCrcIsTheStandardOneHoweverTheInputIsSplit) {
     Crc32Algorithm incremental;
     incremental.HashCore(digits);
     EXPECT_THAT(incremental.HashFinal(), ElementsAre(0xCB, 0xF4, 0x39, 0x26));
+    Crc32Algorithm littleEndian(false);
+    HashAlgorithm& algorithm = littleEndian;
+    EXPECT_EQ(algorithm.HashSize(), 32);
+    EXPECT_THAT(algorithm.ComputeHash(digits), ElementsAre(0x26, 0x39, 0xF4, 0xCB));
+    EXPECT_THAT(algorithm.ComputeHash(digits), ElementsAre(0x26, 0x39, 0xF4, 0xCB));
 
     Bytes sealed = ToBytes("payload....");
     Crc32Algorithm::ComputeAndWriteToEnd(sealed);
@@ -74,13 +100,23 @@ TEST_F(ChecksumTest, DigestsMatchKnownOnes) {
               "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("a😀", HashAlgorithmType::MD5), "c761c1dc158242c747fcc9fb18556334");
     EXPECT_EQ(HashUtils::HashToString(Bytes{1, 0xAB, 0, 0, 2}, false, true), "01AB0000 02");
+    EXPECT_EQ(HashUtils::HashToString(Bytes{1, 0xAB}, true, false), "01ab");
+    const std::unique_ptr<HashAlgorithm> sha256 = HashUtils::Create(HashAlgorithmType::SHA256);
+    EXPECT_EQ(sha256->HashSize(), 256);
+    sha256->HashCore(AsBytes("a"));
+    sha256->HashCore(AsBytes("bc"));
+    EXPECT_EQ(HashUtils::HashToString(sha256->HashFinal(), true, false),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 
     const std::string folder = DataFolder() / "hashed";
     EXPECT_FALSE(HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256));
     Directory::Create(folder);
     File::WriteAllText(folder + "/a", "same");
     File::WriteAllText(folder + "/b", "same");
-    EXPECT_EQ(HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256)->size(), 2u);
+    Directory::Create(folder + "/inner");
+    File::WriteAllText(folder + "/inner/c", "other");
+    const Bytes same = MessageDigest(HashAlgorithmType::SHA256).ComputeHash(AsBytes("same"));
+    EXPECT_THAT(*HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256), ElementsAre(same, same));
     EXPECT_TRUE(HashUtils::CompareFilesByHash(folder, "a", "b", HashAlgorithmType::SHA512));
     EXPECT_FALSE(HashUtils::CompareFilesByHash(folder, "x", "y", HashAlgorithmType::SHA512));
 }
@@ -108,6 +144,18 @@ TEST(CryptoTest, TheCipherTextIsThatOfStandardToolsAndBadInputIsRefused) {
     const AesCryptoProvider crypto("secret", AsBytes("pepper"));
     EXPECT_EQ(crypto.GetEncryptedString("sixteen bytes ok"), "kMt42716C7gzY7ySuaow2etLehhZzdj2TixVaUMQLwM=");
     EXPECT_EQ(crypto.GetDecryptedString(crypto.GetEncryptedString("héllo")), "héllo");
+    // Either class reads the other's bytes; another salt reads them not at all or as other bytes.
+    const RijndaelCryptoProvider rijndael("secret", AsBytes("pepper"));
+    EXPECT_EQ(rijndael.EncryptString("sixteen bytes ok"), crypto.EncryptString("sixteen bytes ok"));
+    EXPECT_EQ(rijndael.DecryptString(crypto.EncryptString("héllo")), "héllo");
+    EXPECT_EQ(crypto.EncryptString("fifteen bytes o").size(), 16u);
+    const AesCryptoProvider salted("secret", AsBytes("salt"));
+    try {
+        EXPECT_NE(salted.DecryptString(crypto.EncryptString("héllo")), "héllo");
+    } catch (const CryptoException&) {
+    }
+    EXPECT_THROW(AesCryptoProvider("secret", Bytes()), std::invalid_argument);
+    EXPECT_TRUE(MockCryptoProvider().EncryptString("").empty());
     EXPECT_THROW(crypto.EncryptString(""), std::invalid_argument);
     EXPECT_THROW(crypto.DecryptBytes(Bytes(15)), CryptoException);
     EXPECT_THROW(AesCryptoProvider(""), std::invalid_argument);

@@ -14,6 +14,7 @@
 #include "core/files/SafePath.h"
 #include "core/json/JsonExt.h"
 #include "engine/assets/BuiltInAssets.h"
+#include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "support/core/FileFault.h"
 #include "support/engine/EngineTest.h"
@@ -128,6 +129,8 @@ TEST_F(DataProvidersTest, BlobsStayInsideTheirFolderAndSurviveAFailedSave) {
     }
     EXPECT_EQ(File::ReadAllText(victim), "mine");
     EXPECT_THROW(FileBinaryDataProvider(FileDataType::GameSave, ".."), UnsafePathException);
+    EXPECT_THAT([] { GetPathForDataType(FileDataType{7}); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("There is no save path for type: 7")));
 }
 
 TEST_F(DataProvidersTest, DamagedFilesReadAsTheDefault) {
@@ -135,6 +138,16 @@ TEST_F(DataProvidersTest, DamagedFilesReadAsTheDefault) {
     EXPECT_EQ(BinaryFileDataProvider(folder).GetValue("key", 5), 5);
     EXPECT_EQ(CompressedBinaryFileDataProvider(folder).GetValue("key", 5), 5);
     EXPECT_EQ(BinaryFileDataProvider(folder).GetValueByFullPath<Bytes>(folder + "/key"), ToBytes("garbage"));
+
+    // A key that has no file is a failed load, and logged; a full path that names no file is only the default.
+    std::vector<std::string> lines;
+    Log::Received().Subscribe(this, [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    BinaryFileDataProvider binary(folder);
+    EXPECT_EQ(binary.GetValueByFullPath(folder + "/none", 5), 5);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    EXPECT_EQ(binary.GetValue("none", 5), 5);
+    EXPECT_EQ(lines.size(), 1u);
+    Log::Received().UnsubscribeAll(this);
 
     const BinarySerializer serializer;
     const Bytes image = *serializer.Serialize(42);
@@ -152,6 +165,8 @@ TEST_F(DataProvidersTest, AnEncryptedStoreNeverWritesAmongTheShippedAssets) {
     own.SetValue("lives", 3);
     own.SetValue("empty", "");
     EXPECT_THAT(Directory::GetFiles(folder), testing::ElementsAre(folder + "/lives.dat"));
+    EncryptedFileDataProvider(json, crypto, folder, "").SetValue("lives", 3);
+    EXPECT_TRUE(File::Exists(folder + "/lives"));
 
     const test::FileFault anyOperation({.writtenShare = -1});
     EncryptedFileDataProvider shipped(json, crypto, BuiltInAssets::Root() / "settings", "");

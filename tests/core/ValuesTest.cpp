@@ -206,6 +206,8 @@ TEST_F(ValuesTest, BoxesTouchAtTheirEdgesAndMovesStopShortOfThem) {
     EXPECT_TRUE(EqualsXY(AllowableDistanceXY(obstacle, {0, 0, 2, 2}, {4, 0}, {1, 0}), Vec2(2.9915f, 0)));
     EXPECT_TRUE(EqualsXY(AllowableDistanceXY(obstacle, {0, 9, 2, 2}, {0, -2}, {0, -1}), Vec2(0, -1.9915f)));
     EXPECT_EQ(AllowableDistanceXY(obstacle, {0, 0, 2, 2}, {2, 0}, {1, 0}), Vec2(0));
+    EXPECT_FALSE(EqualsXY(Vec2(0, 0), Vec2(0.00001f, 0)));  // Strictly below the epsilon.
+    EXPECT_TRUE(EqualsXY(Vec3(0, 0, 1), Vec3(0.000009f, 0, 5)));
 
     Node* parent = Node::Create("Mirrored");
     Node* child = Node::Create("Child", parent);

@@ -40,4 +40,12 @@ Bytes AesCryptoProvider::Encrypt(ByteView clearData, const Key& key, const Iv& i
     return RunCipher(Direction::Encrypt, clearData, key.data(), iv.data());
 }
 
+Bytes RijndaelCryptoProvider::Decrypt(ByteView cipherData, const Key& key, const Iv& iv) const {
+    return RunCipher(Direction::Decrypt, cipherData, key.data(), iv.data());
+}
+
+Bytes RijndaelCryptoProvider::Encrypt(ByteView clearData, const Key& key, const Iv& iv) const {
+    return RunCipher(Direction::Encrypt, clearData, key.data(), iv.data());
+}
+
 }  // namespace veltrix::core

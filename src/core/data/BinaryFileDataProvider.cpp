@@ -32,7 +32,9 @@ std::optional<DataValue> TryDeserialize(ByteView image, DataKind kind) {
     }
 }
 
-/// A file that this store did not write is read as it is, which is how shipped files are fetched.
+/// An array this store wrote comes back as the array, not as the image that holds it (read raw, a stored array came
+/// back with the image's records around it). A file that this store did not write is read as it is, which is how
+/// shipped files are fetched.
 DataValue ReadByteArray(ByteView bytes) {
     try {
         return BinaryFormatter::Deserialize(bytes, DataKind::Bytes);
@@ -47,6 +49,8 @@ BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath) : FileDataPr
     Directory::Create(Prepath());
 }
 
+// Both stores write each image whole into a new file that then takes the old one's place: written over in place, a
+// write cut short left half an image over the old one, and the value was lost.
 void BinaryFileDataProvider::StoreAt(const std::string& fullPath, const DataValue& value) {
     if (const std::optional<Bytes> image = TrySerialize(value)) File::WriteAtomically(fullPath, *image);
 }
@@ -61,16 +65,27 @@ std::optional<DataValue> BinaryFileDataProvider::LoadAt(const std::string& fullP
     }
 }
 
+std::optional<DataValue> BinaryFileDataProvider::LoadByFullPath(const std::string& fullPath, DataKind kind) {
+    return File::Exists(fullPath) ? LoadAt(fullPath, kind) : std::nullopt;
+}
+
 void CompressedBinaryFileDataProvider::StoreAt(const std::string& fullPath, const DataValue& value) {
-    if (const std::optional<Bytes> image = TrySerialize(value)) {
-        File::WriteAtomically(fullPath, GZipUtils::Compress(*image));
-    }
+    if (const std::optional<Bytes> bytes = SerializeToBytes(value)) File::WriteAtomically(fullPath, *bytes);
 }
 
 std::optional<DataValue> CompressedBinaryFileDataProvider::LoadAt(const std::string& fullPath, DataKind kind) {
     if (!File::Exists(fullPath)) return std::nullopt;
+    return DeserializeBytes(File::ReadAllBytes(fullPath), kind);
+}
+
+std::optional<Bytes> CompressedBinaryFileDataProvider::SerializeToBytes(const DataValue& value) {
+    const std::optional<Bytes> image = TrySerialize(value);
+    return image ? std::optional(GZipUtils::Compress(*image)) : std::nullopt;
+}
+
+std::optional<DataValue> CompressedBinaryFileDataProvider::DeserializeBytes(ByteView bytes, DataKind kind) {
     try {
-        return TryDeserialize(GZipUtils::Decompress(File::ReadAllBytes(fullPath)), kind);
+        return TryDeserialize(GZipUtils::Decompress(bytes), kind);
     } catch (const GZipException& error) {
         return ReportUnreadable(error);
     }

@@ -65,6 +65,7 @@ bool FileBinaryDataProvider::RemoveData(const std::string& key) {
     return Directory::Exists(Path::GetDirectoryName(path)) && Attempt(path, &File::Delete);
 }
 
+// Content paths come from the server's descriptors: a rooted or "../" one would write and delete outside the cache.
 std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) const {
     return SafePath::TryCombine(_path, key).value_or("");
 }

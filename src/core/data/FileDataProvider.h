@@ -14,13 +14,17 @@ public:
 
     template <class T>
     T GetValueByFullPath(const std::string& fullPath, T defaultValue = {}) {
-        const std::optional<DataValue> value = LoadAt(fullPath, DataValue::KindOf<T>());
+        const std::optional<DataValue> value = LoadByFullPath(fullPath, DataValue::KindOf<T>());
         return value ? value->As<T>(JsonProvider()) : defaultValue;
     }
 
 protected:
     virtual void StoreAt(const std::string& fullPath, const DataValue& value) = 0;
     virtual std::optional<DataValue> LoadAt(const std::string& fullPath, DataKind kind) = 0;
+    /// `LoadAt` unless a store reads a full path otherwise than a key's.
+    virtual std::optional<DataValue> LoadByFullPath(const std::string& fullPath, DataKind kind) {
+        return LoadAt(fullPath, kind);
+    }
 };
 
 /// Base of the stores with one file for each key. A key that would leave the folder throws `UnsafePathException`.

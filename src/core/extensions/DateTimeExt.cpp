@@ -85,7 +85,7 @@ uint32_t ToUnixTimestamp(DateTime value) {
 }
 
 int64_t ToUnixTimestamp64(DateTime value) {
-    return (value - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerSecond;
+    return (value.ticks - kUnixEpochTicks) / kTicksPerSecond;
 }
 
 DateTime FromUnixTimestamp(uint32_t seconds) {
@@ -96,7 +96,7 @@ DateTime FromUnixTimestamp64(int64_t seconds) {
     if (seconds < ToUnixTimestamp64(DateTime::MinValue()) || seconds > ToUnixTimestamp64(DateTime::MaxValue())) {
         throw std::out_of_range("seconds");
     }
-    return {DateTime::UnixEpoch().ticks + seconds * TimeSpan::kTicksPerSecond};
+    return {kUnixEpochTicks + seconds * kTicksPerSecond};
 }
 
 }  // namespace veltrix::core

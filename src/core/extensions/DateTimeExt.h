@@ -20,6 +20,11 @@ int64_t ToSecondsPrecision(DateTime value);
 /// Digits that are no date are logged and give the default.
 DateTime FromSecondsPrecision(int64_t number, DateTime defaultValue = {});
 
+/// The ticks of 1970-01-01 00:00:00.
+inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+static_assert(kUnixEpochTicks == DateTime::UnixEpoch().ticks);
+inline constexpr int64_t kTicksPerSecond = TimeSpan::kTicksPerSecond;
+
 // These take the value as it stands, with no zone conversion, and truncate towards the epoch.
 
 /// The low 32 bits.

@@ -37,7 +37,8 @@ bool AddOnce(List& list, const typename List::value_type& element) {
     return AddOnce(list, element, [&](const auto& other) { return !(other == element); });
 }
 
-/// Drawn with the game's shared generator.
+/// Drawn with the game's shared generator. The two draws are named apart from the `Random` class, which a function
+/// of that name would hide.
 template <std::ranges::random_access_range List>
 auto RandomElement(const List& list, std::ranges::range_value_t<List> defaultValue = {}) {
     return std::ranges::empty(list) ? defaultValue : list[Random::Shared().Range(0, static_cast<int>(list.size()))];

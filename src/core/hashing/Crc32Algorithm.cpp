@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <zlib.h>
-
 namespace veltrix::core {
 
 namespace {
@@ -26,14 +24,53 @@ std::array<uint8_t, kCrcSize> LittleEndian(uint32_t crc) {
     return {uint8_t(crc), uint8_t(crc >> 8), uint8_t(crc >> 16), uint8_t(crc >> 24)};
 }
 
+/// Sixteen tables of 256, so that sixteen bytes take one step. Built once, then only read.
+class SafeProxy {
+public:
+    static constexpr uint32_t kPoly = 0xEDB88320;
+    static constexpr int kSlice = 16;
+
+    SafeProxy() {
+        for (uint32_t index = 0; index < 256; ++index) {
+            uint32_t crc = index;
+            // Table t takes the byte through t zero bytes more than table 0 does.
+            for (int table = 0; table < kSlice; ++table) {
+                for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? kPoly : 0);
+                _table[table * 256 + index] = crc;
+            }
+        }
+    }
+
+    uint32_t Append(uint32_t initial, ByteView input) const {
+        uint32_t crc = ~initial;
+        const uint8_t* data = input.data();
+        size_t left = input.size();
+        for (; left >= kSlice; left -= kSlice, data += kSlice) {
+            const uint32_t head =
+                crc ^ (uint32_t{data[0]} | uint32_t{data[1]} << 8 | uint32_t{data[2]} << 16 | uint32_t{data[3]} << 24);
+            crc = 0;
+            for (int k = 0; k < 4; ++k) crc ^= Entry(kSlice - 1 - k, static_cast<uint8_t>(head >> (8 * k)));
+            for (int k = 4; k < kSlice; ++k) crc ^= Entry(kSlice - 1 - k, data[k]);
+        }
+        for (; left > 0; --left, ++data) crc = Entry(0, static_cast<uint8_t>(crc ^ *data)) ^ (crc >> 8);
+        return ~crc;
+    }
+
+private:
+    uint32_t Entry(int table, uint8_t index) const { return _table[table * 256 + index]; }
+
+    std::array<uint32_t, kSlice * 256> _table{};
+};
+
+const SafeProxy& Proxy() {
+    static const SafeProxy proxy;
+    return proxy;
+}
+
 }  // namespace
 
-// zlib's CRC-32 is this one, polynomial and inversions alike, and it already takes many bytes a step; a table set of
-// our own would only repeat it.
 uint32_t Crc32Algorithm::Append(uint32_t initial, ByteView input) {
-    // zlib reads a null buffer as a request for the starting value.
-    if (input.empty()) return initial;
-    return static_cast<uint32_t>(crc32_z(initial, input.data(), input.size()));
+    return Proxy().Append(initial, input);
 }
 
 uint32_t Crc32Algorithm::Append(uint32_t initial, ByteView input, int offset, int length) {
@@ -71,10 +108,10 @@ bool Crc32Algorithm::IsValidWithCrcAtEnd(ByteView input) {
     return Compute(input) == kResidue;
 }
 
-std::array<uint8_t, 4> Crc32Algorithm::HashFinal() const {
+Bytes Crc32Algorithm::HashFinal() {
     auto bytes = LittleEndian(_currentCrc);
     if (_isBigEndian) std::ranges::reverse(bytes);
-    return bytes;
+    return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace veltrix::core

@@ -48,13 +48,15 @@ Bytes ToUtf16LittleEndian(std::string_view text) {
 }
 
 std::string HexDigest(ByteView bytes, HashAlgorithmType type) {
-    return HashUtils::HashToString(HashAlgorithm(type).ComputeHash(bytes), true, false);
+    return HashUtils::HashToString(MessageDigest(type).ComputeHash(bytes), true, false);
 }
 
-/// Empty when the file cannot be read.
-Bytes TryHashFile(const std::string& path, HashAlgorithmType type) {
+/// Empty when the file cannot be read. One digest object serves file after file.
+Bytes TryHashFile(const std::string& path, HashAlgorithm& algorithm) {
+    algorithm.Initialize();
     try {
-        HashAlgorithm algorithm(type);
+        // Opened for reading only: there are no exclusive openings to ask for here, and a file that may not be
+        // written to still has a digest.
         File::ReadBlocks(path, kFileBlockSize, [&](ByteView block) { algorithm.HashCore(block); });
         return algorithm.HashFinal();
     } catch (const FileException&) {
@@ -64,34 +66,34 @@ Bytes TryHashFile(const std::string& path, HashAlgorithmType type) {
 
 }  // namespace
 
-struct HashAlgorithm::State {
+struct MessageDigest::State {
     const EVP_MD* digest = nullptr;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
-
-    void Restart() const { Check(EVP_DigestInit_ex(context.get(), digest, nullptr)); }
 };
 
-HashAlgorithm::HashAlgorithm(HashAlgorithmType type) : _state(std::make_unique<State>()) {
+MessageDigest::MessageDigest(HashAlgorithmType type) : _state(std::make_unique<State>()) {
     _state->digest = DigestOf(type);
-    _state->Restart();
+    Initialize();
 }
 
-HashAlgorithm::~HashAlgorithm() = default;
+MessageDigest::~MessageDigest() = default;
 
-void HashAlgorithm::HashCore(ByteView block) {
+int MessageDigest::HashSize() const {
+    return EVP_MD_get_size(_state->digest) * 8;
+}
+
+void MessageDigest::Initialize() {
+    Check(EVP_DigestInit_ex(_state->context.get(), _state->digest, nullptr));
+}
+
+void MessageDigest::HashCore(ByteView block) {
     Check(EVP_DigestUpdate(_state->context.get(), block.data(), block.size()));
 }
 
-Bytes HashAlgorithm::HashFinal() {
+Bytes MessageDigest::HashFinal() {
     Bytes digest(EVP_MD_get_size(_state->digest));
     Check(EVP_DigestFinal_ex(_state->context.get(), digest.data(), nullptr));
-    _state->Restart();
     return digest;
-}
-
-Bytes HashAlgorithm::ComputeHash(ByteView bytes) {
-    HashCore(bytes);
-    return HashFinal();
 }
 
 std::string HashUtils::GetHashDefaultEncoding(std::string_view source, HashAlgorithmType type) {
@@ -107,25 +109,29 @@ std::string HashUtils::GetHashUnicodeEncoding(std::string_view source, HashAlgor
 }
 
 std::string HashUtils::HashToString(ByteView array, bool isLowerCase, bool withSpaces) {
-    std::string text;
+    // One for each thread rather than for the process, so that calls from two threads never write into one text.
+    thread_local std::string sSb;
+    sSb.clear();
     for (size_t i = 0; i < array.size(); ++i) {
-        text += isLowerCase ? fmt::format("{:02x}", array[i]) : fmt::format("{:02X}", array[i]);
-        if (withSpaces && i % 4 == 3) text += ' ';
+        fmt::format_to(std::back_inserter(sSb), "{:02X}", array[i]);
+        if (withSpaces && i % 4 == 3) sSb += ' ';
     }
-    return text;
+    return isLowerCase ? ToLower(sSb) : sSb;
 }
 
 std::optional<std::vector<Bytes>> HashUtils::GetHashAllFilesInDirectory(const std::string& path,
                                                                         HashAlgorithmType type) {
     if (!Directory::Exists(path)) return std::nullopt;
     std::vector<Bytes> digests;
-    for (const std::string& file : Directory::GetFiles(path)) digests.push_back(TryHashFile(file, type));
+    MessageDigest algorithm(type);
+    for (const std::string& file : Directory::GetFiles(path)) digests.push_back(TryHashFile(file, algorithm));
     return digests;
 }
 
 bool HashUtils::CompareFilesByHash(const std::string& filePath0, const std::string& filePath1, HashAlgorithmType type) {
-    const Bytes first = TryHashFile(filePath0, type);
-    return !first.empty() && CompareByteHash(first, TryHashFile(filePath1, type));
+    MessageDigest algorithm(type);
+    const Bytes first = TryHashFile(filePath0, algorithm);
+    return !first.empty() && CompareByteHash(first, TryHashFile(filePath1, algorithm));
 }
 
 bool HashUtils::CompareFilesByHash(const std::string& directoryPath, std::string_view fileName0,

@@ -6,22 +6,23 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hashing/HashAlgorithm.h"
 #include "engine/base/Bytes.h"
 
 namespace veltrix::core {
 
 enum class HashAlgorithmType { MD5 = 0, SHA1 = 1, SHA256 = 2, SHA384 = 3, SHA512 = 4 };
 
-/// A running digest. An unknown type gives MD5.
-class HashAlgorithm {
+/// An MD5 or SHA digest. An unknown type gives MD5.
+class MessageDigest final : public HashAlgorithm {
 public:
-    explicit HashAlgorithm(HashAlgorithmType type);
-    ~HashAlgorithm();
+    explicit MessageDigest(HashAlgorithmType type);
+    ~MessageDigest() override;
 
-    void HashCore(ByteView block);
-    /// The digest of the blocks so far; the next block starts a new one.
-    Bytes HashFinal();
-    Bytes ComputeHash(ByteView bytes);
+    int HashSize() const override;
+    void Initialize() override;
+    void HashCore(ByteView block) override;
+    Bytes HashFinal() override;
 
 private:
     struct State;
@@ -31,14 +32,17 @@ private:
 /// MD5 and SHA digests of texts and files.
 class HashUtils {
 public:
-    static HashAlgorithm Create(HashAlgorithmType type) { return HashAlgorithm(type); }
+    static std::unique_ptr<HashAlgorithm> Create(HashAlgorithmType type) {
+        return std::make_unique<MessageDigest>(type);
+    }
 
     /// Lower-case hexadecimal digests of the text's UTF-8 bytes (the default) or UTF-16 little-endian bytes.
     static std::string GetHashDefaultEncoding(std::string_view source, HashAlgorithmType type);
     static std::string GetHashUtf8Encoding(std::string_view source, HashAlgorithmType type);
     static std::string GetHashUnicodeEncoding(std::string_view source, HashAlgorithmType type);
 
-    /// Hexadecimal text; `withSpaces` puts a space after every fourth byte.
+    /// Hexadecimal text; `withSpaces` puts a space after every fourth byte. One text is kept for each thread and
+    /// cleared at each call, so that no call allocates one of its own.
     static std::string HashToString(ByteView array, bool isLowerCase, bool withSpaces);
 
     /// One digest for each file directly in the folder, empty for a file that cannot be read; nothing without a folder.

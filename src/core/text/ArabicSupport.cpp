@@ -30,8 +30,9 @@ bool IsLatin(std::string_view word) {
 }  // namespace
 
 std::string ArabicSupport::Fix(std::string_view text, bool showTashkeel, bool useHinduNumbers) {
-    // The shaper carries each placeholder through as one character instead of a run of tildes standing in for it, so
-    // a text's own tildes stay tildes.
+    // The shaper carries each placeholder through as one character instead of a run of tildes standing in for it:
+    // the runs of placeholders side by side ("{0}{1}{0}") merged into one and came back as the wrong placeholders or
+    // lost some, and a text's own tildes stay tildes.
     return Shape(text, showTashkeel, useHinduNumbers, true);
 }
 
