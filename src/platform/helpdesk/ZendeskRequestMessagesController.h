@@ -31,7 +31,8 @@ private:
     Callback<int32_t> _onCount;
     WrapperSaveHelper _store{1};
     Ref<IConfigController> _config;
-    std::optional<DateTime> _lastOpened;
+    /// Zero until read.
+    DateTime _lastOpened;
     DateTime _lastRequest;
     int32_t _daysAfterTicket = 10;
     int32_t _intervalSeconds = 60;
