@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/container/ContainerExceptions.h"
 #include "platform/device/NativeDevice.h"
 #include "platform/metrics/QuilMetrics.h"
 #include "platform/utils/IQuilUtils.h"
@@ -116,6 +117,24 @@ TEST_F(UtilsTest, TheStaticValuesComeFromTheImplementationSetAndTheNativeOneOthe
     InAppUpdateMock mock;
     EXPECT_FALSE(mock.IsUpdateReadyToInstall(LogTag("[update]")) || mock.TryToInstallUpdate(LogTag("[update]")));
     EXPECT_THAT(TakeNativeCalls("AppUpdatePlugin"), IsEmpty());
+}
+
+TEST_F(UtilsTest, MetricsReachTheirModuleOnlyOnceTheServiceHasStarted) {
+    QuilMetrics metrics;
+    EXPECT_THROW(metrics.IncrementMetric("a", 1), core::KNotInitializedException);
+    EXPECT_THROW(metrics.RegisterMetrics({}), core::KNotInitializedException);
+    EXPECT_THAT(TakeNativeCalls("MetricsPlugin"), IsEmpty());
+
+    metrics.Initialize();
+    EXPECT_TRUE(metrics.IsInitialized());
+    metrics.RegisterMetrics({Metric::Create("a", 0, MetricType::Lifetime)});
+    metrics.IncrementMetric("a", int64_t{-2});
+    metrics.SetMetric("a", true);
+    metrics.UnregisterMetric("a");
+    metrics.ResetMetrics();
+    EXPECT_THAT(TakeNativeCalls("MetricsPlugin"),
+                ElementsAre(R"(RegisterMetrics([{"key": "a","value": 0,"ttl": "lifetime","type": "Int"}]))",
+                            "IncMetric(a, -2)", "SetMetric(a, 1)", "UnregisterMetric(a)", "ResetMetrics()"));
 }
 
 TEST(MetricsJsonTest, WritesEachKindOfValue) {
