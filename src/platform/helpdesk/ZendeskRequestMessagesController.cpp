@@ -1,11 +1,6 @@
 #include "platform/helpdesk/ZendeskRequestMessagesController.h"
 
-#include "platform/bridge/AndroidInvoker.h"
-
 namespace veltrix::platform {
-
-/// Where this module's native calls write their arguments when the debug log is on for it.
-constexpr LogTag kLogTag("[zendesk]");
 
 namespace {
 
@@ -33,7 +28,7 @@ void ZendeskRequestMessagesController::RequestUnreadMessagesCount() {
 
     _lastRequest = now;
     _isInFlight = true;
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets", kLogTag);
+    _implementation.RequestUnreadMessagesCount();
 }
 
 void ZendeskRequestMessagesController::OnCountReceived(int32_t count) {
