@@ -73,6 +73,20 @@ TEST_F(BridgeTest, MessagesFromAnyThreadArriveOnTheMainThreadInOrder) {
     EXPECT_THAT(listener.heard, ElementsAre("a1", "b2", "c3"));
 }
 
+TEST_F(BridgeTest, TheFirstListenerInstallsTheMessagePathAndAListenerIsHeldOnce) {
+    RestartPlatform(Start::Later);
+    EXPECT_THAT(TakeNativeCalls("WrapperAndroid"), IsEmpty());
+    Listener listener;
+    QuilDispatcher::RegisterListener(listener.Delegate());
+    QuilDispatcher::RegisterListener(listener.Delegate());
+    EXPECT_THAT(TakeNativeCalls("WrapperAndroid"), ElementsAre(R"(SetEngineMessageHandler({"logs":False}, object))"));
+
+    QuilDispatcher::UnregisterListener(listener.Delegate());
+    SendNative("a");
+    EXPECT_THAT(listener.heard, IsEmpty());
+    EXPECT_THAT(TakeNativeCalls("WrapperAndroid"), IsEmpty());
+}
+
 TEST_F(BridgeTest, ListenersMayJoinLeaveAndFailDuringADelivery) {
     Listener leaving, next, joining;
     QuilDispatcher::RegisterListener(leaving.Delegate());
