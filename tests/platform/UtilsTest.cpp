@@ -6,6 +6,7 @@
 #include "platform/utils/IQuilUtils.h"
 #include "platform/utils/InAppUpdate.h"
 #include "platform/utils/QuilStaticUtils.h"
+#include "platform/utils/QuilUtils.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::platform {
@@ -117,6 +118,27 @@ TEST_F(UtilsTest, TheStaticValuesComeFromTheImplementationSetAndTheNativeOneOthe
     InAppUpdateMock mock;
     EXPECT_FALSE(mock.IsUpdateReadyToInstall(LogTag("[update]")) || mock.TryToInstallUpdate(LogTag("[update]")));
     EXPECT_THAT(TakeNativeCalls("AppUpdatePlugin"), IsEmpty());
+}
+
+TEST_F(UtilsTest, TheUtilitiesAreReadyWithTheirImplementationAndRefuseCallsBefore) {
+    RestartPlatform(Start::Later);
+    QuilUtils wrapper;
+    EXPECT_FALSE(wrapper.IsInitialized());
+    EXPECT_THROW(wrapper.GetAvailableDiskMemoryBytes(), core::KNotInitializedException);
+    const core::IKInitialize* sender = nullptr;
+    wrapper.Initialized().Subscribe(this, [&](core::IKInitialize& service) { sender = &service; });
+
+    wrapper.Initialize();
+    wrapper.Initialize();
+    EXPECT_TRUE(wrapper.IsInitialized());
+    EXPECT_EQ(sender, &wrapper);
+    EXPECT_THAT(TakeNativeCalls("Rate"), ElementsAre("RateInit()"));
+
+    std::vector<RateDialogState> states;
+    wrapper.RateDialogStateChanged.Subscribe(this, [&](RateDialogState state) { states.push_back(state); });
+    SendNative("KRDialogStateChanged", R"({"state":"rated"})");
+    SendNative("KRDialogStateChanged", R"({"state":"Rated"})");
+    EXPECT_THAT(states, ElementsAre(RateDialogState::rated));
 }
 
 TEST_F(UtilsTest, MetricsReachTheirModuleOnlyOnceTheServiceHasStarted) {
