@@ -4,6 +4,7 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/app/QuilAppController.h"
 #include "platform/app/QuilTextWithLinks.h"
+#include "platform/app/ServerTimeProvider.h"
 #include "platform/utils/QuilUtils.h"
 #include "support/platform/PlatformFixture.h"
 
@@ -89,15 +90,20 @@ TEST_F(AppControllerTest, ServerTimeIsUsedOnlyWhenTheModuleGivesOne) {
     std::vector<int64_t> updates;
     core::KServerTime::ServerTimeUpdated().Subscribe(this, [&](int64_t seconds) { updates.push_back(seconds); });
 
+    const ServerTimeProvider provider;
     ConfigureNative("Config", R"({"time_offset":3600})");
     RunFrames();
     EXPECT_NEAR((core::KServerTime::UtcNow() - DateTime::UtcNow()).TotalSeconds(), 3600, 1);
     EXPECT_TRUE(core::KServerTime::IsReliable());
+    provider.UtcNow();
+    EXPECT_FALSE(provider.IsFallbackUsed());
 
     ConfigureNative("Config", R"({"time_offset":-9000000000})");
     RunFrames();
     EXPECT_EQ(core::KServerTime::UtcNow(), DateTime::UtcNow());
     EXPECT_FALSE(core::KServerTime::IsReliable());
+    provider.UtcNow();
+    EXPECT_TRUE(provider.IsFallbackUsed());
     EXPECT_THAT(updates, ElementsAre(DateTime::From(2026, 3, 14, 13).ToUnixSeconds()));
 
     RestartPlatform(Start::Later);

@@ -5,6 +5,7 @@
 #include "engine/base/Workers.h"
 #include "platform/app/QuilAppController.h"
 #include "platform/bridge/AndroidInvoker.h"
+#include "platform/bridge/DataUpdater.h"
 #include "platform/bridge/LazyLoadReferenceWithType.h"
 #include "platform/bridge/QuilDispatcher.h"
 #include "platform/utils/QuilUtils.h"
@@ -72,6 +73,20 @@ TEST_F(BridgeTest, MessagesFromAnyThreadArriveOnTheMainThreadInOrder) {
     EXPECT_THAT(listener.heard, ElementsAre("a1", "b2", "c3"));
 }
 
+TEST_F(BridgeTest, TheFirstListenerInstallsTheMessagePathAndAListenerIsHeldOnce) {
+    RestartPlatform(Start::Later);
+    EXPECT_THAT(TakeNativeCalls("WrapperAndroid"), IsEmpty());
+    Listener listener;
+    QuilDispatcher::RegisterListener(listener.Delegate());
+    QuilDispatcher::RegisterListener(listener.Delegate());
+    EXPECT_THAT(TakeNativeCalls("WrapperAndroid"), ElementsAre(R"(SetEngineMessageHandler({"logs":False}, object))"));
+
+    QuilDispatcher::UnregisterListener(listener.Delegate());
+    SendNative("a");
+    EXPECT_THAT(listener.heard, IsEmpty());
+    EXPECT_THAT(TakeNativeCalls("WrapperAndroid"), IsEmpty());
+}
+
 TEST_F(BridgeTest, ListenersMayJoinLeaveAndFailDuringADelivery) {
     Listener leaving, next, joining;
     QuilDispatcher::RegisterListener(leaving.Delegate());
@@ -104,6 +119,40 @@ TEST_F(BridgeTest, WrappersFindEachOtherOnceTheyAreInitialised) {
     EXPECT_EQ(QuilAppController::GetInstance<IQuilAppInfo>(), &Service<QuilAppController>());
     EXPECT_THROW(QuilUtils(), core::KMultipleInstanceException);
     EXPECT_EQ(&WrapperContext::GetDataProvider(), &WrapperContext::GetDataProvider());
+}
+
+// A native side whose every class answers "GetModuleVersion" with one text.
+class VersionRuntime final : public INativeRuntime, public IAndroidNativeInvoker {
+public:
+    explicit VersionRuntime(std::string version) : _version(std::move(version)) { AndroidInvoker::SetRuntime(this); }
+    ~VersionRuntime() override { AndroidInvoker::SetRuntime(nullptr); }
+
+    IAndroidNativeInvoker* FindClass(std::string_view) override { return this; }
+    NativeValue Invoke(std::string_view, std::span<const NativeValue>) override { return _version; }
+    bool HasMethod(std::string_view method) const override { return method == "GetModuleVersion"; }
+
+private:
+    std::string _version;
+};
+
+TEST(ModuleVersionTest, TheFirstDottedNumberOrElseTheWholeText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"4.20.1-beta", "4.20.1"}, {"v12.3 build 7", "12.3"}, {"1.2.3456", "1.2.345"}, {"none", "none"}, {"", ""}};
+    for (const auto& [text, version] : cases) {
+        const VersionRuntime runtime(text);
+        EXPECT_EQ(AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin), version) << text;
+    }
+}
+
+// The data callback is kept before the source starts, so data that the start brings at once is not lost.
+TEST(DataUpdaterTest, KeepsTheCallbackBeforeItStartsTheSource) {
+    struct EagerUpdater final : DataUpdater {
+        void OnInitialize() override { OnDataReceived("at once"); }
+    } updater;
+    std::vector<std::string> received;
+    updater.Initialize({&updater, [&](const std::string& data) { received.push_back(data); }});
+    updater.OnDataReceived("later");
+    EXPECT_THAT(received, ElementsAre("at once", "later"));
 }
 
 TEST(LazyLoadReferenceTest, LoadsOnceAndOnlyWhenAsked) {

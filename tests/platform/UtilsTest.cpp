@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "core/container/ContainerExceptions.h"
 #include "platform/device/NativeDevice.h"
 #include "platform/metrics/QuilMetrics.h"
 #include "platform/utils/IQuilUtils.h"
 #include "platform/utils/InAppUpdate.h"
 #include "platform/utils/QuilStaticUtils.h"
+#include "platform/utils/QuilUtils.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::platform {
@@ -116,6 +118,45 @@ TEST_F(UtilsTest, TheStaticValuesComeFromTheImplementationSetAndTheNativeOneOthe
     InAppUpdateMock mock;
     EXPECT_FALSE(mock.IsUpdateReadyToInstall(LogTag("[update]")) || mock.TryToInstallUpdate(LogTag("[update]")));
     EXPECT_THAT(TakeNativeCalls("AppUpdatePlugin"), IsEmpty());
+}
+
+TEST_F(UtilsTest, TheUtilitiesAreReadyWithTheirImplementationAndRefuseCallsBefore) {
+    RestartPlatform(Start::Later);
+    QuilUtils wrapper;
+    EXPECT_FALSE(wrapper.IsInitialized());
+    EXPECT_THROW(wrapper.GetAvailableDiskMemoryBytes(), core::KNotInitializedException);
+    const core::IKInitialize* sender = nullptr;
+    wrapper.Initialized().Subscribe(this, [&](core::IKInitialize& service) { sender = &service; });
+
+    wrapper.Initialize();
+    wrapper.Initialize();
+    EXPECT_TRUE(wrapper.IsInitialized());
+    EXPECT_EQ(sender, &wrapper);
+    EXPECT_THAT(TakeNativeCalls("Rate"), ElementsAre("RateInit()"));
+
+    std::vector<RateDialogState> states;
+    wrapper.RateDialogStateChanged.Subscribe(this, [&](RateDialogState state) { states.push_back(state); });
+    SendNative("KRDialogStateChanged", R"({"state":"rated"})");
+    SendNative("KRDialogStateChanged", R"({"state":"Rated"})");
+    EXPECT_THAT(states, ElementsAre(RateDialogState::rated));
+}
+
+TEST_F(UtilsTest, MetricsReachTheirModuleOnlyOnceTheServiceHasStarted) {
+    QuilMetrics metrics;
+    EXPECT_THROW(metrics.IncrementMetric("a", 1), core::KNotInitializedException);
+    EXPECT_THROW(metrics.RegisterMetrics({}), core::KNotInitializedException);
+    EXPECT_THAT(TakeNativeCalls("MetricsPlugin"), IsEmpty());
+
+    metrics.Initialize();
+    EXPECT_TRUE(metrics.IsInitialized());
+    metrics.RegisterMetrics({Metric::Create("a", 0, MetricType::Lifetime)});
+    metrics.IncrementMetric("a", int64_t{-2});
+    metrics.SetMetric("a", true);
+    metrics.UnregisterMetric("a");
+    metrics.ResetMetrics();
+    EXPECT_THAT(TakeNativeCalls("MetricsPlugin"),
+                ElementsAre(R"(RegisterMetrics([{"key": "a","value": 0,"ttl": "lifetime","type": "Int"}]))",
+                            "IncMetric(a, -2)", "SetMetric(a, 1)", "UnregisterMetric(a)", "ResetMetrics()"));
 }
 
 TEST(MetricsJsonTest, WritesEachKindOfValue) {

@@ -59,6 +59,27 @@ TEST_F(WrapperSaveHelperTest, AFailedWriteIsReportedAndLeavesTheOlderCopy) {
                                 R"("object":"1.bytes","version":"2.20.1"})");
 }
 
+TEST_F(WrapperSaveHelperTest, ACopyThatCannotBeReadGivesWayToTheOlderOne) {
+    store.Save("key", "A");
+    store.Save("key", "B");
+    // The first read of the newest copy asks for its write time, the second for its content.
+    for (const int at : {1, 2}) {
+        const test::FileFault fault({.at = at, .operation = core::FileOperation::Read, .pathContains = "1.bytes"});
+        EXPECT_EQ(Read(), "A") << at;
+        EXPECT_TRUE(fault.Fired());
+    }
+    {
+        const test::FileFault fault({.operation = core::FileOperation::Delete});
+        store.Delete("key");
+    }
+    EXPECT_EQ(Read(), "B");
+
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_THAT(failures[0].json, HasSubstr(R"("reason":"read_exception","object":"1.bytes","message":")"));
+    EXPECT_THAT(failures[1].json, HasSubstr(R"("reason":"write_exception","object":"key","message":"Delete. )"));
+}
+
 TEST_F(WrapperSaveHelperTest, DatesKeepTheirKindAndLocalOnesFollowTheZone) {
     StoredDate date;
     store.Save("key", StoredDate{DateTime{0x0102}, DateKind::Utc});

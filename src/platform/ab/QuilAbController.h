@@ -24,7 +24,7 @@ private:
     void OnAbTestsUpdated(const std::string& json);
 
     OrderedMap<std::string, std::string> _actualGroups;
-    DataUpdater _dataUpdater{AndroidModule::Ab, "AbTestInit", "KABTestUpdated", "[ab]"};
+    NativeDataUpdater _dataUpdater{AndroidModule::Ab, "AbTestInit", "KABTestUpdated", "[ab]"};
 };
 
 }  // namespace veltrix::platform

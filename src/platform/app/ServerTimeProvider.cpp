@@ -31,7 +31,9 @@ bool ServerTimeProvider::IsReliable() const {
 
 DateTime ServerTimeProvider::UtcNow() const {
     const auto time = TryGetServerTime();
-    return time ? DateTime::FromUnixSeconds(time->timestamp) : DateTime::UtcNow();
+    if (time) return DateTime::FromUnixSeconds(time->timestamp);
+    _isFallbackUsed = true;
+    return DateTime::UtcNow();
 }
 
 void ServerTimeProvider::OnNativeMessage(const std::string& message, const std::string& data) {

@@ -20,6 +20,9 @@ public:
 
     std::optional<ServerTimeResponse> TryGetServerTime() const;
 
+    /// Whether `UtcNow` has ever fallen back to the device's clock.
+    bool IsFallbackUsed() const { return _isFallbackUsed; }
+
     bool IsReliable() const override;
     DateTime UtcNow() const override;
     Event<int64_t>& ServerTimeUpdated() override { return _serverTimeUpdated; }
@@ -28,6 +31,7 @@ private:
     void OnNativeMessage(const std::string& message, const std::string& data);
 
     mutable std::optional<bool> _isSupported;
+    mutable bool _isFallbackUsed = false;
     Event<int64_t> _serverTimeUpdated;
 };
 

@@ -30,7 +30,7 @@ private:
     void CloseWindow();
     void InvokeConfigUpdate();
 
-    DataUpdater _updater{AndroidModule::Config, "ConfigInit", "KConfigReceived", "[config]"};
+    NativeDataUpdater _updater{AndroidModule::Config, "ConfigInit", "KConfigReceived", "[config]"};
     bool _skipVersionCheck;
     std::string _configData;
     /// Null until one has been parsed.

@@ -3,19 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/container/ContainerExceptions.h"
-#include "engine/scene/Application.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/app/IQuilAppController.h"
-#include "platform/bridge/AndroidInvoker.h"
-#include "platform/bridge/QuilDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/utils/IQuilUtils.h"
 
 namespace veltrix::platform {
-
-/// Where this module's native calls write their arguments when the debug log is on for it.
-constexpr LogTag kLogTag("[zendesk]");
 
 namespace {
 
@@ -25,19 +19,21 @@ std::string RoundTripText(DateTime utc) {
 
 }  // namespace
 
-QuilZendesk::QuilZendesk() : _requests({this, [this](int32_t count) { UpdateMessagesCount.Raise(count); }}) {
+QuilZendesk::QuilZendesk() {
     DependsOn<IQuilAppController>();
     WrapperContext::Bind<IQuilZendesk>(this);
 }
 
 void QuilZendesk::OnInitialize() {
-    Application::FocusChanged().Subscribe(this, &QuilZendesk::OnFocusChanged);
-    QuilDispatcher::RegisterListener({this, &QuilZendesk::OnNativeMessage});
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "Initialize", kLogTag);
+    _implementation = std::make_unique<QuilZendeskAndroid>();
+    _requests = std::make_unique<ZendeskRequestMessagesController>(
+        *_implementation, Callback<int32_t>{this, [this](int32_t count) { UpdateMessagesCount.Raise(count); }});
+    _implementation->Initialize({_requests.get(), &ZendeskRequestMessagesController::OnCountReceived},
+                                {this, &QuilZendesk::OnZendeskClosed});
     SetInitialized();
 
     WrapperContext::AddCallback<IQuilAbController>({this, &QuilZendesk::OnAbReady});
-    WrapperContext::AddCallback<IConfigController>({&_requests, &ZendeskRequestMessagesController::Follow});
+    WrapperContext::AddCallback<IConfigController>({_requests.get(), &ZendeskRequestMessagesController::Follow});
     WrapperContext::AddCallback<IQuilUtils>({this, [this](IQuilUtils& utils) { _utils = utils; }});
 
     const Ref app = WrapperContext::GetInstance<IQuilAppController>();
@@ -54,45 +50,53 @@ void QuilZendesk::SetGroups(const std::vector<std::string>& groups) {
     SetCustomParameter(kAbGroupsKey, Join(groups, ","));
 }
 
-void QuilZendesk::OnNativeMessage(const std::string& message, const std::string& data) {
-    if (message == "KTicketsCountUpdated") _requests.OnCountReceived(ParseInt(data).value_or(-1));
-}
-
-// The module does not say when its screen closes; the game's window getting the focus back does.
-void QuilZendesk::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus || !std::exchange(_isScreenOpen, false)) return;
-    _requests.OnZendeskClosed();
+void QuilZendesk::OnZendeskClosed() {
+    _requests->OnZendeskClosed();
     ZendeskClosed.Raise();
 }
 
 void QuilZendesk::RequestUnreadMessagesCount() {
     RequireInitialized();
-    _requests.RequestUnreadMessagesCount();
+    _requests->RequestUnreadMessagesCount();
 }
 
 void QuilZendesk::SetCustomParameter(const std::string& fieldId, const std::string& value) {
     _customFields[fieldId] = value;
 }
 
-void QuilZendesk::StartNewRequestWithAdditionalKeys(int32_t, const TicketFields& fields) {
-    Open("StartNewRequest", fields);
+void QuilZendesk::ShowUserTickets(int32_t themeId) {
+    const std::string payload = Open();
+    _implementation->ShowUserTickets(payload, themeId);
 }
 
-void QuilZendesk::SendTicketWithoutUI(int32_t, const std::string& description, const TicketFields& fields) {
+void QuilZendesk::ShowHelpCenter(int32_t themeId) {
+    const std::string payload = Open();
+    _implementation->ShowHelpCenter(payload, themeId);
+}
+
+void QuilZendesk::StartNewRequest(int32_t themeId) {
+    const std::string payload = Open();
+    _implementation->StartNewRequest(payload, themeId);
+}
+
+void QuilZendesk::StartNewRequestWithAdditionalKeys(int32_t themeId, const TicketFields& fields) {
+    const std::string payload = Open(fields);
+    _implementation->StartNewRequest(payload, themeId);
+}
+
+void QuilZendesk::SendTicketWithoutUI(int32_t themeId, const std::string& description, const TicketFields& fields) {
     RequireInitialized();
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "SendTicketWithoutUI", kLogTag, BuildPayload(fields),
-                               description);
+    _implementation->SendTicketWithoutUI(BuildPayload(fields), themeId, description);
 }
 
 void QuilZendesk::RequireInitialized() const {
     if (!IsInitialized()) throw core::KNotInitializedException(TypeKey::Of<QuilZendesk>());
 }
 
-void QuilZendesk::Open(std::string_view method, const TicketFields& additionalFields) {
+std::string QuilZendesk::Open(const TicketFields& additionalFields) {
     RequireInitialized();
-    _requests.OnZendeskOpened();
-    _isScreenOpen = true;
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, method, kLogTag, BuildPayload(additionalFields));
+    _requests->OnZendeskOpened();
+    return BuildPayload(additionalFields);
 }
 
 std::string QuilZendesk::BuildPayload(const TicketFields& additionalFields) {

@@ -2,6 +2,7 @@
 
 #include "core/container/KInitializeBase.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "platform/helpdesk/QuilZendeskAndroid.h"
 #include "platform/helpdesk/ZendeskRequestMessagesController.h"
 
 namespace veltrix::platform {
@@ -9,38 +10,38 @@ namespace veltrix::platform {
 class IQuilAbController;
 class IQuilUtils;
 
-/// The wrapper of the native help-desk module, which has one theme and so ignores the theme ids.
+/// The wrapper of the native help-desk module.
 class QuilZendesk : public core::KInitializeBase, public IQuilZendesk {
 public:
     QuilZendesk();
 
-    int32_t MessagesCount() const override { return _requests.MessagesCount(); }
+    int32_t MessagesCount() const override { return _requests ? _requests->MessagesCount() : 0; }
     void RequestUnreadMessagesCount() override;
     void SetCustomParameter(const std::string& fieldId, const std::string& value) override;
 
-    void ShowUserTickets(int32_t) override { Open("ShowUserTickets"); }
-    void ShowHelpCenter(int32_t) override { Open("ShowHelpCenter"); }
-    void StartNewRequest(int32_t) override { Open("StartNewRequest"); }
-    void StartNewRequestWithAdditionalKeys(int32_t, const TicketFields& fields) override;
-    void SendTicketWithoutUI(int32_t, const std::string& description, const TicketFields& fields) override;
+    void ShowUserTickets(int32_t themeId) override;
+    void ShowHelpCenter(int32_t themeId) override;
+    void StartNewRequest(int32_t themeId) override;
+    void StartNewRequestWithAdditionalKeys(int32_t themeId, const TicketFields& fields) override;
+    void SendTicketWithoutUI(int32_t themeId, const std::string& description, const TicketFields& fields) override;
 
 protected:
     void OnInitialize() override;
 
 private:
-    void OnNativeMessage(const std::string& message, const std::string& data);
-    void OnFocusChanged(bool hasFocus);
+    void OnZendeskClosed();
     void OnAbReady(IQuilAbController& ab);
     void SetGroups(const std::vector<std::string>& groups);
 
     void RequireInitialized() const;
-    void Open(std::string_view method, const TicketFields& additionalFields = {});
+    /// Records the opening and gives the payload for a screen.
+    std::string Open(const TicketFields& additionalFields = {});
     std::string BuildPayload(const TicketFields& additionalFields);
 
     TicketFields _customFields;
-    ZendeskRequestMessagesController _requests;
+    std::unique_ptr<IQuilZendeskImplementation> _implementation;
+    std::unique_ptr<ZendeskRequestMessagesController> _requests;
     Ref<IQuilUtils> _utils;
-    bool _isScreenOpen = false;
 };
 
 }  // namespace veltrix::platform

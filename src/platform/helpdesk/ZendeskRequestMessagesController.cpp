@@ -1,11 +1,6 @@
 #include "platform/helpdesk/ZendeskRequestMessagesController.h"
 
-#include "platform/bridge/AndroidInvoker.h"
-
 namespace veltrix::platform {
-
-/// Where this module's native calls write their arguments when the debug log is on for it.
-constexpr LogTag kLogTag("[zendesk]");
 
 namespace {
 
@@ -33,7 +28,7 @@ void ZendeskRequestMessagesController::RequestUnreadMessagesCount() {
 
     _lastRequest = now;
     _isInFlight = true;
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets", kLogTag);
+    _implementation.RequestUnreadMessagesCount();
 }
 
 void ZendeskRequestMessagesController::OnCountReceived(int32_t count) {
@@ -46,7 +41,7 @@ void ZendeskRequestMessagesController::OnCountReceived(int32_t count) {
 void ZendeskRequestMessagesController::OnZendeskOpened() {
     _lastOpened = DateTime::UtcNow();
     _isBlocked = false;
-    _store.Save(kLastOpenedKey, StoredDate{*_lastOpened, DateKind::Utc});
+    _store.Save(kLastOpenedKey, StoredDate{_lastOpened, DateKind::Utc});
 }
 
 void ZendeskRequestMessagesController::OnZendeskClosed() {
@@ -55,12 +50,16 @@ void ZendeskRequestMessagesController::OnZendeskClosed() {
 }
 
 DateTime ZendeskRequestMessagesController::LastZendeskOpened() {
-    if (!_lastOpened) {
+    if (_lastOpened == DateTime()) {
         StoredDate stored;
-        const bool isStored = _store.TryToRead(kLastOpenedKey, stored);
-        _lastOpened = isStored ? stored.ToUtc() : DateTime::UtcNow().AddSeconds(-(_intervalSeconds + 1.0));
+        if (!_store.TryToRead(kLastOpenedKey, stored)) {
+            _lastOpened = DateTime::UtcNow().AddSeconds(-(_intervalSeconds + 1.0));
+        } else {
+            // Zero means not yet read, so a stored zero is moved off it rather than read again at every ask.
+            _lastOpened = stored.ToUtc() == DateTime() ? DateTime().AddSeconds(1) : stored.ToUtc();
+        }
     }
-    return *_lastOpened;
+    return _lastOpened;
 }
 
 }  // namespace veltrix::platform

@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
 #include "platform/config/IConfigController.h"
+#include "platform/helpdesk/QuilZendeskAndroid.h"
 #include "platform/store/WrapperSaveHelper.h"
 
 namespace veltrix::platform {
@@ -11,7 +12,8 @@ namespace veltrix::platform {
 /// an interval, and not while a message is known to be waiting.
 class ZendeskRequestMessagesController : public Object {
 public:
-    explicit ZendeskRequestMessagesController(Callback<int32_t> onCount) : _onCount(std::move(onCount)) {}
+    ZendeskRequestMessagesController(IQuilZendeskImplementation& implementation, Callback<int32_t> onCount)
+        : _implementation(implementation), _onCount(std::move(onCount)) {}
 
     int32_t MessagesCount() const { return _messagesCount; }
 
@@ -28,10 +30,12 @@ private:
     void ReadConfig();
     DateTime LastZendeskOpened();
 
+    IQuilZendeskImplementation& _implementation;
     Callback<int32_t> _onCount;
     WrapperSaveHelper _store{1};
     Ref<IConfigController> _config;
-    std::optional<DateTime> _lastOpened;
+    /// Zero until read.
+    DateTime _lastOpened;
     DateTime _lastRequest;
     int32_t _daysAfterTicket = 10;
     int32_t _intervalSeconds = 60;

@@ -1,5 +1,6 @@
 #include "platform/metrics/QuilMetrics.h"
 
+#include "core/container/ContainerExceptions.h"
 #include "engine/base/Enum.h"
 #include "platform/bridge/AndroidInvoker.h"
 
@@ -34,23 +35,53 @@ std::string QuilMetrics::ConvertMetricsToJson(const std::vector<Metric>& metrics
     return '[' + Join(objects, ",") + ']';
 }
 
+void QuilMetrics::OnInitialize() {
+    _implementation = std::make_unique<QuilMetricsAndroid>();
+    SetInitialized();
+}
+
+IQuilMetricsImplementation& QuilMetrics::Implementation() const {
+    if (!_implementation) throw core::KNotInitializedException(TypeKey::Of<QuilMetrics>());
+    return *_implementation;
+}
+
 void QuilMetrics::RegisterMetrics(const std::vector<Metric>& metrics) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "RegisterMetrics", kLogTag, ConvertMetricsToJson(metrics));
+    Implementation().RegisterMetrics(ConvertMetricsToJson(metrics));
 }
 
 void QuilMetrics::UnregisterMetric(const std::string& key) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "UnregisterMetric", kLogTag, key);
+    Implementation().UnregisterMetric(key);
 }
 
 void QuilMetrics::ResetMetrics() {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "ResetMetrics", kLogTag);
+    Implementation().ResetMetrics();
 }
 
 void QuilMetrics::Increment(const std::string& key, const std::string& increment) {
-    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "IncMetric", kLogTag, key, increment);
+    Implementation().IncrementMetric(key, increment);
 }
 
 void QuilMetrics::Set(const std::string& key, const std::string& value) {
+    Implementation().SetMetric(key, value);
+}
+
+void QuilMetricsAndroid::RegisterMetrics(const std::string& metricsJson) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "RegisterMetrics", kLogTag, metricsJson);
+}
+
+void QuilMetricsAndroid::UnregisterMetric(const std::string& key) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "UnregisterMetric", kLogTag, key);
+}
+
+void QuilMetricsAndroid::ResetMetrics() {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "ResetMetrics", kLogTag);
+}
+
+void QuilMetricsAndroid::IncrementMetric(const std::string& key, const std::string& increment) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "IncMetric", kLogTag, key, increment);
+}
+
+void QuilMetricsAndroid::SetMetric(const std::string& key, const std::string& value) {
     AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "SetMetric", kLogTag, key, value);
 }
 

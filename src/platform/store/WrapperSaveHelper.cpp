@@ -34,7 +34,15 @@ std::vector<Slot> SlotsNewestFirst(const std::string& folder) {
     std::vector<Slot> slots;
     if (!Directory::Exists(folder)) return slots;
     for (const std::string& path : Directory::GetFiles(folder)) {
-        if (path.ends_with(kExtension)) slots.push_back({path, File::GetLastWriteTimeUtc(path)});
+        if (!path.ends_with(kExtension)) continue;
+        // A copy whose write time cannot be told comes last: failing the listing lost every other copy with it,
+        // and the install date was then asked again and stored over the good one. Its read reports it, if it fails.
+        DateTime writeTime;
+        try {
+            writeTime = File::GetLastWriteTimeUtc(path);
+        } catch (const core::FileException&) {
+        }
+        slots.push_back({path, writeTime});
     }
     std::ranges::stable_sort(slots, std::greater(), &Slot::writeTime);
     return slots;
