@@ -60,9 +60,24 @@ TEST_F(TransitionsTest, WindowsTravelTheWayTheDirectionSaysInRealTime) {
 
 TEST_F(TransitionsTest, OnlyTheIndependentOneMovesTheWholeWindowByItsOwnSize) {
     Node* window = Window(TransitionWindowBehaviour::Around(ui::Box()).Size(300, 1000));
-    Run(IndependentWindowTransition(Forward, DownToUp), Window(), window);
+    Node* other = Window();
+    Run(IndependentWindowTransition(Forward, DownToUp), other, window);
     EXPECT_EQ(window->AnchoredPosition(), Vec2(0, -1000));
     EXPECT_EQ(window->Child(0)->AnchoredPosition(), Vec2(0));
+    RunFrames(18);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(window->AnchoredPosition(), Vec2(0));
+
+    Vec2 atCompletion{1, 1};
+    IndependentWindowTransition(Back, UpToDown).Transition(window, other, {this, [&] {
+                                                                               atCompletion =
+                                                                                   window->AnchoredPosition();
+                                                                           }});
+    EXPECT_EQ(window->Parent()->Children().back(), window);
+    RunFrames(18);
+    EXPECT_EQ(atCompletion, Vec2(0, -1000));
+    EXPECT_EQ(window->AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(other->AnchoredPosition(), Vec2(0));
 }
 
 TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterrupted) {
