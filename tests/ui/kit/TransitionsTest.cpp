@@ -86,6 +86,8 @@ TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterr
     Node* under = lower->Find("Blackout");
     Node* own = upper->Find("Blackout");
     const float authored = Alpha(under);
+    const float ownAuthored = Alpha(own);
+    ASSERT_GT(ownAuthored, 0);
 
     Run(QuilTransitionWithFading(Forward, FromRightToLeft), lower, upper);
     EXPECT_TRUE(under->IsActiveSelf() && !own->IsActiveSelf());
@@ -99,6 +101,20 @@ TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterr
     Run(QuilTransitionWithManualAlpha(Forward, DownToUp), lower, upper);
     RunFrames(18);
     EXPECT_TRUE(own->IsActiveSelf() && !under->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(own), ownAuthored);
+
+    Run(QuilTransitionWithManualAlpha(Back, UpToDown), upper, lower);
+    RunFrames(9);
+    EXPECT_LT(Alpha(own), ownAuthored);
+    RunFrames(9);
+    EXPECT_FALSE(own->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(own), ownAuthored);
+
+    // By default the layer goes once it has faded in.
+    Node* plain = Window(LocalTransitionWindowBehaviour::Around(ui::Box()));
+    Run(QuilTransitionWithManualAlpha(Forward, DownToUp), lower, plain);
+    RunFrames(18);
+    EXPECT_FALSE(plain->Find("Blackout")->IsActiveSelf());
 }
 
 TEST_F(TransitionsTest, AnEmptyTransitionCompletesAtOnceBeforeItsCreatorsAction) {
