@@ -131,21 +131,27 @@ TEST_F(ButtonsTest, ALayoutsSpriteDressesTheFaceAfterItsDensity) {
 
 TEST_F(ButtonsTest, SubscriptionsBringTheTapSoundAndAreFoundAgainByMethodAndValue) {
     auto& button = Show<QuilButton>(kit::Button("common_ok"));
-    const auto tap = [&] {
-        test::Tap(*this, &button);
+    const auto tap = [&](QuilButton& target) {
+        test::Tap(*this, &target);
         RunFor(0.5);
-        return std::pair(std::exchange(count, 0), !Sounds().TakePlayed().empty());
+        return std::pair(std::exchange(count, 0), Sounds().TakePlayed().size());
     };
     button.Subscribe({this, &ButtonsTest::CountOne});
     button.Subscribe({this, &ButtonsTest::Count}, 10);
     button.Subscribe({this, &ButtonsTest::Count}, 100);
-    EXPECT_EQ(tap(), std::pair(111, true));
+    // One tap sound for each subscription.
+    EXPECT_EQ(tap(button), std::pair(111, size_t{3}));
 
     button.Unsubscribe({this, &ButtonsTest::Count}, 10);
     button.Unsubscribe({this, &ButtonsTest::CountOne});
-    EXPECT_EQ(tap(), std::pair(100, false));
+    EXPECT_EQ(tap(button), std::pair(100, size_t{0}));
     button.UnsubscribeAll();
-    EXPECT_EQ(tap(), std::pair(0, false));
+    EXPECT_EQ(tap(button), std::pair(0, size_t{0}));
+
+    auto& silent = Show<QuilButton>(
+        ui::Fill({}).Size(100, 50).Tappable().With<engine::Button>().With<QuilButton>(false).Name("Silent"));
+    silent.Subscribe({this, &ButtonsTest::CountOne});
+    EXPECT_EQ(tap(silent), std::pair(1, size_t{0}));
 }
 
 TEST_F(ButtonsTest, ABoosterShrinksWhilePressedAndStaysMirrored) {

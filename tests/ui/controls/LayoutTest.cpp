@@ -150,18 +150,31 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     EXPECT_EQ(DeviceSpecificInt(1, 2, 3).Value(), 2) << "a square tablet counts as upright";
 }
 
-TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
-    UseTablet();
-    Node* bar = test::Show(*this, ui::View<GameStatsBarTabletLayoutColored>([](auto& layout) {
+ui::Element StatsBar() {
+    return ui::View<GameStatsBarTabletLayoutColored>([](auto& layout) {
         auto& parts = layout.parts;
-        return ui::Row(ui::Fill({}).Inset().Into(parts.shadowImage).Into(layout.background),
+        return ui::Row(ui::Fill({}).Name("Backing").Inset().Into(parts.shadowImage).Into(layout.background),
                        ui::Element("Left").Size(120).Into(parts.leftSideRect),
                        ui::Element("Gap").Into(parts.leftSpaceElement), ui::Element("Hearts").Size(100),
                        ui::Element("Gap").Into(parts.rightSpaceElement),
                        ui::Element("Right").Size(200).Into(parts.rightSideRect))
             .Into(parts.layoutGroup);
-    }));
+    });
+}
+
+TEST_F(LayoutTest, OnAPhoneTheStatsBarStaysAsItWasMade) {
+    const Node* bar = test::Show(*this, StatsBar());
     RunFrames(4);
+    EXPECT_FALSE(bar->Find("Backing")->IsActiveSelf());
+    EXPECT_FALSE(bar->GetComponent<LayoutGroup>()->IsEnabled());
+    EXPECT_EQ(bar->GetComponent<ContentSizeFitter>(), nullptr);
+}
+
+TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
+    UseTablet();
+    Node* bar = test::Show(*this, StatsBar());
+    RunFrames(4);
+    EXPECT_TRUE(bar->Find("Backing")->IsActiveSelf());
     EXPECT_EQ(bar->Width(), 120 + 112 + 100 + 32 + 200);
     EXPECT_EQ(FrameOf(bar->Find("Hearts")).Center().x, 410);
 }

@@ -1,8 +1,10 @@
 #include "engine/ui/graphics/UiMesh.h"
 #include "support/ui/WindowTest.h"
+#include "ui/kit/utils/TweenExtensions.h"
 #include "ui/kit/visual/ComplexImage.h"
 #include "ui/kit/visual/ParticleCanvasGroupAlpha.h"
 #include "ui/kit/visual/ParticlesTapView.h"
+#include "ui/kit/visual/SceneObjects.h"
 #include "ui/kit/visual/ScreenSpaceLinearGradientMeshEffect.h"
 #include "ui/kit/visual/SpriteGroup.h"
 #include "ui/kit/visual/UIVertexAlphaRamp.h"
@@ -47,9 +49,29 @@ TEST_F(VisualsTest, ASpriteGroupMultipliesOwnAlphas) {
     Node* root = Node::Create("Key");
     auto* sprite = Node::Create("Part", root)->AddComponent<SpriteRenderer>();
     sprite->SetColor(Color::White().WithAlpha(0.5f));
-    root->AddComponent<SpriteGroup>()->TweenFade(0.4f, 0.3f);
+    auto* group = root->AddComponent<SpriteGroup>();
+    int completions = 0;
+    const Tween fade = group->TweenFade(0.4f, 0.3f).OnComplete({this, [&] { ++completions; }});
     RunFor(0.32);
     EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.2f);
+    // A finished tween is not completed again.
+    SafeKill(fade, true);
+    EXPECT_EQ(completions, 1);
+
+    group->SetAlpha(1.5f);
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.5f);
+}
+
+TEST_F(VisualsTest, AnAutoDisabledNodeStaysOnForOneFrameEachTime) {
+    Node* flash = Node::Create("Flash");
+    flash->AddComponent<AutoDisableSceneObject>();
+    for (int time = 0; time < 2; ++time) {
+        flash->SetActive(true);
+        EXPECT_TRUE(flash->IsActiveSelf());
+        RunFrames(1);
+        EXPECT_FALSE(flash->IsActiveSelf()) << time;
+    }
 }
 
 TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {

@@ -60,9 +60,24 @@ TEST_F(TransitionsTest, WindowsTravelTheWayTheDirectionSaysInRealTime) {
 
 TEST_F(TransitionsTest, OnlyTheIndependentOneMovesTheWholeWindowByItsOwnSize) {
     Node* window = Window(TransitionWindowBehaviour::Around(ui::Box()).Size(300, 1000));
-    Run(IndependentWindowTransition(Forward, DownToUp), Window(), window);
+    Node* other = Window();
+    Run(IndependentWindowTransition(Forward, DownToUp), other, window);
     EXPECT_EQ(window->AnchoredPosition(), Vec2(0, -1000));
     EXPECT_EQ(window->Child(0)->AnchoredPosition(), Vec2(0));
+    RunFrames(18);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(window->AnchoredPosition(), Vec2(0));
+
+    Vec2 atCompletion{1, 1};
+    IndependentWindowTransition(Back, UpToDown).Transition(window, other, {this, [&] {
+                                                                               atCompletion =
+                                                                                   window->AnchoredPosition();
+                                                                           }});
+    EXPECT_EQ(window->Parent()->Children().back(), window);
+    RunFrames(18);
+    EXPECT_EQ(atCompletion, Vec2(0, -1000));
+    EXPECT_EQ(window->AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(other->AnchoredPosition(), Vec2(0));
 }
 
 TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterrupted) {
@@ -71,6 +86,8 @@ TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterr
     Node* under = lower->Find("Blackout");
     Node* own = upper->Find("Blackout");
     const float authored = Alpha(under);
+    const float ownAuthored = Alpha(own);
+    ASSERT_GT(ownAuthored, 0);
 
     Run(QuilTransitionWithFading(Forward, FromRightToLeft), lower, upper);
     EXPECT_TRUE(under->IsActiveSelf() && !own->IsActiveSelf());
@@ -84,6 +101,20 @@ TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterr
     Run(QuilTransitionWithManualAlpha(Forward, DownToUp), lower, upper);
     RunFrames(18);
     EXPECT_TRUE(own->IsActiveSelf() && !under->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(own), ownAuthored);
+
+    Run(QuilTransitionWithManualAlpha(Back, UpToDown), upper, lower);
+    RunFrames(9);
+    EXPECT_LT(Alpha(own), ownAuthored);
+    RunFrames(9);
+    EXPECT_FALSE(own->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(own), ownAuthored);
+
+    // By default the layer goes once it has faded in.
+    Node* plain = Window(LocalTransitionWindowBehaviour::Around(ui::Box()));
+    Run(QuilTransitionWithManualAlpha(Forward, DownToUp), lower, plain);
+    RunFrames(18);
+    EXPECT_FALSE(plain->Find("Blackout")->IsActiveSelf());
 }
 
 TEST_F(TransitionsTest, AnEmptyTransitionCompletesAtOnceBeforeItsCreatorsAction) {

@@ -34,6 +34,8 @@ LayoutSizes FlexibleGridLayoutGroup::GetLayoutSizes(Axis axis) const {
 }
 
 void FlexibleGridLayoutGroup::SetLayout(Axis axis) {
+    // The horizontal pass places nothing: rows need the cell height as well as the width.
+    if (axis == Axis::Horizontal) return;
     const std::vector<Node*> children = LayoutChildren();
     const int count = static_cast<int>(children.size());
     const int columns = GetCellCountX(GetNode()->Width());
@@ -43,14 +45,14 @@ void FlexibleGridLayoutGroup::SetLayout(Axis axis) {
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
-        if (axis == Axis::Vertical) {
-            SetChildAlongAxis(*children[i], axis, top + row * (cell.y + _spacing.y), cell.y);
-        } else if (inRow == 1) {
-            SetChildAlongAxis(*children[i], axis, StartOffset(axis, cell.x), cell.x);
+        if (inRow == 1) {
+            SetChildAlongAxis(*children[i], Axis::Horizontal, StartOffset(Axis::Horizontal, cell.x), cell.x);
         } else {
-            const float width = (InnerSize(axis) - _spacing.x * (inRow - 1)) / inRow;
-            SetChildAlongAxis(*children[i], axis, Padding().left + i % columns * (width + _spacing.x), width);
+            const float width = (InnerSize(Axis::Horizontal) - _spacing.x * (inRow - 1)) / inRow;
+            SetChildAlongAxis(*children[i], Axis::Horizontal, Padding().left + i % columns * (width + _spacing.x),
+                              width);
         }
+        SetChildAlongAxis(*children[i], Axis::Vertical, top + row * (cell.y + _spacing.y), cell.y);
     }
 }
 

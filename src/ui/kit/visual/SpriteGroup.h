@@ -13,6 +13,7 @@ public:
     explicit SpriteGroup(bool includeInactive = true) : _includeInactive(includeInactive) {}
 
     float Alpha() const { return _alpha; }
+    /// Clips and tweens animate it through here, so what they write is applied at once.
     void SetAlpha(float alpha);
     Tween TweenFade(float endValue, float duration);
 
