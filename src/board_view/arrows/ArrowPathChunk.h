@@ -13,7 +13,8 @@ using DotList = std::vector<DotController*>;
 struct ArrowPathChunk {
     /// Where it starts, turns and ends, from the tail to the head; at least two.
     DotList cornerDots;
-    /// Every dot that it covers, in any order.
+    /// The dots of each segment between two corners, segment after segment from the tail, each segment in rising
+    /// coordinate order; a corner shared by two segments comes twice. The arrow's centre dot is taken by this order.
     DotList allDots;
 };
 

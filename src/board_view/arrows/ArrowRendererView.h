@@ -2,6 +2,7 @@
 
 #include "board_view/RenderViewBase.h"
 #include "board_view/arrows/ArrowController.h"
+#include "board_view/arrows/ArrowTwoSidedSplit.h"
 #include "board_view/arrows/mesh/ModelGeometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +43,9 @@ public:
     void RemoveArrow(ArrowModel& model);
     /// Rebuilds every arrow at once.
     void RebuildAllMesh();
+    void ForceRebuildMesh() { RebuildAllMesh(); }
+    /// Half of what is drawn of the way, jumps left out: where a two-sided arrow's halves meet.
+    static float HalfPathLength(const Polyline& path) { return ArrowTwoSidedSplit::TailHalfLength(path); }
 
     /// Lays every arrow as at the level's start, ready to appear, and frames them and the extra points.
     /// The camera's node must share this one's space.

@@ -12,6 +12,8 @@ namespace {
 
 using game_data::AppearanceConfigGroup;
 
+/// Each value is read once and its result cached, fallback included, so the cache also stands for the flag that keeps
+/// a failed read to one report per component and value.
 float ReadAppearance(float (AppearanceConfigGroup::*read)() const, std::string_view name, float fallback) {
     try {
         const auto* groups = core::ProjectContext::TryGetInstance<game_data::ConfigGroups>();

@@ -16,7 +16,8 @@ class DataWriter {
 public:
     DataWriter(int saveFilesCount, AnalyticEvents& analytic);
 
-    /// Gives `Undefined` for any refused write. Throws when the folder cannot be created or listed.
+    /// Gives `Undefined` for any refused write; `IO` then judges it against the free space, on the main thread where
+    /// the device is asked. Throws when the folder cannot be created or listed.
     WriteResult Write(const PathData& path, ByteView bytes, const std::stop_token& token = {}) const;
 
 private:

@@ -28,7 +28,9 @@ public:
 
     explicit ContentReader(ByteView bytes, Generation generation = Generation::V2);
 
-    /// Reads whole class records until `length` bytes are used up.
+    /// Reads whole class records until `length` bytes are used up. Both generations read the description here, into
+    /// flat tables rather than record objects: they read the same bytes, and differ only where a class is missing
+    /// (`SkipClass`, and the root in `ReadContainer`).
     void ReadDescription(size_t length);
 
     /// The fields of the first record with this id.

@@ -253,6 +253,14 @@ TEST_F(ArrowDrawingTest, WinStateFramesTheLevelAsItStarted) {
     EXPECT_EQ(model.Length(), 0);
 }
 
+TEST_F(ArrowDrawingTest, AForcedRebuildDrawsAtOnceAndHalfTheWayLeavesJumpsOut) {
+    Add({{0, 0}, {2, 0}});
+    EXPECT_TRUE(View().GetRenderer()->GetMesh()->Vertices().empty());
+    View().ForceRebuildMesh();
+    EXPECT_FALSE(View().GetRenderer()->GetMesh()->Vertices().empty()) << "drawn before any frame";
+    EXPECT_FLOAT_EQ(ArrowRendererView::HalfPathLength({{{0, 0}, {2, 0}, {2, 5}, {4, 5}}, {2}}), 2);
+}
+
 TEST_F(ArrowDrawingTest, CopiesOfAnArrowAreCentredOnIt) {
     const ArrowModel& model = Add({{0, 2}, {4, 2}}).Model();
     EXPECT_EQ(View().CreateArrowMeshRenderer(model), nullptr);

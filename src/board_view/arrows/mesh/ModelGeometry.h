@@ -13,6 +13,16 @@ namespace veltrix::board_view {
 /// The triangles of one arrow. Refilling it allocates nothing once it has grown.
 class ModelGeometry {
 public:
+    /// Room for an ordinary arrow, so that building one rarely grows its lists.
+    static constexpr size_t kDefaultVertCount = 310;
+    static constexpr size_t kDefaultIndexCount = 800;
+
+    ModelGeometry() {
+        _verts.reserve(kDefaultVertCount);
+        _colors.reserve(kDefaultVertCount);
+        _indices.reserve(kDefaultIndexCount);
+    }
+
     std::span<const Vec2> Verts() const { return _verts; }
     std::span<const Color> Colors() const { return _colors; }
     std::span<const int32_t> Indices() const { return _indices; }
@@ -41,8 +51,8 @@ public:
 
     void Clear() { Truncate(0, 0); }
 
-    /// Copies another's triangles. A first copy is sized exactly; later ones grow by doubling, as an arrow that
-    /// grows a little each frame would otherwise move its lists each time.
+    /// Copies another's triangles. A list too short doubles, as an arrow that grows a little each frame would
+    /// otherwise move its lists each time.
     void Assign(const ModelGeometry& other) {
         AssignGrowing(_verts, other._verts);
         AssignGrowing(_colors, other._colors);
@@ -52,7 +62,7 @@ public:
 private:
     template <class T>
     static void AssignGrowing(std::vector<T>& to, const std::vector<T>& from) {
-        if (from.size() > to.capacity() && to.capacity() > 0) to.reserve(std::max(from.size(), 2 * to.capacity()));
+        if (from.size() > to.capacity()) to.reserve(std::max(from.size(), 2 * to.capacity()));
         to.assign(from.begin(), from.end());
     }
 
