@@ -52,6 +52,16 @@ TEST_F(BoosterEffectsTest, AFlareOvershootsByItsDistanceAndLoopsBack) {
         EXPECT_GT(at(0.7f).y, 0);
         EXPECT_LT(glm::distance(at(1), Vec2(distance, 0)), 1e-4f);
     }
+    // The way out is 6 long and the way back 2: each bulges a quarter of its length, times the factor.
+    float outWidth = 0;
+    float backWidth = 0;
+    for (int i = 0; i <= 2000; ++i) {
+        const Vec2 point = MagicSparkle::FlightPoint({0, 0}, {4, 0}, 2, i / 2000.0f);
+        outWidth = std::max(outWidth, -point.y);
+        backWidth = std::max(backWidth, point.y);
+    }
+    EXPECT_NEAR(outWidth, 1.5f * 2, 1e-3);
+    EXPECT_NEAR(backWidth, 0.5f * 2, 1e-3);
 }
 
 TEST_F(BoosterEffectsTest, AGroupIsSweptFromItsFirstEndWithItsGapsBridged) {
@@ -66,6 +76,26 @@ TEST_F(BoosterEffectsTest, AGroupIsSweptFromItsFirstEndWithItsGapsBridged) {
     ArrowController* bottom = Arrow({{9, 3}, {9, 5}});
     EXPECT_THAT(_geometry.BuildPlan(*top, std::vector{top, bottom}).steps,
                 ElementsAre(testing::FieldsAre(bottom, true, 0), testing::FieldsAre(top, false, 3)));
+}
+
+TEST_F(BoosterEffectsTest, AGapIsBridgedInWholeCellsRoundedToEvenAndTheEarlierOfTwoEquallyNearMembersGoesFirst) {
+    // Cells from the fourth column on lie half a cell further right, so the gaps are not whole.
+    const EraserGeometryController shifted([](const board_view::DotController& dot) {
+        const Vec2 position = dot.GetPosition();
+        return position.x > -2.5f ? position + Vec2(0.5f, 0) : position;
+    });
+    for (const auto& [row, start, bridge] : {std::tuple{5, 4, 1}, {8, 5, 3}}) {
+        SCOPED_TRACE(row);
+        ArrowController* left = Arrow({{2, row}, {0, row}});
+        ArrowController* right = Arrow({{start, row}, {start + 2, row}});
+        EXPECT_EQ(shifted.BuildPlan(*left, std::vector{left, right}).steps.at(1).delaySteps, 3 + bridge);
+    }
+
+    ArrowController* first = Arrow({{0, 12}, {2, 12}});
+    ArrowController* across = Arrow({{4, 12}, {6, 12}});
+    ArrowController* above = Arrow({{2, 14}, {2, 16}});
+    EXPECT_EQ(_geometry.BuildPlan(*first, std::vector{first, above, across}).steps.at(1).arrow, above);
+    EXPECT_EQ(_geometry.BuildPlan(*first, std::vector{first, across, above}).steps.at(1).arrow, across);
 }
 
 TEST_F(BoosterEffectsTest, TheEraserWipesItsArrowOnceAndLeavesNothingBehind) {
@@ -96,6 +126,18 @@ TEST_F(BoosterEffectsTest, APieceHidesByRealTimeFromWhenItWasLastShown) {
     EXPECT_TRUE(piece.GetNode()->IsActiveSelf());
     RunFrames(15);
     EXPECT_FALSE(piece.GetNode()->IsActiveSelf());
+
+    // Without a delay it stays; switched off and on again, it has forgotten the hide it was waiting for.
+    BoosterBaseVfx& steady = *BoosterBaseVfx::Create(Content(), "Steady", {{}}, 0);
+    BoosterBaseVfx& interrupted = *BoosterBaseVfx::Create(Content(), "Interrupted", {{}}, 1.5f);
+    steady.ShowImmediate();
+    interrupted.ShowImmediate();
+    RunFrames(30);
+    interrupted.GetNode()->SetActive(false);
+    interrupted.GetNode()->SetActive(true);
+    RunFrames(120);
+    EXPECT_TRUE(steady.GetNode()->IsActiveSelf());
+    EXPECT_TRUE(interrupted.GetNode()->IsActiveSelf());
 }
 
 TEST_F(BoosterEffectsTest, HandlersSeeTheNewBoosterStateAndAResetIsSilent) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Enum.h"
+#include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/config/ConfigGroups.h"
 #include "screens/game/boosters/BoosterButtons.h"
@@ -11,6 +12,7 @@
 #include "screens/game/boosters/BoostersContentConfig.h"
 #include "screens/game/boosters/BoostersContentView.h"
 #include "screens/game/popups/get_booster/GetBoosterPopupController.h"
+#include "screens/game/popups/get_booster/GetBoosterPopupRadialBackground.h"
 #include "support/core/TestContext.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
@@ -240,11 +242,27 @@ TEST_F(BoosterControlsTest, AStateWithoutColoursGivesTheDefaultOnes) {
 TEST_F(BoosterControlsTest, TheGetBoosterPopupKnowsEachBooster) {
     EXPECT_EQ(GetBoosterPopupController::NamesOf(BoosterType::MagicStick).rewardedPlacement, "inapp_game_magicwand");
     EXPECT_EQ(GetBoosterPopupController::NamesOf(BoosterType::Hint).screenId, "hint_popup");
-    EXPECT_THROW(GetBoosterPopupController::NamesOf(BoosterType::None), std::out_of_range);
+    // Any other booster has the popup's own screen and its name, but no video to offer.
+    EXPECT_EQ(GetBoosterPopupController::NamesOf(BoosterType::None).screenId, "get_booster_popup");
+    EXPECT_EQ(GetBoosterPopupController::NamesOf(BoosterType::None).analyticsType, "none");
+    EXPECT_EQ(GetBoosterPopupController::RewardedPlacementOf(BoosterType::Grid), "inapp_game_grid");
+    EXPECT_THROW(GetBoosterPopupController::RewardedPlacementOf(BoosterType::None), std::out_of_range);
     // After a store purchase the coin-add screen also closes the popup only when the coins now suffice.
     EXPECT_EQ(GetBoosterPopupController::CoinsAddBackCount(200, 201), 2);
     EXPECT_EQ(GetBoosterPopupController::CoinsAddBackCount(200, 200), 1);
     EXPECT_EQ(GetBoosterPopupController::CoinsAddBackCount(200, 150), 1);
+}
+
+TEST_F(BoosterControlsTest, TheRadialBackdropStaysRoundOnAnyScreen) {
+    Node& node = *Node::Create("Backdrop");
+    Image& image = *node.AddComponent<Image>();
+    image.SetMaterial(Material::Create(Shader::RadialGradient()));
+    auto& backdrop = *node.AddComponent<GetBoosterPopupRadialBackground>(&image);
+    for (const auto& [screen, radiusX] :
+         {std::pair{Vec2(400, 800), 1.0f}, {Vec2(800, 400), 0.25f}, {Vec2(0, 400), 0.25f}}) {
+        backdrop.Show(screen);
+        EXPECT_FLOAT_EQ(image.GetMaterial()->GetFloat("_RadiusX"), radiusX) << screen.x;
+    }
 }
 
 }  // namespace

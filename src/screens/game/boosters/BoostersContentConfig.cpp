@@ -77,6 +77,7 @@ ui::Element BoostersContentConfig::GetTemplate(const std::vector<BoosterButtonCo
     const BoosterButtonVariantType variant = DetermineVariant(type, isInApp);
     auto found = std::ranges::find(items, variant, &BoosterButtonConfigItem::type);
     if (found == items.end()) found = std::ranges::find(items, InApp, &BoosterButtonConfigItem::type);
+    // An item without its template counts as none: calling it would crash.
     if (found == items.end() || !found->buildTemplate) {
         throw std::invalid_argument(fmt::format("{} for variant {} is not found", kind, EnumName(variant)));
     }

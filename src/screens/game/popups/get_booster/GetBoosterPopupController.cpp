@@ -6,6 +6,7 @@
 
 #include "core/container/ProjectContext.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Strings.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/BoostersComposition.h"
 #include "game_data/inventory/UserInventoryManager.h"
@@ -14,6 +15,7 @@
 #include "game_services/analytics/ScreenAction.h"
 #include "game_services/analytics/ScreenTracker.h"
 #include "localization/Localized.h"
+#include "localization/controller/ILocalizationController.h"
 #include "screens/game/window/GameScreenLayoutController.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreFrontItemSettings.h"
@@ -60,8 +62,16 @@ GetBoosterPopupController::BoosterNames GetBoosterPopupController::NamesOf(Boost
         case BoosterType::Eraser: return {"eraser_popup", "eraser", placements::kInAppGameEraser};
         case BoosterType::MagicStick: return {"magic_stick_popup", "magic_stick", placements::kInAppGameMagicWand};
         case BoosterType::Grid: return {"grid_popup", "grid", placements::kInAppGameGrid};
-        default: throw std::out_of_range(fmt::format("thers is no ads placement for boosterType = {}", EnumName(type)));
+        default: return {kDefaultScreenId, ToLower(EnumName(type)), {}};
     }
+}
+
+std::string GetBoosterPopupController::RewardedPlacementOf(BoosterType type) {
+    std::string placement = NamesOf(type).rewardedPlacement;
+    if (placement.empty()) {
+        throw std::out_of_range(fmt::format("thers is no ads placement for boosterType = {}", EnumName(type)));
+    }
+    return placement;
 }
 
 // Looks
@@ -157,8 +167,7 @@ void GetBoosterPopupController::ShowLogic(Action onComplete) {
     _isPurchased = false;
     _isClosing = false;
     _closeRoutine.Stop();
-    const BoosterNames names = NamesOf(_settings.boosterType);
-    _rewardedPlacement = names.rewardedPlacement;
+    _rewardedPlacement = RewardedPlacementOf(_settings.boosterType);
     if (_currentConfigItem) _boosterImage->SetSprite(ui::Art(_currentConfigItem->icon).Load());
 
     const game_data::BoosterBalanceItem balance = BalanceOf(_settings.boosterType);
@@ -170,7 +179,8 @@ void GetBoosterPopupController::ShowLogic(Action onComplete) {
     }
 
     localization::ShowText(_buyForCoinsButton->Price(), std::to_string(_price));
-    if (_currentConfigItem) {
+    // A booster the popup config lacks has no keys: shown as without localisation rather than read through null.
+    if (_currentConfigItem && ProjectContext::GetInstance<localization::ILocalizationController>()) {
         localization::ShowLocalized(_titleText, _currentConfigItem->titleTextLocKey);
         localization::ShowLocalized(_descriptionText, _currentConfigItem->descriptionLocKey);
         localization::ShowLocalized(_buyForCoinsButton->Text(), _currentConfigItem->getXLocKey, _amount);

@@ -22,14 +22,16 @@ public:
 
     static ui::Element Template() { return ui::View<GetBoosterPopupController>(&GetBoosterPopupController::Compose); }
 
-    /// The analytics screen, analytics type and rewarded placement of a booster. Throws `std::out_of_range` for
-    /// what has no placement.
+    /// The analytics screen, analytics type and rewarded placement of a booster. Only the four boosters have a
+    /// placement.
     struct BoosterNames {
         std::string screenId;
         std::string analyticsType;
         std::string rewardedPlacement;
     };
     static BoosterNames NamesOf(game_data::BoosterType type);
+    /// Throws `std::out_of_range` for a booster without one.
+    static std::string RewardedPlacementOf(game_data::BoosterType type);
     /// The back count of the coin-add screen after a store purchase.
     static int CoinsAddBackCount(int price, int coins) { return price < coins ? 2 : 1; }
 
