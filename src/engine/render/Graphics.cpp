@@ -141,6 +141,7 @@ PixelBox Graphics::Flush(Target& target) {
         _stats.drawCalls += work.drawCalls;
         _stats.resolves += work.resolves;
         _stats.textureBytes += work.textureBytes;
+        _stats.sampleBytes += work.sampleBytes;
         drawn = drawn.Union(area);
     }
     if (!drawn.IsEmpty()) {

@@ -19,6 +19,8 @@ struct DrawStats {
     int resolves = 0;
     /// See `DeviceWork::textureBytes`.
     size_t textureBytes = 0;
+    /// See `DeviceWork::sampleBytes`.
+    size_t sampleBytes = 0;
     /// Main-thread processor time spent in the device.
     double deviceSeconds = 0;
     /// The same by the clock, with what the device waited for.

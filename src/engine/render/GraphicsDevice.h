@@ -14,6 +14,8 @@ struct DeviceWork {
     int resolves = 0;
     /// Storage allocated for textures' pictures.
     size_t textureBytes = 0;
+    /// Storage allocated for multisampled buffers.
+    size_t sampleBytes = 0;
 };
 
 /// Turns recordings into pixels.

@@ -489,6 +489,28 @@ TEST_F(SceneRenderingTest, ARenderTextureWiderThanTheScreenDrawsBesideItAndKeeps
     EXPECT_THAT(screen.At(35, 35), IsColor(kWhite));
 }
 
+TEST_F(SceneRenderingTest, TheSharedSamplesGrowForAWiderRenderTextureAndAreNotMadeAgainOnceItGoes) {
+    // A win screen's board, wider than the screen, comes and goes with its screen, and the next one is as wide.
+    MeshRenderer* onScreen = AddTriangle(kGreen);
+    Camera* board = AddBoardCamera();
+    AddTriangle(kRed)->GetNode()->SetLayer(kBoardLayer);
+    const auto frame = [&](int boardWidth) {
+        board->SetEnabled(boardWidth > 0);
+        board->SetTargetTexture(boardWidth > 0 ? RenderTexture::Create(boardWidth, 100, 2) : nullptr);
+        // The screen changes in each, so that it draws through the samples.
+        onScreen->GetNode()->SetLocalScale({-onScreen->GetNode()->LocalScale().x, 1});
+        RenderFrame();
+        return Stats().sampleBytes;
+    };
+    constexpr size_t kBytesPerPixel = 4 * 4;
+    EXPECT_EQ(frame(100), 100 * 100 * kBytesPerPixel);
+    EXPECT_EQ(frame(200), 200 * 100 * kBytesPerPixel);
+    // The driver would keep the larger buffer's storage, freed, beside a smaller one made for the screen alone.
+    for (int frames = 0; frames < 3; ++frames) EXPECT_EQ(frame(0), 0u);
+    EXPECT_EQ(frame(200), 0u);
+    EXPECT_EQ(frame(150), 0u);
+}
+
 TEST_F(SceneRenderingTest, ARenderTextureShownMuchSmallerWithTrilinearFilteringAveragesItsLines) {
     // Thin dark lines every eight pixels, as a board's arrows are in a miniature of it.
     Camera* board = AddBoardCamera();

@@ -33,6 +33,7 @@ public:
 
     DeviceWork Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
         _allocated = 0;
+        _sampleBytes = 0;
         // A new target has no earlier picture to keep.
         const PixelBox whole{0, 0, texture->Width(), texture->Height()};
         const PixelBox drawn = TargetOf(texture).HasPicture() ? area : whole;
@@ -43,7 +44,7 @@ public:
         const bool isWholePixels =
             _stream.AreWholePixels() && !TargetOf(texture).HasOwnSamples() && !AnyMeshReaches(recording, drawn);
         if (isWholePixels && recording.DrawCallCount() > 0 && DrawsOnProcessor(texture, recording, drawn)) {
-            return {.textureBytes = _allocated};
+            return {.textureBytes = _allocated, .sampleBytes = _sampleBytes};
         }
         const bool needsSamples = recording.DrawCallCount() > 0 && !isWholePixels;
         GlTarget& target = PrepareTargets(texture, recording, needsSamples);
@@ -72,7 +73,10 @@ public:
             }
         }
         const bool resolved = target.Resolve(needsSamples ? drawn : PixelBox{});
-        return {.drawCalls = drawCalls, .resolves = resolved ? 1 : 0, .textureBytes = _allocated};
+        return {.drawCalls = drawCalls,
+                .resolves = resolved ? 1 : 0,
+                .textureBytes = _allocated,
+                .sampleBytes = _sampleBytes};
     }
 
     Bitmap ReadPixels(const RenderTexturePtr& texture, const PixelBox& area) override {
@@ -126,7 +130,7 @@ private:
     /// Allocating and uploading disturb the bindings, so all of it is done before anything is drawn.
     GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool needsSamples) {
         GlTarget& target = TargetOf(texture);
-        if (needsSamples) target.PrepareSamples(recording, _samples);
+        if (needsSamples) _sampleBytes += target.PrepareSamples(recording, _samples);
         for (const DrawCommand& command : recording.commands) {
             if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
             for (int slot = 0; slot < command.textureCount; ++slot) {
@@ -282,6 +286,8 @@ private:
     ResourceCache<Texture, UploadedTexture> _textures{[this](UploadedTexture& gone) { gone.LeaveTo(_spares); }};
     /// Texture storage allocated in the drawing under way.
     size_t _allocated = 0;
+    /// Multisampled storage allocated in it.
+    size_t _sampleBytes = 0;
     ResourceCache<Mesh, UploadedMesh> _meshes;
     SharedSamples _samples;
     ResourceCache<RenderTexture, GlTarget> _targets;

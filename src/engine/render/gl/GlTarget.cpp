@@ -16,11 +16,12 @@ void ClearBoundFramebuffer() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void AllocateSamples(GlRenderbuffer& samples, GlFramebuffer& framebuffer, int width, int height) {
+size_t AllocateSamples(GlRenderbuffer& samples, GlFramebuffer& framebuffer, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, samples.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples.Name());
+    return size_t{4} * kSampleCount * width * height;
 }
 
 }  // namespace
@@ -48,18 +49,8 @@ void GlTarget::Prepare(const RenderTexture& texture) {
     _hasMips = needsMips;
 }
 
-std::shared_ptr<const Vec2Int> SharedSamples::Join(Vec2Int size) {
-    auto user = std::make_shared<const Vec2Int>(size);
-    _users.push_back(user);
-    return user;
-}
-
-GLuint SharedSamples::Framebuffer() {
-    std::erase_if(_users, [](const auto& user) { return user.expired(); });
-    Vec2Int size{1, 1};
-    for (const auto& user : _users) size = glm::max(size, *user.lock());
-    // It shrinks too, once the largest target is gone, such as the board when the menu comes back.
-    if (std::exchange(_size, size) != size) {
+GLuint SharedSamples::Framebuffer(Vec2Int size, size_t& allocated) {
+    if (size = glm::max(size, _size); std::exchange(_size, size) != size) {
         // The old buffer goes first, or the peak would hold both; the driver lets go of it only once it has drawn
         // elsewhere.
         _framebuffer = {};
@@ -72,32 +63,32 @@ GLuint SharedSamples::Framebuffer() {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, _elsewhere.framebuffer.Name());
         ClearBoundFramebuffer();
-        AllocateSamples(_samples, _framebuffer, size.x, size.y);
+        allocated += AllocateSamples(_samples, _framebuffer, _size.x, _size.y);
     }
     return _framebuffer.Name();
 }
 
-void GlTarget::PrepareSamples(const Recording& recording, SharedSamples& shared) {
-    if (!_isMultisampled) return;
+size_t GlTarget::PrepareSamples(const Recording& recording, SharedSamples& shared) {
+    if (!_isMultisampled) return 0;
+    size_t allocated = 0;
     const PixelBox whole{0, 0, _width, _height};
     const DrawCommand* first = recording.commands.empty() ? nullptr : &recording.commands.front();
     const bool clearsAll = first && first->kind == DrawCommand::Kind::Clear &&
                            first->output == DrawCommand::Output::Picture && first->clip.Intersection(whole) == whole;
     // Once it has drawn without clearing, it keeps samples of its own, as the next such drawing adds to them.
     if (clearsAll && !_multisampled.Exists()) {
-        if (!_share) _share = shared.Join({_width, _height});
-        _samplesFramebuffer = shared.Framebuffer();
-        return;
+        _samplesFramebuffer = shared.Framebuffer({_width, _height}, allocated);
+        return allocated;
     }
     // Its picture lies in no samples of its own, and they cannot be filled from it: such a drawing goes straight
     // into the picture, keeping what was there, with plain edges.
-    if (!_multisampled.Exists() && _hasPicture) return;
-    _share = nullptr;
+    if (!_multisampled.Exists() && _hasPicture) return 0;
     if (!_multisampled.Exists()) {
-        AllocateSamples(_samples, _multisampled, _width, _height);
+        allocated += AllocateSamples(_samples, _multisampled, _width, _height);
         ClearBoundFramebuffer();
     }
     _samplesFramebuffer = _multisampled.Name();
+    return allocated;
 }
 
 void GlTarget::PrepareMasks(int count) {

@@ -15,14 +15,14 @@ namespace veltrix::engine::gl {
 /// is as big as the largest of them: on a phone the screen and the board share 7.5 MB rather than holding 10.3.
 class SharedSamples {
 public:
-    /// Makes the buffer at least that big while the result is held.
-    std::shared_ptr<const Vec2Int> Join(Vec2Int size);
-    /// Sized to those who hold a share now, which disturbs the framebuffer binding when it changes. What it holds
-    /// is left from anyone's drawing.
-    GLuint Framebuffer();
+    /// Grown to at least that size, which disturbs the framebuffer binding. What it holds is left from anyone's
+    /// drawing. Adds the bytes that it allocates to `allocated`.
+    /// It does not shrink once the largest target is gone, such as a win screen's board: the driver keeps freed
+    /// storage for later allocations, so a smaller buffer made anew would only add to what it holds, and the next
+    /// larger target would make one more beside both.
+    GLuint Framebuffer(Vec2Int size, size_t& allocated);
 
 private:
-    std::vector<std::weak_ptr<const Vec2Int>> _users;
     Vec2Int _size{0, 0};
     GlRenderbuffer _samples;
     GlFramebuffer _framebuffer;
@@ -40,8 +40,8 @@ public:
     void Prepare(const RenderTexture& texture);
     /// Likewise for the samples of a multisampled one, which only triangles need: the shared ones where the recording
     /// starts by clearing all of it, else its own, which keep what it drew before. A picture that lies in no samples
-    /// of its own is then drawn in without them.
-    void PrepareSamples(const Recording& recording, SharedSamples& shared);
+    /// of its own is then drawn in without them. Returns the bytes of storage that it allocated.
+    size_t PrepareSamples(const Recording& recording, SharedSamples& shared);
     /// Likewise for that many mask layers.
     void PrepareMasks(int count);
 
@@ -77,7 +77,6 @@ private:
     Surface _picture;
     GlRenderbuffer _samples;
     GlFramebuffer _multisampled;
-    std::shared_ptr<const Vec2Int> _share;
     /// Where the last drawing's triangles went, or 0.
     GLuint _samplesFramebuffer = 0;
     std::deque<Surface> _masks;
