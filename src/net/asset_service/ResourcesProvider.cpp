@@ -93,6 +93,19 @@ KGASRequestPtr ResourcesProvider::GetResourcePathAsync(const std::string& resour
                                   PathOf(resourceId, onRetrySuccess, onFailed, "OnRetrySuccessBatch"), priority);
 }
 
+KGASRequestPtr ResourcesProvider::GetResourcePath(const std::string& resourceId, PathCallback onSuccess,
+                                                  Action onFailed, PathCallback onRetrySuccess, int priority) {
+    return GetResourcePathAsync(resourceId, std::move(onSuccess), std::move(onFailed), std::move(onRetrySuccess),
+                                priority);
+}
+
+KGASRequestPtr ResourcesProvider::GetResourcesPaths(const ResourceIds& resourcesId, PathMapCallback onSuccess,
+                                                    IdsCallback onFailed, PathMapCallback onRetrySuccess,
+                                                    int priority) {
+    return GetResourcesPathsAsync(resourcesId, std::move(onSuccess), std::move(onFailed), std::move(onRetrySuccess),
+                                  priority);
+}
+
 KGASRequestPtr ResourcesProvider::GetResourceAsBytesArray(const std::string& resourceId, BytesCallback onSuccess,
                                                           Action onFailed, BytesCallback onRetrySuccess, int priority) {
     return GetResourcesAsBytesArrays({resourceId}, BytesOf(resourceId, onSuccess), FailureOf(resourceId, onFailed),
@@ -121,9 +134,9 @@ KGASRequestPtr ResourcesProvider::GetResourcesPathsAsync(const ResourceIds& reso
     };
     _parts->requests.RequestResource(
         KGASLog::LogResourcesCallbacks({.resourcesId = ids,
-                                        .onSuccess = PathDelivery({this, onFound}, onFailed),
+                                        .onSuccess = PathDelivery({this, onFound}, onFailed, true),
                                         .onFailed = onFailed,
-                                        .onRetrySuccess = PathDelivery(onRetrySuccess, {}),
+                                        .onRetrySuccess = PathDelivery(onRetrySuccess, {}, false),
                                         .needCallCallbacks = true,
                                         .priority = priority,
                                         .kgasRequest = handle}));
@@ -182,12 +195,13 @@ void ResourcesProvider::OnCacheRead(RequestResourceModel model, ResourceBytesMap
     _parts->requests.RequestResource(std::move(model));
 }
 
-ResourcesProvider::BytesMapCallback ResourcesProvider::PathDelivery(PathMapCallback onFound, IdsCallback onMissing) {
+ResourcesProvider::BytesMapCallback ResourcesProvider::PathDelivery(PathMapCallback onFound, IdsCallback onMissing,
+                                                                    bool onlyLatest) {
     const auto latestCount = std::make_shared<size_t>();
     return {this, [=, this](const ResourceBytesMap& resources) {
                 ResourceIds ids;
                 for (const auto& [id, bytes] : resources) ids.push_back(id);
-                *latestCount = ids.size();
+                if (onlyLatest) *latestCount = ids.size();
                 StartRoutine(this, DeliverPaths(std::move(ids), latestCount, onFound, onMissing));
             }};
 }
