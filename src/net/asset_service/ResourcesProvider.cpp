@@ -81,9 +81,13 @@ std::optional<std::string> ResourcesProvider::GetResourcePath(const std::string&
     if (path) {
         ScheduleUpdate({resourceId});
     } else {
-        _parts->requests.RequestResource({.resourcesId = {resourceId}});
+        RequestResource(resourceId, 0);
     }
     return path;
+}
+
+void ResourcesProvider::RequestResource(const std::string& resourceId, int priority) {
+    _parts->requests.RequestResource({.resourcesId = {resourceId}, .priority = priority});
 }
 
 KGASRequestPtr ResourcesProvider::GetResourcePathAsync(const std::string& resourceId, PathCallback onSuccess,
@@ -228,8 +232,9 @@ Routine ResourcesProvider::DeliverPaths(ResourceIds ids, std::shared_ptr<size_t>
 }
 
 void ResourcesProvider::ScheduleUpdate(const ResourceIds& ids) {
-    if (_resourcesToUpdate.empty() && !ids.empty()) {
-        CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
+    if (!_updateRequestsRoutine.IsRunning() && !ids.empty()) {
+        _updateRequestsRoutine =
+            CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
         KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateScheduled, [&] { return Join(ids, ", "); });
     }
     _resourcesToUpdate = Distinct(ids, std::move(_resourcesToUpdate));
@@ -237,6 +242,7 @@ void ResourcesProvider::ScheduleUpdate(const ResourceIds& ids) {
 
 void ResourcesProvider::RequestUpdates() {
     KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateStarted, [&] { return Join(_resourcesToUpdate, ", "); });
+    _updateRequestsRoutine = {};
     _parts->requests.RequestResource({.resourcesId = std::exchange(_resourcesToUpdate, {})});
 }
 

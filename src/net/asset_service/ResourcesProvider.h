@@ -74,12 +74,15 @@ private:
     BytesMapCallback PathDelivery(PathMapCallback onFound, IdsCallback onMissing, bool onlyLatest);
     Routine DeliverPaths(ResourceIds ids, std::shared_ptr<size_t> latestCount, PathMapCallback onFound,
                          IdsCallback onMissing);
+    /// Fire and forget: a later call finds the file.
+    void RequestResource(const std::string& resourceId, int priority);
     void ScheduleUpdate(const ResourceIds& ids);
     void RequestUpdates();
 
     std::unique_ptr<Parts> _parts;
     ResourceIds _resourcesToUpdate;
     uint64_t _lastResourceRequestId = 0;
+    RoutineHandle _updateRequestsRoutine;
 };
 
 }  // namespace veltrix::net
