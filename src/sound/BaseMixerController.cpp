@@ -19,12 +19,13 @@ RoutineHandle BaseMixerController::Play(const std::string& soundId, const AudioC
     audio.SetLooping(loops);
     audio.SetPitch(model.GetRandomPitchBetweenMinAndMax());
     audio.Play(options.firstPlayDelaySeconds);
-    audio.SetVolume(model.volumeFactor);
+    source.volume = model.volumeFactor;
+    audio.SetVolume(source.volume);
     audio.SetMuted(options.muted);
 
     const Playback playback(&source);
     if (options.fadeInDurationSeconds > 0)
-        StartRoutine(ChangeVolumeCoroutine(playback, 0, model.volumeFactor, options.fadeInDurationSeconds));
+        StartRoutine(ChangeVolumeCoroutine(playback, 0, source.volume, options.fadeInDurationSeconds));
     if (loops) return {};
     return StartRoutine(WaitSoundPlayed(playback, options.firstPlayDelaySeconds, options.onPlaySoundFinished));
 }
@@ -95,7 +96,9 @@ void BaseMixerController::StopAudioSource(ExtendedAudioSource& source) {
 
 Routine BaseMixerController::WaitSoundPlayed(Playback playback, float startDelay, Action callback) {
     co_await WaitRealSeconds(startDelay);
-    // The source's clock tells when the clip ends, so a still game needs no frames until then.
+    co_await NextFrame();
+    // Looking again when the source's clock says the clip ends, not in every frame: a check in every frame keeps
+    // frames coming while an effect plays, which the still screens' share of a core (GameFigures) does not allow.
     constexpr double kRecheckInBackground = 1;
     do {
         const double left = playback.source->audioSource->SecondsLeft();

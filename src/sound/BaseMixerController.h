@@ -37,6 +37,8 @@ private:
         Ref<AudioSource> audioSource;
         std::string soundId;
         AudioCategory audioCategory = AudioCategory::Sound;
+        /// The full volume of the clip being played, which a fade-in rises to.
+        float volume = 1;
         /// Rises with every stop.
         uint64_t playNumber = 0;
     };

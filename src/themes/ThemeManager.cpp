@@ -53,6 +53,10 @@ std::optional<Color> ThemeManager::GetColor(const ThemeKey& key) const {
     return _catalog ? _catalog->GetColor(Theme(), key.text) : std::nullopt;
 }
 
+std::shared_ptr<Sprite> ThemeManager::GetSprite(const ThemeKey& key) const {
+    return GetSpriteExtended(key).value_or(ThemeSprite()).sprite;
+}
+
 std::optional<ThemeSprite> ThemeManager::GetSpriteExtended(const ThemeKey& key) const {
     return _catalog ? _catalog->GetSpriteExtended(Theme(), key.text) : std::nullopt;
 }

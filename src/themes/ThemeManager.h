@@ -25,8 +25,13 @@ public:
 
     /// From the catalogue alone.
     std::optional<Color> GetColor(const ThemeKey& key) const;
+    std::shared_ptr<Sprite> GetSprite(const ThemeKey& key) const;
     std::optional<ThemeSprite> GetSpriteExtended(const ThemeKey& key) const;
     std::optional<bool> GetState(const ThemeKey& key) const;
+
+    /// The catalogue given to `Init`, or null before it.
+    const std::shared_ptr<const ThemesCatalog>& Catalog() const { return _catalog; }
+    const ThemesDataController& DataController() const { return _dataController; }
 
     /// -1 without an instance.
     static int ThemeStatic();

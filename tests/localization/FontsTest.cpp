@@ -109,6 +109,21 @@ TEST_F(FontsTest, ADownloadedFileKeepsHowItsFontsWereMadeAndGivesOneMaterialToEa
     EXPECT_EQ(heavy.material->name, "NotoSansArabic-Regular SDF Material") << "its name up to \"SDF\" finds it";
 }
 
+TEST_F(FontsTest, OnlyTheSettingsOwnDownloadedEntriesAreExternal) {
+    RichFontsControllerSettings settings;
+    settings.fonts.push_back({.languages = {"en"}, .kgasLink = "built-in"});
+    settings.fonts.push_back({.languages = {"ar", "fa"}, .isDynamic = false, .kgasLink = _link});
+    RichFontsProvider provider(settings, {&Resources(), BuiltInDynamicMaterials()});
+    provider.Initialize();
+    const RichFontFileMeta* arabic = provider.GetFontFileMeta("fa");
+    ASSERT_NE(arabic, nullptr);
+    EXPECT_EQ(arabic, provider.SelectFontFileMeta("ar"));
+    EXPECT_TRUE(provider.IsExternal(*arabic));
+    EXPECT_FALSE(provider.IsExternal(*provider.GetFontFileMeta("en")));
+    EXPECT_FALSE(provider.IsExternal(settings.fonts[1])) << "an equal copy is another entry";
+    EXPECT_EQ(provider.GetFontFileMeta("ru"), nullptr);
+}
+
 }  // namespace
 
 }  // namespace veltrix::localization

@@ -300,6 +300,19 @@ TEST_F(ResourcesProviderTest, ARetryDeliversWhatAnotherRequestHasCachedMeanwhile
     EXPECT_THAT(log, ElementsAre("failed a", "b=B", "a=A b=B", "retry a=A"));
 }
 
+TEST_F(ResourcesProviderTest, ARetryReportsThePathsOfEachDownloadAsItComes) {
+    Application::SetOnline(false);
+    AskForPaths({"a", "b"});
+    Resources().GetResourcesPaths({"b"}, {}, NoteFailure());
+    Resources().GetResourcePath(
+        "a", {this, [this](const std::string& path) { log.push_back("path " + File::ReadAllText(path)); }},
+        {this, [this] { log.push_back("no path"); }},
+        {this, [this](const std::string&) { log.push_back("retry path"); }});
+    Application::SetOnline(true);
+    FastForward(35);
+    EXPECT_THAT(log, ElementsAre("failed a b", "failed b", "no path", "retry a=A", "retry path", "retry a=A b=B"));
+}
+
 TEST_F(ResourcesProviderTest, FourRequestsRunAtOnceAndTheRestWaitByPriorityOldestFirst) {
     Warm({"a"});
     Server().Break(kContent, Fault::Stall().Times(3));

@@ -118,6 +118,26 @@ TEST_F(ThemesTest, TheIdIsSavedAndABadFileIsReportedAndIgnored) {
     }
 }
 
+TEST_F(ThemesTest, OnlyAChangedIdIsSavedAndAnnouncedAndAnIdPastTheCatalogueReachesNoProvider) {
+    GreenProvider provider;
+    ThemeManager::RegisterThemeProvider(&provider);
+    int announced = 0;
+    ThemeManager::OnThemeChanged().Subscribe(this, [&] { ++announced; });
+    manager.Init(Catalog());
+    EXPECT_EQ(manager.Catalog()->Count(), 3);
+    EXPECT_NE(manager.GetSprite("S"), nullptr);
+
+    manager.SetTheme(0);
+    EXPECT_FALSE(core::File::Exists(file));
+    EXPECT_EQ(announced, 0);
+    ThemeManager::SetThemeStatic(3);
+    EXPECT_EQ(core::File::ReadAllBytes(file), (Bytes{3, 0, 0, 0}));
+    EXPECT_EQ(std::tuple(announced, provider.heard, manager.DataController().CurrentTheme()), std::tuple(1, "", 3));
+    EXPECT_EQ(ThemeManager::ThemeName(), std::nullopt);
+    EXPECT_EQ(manager.GetSprite("S"), nullptr);
+    ThemeManager::UnregisterThemeProvider(&provider);
+}
+
 TEST_F(ThemesTest, TheOldRecordIsMigratedOnlyWhileThereIsNoFile) {
     core::PreferencesDataProvider old(std::make_shared<core::DocumentJsonProvider>());
     for (const char* record : {R"({"CurrentTheme": 2})", R"({"CurrentTheme": 1})"}) {

@@ -23,7 +23,8 @@ struct DynamicMaterials {
     std::vector<std::shared_ptr<const FontMaterial>> materials;
 };
 
-/// The font of one style.
+/// The font of one style. Fonts come in this one kind only, so a plain value stands in for an interface over
+/// kinds of font: a copy keeps every field, the sampling point size too.
 struct RichFont {
     static constexpr int kDefaultPadding = constants::editor::kFontPadding;
     static constexpr int kDefaultSamplingPointSize = constants::editor::kFontSamplingPointSize;

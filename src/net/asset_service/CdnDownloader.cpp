@@ -38,6 +38,8 @@ void CdnDownloader::OnFailed(const std::shared_ptr<Job>& job, const KNetworkRequ
     const std::string reason = EnumName(result.reason);
     if (result.reason != KNetworkRequestFailedReason::NoInternet) return TryNextCdn(job, result.url, reason);
     KgasAnalytics::Report(download_error, result.url, fmt::format("Error on download file. Reason: {} ", reason));
+    // The client gives a lack of internet no status code (-1), which is always worth a retry, so the codes that
+    // stop retries never come with it.
     job->completion(std::nullopt);
 }
 

@@ -81,9 +81,13 @@ std::optional<std::string> ResourcesProvider::GetResourcePath(const std::string&
     if (path) {
         ScheduleUpdate({resourceId});
     } else {
-        _parts->requests.RequestResource({.resourcesId = {resourceId}});
+        RequestResource(resourceId, 0);
     }
     return path;
+}
+
+void ResourcesProvider::RequestResource(const std::string& resourceId, int priority) {
+    _parts->requests.RequestResource({.resourcesId = {resourceId}, .priority = priority});
 }
 
 KGASRequestPtr ResourcesProvider::GetResourcePathAsync(const std::string& resourceId, PathCallback onSuccess,
@@ -91,6 +95,19 @@ KGASRequestPtr ResourcesProvider::GetResourcePathAsync(const std::string& resour
     return GetResourcesPathsAsync({resourceId}, PathOf(resourceId, onSuccess, onFailed, "OnSuccessBatch"),
                                   FailureOf(resourceId, onFailed),
                                   PathOf(resourceId, onRetrySuccess, onFailed, "OnRetrySuccessBatch"), priority);
+}
+
+KGASRequestPtr ResourcesProvider::GetResourcePath(const std::string& resourceId, PathCallback onSuccess,
+                                                  Action onFailed, PathCallback onRetrySuccess, int priority) {
+    return GetResourcePathAsync(resourceId, std::move(onSuccess), std::move(onFailed), std::move(onRetrySuccess),
+                                priority);
+}
+
+KGASRequestPtr ResourcesProvider::GetResourcesPaths(const ResourceIds& resourcesId, PathMapCallback onSuccess,
+                                                    IdsCallback onFailed, PathMapCallback onRetrySuccess,
+                                                    int priority) {
+    return GetResourcesPathsAsync(resourcesId, std::move(onSuccess), std::move(onFailed), std::move(onRetrySuccess),
+                                  priority);
 }
 
 KGASRequestPtr ResourcesProvider::GetResourceAsBytesArray(const std::string& resourceId, BytesCallback onSuccess,
@@ -121,9 +138,9 @@ KGASRequestPtr ResourcesProvider::GetResourcesPathsAsync(const ResourceIds& reso
     };
     _parts->requests.RequestResource(
         KGASLog::LogResourcesCallbacks({.resourcesId = ids,
-                                        .onSuccess = PathDelivery({this, onFound}, onFailed),
+                                        .onSuccess = PathDelivery({this, onFound}, onFailed, true),
                                         .onFailed = onFailed,
-                                        .onRetrySuccess = PathDelivery(onRetrySuccess, {}),
+                                        .onRetrySuccess = PathDelivery(onRetrySuccess, {}, false),
                                         .needCallCallbacks = true,
                                         .priority = priority,
                                         .kgasRequest = handle}));
@@ -182,12 +199,13 @@ void ResourcesProvider::OnCacheRead(RequestResourceModel model, ResourceBytesMap
     _parts->requests.RequestResource(std::move(model));
 }
 
-ResourcesProvider::BytesMapCallback ResourcesProvider::PathDelivery(PathMapCallback onFound, IdsCallback onMissing) {
+ResourcesProvider::BytesMapCallback ResourcesProvider::PathDelivery(PathMapCallback onFound, IdsCallback onMissing,
+                                                                    bool onlyLatest) {
     const auto latestCount = std::make_shared<size_t>();
     return {this, [=, this](const ResourceBytesMap& resources) {
                 ResourceIds ids;
                 for (const auto& [id, bytes] : resources) ids.push_back(id);
-                *latestCount = ids.size();
+                if (onlyLatest) *latestCount = ids.size();
                 StartRoutine(this, DeliverPaths(std::move(ids), latestCount, onFound, onMissing));
             }};
 }
@@ -214,8 +232,9 @@ Routine ResourcesProvider::DeliverPaths(ResourceIds ids, std::shared_ptr<size_t>
 }
 
 void ResourcesProvider::ScheduleUpdate(const ResourceIds& ids) {
-    if (_resourcesToUpdate.empty() && !ids.empty()) {
-        CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
+    if (!_updateRequestsRoutine.IsRunning() && !ids.empty()) {
+        _updateRequestsRoutine =
+            CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
         KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateScheduled, [&] { return Join(ids, ", "); });
     }
     _resourcesToUpdate = Distinct(ids, std::move(_resourcesToUpdate));
@@ -223,6 +242,7 @@ void ResourcesProvider::ScheduleUpdate(const ResourceIds& ids) {
 
 void ResourcesProvider::RequestUpdates() {
     KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateStarted, [&] { return Join(_resourcesToUpdate, ", "); });
+    _updateRequestsRoutine = {};
     _parts->requests.RequestResource({.resourcesId = std::exchange(_resourcesToUpdate, {})});
 }
 

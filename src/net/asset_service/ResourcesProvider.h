@@ -40,13 +40,18 @@ public:
     /// The cached file's path; or none, and a download starts so that a later call finds it.
     std::optional<std::string> GetResourcePath(const std::string& resourceId);
 
-    /// The path comes at once when the file is cached, and otherwise once it is on disk.
+    /// The path comes at once when the file is cached, and otherwise once it is on disk. `GetResourcePath` with
+    /// callbacks is the same call.
+    KGASRequestPtr GetResourcePath(const std::string& resourceId, PathCallback onSuccess, Action onFailed,
+                                   PathCallback onRetrySuccess = {}, int priority = 0);
     KGASRequestPtr GetResourcePathAsync(const std::string& resourceId, PathCallback onSuccess, Action onFailed,
                                         PathCallback onRetrySuccess = {}, int priority = 0);
     KGASRequestPtr GetResourceAsBytesArray(const std::string& resourceId, BytesCallback onSuccess, Action onFailed,
                                            BytesCallback onRetrySuccess = {}, int priority = 0);
 
     /// For several resources `onSuccess` may run more than once, each time with all that have arrived so far.
+    KGASRequestPtr GetResourcesPaths(const ResourceIds& resourcesId, PathMapCallback onSuccess, IdsCallback onFailed,
+                                     PathMapCallback onRetrySuccess = {}, int priority = 0);
     KGASRequestPtr GetResourcesPathsAsync(const ResourceIds& resourcesId, PathMapCallback onSuccess,
                                           IdsCallback onFailed, PathMapCallback onRetrySuccess = {}, int priority = 0);
     KGASRequestPtr GetResourcesAsBytesArrays(const ResourceIds& resourcesId, BytesMapCallback onSuccess,
@@ -64,16 +69,20 @@ private:
 
     KGASRequestPtr GenerateResourceRequest();
     void OnCacheRead(RequestResourceModel model, ResourceBytesMap hits);
-    /// Turns the reports of a download into reports of paths.
-    BytesMapCallback PathDelivery(PathMapCallback onFound, IdsCallback onMissing);
+    /// Turns the reports of a download into reports of paths. With `onlyLatest` a report whose waits end after a
+    /// fuller one has come stays silent, as that one reports its ids too; a retry's reports each speak.
+    BytesMapCallback PathDelivery(PathMapCallback onFound, IdsCallback onMissing, bool onlyLatest);
     Routine DeliverPaths(ResourceIds ids, std::shared_ptr<size_t> latestCount, PathMapCallback onFound,
                          IdsCallback onMissing);
+    /// Fire and forget: a later call finds the file.
+    void RequestResource(const std::string& resourceId, int priority);
     void ScheduleUpdate(const ResourceIds& ids);
     void RequestUpdates();
 
     std::unique_ptr<Parts> _parts;
     ResourceIds _resourcesToUpdate;
     uint64_t _lastResourceRequestId = 0;
+    RoutineHandle _updateRequestsRoutine;
 };
 
 }  // namespace veltrix::net
