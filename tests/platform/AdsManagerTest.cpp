@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/BannerRectHandler.h"
 #include "support/platform/PlatformFixture.h"
@@ -80,6 +81,7 @@ TEST_F(AdsManagerTest, ABottomBannerCanKeepOutOfTheUnsafeArea) {
 }
 
 TEST_F(AdsManagerTest, AScreenReportsItsBannerAreaInFractionsOfTheScreen) {
+    constexpr float kTen = 10 * kDegToRad;
     Screen::SetMetrics({.size = {800, 1600}, .scale = 2});
     Ref<BannerRectHandler> strip;
     Ref<Node> narrow;
@@ -89,6 +91,17 @@ TEST_F(AdsManagerTest, AScreenReportsItsBannerAreaInFractionsOfTheScreen) {
 
     EXPECT_EQ(GetNativeAdPos(*strip->GetNode()), (Rect{0.25f, 0.875f, 0.75f, 0.05f}));
     EXPECT_EQ(GetNativeAdPos(*narrow), (Rect{0, 0, 1, 0.125f}));
+
+    // A turned strip gives the span between its top-left and bottom-right corners, not its upright box.
+    Node& node = *strip->GetNode();
+    node.SetLocalRotation(10);
+    const Vec2 topLeft = LocalToScreen(node, {node.LocalRect().x, node.LocalRect().Max().y});
+    const Rect turned = GetNativeAdPos(node);
+    EXPECT_NEAR(turned.x, topLeft.x / 800, 1e-4f);
+    EXPECT_NEAR(turned.y, 1 - topLeft.y / 1600, 1e-4f);
+    EXPECT_EQ(turned.width, 1);
+    EXPECT_NEAR(turned.height, 80 * std::cos(kTen) / 1600, 1e-4f);
+    node.SetLocalRotation(0);
     strip->Apply(Ads());
     EXPECT_EQ(Ads().GetBannerHeight(), 80);
 }

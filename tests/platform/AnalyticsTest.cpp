@@ -42,14 +42,15 @@ TEST_F(AnalyticsTest, BuildsEventsInOrder) {
         .AddJson("list", "[1]")
         .AddJson("none", "")
         .Send();
-    TolvaneAnalytics::SendEvent("dictionary", {{"b", 1}, {"a", "x"}});
+    TolvaneAnalytics::SendEvent("dictionary", {{"b", 1}, {"a", "x"}, {"", nullptr}});
     TolvaneAnalytics::SendEvent("empty", {});
     TolvaneAnalytics::Create("asked").AddParam("dropped", 1).Send(true);
+    TolvaneAnalytics::Create(std::optional<int>(7)).Send();
 
     EXPECT_THAT(Events(), ElementsAre(FieldsAre("g_hint_use",
                                                 R"({"type":"hint","positive":2,"clean":"ab","list":[1],"none":{}})"),
-                                      FieldsAre("dictionary", R"({"b":1,"a":"x"})"), FieldsAre("empty", "{}"),
-                                      FieldsAre("asked", R"({"consent":true})")));
+                                      FieldsAre("dictionary", R"({"b":1,"a":"x","":""})"), FieldsAre("empty", "{}"),
+                                      FieldsAre("asked", R"({"consent":true})"), FieldsAre("7", "{}")));
 }
 
 TEST_F(AnalyticsTest, BuildersThatAreOutTogetherDoNotMix) {
@@ -63,13 +64,15 @@ TEST_F(AnalyticsTest, BuildersThatAreOutTogetherDoNotMix) {
 TEST_F(AnalyticsTest, AnEmptyKeyCostsItsParameterAndAnEmptyNameTheEvent) {
     TolvaneAnalytics::Create("event").AddParam({}, 1).AddParam("kept", 2).Send();
     TolvaneAnalytics::Create("").Send();
+    TolvaneAnalytics::Create(std::optional<double>()).Send();
 
     const auto events = Events();
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].json, R"({"module":"wrapper","source":"analytic","reason":"invalid_value",)"
                               R"("message":"key is null, caller: AddParam","version":"2.20.1"})");
     EXPECT_EQ(events[1].json, R"({"kept":2})");
     EXPECT_EQ(events[2].Param("message"), "event_id is empty, caller: TestBody/SendEvent");
+    EXPECT_EQ(events[3].Param("message"), "event_id is null, caller: TestBody/SendEvent");
 }
 
 TEST_F(AnalyticsTest, HandledFailuresAreSentFromAnyThread) {

@@ -35,6 +35,11 @@ bool IsParamValueValid(std::string_view value, std::string_view paramName, std::
     return false;
 }
 
+void WriteParam(std::string& json, bool& isFirst, std::string_view key, std::string_view value) {
+    if (!std::exchange(isFirst, false)) json += ',';
+    json.append("\"").append(key).append("\":").append(value);
+}
+
 }  // namespace
 
 /// Owns every builder, so one that is never sent is lost to the pool but not leaked.
@@ -79,16 +84,14 @@ TolvaneAnalytics::EventsPool& TolvaneAnalytics::Pool() {
 TolvaneAnalytics& TolvaneAnalytics::Create(std::string_view eventId) {
     TolvaneAnalytics& builder = Pool().Take();
     builder._builder = '{';
-    builder._eventId = eventId;
+    builder._eventId = eventId.data() ? std::optional<std::string>(eventId) : std::nullopt;
     builder._isFirst = true;
     return builder;
 }
 
 TolvaneAnalytics& TolvaneAnalytics::Append(std::string_view key, std::string_view json,
                                            std::string_view wrapperCaller) {
-    if (!IsParamValueValid(key, "key", {}, wrapperCaller)) return *this;
-    if (!std::exchange(_isFirst, false)) _builder += ',';
-    _builder.append("\"").append(key).append("\":").append(json);
+    if (IsParamValueValid(key, "key", {}, wrapperCaller)) WriteParam(_builder, _isFirst, key, json);
     return *this;
 }
 
@@ -119,18 +122,27 @@ TolvaneAnalytics& TolvaneAnalytics::AddJson(std::string_view key, std::string_vi
 
 void TolvaneAnalytics::Send(bool withConsentParams, std::string_view caller) {
     _builder += '}';
-    if (IsParamValueValid(_eventId, "event_id", caller, "SendEvent")) {
+    const std::string_view eventId = _eventId ? std::string_view(*_eventId) : std::string_view();
+    if (IsParamValueValid(eventId, "event_id", caller, "SendEvent")) {
         if (withConsentParams) {
-            CallNative(AndroidModule::Consent, "SendEventWithConsentParams", _eventId);
+            CallNative(AndroidModule::Consent, "SendEventWithConsentParams", eventId);
         } else {
-            CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", _eventId, std::string_view(_builder));
+            CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", eventId, std::string_view(_builder));
         }
     }
     Pool().Return(*this);
 }
 
 void TolvaneAnalytics::SendEvent(std::string_view eventId, const AnalyticsParams& params, std::string_view caller) {
-    if (IsParamValueValid(eventId, "event_id", caller, "SendEvent")) Create(eventId).AddParams(params).Send();
+    if (!IsParamValueValid(eventId, "event_id", caller, "SendEvent")) return;
+    // Ready-made entries are written as they come, keys unchecked, and need no builder from the pool.
+    std::string json;
+    json.reserve(kDefaultBuilderCapacity);
+    json += '{';
+    bool isFirst = true;
+    for (const auto& [key, value] : params) WriteParam(json, isFirst, key, value.JsonText());
+    json += '}';
+    CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", eventId, std::string_view(json));
 }
 
 void TolvaneAnalytics::SetCommonParam(std::string_view key, std::string_view value) {

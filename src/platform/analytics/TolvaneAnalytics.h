@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Format.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/analytics/HandledExceptionReason.h"
 
@@ -36,6 +37,17 @@ public:
         requires std::is_enum_v<T>
     static TolvaneAnalytics& Create(T eventId) {
         return Create(EnumName(eventId));
+    }
+    /// Any other value is named by its text; no value gives no name, which `Send` refuses.
+    template <class T>
+        requires(!std::is_enum_v<T> && !std::convertible_to<const T&, std::string_view> &&
+                 std::constructible_from<engine::FormatArg, const T&>)
+    static TolvaneAnalytics& Create(const T& eventId) {
+        return Create(std::string_view(engine::FormatValue(eventId)));
+    }
+    template <class T>
+    static TolvaneAnalytics& Create(const std::optional<T>& eventId) {
+        return eventId ? Create(*eventId) : Create(std::string_view());
     }
 
     TolvaneAnalytics(const TolvaneAnalytics&) = delete;
@@ -88,7 +100,8 @@ private:
     TolvaneAnalytics& Append(std::string_view key, std::string_view json, std::string_view wrapperCaller);
 
     std::string _builder;
-    std::string _eventId;
+    /// None when the event was created without a name, which its report tells from an empty one.
+    std::optional<std::string> _eventId;
     bool _isFirst = true;
 };
 

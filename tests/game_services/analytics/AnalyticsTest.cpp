@@ -7,6 +7,7 @@
 #include "game_data/saves/GameSaveRegistry.h"
 #include "game_services/analytics/AnalyticsHelper.h"
 #include "game_services/analytics/GameAnalyticsTimeController.h"
+#include "game_services/analytics/GlobalAnalyticsDataManager.h"
 #include "game_services/analytics/MarketingAnalyticsEventsSender.h"
 #include "game_services/analytics/MetricsController.h"
 #include "game_services/analytics/PurchasesAnalytics.h"
@@ -106,6 +107,25 @@ TEST_F(AnalyticsTest, Milestones) {
     ClearEvents();
     for (const uint32_t total : {30, 0, 31, 125}) profile.SetLevelsCompleted(GameMode::Default, total);
     EXPECT_THAT(TakeEvents(), ElementsAre("solved30", "every5game", "every10game", "every30game", "every5game"));
+}
+
+TEST_F(AnalyticsTest, OnlyTheModesOfRealGamesCountAsGamesOpened) {
+    const std::pair<GameMode, bool> cases[] = {
+        {GameMode::Default, true},
+        {GameMode::Tutorial, false},
+        {GameMode::DailyChallenge, true},
+        {GameMode::CorePreparation, true},
+        {GameMode::CorePostcards, true},
+        {GameMode::CoreMapsSimple, true},
+        {GameMode{40}, false},
+    };
+    GlobalAnalyticsDataManager games(Storage());
+    uint32_t counted = 0;
+    for (const auto& [mode, counts] : cases) {
+        EXPECT_EQ(games.Increment(mode), counts) << EnumName(mode);
+        counted += counts;
+        EXPECT_EQ(games.GameNumOpenGlobal(), counted);
+    }
 }
 
 TEST_F(AnalyticsTest, LevelSecondsCountOnlyInFocus) {
