@@ -207,5 +207,16 @@ TEST_F(GameSave, AChangedFieldIsAnnouncedAndThenWritten) {
     EXPECT_EQ(SaveFiles().size(), 2u);
 }
 
+TEST_F(GameSave, TwoManagersOfOneKeyKeepTheirOwnRecordsAndTheLastWriteStays) {
+    GameTimeDataManager first(Storage(), "gamesave/timer");
+    GameTimeDataManager second(Storage(), "gamesave/timer");
+    first.SetSeconds(5);
+    second.SetSeconds(9);
+    second.Save();
+    first.Save();
+    EXPECT_EQ(second.Seconds(), 9u);
+    EXPECT_EQ(GameTimeDataManager(Storage(), "gamesave/timer").Seconds(), 5u);
+}
+
 }  // namespace
 }  // namespace veltrix::game_data

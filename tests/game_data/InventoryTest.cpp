@@ -208,6 +208,15 @@ TEST_F(Inventory, TheFixedRulePaysSilentlyForEveryTenthLevel) {
     EXPECT_EQ(Items().GetItemCount(Coins), 100);
 }
 
+TEST_F(Inventory, ThePerLevelRuleNeverFillsTheFixedRulesBar) {
+    StartGameData(R"({"inapps": {"noads_style": 1, "ab_soft_enable": 1, "win_reward": 7}})");
+    const auto& reward = Service<CoinsRewardProvider>();
+    WinLevels(10);
+    EXPECT_EQ(Items().GetItemCount(Coins), 70);
+    EXPECT_FALSE(reward.RewardEnabled());
+    EXPECT_LT(reward.WidgetProgressTo(), 1);
+}
+
 TEST_F(Inventory, TheConfigurationDecidesWhatThreeWinsPay) {
     const std::pair<const char*, int> cases[] = {
         {R"("levels_for_reward": 1)", 0},

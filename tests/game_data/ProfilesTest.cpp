@@ -110,6 +110,11 @@ TEST_F(Profiles, OnlyTheFirstRunOfANewVersionIsAfterAnUpdate) {
 
     RestartWith({.installVersion = "1.0.0"});
     EXPECT_EQ(System().PreviousVersion(), "1.0.0");
+
+    System().SetInstallVersion("0.9.0");
+    System().SaveData();
+    RestartGameData();
+    EXPECT_EQ(System().InstallVersion(), "1.0.0") << "the setters change this run's view only";
 }
 
 TEST_F(Profiles, PreferencesAnnounceOnlyChangesAndSurviveARestart) {

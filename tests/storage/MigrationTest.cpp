@@ -32,6 +32,8 @@ protected:
 
 TEST_F(StorageMigration, TheLatestFilesBecomeTheCopies) {
     const Strings files = {Legacy("a"), Legacy("b"), Legacy("c"), Legacy("d")};
+    Wipe();
+    ASSERT_FALSE(core::Directory::Exists(_folder)) << "the target folder is made by the move";
     EXPECT_TRUE(_storage->Migration().TryMigrate({"Note", _folder, files}));
 
     EXPECT_EQ(Copies(), "00 01 02");

@@ -63,7 +63,8 @@ public:
         }
     }
 
-    /// Walks a copy, so it may be given `Active`.
+    /// Walks a copy, so it may be given `Active`: walking that list while each return shrinks it would skip every
+    /// other object and read past its end.
     void ReturnToPool(const std::ranges::input_range auto& objects) {
         for (T* object : std::vector<T*>(objects.begin(), objects.end())) ReturnToPool(object);
     }

@@ -150,6 +150,8 @@ void GameProfileManager::OnAppStateChanged(platform::QuilAppState state) {
         return;
     }
     UpdatePlayTime();
+    // No count runs in the background: restarting it here, as on every update, would book the hours spent in the
+    // background as played when the app quits or is disposed before it comes back.
     _lastStartTime.reset();
 }
 

@@ -50,6 +50,7 @@ void SystemProfileManager::ValidateInstallData() {
     if (data.lastRunVersion != version) {
         // Early versions kept no last-run version. On a fresh install both are still empty.
         _previousVersion = data.lastRunVersion.empty() ? data.installVersion : data.lastRunVersion;
+        _isFirstRunAfterUpdate = !_previousVersion.empty();
     }
     if (data.installVersion.empty()) data.installVersion = version;
     data.lastRunVersion = version;

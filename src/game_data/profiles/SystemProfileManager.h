@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/container/KInitializeBase.h"
 #include "engine/base/DateTime.h"
@@ -23,9 +24,15 @@ public:
     /// In UTC; the zero date when it is unknown.
     DateTime FirstLaunchDate() const { return _firstLaunchDate; }
     const std::string& InstallVersion() const { return _installVersion; }
-    bool IsFirstRunAfterUpdate() const { return !_previousVersion.empty(); }
+    bool IsFirstRunAfterUpdate() const { return _isFirstRunAfterUpdate; }
     /// Empty unless this is the first run after an update.
     const std::string& PreviousVersion() const { return _previousVersion; }
+
+    // These change this run's view only; the stored record keeps what the start settled.
+    void SetFirstLaunchDate(DateTime date) { _firstLaunchDate = date; }
+    void SetInstallVersion(std::string version) { _installVersion = std::move(version); }
+    void SetIsFirstRunAfterUpdate(bool isFirstRun) { _isFirstRunAfterUpdate = isFirstRun; }
+    void SetPreviousVersion(std::string version) { _previousVersion = std::move(version); }
 
     void SaveData();
     void ClearAllUserData(Action onDone);
@@ -37,6 +44,7 @@ private:
     std::unique_ptr<SystemProfileDataWrapper> _wrapper;
     DateTime _firstLaunchDate;
     std::string _installVersion;
+    bool _isFirstRunAfterUpdate = false;
     std::string _previousVersion;
 };
 
