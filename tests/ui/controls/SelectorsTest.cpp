@@ -231,6 +231,8 @@ TEST_F(SelectorsTest, TheCombinedMarkFallsBackToADot) {
 
 TEST_F(SelectorsTest, TheRingCountsSecondsAndResumesAfterBeingHidden) {
     auto& counter = Show<ProgressBarAnimation>(RoundedProgressBar::Template().With<ProgressBarAnimation>());
+    root->GetComponent<RoundedProgressBar>()->SetProgress(1);
+    EXPECT_TRUE(IsVisible("100%"));
     root->GetComponent<RoundedProgressBar>()->SetProgress(0.999f);
     EXPECT_TRUE(IsVisible("99%"));
 

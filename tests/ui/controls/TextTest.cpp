@@ -81,9 +81,10 @@ TEST_F(TextTest, MaterialsFollowTheFontAndAreCopiedOnceForADynamicOne) {
     const FontPtr font = Font::Default()->Renamed("NotoSansJP-Regular SDF");
     const FontPtr dynamic = font->Renamed(font->Name() + " (Dynamic)");
     LocalizedRichMaterialSettings settings(
-        {{font, {{OutlineShadow, std::make_shared<localization::FontMaterial>("Edge")}}}});
+        {{font, {{OutlineShadow, MaterialOf("Edge")}, {OutlineWhite, MaterialOf("Rim")}}}});
     const FontMaterialPtr copy = settings.GetMaterial(dynamic, OutlineShadow);
     EXPECT_EQ(copy->name, "Edge (Dynamic)");
+    EXPECT_EQ(settings.GetMaterial(dynamic, OutlineWhite)->name, "Rim (Dynamic)");
     EXPECT_EQ(settings.GetMaterial(dynamic, OutlineShadow), copy);
     EXPECT_EQ(settings.GetMaterial(font, OutBlurred), nullptr);
     EXPECT_TRUE(settings.IsBoldStyle(*dynamic, OutlineFullScreenOffer));
