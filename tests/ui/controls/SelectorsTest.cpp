@@ -231,6 +231,12 @@ TEST_F(SelectorsTest, TheCombinedMarkFallsBackToADot) {
 
 TEST_F(SelectorsTest, TheRingCountsSecondsAndResumesAfterBeingHidden) {
     auto& counter = Show<ProgressBarAnimation>(RoundedProgressBar::Template().With<ProgressBarAnimation>());
+    root->GetComponent<LayoutElement>()->SetMinWidth(136);
+    root->GetComponent<RoundedProgressBar>()->UpdateSize();
+    RunFrames();
+    EXPECT_EQ(root->Find("Back")->Size(), Vec2(136));
+    EXPECT_NEAR(root->Find("Circle")->Width(), 12, 0.01);
+    EXPECT_NEAR(root->GetComponentInChildren<Label>()->FontSize(), 136 * 0.3f, 0.01);
     root->GetComponent<RoundedProgressBar>()->SetProgress(1);
     EXPECT_TRUE(IsVisible("100%"));
     root->GetComponent<RoundedProgressBar>()->SetProgress(0.999f);
