@@ -3,6 +3,7 @@
 #include "game_data/theme/GameScreenThemeProvider.h"
 #include "game_services/ui/GlobalUIUpdateNotifier.h"
 #include "game_services/ui/ThemedUiSettingsProvider.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "support/core/TestContext.h"
 #include "support/game_data/GameDataFixture.h"
 #include "support/localization/BuiltInStrings.h"
@@ -24,7 +25,10 @@ TEST_F(UiServicesTest, TheNotifierPassesChangesOnUntilItIsUnloaded) {
     auto& notifier = *test::TestContext::Get().BindNew<GlobalUIUpdateNotifier>();
     std::vector<std::string> heard;
     notifier.LayoutUpdateRequested.Subscribe(this, [&] { heard.push_back("layout"); });
-    notifier.RegionHasChanged.Subscribe(this, [&](platform::QuilRegion region) { heard.push_back(EnumName(region)); });
+    notifier.RegionHasChanged.Subscribe(this, [&](platform::QuilRegion region) {
+        heard.push_back(EnumName(region));
+        EXPECT_EQ(notifier.DeviceRegionCache(), region) << "the cache is ahead of the first listener";
+    });
     const auto& appStateChanged = Service<platform::IQuilAppController>().AppStateChanged;
 
     appStateChanged.Raise(QuilAppState::foreground);
@@ -33,10 +37,13 @@ TEST_F(UiServicesTest, TheNotifierPassesChangesOnUntilItIsUnloaded) {
     EXPECT_TRUE(heard.empty());
     appStateChanged.Raise(QuilAppState::foreground);
     Service<game_data::UserProfileManager>().SetHasAnyZendeskTickets(true);
+    notifier.Initialize();
     strings.SetLanguage("de");
+    Service<game_data::UserProfileManager>().DisableAdsPermanently();
+    Service<localization::RichFontsControllerBase>().FontsUpdated.Raise();
     notifier.Unload();
     strings.SetLanguage("fr");
-    EXPECT_THAT(heard, ElementsAre("Brazil", "layout", "layout", "layout"));
+    EXPECT_THAT(heard, ElementsAre("Brazil", "layout", "layout", "layout", "layout", "layout"));
 }
 
 TEST_F(UiServicesTest, ViewsComeFromTheThemeUnlessTheInAppFeaturesReplaceThem) {

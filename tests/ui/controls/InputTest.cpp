@@ -185,6 +185,13 @@ TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {
     Application::SetFocused(true);
     RunFor(6);
     EXPECT_EQ(calls.size(), 4u);
+
+    // A loss and a gain between two frames both count: the wait ends on the next frame, not at a time-out.
+    awaiter.Await("ad", 1, 5, Note("blinked"));
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    RunFrames(2);
+    EXPECT_EQ(calls.back(), "blinked");
 }
 
 TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {

@@ -13,6 +13,7 @@
 #include "ui/kit/layout/RectTransformExt.h"
 #include "ui/kit/layout/ResponsiveLayoutElement.h"
 #include "ui/kit/layout/ScrollRectExtensions.h"
+#include "ui/kit/layout/TableContentWrapScrollHandler.h"
 
 namespace veltrix::kit {
 namespace {
@@ -81,6 +82,17 @@ TEST_F(LayoutTest, ScrollingCentresAnElementUnlessTheContentFits) {
             *test::Show(*this, ui::Scroll(ui::Column(Cells(cells))).Size(100, 200))->GetComponent<ScrollView>();
         Node& middle = *ui::Element("Middle").At(Align::Center).Size(10).Build(scroll.Content());
         EXPECT_FLOAT_EQ(GetVerticalNormalizedPositionOnElement(scroll, middle), expected) << cells;
+    }
+}
+
+TEST_F(LayoutTest, ATableScrollsOnlyWhenTallerThanItsViewport) {
+    for (const auto& [cells, scrolls] : {std::pair(6, true), {5, false}, {2, false}}) {
+        Node* table = test::Show(
+            *this, ui::Scroll(ui::Column(Cells(cells))).Size(100, 200).With<TableContentWrapScrollHandler>());
+        auto& scroll = *table->GetComponent<ScrollView>();
+        scroll.SetVertical(!scrolls);
+        table->GetComponent<TableContentWrapScrollHandler>()->UpdateScrollAvailability();
+        EXPECT_EQ(scroll.ScrollsVertically(), scrolls) << cells;
     }
 }
 

@@ -117,6 +117,18 @@ TEST_F(SelectorsTest, AToggleFlipsItselfAndAThemeChangeEndsItsMove) {
     EXPECT_EQ(root->Find("Slider")->AnchoredPosition().x, 10);
     test::Tap(*this, root.Get());
     EXPECT_THAT(heard, ElementsAre(1, 0));
+
+    // The knob keeps the distance from the middle that it has, and only changes side.
+    Node& knob = *root->Find("Slider");
+    for (const auto& [from, isOn, to] :
+         {std::tuple(-12.0f, true, 12.0f), {12.0f, true, 12.0f}, {12.0f, false, -12.0f}}) {
+        knob.SetAnchoredPosition({from, 0});
+        toggle.SetStartValue(isOn);
+        EXPECT_EQ(knob.AnchoredPosition().x, to) << from << isOn;
+    }
+    toggle.SetState(true);
+    RunFor(0.25);
+    EXPECT_EQ(knob.AnchoredPosition().x, 12);
 }
 
 TEST_F(SelectorsTest, ABadgeIsUpdatedOnlyWhenForcedAndFitsItsText) {
@@ -209,10 +221,24 @@ TEST_F(SelectorsTest, TheCombinedMarkFallsBackToADot) {
         RunFrames();
         EXPECT_EQ(root->Width(), width) << text;
     }
+    badge.SetText("42");
+    badge.Hide();
+    badge.Show();
+    RunFrames();
+    EXPECT_TRUE(IsVisible("42"));
+    EXPECT_GE(root->Width(), 19);
 }
 
 TEST_F(SelectorsTest, TheRingCountsSecondsAndResumesAfterBeingHidden) {
     auto& counter = Show<ProgressBarAnimation>(RoundedProgressBar::Template().With<ProgressBarAnimation>());
+    root->GetComponent<LayoutElement>()->SetMinWidth(136);
+    root->GetComponent<RoundedProgressBar>()->UpdateSize();
+    RunFrames();
+    EXPECT_EQ(root->Find("Back")->Size(), Vec2(136));
+    EXPECT_NEAR(root->Find("Circle")->Width(), 12, 0.01);
+    EXPECT_NEAR(root->GetComponentInChildren<Label>()->FontSize(), 136 * 0.3f, 0.01);
+    root->GetComponent<RoundedProgressBar>()->SetProgress(1);
+    EXPECT_TRUE(IsVisible("100%"));
     root->GetComponent<RoundedProgressBar>()->SetProgress(0.999f);
     EXPECT_TRUE(IsVisible("99%"));
 

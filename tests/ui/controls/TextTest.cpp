@@ -68,6 +68,10 @@ TEST_F(TextTest, ArabicKeepsItsSpansAndNumbers) {
                 testing::AllOf(testing::StartsWith("{1}/{2} <b>"), testing::EndsWith(" {0}</b>")));
 }
 
+std::shared_ptr<const localization::FontMaterial> MaterialOf(std::string name, TextEffects effects = {}) {
+    return std::make_shared<localization::FontMaterial>(std::move(name), effects);
+}
+
 TEST_F(TextTest, MaterialsFollowTheFontAndAreCopiedOnceForADynamicOne) {
     using enum ProjectMaterialStyle;
     LocalizedRichMaterialSettings::SetInstance(LocalizedRichMaterialSettings::BuiltIn());
@@ -77,13 +81,33 @@ TEST_F(TextTest, MaterialsFollowTheFontAndAreCopiedOnceForADynamicOne) {
     const FontPtr font = Font::Default()->Renamed("NotoSansJP-Regular SDF");
     const FontPtr dynamic = font->Renamed(font->Name() + " (Dynamic)");
     LocalizedRichMaterialSettings settings(
-        {{font, {{OutlineShadow, std::make_shared<localization::FontMaterial>("Edge")}}}});
+        {{font, {{OutlineShadow, MaterialOf("Edge")}, {OutlineWhite, MaterialOf("Rim")}}}});
     const FontMaterialPtr copy = settings.GetMaterial(dynamic, OutlineShadow);
     EXPECT_EQ(copy->name, "Edge (Dynamic)");
+    EXPECT_EQ(settings.GetMaterial(dynamic, OutlineWhite)->name, "Rim (Dynamic)");
     EXPECT_EQ(settings.GetMaterial(dynamic, OutlineShadow), copy);
     EXPECT_EQ(settings.GetMaterial(font, OutBlurred), nullptr);
     EXPECT_TRUE(settings.IsBoldStyle(*dynamic, OutlineFullScreenOffer));
     EXPECT_FALSE(settings.IsBoldStyle(*dynamic, OutlineShadow));
+    EXPECT_FALSE(settings.IsBoldStyle(*Font::Default(), OutlineFullScreenOffer));
+}
+
+TEST_F(TextTest, ALabelKeepsItsLookWithoutAMaterialAndTurnsBoldForAnOfferInEastAsianType) {
+    using enum ProjectMaterialStyle;
+    const FontPtr font = Font::Default()->Renamed("NotoSansKR-Regular SDF");
+    const TextEffects edge{.outlineWidth = 3};
+    LocalizedRichMaterialSettings::SetInstance(std::make_shared<LocalizedRichMaterialSettings>(
+        std::vector<FontMaterialEntry>{{font, {{OutlineFullScreenOffer, MaterialOf("Edge", edge)}}}}));
+    Label& label = *test::Show(*this, ui::Text("Sale"))->GetComponent<Label>();
+    label.SetFont(font);
+    label.SetEffects(EffectsOf(OutlineWhite));
+
+    LocalizedRichMaterialSettings::ApplyTo(&label, OutlineShadow);
+    EXPECT_EQ(label.Effects(), EffectsOf(OutlineWhite));
+    EXPECT_FALSE(label.Style().bold);
+    LocalizedRichMaterialSettings::ApplyTo(&label, OutlineFullScreenOffer);
+    EXPECT_EQ(label.Effects(), edge);
+    EXPECT_TRUE(label.Style().bold);
 }
 
 TEST_F(TextTest, AFitterFollowsItsTranslationWithoutRefittingItself) {

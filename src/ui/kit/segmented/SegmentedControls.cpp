@@ -79,6 +79,7 @@ void SegmentedControls::SetControlsItemState(int index, bool isShown) {
     if (!HasSegment(index)) return;
     _items[index]->GetNode()->SetActive(isShown);
     if (_separators.Count() > 0) _separators.NodeAt(std::max(index - 1, 0)).SetActive(isShown);
+    // The row closes up around a hidden segment; without this the marker and separators would stay where it was.
     Relayout();
 }
 
@@ -102,6 +103,7 @@ void SegmentedControls::Relayout() {
 
 void SegmentedControls::MoveMarker(float duration) {
     _slide.Kill();
+    // Before the first selection a marker would show a segment as selected that nobody chose.
     _selectionRT->SetActive(HasSegment(_selectedIndex));
     if (!HasSegment(_selectedIndex)) return;
 

@@ -17,8 +17,8 @@ void SegmentedControlsV2::Init(SegmentedControlsSetupV2 setup) {
 
 void SegmentedControlsV2::SelectControl(int index, bool animated) {
     if (index < 0 || index >= Count()) throw std::out_of_range("index");
-    // Until then the selection is the last `Init`'s, so an owner that builds the control anew can select any segment
-    // at once, the one selected before included.
+    // The selection is also the last `Init`'s: one remembered from before a rebuild would ignore a request for that
+    // segment and leave another one shown as selected.
     if (std::exchange(_settings.selection, index) == index) return;
 
     _separators.Select(index, animated ? changeSelectionDuration : 0, Constants::DefaultCurve());

@@ -8,8 +8,10 @@
 namespace veltrix::kit {
 namespace {
 
-float HandleX(bool state) {
-    return state ? SwitchTrack::kTravel : -SwitchTrack::kTravel;
+/// On the state's side, as far from the middle as the knob is now.
+float HandleX(bool state, const Node& handle) {
+    const float distance = std::abs(handle.AnchoredPosition().x);
+    return state ? distance : -distance;
 }
 
 }  // namespace
@@ -22,14 +24,14 @@ void QuilToggleBase::SetState(bool state) {
     _animationSequence.Kill();
     _animationSequence = SequenceOf(*this)
                              .Join(tween::Tint(_back, BackColor(state), kTime))
-                             .Join(tween::AnchorPosX(_handle, HandleX(state), kTime));
+                             .Join(tween::AnchorPosX(_handle, HandleX(state, *_handle), kTime));
     _state = state;
 }
 
 void QuilToggleBase::SetStartValue(bool state) {
     _animationSequence.Kill();
     _back->SetColor(BackColor(state));
-    SetAnchoredPositionX(*_handle, HandleX(state));
+    SetAnchoredPositionX(*_handle, HandleX(state, *_handle));
     _state = state;
 }
 
@@ -40,7 +42,8 @@ void QuilToggleBase::OnPointerDown(PointerEvent&) {
 }
 
 void QuilToggleBase::Recolor() {
-    SetStartValue(_state);
+    _animationSequence.Kill(true);
+    _back->SetColor(BackColor(_state));
 }
 
 Color QuilToggleThemed::BackColor(bool state) const {

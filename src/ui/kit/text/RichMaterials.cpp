@@ -102,6 +102,7 @@ const FontMaterialEntry* LocalizedRichMaterialSettings::FindEntry(const FontPtr&
         _fontMaterials, [&](const FontMaterialEntry& entry) { return IsNamed(*font, entry.fontAsset->Name()); });
     if (authored == _fontMaterials.end()) return nullptr;
 
+    // A material here is the effects alone and a font draws from its own atlas, so the copies take no texture.
     FontMaterialEntry& entry = _dynamicFontMaterials.emplace_back(font);
     for (const auto& [style, material] : authored->styles) {
         entry.styles.push_back(
