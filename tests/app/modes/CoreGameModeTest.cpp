@@ -6,12 +6,14 @@
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveRegistry.h"
+#include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_services/ads/AdsStateHandler.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/analytics/GameAnalyticsController.h"
 #include "game_services/analytics/GlobalAnalyticsDataManager.h"
 #include "game_services/level_supply/CoreGameGameProgress.h"
 #include "game_services/level_supply/CoreLevelsWrapper.h"
+#include "game_services/modes/DailyChallengeGameData.h"
 #include "game_services/modes/IBoosterButtonsSource.h"
 #include "ui/kit/fade/GlobalFade.h"
 #include "ui/kit/input/InputLocker.h"
@@ -220,6 +222,47 @@ TEST_F(CoreGameModeTest, BoosterButtonsFollowTheComposition) {
     test::TestContext::Get().Bind<IBoosterButtonsSource>(std::make_shared<BoosterButtons>());
     EXPECT_THAT(Modes().GetBoosterButtons(),
                 ElementsAre(BoosterType::Grid, BoosterType::MagicStick, BoosterType::Hint));
+}
+
+TEST_F(CoreGameModeTest, TheBoosterTutorialNeedsInAppBoostersAndOneStillDue) {
+    Start(kInApp);
+    GameProfileManager& profile = Service<GameProfileManager>();
+    BoostersTutorialDataProvider& tutorials = Service<BoostersTutorialDataProvider>();
+    profile.SetLevelsCompleted(GameMode::Default, 4);
+    ASSERT_EQ(tutorials.CurrentAvailableTutorial(), BoosterType::Hint);
+    EXPECT_TRUE(Modes().HasBoosterTutorial());
+    tutorials.SetTutorialCompleted(BoosterType::Hint);
+    EXPECT_FALSE(Modes().HasBoosterTutorial());
+}
+
+TEST_F(CoreGameModeTest, WithoutInAppBoostersNoBoosterTutorialShows) {
+    Start();
+    Service<GameProfileManager>().SetLevelsCompleted(GameMode::Default, 4);
+    ASSERT_EQ(Service<BoostersTutorialDataProvider>().CurrentAvailableTutorial(), BoosterType::Hint);
+    EXPECT_FALSE(Modes().HasBoosterTutorial());
+}
+
+TEST_F(CoreGameModeTest, MovesCountOnDailyLevelsAndOnCoreLevelsAfterTheFirst) {
+    Start();
+    const std::shared_ptr<levels::LevelData> level = features->TryGetLevel({});
+    const auto core = std::make_shared<CoreGameData>(level, GameMode::Default);
+    const auto day = std::make_shared<DailyChallengeGameData>(levels::LevelDifficulty::Hard, DateTime::From(2026, 3, 7),
+                                                              daily_challenge::PlayClickSource::calendar, level,
+                                                              GameMode::DailyChallenge);
+    Service<GameProfileManager>().SetLevelsCompleted(GameMode::Default, 1);
+    EXPECT_EQ(Modes().TryGetMovesLevelContext(core), std::nullopt);
+
+    // Validation keeps moves off whatever the server sends, so the switch is thrown here.
+    auto& moves = const_cast<MovesConfigGroup&>(Service<ConfigGroups>().Moves());
+    *std::get<int32_t*>(moves.Parameters().at(0).field) = static_cast<int32_t>(MovesType::V1);
+    ASSERT_TRUE(moves.IsMovesEnabled());
+    EXPECT_EQ(Modes().TryGetMovesLevelContext(core), (MovesLevelContext{MovesGameMode::Default, 2, 2}));
+    EXPECT_EQ(Modes().TryGetMovesLevelContext(day), (MovesLevelContext{MovesGameMode::DailyChallenge, 3, 0}));
+    EXPECT_EQ(Modes().TryGetMovesLevelContext(std::make_shared<CoreGameData>(level, GameMode::CorePostcards)),
+              std::nullopt);
+    EXPECT_EQ(Modes().TryGetMovesLevelContext(nullptr), std::nullopt);
+    Service<GameProfileManager>().SetLevelsCompleted(GameMode::Default, 0);
+    EXPECT_EQ(Modes().TryGetMovesLevelContext(core), std::nullopt);
 }
 
 TEST_F(CoreGameModeTest, InAppsComeOnAtTheMainScreenOnceTheirTimeHasCome) {
