@@ -45,5 +45,15 @@ TEST_F(Segmentation, TheSegmentFollowsTheWinsOfTheLastSevenActiveDays) {
     EXPECT_EQ(Manager().LastOpenedDate(), lastOpened);
 }
 
+TEST_F(Segmentation, AWinBeforeAnyEntryOpensTodaysEntry) {
+    const SegmentationConfigGroup defaults;
+    SegmentationDataManager manager(Storage(), defaults);
+    EXPECT_EQ(manager.LastOpenedDate(), DateTime::UtcNow());
+    manager.AddLevelFinished(GameMode::Default, "7");
+    ASSERT_EQ(manager.Data().daysData.size(), 1u);
+    EXPECT_EQ(manager.Data().daysData[0].finishedLevels.size(), 1u);
+    EXPECT_EQ(manager.CurrentSegment(), 0);
+}
+
 }  // namespace
 }  // namespace veltrix::game_data

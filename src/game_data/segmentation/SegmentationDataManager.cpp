@@ -28,6 +28,7 @@ DateTime SegmentationDataManager::LastOpenedDate() const {
 }
 
 void SegmentationDataManager::AddLevelFinished(GameMode mode, std::string levelId) {
+    // Also opens an entry when there is none yet, where the win would otherwise be written past the end of the list.
     Init(DateTime::UtcNow());
     Data().daysData.back().finishedLevels.push_back({mode, std::move(levelId)});
     SaveData();

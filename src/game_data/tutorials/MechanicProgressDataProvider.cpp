@@ -50,8 +50,9 @@ void MechanicProgressDataProvider::Refresh() {
     const std::vector<const MechanicMilestone*> unseen = UnseenMilestones(lastTutorial);
     if (unseen.empty()) return;
     const MechanicMilestone& target = *unseen[0];
-    // A mechanic can be taught outside the core sequence (a daily puzzle, an event level); that must not restart
-    // the way to a target not yet reached, so the segment then begins no later than the milestone before it.
+    // A mechanic can be taught outside the core sequence (a daily puzzle, an event level). Counting from that
+    // tutorial would restart the way to a target not yet reached and show the player's progress falling back, so the
+    // segment then begins no later than the milestone before the target.
     const bool isTargetReached = std::ranges::any_of(target.mechanics, [&](levels::ArrowMechanic mechanic) {
         return _tutorialDataProvider->IsTutorialCompleted(mechanic);
     });
