@@ -22,6 +22,8 @@ namespace {
 
 using game_services::ProjectScenes;
 
+/// Set once before the first scene; nothing changes it later. A phone's window would also ask its display for the
+/// same refresh rate, which a desktop window has no say in.
 constexpr int kTargetFrameRate = 60;
 
 template <class Controller>

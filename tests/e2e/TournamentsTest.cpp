@@ -3,6 +3,7 @@
 #include "GameTest.h"
 #include "app/Game.h"
 #include "core/container/ProjectContext.h"
+#include "driver/Windows.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
@@ -74,6 +75,24 @@ TEST_F(TournamentsTest, ALinkThatOpensTheTournamentIsReportedByItsFirstCharacter
         if (event["name"] == "tournaments_deeplink_opened") reported.push_back(event["params"]["link"]);
     }
     EXPECT_THAT(reported, testing::ElementsAre(link.substr(0, 128)));
+}
+
+// A link that comes during the splash waits there; a returning player's menu then opens it in place of the main
+// screen, which would otherwise cover it.
+TEST_F(TournamentsTest, ALinkThatWaitedOutTheSplashOpensInsteadOfTheMainScreen) {
+    Do("progress 5");
+    Do("wait 3");
+    Launch();
+    GetDriver().WaitUntil([] { return driver::TopScreen() == "splash_window"; }, "the splash");
+    Do("events");
+    Do("link veltrix://tournaments");
+    Do("wait 8");
+    std::vector<std::string> reported;
+    for (const Json& event : Json(Do("events")["events"])) {
+        if (event["name"] == "tournaments_deeplink_opened") reported.push_back(event["params"]["link"]);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre("veltrix://tournaments"));
+    EXPECT_NE(driver::TopScreen(), "main_screen");
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void Timer::UpdateLastTickTime() {
 }
 
 void Timer::SetFrozen(bool isFrozen) {
+    // Unchanged state is left alone: restamping the last tick of a running timer would drop the time since that tick.
     if (!IsStarted() || isFrozen == _isFrozen) return;
     _isFrozen = isFrozen;
     if (isFrozen) {
