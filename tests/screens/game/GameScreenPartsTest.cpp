@@ -10,6 +10,7 @@
 #include "screens/game/look/GameWindowBackgroundSpawner.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/failure/FailurePopupFit.h"
+#include "screens/game/popups/failure/SecondChancePopupAnimation.h"
 #include "screens/game/popups/providers/DcPopUpProvider.h"
 #include "screens/game/popups/providers/EventsCorePopupProviders.h"
 #include "screens/game/popups/providers/PopUpsProvidersController.h"
@@ -22,6 +23,8 @@
 #include "screens/game/stats/moves/GameWindowDifficultyContentView.h"
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
+#include "screens/game/tutorials/pointers/CursorView.h"
+#include "screens/game/tutorials/pointers/TooltipView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
 #include "screens/game/window/GameScreenLayoutController.h"
 #include "support/core/TestContext.h"
@@ -31,6 +34,7 @@
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/emoji/QuilEmojiElementBase.h"
 #include "ui/kit/input/InputLocker.h"
+#include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::screens {
 namespace {
@@ -402,6 +406,61 @@ TEST_F(GameScreenPartsTest, BackgroundsFollowTheDeviceAndTheWindowsEllipse) {
     EXPECT_FLOAT_EQ(ellipse->Size().y, 2956.8f);
 }
 
+TEST_F(GameScreenPartsTest, TheFingerEndsItsTapLoopForAFadeAndAMirroredOneSpreadsLeft) {
+    auto& cursor = *test::Show(*this, ui::Box(CursorView::Template()))->GetComponentInChildren<CursorView>(true);
+    Node* finger = cursor.Rect()->Child(0);
+    auto* image = finger->GetComponent<Image>();
+    cursor.ShowFade(0);
+    RunFor(0.4);
+    cursor.AnimateTap();
+    RunFor(0.25);
+    ASSERT_LT(finger->LocalScale().x, 1);
+    cursor.ShowFade(0);
+    EXPECT_FLOAT_EQ(finger->LocalScale().x, 1) << "the killed loop lets go of the finger";
+    RunFor(0.1);
+    EXPECT_LT(image->GetColor().a, 1) << "the fade starts again from nothing";
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(image->GetColor().a, 1);
+
+    Node* node = cursor.Rect();
+    node->SetLocalScale({-1, 1});
+    const Vec2 start = node->AnchoredPosition();
+    cursor.ShowZoomAnimation(0);
+    RunFor(0.35);
+    EXPECT_NEAR(node->AnchoredPosition().x, start.x + 12, 0.01f);
+    EXPECT_NEAR(node->AnchoredPosition().y, start.y + 12, 0.01f);
+    EXPECT_FLOAT_EQ(node->LocalScale().x, -0.8f);
+    // Well into its second of spreading, less than the 60 units of the whole way.
+    RunFor(0.65);
+    EXPECT_LT(node->AnchoredPosition().x, start.x + 12 - 30);
+    EXPECT_GT(node->AnchoredPosition().x, start.x + 12 - 60);
+    EXPECT_NEAR(node->AnchoredPosition().y, start.y + 12, 0.01f);
+}
+
+TEST_F(GameScreenPartsTest, ATooltipShownAgainStartsAboveWhereItIsAndLetsGoOfItsTapWhenDestroyed) {
+    auto& tooltip =
+        *test::Show(*this, ui::Box(TooltipView::Template()).Size(360, 800))->GetComponentInChildren<TooltipView>(true);
+    Node* node = tooltip.GetNode();
+    const float rest = node->AnchoredPosition().y;
+    int taps = 0;
+    tooltip.Show("game_screen_tip_zoom", {.onTap = Action(Owner::Forever(), [&] { ++taps; })});
+    EXPECT_FLOAT_EQ(node->AnchoredPosition().y, rest + 8);
+    RunFor(0.1);
+    const float midway = node->AnchoredPosition().y;
+    tooltip.Show("game_screen_tip_zoom", {.onTap = Action(Owner::Forever(), [&] { ++taps; })});
+    EXPECT_FLOAT_EQ(node->AnchoredPosition().y, midway + 8);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(node->AnchoredPosition().y, midway);
+
+    auto* button = node->GetComponent<Button>();
+    button->Clicked.Raise();
+    EXPECT_EQ(taps, 1);
+    Destroy(&tooltip);
+    RunFrames();
+    button->Clicked.Raise();
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(GameScreenPartsTest, AHandPlaysItsClipAndAnIncompleteOneNothing) {
     Node* root = test::Show(*this, ui::Box());
     const auto hand = [&](const char* name) {
@@ -494,6 +553,46 @@ TEST_P(BannerAreaTest, TheStripFollowsTheDeviceAndTheFieldTakesWhatIsLeftUnderAB
 INSTANTIATE_TEST_SUITE_P(GameScreenParts, BannerAreaTest,
                          testing::Values(BannerAreaCase{false, 360, 56.25f}, BannerAreaCase{false, 390, 60.9375f},
                                          BannerAreaCase{true, 360, 90}, BannerAreaCase{true, 820, 90}));
+
+TEST_F(GameScreenPartsTest, AFailurePopupGrowsFromHalfSizeAndHidesBackToTheLookItWokeWith) {
+    SecondChancePopupAnimation::Parts parts;
+    Node* root = test::Show(
+        *this, ui::Box(kit::PopupDimmer().Into(parts.background),
+                       ui::Box(ui::Element("Card").Size(100).Into(parts.scaledContent)).Into(parts.canvasGroup))
+                   .Hidden());
+    const Color dimmer = parts.background->GetColor();
+    ASSERT_GT(dimmer.a, 0);
+    auto* animation = root->AddComponent<SecondChancePopupAnimation>();
+    animation->parts = parts;
+    root->SetActive(true);
+    RunFrames();
+    std::string steps;
+    const auto step = [&](const char* name) { return Action(Owner::Forever(), [&steps, name] { steps += name; }); };
+    const auto expectLook = [&](float backgroundAlpha, float contentAlpha, float scale) {
+        EXPECT_FLOAT_EQ(parts.background->GetColor().a, backgroundAlpha);
+        EXPECT_FLOAT_EQ(parts.background->GetColor().r, dimmer.r);
+        EXPECT_FLOAT_EQ(parts.canvasGroup->Alpha(), contentAlpha);
+        EXPECT_FLOAT_EQ(parts.scaledContent[0]->LocalScale().x, scale);
+    };
+
+    animation->PlayShow(step("show "), step("shown "));
+    EXPECT_EQ(steps, "show ");
+    expectLook(0, 0, 0.5f);
+    RunFor(0.5);
+    EXPECT_EQ(steps, "show shown ");
+    expectLook(dimmer.a, 1, 1);
+
+    // The content is gone after 0.2 s, the dimmer only after 0.3 s, and only then does the window hide.
+    animation->PlayHide(step("hide "), step("hidden "));
+    RunFor(0.25);
+    EXPECT_EQ(steps, "show shown ");
+    EXPECT_FLOAT_EQ(parts.canvasGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(parts.scaledContent[0]->LocalScale().x, 0.5f);
+    EXPECT_GT(parts.background->GetColor().a, 0);
+    RunFor(0.2);
+    EXPECT_EQ(steps, "show shown hide hidden ");
+    expectLook(dimmer.a, 1, 1);
+}
 
 TEST(FailurePopupFitTest, ShrinksOnlyOnPhonesThatAreTooShort) {
     EXPECT_EQ(FailurePopupFit::Compute(true, 400, 400, true).scale, 1);

@@ -98,4 +98,8 @@ void TooltipView::Hide() {
                  .OnComplete({this, putAway});
 }
 
+void TooltipView::OnDestroy() {
+    if (_button) _button->Clicked.Clear();
+}
+
 }  // namespace veltrix::screens

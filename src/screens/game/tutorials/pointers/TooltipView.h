@@ -30,6 +30,8 @@ public:
 
 private:
     ui::Element Compose();
+    /// The button may outlive the bubble, and must not call a tap action of the tutorial that has gone.
+    void OnDestroy() override;
 
     Ref<Label> _text;
     Ref<CanvasGroup> _canvasGroup;
