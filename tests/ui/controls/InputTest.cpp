@@ -202,11 +202,13 @@ TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {
     });
     RoutineUtils::DoAfterFrames(host, 2, Note("two"));
     RoutineUtils::DoAfterFrame(host, {host, [] { throw std::runtime_error("layout failed"); }}, "emoji");
+    RoutineUtils::DoAfterFrame(host, {host, [] { throw 7; }});
     RoutineUtils::DoAfterFrame(host, Note("one"));
     RoutineUtils::DoAfterFrames(host, 0, Note("none"));
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("none", "one"));
-    EXPECT_THAT(warnings, ElementsAre("An action after the frame failed (from emoji): layout failed"));
+    EXPECT_THAT(warnings, ElementsAre("An action after the frame failed (from emoji): layout failed",
+                                      "An action after the frame failed"));
     RunFrames();
 
     host->GetNode()->SetActive(false);

@@ -45,6 +45,26 @@ TEST_F(VisualsTest, ARampFadesFromEdgeToEdgeAndAComplexImageDrivesIt) {
     EXPECT_FALSE(whole.images[0]->IsEnabled());
 }
 
+TEST_F(VisualsTest, ARampTakesEachEdgesFactorBeyondItAndRoundsToEven) {
+    auto& ramp = *test::Show(*this, ui::Fill({}).With<UIVertexAlphaRamp>())->GetComponent<UIVertexAlphaRamp>();
+    const Rect rect = ramp.GetNode()->LocalRect();
+    ramp.Configure(Axis::Vertical, 0.2f, 0.8f);
+    // Vertices beyond either edge take that edge's factor; halfway, 127.5 goes to the even 128.
+    const std::vector<std::pair<float, int>> cases = {{rect.Min().y - rect.height, 51},
+                                                      {rect.Max().y + rect.height, 204}};
+    for (const auto& [y, alpha] : cases) {
+        UiMesh mesh;
+        mesh.vertices = {Vertex{.position = {0, y}}};
+        ramp.ModifyMesh(mesh);
+        EXPECT_EQ(mesh.vertices[0].color.a, alpha) << y;
+    }
+    ramp.Configure(Axis::Vertical, 0, 1);
+    UiMesh mesh;
+    mesh.vertices = {Vertex{.position = rect.Center()}};
+    ramp.ModifyMesh(mesh);
+    EXPECT_EQ(mesh.vertices[0].color.a, 128);
+}
+
 TEST_F(VisualsTest, ASpriteGroupMultipliesOwnAlphas) {
     Node* root = Node::Create("Key");
     auto* sprite = Node::Create("Part", root)->AddComponent<SpriteRenderer>();

@@ -13,14 +13,20 @@ bool CanRunRoutines(const Component* host) {
     return host && host->GetNode()->IsActiveSelf();
 }
 
+std::string AfterFrameFailure(const std::string& invoker) {
+    return "An action after the frame failed" + (invoker.empty() ? "" : " (from " + invoker + ")");
+}
+
 // A late layout fix that fails must not take its host's other routines with it.
 Routine AfterFrameGuarded(Action action, std::string invoker) {
     co_await EndOfFrame();
     try {
         action();
     } catch (const std::exception& failure) {
-        const std::string from = invoker.empty() ? "" : " (from " + invoker + ")";
-        Log::Warning("An action after the frame failed" + from + ": " + failure.what());
+        Log::Warning(AfterFrameFailure(invoker) + ": " + failure.what());
+    } catch (...) {
+        // Anything else thrown must stop here too, not reach the frame loop's problem report.
+        Log::Warning(AfterFrameFailure(invoker));
     }
 }
 
