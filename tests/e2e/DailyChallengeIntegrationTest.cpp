@@ -4,6 +4,8 @@
 #include "app/features/DailyChallengeFacade.h"
 #include "board/GameController.h"
 #include "core/container/ProjectContext.h"
+#include "engine/ui/UiInspector.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
@@ -11,6 +13,7 @@
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/layout/ScrollRectExtensions.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 
 // The daily challenge as the game starts it: its levels, result screen, popups, reminders and calendar entry.
@@ -232,6 +235,59 @@ TEST_P(DailyChallengeWidgetHeadersTest, ACardsTimerAndButtonStandApartOnTheSmall
 
 INSTANTIATE_TEST_SUITE_P(DailyChallenge, DailyChallengeWidgetHeadersTest,
                          testing::Values("en", "de", "es", "fr", "ru", "ar"));
+
+// The title, miniature and star scroll with the cards: held still, they left a small phone a window too short for one
+// card whole. Each card can be brought whole into view above the buttons, on every shape, in the longest languages.
+struct DailyChallengeWinScreenShapesTest : GameTest, testing::WithParamInterface<std::pair<Vec2Int, const char*>> {};
+
+TEST_P(DailyChallengeWinScreenShapesTest, EachCardScrollsWholeIntoViewAboveCollect) {
+    const auto& [size, language] = GetParam();
+    options.host.size = size;
+    options.host.language = language;
+    options.date = DateTime::From(2027, 1, 6, 10);
+    BringTheRunningEventsLive();
+    Do("open dc_win_screen");
+    Do("wait 6");
+    const auto* screen =
+        dynamic_cast<DailyChallengeWinScreen*>(core::ProjectContext::Require<ui::IWindowsManager>().GetTop());
+    ASSERT_NE(screen, nullptr);
+    ScrollView* scroll = nullptr;
+    for (ScrollView* view : screen->GetView()->GetComponentsInChildren<ScrollView>()) {
+        if (view->GetNode()->Name() == "Widgets") scroll = view;
+    }
+    ASSERT_NE(scroll, nullptr);
+    const auto collect = [] {
+        for (const UiItem& item : InspectUi()) {
+            if (item.path.ends_with("/Collect")) return item.rect;
+        }
+        return Rect{};
+    };
+    int cards = 0;
+    for (const auto& widget : screen->Strip().Widgets()) {
+        Node* card = widget->IsLive() ? widget->Transform() : nullptr;
+        if (!card || !card->IsActiveInHierarchy()) continue;
+        ++cards;
+        scroll->SetVerticalNormalizedPosition(kit::GetVerticalNormalizedPositionOnElement(*scroll, *card));
+        Do("wait 0.1");
+        const Rect button = collect();
+        ASSERT_GT(button.height, 0) << "no Collect button";
+        int texts = 0;
+        for (const UiItem& item : InspectUi()) {
+            if (item.text.empty() || item.path.find("/" + card->Name() + "/") == std::string::npos) continue;
+            ++texts;
+            const Rect shown = item.rect.Intersection(item.clip);
+            EXPECT_NEAR(shown.height, item.rect.height, 0.5f) << item.path << " lies partly out of view";
+            EXPECT_LE(item.rect.Max().y, button.y + 0.5f) << item.path << " lies under Collect";
+        }
+        EXPECT_GT(texts, 0) << card->Name();
+    }
+    EXPECT_GE(cards, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyChallenge, DailyChallengeWinScreenShapesTest,
+                         testing::Values(std::pair{Vec2Int{320, 568}, "de"}, std::pair{Vec2Int{390, 844}, "fr"},
+                                         std::pair{Vec2Int{320, 568}, "ru"}, std::pair{Vec2Int{820, 1180}, "de"},
+                                         std::pair{Vec2Int{1180, 820}, "ru"}));
 
 }  // namespace
 }  // namespace veltrix::test

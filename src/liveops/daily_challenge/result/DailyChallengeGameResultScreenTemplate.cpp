@@ -49,9 +49,17 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
                                    ui::Box(star).Name("StarArea").Size(52).Into(scenery.progressBarRect))
                                .Name("Progress")
                                .Height(52);
+    // The title, the miniature and the star scroll with the cards: held still above them, they left the cards a
+    // window too short to show one whole on a small phone. The miniature still shrinks as the content goes up.
+    ui::Element header =
+        ui::Column(
+            {.spacing = 16, .padding = {0, 0, 0, DailyChallengeResultStrip::kSpaceBetweenWidgets}, .align = Align::Top},
+            title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(scenery.levelPreviewFrame), progress)
+            .Name("Header");
     ui::Element widgets =
-        ui::Scroll({.elastic = true},
-                   ui::Column({.spacing = 0, .padding = {16, 0, 16, 16}, .align = Align::Top}).Into(strip.content))
+        ui::Scroll(
+            {.elastic = true},
+            ui::Column({.spacing = 0, .padding = {16, 0, 16, 16}, .align = Align::Top}, header).Into(strip.content))
             .Name("Widgets")
             .Flex(1)
             .Into(strip.scroll);
@@ -76,7 +84,6 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
                     DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
                         kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
                 .Into(strip.widgetsDependentElements),
-            title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(scenery.levelPreviewFrame), progress,
             ui::Box(
                 widgets, gradient("TopGradient", Align::Top).Into(strip.topGradient).Into(_parts.canvasGradientTop),
                 gradient("BottomGradient", Align::Bottom).Into(strip.bottomGradient).Into(_parts.canvasGradientBottom))
