@@ -8,6 +8,7 @@
 #include "board/GameController.h"
 #include "board/boosters/BoostersController.h"
 #include "core/container/ProjectContext.h"
+#include "engine/ui/controls/Button.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/modes/GameModeController.h"
@@ -285,7 +286,7 @@ TEST_F(BoostersTest, ABoosterAtWorkGreysTheWholeBarWhileTheEraserOnlyHoldsItsTap
     auto* bar =
         ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
     ASSERT_NE(bar, nullptr);
-    std::vector<kit::QuilButton*> controls;
+    std::vector<engine::Button*> controls;
     for (const BoosterType type : {BoosterType::Hint, BoosterType::MagicStick}) {
         if (auto* view = bar->GetButtonView(type)) controls.push_back(view->Button());
     }
@@ -295,7 +296,7 @@ TEST_F(BoostersTest, ABoosterAtWorkGreysTheWholeBarWhileTheEraserOnlyHoldsItsTap
     ASSERT_EQ(controls.size(), 4u);
     const auto interactable = [&] {
         std::vector<bool> states;
-        for (kit::QuilButton* control : controls) states.push_back(control->IsInteractable());
+        for (engine::Button* control : controls) states.push_back(control->IsInteractable());
         return states;
     };
     const std::vector<bool> before = interactable();

@@ -162,12 +162,11 @@ TEST_F(GameScreenPartsTest, TheBarsWithAProgressBarShortenOnlyTheFourLongDifficu
         node->GetComponent<Bar>()->SetDifficultyKey(key);
         return localization::LocalizedLabel::Of(*node->GetComponentInChildren<DifficultyChip>()->TextLabel()).Key();
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {"game_screen_difficulty_hard", "game_screen_hard"},
-        {"game_screen_difficulty_expert", "game_screen_expert"},
-        {"game_screen_difficulty_master", "game_screen_master"},
-        {"game_screen_difficulty_normal", "game_screen_normal"},
-        {"game_screen_difficulty_basic", "game_screen_difficulty_basic"}};
+    const std::pair<std::string, std::string> cases[] = {{"game_screen_difficulty_hard", "game_screen_hard"},
+                                                         {"game_screen_difficulty_expert", "game_screen_expert"},
+                                                         {"game_screen_difficulty_master", "game_screen_master"},
+                                                         {"game_screen_difficulty_normal", "game_screen_normal"},
+                                                         {"game_screen_difficulty", "game_screen_difficulty"}};
     for (const auto& [given, shown] : cases) {
         EXPECT_EQ(shownKey(std::type_identity<GameStatsBarCustomDifficultiesView>(), given), shown);
         EXPECT_EQ(shownKey(std::type_identity<GameStatsBarBaseView>(), given), given);
