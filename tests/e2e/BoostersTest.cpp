@@ -5,7 +5,10 @@
 
 #include "GameTest.h"
 #include "board/GameBoard.h"
+#include "board/GameController.h"
+#include "board/boosters/BoostersController.h"
 #include "core/container/ProjectContext.h"
+#include "engine/ui/controls/Button.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/modes/GameModeController.h"
@@ -134,6 +137,27 @@ TEST_F(BoostersTest, TheEraserCostsOneEraseAndNothingToSwitch) {
     EXPECT_EQ(Events("g_hint_use"), Texts{"g_hint_use eraser"});
 }
 
+// The settings take the board out of eraser mode first, for free, so that no tap is left waiting for an arrow.
+TEST_F(BoostersTest, TheSettingsSwitchTheEraserOffForFreeAndSaySo) {
+    OpenLevel();
+    const int erasers = Count("BoosterErase");
+    TapControl(kEraser);
+    Do("wait 0.6");
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    ASSERT_NE(bar, nullptr);
+    const Ref<kit::QuilToggleButton> eraser = bar->GetToggleView(BoosterType::Eraser)->Button();
+    ASSERT_TRUE(eraser->State());
+
+    TapControl("NavBar/Settings");
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"].back(), "options");
+    ASSERT_TRUE(eraser);
+    EXPECT_FALSE(eraser->State());
+    EXPECT_EQ(Count("BoosterErase"), erasers);
+    EXPECT_EQ(Events("app_settings"), Texts{"app_settings_click"});
+}
+
 TEST_F(BoostersTest, AnInAppGridCostsOneForEverySwitchOn) {
     OpenLevel();
     for (const int left : {4, 4, 3}) {
@@ -253,6 +277,50 @@ TEST_F(BoostersTest, TheWholeBarGreysOutForTheWin) {
     Do("wait 0.4");
     ASSERT_TRUE(grid && eraser) << "the window is still hiding";
     EXPECT_EQ(grid->disabledOverlay->GetColor(), eraser->disabledOverlay->GetColor());
+}
+
+// Any booster but the eraser greys the whole bar out while it works, and its end lets every controller put back
+// what it allows; the eraser only holds the bar's taps while it sweeps.
+TEST_F(BoostersTest, ABoosterAtWorkGreysTheWholeBarWhileTheEraserOnlyHoldsItsTaps) {
+    OpenLevel();
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<engine::Button*> controls;
+    for (const BoosterType type : {BoosterType::Hint, BoosterType::MagicStick}) {
+        if (auto* view = bar->GetButtonView(type)) controls.push_back(view->Button());
+    }
+    for (const BoosterType type : {BoosterType::Eraser, BoosterType::Grid}) {
+        if (auto* view = bar->GetToggleView(type)) controls.push_back(view->Button());
+    }
+    ASSERT_EQ(controls.size(), 4u);
+    const auto interactable = [&] {
+        std::vector<bool> states;
+        for (engine::Button* control : controls) states.push_back(control->IsInteractable());
+        return states;
+    };
+    const std::vector<bool> before = interactable();
+    ASSERT_NE(std::ranges::count(before, true), 0);
+    const Node* blocker = bar->GetNode()->Find("InputBlocker");
+    ASSERT_NE(blocker, nullptr);
+    auto& boosters = ProjectContext::Require<board::BoostersController>();
+    int refreshes = 0;
+    Object watcher;
+    ProjectContext::Require<board::GameController>().ModelChanged.Subscribe(&watcher, [&] { ++refreshes; });
+
+    boosters.OnBoosterActivated.Raise(BoosterType::Eraser);
+    EXPECT_TRUE(blocker->IsActiveSelf());
+    EXPECT_EQ(interactable(), before);
+    boosters.OnBoosterComplete.Raise(BoosterType::Eraser);
+    EXPECT_FALSE(blocker->IsActiveSelf());
+    EXPECT_EQ(refreshes, 0);
+
+    boosters.OnBoosterActivated.Raise(BoosterType::MagicStick);
+    EXPECT_EQ(interactable(), std::vector<bool>(controls.size(), false));
+    EXPECT_FALSE(blocker->IsActiveSelf());
+    boosters.OnBoosterComplete.Raise(BoosterType::MagicStick);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(interactable(), before);
 }
 
 // The board switches the grid off after every launch, also when it was off: only a grid that was on may roll to off.

@@ -126,6 +126,20 @@ TEST_F(GameScreenTest, TheFirstLevelTeachesTappingAndCannotBeLeft) {
     Do("until win_screen");
 }
 
+TEST_F(GameScreenTest, AFirstLevelResumedFromASaveTeachesNothingAndCanBeLeft) {
+    Do("start");
+    Do("wait 1");
+    Do("solve 1");
+    Do("wait 1");
+    Launch();
+    Do("start");
+    Do("wait 1");
+    EXPECT_TRUE(Find("game_screen_tip_remove").empty());
+    for (const char* shown : {"/LeftArrowBack", "/Settings", "/StatsBar"}) EXPECT_FALSE(Find(shown).empty()) << shown;
+    Do("back");
+    Do("until main_screen");
+}
+
 TEST_F(GameScreenTest, TheSixthLevelTeachesZoomOnce) {
     Do("progress 5");
     Do("events");

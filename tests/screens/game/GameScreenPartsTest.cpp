@@ -2,6 +2,7 @@
 #include "game_services/feedback/SoundManager.h"
 #include "levels/model/LevelData.h"
 #include "localization/Localized.h"
+#include "localization/components/LocalizedLabel.h"
 #include "screens/game/appear/AppearElements.h"
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
@@ -15,6 +16,8 @@
 #include "screens/game/popups/providers/EventsCorePopupProviders.h"
 #include "screens/game/popups/providers/PopUpsProvidersController.h"
 #include "screens/game/popups/providers/TournamentsPopUpProvider.h"
+#include "screens/game/stats/DifficultyChip.h"
+#include "screens/game/stats/GameStatsBarBaseView.h"
 #include "screens/game/stats/GameStatsBarResponsiveLayout.h"
 #include "screens/game/stats/counter/GameWindowProgressBarWithPercentView.h"
 #include "screens/game/stats/lives/GameWindowErrorsContentView.h"
@@ -154,6 +157,23 @@ TEST_F(GameScreenPartsTest, StatsBarTightensAsItNarrowsAndGrowsBack) {
         bar->SetWidth(width);
         EXPECT_EQ(bar->GetComponent<HorizontalLayoutGroup>()->Spacing(), spacing) << width;
         EXPECT_FLOAT_EQ(label->FontSize(), fontSize) << width;
+    }
+}
+
+TEST_F(GameScreenPartsTest, TheBarsWithAProgressBarShortenOnlyTheFourLongDifficultyNames) {
+    const auto shownKey = [&]<class Bar>(std::type_identity<Bar>, const std::string& key) {
+        Node* node = test::Show(*this, ui::Box(DifficultyChip::Template()).With<Bar>());
+        node->GetComponent<Bar>()->SetDifficultyKey(key);
+        return localization::LocalizedLabel::Of(*node->GetComponentInChildren<DifficultyChip>()->TextLabel()).Key();
+    };
+    const std::pair<std::string, std::string> cases[] = {{"game_screen_difficulty_hard", "game_screen_hard"},
+                                                         {"game_screen_difficulty_expert", "game_screen_expert"},
+                                                         {"game_screen_difficulty_master", "game_screen_master"},
+                                                         {"game_screen_difficulty_normal", "game_screen_normal"},
+                                                         {"game_screen_difficulty", "game_screen_difficulty"}};
+    for (const auto& [given, shown] : cases) {
+        EXPECT_EQ(shownKey(std::type_identity<GameStatsBarCustomDifficultiesView>(), given), shown);
+        EXPECT_EQ(shownKey(std::type_identity<GameStatsBarBaseView>(), given), given);
     }
 }
 

@@ -96,7 +96,8 @@ void BoostersContentView::SetButtons(const std::vector<BoosterType>& boosters) {
             if (isTutorialDue) tutorialButton = view;
         }
         if (buttonRect && !isLocked) _buttons.emplace_back(buttonRect);
-        // A locked control stays hidden all level; in in-app mode it leaves no gap in the bar either.
+        // A locked control stays hidden all level. Left in the row it would keep an empty slot there, which the
+        // spacing above does not count: the shown controls would sit off the bar's middle, or run past its edges.
         if (isLocked && viewNode) viewNode->SetActive(false);
     }
     _currentTutorialButton = tutorialButton;
