@@ -32,19 +32,11 @@ Bytes RunCipher(Direction direction, ByteView input, const uint8_t* key, const u
 
 }  // namespace
 
-Bytes AesCryptoProvider::Decrypt(ByteView cipherData, const Key& key, const Iv& iv) const {
+Bytes AesCbcCryptoProvider::Decrypt(ByteView cipherData, const Key& key, const Iv& iv) const {
     return RunCipher(Direction::Decrypt, cipherData, key.data(), iv.data());
 }
 
-Bytes AesCryptoProvider::Encrypt(ByteView clearData, const Key& key, const Iv& iv) const {
-    return RunCipher(Direction::Encrypt, clearData, key.data(), iv.data());
-}
-
-Bytes RijndaelCryptoProvider::Decrypt(ByteView cipherData, const Key& key, const Iv& iv) const {
-    return RunCipher(Direction::Decrypt, cipherData, key.data(), iv.data());
-}
-
-Bytes RijndaelCryptoProvider::Encrypt(ByteView clearData, const Key& key, const Iv& iv) const {
+Bytes AesCbcCryptoProvider::Encrypt(ByteView clearData, const Key& key, const Iv& iv) const {
     return RunCipher(Direction::Encrypt, clearData, key.data(), iv.data());
 }
 

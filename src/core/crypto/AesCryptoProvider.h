@@ -4,8 +4,8 @@
 
 namespace veltrix::core {
 
-/// AES-256 in CBC mode with PKCS#7 padding.
-class AesCryptoProvider final : public CryptoProviderBase {
+/// AES-256 in CBC mode with PKCS#7 padding: the cipher both providers below run.
+class AesCbcCryptoProvider : public CryptoProviderBase {
 public:
     using CryptoProviderBase::CryptoProviderBase;
 
@@ -14,15 +14,16 @@ protected:
     Bytes Encrypt(ByteView clearData, const Key& key, const Iv& iv) const override;
 };
 
+class AesCryptoProvider final : public AesCbcCryptoProvider {
+public:
+    using AesCbcCryptoProvider::AesCbcCryptoProvider;
+};
+
 /// Rijndael with a 128-bit block, which is AES: the same key and IV from the same password and salt give the same
 /// bytes as `AesCryptoProvider`.
-class RijndaelCryptoProvider final : public CryptoProviderBase {
+class RijndaelCryptoProvider final : public AesCbcCryptoProvider {
 public:
-    using CryptoProviderBase::CryptoProviderBase;
-
-protected:
-    Bytes Decrypt(ByteView cipherData, const Key& key, const Iv& iv) const override;
-    Bytes Encrypt(ByteView clearData, const Key& key, const Iv& iv) const override;
+    using AesCbcCryptoProvider::AesCbcCryptoProvider;
 };
 
 }  // namespace veltrix::core
