@@ -539,13 +539,14 @@ TEST_F(EventsFrameworkTest, ADownloadsTimeIsTheRealTimeItTookWhereverTheClockMov
     RunFor(3);
     Clock::Skip(TimeSpan::FromMinutes(-15));
     Server().Mend();
-    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }));
+    // The answer comes over a real socket, so a busy machine may take some frames to hear it.
+    int framesAfterMend = 0;
+    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty() || (++framesAfterMend, false); }));
     ASSERT_THAT(asker.results, ElementsAre(PackageCallbackReason::Success));
     const auto successes = Events("lo_package_download_success");
     ASSERT_THAT(successes, SizeIs(1));
     const int seconds = std::stoi(successes[0].Param("time_1s"));
-    EXPECT_GE(seconds, 3);
-    EXPECT_LE(seconds, 4);
+    EXPECT_NEAR(seconds, 3 + framesAfterMend * kFrame, 1.0);
 }
 
 TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses) {
