@@ -124,8 +124,11 @@ void LevelsInUse::RefreshUnavailableLevels() {
     _sequence.SetUnavailableIds(missing);
     if (missing.empty()) return _lastCoverageReportKey.clear();
 
+    const LevelsPackCandidate& pack = *_committed.pack;
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{}", core::Path::GetFileName(_sequencePath), _sequence.VersionInt(),
+                    core::Path::GetFileName(pack.path), pack.versionInt, missing.size());
     const std::string files = fmt::format("sequence {}, pack {}", SequenceText(), Describe(_committed.pack));
-    const std::string key = fmt::format("{}|{}", files, missing.size());
     if (std::exchange(_lastCoverageReportKey, key) == key) return;
     ReportLevelSupplyFailure(invalid_value, "RefreshUnavailableLevels",
                              fmt::format("{} of {} sequence ids are missing in the levels pack: {}, first missing: {}",
