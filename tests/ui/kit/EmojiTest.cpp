@@ -127,6 +127,30 @@ TEST_F(EmojiTest, ReplayDropsTheOldShowingAndPutsTheFaceBack) {
     EXPECT_FALSE(face);
 }
 
+TEST_F(EmojiTest, ACardFollowsTheStateItIsGivenThroughItsProperties) {
+    QuilEmojiElementVeltrix& card = Card();
+    UiElementsEmojisScriptableSettings onlyStars = UiElementsEmojisScriptableSettings::BuiltIn();
+    std::erase_if(onlyStars.emojisTemplates, [](const EmojiTemplate& face) { return face.emojiId != 7; });
+    card.Initialize(Showing(7), onlyStars);
+    ASSERT_TRUE(card.EmojiInstance());
+    EXPECT_EQ(card.EmojiInstance()->EmojiId(), 7);
+    EXPECT_EQ(card.EmojisData()->emojisTemplates.size(), 1);
+
+    // Not initialised, a view update leaves the face; initialised again, a showing without a template drops it.
+    card.SetData(Showing(3));
+    card.SetIsInitialized(false);
+    card.UpdateView();
+    EXPECT_TRUE(card.EmojiInstance());
+    card.SetIsInitialized(true);
+    card.UpdateView();
+    EXPECT_EQ(card.EmojiInstance(), nullptr);
+
+    card.SetEmojisData(std::nullopt);
+    card.SetData(Showing(7));
+    card.UpdateView();
+    EXPECT_EQ(card.EmojiInstance(), nullptr) << "no settings, no face";
+}
+
 TEST_F(EmojiTest, CaptionHugsItsTextAndTheNewLookCanBeUndone) {
     QuilEmojiElementVeltrix& card = Card();
     const Node& caption = *card.GetNode()->Find("Root/Caption");

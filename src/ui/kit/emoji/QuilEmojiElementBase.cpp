@@ -85,65 +85,68 @@ ui::Element QuilEmojiElementBase::Compose() {
 }
 
 void QuilEmojiElementBase::Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings) {
-    _data = std::move(data);
-    _emojisData = std::move(settings);
-    _isInitialized = true;
+    SetData(std::move(data));
+    SetEmojisData(std::move(settings));
+    SetIsInitialized(true);
     UpdateView();
 }
 
 void QuilEmojiElementBase::Initialize(QuilEmojiData data) {
-    _data = std::move(data);
+    SetData(std::move(data));
     const UiElementsController* kit = UiElementsController::Find();
     if (!kit) return;
     const auto& emojis = kit->Settings()->emojis;
-    _emojisData = emojis ? std::optional(*emojis) : std::nullopt;
-    _isInitialized = true;
+    SetEmojisData(emojis ? std::optional(*emojis) : std::nullopt);
+    SetIsInitialized(true);
     UpdateView();
 }
 
 void QuilEmojiElementBase::UpdateView() {
-    if (!IsInitialized() || !_data) return;
+    if (!IsInitialized() || !Data()) return;
     UpdateEmojiInstance();
     UpdateText();
     UpdateSubText();
     UpdateInstanceScale();
-    _emojiBackground->SetActive(_data->showBackground);
-    _emojiShadow->SetActive(_data->showBackground);
+    if (_emojiBackground) _emojiBackground->SetActive(Data()->showBackground);
+    if (_emojiShadow) _emojiShadow->SetActive(Data()->showBackground);
 }
 
 void QuilEmojiElementBase::UpdateEmojiInstance() {
-    if (!_data || !_emojisData) return;
-    if (_emojiInstance && _emojiInstance->EmojiId() == _data->emojiId) return;
-    if (_emojiInstance) DestroyImmediate(_emojiInstance->GetNode());
+    const std::optional<QuilEmojiData>& data = Data();
+    if (!data || !EmojisData()) return;
+    if (EmojiInstance() && EmojiInstance()->EmojiId() == data->emojiId) return;
+    if (EmojiInstance()) DestroyImmediate(EmojiInstance()->GetNode());
+    SetEmojiInstance(nullptr);
 
-    const std::vector<EmojiTemplate>& templates = _emojisData->emojisTemplates;
-    const auto found = std::ranges::find(templates, _data->emojiId, &EmojiTemplate::emojiId);
+    const std::vector<EmojiTemplate>& templates = EmojisData()->emojisTemplates;
+    const auto found = std::ranges::find(templates, data->emojiId, &EmojiTemplate::emojiId);
     if (found == templates.end()) return;
-    _emojiInstance = found->face.Instantiate<QuilEmojiAnimationBase>(_emojiParent);
-    if (!_emojiInstance) return;
-    _emojiInstance->GetNode()->SetAnchoredPosition({0, 0});
-    _emojiInstance->SaveInitialState();
+    auto* face = found->face.Instantiate<QuilEmojiAnimationBase>(_emojiParent);
+    SetEmojiInstance(face);
+    if (!face) return;
+    face->GetNode()->SetAnchoredPosition({0, 0});
+    face->SaveInitialState();
 }
 
 void QuilEmojiElementBase::UpdateText() {
-    _text.box->SetActive(!_data->text.empty());
-    if (!_data->text.empty()) ShowCaption(_text, _data->text);
+    _text.box->SetActive(!Data()->text.empty());
+    if (!Data()->text.empty()) ShowCaption(_text, Data()->text);
 }
 
 void QuilEmojiElementBase::UpdateSubText() {
-    const bool isShown = !_data->text.empty() && !_data->subText.empty();
+    const bool isShown = !Data()->text.empty() && !Data()->subText.empty();
     _subText.box->SetActive(isShown);
     if (!isShown) return;
-    ShowCaption(_subText, _data->subText);
+    ShowCaption(_subText, Data()->subText);
     _subText.box->SetAnchoredPosition({0, -(kTextTopOffset + _text.box->Height() + kOffsetBetweenTexts)});
 }
 
 void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string& text) const {
     Label& label = *caption.label;
-    label.SetText(_data->isArabic && _data->needArabicFix ? localization::ArabicFixer::Fix(text) : text);
+    label.SetText(Data()->isArabic && Data()->needArabicFix ? localization::ArabicFixer::Fix(text) : text);
 
     const Vec2 margins = 2.0f * caption.paddings;
-    const float areaWidth = std::max(_data->emojiAreaSize.x - 2 * kPaddings, 0.0f);
+    const float areaWidth = std::max(Data()->emojiAreaSize.x - 2 * kPaddings, 0.0f);
     // Wrapped at the widest that the box can be, which is never below its minimum: a narrow area would otherwise
     // break the text into a column far taller than the box shows.
     const Vec2 wanted = label.PreferredSize(std::max(areaWidth, caption.minSize.x) - margins.x) + margins;
@@ -151,23 +154,23 @@ void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string
 
     const float renderedWidth = label.LaidOut().bounds.width + kTextSizeAdditionalWidth + margins.x;
     if (caption.box->Width() > renderedWidth) caption.box->SetWidth(renderedWidth);
-    if (_data->isArabic) localization::RichTextExt::FixArabicLines(&label);
+    if (Data()->isArabic) localization::RichTextExt::FixArabicLines(&label);
 }
 
 void QuilEmojiElementBase::UpdateInstanceScale() {
     float height = kTextTopOffset;
-    if (!_data->text.empty()) height += _text.box->Height();
-    if (!_data->subText.empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
+    if (!Data()->text.empty()) height += _text.box->Height();
+    if (!Data()->subText.empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
     height = std::max(height, _emojiParent->Height());
 
     GetNode()->SetHeight(height);
-    GetNode()->SetLocalScale(_data->fitEmojiHeightInAreaSize ? std::min(1.0f, _data->emojiAreaSize.y / height) : 1);
+    GetNode()->SetLocalScale(Data()->fitEmojiHeightInAreaSize ? std::min(1.0f, Data()->emojiAreaSize.y / height) : 1);
 }
 
 Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
     const Sequence showing = BeginShowing();
-    if (_emojiInstance) {
-        switch (_emojiInstance->AppendType()) {
+    if (EmojiInstance()) {
+        switch (EmojiInstance()->AppendType()) {
             case AnimationAppendType::Append: showing.Append(PlayFace()); break;
             case AnimationAppendType::Join: showing.Insert(kDelayBeforeParticles, PlayFace()); break;
             case AnimationAppendType::InsertToStart: showing.Insert(0, PlayFace()); break;
@@ -179,9 +182,9 @@ Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
 
 Sequence QuilEmojiElementBase::BeginShowing() {
     tween::Kill(GetNode());
-    if (_emojiInstance) {
-        _emojiInstance->StopAllAnimations();
-        _emojiInstance->RestoreInitialState();
+    if (EmojiInstance()) {
+        EmojiInstance()->StopAllAnimations();
+        EmojiInstance()->RestoreInitialState();
     }
     // The show is a child like the hide, so that their end actions run in that order and the card ends hidden.
     const Sequence showing = Sequence::Create(this).Append(ShowAnimation());
@@ -190,8 +193,8 @@ Sequence QuilEmojiElementBase::BeginShowing() {
 }
 
 Sequence QuilEmojiElementBase::PlayFace() {
-    if (!_emojiInstance) return {};
-    return _emojiInstance->PlayAnimation({this, &QuilEmojiElementBase::OnEmojiAnimationCompleted});
+    if (!EmojiInstance()) return {};
+    return EmojiInstance()->PlayAnimation({this, &QuilEmojiElementBase::OnEmojiAnimationCompleted});
 }
 
 Sequence QuilEmojiElementBase::ShowAnimation() {
@@ -228,7 +231,7 @@ Sequence QuilEmojiElementBase::HideAnimation() {
 }
 
 void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
-    if (!_data || !_data->showParticles) return;
+    if (!Data() || !Data()->showParticles) return;
     if (!_particleSystem) {
         // Under the card, since only a canvas draws particles among graphics; beside the root, which fades and scales.
         Node* burst = Node::Create("Burst", GetNode());
@@ -237,12 +240,12 @@ void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
         const Setter::ParticleSystemLifetimeLerpParams system{burst->AddComponent<ParticleSystem>(Confetti())};
         _particleSystem = burst->AddComponent<Setter>(burst, Setter::LerpParams(), std::vector{system});
     }
-    _particleSystem->Setup(_data->cameraOrthographicSize);
+    _particleSystem->Setup(Data()->cameraOrthographicSize);
     _particleSystem->PlayParticles(true);
 }
 
 void QuilEmojiElementBase::OnEnable() {
-    if (!IsInitialized() || !_data) return;
+    if (!IsInitialized() || !Data()) return;
     UpdateText();
     UpdateSubText();
 }

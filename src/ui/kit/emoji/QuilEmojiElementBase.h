@@ -29,17 +29,25 @@ class QuilEmojiElementBase : public Component {
 public:
     static ui::Element Template() { return ui::View<QuilEmojiElementBase>(&QuilEmojiElementBase::Compose); }
 
-    void Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings);
+    virtual const std::optional<QuilEmojiData>& Data() const { return _data; }
+    virtual void SetData(std::optional<QuilEmojiData> data) { _data = std::move(data); }
+    /// Null when no template has the id.
+    virtual QuilEmojiAnimationBase* EmojiInstance() const { return _emojiInstance; }
+    virtual void SetEmojiInstance(QuilEmojiAnimationBase* instance) { _emojiInstance = instance; }
+    /// Empty when the kit's service has none: the card then shows without a face.
+    virtual const std::optional<UiElementsEmojisScriptableSettings>& EmojisData() const { return _emojisData; }
+    virtual void SetEmojisData(std::optional<UiElementsEmojisScriptableSettings> settings) {
+        _emojisData = std::move(settings);
+    }
+    virtual bool IsInitialized() const { return _isInitialized; }
+    virtual void SetIsInitialized(bool isInitialized) { _isInitialized = isInitialized; }
+
+    virtual void Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings);
     /// With the kit's settings. Without the kit's service only the data is kept.
     virtual void Initialize(QuilEmojiData data);
     virtual void UpdateView();
     /// The whole showing, which starts by itself and may be added to.
     virtual Sequence PlayAnimation(Action onComplete = {});
-
-    const std::optional<QuilEmojiData>& Data() const { return _data; }
-    bool IsInitialized() const { return _isInitialized; }
-    /// Null when no template has the id.
-    QuilEmojiAnimationBase* EmojiInstance() const { return _emojiInstance; }
 
 protected:
     /// A text in a box that fits itself around it.
@@ -88,7 +96,6 @@ private:
     void ShowCaption(const Caption& caption, const std::string& text) const;
 
     std::optional<QuilEmojiData> _data;
-    /// Empty when the kit's service has none: the card then shows without a face.
     std::optional<UiElementsEmojisScriptableSettings> _emojisData;
     bool _isInitialized = false;
     Ref<QuilEmojiAnimationBase> _emojiInstance;
