@@ -107,19 +107,19 @@ void QuilEmojiElementBase::UpdateView() {
     UpdateText();
     UpdateSubText();
     UpdateInstanceScale();
-    if (_emojiBackground) _emojiBackground->SetActive(Data()->showBackground);
-    if (_emojiShadow) _emojiShadow->SetActive(Data()->showBackground);
+    if (_emojiBackground) _emojiBackground->SetActive(Data()->ShowBackground());
+    if (_emojiShadow) _emojiShadow->SetActive(Data()->ShowBackground());
 }
 
 void QuilEmojiElementBase::UpdateEmojiInstance() {
     const std::optional<QuilEmojiData>& data = Data();
     if (!data || !EmojisData()) return;
-    if (EmojiInstance() && EmojiInstance()->EmojiId() == data->emojiId) return;
+    if (EmojiInstance() && EmojiInstance()->EmojiId() == data->EmojiId()) return;
     if (EmojiInstance()) DestroyImmediate(EmojiInstance()->GetNode());
     SetEmojiInstance(nullptr);
 
     const std::vector<EmojiTemplate>& templates = EmojisData()->emojisTemplates;
-    const auto found = std::ranges::find(templates, data->emojiId, &EmojiTemplate::emojiId);
+    const auto found = std::ranges::find(templates, data->EmojiId(), &EmojiTemplate::emojiId);
     if (found == templates.end()) return;
     auto* face = found->face.Instantiate<QuilEmojiAnimationBase>(_emojiParent);
     SetEmojiInstance(face);
@@ -129,24 +129,24 @@ void QuilEmojiElementBase::UpdateEmojiInstance() {
 }
 
 void QuilEmojiElementBase::UpdateText() {
-    _text.box->SetActive(!Data()->text.empty());
-    if (!Data()->text.empty()) ShowCaption(_text, Data()->text);
+    _text.box->SetActive(!Data()->Text().empty());
+    if (!Data()->Text().empty()) ShowCaption(_text, Data()->Text());
 }
 
 void QuilEmojiElementBase::UpdateSubText() {
-    const bool isShown = !Data()->text.empty() && !Data()->subText.empty();
+    const bool isShown = !Data()->Text().empty() && !Data()->SubText().empty();
     _subText.box->SetActive(isShown);
     if (!isShown) return;
-    ShowCaption(_subText, Data()->subText);
+    ShowCaption(_subText, Data()->SubText());
     _subText.box->SetAnchoredPosition({0, -(kTextTopOffset + _text.box->Height() + kOffsetBetweenTexts)});
 }
 
 void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string& text) const {
     Label& label = *caption.label;
-    label.SetText(Data()->isArabic && Data()->needArabicFix ? localization::ArabicFixer::Fix(text) : text);
+    label.SetText(Data()->IsArabic() && Data()->NeedArabicFix() ? localization::ArabicFixer::Fix(text) : text);
 
     const Vec2 margins = 2.0f * caption.paddings;
-    const float areaWidth = std::max(Data()->emojiAreaSize.x - 2 * kPaddings, 0.0f);
+    const float areaWidth = std::max(Data()->EmojiAreaSize().x - 2 * kPaddings, 0.0f);
     // Wrapped at the widest that the box can be, which is never below its minimum: a narrow area would otherwise
     // break the text into a column far taller than the box shows.
     const Vec2 wanted = label.PreferredSize(std::max(areaWidth, caption.minSize.x) - margins.x) + margins;
@@ -154,17 +154,17 @@ void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string
 
     const float renderedWidth = label.LaidOut().bounds.width + kTextSizeAdditionalWidth + margins.x;
     if (caption.box->Width() > renderedWidth) caption.box->SetWidth(renderedWidth);
-    if (Data()->isArabic) localization::RichTextExt::FixArabicLines(&label);
+    if (Data()->IsArabic()) localization::RichTextExt::FixArabicLines(&label);
 }
 
 void QuilEmojiElementBase::UpdateInstanceScale() {
     float height = kTextTopOffset;
-    if (!Data()->text.empty()) height += _text.box->Height();
-    if (!Data()->subText.empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
+    if (!Data()->Text().empty()) height += _text.box->Height();
+    if (!Data()->SubText().empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
     height = std::max(height, _emojiParent->Height());
 
     GetNode()->SetHeight(height);
-    GetNode()->SetLocalScale(Data()->fitEmojiHeightInAreaSize ? std::min(1.0f, Data()->emojiAreaSize.y / height) : 1);
+    GetNode()->SetLocalScale(Data()->FitEmojiHeightInAreaSize() ? std::min(1.0f, Data()->EmojiAreaSize().y / height) : 1);
 }
 
 Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
@@ -231,7 +231,7 @@ Sequence QuilEmojiElementBase::HideAnimation() {
 }
 
 void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
-    if (!Data() || !Data()->showParticles) return;
+    if (!Data() || !Data()->ShowParticles()) return;
     if (!_particleSystem) {
         // Under the card, since only a canvas draws particles among graphics; beside the root, which fades and scales.
         Node* burst = Node::Create("Burst", GetNode());
@@ -240,7 +240,7 @@ void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
         const Setter::ParticleSystemLifetimeLerpParams system{burst->AddComponent<ParticleSystem>(Confetti())};
         _particleSystem = burst->AddComponent<Setter>(burst, Setter::LerpParams(), std::vector{system});
     }
-    _particleSystem->Setup(Data()->cameraOrthographicSize);
+    _particleSystem->Setup(Data()->CameraOrthographicSize());
     _particleSystem->PlayParticles(true);
 }
 

@@ -7,21 +7,47 @@
 
 namespace veltrix::kit {
 
-/// One showing of the emoji card.
-struct QuilEmojiData {
-    int emojiId = 0;
-    bool isArabic = false;
-    std::string text;
-    /// Shown only under a caption.
-    std::string subText;
-    bool showParticles = false;
-    bool fitEmojiHeightInAreaSize = false;
-    /// Off, Arabic texts must come shaped and in visual order.
-    bool needArabicFix = true;
-    /// Its width limits the texts.
-    Vec2 emojiAreaSize{0, 0};
-    float cameraOrthographicSize = 5;
-    bool showBackground = true;
+/// One showing of the emoji card. It does not change once made.
+class QuilEmojiData {
+public:
+    /// The sub-text shows only under a text. Without `needArabicFix`, Arabic texts must come shaped and in visual
+    /// order. The area's width limits the texts, and its height is what `fitEmojiHeightInReferenceAreaSize` fits to.
+    QuilEmojiData(int emojiId, bool isArabic, std::string text, std::string subText, bool showParticles,
+                  bool fitEmojiHeightInReferenceAreaSize, bool needArabicFix, Vec2 emojiAreaSize,
+                  float cameraOrthographicSize, bool showBackground)
+        : _emojiId(emojiId),
+          _isArabic(isArabic),
+          _text(std::move(text)),
+          _subText(std::move(subText)),
+          _showParticles(showParticles),
+          _fitEmojiHeightInAreaSize(fitEmojiHeightInReferenceAreaSize),
+          _needArabicFix(needArabicFix),
+          _emojiAreaSize(emojiAreaSize),
+          _cameraOrthographicSize(cameraOrthographicSize),
+          _showBackground(showBackground) {}
+
+    int EmojiId() const { return _emojiId; }
+    bool IsArabic() const { return _isArabic; }
+    const std::string& Text() const { return _text; }
+    const std::string& SubText() const { return _subText; }
+    bool ShowParticles() const { return _showParticles; }
+    bool FitEmojiHeightInAreaSize() const { return _fitEmojiHeightInAreaSize; }
+    bool NeedArabicFix() const { return _needArabicFix; }
+    Vec2 EmojiAreaSize() const { return _emojiAreaSize; }
+    float CameraOrthographicSize() const { return _cameraOrthographicSize; }
+    bool ShowBackground() const { return _showBackground; }
+
+private:
+    int _emojiId;
+    bool _isArabic;
+    std::string _text;
+    std::string _subText;
+    bool _showParticles;
+    bool _fitEmojiHeightInAreaSize;
+    bool _needArabicFix;
+    Vec2 _emojiAreaSize;
+    float _cameraOrthographicSize;
+    bool _showBackground;
 };
 
 /// A card that pops in, plays a face over a caption, and shrinks away. It is inactive between showings.

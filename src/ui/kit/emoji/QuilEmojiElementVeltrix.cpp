@@ -54,7 +54,7 @@ void QuilEmojiElementVeltrix::UpdateText() {
 void QuilEmojiElementVeltrix::UpdateView() {
     QuilEmojiElementBase::UpdateView();
     if (!IsInitialized() || !Data()) return;
-    const bool hasNoShadow = _isNewEmoji && std::ranges::find(_idsWithoutShadowForNewEmoji, Data()->emojiId) !=
+    const bool hasNoShadow = _isNewEmoji && std::ranges::find(_idsWithoutShadowForNewEmoji, Data()->EmojiId()) !=
                                                 _idsWithoutShadowForNewEmoji.end();
     _emojiShadow->SetActive(!hasNoShadow);
     _emojiShadow->SetLocalScale(_defaults.shadowScale * (_isNewEmoji ? _shadowScaleForNewEmoji : 1));
