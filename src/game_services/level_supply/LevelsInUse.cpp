@@ -85,7 +85,7 @@ void LevelsInUse::SelectPair() {
 void LevelsInUse::SaveCommittedSequence(const SequenceCandidate& sequence) {
     // The shipped folder is not ours to write, and the shipped sequence is always there to fall back on.
     const bool isShipped = core::Path::GetDirectoryName(sequence.path) == BuiltInAssets::Root();
-    if (isShipped || sequence.path.ends_with(kCommittedSequenceSuffix)) return;
+    if (sequence.path.empty() || isShipped || sequence.path.ends_with(kCommittedSequenceSuffix)) return;
     const std::string path = sequence.path + kCommittedSequenceSuffix;
     try {
         FileUtility::WriteAllBytesAtomic(path, levels::SequenceFile{sequence.versionInt, sequence.ids}.Serialize());
