@@ -46,6 +46,8 @@ public:
         : QuilEmojiAnimationBase(emojiId, appendType), _timeline(*timeline) {}
 
     Sequence PlayAnimation(Action onComplete) override;
+    /// Puts back the alphas that the timeline names, which restoring the parts does not cover.
+    virtual void ResetAlpha();
     /// The first part of that name, or null.
     Node* Part(const std::string& name) const;
 
