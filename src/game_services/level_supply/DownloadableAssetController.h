@@ -25,8 +25,8 @@ public:
     using FileNameGetter = std::function<std::string(const std::string&)>;
 
     DownloadableAssetController(std::string defaultResourceName,
-                                std::unique_ptr<levels::ILevelsAssetValidator> validator,
-                                FileNameGetter fileNameGetter, net::ResourcesProvider* resourcesProvider);
+                                std::unique_ptr<levels::ILevelsAssetValidator> validator, FileNameGetter fileNameGetter,
+                                net::ResourcesProvider* resourcesProvider);
 
     /// Hands over each valid file as it turns up. `serverDelivered` is set if the asset service gave a valid one.
     Routine LoadAsset(std::string resourceName, Callbacks callbacks, bool checkServer,

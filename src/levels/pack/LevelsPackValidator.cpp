@@ -79,7 +79,8 @@ Report LevelsPackValidator::Inspect(const ChunkedFile& file) {
         fill(trailer, kIntSize, chunk.subspan(body.size()));
     });
     // Only a file that shrank since its size was taken gives a first chunk this short.
-    if (hasVersion == false) return Report::Unreadable("FileLoadException", "Pack too small to contain a version header.");
+    if (hasVersion == false)
+        return Report::Unreadable("FileLoadException", "Pack too small to contain a version header.");
     if (bodyLeft > 0) {
         return Report::Unreadable("EndOfStreamException", "Unexpected end of stream while reading pack body.");
     }
@@ -88,7 +89,8 @@ Report LevelsPackValidator::Inspect(const ChunkedFile& file) {
     const auto stored = ReadAt<int32_t>(trailer, 0);
     const auto computed = static_cast<int32_t>(CRC32::Finish(running));
     if (stored != computed) {
-        return Report::Corrupted(fmt::format("CRC32 mismatch: stored {}, computed {}, size {} bytes", stored, computed, size));
+        return Report::Corrupted(
+            fmt::format("CRC32 mismatch: stored {}, computed {}, size {} bytes", stored, computed, size));
     }
     return CheckContent(lead, size - LevelsPackFile::kWrapperSize);
 }

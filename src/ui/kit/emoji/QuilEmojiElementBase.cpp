@@ -164,7 +164,8 @@ void QuilEmojiElementBase::UpdateInstanceScale() {
     height = std::max(height, _emojiParent->Height());
 
     GetNode()->SetHeight(height);
-    GetNode()->SetLocalScale(Data()->FitEmojiHeightInAreaSize() ? std::min(1.0f, Data()->EmojiAreaSize().y / height) : 1);
+    GetNode()->SetLocalScale(Data()->FitEmojiHeightInAreaSize() ? std::min(1.0f, Data()->EmojiAreaSize().y / height)
+                                                                : 1);
 }
 
 Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
