@@ -79,8 +79,9 @@ Report LevelsPackValidator::Inspect(const ChunkedFile& file) {
         fill(trailer, kIntSize, chunk.subspan(body.size()));
     });
     // Only a file that shrank since its size was taken gives a first chunk this short.
-    if (hasVersion == false)
+    if (hasVersion == false) {
         return Report::Unreadable("FileLoadException", "Pack too small to contain a version header.");
+    }
     if (bodyLeft > 0) {
         return Report::Unreadable("EndOfStreamException", "Unexpected end of stream while reading pack body.");
     }
