@@ -263,8 +263,8 @@ TEST(LevelsPairSelector, TheFirstFittingPairWinsInItsOrderElseTheNewestHalves) {
         const Case& test = cases[i];
         const auto choice = LevelsPairSelector::Select(test.latest, test.committed);
         ASSERT_TRUE(choice) << i;
-        EXPECT_EQ(choice->sequence, test.chosen.sequence) << i;
-        EXPECT_EQ(choice->pack, test.chosen.pack) << i;
+        EXPECT_EQ(choice->sequence.get(), test.chosen.sequence.get()) << i;
+        EXPECT_EQ(choice->pack.get(), test.chosen.pack.get()) << i;
         EXPECT_EQ(choice->isConsistent, test.isConsistent) << i;
     }
     EXPECT_FALSE(LevelsPairSelector::Select({s12, nullptr}, {s123, nullptr}));
