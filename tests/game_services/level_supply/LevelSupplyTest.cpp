@@ -185,6 +185,28 @@ TEST_F(LevelSupplyTest, ComingBackAfterTenSecondsLoadsAgain) {
     }
 }
 
+TEST_F(LevelSupplyTest, RequestsDuringALoadGiveExactlyOneLoadMore) {
+    // The first load waits for the silent asset service as long as it is let.
+    Server().Break("/cdn/", Fault::Stall());
+    TestContext& context = TestContext::Get();
+    auto* supply = context.BindNew<CoreLevelsWrapper>(
+        LevelDataConfig{}, &Resources(), Profile(), *context.BindNew<CoreGameGameProgress>(Profile()),
+        Service<platform::IConfigController>(), Service<platform::IQuilAppController>(),
+        *context.BindNew<game_data::ConfigGroups>(std::string_view{}));
+    int loads = 0;
+    supply->Ready.Subscribe(this, [&] { ++loads; });
+    for (int request = 0; request < 2; ++request) {
+        Application::SetFocused(false);
+        RunFor(10.1);
+        Application::SetFocused(true);
+        RunFrames(1);
+    }
+    EXPECT_EQ(loads, 0);
+    ASSERT_TRUE(RunUntil([&] { return supply->IsIdle(); }, 40));
+    RunFor(2);
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(LevelSupplyTest, TheProgressFileIsFilledUpOnlyWhenItIsBehindTheProfile) {
     using Ids = std::vector<int32_t>;
     const std::tuple<Ids, int, Ids> cases[] = {
