@@ -19,13 +19,8 @@ namespace veltrix::kit {
 
 namespace {
 
-constexpr float kTextSizeAdditionalWidth = 2;
-constexpr float kOffsetBetweenTexts = 8;
-constexpr float kTextTopOffset = 54;
 /// The face stands this far above the card's top, which keeps its disc off the caption's letters.
 constexpr float kFaceRise = 10;
-/// Kept free at each side of the area.
-constexpr float kPaddings = 24;
 
 ParticleSettings Confetti() {
     return {.playOnAwake = false,
@@ -60,7 +55,7 @@ ui::Element QuilEmojiElementBase::Compose() {
                                       .With<localization::LocalizedRichFont>(style)
                                       .Into(caption.label);
         return ui::Element("Caption")
-            .Top(kTextTopOffset)
+            .Top(_textTopOffset)
             .Size(caption.minSize.x, caption.minSize.y)
             .Add(shade, ui::Panel(surface), label)
             .Into(caption.box);
@@ -138,7 +133,7 @@ void QuilEmojiElementBase::UpdateSubText() {
     _subText.box->SetActive(isShown);
     if (!isShown) return;
     ShowCaption(_subText, Data()->SubText());
-    _subText.box->SetAnchoredPosition({0, -(kTextTopOffset + _text.box->Height() + kOffsetBetweenTexts)});
+    _subText.box->SetAnchoredPosition({0, -(_textTopOffset + _text.box->Height() + _offsetBetweenTexts)});
 }
 
 void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string& text) const {
@@ -146,21 +141,21 @@ void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string
     label.SetText(Data()->IsArabic() && Data()->NeedArabicFix() ? localization::ArabicFixer::Fix(text) : text);
 
     const Vec2 margins = 2.0f * caption.paddings;
-    const float areaWidth = std::max(Data()->EmojiAreaSize().x - 2 * kPaddings, 0.0f);
+    const float areaWidth = std::max(Data()->EmojiAreaSize().x - 2 * _paddings, 0.0f);
     // Wrapped at the widest that the box can be, which is never below its minimum: a narrow area would otherwise
     // break the text into a column far taller than the box shows.
     const Vec2 wanted = label.PreferredSize(std::max(areaWidth, caption.minSize.x) - margins.x) + margins;
     caption.box->SetSize(glm::max(caption.minSize, Vec2(std::min(areaWidth, wanted.x), wanted.y)));
 
-    const float renderedWidth = label.LaidOut().bounds.width + kTextSizeAdditionalWidth + margins.x;
+    const float renderedWidth = label.LaidOut().bounds.width + _textSizeAdditionalWidth + margins.x;
     if (caption.box->Width() > renderedWidth) caption.box->SetWidth(renderedWidth);
     if (Data()->IsArabic()) localization::RichTextExt::FixArabicLines(&label);
 }
 
 void QuilEmojiElementBase::UpdateInstanceScale() {
-    float height = kTextTopOffset;
+    float height = _textTopOffset;
     if (!Data()->Text().empty()) height += _text.box->Height();
-    if (!Data()->SubText().empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
+    if (!Data()->SubText().empty()) height += _subText.box->Height() + _offsetBetweenTexts;
     height = std::max(height, _emojiParent->Height());
 
     GetNode()->SetHeight(height);
@@ -173,7 +168,7 @@ Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
     if (EmojiInstance()) {
         switch (EmojiInstance()->AppendType()) {
             case AnimationAppendType::Append: showing.Append(PlayFace()); break;
-            case AnimationAppendType::Join: showing.Insert(kDelayBeforeParticles, PlayFace()); break;
+            case AnimationAppendType::Join: showing.Insert(_delayBeforeParticles, PlayFace()); break;
             case AnimationAppendType::InsertToStart: showing.Insert(0, PlayFace()); break;
             default: throw std::out_of_range("AppendType");
         }
@@ -199,11 +194,11 @@ Sequence QuilEmojiElementBase::PlayFace() {
 }
 
 Sequence QuilEmojiElementBase::ShowAnimation() {
-    return PopIn(kDuration, ui::AnimationUtils::CreateCurve(0.4f, 2.5f, 0.53f, 0.74f));
+    return PopIn(_duration, _animationCurveShow);
 }
 
 Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
-    _root->SetLocalScale(kMinScale);
+    _root->SetLocalScale(_minScale);
     _canvasGroup->SetAlpha(0);
     GetNode()->SetActive(true);
 
@@ -211,7 +206,7 @@ Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
         Sequence::Create(this)
             .Join(tween::Scale(_root, 1, duration).SetEase(ease))
             .Join(tween::Fade(_canvasGroup, 1, duration).SetEase(ease))
-            .InsertCallback(kDelayBeforeParticles, {this, &QuilEmojiElementBase::CreateAndPlayParticleSystem});
+            .InsertCallback(_delayBeforeParticles, {this, &QuilEmojiElementBase::CreateAndPlayParticleSystem});
     show.OnKill({this, [this] {
                      _root->SetLocalScale(1);
                      _canvasGroup->SetAlpha(1);
@@ -221,10 +216,10 @@ Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
 
 Sequence QuilEmojiElementBase::HideAnimation() {
     const Sequence hide = Sequence::Create(this)
-                              .Join(tween::Scale(_root, kMinScale, kDuration).SetEase(Constants::kQuilBoth))
-                              .Join(tween::Fade(_canvasGroup, 0, kDuration).SetEase(Constants::kQuilBoth));
+                              .Join(tween::Scale(_root, _minScale, _duration).SetEase(Constants::kQuilBoth))
+                              .Join(tween::Fade(_canvasGroup, 0, _duration).SetEase(Constants::kQuilBoth));
     hide.OnKill({this, [this] {
-                     _root->SetLocalScale(kMinScale);
+                     _root->SetLocalScale(_minScale);
                      _canvasGroup->SetAlpha(0);
                      GetNode()->SetActive(false);
                  }});

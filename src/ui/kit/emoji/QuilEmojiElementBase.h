@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "ui/framework/effects/ParticleSystemScaleSetter.h"
+#include "ui/framework/tween/AnimationUtils.h"
 #include "ui/kit/emoji/EmojiSettings.h"
 #include "ui/kit/emoji/QuilEmojiAnimation.h"
 
@@ -85,10 +86,6 @@ protected:
         Vec2 minSize;
     };
 
-    static constexpr float kDuration = 0.3f;
-    static constexpr float kDelayBeforeParticles = 0.15f;
-    static constexpr float kMinScale = 0.5f;
-
     ui::Element Compose();
 
     virtual void UpdateEmojiInstance();
@@ -116,7 +113,21 @@ protected:
     Ref<Node> _emojiShadow;
     Ref<Image> _textShadow;
     Caption _text{.paddings = {20, 10}, .minSize = {110, 54}};
+    /// Added to the rendered width of a text.
+    int _textSizeAdditionalWidth = 2;
     Caption _subText{.paddings = {20, 3}, .minSize = {0, 34}};
+    float _offsetBetweenTexts = 8;
+    /// Above the caption, and counted into the card's height.
+    float _textTopOffset = 54;
+    /// Kept free at each side of the area.
+    float _paddings = 24;
+    /// Of the show and of the hide.
+    float _duration = 0.3f;
+    /// Within the show.
+    float _delayBeforeParticles = 0.15f;
+    /// Of the root when hidden.
+    float _minScale = 0.5f;
+    Easing _animationCurveShow = ui::AnimationUtils::CreateCurve(0.4f, 2.5f, 0.53f, 0.74f);
 
 private:
     void ShowCaption(const Caption& caption, const std::string& text) const;
