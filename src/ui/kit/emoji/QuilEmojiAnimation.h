@@ -30,6 +30,7 @@ private:
         Vec2 anchoredPosition;
         Vec2 sizeDelta;
         Vec2 scale;
+        /// Parts turn only in the plane, so one angle stands for both the world and the local rotation.
         float rotation;
     };
 
