@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "core/files/File.h"
+#include "levels/pack/Crc32.h"
 #include "levels/pack/LevelFiles.h"
 #include "levels/pack/LevelsMechanicsManifest.h"
 #include "levels/pack/LevelsPackValidator.h"
@@ -108,8 +109,27 @@ TEST(LevelFiles, AFileThatShrinksWhileItIsReadIsNotValid) {
         return ChunkedFile{std::ssize(pack), ChunkedFile::InMemory(ByteView(pack).first(size)).read};
     };
     EXPECT_THAT(LevelsPackValidator::Inspect(cut(20)).message, HasSubstr("while reading pack body."));
+    EXPECT_EQ(LevelsPackValidator::Inspect(cut(2)).message,
+              "FileLoadException: Pack too small to contain a version header.");
     EXPECT_EQ(LevelsPackValidator::Inspect(cut(82)).message, "EndOfStreamException: Missing trailing CRC32.");
     EXPECT_THAT(SequencePackValidator::Inspect(cut(2)).message, HasSubstr("while reading the sequence."));
+}
+
+TEST(LevelFiles, ACrcRunsAsOneValueOverAnyCutOfTheBytes) {
+    const std::string_view text = "123456789";
+    const ByteView bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    EXPECT_EQ(CRC32::Compute(bytes), 0xCBF43926u);
+    EXPECT_EQ(CRC32::Compute(bytes, 2, 3), CRC32::Compute(bytes.subspan(2, 3)));
+    EXPECT_EQ(CRC32::Begin(), 0xFFFFFFFFu);
+    for (const int cut : {0, 1, 4, 9}) {
+        const uint32_t running = CRC32::Append(CRC32::Begin(), bytes, 0, cut);
+        EXPECT_EQ(CRC32::Finish(CRC32::Append(running, bytes, cut, 9 - cut)), 0xCBF43926u) << cut;
+    }
+    EXPECT_EQ(CRC32::Append(0x1234u, bytes, 9, 0), 0x1234u);
+    const std::pair<int, int> outside[] = {{-1, 1}, {0, -1}, {5, 5}, {10, 0}};
+    for (const auto& [offset, count] : outside) {
+        EXPECT_THROW(CRC32::Append(CRC32::Begin(), bytes, offset, count), std::out_of_range) << offset << "," << count;
+    }
 }
 
 TEST(LevelFiles, ALevelThatDecodesButIsOutOfBoundsIsRefused) {

@@ -31,16 +31,18 @@ Routine CopyFile(std::string from, std::string to) {
 
 DownloadableAssetController::DownloadableAssetController(std::string defaultResourceName,
                                                          std::unique_ptr<levels::ILevelsAssetValidator> validator,
+                                                         FileNameGetter fileNameGetter,
                                                          net::ResourcesProvider* resourcesProvider)
     : _defaultResourceName(std::move(defaultResourceName)),
       _validator(std::move(validator)),
+      _fileNameGetter(std::move(fileNameGetter)),
       _resourcesProvider(resourcesProvider) {}
 
 Routine DownloadableAssetController::LoadAsset(std::string resourceName, Callbacks callbacks, bool checkServer,
                                                Outcome<bool> serverDelivered) {
     // The name comes from the remote configuration, and is about to become a path.
-    if (!core::SafePath::IsSafeName(GetFileName(resourceName))) {
-        Report(invalid_value, GetFileName(resourceName), core::UnsafePathException(resourceName).what());
+    if (!core::SafePath::IsSafeName(_fileNameGetter(resourceName))) {
+        Report(invalid_value, _fileNameGetter(resourceName), core::UnsafePathException(resourceName).what());
         resourceName = _defaultResourceName;
     }
     _callbacks = callbacks;
@@ -48,7 +50,7 @@ Routine DownloadableAssetController::LoadAsset(std::string resourceName, Callbac
 
     try {
         levels::PackVersion localVersion;
-        co_await LoadLocalCopy(GetFileName(resourceName), &localVersion);
+        co_await LoadLocalCopy(_fileNameGetter(resourceName), &localVersion);
         if (!_lastValidLocalPath && !_defaultResourceName.empty() && resourceName != _defaultResourceName) {
             co_await LoadAsset(_defaultResourceName, callbacks, false);
         }
@@ -56,7 +58,7 @@ Routine DownloadableAssetController::LoadAsset(std::string resourceName, Callbac
             co_await CheckServerAssetUpdates(resourceName, localVersion, serverDelivered);
         }
     } catch (const std::exception& failure) {
-        Report(invalid_value, GetFileName(resourceName), failure.what());
+        Report(invalid_value, _fileNameGetter(resourceName), failure.what());
     }
     serverDelivered.Set(false);
 }
@@ -108,7 +110,7 @@ Routine DownloadableAssetController::OnServerAnswer(std::string resourceName, le
     const auto downloaded = Validate(downloadedPath);
     co_await downloaded.Arrival();
     if (!downloaded->isValid) {
-        _resourcesProvider->InvalidateResource(resourceName);
+        InvalidateResource(resourceName);
         CheckAnyResourceValid(resourceName);
     } else if (downloaded->version > localVersion) {
         co_await CopyAssetFromKgasToLocal(resourceName, downloadedPath);
@@ -117,7 +119,7 @@ Routine DownloadableAssetController::OnServerAnswer(std::string resourceName, le
 }
 
 Routine DownloadableAssetController::CopyAssetFromKgasToLocal(std::string resourceName, std::string downloadedPath) {
-    const std::string fileName = GetFileName(resourceName);
+    const std::string fileName = _fileNameGetter(resourceName);
     if (!core::File::Exists(downloadedPath)) {
         Report(no_file, fileName, "[Assets Controller] File " + fileName + " reported as downloaded but not exist");
         co_return;
@@ -131,6 +133,18 @@ Routine DownloadableAssetController::CopyAssetFromKgasToLocal(std::string resour
     }
     HandOver(true, localPath);
     _callbacks.downloadedAndCopied(resourceName);
+}
+
+void DownloadableAssetController::InvalidateResource(const std::string& resourceName) {
+    if (_resourcesProvider) _resourcesProvider->InvalidateResource(resourceName);
+}
+
+void DownloadableAssetController::InvalidateResource(const std::string& resourceName, bool isServerConsulted) {
+    if (isServerConsulted && !resourceName.empty()) InvalidateResource(resourceName);
+}
+
+void DownloadableAssetController::MarkValidFile(const std::string& path) {
+    _lastValidLocalPath = path;
 }
 
 void DownloadableAssetController::CheckAnyResourceValid(const std::string& resourceName) {
@@ -149,7 +163,7 @@ Outcome<levels::PackValidityData> DownloadableAssetController::Validate(const st
 }
 
 void DownloadableAssetController::HandOver(bool isCopied, const std::string& path) {
-    _lastValidLocalPath = path;
+    MarkValidFile(path);
     _callbacks.updated(isCopied, path);
 }
 

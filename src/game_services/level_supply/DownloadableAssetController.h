@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Outcome.h"
 #include "levels/pack/LevelsAssetValidator.h"
 
@@ -19,15 +21,23 @@ public:
         Callback<const std::string&> downloadedAndCopied;
     };
 
-    DownloadableAssetController(std::string defaultResourceName,
-                                std::unique_ptr<levels::ILevelsAssetValidator> validator,
-                                net::ResourcesProvider* resourcesProvider);
+    /// Gives the local file's name for an asset's.
+    using FileNameGetter = std::function<std::string(const std::string&)>;
 
-    static std::string GetFileName(const std::string& assetName) { return assetName + ".dat"; }
+    DownloadableAssetController(std::string defaultResourceName,
+                                std::unique_ptr<levels::ILevelsAssetValidator> validator, FileNameGetter fileNameGetter,
+                                net::ResourcesProvider* resourcesProvider);
 
     /// Hands over each valid file as it turns up. `serverDelivered` is set if the asset service gave a valid one.
     Routine LoadAsset(std::string resourceName, Callbacks callbacks, bool checkServer,
                       Outcome<bool> serverDelivered = {});
+
+    /// Drops the resource from the asset service's cache, so that it is downloaded again.
+    void InvalidateResource(const std::string& resourceName);
+    /// The same, only for a named resource that the server may be asked about.
+    void InvalidateResource(const std::string& resourceName, bool isServerConsulted);
+    /// The file to hand over again when nothing better turns up in this load.
+    void MarkValidFile(const std::string& path);
 
 private:
     /// Leaves the version of the best local copy in `version`, which belongs to the awaiting routine.
@@ -42,6 +52,7 @@ private:
 
     std::string _defaultResourceName;
     std::unique_ptr<levels::ILevelsAssetValidator> _validator;
+    FileNameGetter _fileNameGetter;
     Ref<net::ResourcesProvider> _resourcesProvider;
     Callbacks _callbacks;
     bool _isDownloading = false;

@@ -85,7 +85,7 @@ void LevelsInUse::SelectPair() {
 void LevelsInUse::SaveCommittedSequence(const SequenceCandidate& sequence) {
     // The shipped folder is not ours to write, and the shipped sequence is always there to fall back on.
     const bool isShipped = core::Path::GetDirectoryName(sequence.path) == BuiltInAssets::Root();
-    if (isShipped || sequence.path.ends_with(kCommittedSequenceSuffix)) return;
+    if (sequence.path.empty() || isShipped || sequence.path.ends_with(kCommittedSequenceSuffix)) return;
     const std::string path = sequence.path + kCommittedSequenceSuffix;
     try {
         FileUtility::WriteAllBytesAtomic(path, levels::SequenceFile{sequence.versionInt, sequence.ids}.Serialize());
@@ -124,8 +124,11 @@ void LevelsInUse::RefreshUnavailableLevels() {
     _sequence.SetUnavailableIds(missing);
     if (missing.empty()) return _lastCoverageReportKey.clear();
 
+    const LevelsPackCandidate& pack = *_committed.pack;
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{}", core::Path::GetFileName(_sequencePath), _sequence.VersionInt(),
+                    core::Path::GetFileName(pack.path), pack.versionInt, missing.size());
     const std::string files = fmt::format("sequence {}, pack {}", SequenceText(), Describe(_committed.pack));
-    const std::string key = fmt::format("{}|{}", files, missing.size());
     if (std::exchange(_lastCoverageReportKey, key) == key) return;
     ReportLevelSupplyFailure(invalid_value, "RefreshUnavailableLevels",
                              fmt::format("{} of {} sequence ids are missing in the levels pack: {}, first missing: {}",

@@ -8,8 +8,9 @@ namespace veltrix::game_services {
 
 LevelsResourcesLoader::LevelsResourcesLoader(const LevelDataConfig& defaults, net::ResourcesProvider* resourcesProvider)
     : _defaultLevelsAssetName(defaults.levelsAssetName),
-      _levelsController(defaults.levelsAssetName, std::make_unique<levels::LevelsPackValidator>(), resourcesProvider),
-      _sequenceController(defaults.sequenceAssetName, std::make_unique<levels::SequencePackValidator>(),
+      _levelsController(defaults.levelsAssetName, std::make_unique<levels::LevelsPackValidator>(), GetFileName,
+                        resourcesProvider),
+      _sequenceController(defaults.sequenceAssetName, std::make_unique<levels::SequencePackValidator>(), GetFileName,
                           resourcesProvider) {}
 
 Routine LevelsResourcesLoader::LoadAll(std::string levelsName, std::string sequenceName, Callbacks levels,
@@ -23,7 +24,7 @@ Routine LevelsResourcesLoader::LoadAll(std::string levelsName, std::string seque
 }
 
 std::string LevelsResourcesLoader::DefaultLevelsStreamingPath() const {
-    return DataPathStorage::GetStreamingAssetPath(DownloadableAssetController::GetFileName(_defaultLevelsAssetName));
+    return DataPathStorage::GetStreamingAssetPath(GetFileName(_defaultLevelsAssetName));
 }
 
 }  // namespace veltrix::game_services

@@ -22,6 +22,9 @@ public:
 
     std::string DefaultLevelsStreamingPath() const;
 
+    /// The local file of an asset.
+    static std::string GetFileName(const std::string& assetName) { return assetName + ".dat"; }
+
 private:
     std::string _defaultLevelsAssetName;
     DownloadableAssetController _levelsController;

@@ -20,6 +20,8 @@ Report InspectFile(const std::string& path, Report (*inspect)(const ChunkedFile&
     // program's unwind tables. One that goes meanwhile is still met below.
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return {};
+    // Read through the core's files, since the level supply's file utilities lie in a layer above this one; their
+    // words for a failed open are kept.
     try {
         const auto read = [&](const ChunkedFile::Consumer& consume) {
             core::File::ReadBlocks(path, ChunkedFile::kChunkSize, consume);

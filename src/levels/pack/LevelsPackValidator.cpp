@@ -1,10 +1,11 @@
 #include "levels/pack/LevelsPackValidator.h"
 
 #include <cstring>
+#include <optional>
 
 #include <fmt/format.h>
 
-#include "core/hashing/Crc32Algorithm.h"
+#include "levels/pack/Crc32.h"
 #include "levels/pack/LevelFiles.h"
 #include "net/kvr/KvrFormat.h"
 
@@ -62,28 +63,35 @@ Report LevelsPackValidator::Inspect(const ChunkedFile& file) {
         return Report::Unreadable("FileLoadException", "File size too small for Version and CRC32;");
     }
     size_t bodyLeft = size - kIntSize;
-    uint32_t computed = 0;
+    uint32_t running = CRC32::Begin();
     Bytes lead;
     Bytes trailer;
     const auto fill = [](Bytes& target, size_t limit, ByteView from) {
         target.insert(target.end(), from.begin(), from.begin() + std::min(limit - target.size(), from.size()));
     };
+    std::optional<bool> hasVersion;
     file.read([&](ByteView chunk) {
         const ByteView body = chunk.first(std::min(bodyLeft, chunk.size()));
+        if (!hasVersion) hasVersion = body.size() >= kIntSize;
         bodyLeft -= body.size();
-        computed = core::Crc32Algorithm::Append(computed, body);
+        running = CRC32::Append(running, body);
         fill(lead, kLeadSize, body);
         fill(trailer, kIntSize, chunk.subspan(body.size()));
     });
+    // Only a file that shrank since its size was taken gives a first chunk this short.
+    if (hasVersion == false) {
+        return Report::Unreadable("FileLoadException", "Pack too small to contain a version header.");
+    }
     if (bodyLeft > 0) {
         return Report::Unreadable("EndOfStreamException", "Unexpected end of stream while reading pack body.");
     }
     if (trailer.size() < kIntSize) return Report::Unreadable("EndOfStreamException", "Missing trailing CRC32.");
 
     const auto stored = ReadAt<int32_t>(trailer, 0);
-    if (stored != static_cast<int32_t>(computed)) {
-        return Report::Corrupted(fmt::format("CRC32 mismatch: stored {}, computed {}, size {} bytes", stored,
-                                             static_cast<int32_t>(computed), size));
+    const auto computed = static_cast<int32_t>(CRC32::Finish(running));
+    if (stored != computed) {
+        return Report::Corrupted(
+            fmt::format("CRC32 mismatch: stored {}, computed {}, size {} bytes", stored, computed, size));
     }
     return CheckContent(lead, size - LevelsPackFile::kWrapperSize);
 }

@@ -1,12 +1,13 @@
 #include "core/files/File.h"
 #include "game_services/level_supply/DataPathStorage.h"
 #include "game_services/level_supply/DownloadableAssetController.h"
+#include "game_services/level_supply/LevelsResourcesLoader.h"
 #include "support/net/BackendFixture.h"
 
 namespace veltrix::test {
 namespace {
 
-using game_services::DataPathStorage, game_services::DownloadableAssetController;
+using game_services::DataPathStorage, game_services::DownloadableAssetController, game_services::LevelsResourcesLoader;
 using levels::PackValidityData, levels::PackVersion;
 using testing::ElementsAre, testing::IsEmpty, testing::Pair;
 
@@ -28,7 +29,7 @@ public:
 
     void Validate(const std::string& path, Callback<PackValidityData> done) const override {
         if (!core::File::Exists(path)) return done({});
-        const std::string name = DownloadableAssetController::GetFileName("arrowsdata");
+        const std::string name = LevelsResourcesLoader::GetFileName("arrowsdata");
         const bool downloaded =
             path != DataPathStorage::GetLocalAssetsPath(name) && path != DataPathStorage::GetStreamingAssetPath(name);
         if (downloaded && _scene.removeDownloaded) core::File::Delete(path);
@@ -51,7 +52,7 @@ protected:
     DownloadableAssetControllerTest() {
         Server().Publish("arrowsdata", std::string_view("a pack the fake validator takes"));
         _controller = std::make_shared<DownloadableAssetController>(
-            "arrowsdata", std::make_unique<FakeValidator>(scene), &Resources());
+            "arrowsdata", std::make_unique<FakeValidator>(scene), LevelsResourcesLoader::GetFileName, &Resources());
     }
 
     /// Starts a load; the answer says whether the asset service delivered a valid file, once it has ended.
@@ -78,7 +79,6 @@ protected:
 
     Scene scene;
 
-private:
     std::shared_ptr<DownloadableAssetController> _controller;
 };
 
@@ -90,6 +90,15 @@ TEST_F(DownloadableAssetControllerTest, ADownloadOfTheVersionHeldIsTakenAsValidB
     EXPECT_THAT(scene.handedOver, ElementsAre(Pair(true, Local())));
     EXPECT_THAT(scene.copied, IsEmpty());
     EXPECT_THAT(Reports(), IsEmpty());
+
+    // The cached download is dropped only for a named resource that the server may be asked about.
+    ASSERT_TRUE(Resources().IsResourceCached("arrowsdata"));
+    for (const auto& [name, isServerConsulted] : {std::pair{"arrowsdata", false}, {"", true}}) {
+        _controller->InvalidateResource(name, isServerConsulted);
+        EXPECT_TRUE(Resources().IsResourceCached("arrowsdata")) << name;
+    }
+    _controller->InvalidateResource("arrowsdata", true);
+    EXPECT_FALSE(Resources().IsResourceCached("arrowsdata"));
 }
 
 TEST_F(DownloadableAssetControllerTest, ANewerDownloadThatIsGoneBeforeItsCopyIsReportedAndNothingIsCopied) {

@@ -9,8 +9,10 @@
 #include "game_services/level_supply/CoreLevelsWrapper.h"
 #include "game_services/level_supply/DataPathStorage.h"
 #include "game_services/level_supply/FileUtility.h"
+#include "game_services/level_supply/LevelsPairSelector.h"
 #include "levels/model/LevelDataDummy.h"
 #include "levels/pack/LevelFiles.h"
+#include "net/kvr/KvrWriter.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "platform/utils/IQuilUtils.h"
@@ -183,6 +185,28 @@ TEST_F(LevelSupplyTest, ComingBackAfterTenSecondsLoadsAgain) {
     }
 }
 
+TEST_F(LevelSupplyTest, RequestsDuringALoadGiveExactlyOneLoadMore) {
+    // The first load waits for the silent asset service as long as it is let.
+    Server().Break("/cdn/", Fault::Stall());
+    TestContext& context = TestContext::Get();
+    auto* supply = context.BindNew<CoreLevelsWrapper>(
+        LevelDataConfig{}, &Resources(), Profile(), *context.BindNew<CoreGameGameProgress>(Profile()),
+        Service<platform::IConfigController>(), Service<platform::IQuilAppController>(),
+        *context.BindNew<game_data::ConfigGroups>(std::string_view{}));
+    int loads = 0;
+    supply->Ready.Subscribe(this, [&] { ++loads; });
+    for (int request = 0; request < 2; ++request) {
+        Application::SetFocused(false);
+        RunFor(10.1);
+        Application::SetFocused(true);
+        RunFrames(1);
+    }
+    EXPECT_EQ(loads, 0);
+    ASSERT_TRUE(RunUntil([&] { return supply->IsIdle(); }, 40));
+    RunFor(2);
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(LevelSupplyTest, TheProgressFileIsFilledUpOnlyWhenItIsBehindTheProfile) {
     using Ids = std::vector<int32_t>;
     const std::tuple<Ids, int, Ids> cases[] = {
@@ -225,6 +249,48 @@ TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
     sequence.LoadData(path);
     EXPECT_EQ(sequence.SequenceLength(), 98);
     EXPECT_THAT(Failures(), ElementsAre(HasSubstr("File corrupted"), HasSubstr("File too small")));
+}
+
+TEST(LevelsPairSelector, TheFirstFittingPairWinsInItsOrderElseTheNewestHalves) {
+    const auto sequence = [](std::vector<int32_t> ids) {
+        return std::make_shared<SequenceCandidate>(SequenceCandidate{.ids = std::move(ids)});
+    };
+    const auto pack = [](const std::vector<int32_t>& ids) {
+        net::KvrWriter writer;
+        for (const int32_t id : ids) writer.AddText(std::to_string(id), "level");
+        auto candidate = std::make_shared<LevelsPackCandidate>();
+        EXPECT_TRUE(candidate->parser.Initialize(writer.Build()));
+        return candidate;
+    };
+    const SequencePtr s12 = sequence({1, 2}), s123 = sequence({1, 2, 3}), s9 = sequence({9});
+    const PackPtr p12 = pack({1, 2}), p123 = pack({1, 2, 3});
+
+    struct Case {
+        LevelsPair latest;
+        LevelsPair committed;
+        LevelsPair chosen;
+        bool isConsistent;
+    };
+    const Case cases[] = {
+        {{s12, p12}, {s123, p123}, {s12, p12}, true},
+        // Both the committed sequence on the new pack and the new sequence on the old pack fit: the new pack wins.
+        {{s123, p12}, {s12, p123}, {s12, p12}, true},
+        {{s9, p12}, {s123, p123}, {s123, p123}, true},
+        {{s123, nullptr}, {s12, p12}, {s12, p12}, true},
+        {{s9, p12}, {nullptr, nullptr}, {s9, p12}, false},
+        {{nullptr, p12}, {s9, p123}, {s9, p12}, false},
+        {{s9, nullptr}, {nullptr, p12}, {s9, p12}, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        const auto choice = LevelsPairSelector::Select(test.latest, test.committed);
+        ASSERT_TRUE(choice) << i;
+        EXPECT_EQ(choice->sequence.get(), test.chosen.sequence.get()) << i;
+        EXPECT_EQ(choice->pack.get(), test.chosen.pack.get()) << i;
+        EXPECT_EQ(choice->isConsistent, test.isConsistent) << i;
+    }
+    EXPECT_FALSE(LevelsPairSelector::Select({s12, nullptr}, {s123, nullptr}));
+    EXPECT_FALSE(LevelsPairSelector::Select({nullptr, p12}, {nullptr, p123}));
 }
 
 TEST_F(LevelSupplyTest, AChoiceWithNoIdsLoadedTakesTheDummySequence) {

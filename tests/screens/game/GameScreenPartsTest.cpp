@@ -219,7 +219,15 @@ TEST_F(GameScreenPartsTest, EmojisCheerEachMilestoneOnceAMinuteAndEveryLastArrow
     EXPECT_LT(covered->Alpha(), 1);
     view.OnLevelStarted();
     EXPECT_EQ(covered->Alpha(), 1);
-    EXPECT_FALSE(view.GetNode()->GetComponentInChildren<kit::QuilEmojiElementBase>(true)->GetNode()->IsActiveSelf());
+    const kit::QuilEmojiElementBase& card = *view.GetNode()->GetComponentInChildren<kit::QuilEmojiElementBase>(true);
+    EXPECT_FALSE(card.GetNode()->IsActiveSelf());
+
+    // A cheer has a background and no second line, burst, fitting or further Arabic fix.
+    const kit::QuilEmojiData& data = *card.Data();
+    EXPECT_TRUE(data.ShowBackground());
+    EXPECT_FALSE(data.ShowParticles() || data.FitEmojiHeightInAreaSize() || data.NeedArabicFix());
+    EXPECT_EQ(data.SubText(), "");
+    EXPECT_EQ(data.CameraOrthographicSize(), 5);
 }
 
 TEST_F(GameScreenPartsTest, OnlyALevelThatCrossesTheHalfGetsItsBurst) {

@@ -9,6 +9,20 @@
 namespace veltrix::kit {
 namespace {
 
+/// What the tests vary of a showing.
+struct Showing {
+    int id = 1;
+    std::string text = "Hi";
+    std::string subText;
+    bool showParticles = false;
+    bool fitEmojiHeightInAreaSize = false;
+    Vec2 emojiAreaSize{400, 300};
+
+    operator QuilEmojiData() const {
+        return {id, false, text, subText, showParticles, fitEmojiHeightInAreaSize, true, emojiAreaSize, 5, true};
+    }
+};
+
 class EmojiTest : public test::WindowTest {
 protected:
     QuilEmojiAnimation& Face(int number) {
@@ -17,7 +31,6 @@ protected:
     QuilEmojiElementVeltrix& Card() {
         return *test::Show(*this, QuilEmojiElementVeltrix::Template())->GetComponent<QuilEmojiElementVeltrix>();
     }
-    static QuilEmojiData Showing(int id) { return {.emojiId = id, .text = "Hi", .emojiAreaSize = {400, 300}}; }
 };
 
 TEST_F(EmojiTest, EveryFaceHasItsPartsAndItsLength) {
@@ -94,7 +107,7 @@ TEST_F(EmojiTest, ShowingLastsAsItsFaceIsPlacedAndEndsHidden) {
                                             {1, true, 1.45f},
                                             {99, true, 1}}) {
         card.SetIsNewEmoji(isNew);
-        card.Initialize(Showing(id));
+        card.Initialize(Showing{id});
         bool isComplete = false;
         card.PlayAnimation({this, [&] { isComplete = true; }});
         RunFrames(RoundToInt(seconds * 60) - 1);
@@ -107,7 +120,7 @@ TEST_F(EmojiTest, ShowingLastsAsItsFaceIsPlacedAndEndsHidden) {
 
 TEST_F(EmojiTest, ReplayDropsTheOldShowingAndPutsTheFaceBack) {
     QuilEmojiElementVeltrix& card = Card();
-    QuilEmojiData data = Showing(15);
+    Showing data{15};
     data.showParticles = true;
     card.Initialize(data);
     const Ref face = dynamic_cast<QuilEmojiAnimation*>(card.EmojiInstance());
@@ -123,25 +136,49 @@ TEST_F(EmojiTest, ReplayDropsTheOldShowingAndPutsTheFaceBack) {
     EXPECT_EQ(face->Part("ExplBottom")->AnchoredPosition(), cloud);
     EXPECT_EQ(face->Part("HeadTop")->GetComponent<Graphic>()->Alpha(), 1);
     RunFor(3);
-    card.Initialize(Showing(2));
+    card.Initialize(Showing{2});
     EXPECT_FALSE(face);
+}
+
+TEST_F(EmojiTest, ACardFollowsTheStateItIsGivenThroughItsProperties) {
+    QuilEmojiElementVeltrix& card = Card();
+    UiElementsEmojisScriptableSettings onlyStars = UiElementsEmojisScriptableSettings::BuiltIn();
+    std::erase_if(onlyStars.emojisTemplates, [](const EmojiTemplate& face) { return face.emojiId != 7; });
+    card.Initialize(Showing{7}, onlyStars);
+    ASSERT_TRUE(card.EmojiInstance());
+    EXPECT_EQ(card.EmojiInstance()->EmojiId(), 7);
+    EXPECT_EQ(card.EmojisData()->emojisTemplates.size(), 1);
+
+    // Not initialised, a view update leaves the face; initialised again, a showing without a template drops it.
+    card.SetData(QuilEmojiData(Showing{3}));
+    card.SetIsInitialized(false);
+    card.UpdateView();
+    EXPECT_TRUE(card.EmojiInstance());
+    card.SetIsInitialized(true);
+    card.UpdateView();
+    EXPECT_EQ(card.EmojiInstance(), nullptr);
+
+    card.SetEmojisData(std::nullopt);
+    card.SetData(QuilEmojiData(Showing{7}));
+    card.UpdateView();
+    EXPECT_EQ(card.EmojiInstance(), nullptr) << "no settings, no face";
 }
 
 TEST_F(EmojiTest, CaptionHugsItsTextAndTheNewLookCanBeUndone) {
     QuilEmojiElementVeltrix& card = Card();
     const Node& caption = *card.GetNode()->Find("Root/Caption");
-    card.Initialize(Showing(16));
+    card.Initialize(Showing{16});
     const Vec2 oldSize = caption.Size();
     EXPECT_NEAR(oldSize.x, caption.GetComponentInChildren<Label>()->PreferredWidth() + 42, 0.5f);
     EXPECT_EQ(card.GetNode()->Height(), 54 + 54);
 
     card.SetIsNewEmoji(true);
-    card.Initialize(Showing(16));
+    card.Initialize(Showing{16});
     EXPECT_EQ(caption.Height(), 35);
     EXPECT_FALSE(card.GetNode()->Find("Root/Shadow")->IsActiveSelf());
 
     card.SetIsNewEmoji(false);
-    card.Initialize({.emojiId = 16, .text = "Hi", .fitEmojiHeightInAreaSize = true, .emojiAreaSize = {400, 54}});
+    card.Initialize(Showing{.id = 16, .fitEmojiHeightInAreaSize = true, .emojiAreaSize = {400, 54}});
     EXPECT_EQ(caption.Size(), oldSize);
     EXPECT_EQ(card.GetNode()->LocalScale(), Vec2(0.5f));
 }
@@ -152,7 +189,7 @@ TEST_F(EmojiTest, CaptionsKeepTheirBoxesInANarrowAreaAndALoneSecondLineStillCoun
     const Label& text = *caption.GetComponentInChildren<Label>();
 
     // Without an area the box starts as wide as its least, and the words wrap inside it.
-    QuilEmojiData data = Showing(1);
+    Showing data{1};
     data.text = "Hello there, dear friend";
     data.emojiAreaSize = {0, 300};
     card.Initialize(data);
@@ -161,7 +198,7 @@ TEST_F(EmojiTest, CaptionsKeepTheirBoxesInANarrowAreaAndALoneSecondLineStillCoun
     EXPECT_NEAR(caption.Height(), text.PreferredSize(text.GetNode()->Width()).y + 20, 0.5f);
 
     const Node& subCaption = *card.GetNode()->Find("Root/SubCaption");
-    data = Showing(1);
+    data = Showing{1};
     data.subText = "Second";
     card.Initialize(data);
     const float subHeight = subCaption.Height();
@@ -189,7 +226,7 @@ protected:
 
 TEST_F(FacelessEmojiTest, CardWithoutFacesStillLaysOutItsCaptionAndShows) {
     auto& card = *test::Show(*this, QuilEmojiElementVeltrix::Template())->GetComponent<QuilEmojiElementVeltrix>();
-    card.Initialize({.emojiId = 1, .text = "Hi", .emojiAreaSize = {400, 300}});
+    card.Initialize(Showing{1});
     EXPECT_TRUE(card.IsInitialized());
     EXPECT_EQ(card.EmojiInstance(), nullptr);
     EXPECT_TRUE(card.GetNode()->Find("Root/Caption")->IsActiveSelf());

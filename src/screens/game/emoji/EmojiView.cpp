@@ -165,11 +165,10 @@ void EmojiView::ShowEmoji(int emojiId, std::string text, bool isFinal) {
 
     Node& parent = isFinal ? *_finalContent : *_content;
     PlaceElement(parent);
-    _currentEmoji->Initialize({.emojiId = emojiId,
-                               .isArabic = localization::IsArabic(),
-                               .text = std::move(text),
-                               .needArabicFix = false,
-                               .emojiAreaSize = parent.Size()});
+    // No sub-text, particles or fitting, and no further Arabic fix: the text comes shaped.
+    constexpr float kCameraOrthographicSize = 5;
+    _currentEmoji->Initialize(kit::QuilEmojiData(emojiId, localization::IsArabic(), std::move(text), {}, false, false,
+                                                 false, parent.Size(), kCameraOrthographicSize, true));
     _currentEmoji->GetNode()->SetLocalScale(_emojiDefaultScale);
     _currentEmoji->GetNode()->SetAnchoredPosition(_emojiDefaultAnchoredPosition);
     _currentSequence = _currentEmoji->PlayAnimation({this, [this] {

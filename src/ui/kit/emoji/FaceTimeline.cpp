@@ -231,6 +231,16 @@ FaceTimeline Tears() {
     }, .loops = 2};
 }
 
+/// One flying piece of face 15's burst, the part "Fragment" and its index.
+struct QuilEmojiAnimation15FragmentDescription {
+    float startScale = 0.4f;
+    float endScale = 1;
+    /// Degrees about z.
+    float startRotation = 0;
+    float endRotation = 0;
+    Vec2 endPosition{0, 0};
+};
+
 FaceTimeline MindBlown() {
     const FaceParts bottom{"ExplBottom"}, top{"ExplTop"}, ring{"ExplRing"};
     constexpr float kBurst = 1.3f;
@@ -252,23 +262,26 @@ FaceTimeline MindBlown() {
         {kBurst + 0.1f, kBurst + 0.6f, Default, {Scale(bottom, 1.2f), MoveBy(bottom, 0, 23.66f)}},
     }, .resets = {Fade(bottom, 1), Fade(top, 1), Fade(ring, 0), Fade(kHeadTop, 1)}};
 
-    struct Fragment {
-        Vec2 endPosition;
-        float endRotation;
-        float endScale;
-    };
+    using Fragment = QuilEmojiAnimation15FragmentDescription;
     const std::array<Fragment, kFragmentCount> fragments{{
-        {{-44, 24}, 170, 1}, {{-36, 46}, 120, 0.8f}, {{-15, 58}, 80, 1},
-        {{18, 57}, -90, 0.7f}, {{38, 44}, -130, 1}, {{45, 22}, -180, 0.8f},
+        {.endRotation = 170, .endPosition = {-44, 24}},
+        {.endScale = 0.8f, .endRotation = 120, .endPosition = {-36, 46}},
+        {.endRotation = 80, .endPosition = {-15, 58}},
+        {.endScale = 0.7f, .endRotation = -90, .endPosition = {18, 57}},
+        {.endRotation = -130, .endPosition = {38, 44}},
+        {.endScale = 0.8f, .endRotation = -180, .endPosition = {45, 22}},
     }};
     for (int i = 0; i < kFragmentCount; ++i) {
         const FaceParts part{"Fragment" + std::to_string(i)};
-        const auto& [end, rotation, scale] = fragments[i];
+        const Fragment& fragment = fragments[i];
+        // A burst cut short would leave its pieces half faded over the head until the next one: each play starts
+        // them unseen, as the template has them.
         timeline.resets.push_back(Fade(part, 0));
         timeline.rows.insert(timeline.rows.end(), {
             {kBurst, kBurst, Linear, {Fade(part, 1)}},
-            {kBurst, kBurst + 0.55f, Default, {MoveTo(part, end.x, end.y), From(0, Rotate(part, rotation)),
-                                               From(0.4f, Scale(part, scale))}},
+            {kBurst, kBurst + 0.55f, Default, {MoveTo(part, fragment.endPosition.x, fragment.endPosition.y),
+                                               From(fragment.startRotation, Rotate(part, fragment.endRotation)),
+                                               From(fragment.startScale, Scale(part, fragment.endScale))}},
             {kBurst + 0.37f, kBurst + 0.77f, Default, {Fade(part, 0)}},
         });
     }

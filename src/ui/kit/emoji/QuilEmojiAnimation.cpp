@@ -58,12 +58,16 @@ void QuilEmojiAnimationBase::StopAllAnimations() {
     tween::Kill(GetNode(), true);
 }
 
-Sequence QuilEmojiAnimation::PlayAnimation(Action onComplete) {
+void QuilEmojiAnimation::ResetAlpha() {
     for (const FaceChange& reset : _timeline.resets) {
         for (Node* part : PartsOf(reset.parts)) part->GetComponent<Graphic>()->SetAlpha(reset.value.x);
     }
+}
 
+Sequence QuilEmojiAnimation::PlayAnimation(Action onComplete) {
+    ResetAlpha();
     const Sequence sequence = Sequence::Create(this).AppendInterval(_timeline.length);
+    if (!_timeline.resets.empty()) sequence.InsertCallback(0, {this, &QuilEmojiAnimation::ResetAlpha});
     for (const FaceRow& row : _timeline.rows) {
         for (const FaceChange& change : row.changes) {
             for (Node* part : PartsOf(change.parts)) {

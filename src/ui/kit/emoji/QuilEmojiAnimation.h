@@ -30,6 +30,7 @@ private:
         Vec2 anchoredPosition;
         Vec2 sizeDelta;
         Vec2 scale;
+        /// Parts turn only in the plane, so one angle stands for both the world and the local rotation.
         float rotation;
     };
 
@@ -46,6 +47,8 @@ public:
         : QuilEmojiAnimationBase(emojiId, appendType), _timeline(*timeline) {}
 
     Sequence PlayAnimation(Action onComplete) override;
+    /// Puts back the alphas that the timeline names, which restoring the parts does not cover.
+    virtual void ResetAlpha();
     /// The first part of that name, or null.
     Node* Part(const std::string& name) const;
 

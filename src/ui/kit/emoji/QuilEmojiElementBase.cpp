@@ -19,13 +19,8 @@ namespace veltrix::kit {
 
 namespace {
 
-constexpr float kTextSizeAdditionalWidth = 2;
-constexpr float kOffsetBetweenTexts = 8;
-constexpr float kTextTopOffset = 54;
 /// The face stands this far above the card's top, which keeps its disc off the caption's letters.
 constexpr float kFaceRise = 10;
-/// Kept free at each side of the area.
-constexpr float kPaddings = 24;
 
 ParticleSettings Confetti() {
     return {.playOnAwake = false,
@@ -60,7 +55,7 @@ ui::Element QuilEmojiElementBase::Compose() {
                                       .With<localization::LocalizedRichFont>(style)
                                       .Into(caption.label);
         return ui::Element("Caption")
-            .Top(kTextTopOffset)
+            .Top(_textTopOffset)
             .Size(caption.minSize.x, caption.minSize.y)
             .Add(shade, ui::Panel(surface), label)
             .Into(caption.box);
@@ -85,91 +80,95 @@ ui::Element QuilEmojiElementBase::Compose() {
 }
 
 void QuilEmojiElementBase::Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings) {
-    _data = std::move(data);
-    _emojisData = std::move(settings);
-    _isInitialized = true;
+    SetData(std::move(data));
+    SetEmojisData(std::move(settings));
+    SetIsInitialized(true);
     UpdateView();
 }
 
 void QuilEmojiElementBase::Initialize(QuilEmojiData data) {
-    _data = std::move(data);
+    SetData(std::move(data));
     const UiElementsController* kit = UiElementsController::Find();
     if (!kit) return;
     const auto& emojis = kit->Settings()->emojis;
-    _emojisData = emojis ? std::optional(*emojis) : std::nullopt;
-    _isInitialized = true;
+    SetEmojisData(emojis ? std::optional(*emojis) : std::nullopt);
+    SetIsInitialized(true);
     UpdateView();
 }
 
 void QuilEmojiElementBase::UpdateView() {
-    if (!IsInitialized() || !_data) return;
+    if (!IsInitialized() || !Data()) return;
     UpdateEmojiInstance();
     UpdateText();
     UpdateSubText();
     UpdateInstanceScale();
-    _emojiBackground->SetActive(_data->showBackground);
-    _emojiShadow->SetActive(_data->showBackground);
+    if (_emojiBackground) _emojiBackground->SetActive(Data()->ShowBackground());
+    if (_emojiShadow) _emojiShadow->SetActive(Data()->ShowBackground());
 }
 
 void QuilEmojiElementBase::UpdateEmojiInstance() {
-    if (!_data || !_emojisData) return;
-    if (_emojiInstance && _emojiInstance->EmojiId() == _data->emojiId) return;
-    if (_emojiInstance) DestroyImmediate(_emojiInstance->GetNode());
+    const std::optional<QuilEmojiData>& data = Data();
+    if (!data || !EmojisData()) return;
+    if (EmojiInstance() && EmojiInstance()->EmojiId() == data->EmojiId()) return;
+    if (EmojiInstance()) DestroyImmediate(EmojiInstance()->GetNode());
+    SetEmojiInstance(nullptr);
 
-    const std::vector<EmojiTemplate>& templates = _emojisData->emojisTemplates;
-    const auto found = std::ranges::find(templates, _data->emojiId, &EmojiTemplate::emojiId);
+    const std::vector<EmojiTemplate>& templates = EmojisData()->emojisTemplates;
+    const auto found = std::ranges::find(templates, data->EmojiId(), &EmojiTemplate::emojiId);
     if (found == templates.end()) return;
-    _emojiInstance = found->face.Instantiate<QuilEmojiAnimationBase>(_emojiParent);
-    if (!_emojiInstance) return;
-    _emojiInstance->GetNode()->SetAnchoredPosition({0, 0});
-    _emojiInstance->SaveInitialState();
+    auto* face = found->face.Instantiate<QuilEmojiAnimationBase>(_emojiParent);
+    SetEmojiInstance(face);
+    if (!face) return;
+    face->GetNode()->SetAnchoredPosition({0, 0});
+    face->SaveInitialState();
 }
 
 void QuilEmojiElementBase::UpdateText() {
-    _text.box->SetActive(!_data->text.empty());
-    if (!_data->text.empty()) ShowCaption(_text, _data->text);
+    _text.box->SetActive(!Data()->Text().empty());
+    if (!Data()->Text().empty()) ShowCaption(_text, Data()->Text());
 }
 
 void QuilEmojiElementBase::UpdateSubText() {
-    const bool isShown = !_data->text.empty() && !_data->subText.empty();
+    const bool isShown = !Data()->Text().empty() && !Data()->SubText().empty();
     _subText.box->SetActive(isShown);
     if (!isShown) return;
-    ShowCaption(_subText, _data->subText);
-    _subText.box->SetAnchoredPosition({0, -(kTextTopOffset + _text.box->Height() + kOffsetBetweenTexts)});
+    ShowCaption(_subText, Data()->SubText());
+    _subText.box->SetAnchoredPosition({0, -(_textTopOffset + _text.box->Height() + _offsetBetweenTexts)});
 }
 
 void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string& text) const {
     Label& label = *caption.label;
-    label.SetText(_data->isArabic && _data->needArabicFix ? localization::ArabicFixer::Fix(text) : text);
+    label.SetText(Data()->IsArabic() && Data()->NeedArabicFix() ? localization::ArabicFixer::Fix(text) : text);
 
     const Vec2 margins = 2.0f * caption.paddings;
-    const float areaWidth = std::max(_data->emojiAreaSize.x - 2 * kPaddings, 0.0f);
+    const float areaWidth = std::max(Data()->EmojiAreaSize().x - 2 * _paddings, 0.0f);
     // Wrapped at the widest that the box can be, which is never below its minimum: a narrow area would otherwise
     // break the text into a column far taller than the box shows.
     const Vec2 wanted = label.PreferredSize(std::max(areaWidth, caption.minSize.x) - margins.x) + margins;
     caption.box->SetSize(glm::max(caption.minSize, Vec2(std::min(areaWidth, wanted.x), wanted.y)));
 
-    const float renderedWidth = label.LaidOut().bounds.width + kTextSizeAdditionalWidth + margins.x;
+    const float renderedWidth = label.LaidOut().bounds.width + _textSizeAdditionalWidth + margins.x;
     if (caption.box->Width() > renderedWidth) caption.box->SetWidth(renderedWidth);
-    if (_data->isArabic) localization::RichTextExt::FixArabicLines(&label);
+    if (Data()->IsArabic()) localization::RichTextExt::FixArabicLines(&label);
 }
 
 void QuilEmojiElementBase::UpdateInstanceScale() {
-    float height = kTextTopOffset;
-    if (!_data->text.empty()) height += _text.box->Height();
-    if (!_data->subText.empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
+    float height = _textTopOffset;
+    if (!Data()->Text().empty()) height += _text.box->Height();
+    if (!Data()->SubText().empty()) height += _subText.box->Height() + _offsetBetweenTexts;
     height = std::max(height, _emojiParent->Height());
 
     GetNode()->SetHeight(height);
-    GetNode()->SetLocalScale(_data->fitEmojiHeightInAreaSize ? std::min(1.0f, _data->emojiAreaSize.y / height) : 1);
+    GetNode()->SetLocalScale(Data()->FitEmojiHeightInAreaSize() ? std::min(1.0f, Data()->EmojiAreaSize().y / height)
+                                                                : 1);
 }
 
 Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
     const Sequence showing = BeginShowing();
-    if (_emojiInstance) {
-        switch (_emojiInstance->AppendType()) {
+    if (EmojiInstance()) {
+        switch (EmojiInstance()->AppendType()) {
             case AnimationAppendType::Append: showing.Append(PlayFace()); break;
-            case AnimationAppendType::Join: showing.Insert(kDelayBeforeParticles, PlayFace()); break;
+            case AnimationAppendType::Join: showing.Insert(_delayBeforeParticles, PlayFace()); break;
             case AnimationAppendType::InsertToStart: showing.Insert(0, PlayFace()); break;
             default: throw std::out_of_range("AppendType");
         }
@@ -179,9 +178,9 @@ Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
 
 Sequence QuilEmojiElementBase::BeginShowing() {
     tween::Kill(GetNode());
-    if (_emojiInstance) {
-        _emojiInstance->StopAllAnimations();
-        _emojiInstance->RestoreInitialState();
+    if (EmojiInstance()) {
+        EmojiInstance()->StopAllAnimations();
+        EmojiInstance()->RestoreInitialState();
     }
     // The show is a child like the hide, so that their end actions run in that order and the card ends hidden.
     const Sequence showing = Sequence::Create(this).Append(ShowAnimation());
@@ -190,16 +189,16 @@ Sequence QuilEmojiElementBase::BeginShowing() {
 }
 
 Sequence QuilEmojiElementBase::PlayFace() {
-    if (!_emojiInstance) return {};
-    return _emojiInstance->PlayAnimation({this, &QuilEmojiElementBase::OnEmojiAnimationCompleted});
+    if (!EmojiInstance()) return {};
+    return EmojiInstance()->PlayAnimation({this, &QuilEmojiElementBase::OnEmojiAnimationCompleted});
 }
 
 Sequence QuilEmojiElementBase::ShowAnimation() {
-    return PopIn(kDuration, ui::AnimationUtils::CreateCurve(0.4f, 2.5f, 0.53f, 0.74f));
+    return PopIn(_duration, _animationCurveShow);
 }
 
 Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
-    _root->SetLocalScale(kMinScale);
+    _root->SetLocalScale(_minScale);
     _canvasGroup->SetAlpha(0);
     GetNode()->SetActive(true);
 
@@ -207,7 +206,7 @@ Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
         Sequence::Create(this)
             .Join(tween::Scale(_root, 1, duration).SetEase(ease))
             .Join(tween::Fade(_canvasGroup, 1, duration).SetEase(ease))
-            .InsertCallback(kDelayBeforeParticles, {this, &QuilEmojiElementBase::CreateAndPlayParticleSystem});
+            .InsertCallback(_delayBeforeParticles, {this, &QuilEmojiElementBase::CreateAndPlayParticleSystem});
     show.OnKill({this, [this] {
                      _root->SetLocalScale(1);
                      _canvasGroup->SetAlpha(1);
@@ -217,10 +216,10 @@ Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
 
 Sequence QuilEmojiElementBase::HideAnimation() {
     const Sequence hide = Sequence::Create(this)
-                              .Join(tween::Scale(_root, kMinScale, kDuration).SetEase(Constants::kQuilBoth))
-                              .Join(tween::Fade(_canvasGroup, 0, kDuration).SetEase(Constants::kQuilBoth));
+                              .Join(tween::Scale(_root, _minScale, _duration).SetEase(Constants::kQuilBoth))
+                              .Join(tween::Fade(_canvasGroup, 0, _duration).SetEase(Constants::kQuilBoth));
     hide.OnKill({this, [this] {
-                     _root->SetLocalScale(kMinScale);
+                     _root->SetLocalScale(_minScale);
                      _canvasGroup->SetAlpha(0);
                      GetNode()->SetActive(false);
                  }});
@@ -228,7 +227,7 @@ Sequence QuilEmojiElementBase::HideAnimation() {
 }
 
 void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
-    if (!_data || !_data->showParticles) return;
+    if (!Data() || !Data()->ShowParticles()) return;
     if (!_particleSystem) {
         // Under the card, since only a canvas draws particles among graphics; beside the root, which fades and scales.
         Node* burst = Node::Create("Burst", GetNode());
@@ -237,12 +236,12 @@ void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
         const Setter::ParticleSystemLifetimeLerpParams system{burst->AddComponent<ParticleSystem>(Confetti())};
         _particleSystem = burst->AddComponent<Setter>(burst, Setter::LerpParams(), std::vector{system});
     }
-    _particleSystem->Setup(_data->cameraOrthographicSize);
+    _particleSystem->Setup(Data()->CameraOrthographicSize());
     _particleSystem->PlayParticles(true);
 }
 
 void QuilEmojiElementBase::OnEnable() {
-    if (!IsInitialized() || !_data) return;
+    if (!IsInitialized() || !Data()) return;
     UpdateText();
     UpdateSubText();
 }

@@ -1,5 +1,7 @@
 #include "ui/kit/emoji/QuilEmojiElementVeltrix.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tweens.h"
 #include "ui/framework/tween/AnimationUtils.h"
 
@@ -7,13 +9,9 @@ namespace veltrix::kit {
 
 namespace {
 
-// The new look.
-constexpr float kShadowScale = 0.85f;
-const Vec2 kTextPaddingScale{0.5f, 0.25f};
-const Vec2 kMinTextSize{110, 35};
+/// This card's caption shadow is a soft panel a few pixels under its box, so the new look lowers it to 5 below, not
+/// to the 16 of a shadow sprite.
 constexpr float kTextShadowBottomOffset = -5;
-constexpr float kTextShadowPpu = 0.95f;
-constexpr int kIdWithoutShadow = 16;
 constexpr float kStartDelay = 0.05f;
 constexpr float kShowDuration = 0.2f;
 constexpr float kHideDelay = 0.35f;
@@ -24,6 +22,7 @@ constexpr float kHideRise = 30;
 
 ui::Element QuilEmojiElementVeltrix::Template() {
     return ui::View<QuilEmojiElementVeltrix>([](QuilEmojiElementVeltrix& card) {
+        card._textShadowBottomOffsetForNewEmoji = kTextShadowBottomOffset;
         return card.Compose().Finish([&card](Node&) { card.RememberDefaults(); });
     });
 }
@@ -38,15 +37,15 @@ void QuilEmojiElementVeltrix::RememberDefaults() {
 }
 
 void QuilEmojiElementVeltrix::Initialize(QuilEmojiData data) {
-    _text.minSize = _isNewEmoji ? kMinTextSize : _defaults.minTextSize;
+    _text.minSize = _isNewEmoji ? _minTextSizeForNewEmoji : _defaults.minTextSize;
     const Vec2 corner = _defaults.textShadowOffsetMin;
-    _textShadow->GetNode()->SetOffsetMin({corner.x, _isNewEmoji ? kTextShadowBottomOffset : corner.y});
-    _textShadow->SetPixelsPerUnitMultiplier(_isNewEmoji ? kTextShadowPpu : _defaults.textShadowPpu);
+    _textShadow->GetNode()->SetOffsetMin({corner.x, _isNewEmoji ? _textShadowBottomOffsetForNewEmoji : corner.y});
+    _textShadow->SetPixelsPerUnitMultiplier(_isNewEmoji ? _textShadowPpuForNewEmoji : _defaults.textShadowPpu);
     QuilEmojiElementBase::Initialize(std::move(data));
 }
 
 void QuilEmojiElementVeltrix::UpdateText() {
-    const Vec2 factor = _isNewEmoji ? kTextPaddingScale : Vec2(1);
+    const Vec2 factor = _isNewEmoji ? _textPaddingScaleForNewEmoji : Vec2(1);
     _text.label->GetNode()->SetSizeDelta(_defaults.textSizeDelta * factor);
     _text.paddings = _defaults.textPaddings * factor;
     QuilEmojiElementBase::UpdateText();
@@ -55,8 +54,10 @@ void QuilEmojiElementVeltrix::UpdateText() {
 void QuilEmojiElementVeltrix::UpdateView() {
     QuilEmojiElementBase::UpdateView();
     if (!IsInitialized() || !Data()) return;
-    _emojiShadow->SetActive(!_isNewEmoji || Data()->emojiId != kIdWithoutShadow);
-    _emojiShadow->SetLocalScale(_defaults.shadowScale * (_isNewEmoji ? kShadowScale : 1));
+    const bool hasNoShadow = _isNewEmoji && std::ranges::find(_idsWithoutShadowForNewEmoji, Data()->EmojiId()) !=
+                                                _idsWithoutShadowForNewEmoji.end();
+    _emojiShadow->SetActive(!hasNoShadow);
+    _emojiShadow->SetLocalScale(_defaults.shadowScale * (_isNewEmoji ? _shadowScaleForNewEmoji : 1));
 }
 
 Sequence QuilEmojiElementVeltrix::PlayAnimation(Action onComplete) {

@@ -37,6 +37,15 @@ private:
 
     void RememberDefaults();
 
+    // The new look; the template may set its own values.
+    float _shadowScaleForNewEmoji = 0.85f;
+    /// On the caption's rect size and inner margins.
+    Vec2 _textPaddingScaleForNewEmoji{0.5f, 0.25f};
+    Vec2 _minTextSizeForNewEmoji{110, 35};
+    float _textShadowBottomOffsetForNewEmoji = -16;
+    float _textShadowPpuForNewEmoji = 0.95f;
+    std::vector<int> _idsWithoutShadowForNewEmoji{16};
+
     bool _isNewEmoji = false;
     Defaults _defaults{};
 };

@@ -32,12 +32,10 @@ public:
     void PlayCards(int id) {
         for (const Ref<kit::QuilEmojiElementVeltrix>& card : _cards) {
             card->SetIsNewEmoji(card == _cards.back());
-            card->Initialize({.emojiId = id,
-                              .isArabic = localization::IsArabic(),
-                              .text = localization::Localize("common_got_it"),
-                              .subText = card->IsNewEmoji() ? "" : localization::Localize("common_level", 14),
-                              .showParticles = !card->IsNewEmoji(),
-                              .emojiAreaSize = _stages->Size()});
+            const bool isNew = card->IsNewEmoji();
+            card->Initialize(kit::QuilEmojiData(id, localization::IsArabic(), localization::Localize("common_got_it"),
+                                                isNew ? "" : localization::Localize("common_level", 14), !isNew, false,
+                                                true, _stages->Size(), 5, true));
             card->PlayAnimation();
         }
     }
