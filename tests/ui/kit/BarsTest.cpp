@@ -61,6 +61,16 @@ TEST_F(BarsTest, EveryTapIsReportedButOnlyAChangeSounds) {
     EXPECT_TRUE(bar.Buttons()[1]->State() && !bar.Buttons()[0]->State());
 }
 
+TEST_F(BarsTest, ATapSelectsTheFirstTabOfItsType) {
+    TabBarController& bar = ShowBar();
+    bar.SetButtons({Me, Main, Me}, Main);
+    bar.Subscribe({this, [](TabBarButtonType) {}});
+    test::Tap(*this, bar.Buttons()[2]->GetNode());
+    std::vector<bool> states;
+    for (const Ref<TabBarButton>& button : bar.Buttons()) states.push_back(button->State());
+    EXPECT_THAT(states, testing::ElementsAre(true, false, false));
+}
+
 TEST_F(BarsTest, AsManyTabsAsBeforeKeepTheButtonsAndOnlyMoveTheSelection) {
     TabBarController& bar = ShowBar();
     const std::vector<Ref<TabBarButton>> before = bar.Buttons();

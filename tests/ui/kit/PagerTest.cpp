@@ -50,6 +50,7 @@ TEST_F(PagerTest, PagesStandSideBySideAndASilentJumpNeitherTellsNorScrolls) {
     EXPECT_EQ(strip->ChildCount(), 2);
     EXPECT_EQ(StripX(), -600);
     EXPECT_EQ(pager.CurrentPageIndex(), 0);
+    EXPECT_FALSE(pager.IsLastPage());
 }
 
 TEST_F(PagerTest, SwipesAtTheEndsMoveNothingUnlessTheyCatchAScroll) {

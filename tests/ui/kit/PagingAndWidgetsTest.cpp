@@ -1,6 +1,8 @@
 #include "engine/base/Problems.h"
 #include "support/ui/WindowTest.h"
+#include "themes/Palette.h"
 #include "themes/ThemeManager.h"
+#include "themes/catalog/BuiltInThemes.h"
 #include "ui/kit/paging/QuilPaginator.h"
 #include "ui/kit/utils/AbstractWidgetController.h"
 
@@ -75,6 +77,27 @@ TEST_F(PaginatorTest, SurplusDotsAreKeptHiddenAndTakeTheThemesColours) {
     EXPECT_EQ(Dots(unthemed, "ActiveDot", true).front()->GetComponent<Image>()->GetColor(), Color::Clear());
     EXPECT_THAT(Problems::All(), ElementsAre(testing::HasSubstr("no_such_colour")));
     Problems::Clear();
+}
+
+TEST_F(PaginatorTest, AThemeChangeRepaintsEveryDotTheHiddenOnesToo) {
+    const auto theme = [](const char* name, const char* inactive) {
+        // The screen fade follows every theme as well.
+        const std::string json =
+            std::string(R"({"colors": {"quilkit_common_screen_fade": "@Ink", "main_color": "@Blue", )") +
+            R"("popup_paginator_inactive": ")" + inactive + R"("}})";
+        return themes::ThemeSettings{.themeName = name, .settings = {themes::ParseThemeTable(name, json)}};
+    };
+    themes::ThemeManager themes;
+    themes.Init(std::make_shared<themes::ThemesCatalog>(
+        std::vector<std::optional<themes::ThemeSettings>>{theme("day", "@Blue"), theme("night", "@Red")}));
+    QuilPaginator& paginator = Paginator();
+    paginator.Configure(3);
+    paginator.Configure(2);
+    themes.SetTheme(1);
+    const std::vector<const Node*> hidden = Dots(paginator, "Dot", false);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden.front()->GetComponent<Image>()->GetColor(), palette::kRed);
+    EXPECT_EQ(Dots(paginator, "Dot", true).front()->GetComponent<Image>()->GetColor(), palette::kRed);
 }
 
 /// Overrides only what a widget must.

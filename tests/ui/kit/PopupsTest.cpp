@@ -25,6 +25,7 @@ class Steps : public SlidedPopUpVc<PagesSettings> {
 public:
     static ui::Element Template() { return ui::View<Steps>(&Steps::Compose); }
     std::string ScreenId() const override { return "steps"; }
+    using SlidedPopUpVcBase::Snap;
 
     Entries log;
 
@@ -301,7 +302,8 @@ TEST_F(PopupsTest, SlidedPopupKeepsPagesByIdAndReportsItsSteps) {
     EXPECT_THAT(popup.log, ElementsAre("sound", "2<1", "sound", "3<2", "sound"));
     EXPECT_FALSE(popup.IsSettingsValid());
 
-    Popup<Steps>(PagesSettings{{{page(4, 300), page(2, 320)}}});
+    Steps& again = Popup<Steps>(PagesSettings{{{page(4, 300), page(2, 320)}}});
+    again.log.clear();
     EXPECT_TRUE(kept);
     EXPECT_EQ(Part("Card/Pages/Viewport/Strip").ChildCount(), 2);
     // The kept page moves behind the new one that the list puts first.
@@ -309,6 +311,13 @@ TEST_F(PopupsTest, SlidedPopupKeepsPagesByIdAndReportsItsSteps) {
     EXPECT_EQ(Part("Card/Pages/Viewport/Strip").Child(1), kept.Get());
     EXPECT_EQ(Part("Card/QuilPaginator").GetComponentsInChildren<RoundedImage>().size(), 2u);
     EXPECT_EQ(StripX(), 0);
+
+    // A snap shows a page at once and reports it, but the next move still starts from the current page.
+    again.Snap(1);
+    EXPECT_EQ(StripX(), -300);
+    EXPECT_EQ(again.CurrentSlideIndex(), 0);
+    EXPECT_TRUE(IsVisible("common_ok"));
+    EXPECT_THAT(again.log, ElementsAre("2<2"));
 }
 
 TEST_F(PopupsTest, LoadingScreensReportTheirLife) {

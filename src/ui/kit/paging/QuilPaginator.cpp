@@ -39,18 +39,6 @@ void QuilPaginator::Select(int index) {
     if (_activeDot) _activeDot->GetNode()->SetSiblingIndex(index);
 }
 
-void QuilPaginator::SetActiveColor(Color color) {
-    _options.activeColorKey = {};
-    _activeColor = color;
-    Repaint();
-}
-
-void QuilPaginator::SetInactiveColor(Color color) {
-    _options.inactiveColorKey = {};
-    _inactiveColor = color;
-    Repaint();
-}
-
 void QuilPaginator::OnEnable() {
     if (_button) _button->Clicked.Subscribe(this, &QuilPaginator::OnButtonClick);
     if (_options.useDynamicThemeChange) themes::ThemeManager::OnThemeChanged().Subscribe(this, &QuilPaginator::Repaint);

@@ -7,7 +7,7 @@
 namespace veltrix::kit {
 
 struct PaginatorOptions {
-    /// With no key, the colour is the one that was set.
+    /// With no key, the dots keep the colour they were made with.
     themes::ThemeKey activeColorKey = UiElementsThemeColorKey::main_color;
     themes::ThemeKey inactiveColorKey = UiElementsThemeColorKey::popup_paginator_inactive;
     bool useDynamicThemeChange = true;
@@ -35,10 +35,6 @@ public:
     virtual void Configure(int count);
     virtual void Select(int index);
     bool IsForwardMove() const { return _isForwardMove; }
-
-    /// These repaint at once, and take the place of the theme's colour.
-    void SetActiveColor(Color color);
-    void SetInactiveColor(Color color);
 
 protected:
     void OnEnable() override;

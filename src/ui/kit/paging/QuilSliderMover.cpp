@@ -9,7 +9,6 @@ namespace veltrix::kit {
 void QuilSliderMover::Prepare(std::vector<float> slideWidths) {
     _slideWidths = std::move(slideWidths);
     _currentSlideIndex = 0;
-    _isAborted = false;
 }
 
 void QuilSliderMover::Subscribe() {
@@ -26,7 +25,8 @@ void QuilSliderMover::Unsubscribe() {
 
 void QuilSliderMover::Move(int index, bool animated, bool silent) {
     const int from = std::exchange(_currentSlideIndex, index);
-    // An interrupted scroll counts only for the swipe that interrupted it: a later tap at a row's end stays still.
+    // An interrupted scroll counts only for the swipe that interrupted it: a stale flag made a later tap at a row's
+    // end report a page change, and a step, that never happened.
     _isAborted = false;
     if (!silent) OnPageChange.Raise(from, index);
     if (!animated) return Snap(index);

@@ -31,6 +31,8 @@ public:
     void Unsubscribe();
 
     int CurrentPageIndex() const { return _currentSlideIndex; }
+    /// Worked out from the index rather than kept: a kept flag still held the last showing's page after `Prepare`, so
+    /// a fresh first page could count as the last one and its button close the popup.
     bool IsLastPage() const { return _currentSlideIndex + 1 >= static_cast<int>(_slideWidths.size()); }
     bool IsScrolling() const { return _scrollAnimation.IsPlaying(); }
 

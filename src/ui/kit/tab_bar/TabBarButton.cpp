@@ -1,6 +1,7 @@
 #include "ui/kit/tab_bar/TabBarButton.h"
 
 #include "localization/Localized.h"
+#include "localization/components/LocalizedRichComponent.h"
 #include "themes/ThemeManager.h"
 
 namespace veltrix::kit {
@@ -21,6 +22,16 @@ ui::Element TabBarButton::Compose(const TabLook& look, bool isTablet) {
         label.Left(4).Right(4).Top(34).Height(20);
     }
     return ui::Element("Tab").Size(0, 0).Add(icon, label).Tappable().Into(_button);
+}
+
+void TabBarButton::Initialize() {
+    StartLabel();
+    SetState(_state);
+}
+
+void TabBarButton::StartLabel() {
+    if (!_text) return;
+    if (auto* field = _text->GetNode()->GetComponent<localization::LocalizedRichComponent>()) field->Start();
 }
 
 void TabBarButton::SetState(bool isSelected) {
@@ -45,6 +56,7 @@ void TabBarButton::SetCommonLayoutParameters() {
 }
 
 void TabBarButton::UpdateLayoutForTablet() {
+    StartLabel();
     const float width = RectTransform()->Width();
     const float lead = _icon->GetNode()->Width() + _spaceBetweenIconAndText;
     const float textWidth = std::min(_text->PreferredWidth(), width - 2 * _minPadding - lead);

@@ -41,7 +41,7 @@ public:
     virtual void SetState(bool isSelected);
 
     /// At each show of the bar.
-    virtual void Initialize() { SetState(_state); }
+    virtual void Initialize();
     virtual void OnSubscribe(Callback<TabBarButtonType> onClick);
     virtual void OnUnsubscribe();
 
@@ -66,6 +66,9 @@ protected:
     UiElementsThemeColorKey _disabledColorKey = UiElementsThemeColorKey::tab_bar_disable;
 
 private:
+    /// Measures need the label's text in the current language.
+    void StartLabel();
+
     TabBarButtonType _type = TabBarButtonType::Empty;
     bool _state = false;
 };

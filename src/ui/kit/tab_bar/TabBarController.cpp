@@ -49,6 +49,7 @@ void TabBarController::CreateButtons(const std::vector<TabBarButtonType>& types)
     for (const Ref<TabBarButton>& button : std::exchange(_buttons, {})) DestroyImmediate(button->GetNode());
     for (const TabBarButtonType type : types) {
         const auto source = std::ranges::find(_buttonTemplates, type, &TabBarButtonTemplate::type);
+        // A type without a template is reported and left out: making it would read past the end of the list.
         if (source == _buttonTemplates.end()) {
             Problems::Report("The tab bar has no template for " + std::string(EnumName(type)));
             continue;
@@ -56,8 +57,11 @@ void TabBarController::CreateButtons(const std::vector<TabBarButtonType>& types)
         auto* button = ui::Build<TabBarButton>(GetNode(), source->layout(core::ScreenUtils::IsTablet()));
         _buttons.emplace_back(button);
         button->GetNode()->SetSiblingIndex(static_cast<int>(_buttons.size()));
+        // Subscribing hooks only the buttons that exist: tabs made for a bar that is subscribed already would not
+        // answer taps.
         if (_isSubscribed) button->OnSubscribe({this, &TabBarController::OnButtonClick});
     }
+    // New buttons of a bar that is shown would stay unplaced until its next size change.
     UpdateLayout();
 }
 
@@ -97,7 +101,11 @@ void TabBarController::Show() {
 
 void TabBarController::OnButtonClick(TabBarButtonType type) {
     if (!_actualButton || _actualButton->Type() != type) _onPlaySound();
-    Select(type);
+    const auto found =
+        std::ranges::find_if(_buttons, [type](const Ref<TabBarButton>& button) { return button->Type() == type; });
+    if (_actualButton) _actualButton->SetState(false);
+    _actualButton = found != _buttons.end() ? *found : nullptr;
+    if (_actualButton) _actualButton->SetState(true);
     _onClick(type);
 }
 

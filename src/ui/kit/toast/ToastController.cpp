@@ -3,6 +3,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 #include "ui/framework/tween/AnimationUtils.h"
 #include "ui/kit/settings/ThemeKeys.h"
@@ -89,6 +90,7 @@ void ToastController::PlayShow(Action onComplete, bool needAnimation) {
     ConfigureLayoutWidth();
     ConfigureText();
     ConfigureLayoutHeight();
+    ConfigureTextArabic();
     ConfigureColors();
     _sequence.Kill();
 
@@ -127,6 +129,7 @@ void ToastController::OnOrientationChanged() {
     ConfigureText();
     ConfigureLayoutWidth();
     ConfigureLayoutHeight();
+    ConfigureTextArabic();
 }
 
 void ToastController::OnLanguageChange(std::string title, std::string description) {
@@ -134,6 +137,7 @@ void ToastController::OnLanguageChange(std::string title, std::string descriptio
     _settings.descriptionText = std::move(description);
     ConfigureText();
     ConfigureLayoutHeight();
+    ConfigureTextArabic();
 }
 
 void ToastController::ConfigureColors() {
@@ -152,6 +156,13 @@ void ToastController::ConfigureColors() {
 void ToastController::ConfigureText() {
     localization::ShowText(_title, _settings.titleText);
     localization::ShowText(_description, _settings.descriptionText);
+}
+
+void ToastController::ConfigureTextArabic() {
+    if (!localization::IsArabic()) return;
+    for (Label* label : {_title.Get(), _description.Get()}) {
+        if (label && !label->Text().empty()) localization::RichTextExt::FixArabicLines(label, true);
+    }
 }
 
 void ToastController::ConfigureLayoutWidth() {

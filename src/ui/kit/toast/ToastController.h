@@ -51,6 +51,8 @@ public:
 protected:
     virtual void ConfigureColors();
     virtual void ConfigureText();
+    /// Only a label that does not order right-to-left lines itself needs this.
+    virtual void ConfigureTextArabic();
     virtual void ConfigureLayoutWidth();
     virtual void ConfigureLayoutHeight();
     virtual void OnCloseClick() { _settings.onClickEvent(); }

@@ -35,6 +35,7 @@ public:
     virtual void LaunchAnimation(Action onComplete) { onComplete(); }
     virtual bool GetWidgetStateOnShow() { return true; }
 
+    /// Kept here rather than left to each widget, which would only declare the same two events again.
     Event<> OnShow;
     Event<> OnHide;
 

@@ -87,6 +87,7 @@ private:
     void OnBack() { _mover->MoveToPreviousSlide(); }
 
     Ref<engine::Button> _activeButton;
+    /// One label that shows the next or the ok key, in place of two labels shown one at a time.
     Ref<Label> _activeButtonText;
     Ref<Node> _buttons;
     std::string _nextKey;
@@ -94,6 +95,8 @@ private:
     Ref<Node> _strip;
     Ref<DragListener> _dragListener;
     Ref<QuilPaginator> _dots;
+    /// Its scroll is a tween of the strip's and dies with the window: completing it there would only move a strip that
+    /// is going too.
     std::optional<QuilSliderMover> _mover;
     std::vector<Slide> _slides;
 };

@@ -1,5 +1,6 @@
 #include "ui/kit/popups/slider/QuilSliderPage.h"
 
+#include "localization/rtl/RichTextExt.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/PopupWords.h"
 
@@ -22,9 +23,13 @@ ui::Element QuilSliderPageVcContentTemplatePlusText::Template() {
 
 void QuilSliderPageVcContentTemplatePlusText::Configure(const QuilSliderPageConfiguration& configuration,
                                                         const QuilSliderPageData& data) {
-    const PopupBlock* content = PopupBlock::Create(data.contentTemplate, *_contentParent, data.contentData);
-    _contentHeight = content ? content->GetHeight() : 0;
+    _configuration = configuration;
+    _data = data;
+    _content = PopupBlock::Create(data.contentTemplate, *_contentParent, data.contentData);
+    _contentHeight = _content ? _content->GetHeight() : 0;
     ShowKeyOrText(_text, data.keyText, configuration.keysAsText);
+    // Only a label that does not order right-to-left lines itself is changed.
+    if (localization::IsArabic()) localization::RichTextExt::FixArabicLines(_text, true);
     _textHeight = _text->PreferredHeight();
 }
 

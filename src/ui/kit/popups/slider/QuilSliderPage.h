@@ -40,7 +40,15 @@ public:
     void BuildLayout(float maxBaseHeight) override;
     float GetHeightFull() const override { return _fullHeight; }
 
+    const QuilSliderPageConfiguration& Configuration() const { return _configuration; }
+    const QuilSliderPageData& Data() const { return _data; }
+    /// Null when the data's template makes none.
+    PopupBlock* Content() const { return _content.Get(); }
+
 private:
+    QuilSliderPageConfiguration _configuration;
+    QuilSliderPageData _data;
+    Ref<PopupBlock> _content;
     Ref<Node> _contentParent;
     Ref<Label> _text;
     float _contentHeight = 0;

@@ -6,7 +6,9 @@
 
 namespace veltrix::kit {
 
-/// The slider popup's pager: it makes the pages, and moves between them.
+/// The slider popup's pager: it makes the pages, and moves between them. It is its own mover, so `Move`,
+/// `MoveToNextSlide` and `MoveToPreviousSlide` are its three moves and `OnPageChange` is the mover's event, with no
+/// handlers to hand over at `Subscribe`.
 class QuilSliderVc : public QuilSliderMover {
 public:
     QuilSliderVc(Node* strip, DragListener* dragListener) : QuilSliderMover(strip, dragListener), _row(strip) {}
