@@ -165,6 +165,22 @@ TEST_F(OptionTablesTest, TheFirstInteractableCallLeavesTheTemplatesState) {
     EXPECT_FALSE(button.IsInteractable());
 }
 
+TEST_F(OptionTablesTest, ARowGoneBeforeTheTableStartsIsDroppedAndTheRestKeepTheirOrder) {
+    Node* root =
+        Show(*this, TableBase::Template(
+                        {TableCellButtonBase::Template(A, Library()), TableCellButtonBase::Template(B, Library()),
+                         TableCellButtonBase::Template(C, Library()), TableCellButtonBase::Template(D, Library())}));
+    TableBase& table = *root->GetComponentInChildren<TableBase>();
+    Destroy(table.Cells()[1]->GetNode());
+    RunFrames();
+    table.SafeInitialize();
+    std::vector<int32_t> rows;
+    for (const Ref<TableCellBase>& cell : table.Cells()) rows.push_back(cell->Type().value);
+    EXPECT_THAT(rows, ElementsAre(1, 3, 4));
+    EXPECT_FALSE(table.IsShown());
+    EXPECT_EQ(table.TryGetItem(B), nullptr);
+}
+
 MeWindowElementModelPtr Member(int group, int order) {
     auto settings = std::make_shared<MeWindowElementSettingsBase>();
     settings->GroupId = group;
