@@ -29,7 +29,7 @@ constexpr std::string_view kProgressFileName = "progress.dat";
 CoreGameGameProgress::CoreGameGameProgress(const game_data::GameProfileManager& profile)
     : _filePath(DataPathStorage::GetLocalSavePath(kProgressFileName)) {
     LoadLevelsProgress();
-    // No sequence has ids beyond this, whatever a damaged profile counts.
+    // No sequence has ids beyond this; a damaged count of billions would otherwise fill memory with made-up ids.
     MigrateProgress(std::min<uint32_t>(profile.GetLevelsCompleted(game_data::GameMode::Default),
                                        levels::SequencePackValidator::kMaxPlausibleLevelId));
 }
@@ -49,7 +49,8 @@ void CoreGameGameProgress::AddCompletedLevel(int32_t levelId) {
 void CoreGameGameProgress::MigrateProgress(int32_t levelsCompleted) {
     const std::unordered_set<int32_t> known(_completedLevelsIds.begin(), _completedLevelsIds.end());
     if (known.contains(levelsCompleted)) return;
-    // With a sequence that is out of order, a full list need not hold the count as an id.
+    // A list as long as the count is whole already: with a sequence out of id order it need not hold the count as an
+    // id, and filling in 1..N there would mark levels never played as won, so that the next-level choice skips them.
     if (std::ssize(_completedLevelsIds) < levelsCompleted) {
         for (int32_t id = 1; id <= levelsCompleted; ++id) {
             if (!known.contains(id)) _completedLevelsIds.push_back(id);
@@ -72,6 +73,7 @@ void CoreGameGameProgress::LoadLevelsProgress() {
 }
 
 void CoreGameGameProgress::SaveLevelsProgress() const {
+    // Renamed over the old file rather than deleting it first, so that a kill between the two never loses the list.
     try {
         const auto* first = reinterpret_cast<const uint8_t*>(_completedLevelsIds.data());
         FileUtility::WriteAllBytesAtomic(_filePath, {first, _completedLevelsIds.size() * sizeof(int32_t)});

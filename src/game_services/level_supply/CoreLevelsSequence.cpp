@@ -9,6 +9,7 @@
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/level_supply/CoreGameGameProgress.h"
 #include "levels/pack/LevelFiles.h"
+#include "levels/pack/SequencePackValidator.h"
 #include "platform/analytics/ErrorAnalytics.h"
 
 namespace veltrix::game_services {
@@ -80,7 +81,10 @@ int32_t CoreLevelsSequence::GetLevelIdSmart(std::span<const int32_t> completedId
     for (const int32_t id : _sequence) {
         if (!completed.contains(id) && !ignoredIds.contains(id) && !_unavailableIds.contains(id)) return id;
     }
-    if (_loopIds.empty()) return _sequence.back();
+    // A short sequence has no loop: its last id comes back, even though it is excluded.
+    if (std::ssize(_sequence) < levels::SequencePackValidator::kMinValidIdsCount || _loopIds.empty()) {
+        return _sequence.back();
+    }
 
     const size_t offset = std::max<int64_t>(0, completedCount - int64_t{kStartIndexInLoop});
     for (size_t step = 0; step < _loopIds.size(); ++step) {

@@ -34,6 +34,7 @@ public:
     const std::vector<int32_t>& Ids() const { return _sequence; }
     int32_t SequenceLength() const { return static_cast<int32_t>(_sequence.size()); }
     int32_t VersionInt() const { return _versionInt; }
+    void SetVersionInt(int32_t versionInt) { _versionInt = versionInt; }
 
     /// An ignored id comes back only when there is no other.
     int32_t GetNextLevelId(const IdSet& ignoredIds = {});

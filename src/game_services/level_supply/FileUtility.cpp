@@ -87,6 +87,8 @@ std::string FileUtility::RequestPath(const std::string& path) {
     return std::string(folder) + ReplaceAll(path.substr(folder.size()), "\\", "/");
 }
 
+// The shipped files lie in a plain folder on this desktop, so they are read like any other file; only a package that
+// the file system cannot open would need the platform's own request, and `StreamingAssetMissing` is its failure.
 Routine FileUtility::ReadAllBytesAsync(std::string path, Bytes* bytes) {
     // The routine may be gone before the worker is done.
     const auto read = std::make_shared<Bytes>();

@@ -8,10 +8,8 @@ namespace veltrix::game_services {
 /// The game's fade, which takes the game screen's gradient in a theme that asks for it.
 class GlobalFadeVeltrix final : public kit::GlobalFade {
 public:
-    /// The white theme, which is the only one, does not.
-    static bool UseLinearGradientGlobalFade(game_data::GameScreenTheme theme) {
-        return theme != game_data::GameScreenTheme::white;
-    }
+    /// No theme does: the white one, the only one, fades in one colour, and a value cast from elsewhere is no theme.
+    static bool UseLinearGradientGlobalFade(game_data::GameScreenTheme /*theme*/) { return false; }
 
     void Initialize() override;
 

@@ -17,6 +17,7 @@
 #include "platform/config/IConfigController.h"
 #include "platform/utils/IQuilUtils.h"
 #include "storage/LocalStorage.h"
+#include "support/core/FileFault.h"
 #include "support/net/BackendFixture.h"
 
 namespace veltrix::test {
@@ -232,6 +233,51 @@ TEST_F(LevelSupplyTest, TheProgressFileIsFilledUpOnlyWhenItIsBehindTheProfile) {
     EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("[GameProgress] File size is not aligned to int")));
 }
 
+TEST_F(LevelSupplyTest, AProgressFileThatCannotBeWrittenOrReadIsReportedAndTheListKept) {
+    // A first run with no levels won still leaves an empty file, since 0 is no id of the empty list.
+    const std::string path = DataPathStorage::GetLocalSavePath("progress.dat");
+    CoreGameGameProgress progress(Profile());
+    ASSERT_TRUE(core::File::Exists(path));
+    EXPECT_EQ(core::File::Size(path), 0);
+    {
+        const FileFault fault({.kind = FileFault::Kind::FailAlways,
+                               .operation = core::FileOperation::Write,
+                               .pathContains = "progress.dat"});
+        progress.AddCompletedLevel(4);
+    }
+    EXPECT_THAT(progress.CompletedLevelsIds(), ElementsAre(4));
+    EXPECT_EQ(core::File::Size(path), 0);
+    {
+        const FileFault fault({.operation = core::FileOperation::Read, .pathContains = "progress.dat"});
+        EXPECT_THAT(CoreGameGameProgress(Profile()).CompletedLevelsIds(), IsEmpty());
+    }
+    std::vector<std::string> reports;
+    for (const auto& event : HandledFailures()) {
+        reports.push_back(event.Param("source") + " " + event.Param("reason") + " " + event.Param("object") + " " +
+                          event.Param("message"));
+    }
+    EXPECT_THAT(reports, ElementsAre(testing::StartsWith("CoreGameGameProgress write_exception " + path +
+                                                         " Failed to save progress: "),
+                                     testing::StartsWith("CoreGameGameProgress invalid_value " + path + " ")));
+}
+
+TEST_F(LevelSupplyTest, ASequenceFileNeedsAVersionAndOneWholeId) {
+    const std::string path = DataFolder() / "candidate";
+    const std::tuple<size_t, std::optional<std::vector<int32_t>>> cases[] = {
+        {0, std::nullopt}, {7, std::nullopt}, {8, std::vector{2}}, {11, std::vector{2}}, {12, std::vector{2, 3}}};
+    const Bytes whole = SequenceOf({2, 3});
+    for (const auto& [length, ids] : cases) {
+        SCOPED_TRACE(length);
+        core::File::WriteAllBytes(path, ByteView(whole).first(length));
+        const SequencePtr candidate = CoreLevelsSequence::TryRead(path);
+        ASSERT_EQ(candidate != nullptr, ids.has_value());
+        if (ids) EXPECT_EQ(candidate->ids, *ids);
+        if (ids) EXPECT_EQ(candidate->versionInt, kNewerVersion);
+    }
+    EXPECT_EQ(CoreLevelsSequence::TryRead(DataFolder() / "absent"), nullptr);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
 TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
     CoreGameGameProgress progress(Profile());
     CoreLevelsSequence sequence(Profile(), progress);
@@ -239,6 +285,10 @@ TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
     sequence.Load({.ids = ids});
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 100, {}), 50);
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 101, {51}), 52);
+    // 51 steps later the loop is round again; with all of it ignored, the entry at the offset is given all the same.
+    EXPECT_EQ(sequence.GetLevelIdSmart(ids, 151, {}), 50);
+    const CoreLevelsSequence::IdSet allOfTheLoop(ids.begin() + 49, ids.end());
+    EXPECT_EQ(sequence.GetLevelIdSmart(ids, 102, allOfTheLoop), 52);
     sequence.SetUnavailableIds({50});
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 99, {}), 51);
     sequence.Load({.ids = {5, 3, 9}});
@@ -246,8 +296,10 @@ TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
 
     const std::string path = DataFolder() / "short";
     core::File::WriteAllBytes(path, Bytes(7));
+    sequence.SetVersionInt(kNewerVersion);
     sequence.LoadData(path);
     EXPECT_EQ(sequence.SequenceLength(), 98);
+    EXPECT_EQ(sequence.VersionInt(), 0);
     EXPECT_THAT(Failures(), ElementsAre(HasSubstr("File corrupted"), HasSubstr("File too small")));
 }
 

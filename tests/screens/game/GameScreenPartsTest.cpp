@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_services/feedback/SoundManager.h"
 #include "levels/model/LevelData.h"
@@ -6,6 +7,7 @@
 #include "screens/game/appear/AppearElements.h"
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
+#include "screens/game/look/GameCamera.h"
 #include "screens/game/look/GameGradients.h"
 #include "screens/game/look/GameWindowBackground.h"
 #include "screens/game/look/GameWindowBackgroundSpawner.h"
@@ -389,12 +391,17 @@ TEST_F(GameScreenPartsTest, TheWhiteThemeFadesTheBoardsEdgesInOneColour) {
     EXPECT_EQ(GameScreenThemeExtension::GetBackgroundType(game_data::GameScreenTheme::white),
               GameWindowBackgroundType::SingleColor);
     EXPECT_THROW(GameScreenThemeExtension::GetFadeType(static_cast<game_data::GameScreenTheme>(7)), std::out_of_range);
+    // No theme, known or not, puts the linear gradient behind the camera.
+    for (const auto theme : {game_data::GameScreenTheme::white, static_cast<game_data::GameScreenTheme>(7)}) {
+        EXPECT_FALSE(GameScreenThemeExtension::UseLinearGradientGlobalFade(theme));
+    }
 
     // Side, angle, and the alphas of the two colours.
     const std::tuple<GameBoardFadeType, float, float, float> cases[] = {{GameBoardFadeType::Top, 0, 1, 0},
                                                                         {GameBoardFadeType::Bottom, 0, 0, 1},
                                                                         {GameBoardFadeType::Left, 90, 0, 1},
-                                                                        {GameBoardFadeType::Right, -90, 0, 1}};
+                                                                        {GameBoardFadeType::Right, -90, 0, 1},
+                                                                        {static_cast<GameBoardFadeType>(4), 0, 0, 0}};
     for (const auto& [side, angle, alpha1, alpha2] : cases) {
         Node* root = test::Show(*this, ui::Box().Size(100, 20));
         GameBoardFade::Build(*root, side);
@@ -409,6 +416,23 @@ TEST_F(GameScreenPartsTest, TheWhiteThemeFadesTheBoardsEdgesInOneColour) {
     EXPECT_FLOAT_EQ(ellipse.Center().y, -172.8f);
     EXPECT_FLOAT_EQ(ellipse.Size().x, 1814.4f);
     EXPECT_FLOAT_EQ(ellipse.Size().y, 2956.8f);
+}
+
+TEST_F(GameScreenPartsTest, InTheWhiteThemeTheCameraClearsToItsThemesColourWithNoGradientBehind) {
+    Node* node = Node::Create("Camera");
+    auto* camera = node->AddComponent<Camera>();
+    auto* gradient = node->AddComponent<GradientCameraBackground>();
+    gradient->SetGradientOn(true);
+    EXPECT_EQ(camera->ClearMode(), CameraClear::Nothing);
+    gradient->Apply();
+    EXPECT_EQ(camera->ClearMode(), CameraClear::Color);
+
+    using Entry = GameScreenThemeCameraColorSetter::ThemeColorEntry;
+    node->AddComponent<GameScreenThemeCameraColorSetter>(
+        std::vector{Entry{game_data::GameScreenTheme::white, Color::Hex(0x123456)}});
+    EXPECT_EQ(camera->BackgroundColor(), Color::Hex(0x123456));
+    node->AddComponent<GameScreenThemeCameraColorSetter>(std::vector<Entry>{});
+    EXPECT_EQ(camera->BackgroundColor(), Color::Hex(0x000000)) << "the default";
 }
 
 TEST_F(GameScreenPartsTest, BackgroundsFollowTheDeviceAndTheWindowsEllipse) {

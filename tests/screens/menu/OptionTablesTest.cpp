@@ -62,10 +62,10 @@ class OptionTablesTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        TableContentWrap& wrap = *Open<TablesWindow>().wrap;
-        wrap.OnInit({});
-        wrap.ShowLogic();
-        content = &dynamic_cast<RecordingContent&>(wrap.Content());
+        wrap = Open<TablesWindow>().wrap.Get();
+        wrap->OnInit({});
+        wrap->ShowLogic();
+        content = &dynamic_cast<RecordingContent&>(wrap->Content());
         first = content->Tables()[0].Get();
         second = content->Tables()[1].Get();
     }
@@ -74,6 +74,7 @@ protected:
     TableCellBase& Cell(Row row) const { return *first->TryGetItem(row); }
     bool SeparatorOn(Row row) const { return Cell(row)._separator->IsActiveSelf(); }
 
+    TableContentWrap* wrap = nullptr;
     RecordingContent* content = nullptr;
     TableBase* first = nullptr;
     TableBase* second = nullptr;
@@ -156,6 +157,38 @@ TEST_F(OptionTablesTest, ARegionLookHoldsOnlyInItsRegion) {
     EXPECT_EQ(label(), standard);
 }
 
+/// With the game's notifier, not yet initialised, bound before the window starts.
+class NotifiedOptionTablesTest : public OptionTablesTest {
+protected:
+    void SetUp() override {
+        notifier = TestContext::Get().BindNew<game_services::GlobalUIUpdateNotifier>();
+        OptionTablesTest::SetUp();
+    }
+
+    game_services::GlobalUIUpdateNotifier* notifier = nullptr;
+};
+
+TEST_F(NotifiedOptionTablesTest, AShownListFollowsRegionAndLayoutNoticesAndAHiddenOneDoesNot) {
+    const auto label = [&] { return Cell(C).GetNode()->GetComponentInChildren<Label>()->Text(); };
+    const std::string standard = label();
+    notifier->InvokeHasChanged(platform::QuilRegion::EU);
+    EXPECT_EQ(label(), "Do not sell my data");
+    EXPECT_TRUE(wrap->IsLayoutDirty);
+    EXPECT_TRUE(content->IsLayoutDirty());
+    RunFrames();
+    EXPECT_FALSE(wrap->IsLayoutDirty);
+    EXPECT_FALSE(content->IsLayoutDirty());
+    notifier->InvokeHasChanged(platform::QuilRegion::Other);
+    EXPECT_EQ(label(), standard);
+    RunFrames();
+
+    wrap->HideLogic();
+    notifier->InvokeLayoutUpdateRequest();
+    notifier->InvokeHasChanged(platform::QuilRegion::EU);
+    EXPECT_FALSE(wrap->IsLayoutDirty);
+    EXPECT_EQ(label(), standard);
+}
+
 TEST_F(OptionTablesTest, TheFirstInteractableCallLeavesTheTemplatesState) {
     auto& button = *dynamic_cast<TableCellButtonBase&>(Cell(A))._button;
     content->SetItemInteractable(A, false);
@@ -163,6 +196,22 @@ TEST_F(OptionTablesTest, TheFirstInteractableCallLeavesTheTemplatesState) {
     content->SetItemInteractable(A, true);
     content->SetItemInteractable(A, false);
     EXPECT_FALSE(button.IsInteractable());
+}
+
+TEST_F(OptionTablesTest, ARowGoneBeforeTheTableStartsIsDroppedAndTheRestKeepTheirOrder) {
+    Node* root =
+        Show(*this, TableBase::Template(
+                        {TableCellButtonBase::Template(A, Library()), TableCellButtonBase::Template(B, Library()),
+                         TableCellButtonBase::Template(C, Library()), TableCellButtonBase::Template(D, Library())}));
+    TableBase& table = *root->GetComponentInChildren<TableBase>();
+    Destroy(table.Cells()[1]->GetNode());
+    RunFrames();
+    table.SafeInitialize();
+    std::vector<int32_t> rows;
+    for (const Ref<TableCellBase>& cell : table.Cells()) rows.push_back(cell->Type().value);
+    EXPECT_THAT(rows, ElementsAre(1, 3, 4));
+    EXPECT_FALSE(table.IsShown());
+    EXPECT_EQ(table.TryGetItem(B), nullptr);
 }
 
 MeWindowElementModelPtr Member(int group, int order) {

@@ -130,6 +130,16 @@ TEST_F(LayoutTest, AScreenSpecificRectPlacesItsTargetByItsRootsWidth) {
     EXPECT_EQ(narrow->Width(), 300);
 }
 
+TEST_F(LayoutTest, ATabletTakesTheValueOfItsOrientationWhateverTheWidth) {
+    UseTablet();
+    Windows();
+    const DeviceAndScreenSpecificValue<int> byWidth{1, 2, 3, 4};
+    EXPECT_EQ(byWidth.GetValue(100), 3);
+    EXPECT_EQ(byWidth.GetValue(5000), 3);
+    Rotate();
+    EXPECT_EQ(byWidth.GetValue(100), 4);
+}
+
 TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     UseTablet();
     Windows();

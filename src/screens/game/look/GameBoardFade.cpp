@@ -43,9 +43,11 @@ void GameBoardFade::Build(Node& root, GameBoardFadeType side) {
 }
 
 void GameBoardFadeSingleColor::Initialize(GameBoardFadeType side) {
+    const bool isSide = side >= GameBoardFadeType::Top && side <= GameBoardFadeType::Right;
     const float firstAlpha = side == GameBoardFadeType::Top ? 1 : 0;
-    GetNode()->AddComponent<ui::UIGradient>(Color::White().WithAlpha(firstAlpha),
-                                            Color::White().WithAlpha(1 - firstAlpha), AngleOf(side));
+    const float secondAlpha = isSide ? 1 - firstAlpha : 0;
+    GetNode()->AddComponent<ui::UIGradient>(Color::White().WithAlpha(firstAlpha), Color::White().WithAlpha(secondAlpha),
+                                            AngleOf(side));
 }
 
 void GameBoardFadeEllipseGradient::Initialize(GameBoardFadeType side) {

@@ -37,10 +37,14 @@ bool IsAdsEnabled() {
 }
 
 bool IsRemoveAdsAvailable() {
+    return IsRemoveAdsAvailable(IsAdsEnabled());
+}
+
+bool IsRemoveAdsAvailable(bool isAdsEnabled) {
     const auto* config = ProjectContext::GetInstance<game_data::ConfigGroups>();
     if (config && config->InApps().IsInAppFeaturesActive()) return false;
     const auto* store = ProjectContext::GetInstance<IStoreFacade>();
-    return IsAdsEnabled() && store && store->IsInitialized();
+    return isAdsEnabled && store && store->IsInitialized();
 }
 
 void RequestZendeskInboxUpdate() {

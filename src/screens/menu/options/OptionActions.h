@@ -11,6 +11,8 @@ namespace veltrix::screens::option_actions {
 bool IsAdsEnabled();
 /// In-app features off, ads on, and the store ready.
 bool IsRemoveAdsAvailable();
+/// The same with the ads flag as given, such as by the profile's change event.
+bool IsRemoveAdsAvailable(bool isAdsEnabled);
 void RequestZendeskInboxUpdate();
 /// With the ad-free field of the ticket set from the player's ads.
 void ShowHelpCenter();

@@ -106,7 +106,9 @@ private:
         if (state == platform::QuilAppState::foreground) option_actions::RequestZendeskInboxUpdate();
     }
 
-    void OnAdsStateChanged(bool) { SetStoreBlockActive(option_actions::IsRemoveAdsAvailable()); }
+    void OnAdsStateChanged(bool isAdsEnabled) {
+        SetStoreBlockActive(option_actions::IsRemoveAdsAvailable(isAdsEnabled));
+    }
     void OnZendeskTicketsHistoryChanged(bool hasAny) { Content().SetItemActive(OptionsButtonType::Zendesk, hasAny); }
     void UpdatePrivacyPreferencesVisibility() {
         const auto* app = platform::QuilAppController::GetInstance();

@@ -168,7 +168,8 @@ void TableContentWrap::LateUpdate() {
         if (Content().IsLayoutDirty()) Content().UpdateLayout();
         IsLayoutDirty = false;
     }
-    // The content may have relaid itself out first, when only it was marked.
+    // Decided in every late step while shown, not only at show: a list that grew past the viewport while shown could
+    // not be scrolled to its new rows. A cheap check, and the content may have relaid itself out first.
     if (_isShown && _scrollHandler) _scrollHandler->UpdateScrollAvailability();
 }
 

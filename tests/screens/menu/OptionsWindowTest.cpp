@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "game_data/profiles/UserProfileManager.h"
+#include "platform/app/QuilAppController.h"
+#include "screens/menu/options/OptionsWindowController.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+
+class OptionsWindowTest : public WindowTest {
+protected:
+    OptionsWindowTest() : profile(*TestContext::Get().BindNew<game_data::UserProfileManager>(Storage())) {}
+
+    OptionsWindowView& OpenOptions() {
+        return *Open<OptionsWindowController>(table_transitions::Present(), /*isPopup=*/false).WindowView();
+    }
+
+    static TableCellBase& Row(OptionsWindowView& view, OptionsButtonType type) {
+        for (const Ref<TableBase>& table : view.Content().Tables()) {
+            if (TableCellBase* cell = table->TryGetItem(type)) return *cell;
+        }
+        throw std::out_of_range("no row");
+    }
+
+    /// Handlers on the app's state and on the profile's ticket flag.
+    int Followers() const {
+        return platform::QuilAppController::GetInstance()->AppStateChanged.SubscriberCount() +
+               profile.HasAnyZendeskTicketsChanged.SubscriberCount();
+    }
+
+    game_data::UserProfileManager& profile;
+};
+
+TEST_F(OptionsWindowTest, RowsFollowTheProfileOnlyWhileShownAndTheBackKeyIsDone) {
+    const int followersBefore = Followers();
+    OptionsWindowView& view = OpenOptions();
+    EXPECT_EQ(Followers(), followersBefore + 2);
+    EXPECT_FALSE(Row(view, OptionsButtonType::Zendesk).IsShown());
+    EXPECT_FALSE(Row(view, OptionsButtonType::RestorePurchases).IsShown());
+    EXPECT_FALSE(Row(view, OptionsButtonType::RemoveAds).IsShown()) << "no store";
+
+    // The row comes with the first ticket, and the list closes up around it in the late step.
+    profile.SetHasAnyZendeskTickets(true);
+    EXPECT_TRUE(Row(view, OptionsButtonType::Zendesk).IsShown());
+    EXPECT_TRUE(view.Content().IsLayoutDirty());
+    RunFrames();
+    EXPECT_FALSE(view.Content().IsLayoutDirty());
+
+    // The back key is Done: the window goes, and with it its handlers.
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(Followers(), followersBefore);
+}
+
+TEST_F(OptionsWindowTest, ARowTapReachesTheControllerOnceAndNotWhileAnotherWindowHasTheInput) {
+    OptionsWindowView& view = OpenOptions();
+    int taps = 0;
+    view.TableItemClick.Subscribe(this, [&](TableItem) { ++taps; });
+    view.OnSubscribe();
+    TapOn("options_about");
+    RunFor(1);
+    EXPECT_EQ(taps, 1);
+    ASSERT_EQ(TopScreen(), "about");
+
+    Row(view, OptionsButtonType::About).InvokeOnClick();
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace veltrix::test
