@@ -74,6 +74,22 @@ TEST_F(ButtonsTest, APillShowsPressedAndDisabledAndComesBack) {
     EXPECT_EQ(face(), palette::kPink.ToHexRgba());
 }
 
+TEST_F(ButtonsTest, ARoundButtonShrinksQuicklyAndComesBackSlowlyStayingMirrored) {
+    auto& button = Show<QuilAnimatedButton>(kit::IconButton("close"));
+    Node& body = *button.parts.animationRect;
+    body.SetLocalScale({-1, 1});
+    test::Press(*this, CenterOf(button));
+    RunFor(0.1);
+    EXPECT_GT(body.LocalScale().y, 0.9f);
+    RunFor(0.07);
+    EXPECT_EQ(body.LocalScale(), Vec2(-0.9f, 0.9f));
+    test::Lift(*this, CenterOf(button));
+    RunFor(0.2);
+    EXPECT_LT(body.LocalScale().y, 1);
+    RunFor(0.12);
+    EXPECT_EQ(body.LocalScale(), Vec2(-1, 1));
+}
+
 TEST_F(ButtonsTest, AStyleKeepsItsColoursUntilItIsAskedWithAnotherTheme) {
     struct Style : QuilButtonStyle {
         Color GetColor(const themes::ThemeKey& key) const override {
@@ -201,6 +217,18 @@ TEST_F(ButtonsTest, ABoostersBadgeSaysWhatItsDataMeans) {
     EXPECT_EQ(button.badgeText->Text(), "+0");
     EXPECT_EQ(button.badgeText->Alpha(), 1);
     EXPECT_EQ(button.backgroundAd->Alpha(), 1);
+
+    EXPECT_THROW(button.SetData({.buttonLayout = Data::ButtonLayout(2)}), std::out_of_range);
+    button.SetData({});
+}
+
+TEST_F(ButtonsTest, ABoosterLooksItsColoursUpAgainWhenTheThemeChanges) {
+    auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
+    const auto icon = [&] { return button.parts.icon->GetColor().ToHexRgba(); };
+    button.colorsDescriptions.front().accentColor = ColorKey::booster_button_disabled_accent_color;
+    EXPECT_EQ(icon(), themes::ColorOf(ColorKey::booster_button_accent_color).ToHexRgba()) << "cached";
+    themes::ThemeManager::OnThemeChanged().Raise();
+    EXPECT_EQ(icon(), themes::ColorOf(ColorKey::booster_button_disabled_accent_color).ToHexRgba());
 }
 
 TEST_F(ButtonsTest, AToggleButtonOnlyReportsTapsAndRollsWhenItsOwnerSaysSo) {
@@ -222,6 +250,21 @@ TEST_F(ButtonsTest, AToggleButtonOnlyReportsTapsAndRollsWhenItsOwnerSaysSo) {
     EXPECT_EQ(button.badgeTextOff->Alpha(), 1);
     EXPECT_EQ(button.parts.badgeBackground->GetColor(),
               themes::ColorOf(ColorKey::booster_button_disabled_accent_color));
+}
+
+TEST_F(ButtonsTest, AToggleSwitchedAgainFirstEndsTheLastSwitchAndFitsTheWiderText) {
+    auto& button = Show<QuilToggleButton>(ToggleButton(art::kGrid.icon, "common_ok"));
+    button.badgeTextOff->SetText("Off for now");
+    button.UpdateState(true, false);
+    RunFor(0.05);
+    button.UpdateState(false, false);
+    EXPECT_EQ(button.backgroundOutline->Alpha(), 1) << "the first switch ended on";
+    RunFor(0.32);
+    EXPECT_EQ(button.backgroundOutline->Alpha(), 0);
+    const float wider = std::max(button.badgeTextOff->PreferredWidth(), button.badgeTextOn->PreferredWidth());
+    EXPECT_FLOAT_EQ(button.parts.badgeRect->Width(), wider + 7);
+    button.UpdateLayout();
+    EXPECT_FLOAT_EQ(button.parts.badgeRect->Width(), std::max(22.0f, button.badgeTextOn->PreferredWidth() + 7));
 }
 
 TEST_F(ButtonsTest, ThemedTintsReachEveryRegisteredGraphicAndFlipAtTheEnds) {

@@ -204,6 +204,9 @@ TEST(BadgeValuesTest, EqualSchemesAndContentsHashAlikeAndTheStopCountCounts) {
     EXPECT_NE(twoStops.Hash(), threeStops.Hash());
     EXPECT_NE(QuilBadgeColorScheme::Gradient(nullptr, white, red).Hash(),
               QuilBadgeColorScheme::Solid(red, white).Hash());
+    const auto noStops = std::make_shared<ui::QuilLinearGradientData>(ui::GradientPoints{}, 0);
+    EXPECT_EQ(QuilBadgeColorScheme::Gradient(noStops, white, red).Hash(),
+              QuilBadgeColorScheme::Gradient(nullptr, white, red).Hash());
 
     const auto style = std::make_shared<const QuilBadgeStyle>();
     EXPECT_EQ((QuilBadgeContentData{true, "3", style}.Hash()), (QuilBadgeContentData{true, "3", style}.Hash()));

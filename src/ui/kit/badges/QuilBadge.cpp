@@ -83,8 +83,10 @@ void QuilBadge::Unsubscribe() {
 QuilBadgeStylePtr QuilBadge::GetStyle() const {
     if (_contentData.style) return _contentData.style;
     if (styleOverride) return styleOverride;
+    if (_cachedStyle && _cachedStyle->name == style) return _cachedStyle;
     const UiElementsController* controller = UiElementsController::Find();
-    return controller ? controller->Settings()->GetBadgeStyle(style) : nullptr;
+    _cachedStyle = controller ? controller->Settings()->GetBadgeStyle(style) : nullptr;
+    return _cachedStyle;
 }
 
 void QuilBadge::UpdateColors() {
@@ -125,6 +127,8 @@ void QuilBadge::UpdateContent() {
 }
 
 void QuilBadge::SetGradient(const ui::QuilLinearGradientDataSo& data) {
+    // Looked for on every path, the style's too: a gradient that the template put there, and that no scheme has
+    // touched yet, would otherwise stay on over the style's plain colour.
     Node& node = *_backgroundImage->GetNode();
     const bool isValid = QuilBadgeColorScheme::IsGradientDataValid(data);
     if (isValid) node.GetOrAddComponent<ui::QuilLinearGradient>()->SetData(*data);

@@ -52,6 +52,8 @@ private:
     Ref<Label> _messageText;
     QuilBadgeDataPtr _badgeData;
     QuilBadgeContentData _contentData;
+    /// The kit's style for `style`, once asked.
+    mutable QuilBadgeStylePtr _cachedStyle;
     std::optional<QuilBadgeColorScheme> _runtimeColorScheme;
     bool _isShown = false;
 };

@@ -24,9 +24,14 @@ size_t HashColor(Color color) {
 
 }  // namespace
 
+QuilBadgeStyle QuilBadgeStyle::CopyFrom(const QuilBadgeStyle& source) {
+    QuilBadgeStyle copy = source;
+    copy.textColor.reset();
+    return copy;
+}
+
 QuilBadgeStylePtr QuilBadgeStyle::WithGradient(ui::QuilLinearGradientDataSo data) const {
-    const auto copy = std::make_shared<QuilBadgeStyle>(*this);
-    copy->textColor.reset();
+    const auto copy = std::make_shared<QuilBadgeStyle>(CopyFrom(*this));
     copy->isGradient = data != nullptr;
     copy->gradientBackgroundData = std::move(data);
     return copy;
@@ -42,8 +47,8 @@ QuilBadgeColorScheme QuilBadgeColorScheme::Gradient(Color start, Color end, Colo
 }
 
 size_t QuilBadgeColorScheme::Hash() const {
-    const size_t stops =
-        gradientBackgroundData ? std::hash<size_t>{}(gradientBackgroundData->points.size()) : size_t{0x9e3779b9};
+    const bool hasStops = gradientBackgroundData && !gradientBackgroundData->points.empty();
+    const size_t stops = hasStops ? std::hash<size_t>{}(gradientBackgroundData->points.size()) : size_t{0x9e3779b9};
     return ((HashColor(backgroundColor) * 397 ^ HashColor(textColor)) * 397 ^ std::hash<bool>{}(isGradient)) * 397 ^
            stops;
 }

@@ -27,6 +27,8 @@ struct QuilBadgeStyle {
     /// Wins over the key.
     std::optional<Color> textColor;
 
+    /// Every property but `textColor`, which the copy leaves unset.
+    static QuilBadgeStyle CopyFrom(const QuilBadgeStyle& source);
     /// A copy with that gradient, or with none, whose text colour comes from the key.
     std::shared_ptr<const QuilBadgeStyle> WithGradient(ui::QuilLinearGradientDataSo data) const;
 };
@@ -53,7 +55,7 @@ struct QuilBadgeColorScheme {
 
     /// By value, and forgiving of rounding.
     bool operator==(const QuilBadgeColorScheme& other) const;
-    /// Of both colours, the gradient flag and the number of stops (none without data).
+    /// Of both colours, the gradient flag and the number of stops (none without data or stops).
     size_t Hash() const;
 };
 

@@ -104,12 +104,11 @@ float BadgedButton::RollDistance(const Label& text) const {
     return (parts.badgeRect->Height() + text.GetNode()->Height()) / 2;
 }
 
-Sequence BadgedButton::PlayRoll(Label& incoming, Label& outgoing, float incomingY, float textWidth) {
+Sequence BadgedButton::PlayRoll(Label& incoming, Label& outgoing, float incomingY, Vec2 textSize) {
     PlaceBadgeText(incoming, incomingY, 0);
     PlaceBadgeText(outgoing, 0, 1);
 
-    const Vec2 textSize{textWidth, outgoing.GetNode()->Height()};
-    const Vec2 badgeSize{BadgeWidthFor(textWidth), parts.badgeRect->Height()};
+    const Vec2 badgeSize{BadgeWidthFor(textSize.x), parts.badgeRect->Height()};
     const float resize = animation.badgeSizeChangeDuration;
     const float roll = animation.pressUpDuration;
 

@@ -66,9 +66,13 @@ protected:
     void FitBadgeAndCaption(Label& badgeText);
     /// How far from the middle a text is just outside the badge.
     float RollDistance(const Label& text) const;
-    /// A new badge sequence that resizes the badge, and rolls one text in from `incomingY` and the other out the
-    /// opposite way.
-    Sequence PlayRoll(Label& incoming, Label& outgoing, float incomingY, float textWidth);
+    /// A new badge sequence that resizes the badge and both texts, and rolls one text in from `incomingY` and the
+    /// other out the opposite way.
+    Sequence PlayRoll(Label& incoming, Label& outgoing, float incomingY, Vec2 textSize);
+    /// The texts keep the outgoing one's height.
+    Sequence PlayRoll(Label& incoming, Label& outgoing, float incomingY, float textWidth) {
+        return PlayRoll(incoming, outgoing, incomingY, {textWidth, outgoing.GetNode()->Height()});
+    }
     static void PlaceBadgeText(Label& text, float y, float alpha);
     /// Where a roll ends, also when it is cut short: `shown` reads `text` in place, `hidden` waits at `hiddenY`.
     void SettleRoll(Label& shown, Label& hidden, const std::string& text, float textWidth, float hiddenY);

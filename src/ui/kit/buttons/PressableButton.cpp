@@ -30,7 +30,8 @@ void PressableButton::InternalUnsubscribe() {
 void PressableButton::DoStateTransition(SelectionState state, bool instant) {
     EnsureInitialized();
     switch (state) {
-        // A button that is switched on again comes back as selected if it was the last one tapped.
+        // A button that is switched on again comes back as selected if it was the last one tapped; ignoring that
+        // state would leave an enabled button looking disabled.
         case SelectionState::Normal:
         case SelectionState::Selected:
             if (instant || _pressState == QuilButtonState::Disabled) Enter(QuilButtonState::Normal, instant);

@@ -1,5 +1,7 @@
 #include "ui/kit/buttons/QuilBoosterButton.h"
 
+#include <stdexcept>
+
 #include "themes/ThemeManager.h"
 #include "ui/kit/settings/Constants.h"
 #include "ui/kit/utils/TweenExtensions.h"
@@ -36,6 +38,7 @@ void QuilBoosterButton::SetData(QuilBoosterButtonData data) {
 
 void QuilBoosterButton::Initialize(std::optional<QuilBoosterButtonData> data) {
     if (std::exchange(_isInitialized, true)) {
+        // An owner's data would otherwise be lost when the engine enabled the button, and initialised it, first.
         if (data && !_data) SetData(std::move(*data));
         return;
     }
@@ -47,6 +50,7 @@ void QuilBoosterButton::Initialize(std::optional<QuilBoosterButtonData> data) {
 }
 
 Sequence QuilBoosterButton::UpdateAmount(int amount, bool moveUp) {
+    // Without data there is no layout to word the amount by, and asking for it would throw.
     if (!_data) return {};
     KillUpdateBadgeAnimations();
     const std::string text = GetAmountLocalizedValue(amount);
@@ -63,11 +67,15 @@ Sequence QuilBoosterButton::UpdateAmount(int amount, bool moveUp) {
 
 std::string QuilBoosterButton::GetAmountLocalizedValue(int amount) {
     const QuilBoosterButtonData& data = _data.value();
-    if (amount == 0 && data.buttonLayout == ButtonLayout::AdBackground) {
-        return data.formatter->GetAmountLocalized(data.adIncreaseAmount, true);
+    switch (data.buttonLayout) {
+        case ButtonLayout::AdBackground:
+            return amount == 0 ? data.formatter->GetAmountLocalized(data.adIncreaseAmount, true)
+                               : data.formatter->GetAmountLocalized(amount, false);
+        case ButtonLayout::Normal:
+            if (amount == 0 && data.showAdOnZero) return Constants::kAd;
+            return data.formatter->GetAmountLocalized(amount, false);
     }
-    if (amount == 0 && data.showAdOnZero) return Constants::kAd;
-    return data.formatter->GetAmountLocalized(amount, false);
+    throw std::out_of_range("buttonLayout");
 }
 
 void QuilBoosterButton::UpdateLayout() {
@@ -112,7 +120,8 @@ Sequence QuilBoosterButton::UpdateColors(ButtonState state, float duration, bool
     UpdateStyle(*colors);
     if (instant) return {};
 
-    // The background's alpha is the ad layout's, which shows either it or the ad face.
+    // The background's alpha is the ad layout's, which shows either it or the ad face: a full tint would bring the
+    // normal face back over the ad one at every press.
     const Easing& ease = Constants::DefaultCurve();
     const Sequence sequence =
         SequenceOf(*this)

@@ -35,6 +35,8 @@ Sequence QuilButtonDefaultAnimation::UpdateColors(QuilAnimatedButton& button, Qu
 }
 
 void QuilButtonDefaultAnimation::KillAnimations(QuilAnimatedButton& button) {
+    // Only the press: killing every tween of the button's node would also cut short a screen's entrance on it,
+    // leaving the button half faded or half grown.
     button.KillPressAnimation();
 }
 

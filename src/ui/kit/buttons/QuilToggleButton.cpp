@@ -29,6 +29,7 @@ void QuilToggleButton::Initialize(bool isOn) {
     InternalSubscribe();
     UpdateLayout();
     UpdateStyle(ButtonLayout::Normal);
+    badgeTextOff->SetAlpha(0);
     UpdateState(isOn, true);
 }
 
@@ -43,9 +44,11 @@ Sequence QuilToggleButton::UpdateState(bool isOn, bool instant) {
 
     const float distance = RollDistance(*badgeTextOff);
     const float duration = animation.pressUpDuration;
-    const Sequence roll = isOn ? PlayRoll(*badgeTextOn, *badgeTextOff, -distance, width)
-                               : PlayRoll(*badgeTextOff, *badgeTextOn, distance, width);
-    // The caption's and badge's colours follow the state, so a switch recolours them along with the roll.
+    const Vec2 textSize{width, badgeTextOn->GetNode()->Height()};
+    const Sequence roll = isOn ? PlayRoll(*badgeTextOn, *badgeTextOff, -distance, textSize)
+                               : PlayRoll(*badgeTextOff, *badgeTextOn, distance, textSize);
+    // The caption's and badge's colours follow the state: without this they would keep the old state's colours
+    // until the next restyle, an accent badge on a toggle that is off.
     roll.Join(tween::Fade(backgroundOutline, isOn ? 1 : 0, duration).SetEase(Constants::DefaultCurve()))
         .Join(UpdateColors(Layout(), duration, false))
         .OnKill({this, [this, isOn, width] { UpdateStateInstant(isOn, width); }});
