@@ -1,5 +1,6 @@
 #include "Sketch.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextures.h"
 
 namespace veltrix::test {
@@ -110,6 +111,23 @@ TEST_F(TextureStorageTest, StorageOfAnotherSizeIsNotTakenAndGoesWhenLetGo) {
     EXPECT_TRUE(glIsTexture(name));
     spares.LetGo();
     EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(TextureStorageTest, NoUnitHoldsATextureOnceAFrameIsDrawn) {
+    // Pages deleted while units were left bound from earlier draws kept their storage in the software driver.
+    std::vector<TexturePtr> pages(4);
+    std::ranges::generate(pages, [] { return Page(kBlue); });
+    Sketch::Add([&](DrawList& list) {
+        for (const TexturePtr& texture : pages) list.AddRect({0, 0, 1, 1}, {.texture = texture});
+    });
+    RenderFrame();
+    for (GLuint unit = 0; unit <= gl::GlProgram::kMaskUnit; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        GLint bound = -1;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(bound, 0) << "unit " << unit;
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace

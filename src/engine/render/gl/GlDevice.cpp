@@ -105,6 +105,14 @@ public:
     bool Supports(TextureFormat format) const override { return gl::CanUpload(format); }
 
     void Sweep() override {
+        // With units left bound from the frame's draws, the software driver kept the storage of some atlas pages
+        // given up and deleted for good, 10 MB by the 200th level. Leaving every unit empty after each frame lets
+        // a deleted texture's storage go.
+        for (GLuint unit = 0; unit <= GlProgram::kMaskUnit; ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        glActiveTexture(GL_TEXTURE0);
         _texels.Sweep();
         _textures.EraseDead();
         _meshes.EraseDead();
