@@ -6,6 +6,7 @@
 #include "core/container/ProjectContext.h"
 #include "engine/ui/UiInspector.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Label.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
@@ -229,6 +230,11 @@ TEST_P(DailyChallengeWidgetHeadersTest, ACardsTimerAndButtonStandApartOnTheSmall
         const Rect pill = button->GetNode()->WorldRect();
         EXPECT_TRUE(time.Intersection(pill).IsEmpty()) << card->GetNode()->Name() << ": " << time.x << "+" << time.width
                                                        << " against " << pill.x << "+" << pill.width;
+        // Nor is the pill's own text cut by the room that is left to it, at the smallest size it is set in.
+        for (const Label* text : button->GetNode()->GetComponentsInChildren<Label>()) {
+            EXPECT_FALSE(text->IsTruncated())
+                << card->GetNode()->Name() << ": \"" << text->Text() << "\" in " << text->GetNode()->Width();
+        }
     }
     EXPECT_GT(headers, 0) << "no card has both";
 }

@@ -38,6 +38,8 @@ using testing::IsEmpty;
 
 class MainMenuTest : public GameTest {
 protected:
+    void ExpectTheBannersTitlesAndPlaysMatch(bool withEvents);
+
     /// The visible item with that string key or end of its path, the last in the tree; null for none.
     Json Find(const std::string& name) {
         const Json ui = Do("ui");
@@ -324,11 +326,26 @@ TEST_F(MainMenuTest, TheCarouselRestsWithWholeBanners) {
     }
 }
 
-// The banners stand side by side: each one's title, and its Play, in one size and weight.
+// The banners stand side by side: each one's title, and its Play, in one size and weight. Early in January the
+// postcard, map and festival events add theirs to the daily challenge's and the tournament's.
 TEST_F(MainMenuTest, TheBannersTitlesAndPlaysMatch) {
+    ExpectTheBannersTitlesAndPlaysMatch(false);
+}
+
+TEST_F(MainMenuTest, TheBannersTitlesAndPlaysMatchWithTheJanuaryEvents) {
+    ExpectTheBannersTitlesAndPlaysMatch(true);
+}
+
+void MainMenuTest::ExpectTheBannersTitlesAndPlaysMatch(bool withEvents) {
     options.host.size = {1180, 820};
     options.host.language = "es";
-    Launch();
+    if (withEvents) {
+        options.date = DateTime::From(2027, 1, 4, 10);
+        BringTheRunningEventsLive();
+    } else {
+        Launch();
+    }
+    // Also closes whatever the menu raised on its way up.
     Do("progress 25");
     Do("wait 3");
     const Node& menu = *ui::WindowsManager::Current()->GetTop()->GetView();

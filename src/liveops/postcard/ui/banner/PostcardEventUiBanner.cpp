@@ -216,8 +216,12 @@ ui::Element PostcardEventBannerStateActive::Template(const PostcardBannerSetting
 }
 
 ui::Element PostcardEventBannerStateActive::Compose() {
-    // A title of two lines between the picture and the countdown.
-    const ui::TextOptions title{.size = 15, .weight = FontWeight::Heavy, .color = Color::White(), .shrink = 0.7f};
+    // A title of two lines between the picture and the countdown, in the size and weight of the other banners' titles
+    // beside it: set at 15, it stood smaller than theirs.
+    const ui::TextOptions title{.size = banners::BannerLook::kTitleSize,
+                                .weight = banners::BannerLook::kTitleWeight,
+                                .color = Color::White(),
+                                .shrink = 0.7f};
     const ui::TextOptions play{.size = 15, .weight = FontWeight::Bold, .color = kPlay, .wrap = false};
     return ui::Element(std::string(kName))
         .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).Top(8).NeverMirrored(),
