@@ -9,6 +9,8 @@
 #include "engine/base/Problems.h"
 #include "engine/scene/Application.h"
 #include "game_data/profiles/GameProfileManager.h"
+#include "game_data/profiles/SystemProfileData.h"
+#include "game_data/profiles/SystemProfileManager.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/features/IFullScreenOfferService.h"
 #include "game_services/purchases/IStoreFacade.h"
@@ -19,8 +21,11 @@
 #include "screens/store/catalogue/StoreFrontJson.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 #include "screens/store/offers/IOfferRotationService.h"
+#include "screens/store/resources/StoreFrontResourceManager.h"
 #include "screens/store/window/StoreFrontSection.h"
 #include "server/LocalServer.h"
+#include "storage/LocalStorage.h"
+#include "storage/Serializer.h"
 #include "support/core/FileFault.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/input/InputLocker.h"
@@ -306,6 +311,30 @@ TEST_F(StoreTest, OffersRotateByDayAndMoveOnAfterAPurchase) {
     EXPECT_THAT(nextDays(3), ElementsAre("masteroffer", "superoffer", "masteroffer"));
 }
 
+// The rotation takes turns among the offers that it is given, leaving out those that they lack.
+TEST_F(StoreTest, TheRotationLeavesOutTheOffersThatItIsNotGiven) {
+    OpenMenu();
+    auto& storeFront = Service<StoreFrontController>();
+    const auto onDay = [&](int day, std::vector<std::string> names) {
+        storeFront.SetFirstOpenTime(DateTime::UtcNow().AddHours(-24 * day - 1).ticks);
+        std::vector<IOfferRotationService::Item> items;
+        for (const std::string& name : names) items.push_back(storeFront.GetItemById(kPrefix + name).value());
+        const auto offer = Service<IOfferRotationService>().GetCurrentRotationOffer(items);
+        return offer ? offer->id.substr(kPrefix.size()) : "none";
+    };
+    EXPECT_EQ(onDay(0, {"specialoffer", "masteroffer"}), "none") << "without the starter pack, nothing on day 0";
+    EXPECT_EQ(onDay(2, {}), "none");
+    for (const int day : {1, 2, 3}) EXPECT_EQ(onDay(day, {"masteroffer", "superoffer"}), "masteroffer") << day;
+
+    // Bought with no start day stored, the master offer starts the cycle on its own day; a start day stored stays.
+    onDay(3, {});
+    Buy("masteroffer");
+    EXPECT_EQ(storeFront.GetRotationCycleStartDayIndex(), 3);
+    storeFront.SetRotationCycleStartDayIndex(1);
+    Buy("masteroffer");
+    EXPECT_EQ(storeFront.GetRotationCycleStartDayIndex(), 1);
+}
+
 TEST_F(StoreTest, AnOffersCountdownEndsWithItsPeriodAndTheRotationsWithItsDay) {
     OpenMenu();
     auto& storeFront = Service<StoreFrontController>();
@@ -471,6 +500,69 @@ TEST_F(StoreTest, TheStoresArtIsFoundUnderTheNameThatTheDeviceMapsItTo) {
     EXPECT_THAT(storeFront.GetItemsInPlacement(nullptr), ElementsAre());
 }
 
+// Let go, the store's art stays loaded for 15 seconds, so that a store opened again by then takes the same pictures.
+TEST_F(StoreTest, TheStoresArtOutlivesItsLastUseByFifteenSeconds) {
+    OpenStore();
+    Do("back");
+    Do("wait 1");
+    auto& storeFront = Service<StoreFrontController>();
+    StoreFrontResourceManager& resources = storeFront.ResourceManager();
+    const std::string bundleId = storeFront.ContentData().bundleId;
+    const auto picture = [&] { return resources.GetSprite(bundleId, "starter"); };
+    const std::shared_ptr<Sprite> shown = picture();
+    ASSERT_TRUE(shown);
+
+    Object owner;
+    bool reused = false;
+    resources.UnloadLoadedBundle();
+    Do("wait 10");
+    resources.LoadAssetBundle(bundleId, {&owner, [&] { reused = true; }}, {&owner, [] {}});
+    EXPECT_TRUE(reused) << "at once, from memory";
+    EXPECT_EQ(picture(), shown);
+
+    resources.UnloadLoadedBundle();
+    Do("wait 16");
+    const std::shared_ptr<Sprite> again = picture();
+    ASSERT_TRUE(again) << "read again from the cache";
+    EXPECT_NE(again, shown);
+}
+
+// An update may change what the templates of a bundle cached before it must hold, so that copy goes, once a run.
+TEST_F(StoreTest, AfterAnUpdateTheStoresArtIsFetchedAfreshOnce) {
+    OpenStore();
+    Do("back");
+    const std::string bundleId = Service<StoreFrontController>().ContentData().bundleId;
+    const std::string profilePath = core::ApplicationUtils::SaveDirectory() + "/SystemProfileData";
+    const auto relaunch = [&](bool isUpdate) {
+        if (isUpdate) {
+            storage::IO& files = Service<storage::LocalStorage>().IO();
+            auto profile = storage::DeserializeContainer<game_data::SystemProfileData>(files.Read(profilePath).bytes);
+            profile.lastRunVersion = "0.0.1";
+            files.Write(profilePath, storage::SerializeContainer(profile));
+        }
+        Quit();
+        Launch();
+        Do("wait 1");
+        EXPECT_EQ(Service<game_data::SystemProfileManager>().IsFirstRunAfterUpdate(), isUpdate);
+        return Ref<StoreFrontResourceManager>(Service<StoreFrontController>().ResourceManager());
+    };
+
+    // Offline, nothing can take the place of a copy that goes.
+    options.host.offline = true;
+    EXPECT_TRUE(relaunch(false)->GetSprite(bundleId, "starter")) << "no update, the cached copy serves";
+    const Ref<StoreFrontResourceManager> resources = relaunch(true);
+    EXPECT_FALSE(resources->GetSprite(bundleId, "starter"));
+    EXPECT_FALSE(resources->IsBundleCached(bundleId));
+
+    options.host.offline = false;
+    const Ref<StoreFrontResourceManager> online = relaunch(true);
+    Do("wait 3");
+    for (int look = 0; look < 2; ++look) {
+        online->Dispose();
+        EXPECT_TRUE(online->GetSprite(bundleId, "starter")) << "the fresh copy stays, look " << look;
+    }
+}
+
 TEST_F(StoreTest, SaysSoWhenOfflineOrWithoutItsArt) {
     const auto expectRefusal = [&] {
         OpenStore();
@@ -500,9 +592,19 @@ TEST_F(StoreTest, RetriesAFailedRequestAndFallsBackOnABrokenCatalogue) {
     Server().AddRoute("POST", "/store_front/config",
                       [text = served.dump()](const server::Request&) { return server::Response::JsonText(text); });
     Server().Faults().Add("/store_front", server::Fault::Status(503).Times(2));
+    Server().RecordRequests(true);
     OpenMenu();
     Do("wait 5");
     EXPECT_TRUE(Service<StoreFrontController>().IsConfigLoaded());
+    const std::vector<server::Request> asked = Server().Requests("/store_front/config");
+    ASSERT_FALSE(asked.empty());
+    const net::HttpHeaders& headers = asked.back().headers;
+    EXPECT_EQ(headers.Get("accept"), "application/json");
+    EXPECT_EQ(headers.Get("content-type"), "application/json");
+    EXPECT_EQ(headers.Get("user-agent"), "Skeinway/" + Application::Version());
+    EXPECT_EQ(headers.Get("keep-alive"), "timeout=60, max=1000");
+    EXPECT_TRUE(headers.Contains("x-quil-kuid"));
+    Server().RecordRequests(false);
     Do("open store");
     Do("wait 1");
     EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "no_ads")) << "the server's, after two refusals";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,9 @@ struct StoreFrontItemData {
     StoreItemPrice price;
     StoreItemStyle style;
 
+    /// Equal items are those that a store section need not build again.
     bool operator==(const StoreFrontItemData&) const = default;
+    size_t Hash() const;
 
     // clang-format off
     static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreFrontItemData>(
@@ -85,4 +88,32 @@ struct StoreFrontItemData {
     // clang-format on
 };
 
+inline size_t StoreFrontItemData::Hash() const {
+    size_t hash = 17;
+    const auto add = [&hash]<class T>(const T& value) { hash = hash * 397 ^ std::hash<T>{}(value); };
+    add(id);
+    add(kind);
+    add(cooldown);
+    for (const StoreItemContent& entry : content)
+        add(static_cast<size_t>(entry.id) * 397 ^ std::hash<int32_t>{}(entry.value));
+    add(price.type);
+    add(price.iapId);
+    add(price.currencyId);
+    add(price.currencyValue);
+    add(style.title);
+    add(style.image);
+    add(style.backgroundImage);
+    for (const StoreItemBadge& badge : style.badges) {
+        add(badge.type);
+        add(badge.localizationKey);
+        add(badge.value);
+    }
+    return hash;
+}
+
 }  // namespace veltrix::game_data
+
+template <>
+struct std::hash<veltrix::game_data::StoreFrontItemData> {
+    size_t operator()(const veltrix::game_data::StoreFrontItemData& item) const { return item.Hash(); }
+};

@@ -15,6 +15,8 @@ struct StoreFrontSettings {
     /// Used in place of the server's when `useDebugConfig` is on.
     std::string debugConfig;
     bool useDebugConfig = false;
+    /// In seconds. The editor sets it beside `requestConfigTimeout`, but the store reads only that one.
+    int requestTimeout = 60;
 
     /// The game's own.
     static StoreFrontSettings BuiltIn();
