@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "engine/base/TypeKey.h"
 #include "storage/Serializer.h"
 
 namespace veltrix::storage {
@@ -20,11 +22,14 @@ struct FacadeName {
 /// What every module's facade is, whatever records it lists. It declares nothing.
 struct ISerializationFacade {};
 
-/// A module's list of root records, with their safe entries:
+/// How the failure for a type that a facade does not list names it: "Data", or with its namespaces.
+enum class TypeNaming : uint8_t { Short, Full };
+
+/// A module's list of root records, with their safe entries. Most modules use `SerializerFacade`:
 ///
 ///     using RateUsSerializerFacade = storage::SerializerFacade<"RateUsSerializerFacade", RateUsData>;
-template <FacadeName Name, StoredRecord... Records>
-struct SerializerFacade : ISerializationFacade {
+template <FacadeName Name, TypeNaming Naming, StoredRecord... Records>
+struct BasicSerializerFacade : ISerializationFacade {
     static constexpr std::array<std::string_view, sizeof...(Records)> kSupportedTypes{Records::Schema.name...};
 
     template <class T>
@@ -37,7 +42,7 @@ struct SerializerFacade : ISerializationFacade {
         if constexpr (IsTypeSupported<T>()) {
             return SerializeContainerSafe(record, error);
         } else {
-            detail::SetUnsupportedTypeError(T::Schema.name, Name.text, error);
+            detail::SetUnsupportedTypeError(UnsupportedName<T>().c_str(), Name.text, error);
             return std::nullopt;
         }
     }
@@ -47,10 +52,19 @@ struct SerializerFacade : ISerializationFacade {
         if constexpr (IsTypeSupported<T>()) {
             return DeserializeContainerSafe<T>(bytes, error);
         } else {
-            detail::SetUnsupportedTypeError(T::Schema.name, Name.text, error);
+            detail::SetUnsupportedTypeError(UnsupportedName<T>().c_str(), Name.text, error);
             return std::nullopt;
         }
     }
+
+private:
+    template <class T>
+    static std::string UnsupportedName() {
+        return Naming == TypeNaming::Full ? TypeKey::Of<T>().FullName() : std::string(T::Schema.name);
+    }
 };
+
+template <FacadeName Name, StoredRecord... Records>
+using SerializerFacade = BasicSerializerFacade<Name, TypeNaming::Short, Records...>;
 
 }  // namespace veltrix::storage

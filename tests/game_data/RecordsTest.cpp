@@ -54,6 +54,42 @@ TEST(Records, KeepTheirStoredLayout) {
               test::Hex("01 05 00 01 00 13 00 00 00 04 00 17 00 00 00 04 00 00 00 05 01 01 CD 05 05 00 00 00"));
 }
 
+// Where a body's size is counted rather than measured, a wrong count cuts the buffer short or leaves it a tail.
+TEST(Records, WriteTheBytesOfTheirSmallestCases) {
+    EXPECT_EQ(
+        BinarySerializerFacade::TrySerialize(levels::StopPointData{3, 4}),
+        test::Hex("01 18 00 01 00 13 00 00 00 06 00 19 00 00 00 08 00 00 00 18 02 01 CC 02 CC 18 03 00 00 00 04 00 "
+                  "00 00"));
+    EXPECT_EQ(storage::SerializeValue(SegmentationData{{ActiveDaySegmentationData()}}),
+              test::Hex("01 00 00 00 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(storage::SerializeValue(GlobalAnalyticsData{7}), test::Hex("07 00 00 00 00 00 00 00 00 00"));
+
+    // Both levels are stored whole, the second no reference to the first.
+    constexpr size_t kEmptyLevelBody = 9 + 5 * 2;
+    const auto level = std::make_shared<levels::LevelData>();
+    EXPECT_EQ(storage::SerializeValue(*level).size(), kEmptyLevelBody);
+    const GameSaveData save{.levelId = "abc", .model = level, .originalLevelData = level};
+    EXPECT_EQ(storage::SerializeValue(save).size(), 43 + 2 * kEmptyLevelBody);
+    const Bytes container = BinarySerializerFacade::TrySerialize(save).value();
+    EXPECT_EQ(container[9] | container[10] << 8, 121);
+}
+
+TEST(Records, ADevProfileReadsBackAValueWithAnEmptyName) {
+    DevProfileData profile;
+    profile.ints[""] = 1;
+    profile.floats[""] = 0.5f;
+    profile.strings[""] = "";
+    profile.bools[""] = true;
+    std::string error;
+    const auto read = BinarySerializerFacade::TryDeserialize<DevProfileData>(
+        BinarySerializerFacade::TrySerialize(profile).value(), &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->ints, profile.ints);
+    EXPECT_EQ(read->floats, profile.floats);
+    EXPECT_EQ(read->strings, profile.strings);
+    EXPECT_EQ(read->bools, profile.bools);
+}
+
 template <class... T>
 std::vector<std::pair<int, int>> IdsOf() {
     return {{T::Schema.classId, T::Schema.containerId}...};
@@ -118,9 +154,22 @@ TEST(Records, FieldsThatAnOldFileLacksHaveTheirDefaults) {
 TEST(Records, TheFacadeRefusesWhatCannotStandAlone) {
     std::string error;
     EXPECT_FALSE(BinarySerializerFacade::TrySerialize(StoreFrontItemData(), &error));
-    EXPECT_EQ(error, "Type 'StoreFrontItemData' is not supported by 'BinarySerializerFacade' facade");
+    EXPECT_EQ(error,
+              "Type 'veltrix::game_data::StoreFrontItemData' is not supported by 'BinarySerializerFacade' facade");
+    EXPECT_FALSE(BinarySerializerFacade::TryDeserialize<StoreFrontItemData>({}, &error));
+    EXPECT_EQ(error,
+              "Type 'veltrix::game_data::StoreFrontItemData' is not supported by 'BinarySerializerFacade' facade");
     EXPECT_FALSE(BinarySerializerFacade::TrySerialize(GameSaveData(), &error));
     EXPECT_EQ(error, "[Serializer] Try serialize null object of type 'LevelData'");
+
+    const Bytes time = BinarySerializerFacade::TrySerialize(GameTimeData{5}).value();
+    EXPECT_FALSE(BinarySerializerFacade::TryDeserialize<GameSaveData>(time, &error));
+    EXPECT_EQ(error, "GameSaveDataGeneratedContainer. DeserializeContent. wrong marker. has: 5, wait: 4");
+    EXPECT_FALSE(BinarySerializerFacade::TryDeserialize<GameSaveData>({}, &error));
+    EXPECT_THAT(error, testing::HasSubstr("past the end"));
+
+    EXPECT_EQ(BinarySerializerFacade::kSupportedTypes.front(), "BoostersTutorialData");
+    EXPECT_EQ(BinarySerializerFacade::kSupportedTypes.back(), "GlobalAnalyticsData");
 }
 
 }  // namespace

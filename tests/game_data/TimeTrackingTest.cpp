@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "game_data/time/TimeTrackingService.h"
 #include "game_data/time/TimedStatusTracker.h"
 #include "support/core/FileFault.h"
@@ -76,7 +80,7 @@ TEST_F(TimeTracking, OnlyOneOrTwoNumbersMakeAStatus) {
 }
 
 TEST_F(TimeTracking, WatchedTimersAnnounceTheirChanges) {
-    TimeTrackingService service;
+    TimeTrackingService& service = *TimeTrackingService::Create();
     std::vector<std::string> changes;
     service.StatusChanged.Subscribe(this, [&](const std::string& key, bool isReady) {
         changes.push_back(key + (isReady ? " ready" : " running"));
@@ -99,6 +103,21 @@ TEST_F(TimeTracking, WatchedTimersAnnounceTheirChanges) {
     service.StartTracking("gift", TimeSpan::FromHours(1));
     RunFor(3);
     EXPECT_THAT(changes, ElementsAre("gift running", "gift running"));
+
+    // The timers go on checking through scene changes; the first load ends no scene.
+    Scenes::Register("Next", [] {});
+    for (int load = 0; load < 2; ++load) {
+        Scenes::Load("Next");
+        RunFrames();
+    }
+    const auto named = [](const Node* root) { return root->Name() == TimeTrackingService::kName; };
+    const auto root = std::ranges::find_if(Scenes::Roots(), named);
+    ASSERT_NE(root, Scenes::Roots().end());
+    EXPECT_EQ((*root)->GetComponent<TimeTrackingService>(), &service);
+    changes.clear();
+    Clock::Skip(TimeSpan::FromHours(1));
+    RunFor(1.5);
+    EXPECT_THAT(changes, ElementsAre("gift ready"));
 }
 
 }  // namespace

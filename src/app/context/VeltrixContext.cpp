@@ -130,7 +130,7 @@ void VeltrixContext::InitContainer() {
     AddCallback<ConfigGroups>({this, &VeltrixContext::OnConfigGroupsInitialized});
     AddCallback<ITimeTrackingService>({this, &VeltrixContext::OnTimeTrackingServiceInitialized});
 
-    BindWithImplementation<ITimeTrackingService>(make_shared<TimeTrackingService>());
+    BindWithImplementation<ITimeTrackingService>(TimeTrackingService::Create());
     BindNew<FeatureListener>();
     // Both event screens call themselves "ge_screen"; analytics tells them apart.
     auto* const screenTracker = BindNew<ScreenTracker>();

@@ -14,8 +14,10 @@
 namespace veltrix::game_data {
 
 // clang-format off
-/// The game's records that can be stored on their own. Their class ids, 1 to 26, are unique across the game.
-using BinarySerializerFacade = storage::SerializerFacade<"BinarySerializerFacade",
+/// The game's records that can be stored on their own. Their class ids, 1 to 26, are unique across the game. The data
+/// wrappers and the level files sit in layers below this one, so they call the containers themselves: for a listed
+/// type that is the very call that this makes.
+using BinarySerializerFacade = storage::BasicSerializerFacade<"BinarySerializerFacade", storage::TypeNaming::Full,
     BoostersTutorialData, GameProfileData, MechanicTutorialData, SystemProfileData, UserInventoryData, UserProfileData,
     StoreFrontConfig,
     levels::LevelData, levels::ArrowData, levels::RedirectZoneData, levels::StopPointData, levels::PortalData,

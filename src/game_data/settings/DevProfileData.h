@@ -8,7 +8,8 @@
 
 namespace veltrix::game_data {
 
-/// Named values that the development tools keep.
+/// Named values that the development tools keep. An empty name reads back as written: a reader that took it for no
+/// name would refuse the whole map, and so lose every value the profile holds.
 struct DevProfileData {
     OrderedMap<std::string, int32_t> ints;
     OrderedMap<std::string, float> floats;

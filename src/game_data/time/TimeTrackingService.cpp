@@ -1,12 +1,19 @@
 #include "game_data/time/TimeTrackingService.h"
 
 #include "engine/base/Problems.h"
+#include "engine/scene/Node.h"
 #include "game_data/time/TimedStatusTracker.h"
 
 namespace veltrix::game_data {
 
-TimeTrackingService::TimeTrackingService() {
-    StartRoutine(this, CheckEverySecond());
+TimeTrackingService* TimeTrackingService::Create() {
+    Node* node = Node::Create(kName);
+    node->KeepAcrossScenes();
+    return node->AddComponent<TimeTrackingService>();
+}
+
+void TimeTrackingService::Awake() {
+    StartRoutine(CheckEverySecond());
 }
 
 bool TimeTrackingService::IsReady(const std::string& key) const {

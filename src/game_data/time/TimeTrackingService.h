@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "engine/scene/Routine.h"
+#include "engine/scene/Component.h"
 #include "game_data/time/ITimeTrackingService.h"
 
 namespace veltrix::game_data {
 
 /// Timers over `TimedStatusTracker`, checked once a second for as long as the service lives.
-class TimeTrackingService final : public Object, public ITimeTrackingService {
+class TimeTrackingService final : public Component, public ITimeTrackingService {
 public:
-    TimeTrackingService();
+    static constexpr const char* kName = "TimeTrackingService";
+
+    /// On a node of its own that outlives scene changes.
+    static TimeTrackingService* Create();
 
     bool IsReady(const std::string& key) const override;
     TimeSpan GetRemainingTime(const std::string& key) const override;
@@ -17,6 +20,9 @@ public:
     bool HasEverStarted(const std::string& key) const override;
     void StartTracking(const std::string& key, TimeSpan duration) override;
     void AddTrackedKey(const std::string& key) override;
+
+protected:
+    void Awake() override;
 
 private:
     Routine CheckEverySecond();

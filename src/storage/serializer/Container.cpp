@@ -72,7 +72,7 @@ void WriteContent(const RecordCodec& root, const void* record, std::span<uint8_t
 
 Bytes WriteContainer(const RecordCodec& root, const void* record) {
     const size_t contentSize = root.Size(record);
-    const Bytes description = root.Description();
+    const Bytes& description = root.Description();
     if (description.size() > kMaxCount || contentSize > std::numeric_limits<uint32_t>::max()) {
         throw SerializationError(fmt::format("[Serializer] The container of '{}' is too large", root.Name()));
     }

@@ -28,11 +28,18 @@ RecordCodec::RecordCodec(Layout layout) : ValueCodec(TypeCode{layout.classId}), 
 
 RecordCodec::~RecordCodec() = default;
 
-Bytes RecordCodec::Description() const {
-    Bytes block;
-    std::vector<const RecordCodec*> described;
-    AppendClassRecords(block, described);
-    return block;
+const Bytes& RecordCodec::Description() const {
+    if (_isDescribed.load(std::memory_order_acquire)) return _description;
+    const std::lock_guard lock(_describing);
+    if (!_isDescribed.load(std::memory_order_relaxed)) {
+        // A class id shared by two types throws here, and again at every later call.
+        Bytes block;
+        std::vector<const RecordCodec*> described;
+        AppendClassRecords(block, described);
+        _description = std::move(block);
+        _isDescribed.store(true, std::memory_order_release);
+    }
+    return _description;
 }
 
 void RecordCodec::AppendClassRecords(Bytes& block, std::vector<const RecordCodec*>& described) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include "storage/serializer/ValueCodec.h"
 
 namespace veltrix::storage {
@@ -33,8 +36,9 @@ public:
     uint16_t ContainerId() const { return _layout.containerId; }
     uint16_t ContainerVersion() const { return _layout.containerVersion; }
 
-    /// The description block of a container with this root: this class, then those it reaches, each once.
-    Bytes Description() const;
+    /// The description block of a container with this root: this class, then those it reaches, each once. Built at
+    /// the first call that succeeds, so that a write allocates only the container itself.
+    const Bytes& Description() const;
 
     size_t Size(const void* value) const override;
     void Write(ByteWriter& writer, const void* value) const override;
@@ -48,6 +52,9 @@ private:
     void AppendClassRecords(Bytes& block, std::vector<const RecordCodec*>& described) const;
 
     Layout _layout;
+    mutable std::mutex _describing;
+    mutable std::atomic<bool> _isDescribed = false;
+    mutable Bytes _description;
     std::array<uint8_t, 256> _positionByIndex;
     /// The summed width of the scalar fields; only the others are measured for each value.
     size_t _fixedSize = 0;

@@ -28,7 +28,7 @@ void GameDataFixture::StartGameData(std::string_view config) {
         std::make_shared<UserInventoryManager>(userProfile, gameProfile, systemProfile, groups));
     context.BindNew<GameSaveRegistry>(storage);
     context.BindNew<SegmentationDataManager>(storage, groups.Segmentation())->Init(DateTime::UtcNow());
-    context.Bind<ITimeTrackingService>(std::make_shared<TimeTrackingService>());
+    context.Bind<ITimeTrackingService>(TimeTrackingService::Create());
 
     auto& coinsReward = *context.BindNew<CoinsRewardProvider>(groups);
     const std::shared_ptr<ILevelRewardProcessor> coins = std::make_shared<CoinsRewardProcessorWrapper>(coinsReward);

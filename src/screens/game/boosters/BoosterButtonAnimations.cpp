@@ -22,9 +22,7 @@ void BoosterIconFlight::TakeIcon(Image* icon) {
 }
 
 void BoosterIconFlight::Awake() {
-    if (!_icon) return;
-    _iconRect = _icon->GetNode();
-    _startAnchoredPosition = _iconRect->AnchoredPosition();
+    if (_icon) TakeIcon(_icon);
 }
 
 void BoosterIconFlight::PlayReturn(const Sequence& sequence) const {
@@ -92,6 +90,10 @@ void MagicStickButtonAnimation::Arrive() {
 void EraserButtonAnimation::Initialize(const board::EraserSettings& settings, Image* icon) {
     _settings = settings;
     TakeIcon(icon);
+}
+
+void EraserButtonAnimation::TakeIcon(Image* icon) {
+    BoosterIconFlight::TakeIcon(icon);
     if (!_iconRect) return;
     _defaultSiblingIndex = _iconRect->SiblingIndex();
     _parentRect = _iconRect->Parent();
@@ -117,6 +119,7 @@ void EraserButtonAnimation::StartEraserAnimation(Camera* renderCamera, Node* boa
     _arrow = &arrow;
     OnEraserReachedTail.Clear();
     OnEraserReachedTail.Subscribe(std::move(onReachedTail));
+    // Without an icon there is nothing to fly, and the erase must still go on.
     if (iconPath.empty() || !_iconRect) {
         OnEraserReachedTail.Raise(arrow);
         return;

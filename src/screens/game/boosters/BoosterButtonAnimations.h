@@ -17,7 +17,8 @@ public:
     bool IsMoveInProgress() const { return _isMoveInProgress; }
 
 protected:
-    void TakeIcon(Image* icon);
+    /// Its image, rectangle and resting place; on creation, those of an icon already set.
+    virtual void TakeIcon(Image* icon);
     /// Moves the icon back to where it rests, and fades it in.
     void PlayReturn(const Sequence& sequence) const;
     void StopFlight() { std::exchange(_sequence, {}).Kill(); }
@@ -66,6 +67,7 @@ public:
     Event<ArrowController&> OnEraserReachedTail;
 
 private:
+    void TakeIcon(Image* icon) override;
     void Arrive() override;
     Vec2 ToIconParent(Vec2 boardPoint) const;
 
