@@ -40,6 +40,11 @@ TEST_F(AssetCacheTest, RecordsHaveTheirWireLayout) {
     EXPECT_EQ(storage::SerializeContainer(CoordResponseModelV2()).size(), 20u + 14 + 5);
     EXPECT_EQ(storage::SerializeContainer(CachedResourceMetaV2()).size(), 20u + 10 + 12);
     EXPECT_FALSE(KGASFacade::IsTypeSupported<ResourceResponseModel>());
+    // Another record's container is refused with the decoder's reason, not thrown.
+    std::string error;
+    EXPECT_FALSE(
+        KGASFacade::TryDeserialize<CoordResponseModelV2>(storage::SerializeContainer(CachedResourceMetaV2()), &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(AssetCacheTest, AJsonCacheIsConvertedOnce) {

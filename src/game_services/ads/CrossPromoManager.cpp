@@ -1,6 +1,7 @@
 #include "game_services/ads/CrossPromoManager.h"
 
 #include "core/container/ProjectContext.h"
+#include "engine/scene/Engine.h"
 #include "game_services/ads/AdsStateHandler.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
@@ -9,21 +10,33 @@ namespace veltrix::game_services {
 using namespace platform;
 using core::ProjectContext;
 
+namespace {
+
+/// The session's one attempt, shared by every manager of the run.
+struct CrossPromoSession {
+    bool canShowInThisSession = true;
+};
+
+bool& CanShowInThisSession() {
+    return Engine::State<CrossPromoSession>().canShowInThisSession;
+}
+
+}  // namespace
+
 CrossPromoManager::CrossPromoManager() {
     DependsOn<IQuilAppController, AdsStateHandler>();
 }
 
 void CrossPromoManager::OnInitialize() {
-    _canShowInThisSession = true;
+    CanShowInThisSession() = true;
     _quilAppController = ProjectContext::GetInstance<IQuilAppController>();
     _quilAppController->SessionStateChanged.Subscribe(this, &CrossPromoManager::OnSessionStateChanged);
-    // Ready by now, because the state handler has waited for it.
-    _adsManager = ProjectContext::GetInstance<IAdsManager>();
+    ProjectContext::AddCallback<IAdsManager>({this, &CrossPromoManager::OnAdsManagerReady});
     SetInitialized();
 }
 
 bool CrossPromoManager::CanShowCrossPromo() const {
-    if (!IsInitialized() || !_canShowInThisSession) return false;
+    if (!_adsManager || !IsInitialized() || !CanShowInThisSession()) return false;
     if (!_adsManager->IsCrossPromoEnable() || _adsManager->IsCrossPromoShown()) return false;
     const auto* const windows = ProjectContext::GetInstance<ui::IWindowsManager>();
     const auto* const placement = windows ? dynamic_cast<ICrossPromoPlacement*>(windows->GetTop()) : nullptr;
@@ -32,8 +45,16 @@ bool CrossPromoManager::CanShowCrossPromo() const {
 
 void CrossPromoManager::TryShowCrossPromo() {
     const bool canShow = CanShowCrossPromo();
-    _canShowInThisSession = false;
+    CanShowInThisSession() = false;
     if (canShow) _adsManager->ShowCrossPromo([](CrossPromoState) {});
+}
+
+void CrossPromoManager::OnAdsManagerReady(IAdsManager& adsManager) {
+    _adsManager = adsManager;
+}
+
+void CrossPromoManager::DoNotShowInThisSession() {
+    CanShowInThisSession() = false;
 }
 
 void CrossPromoManager::Unload() {
@@ -42,7 +63,7 @@ void CrossPromoManager::Unload() {
 }
 
 void CrossPromoManager::OnSessionStateChanged(QuilSessionState state) {
-    if (state == QuilSessionState::started || state == QuilSessionState::merged) _canShowInThisSession = true;
+    if (state == QuilSessionState::started || state == QuilSessionState::merged) CanShowInThisSession() = true;
     TryShowCrossPromo();
 }
 

@@ -23,19 +23,19 @@ public:
     bool CanShowCrossPromo() const;
     /// Uses up the session's attempt, whether or not anything is shown.
     void TryShowCrossPromo();
-    void DoNotShowInThisSession() { _canShowInThisSession = false; }
+    void DoNotShowInThisSession();
 
     bool IsUnloaded() const override { return _isUnloaded; }
     void Unload() override;
 
 private:
     void OnInitialize() override;
+    void OnAdsManagerReady(platform::IAdsManager& adsManager);
     void OnSessionStateChanged(platform::QuilSessionState state);
 
+    /// Null until the ads manager is ready.
     Ref<platform::IAdsManager> _adsManager;
     Ref<platform::IQuilAppController> _quilAppController;
-    // A member rather than a static: one manager lives per run, and its initialisation re-arms the switch anyway.
-    bool _canShowInThisSession = true;
     bool _isUnloaded = false;
 };
 

@@ -36,7 +36,8 @@ void OnProgressInterManager::OnAdsManagerReady(IAdsManager& adsManager) {
 void OnProgressInterManager::TryShowInterOnProgress(Action onComplete) {
     using namespace constants::ads_placements;
     const bool isDue = _adsManager && _timer.Time() > static_cast<float>(ShowSettings().showInterval);
-    // A second request would be refused, and its refusal would end the first.
+    // A second request while one shows would take the first's place and be refused, and the first's completion would
+    // then never run: it completes at once instead.
     if (!isDue || _onComplete) return onComplete();
 
     _onComplete = std::move(onComplete);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container/KInitializeBase.h"
+#include "engine/base/Hash.h"
 #include "platform/config/IConfigController.h"
 
 namespace veltrix::game_services {
@@ -41,3 +42,13 @@ private:
 };
 
 }  // namespace veltrix::game_services
+
+/// Of all four values, as equality is.
+template <>
+struct std::hash<veltrix::game_services::OnProgressInterShowSettings> {
+    size_t operator()(const veltrix::game_services::OnProgressInterShowSettings& settings) const {
+        return veltrix::engine::HashNumbers({static_cast<uint32_t>(settings.showInterval),
+                                             settings.allIntersAffectsInterval, settings.rewardedAffectsInterval,
+                                             settings.crossPromoAffectsInterval});
+    }
+};

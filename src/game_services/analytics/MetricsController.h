@@ -19,6 +19,8 @@ public:
     /// Won or lost.
     void IncrementLevelFinish();
     void SetTimerFreezeFlag(MetricsControllerFreezeFlags flag, bool state) { _sessionNsTimer.SetFlag(flag, state); }
+    /// The play clock's freeze test: any flag stops it.
+    static bool IsTimerFrozen(MetricsControllerFreezeFlags flags) { return flags != MetricsControllerFreezeFlags{}; }
 
 private:
     static constexpr float kSessionNsTickInterval = 60;

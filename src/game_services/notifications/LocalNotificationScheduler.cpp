@@ -6,12 +6,10 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Application.h"
 #include "game_data/profiles/UserProfileManager.h"
-#include "platform/device/NativeDevice.h"
+#include "game_services/notifications/LocalNotificationSchedulerAndroid.h"
 #include "platform/utils/IQuilUtils.h"
 
 namespace veltrix::game_services {
-
-using platform::NativeNotifications;
 
 LocalNotificationScheduler::LocalNotificationScheduler(platform::IQuilUtils& quilUtils,
                                                        game_data::UserProfileManager& userProfileManager)
@@ -27,6 +25,7 @@ bool LocalNotificationScheduler::Remove(const ILocalNotificationProvider* provid
 }
 
 void LocalNotificationScheduler::RequestPermissions(Action onAnswer) {
+    // Asked again before the answer: the one answer serves both, since its arrival ends the listening.
     _awaitingAnswer.push_back(std::move(onAnswer));
     if (_awaitingAnswer.size() > 1) return;
     _quilUtils->RegisterForRemoteNotifications();
@@ -38,9 +37,8 @@ void LocalNotificationScheduler::OnPermissionResult(bool isGranted) {
     _quilUtils->RequestForNotificationsResult.UnsubscribeAll(this);
     _isEnabled = isGranted;
     if (isGranted) {
-        NativeNotifications::RegisterChannel({.id = Application::Identifier(),
-                                              .name = Application::ProductName(),
-                                              .description = Application::ProductName()});
+        _implementation = std::make_unique<LocalNotificationSchedulerAndroid>(
+            Application::Identifier(), Application::ProductName(), Application::ProductName());
         CancelNotifications();
     }
     for (const Action& onAnswer : std::exchange(_awaitingAnswer, {})) onAnswer();
@@ -70,21 +68,14 @@ void LocalNotificationScheduler::ScheduleNotifications() {
 
     for (const auto& [second, data] : bySecond) {
         Log::Info(fmt::format("{} {}", kTag, data.ToString()));
-        const int32_t platformId = NativeNotifications::Send({.title = data.title,
-                                                              .text = data.body,
-                                                              .smallIcon = "icon_0",
-                                                              .largeIcon = data.largeIcon,
-                                                              .fireTime = data.timeToShow,
-                                                              .badgeNumber = 1},
-                                                             Application::Identifier());
-        _scheduled.insert_or_assign(platformId, data);
+        _scheduled.insert_or_assign(_implementation->ScheduleNotification(data), data);
     }
     _userProfileManager->SetNotificationIndex(static_cast<uint8_t>(_userProfileManager->NotificationIndex() + 1));
 }
 
 void LocalNotificationScheduler::CancelNotifications() {
     if (!_isEnabled) return;
-    NativeNotifications::CancelAll();
+    _implementation->CancelAll();
     _scheduled.clear();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/base/Callback.h"
-#include "game_services/notifications/LocalNotificationData.h"
+#include "game_services/notifications/ILocalNotificationScheduler.h"
 
 namespace veltrix::game_data {
 class UserProfileManager;
@@ -43,6 +44,8 @@ private:
 
     Ref<platform::IQuilUtils> _quilUtils;
     Ref<game_data::UserProfileManager> _userProfileManager;
+    /// Made when the permission is granted.
+    std::unique_ptr<ILocalNotificationScheduler> _implementation;
     std::vector<Ref<ILocalNotificationProvider>> _providers;
     std::vector<Action> _awaitingAnswer;
     std::map<int32_t, LocalNotificationData> _scheduled;

@@ -13,11 +13,12 @@ public:
     explicit KGASRequest(uint64_t id) : _id(id) {}
 
     uint64_t Id() const { return _id; }
-    /// Only `OnFinished` sets it, and nothing clears it, so it has no setter.
+    /// Set whenever the request is marked finished, never by a failure.
     bool IsFinished() const { return _isFinished; }
+    void SetIsFinished(bool isFinished) { _isFinished = isFinished; }
 
     void OnFinished() {
-        _isFinished = true;
+        SetIsFinished(true);
         Finished.Raise();
     }
     void OnCachedStateChanged(bool isCached) { CachedStateChanged.Raise(isCached); }

@@ -106,9 +106,12 @@ TEST_F(AdsTest, TheProgressInterstitialNeedsUnbrokenPlay) {
     completions = 0;
     ASSERT_TRUE(isShown());
     EXPECT_THAT(TakeNativeCalls("Ads"), Contains("ShowInterstitial(interstitial_on_progress)"));
+    // A request while the ad is under way ends at once and leaves the first its completion.
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(completions, 1);
     SendInterstitial("shown");
     SendInterstitial("closed");
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, 2);
     EXPECT_FALSE(isShown());
 }
 
@@ -128,6 +131,14 @@ TEST_F(AdsTest, ProgressSettingsAreTakenWholeOrNotAtAll) {
     provider.UpdateSettings();
     EXPECT_EQ(provider.ActiveSettings(), (OnProgressInterShowSettings{60, true, true, false}));
     EXPECT_EQ(updates, 1);
+
+    // Every value counts in the hash, as in equality.
+    const std::hash<OnProgressInterShowSettings> hash;
+    for (const OnProgressInterShowSettings& other :
+         {OnProgressInterShowSettings{181, true, true, true}, OnProgressInterShowSettings{180, false, true, true},
+          OnProgressInterShowSettings{180, true, false, true}, OnProgressInterShowSettings{180, true, true, false}}) {
+        EXPECT_NE(hash(other), hash({})) << other.showInterval;
+    }
 }
 
 struct PromoHost : test::BlankWindow<PromoHost>, ICrossPromoPlacement {

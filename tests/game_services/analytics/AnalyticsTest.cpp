@@ -164,6 +164,11 @@ TEST_F(AnalyticsTest, PlayMinutesSkipAdsAndRestartWithTheSession) {
     Clock::Skip(TimeSpan::FromHours(1));
     Application::SetPaused(false);
     EXPECT_EQ(minutesAfter(62), 1);
+
+    using enum MetricsControllerFreezeFlags;
+    EXPECT_FALSE(MetricsController::IsTimerFrozen({}));
+    EXPECT_TRUE(MetricsController::IsTimerFrozen(static_cast<MetricsControllerFreezeFlags>(
+        static_cast<uint32_t>(AdsShown) | static_cast<uint32_t>(ApplicationNotFocused))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/notifications/DefaultLocalNotificationProvider.h"
+#include "game_services/notifications/LocalNotificationSchedulerAndroid.h"
 #include "platform/utils/IQuilUtils.h"
 #include "support/game_services/GameServicesFixture.h"
 
@@ -106,6 +107,33 @@ TEST_F(NotificationsTest, OneASecondIsKeptAndNoneWithoutPermission) {
     EXPECT_TRUE(scheduler->Remove(&provider));
     scheduler->ScheduleNotifications();
     EXPECT_TRUE(Scheduled().empty());
+}
+
+TEST_F(NotificationsTest, TheDeviceSideHasItsChannelAndItsOwnIds) {
+    const auto device = [] { return Desktop().Module("Notifications").State(); };
+    const LocalNotificationData data{.id = 1003, .title = "title", .body = "body", .timeToShow = March(20, 19)};
+    LocalNotificationSchedulerAndroid android("game.id", "Game", "Reminders");
+    EXPECT_EQ(device()["channel"]["id"], "game.id");
+    EXPECT_EQ(device()["channel"]["description"], "Reminders");
+    EXPECT_EQ(device()["channel"]["importance"], 3);
+
+    const int32_t first = android.ScheduleNotification(data);
+    const int32_t second = android.ScheduleNotification(data);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(device()["scheduled"][std::to_string(first)]["channel"], "game.id");
+    EXPECT_EQ(device()["scheduled"][std::to_string(first)]["small_icon"], "icon_0");
+    android.CancelNotification(first);
+    EXPECT_EQ(device()["scheduled"].size(), 1u);
+    android.CancelAll();
+    EXPECT_TRUE(device()["scheduled"].empty());
+
+    // The stand-in answers with the provider's id and reaches no device.
+    TakeNativeCalls("Notifications");
+    LocalNotificationSchedulerMock mock;
+    EXPECT_EQ(mock.ScheduleNotification(data), 1003);
+    mock.CancelNotification(1003);
+    mock.CancelAll();
+    EXPECT_TRUE(TakeNativeCalls("Notifications").empty());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "game_data/config/ConfigGroups.h"
+#include "screens/store/rewarded/RewardedFacade.h"
+#include "support/game_services/GameServicesFixture.h"
+
+namespace veltrix::screens {
+namespace {
+
+using game_data::ConfigGroupBase;
+using game_data::ConfigGroups;
+
+class RewardedFacadeTest : public test::GameServicesFixture {
+protected:
+    /// Validation keeps moves off whatever the server sends, so the switches are thrown here.
+    static void Set(const ConfigGroupBase& group, std::string_view key, int32_t value) {
+        for (const auto& parameter : const_cast<ConfigGroupBase&>(group).Parameters()) {
+            if (parameter.key == key) *std::get<int32_t*>(parameter.field) = value;
+        }
+    }
+};
+
+TEST_F(RewardedFacadeTest, TheModeChoosesTheSettingsAndAModeWithoutThemThrows) {
+    StartGameData();
+    const auto& groups = Service<ConfigGroups>();
+    const auto white = std::make_shared<RewardedManagerSettings>();
+    const auto inApp = std::make_shared<RewardedManagerSettings>();
+    const auto moves = std::make_shared<RewardedManagerSettings>();
+    const RewardedFacade facade({{{RewardedSettingsType::Moves, moves},
+                                  {RewardedSettingsType::InApp, inApp},
+                                  {RewardedSettingsType::White, white},
+                                  {RewardedSettingsType::InApp, white}}});
+
+    const struct {
+        int32_t noAdsStyle;
+        int32_t movesType;
+        RewardedManagerSettingsPtr expected;
+    } cases[] = {{0, 0, white}, {0, 1, moves}, {1, 0, inApp}, {2, 1, inApp}};
+    for (const auto& each : cases) {
+        Set(groups.InApps(), "noads_style", each.noAdsStyle);
+        Set(groups.Moves(), "type", each.movesType);
+        EXPECT_EQ(facade.Settings(), each.expected) << each.noAdsStyle << " " << each.movesType;
+    }
+
+    Set(groups.InApps(), "noads_style", 0);
+    Set(groups.Moves(), "type", 0);
+    for (const RewardedSettingsConfig& config :
+         {RewardedSettingsConfig{{{RewardedSettingsType::InApp, inApp}}},
+          RewardedSettingsConfig{{{RewardedSettingsType::White, nullptr}, {RewardedSettingsType::White, white}}}}) {
+        try {
+            RewardedFacade(config).Settings();
+            ADD_FAILURE() << "no settings, and no exception";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "RewardedManagerSettings for type White not found in config");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::screens
