@@ -260,15 +260,25 @@ TEST_F(StoreTest, AdFreeTimeShowsItsTimerSurvivesARestartAndEnds) {
 }
 
 TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {
+    // The result events, as "response restore product".
     const auto restore = [&](const std::string& result) {
+        Do("events");
         Service<game_services::IStoreFacade>().RestorePurchases();
         EXPECT_EQ(Screen(), "busy_screen");
+        Do("back");
+        EXPECT_EQ(Screen(), "busy_screen") << "the back key waits for the store";
         Do("until " + result);
         Do("back");
         Do("wait 1");
+        std::vector<std::string> results;
+        for (const Json& event : Events("inapp_screen_result")) {
+            results.push_back(Format("{0} {1} {2}", event["response"].get<std::string>(), event["restore"].dump(),
+                                     event["type"].get<std::string>()));
+        }
+        return results;
     };
     OpenStore();
-    restore("restore_purchase_success_no");
+    EXPECT_THAT(restore("restore_purchase_success_no"), ElementsAre("success 1 none"));
     Buy("remove_ads");
     Do("wait 1");
     EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles"));
@@ -278,10 +288,11 @@ TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {
     std::filesystem::remove_all(saves);
     OpenMenu();
     Do("online off");
-    restore("restore_purchase_error");
+    EXPECT_THAT(restore("restore_purchase_error"), ElementsAre("failed 1 none"));
     EXPECT_TRUE(Service<UserProfileManager>().IsAdsEnabled());
     Do("online on");
-    restore("restore_purchase_success");
+    EXPECT_THAT(restore("restore_purchase_success"),
+                ElementsAre("success 1 " + std::string(game_services::StoreController::kRemoveAdsProductId)));
     EXPECT_TRUE(Service<UserProfileManager>().IsAdsDisabledPermanent());
 }
 
@@ -537,6 +548,13 @@ TEST_F(StoreTest, ABoosterIsSoldOnlyAtItsListedPrice) {
     EXPECT_FALSE(shop.BuyBooster(NoAdsMinutes));
     EXPECT_TRUE(shop.BuyBooster(BoosterHint));
     EXPECT_EQ(shop.GetBalance(Coins), 0);
+    EXPECT_EQ(shop.GetBalance(BoosterHint), hints + 1);
+
+    const int wands = shop.GetBalance(BoosterWand);
+    shop.AddBundle({});
+    shop.AddBundle({{BoosterWand, 2}, {Coins, 5}, {BoosterWand, 1}});
+    EXPECT_EQ(shop.GetBalance(Coins), 5);
+    EXPECT_EQ(shop.GetBalance(BoosterWand), wands + 3);
     EXPECT_EQ(shop.GetBalance(BoosterHint), hints + 1);
 }
 

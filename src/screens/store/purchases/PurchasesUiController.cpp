@@ -105,6 +105,7 @@ void PurchasesUiController::OnRestoreFailed(const StoreError&) {
 void PurchasesUiController::OpenBusyScreen() {
     WindowsManager* windows = WindowsManager::Current();
     if (!windows) return;
+    // One overlay for overlapping starts: the result closes only one, and a second would stay and hold all input.
     if (!_busyScreen) _busyScreen = windows->Open<BusyOverlayWindowController>(/*isPopup=*/true);
     windows->SetOnEscape([] {});
     _busyAutoClose.Stop();
