@@ -129,7 +129,7 @@ ui::IWindowController* PurchasesUiController::OpenQuilPopup(kit::QuilPopupData d
 void PurchasesUiController::CloseActiveQuilPopup() {
     const ui::IWindowController* popup = std::exchange(_activePopup, nullptr);
     WindowsManager* windows = WindowsManager::Current();
-    // The no-internet popups close themselves.
+    // The no-internet popups close themselves; going back then would close the window under them.
     if (popup && windows && windows->GetTop() == popup) windows->Back();
 }
 
