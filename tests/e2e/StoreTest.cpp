@@ -181,6 +181,16 @@ TEST_F(StoreTest, APaidPurchaseOutlastsAGiftAnotherProductAndTheBusyOverlay) {
     EXPECT_EQ(Events("inapp_screen_result").size(), 1u);
 }
 
+TEST_F(StoreTest, TheBusyOverlayIgnoresTheBackKeyAndGoesAwayAfterFiveSeconds) {
+    OpenMenu();
+    Service<game_services::IStoreFacade>().PurchaseBegan.Raise("another.product");
+    Do("wait 0.1");
+    Do("back");
+    EXPECT_EQ(Screen(), "busy_screen");
+    Do("wait 5");
+    EXPECT_EQ(Screen(), "main_screen");
+}
+
 TEST_F(StoreTest, AFailureIsReportedOnlyForThePurchaseThatBegan) {
     OpenMenu();
     Do("events");
@@ -265,15 +275,13 @@ TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {
         Do("events");
         Service<game_services::IStoreFacade>().RestorePurchases();
         EXPECT_EQ(Screen(), "busy_screen");
-        Do("back");
-        EXPECT_EQ(Screen(), "busy_screen") << "the back key waits for the store";
         Do("until " + result);
         Do("back");
         Do("wait 1");
         std::vector<std::string> results;
         for (const Json& event : Events("inapp_screen_result")) {
-            results.push_back(Format("{0} {1} {2}", event["response"].get<std::string>(), event["restore"].dump(),
-                                     event["type"].get<std::string>()));
+            results.push_back(event["response"].get<std::string>() + " " + event["restore"].dump() + " " +
+                              event["type"].get<std::string>());
         }
         return results;
     };
