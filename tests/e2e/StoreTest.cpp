@@ -186,6 +186,16 @@ TEST_F(StoreTest, APaidPurchaseOutlastsAGiftAnotherProductAndTheBusyOverlay) {
     EXPECT_EQ(Events("inapp_screen_result").size(), 1u);
 }
 
+TEST_F(StoreTest, TheBusyOverlayIgnoresTheBackKeyAndGoesAwayAfterFiveSeconds) {
+    OpenMenu();
+    Service<game_services::IStoreFacade>().PurchaseBegan.Raise("another.product");
+    Do("wait 0.1");
+    Do("back");
+    EXPECT_EQ(Screen(), "busy_screen");
+    Do("wait 5");
+    EXPECT_EQ(Screen(), "main_screen");
+}
+
 TEST_F(StoreTest, AFailureIsReportedOnlyForThePurchaseThatBegan) {
     OpenMenu();
     Do("events");
@@ -265,15 +275,23 @@ TEST_F(StoreTest, AdFreeTimeShowsItsTimerSurvivesARestartAndEnds) {
 }
 
 TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {
+    // The result events, as "response restore product".
     const auto restore = [&](const std::string& result) {
+        Do("events");
         Service<game_services::IStoreFacade>().RestorePurchases();
         EXPECT_EQ(Screen(), "busy_screen");
         Do("until " + result);
         Do("back");
         Do("wait 1");
+        std::vector<std::string> results;
+        for (const Json& event : Events("inapp_screen_result")) {
+            results.push_back(event["response"].get<std::string>() + " " + event["restore"].dump() + " " +
+                              event["type"].get<std::string>());
+        }
+        return results;
     };
     OpenStore();
-    restore("restore_purchase_success_no");
+    EXPECT_THAT(restore("restore_purchase_success_no"), ElementsAre("success 1 none"));
     Buy("remove_ads");
     Do("wait 1");
     EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles"));
@@ -283,10 +301,11 @@ TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {
     std::filesystem::remove_all(saves);
     OpenMenu();
     Do("online off");
-    restore("restore_purchase_error");
+    EXPECT_THAT(restore("restore_purchase_error"), ElementsAre("failed 1 none"));
     EXPECT_TRUE(Service<UserProfileManager>().IsAdsEnabled());
     Do("online on");
-    restore("restore_purchase_success");
+    EXPECT_THAT(restore("restore_purchase_success"),
+                ElementsAre("success 1 " + std::string(game_services::StoreController::kRemoveAdsProductId)));
     EXPECT_TRUE(Service<UserProfileManager>().IsAdsDisabledPermanent());
 }
 
@@ -639,6 +658,13 @@ TEST_F(StoreTest, ABoosterIsSoldOnlyAtItsListedPrice) {
     EXPECT_FALSE(shop.BuyBooster(NoAdsMinutes));
     EXPECT_TRUE(shop.BuyBooster(BoosterHint));
     EXPECT_EQ(shop.GetBalance(Coins), 0);
+    EXPECT_EQ(shop.GetBalance(BoosterHint), hints + 1);
+
+    const int wands = shop.GetBalance(BoosterWand);
+    shop.AddBundle({});
+    shop.AddBundle({{BoosterWand, 2}, {Coins, 5}, {BoosterWand, 1}});
+    EXPECT_EQ(shop.GetBalance(Coins), 5);
+    EXPECT_EQ(shop.GetBalance(BoosterWand), wands + 3);
     EXPECT_EQ(shop.GetBalance(BoosterHint), hints + 1);
 }
 

@@ -105,6 +105,7 @@ void PurchasesUiController::OnRestoreFailed(const StoreError&) {
 void PurchasesUiController::OpenBusyScreen() {
     WindowsManager* windows = WindowsManager::Current();
     if (!windows) return;
+    // One overlay for overlapping starts: the result closes only one, and a second would stay and hold all input.
     if (!_busyScreen) _busyScreen = windows->Open<BusyOverlayWindowController>(/*isPopup=*/true);
     windows->SetOnEscape([] {});
     _busyAutoClose.Stop();
@@ -128,7 +129,7 @@ ui::IWindowController* PurchasesUiController::OpenQuilPopup(kit::QuilPopupData d
 void PurchasesUiController::CloseActiveQuilPopup() {
     const ui::IWindowController* popup = std::exchange(_activePopup, nullptr);
     WindowsManager* windows = WindowsManager::Current();
-    // The no-internet popups close themselves.
+    // The no-internet popups close themselves; going back then would close the window under them.
     if (popup && windows && windows->GetTop() == popup) windows->Back();
 }
 

@@ -31,7 +31,9 @@ enum class RewardedThemeSpritesKey {
     rw_popup_bg,
 };
 
-/// Spelt as the keys of the string tables.
+/// Spelt as the keys of the string tables. The module has no text functions of its own that join Arabic letters:
+/// its labels show these keys through `localization::ShowLocalized`, which joins them, and joining a text twice garbles
+/// it.
 enum class RewardedLocalizationKeys {
     noads_title,
     noads_tryagain_button,

@@ -96,8 +96,9 @@ DailyChallengeCalendarWindow& OpenCalendar(Driver& driver, DailyChallengeCalenda
     return *window;
 }
 
-/// Every day of the month before last won, half of yesterday played and two earlier days of this month won.
-void PlaySomeDays(DailyChallengeController& module) {
+/// Every day of the month before last won, half of yesterday played and two earlier days of this month won, in a
+/// frame of their own: a month of days recorded at once is the sample's making, not the calendar's opening.
+void PlaySomeDays(Driver& driver, DailyChallengeController& module) {
     DailyChallengeDataController& data = *module.DataController();
     const DateTime today = DailyChallengeTimeManager::Today();
     const DateTime earlier = DateTimeExtensions::GetMonthDate(today).AddMonths(-2);
@@ -111,18 +112,19 @@ void PlaySomeDays(DailyChallengeController& module) {
         data.UpdateProgressForDay(today.AddDays(-1), 0.45f);
     }
     data.Data().IsTutorialShown = true;
+    Run(driver, "wait 0.1");
 }
 
 const Sample kCalendar("dc_calendar", [](Driver& driver) { OpenCalendar(driver); });
 
 const Sample kCalendarProgress("dc_calendar_progress", [](Driver& driver) {
-    PlaySomeDays(Module());
+    PlaySomeDays(driver, Module());
     OpenCalendar(driver);
 });
 
 /// Play pressed for a day whose pack is on its way: the loader and, a moment later, the popover.
 const Sample kCalendarLoading("dc_calendar_loading", [](Driver& driver) {
-    PlaySomeDays(Module());
+    PlaySomeDays(driver, Module());
     OpenCalendar(driver).ShowLoadingAnimation(true);
     Run(driver, "wait 1.5");
 });
@@ -130,7 +132,7 @@ const Sample kCalendarLoading("dc_calendar_loading", [](Driver& driver) {
 /// Last month completed and its cup not yet collected: the cells pulse and the cup is granted.
 const Sample kCalendarCup("dc_calendar_cup", [](Driver& driver) {
     DailyChallengeController& module = Module();
-    PlaySomeDays(module);
+    PlaySomeDays(driver, module);
     const DateTime last = DateTimeExtensions::GetMonthDate(DailyChallengeTimeManager::Today()).AddMonths(-1);
     for (int day = 1; day <= DateTime::DaysInMonth(last.Year(), last.Month()); ++day) {
         module.DataController()->UpdateProgressForDay(last.AddDays(day - 1), 1);
@@ -145,7 +147,7 @@ const Sample kCalendarCup("dc_calendar_cup", [](Driver& driver) {
 /// Today just won on the result screen, whose star sat in the middle of the screen.
 const Sample kCalendarStar("dc_calendar_star", [](Driver& driver) {
     DailyChallengeController& module = Module();
-    PlaySomeDays(module);
+    PlaySomeDays(driver, module);
     const DateTime today = DailyChallengeTimeManager::Today();
     module.AppStateSender()->LevelComplete.Raise(today, 1.0f);
     OpenCalendar(driver, {.StarCorners = std::array<Vec2, 2>{Vec2(0.42f, 0.55f), Vec2(0.58f, 0.62f)}});

@@ -108,6 +108,7 @@ void RewardedAdButton::Lock() {
 }
 
 void RewardedAdButton::UnlockAndSetActual() {
+    // A wait left running would call the popup back a second time.
     Abort();
     ChooseButtonText();
     if (RewardedManager::IsReachable()) return SetButtonState(good);
@@ -145,8 +146,11 @@ Routine RewardedAdButton::NetworkCheck() {
         co_await WaitSeconds(1);
     } while (!RewardedManager::IsReachable());
 
+    if (_isNoAd && _isForceAd) {
+        AutomaticClick();
+        co_return;
+    }
     SetButtonState(good);
-    if (_isNoAd && _isForceAd) AutomaticClick();
 }
 
 void RewardedAdButton::ChooseButtonText() {
@@ -159,6 +163,7 @@ void RewardedAdButton::UpdateSpinnerText() {
 }
 
 void RewardedAdButton::SetButtonState(RewardedButtonAdState state) {
+    if (!GetNode() || !_button) return;
     const bool isLoading = state == loading || state == loading_no_ad;
     _noNetworkIcon->SetActive(state == no_wifi);
     _spinner->SetActive(isLoading);

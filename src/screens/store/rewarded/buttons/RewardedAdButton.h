@@ -25,6 +25,7 @@ public:
 protected:
     virtual void ConfigureButton() = 0;
 
+    // The popup's item is the manager's present one, so the buttons read it there.
     Ref<RewardedManager> _rewardedManager;
     bool _isNoAd = false;
     bool _isForceAd = false;
