@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/store/items/FullScreenStoreFrontItems.h"
+#include "screens/store/items/GiftStoreFrontItem.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/WindowTest.h"
@@ -9,7 +10,23 @@ namespace veltrix::test {
 namespace {
 
 using screens::FittedStoreFrontItem;
+using screens::MainMenuFreeGiftController;
 using screens::StoreFrontBadgeController;
+
+/// A free-coins gift whose settings a test sets directly, with no store front behind it.
+class BareGift final : public screens::GiftStoreFrontItem {
+public:
+    BareGift()
+        : GiftStoreFrontItem(MainMenuFreeGiftController::kFreeCoinsTimerKey,
+                             MainMenuFreeGiftController::kFreeCoinsIntervalMinutes) {}
+
+    void Set(std::string id, DateTime end) {
+        _settings.itemData.id = std::move(id);
+        _settings.endTime = end;
+    }
+};
+
+class StoreFrontGiftTest : public WindowTest {};
 
 class StoreFrontBadgeTest : public WindowTest {
 protected:
@@ -51,6 +68,30 @@ TEST(StoreFrontItemViewsTest, AFullScreenOfferLeavesRoomUnderItsFooterByTheScree
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(FittedStoreFrontItem::BottomSpacing(c.screen), c.spacing) << c.screen.x << "x" << c.screen.y;
     }
+}
+
+// The wait is the number after the id's last underscore; an id without one waits the kind's own interval.
+TEST_F(StoreFrontGiftTest, AGiftWaitsByItsIdsSuffixAndIsReadyOnceItsEndHasPassed) {
+    struct Case {
+        std::string id;
+        int minutes;
+    };
+    const Case cases[] = {
+        {"free_coins_120", 120}, {"gift_45", 45},         {"free_coins", 360},
+        {"free_coins_", 360},    {"free_coins_x45", 360}, {"freecoins", 360},
+    };
+    BareGift& gift = *Node::Create("Gift")->AddComponent<BareGift>();
+    for (const Case& c : cases) {
+        gift.Set(c.id, {});
+        EXPECT_EQ(gift.IntervalMinutes(), c.minutes) << c.id;
+    }
+
+    // Without the free-gift controller the settings' end decides; none means ready.
+    EXPECT_TRUE(gift.IsReady());
+    gift.Set("free_coins", DateTime::UtcNow() + TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(gift.IsReady());
+    gift.Set("free_coins", DateTime::UtcNow() - TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(gift.IsReady());
 }
 
 }  // namespace

@@ -175,6 +175,24 @@ TEST_F(WidgetsTest, OnlyItsOwnIdWithdrawsAWidgetAndItsEndUnloadsTheContent) {
     EXPECT_EQ(unloads, 1);
 }
 
+// Binding again rebinds the header alone: the content that the widget made stays, whatever the new data holds.
+TEST_F(WidgetsTest, ASecondBindingKeepsTheContentAndRebindsOnlyTimerAndButton) {
+    ShowWidget();
+    QuilAbstractWidgetContent* const content = widget->Content();
+    ASSERT_NE(content, nullptr);
+    const auto other = std::make_shared<QuilPromoWidgetContentData>(kId, 0);
+    other->title = "Other";
+    widget->Initialize(std::make_shared<QuilBaseWidgetData>(
+        kId, QuilWidgetContentDataPair{ui::UiTemplate::Of<QuilPromoWidgetContent>(), other}));
+    EXPECT_EQ(widget->Content(), content);
+    EXPECT_EQ(widget->GetNode()->GetComponentsInChildren<QuilAbstractWidgetContent>(true).size(), 1u);
+    EXPECT_FALSE(widget->Timer()->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(widget->Button()->GetNode()->IsActiveSelf());
+    widget->Show();
+    EXPECT_TRUE(IsVisible("Title"));
+    EXPECT_FALSE(IsVisible("Other"));
+}
+
 TEST_F(WidgetsTest, TheButtonFollowsTheLanguageAndAnswersOnlyWhileSubscribed) {
     std::vector<QuilWidgetId> clicks;
     button->click = {this, [&](QuilAbstractWidgetControllerData& data) { clicks.push_back(data.id); }};

@@ -13,6 +13,8 @@ void AdsCoinsStoreFrontItem::OnClick() {
     if (!rewarded || !IsReady()) return;
     rewarded->GetReward(game_services::constants::ads_placements::kInAppShopCoins,
                         {this, [this](int32_t, RewardedAdditionalData) { OnAdCompleted(); }},
+                        {this, &AdsCoinsStoreFrontItem::OnRequestCompleted},
+                        // The facade reports a closed popup apart from the final states.
                         {this, &AdsCoinsStoreFrontItem::OnRequestCompleted});
 }
 

@@ -24,6 +24,8 @@ float FittedStoreFrontItem::BottomSpacing(Vec2 screenSize) {
 }
 
 void FittedStoreFrontItem::FitToScreen() {
+    // The windows manager's rect is the screen's: windows here have no canvas of their own. The glow is laid out
+    // inside the scaled root, which scales it too.
     const auto* windows = GetNode()->GetComponentInParent<ui::WindowsManager>();
     if (!windows || !fitting.flexibleSpacing) return;
     const float spacing = BottomSpacing(windows->GetNode()->Size());
@@ -31,6 +33,7 @@ void FittedStoreFrontItem::FitToScreen() {
 
     float spaceLeft = GetNode()->Height() - spacing;
     for (const Ref<Node>& element : fitting.fixedLayoutElements) spaceLeft -= Layout::PreferredHeight(*element);
+    // A footer taller than the item would give a negative scale, which turns the content upside down.
     spaceLeft = std::max(spaceLeft, 0.0f);
     fitting.scaledRoot->SetHeight(spaceLeft);
     fitting.scaledRoot->SetLocalScale(spaceLeft / kReferenceContentHeight);

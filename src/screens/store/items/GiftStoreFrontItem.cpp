@@ -50,6 +50,7 @@ void GiftStoreFrontItem::Refresh() {
 void GiftStoreFrontItem::UpdateState() {
     const bool isReady = IsReady();
     SetActive(slots.timerContainer, !isReady);
+    // The button is its own graphics: hidden, it takes no tap either.
     if (slots.button) slots.button->GetNode()->SetActive(isReady);
 }
 
