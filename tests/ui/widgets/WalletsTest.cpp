@@ -328,6 +328,8 @@ TEST_F(WalletsTest, TheVideoButtonCentresItsIconWithItsTextAndFitsALongOne) {
         EXPECT_GE(icon.Min().x, root.Min().x) << text;
         EXPECT_LE(words.Max().x, root.Max().x) << text;
         EXPECT_NEAR((icon.Min().x + words.Max().x) / 2, (root.Min().x + root.Max().x) / 2, 1) << text;
+        const float scale = root.width / ads.Root()->Width();
+        EXPECT_NEAR((words.Min().x - icon.Max().x) / scale, ads.iconOffsetFromText, 0.1) << text;
     }
 }
 

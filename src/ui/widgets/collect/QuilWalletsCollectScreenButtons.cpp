@@ -37,6 +37,9 @@ ui::Element QuilWalletsCollectScreenButtonAds::Template() {
 }
 
 void QuilWalletsCollectScreenButtonAds::UpdateText(std::string text, bool updateSize) {
+    // The button's row centres icon and text together and its label shrinks to the room left, on every change of
+    // size too; only the gap between them is this button's own.
+    parts.icon->GetNode()->Parent()->GetComponent<LinearLayoutGroup>()->SetSpacing(iconOffsetFromText);
     SetText(std::move(text));
     if (updateSize) Layout::RebuildNow(GetNode());
 }

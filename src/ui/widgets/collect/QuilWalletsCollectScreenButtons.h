@@ -12,6 +12,9 @@ public:
 
     /// Unshaped text. With `updateSize` it is laid out now rather than at the end of the frame.
     void UpdateText(std::string text, bool updateSize);
+
+    /// Between the icon and the text.
+    float iconOffsetFromText = 1;
 };
 
 /// The collect screen's buttons; the strategy shows one of two sets.

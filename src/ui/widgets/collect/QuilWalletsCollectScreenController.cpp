@@ -140,6 +140,7 @@ void QuilWalletsCollectScreenController::OnWidgetTerminationRequest(const QuilWi
     // Under the hide too: the badge of a chip that is gone must not stay behind.
     StopTweens();
 
+    // The badges are numbered afresh below: a list that kept the withdrawn chip would pay the next badge into it.
     std::erase_if(_data.chipsList, isWithdrawn);
     for (const auto& badge : std::exchange(_rewardBadgeInstances, {})) {
         if (isWithdrawn(badge)) {

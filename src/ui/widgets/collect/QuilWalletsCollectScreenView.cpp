@@ -104,6 +104,7 @@ QuilWalletLayoutType QuilWalletsCollectScreenView::GetLayoutType(float fullScree
 const QuilWalletsCollectScreenView::LayoutSettings& QuilWalletsCollectScreenView::GetLayoutSettings() const {
     const QuilWalletLayoutType type = GetLayoutType(safeAreaContent->GetNode()->Width());
     const auto found = std::ranges::find(layoutSettingsList, type, &LayoutSettings::layoutType);
+    // A missing entry is a broken template; a null here would only be read through later.
     if (found == layoutSettingsList.end()) throw std::out_of_range("The collect screen has no layout for its width");
     return *found;
 }

@@ -49,6 +49,8 @@ void QuilPromoWidgetContent::CreateLockedContent() {
 }
 
 void QuilPromoWidgetContent::UpdateContentSize() {
+    // Picked by the state rather than the type: an unlocked card taking the faded locked part's height on a later
+    // resize would cut its texts or leave a gap under them.
     _width = GetNode()->Width();
     if (_isLocked) _lockedState->UpdateContentSizeLockedState(_width);
     _calculatedHeight = _isLocked ? _lockedState->GetContentHeight() : CalculateTextContentHeight();
@@ -65,6 +67,7 @@ void QuilPromoWidgetContent::OnRectSizeChanged() {
 }
 
 void QuilPromoWidgetContent::LaunchAnimation(Action onComplete) {
+    // By state too: an unlocked card replaying its unlock would fade a locked part that is gone already.
     if (!_isLocked) return onComplete();
     if (_data->type == QuilPromoWidgetType::UnlockAnimation) return AnimateUnlock(std::move(onComplete));
     _lockedState->AnimateSlider(_data->lockedStateData, std::move(onComplete));
@@ -73,6 +76,7 @@ void QuilPromoWidgetContent::LaunchAnimation(Action onComplete) {
 void QuilPromoWidgetContent::PrepareButtonForUnlock() {
     QuilWidgetButton& button = *widgetController->Button();
     Node& rect = *button.GetNode();
+    // A widget without a button would otherwise unlock into an empty one.
     rect.SetActive(widgetController->Data()->buttonData != nullptr);
     button.UpdateText();
     button.Group()->SetAlpha(0);
