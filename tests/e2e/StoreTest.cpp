@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -19,9 +21,11 @@
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreManager.h"
 #include "screens/store/catalogue/StoreFrontJson.h"
+#include "screens/store/items/GiftStoreFrontItem.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 #include "screens/store/offers/IOfferRotationService.h"
 #include "screens/store/resources/StoreFrontResourceManager.h"
+#include "screens/store/window/StoreFrontContentController.h"
 #include "screens/store/window/StoreFrontSection.h"
 #include "server/LocalServer.h"
 #include "storage/LocalStorage.h"
@@ -501,6 +505,57 @@ TEST_F(StoreTest, TheScrollToTheGiftGivesItsLockBackEvenIfCutShort) {
     ui::WindowsManager::Current()->Unload();
     Do("wait 0.1");
     EXPECT_FALSE(kit::InputLocker::IsLocked());
+}
+
+// The list moves once, so it stays where the player scrolls it when the layout is rebuilt later.
+TEST_F(StoreTest, AReadyGiftIsScrolledToTheTopOfTheListOnce) {
+    OpenMenu();
+    Skip(6 * kHour);
+    Do("open store");
+    GetDriver().WaitUntil(&kit::InputLocker::IsLocked, "the scroll");
+    Do("wait 0.7");
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+
+    Node& root = *ui::WindowsManager::Current()->GetNode();
+    auto* content = root.GetComponentInChildren<StoreFrontContentController>();
+    auto* gift = root.GetComponentInChildren<FreeCoinsStoreFrontItem>();
+    ASSERT_TRUE(content && gift);
+    const ScrollView& scroll = *content->ScrollRect();
+    Node& list = *scroll.Content();
+    const float moved = list.AnchoredPosition().y;
+    const float range = list.Height() * list.LocalScale().y - scroll.Viewport()->Height();
+    EXPECT_GT(moved, 0) << "the gift lies below the offers";
+    const float giftTop = gift->GetNode()->WorldCorners()[1].y;
+    const float viewportTop = scroll.Viewport()->WorldCorners()[1].y;
+    EXPECT_TRUE(std::abs(giftTop - viewportTop) < 1 || std::abs(moved - range) < 1)
+        << "gift top " << giftTop << ", viewport top " << viewportTop << ", moved " << moved << " of " << range;
+
+    list.SetAnchoredPosition({list.AnchoredPosition().x, 0});
+    content->ShowLogic();
+    Do("wait 1");
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+}
+
+TEST_F(StoreTest, TheBackKeyClosesTheStoreLikeItsCloseButton) {
+    OpenMenu();
+    const std::string menu = Screen();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "close button");
+        int closed = 0;
+        Service<StoreFrontController>().OpenStoreWindow(Service<ui::IWindowsManager>(), "test", {}, {},
+                                                        {Owner::Forever(), [&closed] { ++closed; }});
+        Do("wait 1.5");
+        ASSERT_EQ(Screen(), "store");
+        if (byKey) {
+            Do("back");
+        } else {
+            Press("Header", "Close");
+        }
+        Do("wait 1");
+        EXPECT_EQ(Screen(), menu);
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 TEST_F(StoreTest, TheStoresArtIsFoundUnderTheNameThatTheDeviceMapsItTo) {

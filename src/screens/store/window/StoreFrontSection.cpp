@@ -67,6 +67,8 @@ bool StoreFrontSection::CanReuseViews(const std::vector<Item>& items) const {
 }
 
 void StoreFrontSection::Rebuild(const std::vector<Item>& items) {
+    // Every child, not only the views: an instance that carries no view is left behind at creation and would pile up
+    // with each rebuild.
     for (Node* child : std::vector(_itemsContainer->Children())) DestroyImmediate(child);
     _views.clear();
     for (const Item& item : items) {

@@ -88,6 +88,7 @@ void StoreFrontWindowTabbedView::ScrollToFreeGift() {
     const Node& viewport = *scroll.Viewport();
     Node& content = *scroll.Content();
 
+    // Its top edge, not its pivot: a centred pivot would leave the upper half of the gift above the viewport.
     const float giftTop = viewport.InverseTransformPoint(gift->GetNode()->WorldCorners()[1]).y;
     const float viewportTop = viewport.LocalRect().y + viewport.Height();
     const float range = std::max(content.Height() * content.LocalScale().y - viewport.Height(), 0.0f);

@@ -143,6 +143,7 @@ void RewardedPopupVc::LockOtherButtons(bool locked) {
 
 void RewardedPopupVc::OnAdClicked() {
     LockOtherButtons(true);
+    // Its own lock too: a second tap before the video opens would ask for a second video.
     _card->adButton->Lock();
     _rewardedManager->ShowReward(true, {this, &RewardedPopupVc::OnAdStateChanged}, _settings.overrideSorting,
                                  _settings.sortingOrder);
