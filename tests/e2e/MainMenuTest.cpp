@@ -295,22 +295,29 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
     }
 }
 
-// The carousel rests with whole banners, on a phone and on a tablet either way: none is cut at either edge.
+// The carousel rests with whole banners, on a phone and on a tablet either way, and on a phone whose window is
+// widened: none is cut at either edge.
 TEST_F(MainMenuTest, TheCarouselRestsWithWholeBanners) {
     const struct {
         Vec2Int size;
         int whole;
-    } cases[] = {{{390, 844}, 2}, {{320, 568}, 2}, {{820, 1180}, 3}, {{1180, 820}, 4}};
+        std::optional<Vec2Int> launch;
+    } cases[] = {
+        {{390, 844}, 2}, {{320, 568}, 2}, {{820, 1180}, 3}, {{1180, 820}, 4}, {{600, 700}, 3, Vec2Int{390, 844}}};
     // New Year's Day, with four banners: more than a portrait tablet holds.
     options.date = DateTime::From(2027, 1, 1, 12);
     options.host.language = "es";
-    for (const auto& [size, expected] : cases) {
+    for (const auto& [size, expected, launch] : cases) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        options.host.size = size;
+        options.host.size = launch.value_or(size);
         Launch();
         Do("progress 25");
         // Until the last banner, the tournament's, has come in and the carousel has settled.
         Do("wait 6");
+        if (launch) {
+            GetDriver().GetHost().Resize(size);
+            Do("wait 2");
+        }
         int whole = 0;
         for (const Json& item : FindItems("/BannerHolder/Content/")) {
             const std::string path = item["path"];

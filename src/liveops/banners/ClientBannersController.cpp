@@ -37,7 +37,8 @@ ui::Element ClientBannersController::Template(DeviceSpecificBannersLayoutSetting
 }
 
 DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
-    // A phone's screenful holds two banners whole and no sliver of a third: the margin is no wider than the gap.
+    // A phone's screenful holds two banners whole and no sliver of a third: the margin is no wider than the gap. A
+    // phone's window widened holds more, still whole.
     const BannersLayoutSettings phone{
         .spacing = 20, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
     // A tablet's screenful holds three or four banners whole as well: the same margin as the gap, and a preferred

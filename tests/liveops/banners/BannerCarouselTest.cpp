@@ -434,6 +434,30 @@ TEST_F(BannerCarouselTest, AChangeOfViewFadesOutSwapsTheViewsAndFadesBackIn) {
     EXPECT_THAT(calls, ElementsAre("activate", "done", "again"));
 }
 
+// The phone's two banners keep their widths at 320 and 390 points; a wider window takes more banners rather than
+// leaving margins wider than the gap, where a cut third one showed. Every row fills its viewport, margins and all.
+TEST_F(BannerCarouselTest, APhonesRowFillsItsViewportWithWholeBannersAtAnyWidth) {
+    const BannersLayoutSettings phone = ClientBannersController::DefaultLayout().phoneValue;
+    const struct {
+        float width;
+        int count;
+        float bannerWidth;
+    } cases[] = {{320, 2, 136}, {390, 2, 165}, {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
+    const BannersRegistry registry{OrderComparer()};
+    for (const auto& [width, count, bannerWidth] : cases) {
+        SCOPED_TRACE(width);
+        Node& viewport = *Node::Create("viewport");
+        viewport.SetSize({width, 232});
+        const LayoutApiMarkup markup(phone, registry, viewport);
+        EXPECT_EQ(markup.MaxBannersOnScreen(), count);
+        EXPECT_NEAR(markup.BannerSize().x, bannerWidth, 0.01);
+        const float margin =
+            width <= phone.minWidthForSmallPadding ? phone.smallHorizontalPadding : phone.horizontalPadding;
+        EXPECT_NEAR(2 * margin + count * bannerWidth + (count - 1) * phone.spacing, width, 0.01);
+        Destroy(&viewport);
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::test
 

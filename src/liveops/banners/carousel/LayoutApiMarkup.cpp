@@ -19,9 +19,19 @@ void LayoutApiMarkup::OnOrientationChanged() {
     // A viewport too narrow for one banner still holds one, shrunk to fit, rather than dividing by none.
     _maxBannersCount = settings.maxBannersCount > 0 ? settings.maxBannersCount : std::max(fitting, 1);
     _bannerSize = settings.preferredSize;
-    if (settings.isDynamicSize) {
-        _bannerSize.x = std::min(_bannerSize.x, (room - _spacing * (_maxBannersCount - 1)) / _maxBannersCount);
+    if (!settings.isDynamicSize) return;
+    const auto filling = [&](int count) { return (room - _spacing * (count - 1)) / count; };
+    // Mends a cut banner on a window wider than a fixed count was chosen for (a phone's, widened): capped at its
+    // preferred width, that many left a margin wider than the gap, and the next banner showed at the edge. The
+    // count is then the fewest on screen: as many come as bring the width nearest the preferred one, and they fill
+    // the room, so that the row rests whole.
+    if (settings.maxBannersCount > 0 && filling(_maxBannersCount) > _bannerSize.x) {
+        const int nearest = RoundToInt((room + _spacing) / (_bannerSize.x + _spacing));
+        _maxBannersCount = std::max(_maxBannersCount, nearest);
+        _bannerSize.x = filling(_maxBannersCount);
+        return;
     }
+    _bannerSize.x = std::min(_bannerSize.x, filling(_maxBannersCount));
 }
 
 float LayoutApiMarkup::DynamicPadding() const {

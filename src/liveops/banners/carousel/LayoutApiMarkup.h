@@ -9,7 +9,8 @@ struct BannersLayoutSettings {
     float spacing = 8;
     float horizontalPadding = 16;
     float smallHorizontalPadding = 8;
-    /// How many are on screen; 0 takes as many as fit.
+    /// How many are on screen, or more where a wider viewport would leave margins wider than the gap; 0 takes as
+    /// many as fit.
     int maxBannersCount = 0;
     Vec2 preferredSize{168, 200};
     /// Banners get narrower to fit the viewport.
