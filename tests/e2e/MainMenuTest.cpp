@@ -146,6 +146,43 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     EXPECT_GE(captions, 2);
 }
 
+// Back from a level left midway, the restart row stands under the start button, lower than the button alone.
+TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheRestartRowClear) {
+    const struct {
+        Vec2Int size;
+        const char* language;
+    } cases[] = {{{320, 568}, "fr"}, {{390, 844}, "fr"}, {{320, 568}, "ru"},
+                 {{390, 844}, "ru"}, {{390, 844}, "de"}, {{1180, 820}, "fr"}};
+    options.date = DateTime::From(2026, 7, 14, 12);
+    for (const auto& [size, language] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+        options.host.size = size;
+        options.host.language = language;
+        options.host.dataFolder = Folder() / fmt::format("{}x{}-{}", language, size.x, size.y);
+        Launch();
+        Do("progress 4");
+        Do("start");
+        Do("solve 1");
+        Do("wait 2");
+        Launch();
+        Do("until main_screen");
+        Do("skip 22000");
+        Do("wait 2");
+        Press("kit_tab_store");
+        Press("kit_tab_main");
+        Do("wait 2");
+        const Json bubble = Find("Bubble");
+        ASSERT_FALSE(bubble.is_null()) << "no tooltip";
+        const Json row = Find("Restart");
+        ASSERT_FALSE(row.is_null()) << "no restart row";
+        const auto tooltip = bubble["rect"].get<std::array<float, 4>>();
+        const auto restart = row["rect"].get<std::array<float, 4>>();
+        const bool apart = tooltip[1] >= restart[1] + restart[3] + 7.5f || tooltip[0] >= restart[0] + restart[2] ||
+                           tooltip[0] + tooltip[2] <= restart[0];
+        EXPECT_TRUE(apart) << fmt::format("bubble {} over restart row {}", bubble["rect"].dump(), row["rect"].dump());
+    }
+}
+
 // A launch popup greys the whole menu, the tab bar and the free coins' bubble alike: the bubble is drawn before the
 // popup's dimmer. Read from the drawn screen as well as from the drawing order, since the player sees pixels: the
 // bubble's white text comes out no brighter than the tab bar's white, and its green is greyed too.

@@ -67,11 +67,13 @@ MainMenuNoAdsTimerController* MainMenuLayout::CreateNoAdsTimerController() {
     return timer;
 }
 
-MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipController(Node* anchor, Node* startButton) {
+MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipController(Node* anchor,
+                                                                                   std::vector<Node*> buttons) {
     auto* tooltip = ui::Build<MainMenuFreeGiftTooltipController>(_freeGiftTooltipParent,
                                                                  MainMenuFreeGiftTooltipController::Template());
     tooltip->Initialize(anchor);
-    if (startButton) tooltip->KeepClearOf(*startButton, *_tooltipRoom);
+    std::erase(buttons, nullptr);
+    if (!buttons.empty()) tooltip->KeepClearOf(std::move(buttons), *_tooltipRoom);
     return tooltip;
 }
 

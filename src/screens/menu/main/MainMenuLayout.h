@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "screens/menu/main/MainMenuWindowOffersLayoutConfig.h"
 #include "screens/menu/nav_bar/NavBarController.h"
 #include "ui/kit/tab_bar/TabBarController.h"
@@ -29,8 +31,8 @@ public:
     kit::TabBarController* CreateTabBar(const ui::Element& tabBarTemplate);
     MainMenuOffersController* CreateOffersController();
     MainMenuNoAdsTimerController* CreateNoAdsTimerController();
-    /// It keeps clear of the start button.
-    MainMenuFreeGiftTooltipController* CreateFreeGiftTooltipController(Node* anchor, Node* startButton);
+    /// It keeps clear of the start button and of the restart row under it while that shows.
+    MainMenuFreeGiftTooltipController* CreateFreeGiftTooltipController(Node* anchor, std::vector<Node*> buttons);
 
 private:
     ui::Element Compose(ui::Element banners, ui::Element buttons);

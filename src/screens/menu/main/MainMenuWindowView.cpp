@@ -54,7 +54,8 @@ ui::Element MainMenuWindowView::Buttons() {
             .Name("Restart")
             .Size(width, 44)
             .Into(_restartButton);
-    // The restart button's room is kept without it, so that the start button is always found in the same place.
+    // The restart button's room is kept without it, so that the start button is always found in the same place; the
+    // free-coins bubble lifts both while the row shows and the room under it is short.
     return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f,
                        .padding = {0, 0, 0, isShortScreen ? 4.0f : kit::ByDevice(28.0f, 56.0f)}},
                       start, ui::Element("RestartSpace").Height(44).Add(restart));
@@ -82,7 +83,8 @@ void MainMenuWindowView::CreateStoreElements() {
     const auto* tabBar = dynamic_cast<TabBarInAppController*>(_layout->TabBar());
     if (_displayConfig.showFreeGiftTooltip && tabBar && !_freeGiftTooltipController) {
         _freeGiftTooltipController = _layout->CreateFreeGiftTooltipController(
-            tabBar->ShopTooltipAnchor(), _startButton ? _startButton->GetNode() : nullptr);
+            tabBar->ShopTooltipAnchor(),
+            {_startButton ? _startButton->GetNode() : nullptr, _restartButton ? _restartButton->GetNode() : nullptr});
     }
 }
 

@@ -152,21 +152,31 @@ void MainMenuFreeGiftTooltipController::LateUpdate() {
     MakeRoom(true);
 }
 
-void MainMenuFreeGiftTooltipController::KeepClearOf(Node& button, Node& room) {
-    _keptClear = &button;
+void MainMenuFreeGiftTooltipController::KeepClearOf(std::vector<Node*> buttons, Node& room) {
+    _keptClear.assign(buttons.begin(), buttons.end());
     _room = &room;
 }
 
 void MainMenuFreeGiftTooltipController::MakeRoom(bool isShown) {
-    if (!_keptClear || !_room || !_room->Parent()) return;
+    if (!_room || !_room->Parent()) return;
     const Node& space = *_room->Parent();
+    // The lowest button that shows: the restart row under the start button stood below the bubble's top on a phone,
+    // while keeping clear of the start button alone left the bubble over it.
+    float bottom = std::numeric_limits<float>::max();
+    for (const Ref<Node>& button : _keptClear) {
+        if (button && button->IsActiveInHierarchy()) bottom = std::min(bottom, VerticalSpan(*button, space).x);
+    }
+    if (bottom == std::numeric_limits<float>::max()) {
+        _room->SetHeight(0);
+        return;
+    }
     const float room = _room->Height();
     // Measured where the bubble comes to rest, not where its show animation has it now, and from where the button
     // stands without the room, so that every frame and every showing ask for the same.
     const float sliding = space.InverseTransformPoint(GetNode()->Position()).y -
                           space.InverseTransformPoint({GetNode()->Position().x, _placedWorldY}).y;
     const float top = VerticalSpan(*_triangle->Parent(), space).y - sliding;
-    const float reach = top - (VerticalSpan(*_keptClear, space).x - room);
+    const float reach = top - (bottom - room);
     _room->SetHeight(isShown && !ScreenUtils::IsTablet() ? std::max(0.0f, reach + kClearance) : 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
@@ -19,9 +20,9 @@ public:
     Sequence Hide();
     void SetActive(bool isActive) { GetNode()->SetActive(isActive); }
     void Unload();
-    /// While it shows, `room` grows by as much as the bubble would otherwise reach over `button`, so that on a small
-    /// phone the menu lifts its button clear rather than have the bubble over it.
-    void KeepClearOf(Node& button, Node& room);
+    /// While it shows, `room` grows by as much as the bubble would otherwise reach over the lowest of `buttons` that
+    /// shows, so that on a phone the menu lifts its buttons clear rather than have the bubble over them.
+    void KeepClearOf(std::vector<Node*> buttons, Node& room);
 
 protected:
     void LateUpdate() override;
@@ -41,7 +42,7 @@ private:
     Ref<Label> _text;
     Ref<Node> _triangle;
     Ref<Node> _tooltipAnchor;
-    Ref<Node> _keptClear;
+    std::vector<Ref<Node>> _keptClear;
     Ref<Node> _room;
     float _placedWorldY = 0;
     /// The anchor's world position and the room's size at the last placing.
