@@ -332,6 +332,29 @@ TEST_F(ContainerTest, AResolverReportsEachDependencyAndMayBeDroppedByItsCompleti
     EXPECT_THAT(Take(), ElementsAre("Settings", "Network"));
 }
 
+TEST_F(ContainerTest, AResolverOfAServiceWaitsInTheGivenContextOrElseTheGlobalOne) {
+    OfferStore store(journal);
+    ContextBase local;
+    const auto done = [this](const char* text) { return Action(this, [this, text] { journal.push_back(text); }); };
+    const auto inLocal = DependencyResolver::OfType(store, &local, done("local"));
+    const auto inGlobal = DependencyResolver::OfType(store, nullptr, done("global"));
+    inLocal->Start();
+    inGlobal->Start();
+
+    local.BindNew<Settings>();
+    local.BindNew<Network>(journal)->SetInitialized();
+    EXPECT_THAT(Take(), ElementsAre("local"));
+    Root().BindNew<Settings>();
+    Root().BindNew<Network>(journal)->SetInitialized();
+    EXPECT_THAT(Take(), ElementsAre("network", "global"));
+
+    DependencyResolver eachOnly(
+        DependencyResolved(this, [this](const ServiceInstance& object) { journal.push_back(object.Type().Name()); }));
+    eachOnly.AddDependency(std::make_shared<ContextDependency>(TypeKey::Of<Settings>(), true)).Start();
+    EXPECT_THAT(Take(), ElementsAre("Settings"));
+    EXPECT_THROW(Dependency{TypeKey{}}, std::invalid_argument);
+}
+
 struct StoreModule final : ScriptableContext {
     StoreModule() { DependsOn<Network>(); }
     void InitContainer() override { BindNew<Settings>(); }

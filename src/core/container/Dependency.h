@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/base/TypeKey.h"
@@ -8,6 +9,10 @@ namespace veltrix::core {
 
 /// A type that must be bound, and initialised if it is initialisable, before its dependant starts.
 struct Dependency {
+    Dependency(TypeKey type) : type(type) {
+        if (!type) throw std::invalid_argument("type");
+    }
+
     TypeKey type;
 };
 

@@ -50,12 +50,16 @@ ServiceInstance GlobalContext::GetInstanceOfType(TypeKey type) {
 
 StoppablePtr GlobalContext::AddCustomCallback(std::vector<TypeKey> types,
                                               Callback<std::span<const ServiceInstance>> handler, bool onlyBind) {
-    std::erase_if(_callbacks, [](const auto& callback) { return !callback->IsWaiting(); });
     const auto callback =
         std::make_shared<DelegateContextCallback>(*this, std::move(types), std::move(handler), onlyBind);
-    _callbacks.push_back(callback);
+    Keep(callback);
     callback->StartResolving();
     return callback;
+}
+
+void GlobalContext::Keep(std::shared_ptr<IContextCallback> callback) {
+    std::erase_if(_callbacks, [](const auto& each) { return !each->IsWaiting(); });
+    _callbacks.push_back(std::move(callback));
 }
 
 }  // namespace veltrix::core

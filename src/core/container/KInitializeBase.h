@@ -25,6 +25,7 @@ private:
     enum class InitState { None, Started, Initialized };
 
     InitState _state = InitState::None;
+    /// Subscribed to on the main thread only, so its handler list needs no atomic exchange.
     Event<IKInitialize&> _initialized;
 };
 

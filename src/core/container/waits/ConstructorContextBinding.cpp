@@ -9,10 +9,12 @@ ConstructorContextBinding::ConstructorContextBinding(IOpenContext& context, Type
                                                      ContextBinder::Constructor constructor)
     : _context(context),
       _type(type),
-      _targetTypes{type},
       _constructor(std::move(constructor)),
       _resolver(ProjectContext::GetGlobalContext(), std::move(argumentTypes), {this, &ConstructorContextBinding::Build},
-                true) {}
+                true) {
+    _targetTypes.reserve(2);
+    _targetTypes.push_back(type);
+}
 
 void ConstructorContextBinding::Stop() {
     _resolver.Stop();

@@ -7,7 +7,7 @@
 namespace veltrix::core {
 
 /// Calls a handler once, with one service for each of a list of types, when the last of them is ready.
-class DelegateContextCallback final : public Object, public IStoppable {
+class DelegateContextCallback final : public Object, public IContextCallback {
 public:
     using Handler = Callback<std::span<const ServiceInstance>>;
 
@@ -16,7 +16,7 @@ public:
     void StartResolving();
     void Stop() override;
 
-    bool IsWaiting() const { return static_cast<bool>(_handler); }
+    bool IsWaiting() const override { return static_cast<bool>(_handler); }
     std::vector<TypeKey> PendingTypes() const;
 
 private:

@@ -14,6 +14,8 @@ ContextDependency::ContextDependency(IContext& context, TypeKey type, bool onlyB
 ContextDependency::ContextDependency(TypeKey type, bool onlyBinding)
     : ContextDependency(ProjectContext::GetGlobalContext(), type, onlyBinding) {}
 
+// The callback is held by the `ContextCallback`'s handler, which stops the wait before it calls: stopping this one
+// drops it with that wait.
 void ContextDependency::Resolve(DependencyHandlerResolvedDelegate callback) {
     const auto onReady = [this, callback](const ServiceInstance& object) { callback(*this, object); };
     _contextCallback.emplace(*_context, _type, ContextCallback::Handler(this, onReady), _onlyBinding);
@@ -39,8 +41,8 @@ KInitializeDependency::KInitializeDependency(ServiceInstance dependency, TypeKey
 void KInitializeDependency::Resolve(DependencyHandlerResolvedDelegate callback) {
     IKInitialize* const service = _dependency.Initializable();
     if (!service) return;
+    if (service->IsInitialized()) return callback(*this, _dependency);
     _callback = std::move(callback);
-    if (service->IsInitialized()) return OnInitialized(*service);
     service->Initialized().Subscribe(this, &KInitializeDependency::OnInitialized);
 }
 

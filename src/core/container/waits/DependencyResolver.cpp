@@ -19,10 +19,10 @@ std::shared_ptr<DependencyResolver> DependencyResolver::OfDependencyAttributes(
     return resolver;
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const IKInitialize& service, Action allComplete,
-                                                               DependencyResolved oneComplete) {
-    return OfDependencyAttributes(ProjectContext::GetGlobalContext(), std::move(allComplete), std::move(oneComplete),
-                                  service.Dependencies());
+std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const IKInitialize& service, IContext* context,
+                                                               Action allComplete, DependencyResolved oneComplete) {
+    IContext& over = context ? *context : ProjectContext::GetGlobalContext();
+    return OfDependencyAttributes(over, std::move(allComplete), std::move(oneComplete), service.Dependencies());
 }
 
 DependencyResolver& DependencyResolver::AddDependency(std::shared_ptr<IDependencyHandler> handler) {

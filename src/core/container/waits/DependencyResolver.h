@@ -13,14 +13,17 @@ using DependencyResolved = Callback<const ServiceInstance&>;
 class DependencyResolver final : public Object, public IStoppable {
 public:
     explicit DependencyResolver(Action allComplete, DependencyResolved oneComplete = {});
+    explicit DependencyResolver(DependencyResolved oneComplete)
+        : DependencyResolver(Action(), std::move(oneComplete)) {}
 
     /// Waits for each entry's type to be bound and initialised in the context.
     static std::shared_ptr<DependencyResolver> OfDependencyAttributes(IContext& context, Action allComplete,
                                                                       DependencyResolved oneComplete,
                                                                       std::span<const Dependency> dependencies);
-    /// Waits for what the service declares, in the global context.
-    static std::shared_ptr<DependencyResolver> OfType(const IKInitialize& service, Action allComplete,
-                                                      DependencyResolved oneComplete = {});
+    /// Waits for what the service declares, its bases' entries included; without a context, in the global one.
+    /// Entries are declared per object (`DependsOn` in the constructor), so the service stands for its type.
+    static std::shared_ptr<DependencyResolver> OfType(const IKInitialize& service, IContext* context = nullptr,
+                                                      Action allComplete = {}, DependencyResolved oneComplete = {});
 
     DependencyResolver& AddDependency(std::shared_ptr<IDependencyHandler> handler);
     void Start();
