@@ -19,25 +19,27 @@ constexpr std::string_view kTolvaneData = "TolvaneData";
 constexpr std::chrono::milliseconds kTestHang{7000};
 
 /// Not engine state, because workers read it.
-struct ContentFolders {
+struct CachedFolders {
     std::string dataFolderName{kTolvaneData};
-    /// The persistent folder that the two below were worked out for.
+    /// The persistent folder that the four below were worked out for.
     std::string persistent;
+    std::string saveDirectory;
+    std::string opsSaveDirectory;
     std::string gameResources;
     std::string opsResources;
 };
 
 std::recursive_mutex sMutex;
-ContentFolders sFolders;
+CachedFolders sFolders;
 
 /// Kept from its first use, so a later `DataFolderName` moves nothing; worked out again only for another persistent
-/// folder, which a run never has, so that each test's content stays in its own.
-std::string CachedContentFolder(std::string ContentFolders::* folder, std::string_view name) {
+/// folder, which a run never has, so that each test's files stay in its own.
+std::string CachedFolder(std::string CachedFolders::* folder, std::string (*root)(), std::string_view name) {
     const std::scoped_lock lock(sMutex);
     if (std::string persistent = ApplicationUtils::PersistentDirectory(); persistent != sFolders.persistent) {
         sFolders = {.dataFolderName = sFolders.dataFolderName, .persistent = std::move(persistent)};
     }
-    if ((sFolders.*folder).empty()) sFolders.*folder = Path::Combine(ApplicationUtils::AssetsDirectory(), name);
+    if ((sFolders.*folder).empty()) sFolders.*folder = Path::Combine(root(), name);
     return sFolders.*folder;
 }
 
@@ -55,22 +57,20 @@ std::string ApplicationUtils::AssetsDirectory() {
     return Path::Combine(Path::GetDirectoryName(Path::GetFullPath(PersistentDirectory())), DataFolderName());
 }
 
-// The save folders are worked out afresh: they follow the persistent folder, which a run never moves, so only a test
-// that gives each case a folder of its own sees a difference.
 std::string ApplicationUtils::SaveDirectory() {
-    return Path::Combine(PersistentDirectory(), "save");
+    return CachedFolder(&CachedFolders::saveDirectory, &PersistentDirectory, "save");
 }
 
 std::string ApplicationUtils::OpsSaveDirectory() {
-    return Path::Combine(PersistentDirectory(), "save/ops");
+    return CachedFolder(&CachedFolders::opsSaveDirectory, &PersistentDirectory, "save/ops");
 }
 
 std::string ApplicationUtils::GameResources() {
-    return CachedContentFolder(&ContentFolders::gameResources, "resources/game");
+    return CachedFolder(&CachedFolders::gameResources, &AssetsDirectory, "resources/game");
 }
 
 std::string ApplicationUtils::OpsResources() {
-    return CachedContentFolder(&ContentFolders::opsResources, "resources/ops");
+    return CachedFolder(&CachedFolders::opsResources, &AssetsDirectory, "resources/ops");
 }
 
 std::string ApplicationUtils::DataFolderName() {

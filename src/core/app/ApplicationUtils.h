@@ -15,9 +15,10 @@ public:
     static std::string PersistentDirectory();
     /// The content folder, beside the persistent one.
     static std::string AssetsDirectory();
+    /// These four stay where they were first asked for; the content ones whatever `DataFolderName` becomes.
     static std::string SaveDirectory();
     static std::string OpsSaveDirectory();
-    /// Downloaded content. Each stays where it was first asked for, whatever `DataFolderName` becomes.
+    /// Downloaded content.
     static std::string GameResources();
     static std::string OpsResources();
 
