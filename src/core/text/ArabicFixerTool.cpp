@@ -103,7 +103,8 @@ std::string ArabicFixerTool::FixLine(std::string_view text, const ShapingOptions
 std::string ArabicFixerTool::FixLines(std::string_view text, const ShapingOptions& options) {
     std::string shaped;
     while (true) {
-        // A carriage return ends a line too: left inside one, it would be reversed to the line's head.
+        // The line separator here is the line feed itself, so nothing is replaced first. A carriage return ends a
+        // line too: left inside one, it would be reversed to the line's head.
         const size_t end = text.find_first_of("\r\n");
         shaped += FixLine(text.substr(0, end), options);
         if (end == std::string_view::npos) return shaped;
