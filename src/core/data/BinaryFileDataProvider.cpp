@@ -83,6 +83,8 @@ std::optional<Bytes> CompressedBinaryFileDataProvider::SerializeToBytes(const Da
     return image ? std::optional(GZipUtils::Compress(*image)) : std::nullopt;
 }
 
+// A file whose compression is damaged, cut short by a crash or a full disk, is read like a damaged image: logged,
+// and the default. Thrown, it would abort a caller that asked for a value with a default.
 std::optional<DataValue> CompressedBinaryFileDataProvider::DeserializeBytes(ByteView bytes, DataKind kind) {
     try {
         return TryDeserialize(GZipUtils::Decompress(bytes), kind);
