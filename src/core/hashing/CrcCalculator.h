@@ -12,7 +12,10 @@ namespace veltrix::core {
 /// The CRC-32 of byte arrays and whole files, from any thread.
 class CrcCalculator {
 public:
-    static constexpr size_t kBufferSizeInBytes = 512 * 1024;
+    static constexpr size_t kBufferSizeInKilobytes = 512;
+    static constexpr size_t kKilobytesToBytes = 1024;
+    /// A file is read through one buffer of this size, never loaded whole.
+    static constexpr size_t kBufferSizeInBytes = kBufferSizeInKilobytes * kKilobytesToBytes;
 
     static uint32_t GetCrc(ByteView data);
     /// Reads the file block by block. Throws `FileException`.
