@@ -153,6 +153,13 @@ TEST_F(ValuesTest, SelectionsKeepTheEarliestElement) {
     EXPECT_EQ(MaxElement(entries, &Entry::second).first, 'c');
     EXPECT_EQ(MinElement(entries, &Entry::second).first, 'a');
     EXPECT_THROW(MinElement(std::vector<Entry>(), &Entry::second), std::invalid_argument);
+    // A NaN key never replaces and is never replaced; a lone element is taken without its key.
+    EXPECT_EQ(MaxElement(std::vector<Entry>{{'n', NAN}, {'o', 1}, {'p', 2}}, &Entry::second).first, 'n');
+    const auto unexpectedKey = [](const Entry&) {
+        ADD_FAILURE();
+        return 0.0f;
+    };
+    EXPECT_EQ(MaxElement(std::vector<Entry>{{'q', 1}}, unexpectedKey).first, 'q');
 }
 
 TEST_F(ValuesTest, LazySequencesFollowTheirSourceOnEveryWalk) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-// Operations on maps that need no test for the key first.
+// Operations on maps that need no test for the key first: the extension class of the platform's dictionaries, as free
+// functions, since C++ has no extension methods and a class of statics would only lengthen each call.
 namespace veltrix::core {
 
 /// Adds the pair, or replaces the key's value.

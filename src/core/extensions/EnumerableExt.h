@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
+// Operations on any sequence: the extension class of the platform's sequences, as free functions (see DictionaryExt.h).
+// The comparable, integer and float key forms of `MinElement` and `MaxElement` are one template over the key's `<`,
+// which is false for NaN as the float form's comparison is.
 namespace veltrix::core {
 
 /// The first element for each key, in order. Each walk starts afresh from the source.

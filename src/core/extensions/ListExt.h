@@ -7,7 +7,8 @@
 
 #include "engine/base/Random.h"
 
-// Operations on lists that give a default rather than fail on an empty list or an index out of range.
+// Operations on lists that give a default rather than fail on an empty list or an index out of range: the extension
+// classes of the platform's indexable and growable lists, as free functions (see DictionaryExt.h).
 namespace veltrix::core {
 
 namespace detail {
