@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 
+// The extension class of colours, as free functions (see DictionaryExt.h).
 namespace veltrix::core {
 
 /// Keeps the alpha and clamps nothing.

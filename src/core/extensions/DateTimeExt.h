@@ -2,6 +2,8 @@
 
 #include "engine/base/DateTime.h"
 
+// The extension classes of the date-time, its file-time and calendar-number forms and its Unix timestamps, as free
+// functions (see DictionaryExt.h). `DateTime` carries no kind, so the zone is named by the function that is called.
 namespace veltrix::core {
 
 /// The file time (100 ns ticks since 1601, UTC) of a UTC value, in digits. An earlier date throws `std::out_of_range`.

@@ -6,6 +6,8 @@
 
 #include "engine/base/Enum.h"
 
+// The extension class of enumerations used as bit flags, as free functions (see DictionaryExt.h). The signed 64-bit,
+// 32-bit and unsigned 8-bit forms of `CountBits` are one template.
 namespace veltrix::core {
 
 /// Whether the two share any bit: 0 matches nothing, and a composite flag matches by one of its bits.

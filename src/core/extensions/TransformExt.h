@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-// One component of a node's world position or local scale. Nodes lie in the plane, so there are no z forms.
+// One component of a node's world position or local scale: the extension class of transforms, as free functions (see
+// DictionaryExt.h). Nodes lie in the plane, so there are no z forms.
 namespace veltrix::core {
 
 inline void SetPositionX(Node* node, float x) {

@@ -2,9 +2,11 @@
 
 #include "engine/base/Math.h"
 
-// Whether components differ by strictly less than epsilon.
+// Whether components differ by strictly less than epsilon: the extension classes of 2D and 3D vectors, as free
+// functions (see DictionaryExt.h).
 namespace veltrix::core {
 
+/// The default epsilon of both vector kinds.
 inline constexpr float kVectorEpsilon = 1e-5f;
 
 inline bool EqualsX(Vec3 a, Vec3 b, float epsilon = kVectorEpsilon) {
