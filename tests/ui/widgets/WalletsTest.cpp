@@ -190,6 +190,15 @@ TEST_P(InterruptedWalletsTest, ATurnOfTheDeviceLosesNoReward) {
     EXPECT_THAT(ChipTexts(), ElementsAre("120", "103"));
 }
 
+TEST_P(InterruptedWalletsTest, TheChipsOfATurnKeepTheirBalancesUntilTheBadgesFlyIn) {
+    Begin({20, 3});
+    const bool isFlyingIn = screen->PlayHideAnimation();
+    widget->OnOrientationChanged();
+    EXPECT_THAT(ChipTexts(), isFlyingIn ? ElementsAre("120", "103") : ElementsAre("100", "100"));
+    Finish();
+    EXPECT_THAT(ChipTexts(), ElementsAre("120", "103"));
+}
+
 TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
     Begin({20, 3});
     widget->OnWidgetTerminationRequest({0});
@@ -198,6 +207,10 @@ TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
     ASSERT_EQ(screen->Badges().size(), 1u);
     EXPECT_EQ(screen->Badges()[0]->Data()->id, QuilWidgetId{1});
     EXPECT_EQ(screen->Badges()[0]->index, 0);
+    // The row stays, shrunk to the chip left in it.
+    ASSERT_EQ(widget->Chips().size(), 1u);
+    const Node& chip = *widget->Chips()[0]->GetNode();
+    EXPECT_EQ(chip.Parent()->Width(), chip.Width());
     Finish();
     EXPECT_THAT(ChipTexts(), ElementsAre("103"));
 }
@@ -207,6 +220,22 @@ TEST_P(InterruptedWalletsTest, WithdrawingTheLastWalletClosesOnlyTheCollectScree
     widget->OnWidgetTerminationRequest({0});
     Finish();
     EXPECT_FALSE(widget->GetNode()->IsActiveSelf());
+}
+
+TEST_F(WalletsTest, OnlyAHeightChangeOfMoreThanATenthIsAnnounced) {
+    AddWallets({20});
+    ShowWidget();
+    int changes = 0;
+    widget->HeightChanged.Subscribe(this, [&] { ++changes; });
+    // From nothing, so that the tenth is exact.
+    widget->CheckHeightChanged(0);
+    EXPECT_EQ(changes, 1);
+    widget->CheckHeightChanged(0.1f);
+    EXPECT_EQ(changes, 1);
+    widget->CheckHeightChanged(0.11f);
+    EXPECT_EQ(changes, 2);
+    widget->CheckHeightChanged(0.11f);
+    EXPECT_EQ(changes, 2) << "measured from the last height announced";
 }
 
 TEST_F(WalletsTest, AForceQuitSkipsEverythingButOnlyWhereItIsAllowed) {
@@ -413,6 +442,16 @@ TEST_F(BoostedWalletsTest, CollectWaitsForTheVideoButNotForAFailedRequest) {
     rewards.End(false, RewardedState::Error);
     TapBoost();
     rewards.End(true);
+    Collect();
+    EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, ATurnBeforeTheBadgesFlyInKeepsTheChipsAtTheirBalances) {
+    Begin(DoubleAll);
+    TapBoost();
+    rewards.End(true);
+    widget->OnOrientationChanged();
+    EXPECT_THAT(ChipTexts(), ElementsAre("100", "100", "100")) << "the boost is not the chips' to show yet";
     Collect();
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
 }
