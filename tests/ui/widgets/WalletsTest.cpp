@@ -7,6 +7,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/widgets/collect/QuilWalletsCollectScreenController.h"
 #include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
+#include "ui/widgets/collect/strategies/QuilWalletsCollectScreenRewardedStrategyDoubleRandom.h"
 #include "ui/widgets/wallet/IRewardedManager.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 
@@ -380,8 +381,8 @@ class BoostedWalletsTest : public WalletsTest {
 protected:
     using enum QuilWalletWidgetRewardedMode;
 
-    /// Three wallets, of which the last cannot be boosted. Runs until every button is there.
-    void Begin(QuilWalletWidgetRewardedMode mode) {
+    /// Three wallets, of which the last cannot be boosted.
+    void Prepare(QuilWalletWidgetRewardedMode mode) {
         AddWallets({15, 4, 7});
         for (const int index : {0, 1}) {
             Wallet(index).rewardedEnable = true;
@@ -389,6 +390,11 @@ protected:
                                                  [this](QuilWalletData& wallet) { granted.push_back(wallet.amount); }};
         }
         data->rewardedData = {.rewardedManager = rewards, .mode = mode, .multipliersSettings = factors};
+    }
+
+    /// Runs until every button is there.
+    void Begin(QuilWalletWidgetRewardedMode mode) {
+        Prepare(mode);
         ShowWidget();
         Launch();
         RunFor(4);
@@ -424,6 +430,74 @@ TEST_F(BoostedWalletsTest, DoublingOneByOneClosesAfterTheLast) {
     Finish();
     EXPECT_THAT(granted, ElementsAre(15, 4));
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, TheLastBoostEarnedWhileTheScreenHidesClosesNothingElse) {
+    Begin(DoubleOne);
+    TapBadge(0);
+    rewards.End(true);
+    RunFor(2);
+    ASSERT_EQ(Windows().GetTop(), screen.Get()) << "a wallet is left to boost";
+    RunFor(5);
+    TapOn("common_collect");
+    RunFrames(2);
+    TapBadge(1);
+    rewards.End(true);
+    Finish();
+    EXPECT_THAT(granted, ElementsAre(15, 4));
+    EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, WithModifiersTheBadgesOfferTheirVideosOnlyOnceTheAmountsAreFinal) {
+    Prepare(DoubleOne);
+    Wallet(0).modifiersData = {{core::QuilId(1), 5}};
+    data->modifierAnimationsData = {{ui::UiTemplate::Of<Fanfare>(), {core::QuilId(1)}}};
+    ShowWidget();
+    Launch();
+    const auto offer = [&](int index) {
+        return screen->Badges()[index]->GetNode()->Find("Face/Content/AdBadge")->GetComponent<CanvasGroup>()->Alpha();
+    };
+    const auto isPlaying = [&] {
+        const auto* fanfare = screen->GetView()->GetComponentInChildren<Fanfare>();
+        return fanfare && fanfare->GetNode()->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(RunUntil(isPlaying));
+    ASSERT_TRUE(RunUntil([&] { return !isPlaying(); }));
+    EXPECT_LT(offer(0), 0.01f);
+    EXPECT_LT(offer(1), 0.01f);
+    RunFor(2);
+    EXPECT_EQ(offer(0), 1);
+    EXPECT_EQ(offer(1), 1);
+    EXPECT_LT(offer(2), 0.01f) << "its wallet cannot be boosted";
+}
+
+TEST_F(WalletsTest, TheLotGivesEveryCandidateItsTurnBeforeAnyHasASecond) {
+    using DoubleRandom = QuilWalletsCollectScreenRewardedStrategyDoubleRandom;
+    AddWallets({1, 2, 3});
+    BadgesList three;
+    for (const auto& pair : data->walletsData) {
+        Ref<QuilRewardBadgeBehaviour> badge;
+        test::Show(*this, QuilRewardBadgeBehaviour::Template().Into(badge));
+        badge->Initialize(pair->data, {}, data->amountFormatter, 0, false);
+        three.push_back(badge);
+    }
+    const auto drawn = [](const BadgesList& order, size_t from, size_t count) {
+        std::vector<QuilRewardBadgeBehaviour*> badges;
+        for (size_t i = from; i < from + count; ++i) badges.push_back(order[i].Get());
+        return badges;
+    };
+    for (int round = 0; round < 20; ++round) {
+        const BadgesList order = DoubleRandom::DrawBounces(three);
+        ASSERT_EQ(order.size(), 10u);
+        for (const size_t from : {0, 3, 6}) {
+            EXPECT_THAT(drawn(order, from, 3),
+                        testing::UnorderedElementsAre(three[0].Get(), three[1].Get(), three[2].Get()))
+                << "draws from " << from;
+        }
+        EXPECT_THAT(drawn(three, 0, 3), testing::Contains(order.back().Get()));
+    }
+    EXPECT_THAT(drawn(DoubleRandom::DrawBounces({three[1]}), 0, 10), testing::Each(three[1].Get()));
+    EXPECT_TRUE(DoubleRandom::DrawBounces({}).empty());
 }
 
 TEST_F(BoostedWalletsTest, TheBoostOffersItsFactorInTheDigitsOfTheLanguage) {
