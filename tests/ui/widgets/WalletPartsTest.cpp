@@ -5,6 +5,7 @@
 #include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierAnimation.h"
 #include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
 #include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
+#include "ui/widgets/wallet/QuilRewardedBadgeCanvasGroupButton.h"
 
 namespace veltrix::widgets {
 namespace {
@@ -288,6 +289,16 @@ TEST_F(WalletPartsTest, AChipChoosesItsLayoutByTheScreenAndShrinksABalanceTooWid
         EXPECT_EQ(chip->Text()->LaidOut().fontSize, chip->Text()->FontSize());
         const Rect shadow = chip->GetNode()->Find("Shadow")->WorldRect();
         EXPECT_NEAR(shadow.y, chip->GetNode()->WorldRect().y - 2, 0.01) << each.screenWidth;
+
+        // Between its bounds, the pill is the text's width and its margins, to the fraction.
+        chip->UpdateTextWithCustomValue(25678);
+        chip->UpdateLayout();
+        const auto& layout = chip->layoutSettingsList[each.layout == Large ? 1 : 0];
+        const float width =
+            chip->Text()->PreferredWidth() + layout.paddings.x + layout.iconSize.x + layout.space + layout.paddings.y;
+        ASSERT_GT(width, layout.rootMinWidth);
+        ASSERT_LT(width, layout.rootMaxWidth);
+        EXPECT_FLOAT_EQ(chip->GetSize().x, width) << each.screenWidth;
     }
 
     Ref<QuilWalletChipsBehaviour> chip;
@@ -308,6 +319,73 @@ TEST_F(WalletPartsTest, AChipChoosesItsLayoutByTheScreenAndShrinksABalanceTooWid
     EXPECT_EQ(chip->GetSize().x, maxWidth);
     EXPECT_LT(chip->Text()->LaidOut().fontSize, chip->Text()->FontSize());
     EXPECT_FALSE(chip->Text()->IsTruncated());
+}
+
+TEST_F(WalletPartsTest, OnlyTheFirstChipSoundsItsCountUpOncePerStep) {
+    std::vector<Ref<QuilWalletChipsBehaviour>> chips(2);
+    for (int index = 0; index < 2; ++index) {
+        test::Show(*this, QuilWalletChipsBehaviour::Template().Into(chips[index]));
+        chips[index]->Initialize(Wallet(20), formatter, 390, index);
+        chips[index]->UpdateText(false);
+        chips[index]->UpdateLayout();
+    }
+    // 101 … 108 and 110.
+    chips[0]->additionalAmount = 10;
+    chips[1]->additionalAmount = 3;
+    Sounds().TakePlayed();
+
+    chips[1]->AddAmountSequence();
+    RunFor(1);
+    EXPECT_TRUE(Sounds().TakePlayed().empty());
+    EXPECT_EQ(chips[1]->Text()->Text(), "103");
+    chips[0]->AddAmountSequence();
+    RunFor(1);
+    EXPECT_EQ(Sounds().TakePlayed().size(), 9u);
+    EXPECT_EQ(chips[0]->Text()->Text(), "110");
+}
+
+TEST_F(WalletPartsTest, AFlyingBadgeSwingsOutTowardsTheTopCornerOnTheSideTheLanguageReadsFrom) {
+    for (const bool isArabic : {false, true}) {
+        std::optional<test::EasternDigitArabic> arabic;
+        if (isArabic) arabic.emplace();
+        Ref<QuilRewardBadgeBehaviour> badge;
+        Ref<QuilWalletChipsBehaviour> chip;
+        test::Show(*this, ui::Element("Root").Add(QuilRewardBadgeBehaviour::Template().Offset(0, 150).Into(badge),
+                                                  QuilWalletChipsBehaviour::Template().Offset(0, -200).Into(chip)));
+        badge->Initialize(Wallet(20), {}, formatter, 0, false);
+        badge->UpdateLayout(QuilWalletLayoutType::Large);
+        chip->Initialize(Wallet(20), formatter, 390, 0);
+        chip->UpdateLayout();
+        RunFrames(1);
+        const float from = badge->GetNode()->Position().x;
+
+        badge->MoveToTargetSequence(*chip);
+        RunFor(0.2);
+        const float swing = badge->GetNode()->Position().x - from;
+        EXPECT_GT(isArabic ? -swing : swing, 1) << (isArabic ? "right to left" : "left to right");
+        RunFor(0.5);
+        const Vec2 miss = badge->GetNode()->Position() - chip->Icon()->Position();
+        EXPECT_LT(std::hypot(miss.x, miss.y), 1);
+    }
+}
+
+TEST_F(WalletPartsTest, ABadgesButtonFadesItsFaceToTheAlphaOfEachStateColour) {
+    Ref<QuilRewardBadgeBehaviour> badge;
+    test::Show(*this, QuilRewardBadgeBehaviour::Template().Into(badge));
+    auto& graphic = *badge->GetNode()->GetComponentInChildren<QuilRewardedBadgeCanvasGroupButton>();
+    const CanvasGroup& face = *badge->GetNode()->Find("Face")->GetComponent<CanvasGroup>();
+
+    graphic.CrossFadeColor(Color::White().WithAlpha(0.7f), 0.1f);
+    RunFor(0.2);
+    EXPECT_NEAR(face.Alpha(), 0.7f, 1e-4);
+    graphic.CrossFadeColor(Color::White(), 0.1f, true, false);
+    RunFor(0.2);
+    EXPECT_NEAR(face.Alpha(), 0.7f, 1e-4) << "without its alpha a colour changes nothing";
+    // Cut short, the fade still ends on the state's alpha.
+    graphic.CrossFadeColor(Color::White(), 1);
+    RunFor(0.1);
+    tween::Kill(graphic.GetNode());
+    EXPECT_EQ(face.Alpha(), 1);
 }
 
 }  // namespace
