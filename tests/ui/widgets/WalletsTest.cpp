@@ -516,6 +516,10 @@ TEST_F(BoostedWalletsTest, CollectWaitsForTheVideoButNotForAFailedRequest) {
     rewards.End(false, RewardedState::Error);
     TapBoost();
     rewards.End(true);
+    // Collect is back on the screen before the badges have finished counting.
+    RunFor(1.6);
+    TapOn("common_collect");
+    EXPECT_FALSE(screen->PlayHideAnimation());
     Collect();
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
 }
@@ -633,6 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoostChoice{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4, 7}, false, true, "x2_all"},
                     BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15, 4, 7}, false, true, "x2_random"},
                     BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15}, false, true, "x2_all"},
+                    BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15, 0}, false, true, "x2_random"},
                     BoostChoice{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4, 7}, true, true, ""},
                     BoostChoice{QuilWalletWidgetRewardedMode::MultiplyAll, {15, 4, 7}, false, false, ""}));
 
