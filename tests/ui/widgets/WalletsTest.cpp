@@ -7,6 +7,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/widgets/collect/QuilWalletsCollectScreenController.h"
 #include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
+#include "ui/widgets/collect/strategies/QuilWalletsCollectScreenRewardedStrategyDoubleRandom.h"
 #include "ui/widgets/wallet/IRewardedManager.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 
@@ -190,6 +191,15 @@ TEST_P(InterruptedWalletsTest, ATurnOfTheDeviceLosesNoReward) {
     EXPECT_THAT(ChipTexts(), ElementsAre("120", "103"));
 }
 
+TEST_P(InterruptedWalletsTest, TheChipsOfATurnKeepTheirBalancesUntilTheBadgesFlyIn) {
+    Begin({20, 3});
+    const bool isFlyingIn = screen->PlayHideAnimation();
+    widget->OnOrientationChanged();
+    EXPECT_THAT(ChipTexts(), isFlyingIn ? ElementsAre("120", "103") : ElementsAre("100", "100"));
+    Finish();
+    EXPECT_THAT(ChipTexts(), ElementsAre("120", "103"));
+}
+
 TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
     Begin({20, 3});
     widget->OnWidgetTerminationRequest({0});
@@ -198,6 +208,10 @@ TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
     ASSERT_EQ(screen->Badges().size(), 1u);
     EXPECT_EQ(screen->Badges()[0]->Data()->id, QuilWidgetId{1});
     EXPECT_EQ(screen->Badges()[0]->index, 0);
+    // The row stays, shrunk to the chip left in it.
+    ASSERT_EQ(widget->Chips().size(), 1u);
+    const Node& chip = *widget->Chips()[0]->GetNode();
+    EXPECT_EQ(chip.Parent()->Width(), chip.Width());
     Finish();
     EXPECT_THAT(ChipTexts(), ElementsAre("103"));
 }
@@ -207,6 +221,22 @@ TEST_P(InterruptedWalletsTest, WithdrawingTheLastWalletClosesOnlyTheCollectScree
     widget->OnWidgetTerminationRequest({0});
     Finish();
     EXPECT_FALSE(widget->GetNode()->IsActiveSelf());
+}
+
+TEST_F(WalletsTest, OnlyAHeightChangeOfMoreThanATenthIsAnnounced) {
+    AddWallets({20});
+    ShowWidget();
+    int changes = 0;
+    widget->HeightChanged.Subscribe(this, [&] { ++changes; });
+    // From nothing, so that the tenth is exact.
+    widget->CheckHeightChanged(0);
+    EXPECT_EQ(changes, 1);
+    widget->CheckHeightChanged(0.1f);
+    EXPECT_EQ(changes, 1);
+    widget->CheckHeightChanged(0.11f);
+    EXPECT_EQ(changes, 2);
+    widget->CheckHeightChanged(0.11f);
+    EXPECT_EQ(changes, 2) << "measured from the last height announced";
 }
 
 TEST_F(WalletsTest, AForceQuitSkipsEverythingButOnlyWhereItIsAllowed) {
@@ -351,8 +381,8 @@ class BoostedWalletsTest : public WalletsTest {
 protected:
     using enum QuilWalletWidgetRewardedMode;
 
-    /// Three wallets, of which the last cannot be boosted. Runs until every button is there.
-    void Begin(QuilWalletWidgetRewardedMode mode) {
+    /// Three wallets, of which the last cannot be boosted.
+    void Prepare(QuilWalletWidgetRewardedMode mode) {
         AddWallets({15, 4, 7});
         for (const int index : {0, 1}) {
             Wallet(index).rewardedEnable = true;
@@ -360,6 +390,11 @@ protected:
                                                  [this](QuilWalletData& wallet) { granted.push_back(wallet.amount); }};
         }
         data->rewardedData = {.rewardedManager = rewards, .mode = mode, .multipliersSettings = factors};
+    }
+
+    /// Runs until every button is there.
+    void Begin(QuilWalletWidgetRewardedMode mode) {
+        Prepare(mode);
         ShowWidget();
         Launch();
         RunFor(4);
@@ -397,6 +432,74 @@ TEST_F(BoostedWalletsTest, DoublingOneByOneClosesAfterTheLast) {
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
 }
 
+TEST_F(BoostedWalletsTest, TheLastBoostEarnedWhileTheScreenHidesClosesNothingElse) {
+    Begin(DoubleOne);
+    TapBadge(0);
+    rewards.End(true);
+    RunFor(2);
+    ASSERT_EQ(Windows().GetTop(), screen.Get()) << "a wallet is left to boost";
+    RunFor(5);
+    TapOn("common_collect");
+    RunFrames(2);
+    TapBadge(1);
+    rewards.End(true);
+    Finish();
+    EXPECT_THAT(granted, ElementsAre(15, 4));
+    EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, WithModifiersTheBadgesOfferTheirVideosOnlyOnceTheAmountsAreFinal) {
+    Prepare(DoubleOne);
+    Wallet(0).modifiersData = {{core::QuilId(1), 5}};
+    data->modifierAnimationsData = {{ui::UiTemplate::Of<Fanfare>(), {core::QuilId(1)}}};
+    ShowWidget();
+    Launch();
+    const auto offer = [&](int index) {
+        return screen->Badges()[index]->GetNode()->Find("Face/Content/AdBadge")->GetComponent<CanvasGroup>()->Alpha();
+    };
+    const auto isPlaying = [&] {
+        const auto* fanfare = screen->GetView()->GetComponentInChildren<Fanfare>();
+        return fanfare && fanfare->GetNode()->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(RunUntil(isPlaying));
+    ASSERT_TRUE(RunUntil([&] { return !isPlaying(); }));
+    EXPECT_LT(offer(0), 0.01f);
+    EXPECT_LT(offer(1), 0.01f);
+    RunFor(2);
+    EXPECT_EQ(offer(0), 1);
+    EXPECT_EQ(offer(1), 1);
+    EXPECT_LT(offer(2), 0.01f) << "its wallet cannot be boosted";
+}
+
+TEST_F(WalletsTest, TheLotGivesEveryCandidateItsTurnBeforeAnyHasASecond) {
+    using DoubleRandom = QuilWalletsCollectScreenRewardedStrategyDoubleRandom;
+    AddWallets({1, 2, 3});
+    BadgesList three;
+    for (const auto& pair : data->walletsData) {
+        Ref<QuilRewardBadgeBehaviour> badge;
+        test::Show(*this, QuilRewardBadgeBehaviour::Template().Into(badge));
+        badge->Initialize(pair->data, {}, data->amountFormatter, 0, false);
+        three.push_back(badge);
+    }
+    const auto drawn = [](const BadgesList& order, size_t from, size_t count) {
+        std::vector<QuilRewardBadgeBehaviour*> badges;
+        for (size_t i = from; i < from + count; ++i) badges.push_back(order[i].Get());
+        return badges;
+    };
+    for (int round = 0; round < 20; ++round) {
+        const BadgesList order = DoubleRandom::DrawBounces(three);
+        ASSERT_EQ(order.size(), 10u);
+        for (const size_t from : {0, 3, 6}) {
+            EXPECT_THAT(drawn(order, from, 3),
+                        testing::UnorderedElementsAre(three[0].Get(), three[1].Get(), three[2].Get()))
+                << "draws from " << from;
+        }
+        EXPECT_THAT(drawn(three, 0, 3), testing::Contains(order.back().Get()));
+    }
+    EXPECT_THAT(drawn(DoubleRandom::DrawBounces({three[1]}), 0, 10), testing::Each(three[1].Get()));
+    EXPECT_TRUE(DoubleRandom::DrawBounces({}).empty());
+}
+
 TEST_F(BoostedWalletsTest, TheBoostOffersItsFactorInTheDigitsOfTheLanguage) {
     const test::EasternDigitArabic eastern;
     Begin(DoubleAll);
@@ -413,6 +516,20 @@ TEST_F(BoostedWalletsTest, CollectWaitsForTheVideoButNotForAFailedRequest) {
     rewards.End(false, RewardedState::Error);
     TapBoost();
     rewards.End(true);
+    // Collect is back on the screen before the badges have finished counting.
+    RunFor(1.6);
+    TapOn("common_collect");
+    EXPECT_FALSE(screen->PlayHideAnimation());
+    Collect();
+    EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, ATurnBeforeTheBadgesFlyInKeepsTheChipsAtTheirBalances) {
+    Begin(DoubleAll);
+    TapBoost();
+    rewards.End(true);
+    widget->OnOrientationChanged();
+    EXPECT_THAT(ChipTexts(), ElementsAre("100", "100", "100")) << "the boost is not the chips' to show yet";
     Collect();
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
 }
@@ -520,6 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoostChoice{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4, 7}, false, true, "x2_all"},
                     BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15, 4, 7}, false, true, "x2_random"},
                     BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15}, false, true, "x2_all"},
+                    BoostChoice{QuilWalletWidgetRewardedMode::DoubleRandom, {15, 0}, false, true, "x2_random"},
                     BoostChoice{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4, 7}, true, true, ""},
                     BoostChoice{QuilWalletWidgetRewardedMode::MultiplyAll, {15, 4, 7}, false, false, ""}));
 

@@ -21,6 +21,7 @@ public:
         float amountMinWidth = 0;
         float amountMaxWidth = 0;
         float amountBadgePaddings = 0;
+        // The plate is a drawn pill, not a sliced sprite, so it has no pixels-per-unit to set.
         Vec2 mainShadowOffsetMin{0, 0};
         Vec2 mainShadowOffsetMax{0, 0};
         localization::ProjectFontStyle amountFontStyle{};

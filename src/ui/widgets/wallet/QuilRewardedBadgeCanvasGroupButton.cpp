@@ -15,6 +15,7 @@ void QuilRewardedBadgeCanvasGroupButton::CrossFadeColor(Color target, float dura
 
 void QuilRewardedBadgeCanvasGroupButton::CrossFadeColorTween(CanvasGroup& group, Color target, float duration,
                                                              bool useAlpha) {
+    // Every graphic draws through its canvas: there is no renderer of its own that could be missing.
     if (!useAlpha || group.Alpha() == target.a) return;
     tween::Kill(GetNode());
     tween::Fade(&group, target.a, duration)

@@ -98,7 +98,7 @@ float QuilWalletChipsBehaviour::MarginsWidth() const {
 
 float QuilWalletChipsBehaviour::WidthFor(float textWidth) const {
     const LayoutSettings& layout = _actualLayoutSettings;
-    return std::min(std::max(std::ceil(textWidth) + MarginsWidth(), layout.rootMinWidth), layout.rootMaxWidth);
+    return std::min(std::max(textWidth + MarginsWidth(), layout.rootMinWidth), layout.rootMaxWidth);
 }
 
 void QuilWalletChipsBehaviour::UpdateLayout() {
@@ -119,6 +119,7 @@ QuilWalletChipsBehaviour::Resize QuilWalletChipsBehaviour::UpdateSizeSequence(fl
 
 Sequence QuilWalletChipsBehaviour::AddAmountSequence() {
     const Curve& ease = Animations::DefaultCurve();
+    // Mirroring here is the renderer's, never a negative scale, so the pulse leaves the icon as the language shows it.
     const Sequence sequence = kit::SequenceOf(*this);
     sequence.Append(tween::Scale(Icon(), animation.iconScale, animation.iconScaleDuration).SetEase(ease))
         .Append(tween::Scale(Icon(), 1, animation.iconScaleDuration).SetEase(ease))

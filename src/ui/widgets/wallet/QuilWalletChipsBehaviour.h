@@ -18,6 +18,7 @@ public:
         float rootHeight = 0;
         float rootMinWidth = 0;
         float rootMaxWidth = 0;
+        // Background and shadow are drawn pills, not sliced sprites: there is no sprite or pixels-per-unit to set.
         Vec2 iconSize{0, 0};
         /// The left and the right margin.
         Vec2 paddings{0, 0};

@@ -102,8 +102,8 @@ float QuilWalletsWidgetController::GetHeight() const {
 void QuilWalletsWidgetController::UpdateWidgetsLayout() {
     for (const auto& chip : _walletChipsInstances) chip->UpdateLayout();
     const float height = _rows.Arrange(NodesOf(_walletChipsInstances), uiData);
-    SetHeight(height);
     CheckHeightChanged(height);
+    SetHeight(height);
 }
 
 void QuilWalletsWidgetController::UpdateRowsForAnimation() {

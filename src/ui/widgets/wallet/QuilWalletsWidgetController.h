@@ -39,6 +39,8 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     /// From its show to its hide.
     bool IsInternalSubscribed() const { return _isInternalSubscribed; }
+    /// Announces a height that differs by more than 0.1 from the last one announced.
+    void CheckHeightChanged(float height);
 
     UiSettings uiData{.space = {8, 8}};
 
@@ -57,7 +59,6 @@ protected:
 private:
     ui::Element Compose();
     void OnCollected(const Action& onComplete);
-    void CheckHeightChanged(float height);
     void SetHeight(float height);
     void StopTweens();
 

@@ -72,7 +72,8 @@ Sequence QuilWalletsRewardedMultiplierSelector::FadeTo(float alpha, float durati
 }
 
 void QuilWalletsRewardedMultiplierSelector::StartAnimation() {
-    // The player can choose before the selector has finished fading in.
+    // A press during the fade-in stops the sweep before this runs at the fade's end; restarting it then would move
+    // the arrow off the cell the player picked and grant another factor than the highlighted one.
     if (_isStoped) return;
     _sequence.Kill();
     _sequence = kit::SequenceOf(*this);

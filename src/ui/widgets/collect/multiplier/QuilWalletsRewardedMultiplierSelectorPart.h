@@ -18,6 +18,8 @@ public:
     Sequence SelectSequence();
 
     float Multiplier() const { return _multiplier; }
+    /// Where the cell's colours are drawn.
+    Node* BackgroundTransform() const { return _backgroundGradient->GetNode(); }
     /// Its span in its parent.
     float MinX() const { return _minX; }
     float MaxX() const { return _maxX; }

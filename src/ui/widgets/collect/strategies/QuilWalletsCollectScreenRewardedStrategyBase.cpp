@@ -188,25 +188,26 @@ void QuilWalletsCollectScreenRewardedStrategyBase::PlayHide(Action onHide, Actio
     }
 
     _playHideAnimation = true;
-    // Without Collect, nothing has told the chips yet what they are to count up to.
+    // Without Collect, nothing has told the chips yet what they are to count up to. It is done here and not once the
+    // flights end, when the badges may have gone with a screen closed under them.
     _context.updateAdditionalAmountForChips();
-    const auto close = [this, onHide, onComplete] {
+    const auto end = [this, onHide, onComplete](bool isCutShort) {
         // A screen closed under the flight has taken its badges with it.
         for (const auto& badge : Badges()) {
             if (badge) badge->Group()->SetAlpha(0);
         }
-        _playHideAnimation = false;
+        if (isCutShort) {
+            _context.showWinScreenButtons();
+            _playHideAnimation = false;
+        }
         onHide();
+        _playHideAnimation = false;
         onComplete();
     };
-    const Action finish(this, close);
-    const auto cutShort = [this, finish] {
-        _context.showWinScreenButtons();
-        finish();
-    };
+    const Action landed(this, [end] { end(false); });
     const Sequence sequence = RestartSequence();
     sequence.Append(MoveBadgesSequence());
-    OnCompleteOrStop(sequence, {this, [this, finish] { MoveToTargetSequence(finish); }}, {this, cutShort});
+    OnCompleteOrStop(sequence, {this, [this, landed] { MoveToTargetSequence(landed); }}, {this, [end] { end(true); }});
 }
 
 float QuilWalletsCollectScreenRewardedStrategyBase::RiseDistance() const {

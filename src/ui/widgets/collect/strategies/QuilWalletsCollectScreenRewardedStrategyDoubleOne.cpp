@@ -37,6 +37,14 @@ void DoubleOne::OnRewardedBadgeClick(QuilRewardBadgeBehaviour& badge) {
 
 void DoubleOne::PlayRewarded(QuilRewardBadgeBehaviour* badge) {
     if (!badge || !badge->Data()->isRewardedCollected) return OnRewardedPlayed();
+    if (PlayHideAnimation()) {
+        // A badge tapped as it rises: stopping the hide for this animation would close the screen at once and destroy
+        // the view the new sequence is built on. The badge takes its doubled amount at once, and the chips with it.
+        badge->MultiplyAmountSequence(_rewardedMultiplier, {}).Kill();
+        _context.updateAdditionalAmountForChips();
+        _isRewardedRequested = false;
+        return;
+    }
     StartRewardedSequence({this, &DoubleOne::OnRewardedPlayed})
         .Append(badge->MultiplyAmountSequence(_rewardedMultiplier, {}));
     _context.updateAdditionalAmountForChips();
@@ -45,6 +53,7 @@ void DoubleOne::PlayRewarded(QuilRewardBadgeBehaviour* badge) {
 void DoubleOne::OnRewardedPlayed() {
     _isRewardedRequested = false;
     const ui::IWindowController* top = _context.manager ? _context.manager->GetTop() : nullptr;
+    // Back closes whatever is on top, which need not be this screen.
     if (!_isAdsEnable && top && top->GetView() == _view->GetNode()) _context.manager->Back();
 }
 

@@ -18,21 +18,24 @@ void DoubleRandom::SetButtonLayout() {
     DoubleAll::SetButtonLayout();
 }
 
-BadgesList DoubleRandom::GrantBoost() {
-    const BadgesList candidates = RewardedBadges();
-    if (candidates.empty()) return {};
-
+BadgesList DoubleRandom::DrawBounces(const BadgesList& candidates) {
     // Every badge has its turn before any has a second.
     BadgesList order;
     BadgesList pool;
-    while (order.size() < kBadgeBouncesCount) {
+    while (!candidates.empty() && order.size() < kBadgeBouncesCount) {
         if (pool.empty()) pool = candidates;
         const auto drawn = pool.begin() + Random::Shared().Range(0, static_cast<int>(pool.size()));
         order.push_back(*drawn);
         pool.erase(drawn);
     }
-    Grant(*order.back());
     return order;
+}
+
+BadgesList DoubleRandom::GrantBoost() {
+    _rewardBadgeBouncesOrder = DrawBounces(RewardedBadges());
+    // Every boostable wallet may have been withdrawn during the video; there is then no winner to grant.
+    if (!_rewardBadgeBouncesOrder.empty()) Grant(*_rewardBadgeBouncesOrder.back());
+    return _rewardBadgeBouncesOrder;
 }
 
 void DoubleRandom::AddRewardedSteps(const Sequence& sequence, const BadgesList& badges,

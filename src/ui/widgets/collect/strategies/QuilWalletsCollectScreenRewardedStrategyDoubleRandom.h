@@ -12,6 +12,9 @@ public:
 
     using QuilWalletsCollectScreenRewardedStrategyDoubleAll::QuilWalletsCollectScreenRewardedStrategyDoubleAll;
 
+    /// Ten draws from the candidates, each taken in turn before any is taken again; the winner is the last.
+    static BadgesList DrawBounces(const BadgesList& candidates);
+
     void Initialize(const BadgesList& badges, const WalletRows& rows) override;
     void SetButtonLayout() override;
 
@@ -22,6 +25,8 @@ private:
     /// The order of the bounces, with the winner last.
     BadgesList GrantBoost() override;
     void AddRewardedSteps(const Sequence& sequence, const BadgesList& badges, const MultiplierSettings& look) override;
+
+    BadgesList _rewardBadgeBouncesOrder;
 };
 
 }  // namespace veltrix::widgets
