@@ -14,9 +14,9 @@ namespace {
 using board_view::ArrowController;
 
 float HeadScaleAt(float sinceArrival) {
-    static const Curve sHeadScaleEase = ui::AnimationUtils::CreateCurve(0.42f, 1.5f, 0.67f, 1.08f);
+    static const Curve kHeadScaleEase = ui::AnimationUtils::CreateCurve(0.42f, 1.5f, 0.67f, 1.08f);
     constexpr float kHeadTime = BoardAppearAnimation::kHeadTime;
-    return sinceArrival < kHeadTime ? sHeadScaleEase.Evaluate(sinceArrival / kHeadTime) : 1;
+    return sinceArrival < kHeadTime ? kHeadScaleEase.Evaluate(sinceArrival / kHeadTime) : 1;
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ void BoardAppearAnimation::Begin() {
     const float total = longest + kHeadTime;
 
     const Sequence sequence = Sequence::Create(this);
-    if (!_options.skipCameraZoom && _options.isCameraZoomNeeded && _options.isCameraZoomNeeded()) {
+    if (!_options.skipCameraZoom && _options.isCameraZoomNeeded && _options.playCameraZoom &&
+        _options.isCameraZoomNeeded()) {
         sequence.Append(_options.playCameraZoom());
     }
     const Tween clock = tween::Float(this, 0, total, total, [this](float elapsed) { Update(elapsed); });
