@@ -318,7 +318,9 @@ TEST_F(GameBoardTest, TheTextureIsKeptUntilItsSizeChanges) {
 
     const RenderTexturePtr small = cache.EnsureBoardPixelSize(300);
     EXPECT_EQ(small->Width(), 512);
+    small->SetFilter(engine::FilterMode::Trilinear);
     EXPECT_EQ(cache.GetGameBoardTexture(), small);
+    EXPECT_EQ(small->Filter(), engine::FilterMode::Bilinear) << "as the win screen's miniature leaves it";
     cache.Release();
     EXPECT_FALSE(small->IsCreated());
     const RenderTexturePtr again = cache.GetGameBoardTexture();

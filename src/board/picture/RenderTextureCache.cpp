@@ -29,8 +29,9 @@ RenderTexturePtr RenderTextureCache::GetOrCreate(int requestedSize) {
     const int size = ClampSize(requestedSize);
     RenderTexturePtr& texture = _gameBoardRenderTexture;
     if (texture && texture->IsCreated() && texture->Width() == size) {
-        // The win screen's miniature turns on trilinear filtering; in play the texture is shown at its own size,
-        // where making its smaller levels every frame would buy nothing.
+        // Bilinear again, as it was made: the win screen's miniature turns on trilinear filtering, without which
+        // its strokes vanish when drawn several times smaller, and in play its smaller levels would be made every
+        // frame for nothing.
         texture->SetFilter(engine::FilterMode::Bilinear);
         return texture;
     }
