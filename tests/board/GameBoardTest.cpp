@@ -41,6 +41,22 @@ TEST_F(GameBoardTest, HowFarATapReachesDependsOnTheTouchType) {
     }
 }
 
+TEST_F(GameBoardTest, AClickHalfwayBetweenTwoDotsTakesTheFirstArrowWithThePlainTouchAndTheLastWithARadius) {
+    const struct {
+        int type;
+        int tapped;
+    } cases[] = {{0, 0}, {1, 1}, {3, 1}};
+    for (const auto& [type, tapped] : cases) {
+        config = fmt::format(R"({{"touch_new": {{"type": {}}}}})", type);
+        Play(MakeLevel(4, 4, {{1, 2, 2, 2}, {3, 2, 4, 2}}));
+        std::optional<int> seen;
+        Board().ArrowTapped.Subscribe(this, [&](int index) { seen = index; });
+        // Straight to the board: a finger's pixel would not land exactly halfway.
+        Board().Gestures()->OnClick.Raise(Board().GridToRect({1.5f, 1}), GestureMode::Default);
+        EXPECT_EQ(seen, tapped) << "type " << type;
+    }
+}
+
 TEST_F(GameBoardTest, AnUnsafeLevelIsRejectedAndABrokenArrowSkipped) {
     LevelData huge = MakeLevel(1 << 20, 1 << 20, {{1, 1, 2, 1}});
     LevelData strayKey = MakeLevel(4, 4, {{1, 1, 2, 1}});
