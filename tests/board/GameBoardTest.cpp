@@ -57,6 +57,22 @@ TEST_F(GameBoardTest, AClickHalfwayBetweenTwoDotsTakesTheFirstArrowWithThePlainT
     }
 }
 
+TEST_F(GameBoardTest, AClickOnAMovesLevelWithNoMoveLeftTapsNothing) {
+    movesContext.emplace();
+    Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}}));
+    for (int mistakes = 0; mistakes < 2; ++mistakes) {
+        TapArrow(0);
+        RunFor(0.5);
+    }
+    ASSERT_EQ(Save().MovesRemaining(), 0);
+    int taps = 0;
+    Board().ArrowTapped.Subscribe(this, [&](int) { ++taps; });
+    // Past the input lock that the loss takes.
+    Board().Gestures()->OnClick.Raise(Board().GridToRect({3, 0}), GestureMode::Default);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(StateOf(1), ArrowState::Default);
+}
+
 TEST_F(GameBoardTest, AnUnsafeLevelIsRejectedAndABrokenArrowSkipped) {
     LevelData huge = MakeLevel(1 << 20, 1 << 20, {{1, 1, 2, 1}});
     LevelData strayKey = MakeLevel(4, 4, {{1, 1, 2, 1}});
