@@ -92,6 +92,28 @@ TEST_F(BoardAidsTest, AMistakenWayIsDrawnInTheWarningColourOverTheOtherWays) {
     EXPECT_THAT(drawn, ElementsAre(colors.gridLineColor, colors.gridLineColor, colors.gridMistakeColor));
 }
 
+TEST_F(BoardAidsTest, AMistakenSideIsLeftOutWhereTheArrowsOtherWayCameBackOverItsHead) {
+    // A two-sided U whose ends both point up: its head's way runs round four turns and back over its own head going
+    // up, which marks that side as drawn; its tail's way runs into arrow 1.
+    LevelData level = MakeLevel(6, 7, {{3, 4, 3, 5, 4, 5, 4, 4}, {2, 2, 3, 2}});
+    level.arrows[0].twoSided = 1;
+    level.redirectZones = {{3, 1, 1, 0}, {4, 1, 0, -1}, {4, 5, -1, 0}, {3, 5, 0, 1}};
+    Play(level);
+    TapArrow(0, levels::ArrowEnd::Tail);
+    RunFor(0.5);
+    ASSERT_EQ(StateOf(0), ArrowState::Mistake);
+    Game().SwitchGrid(true);
+
+    const Color mistake = board_view::GameScreenColorsProvider::Data().gridMistakeColor;
+    std::vector<Vec2> starts;
+    for (const board_view::LineModelPtr& line : Lines().Lines()) {
+        if (line->GetColor() == mistake) starts.push_back(line->GetFrom());
+    }
+    const auto local = [&](Vec2Int cell) { return Board().FieldPoints()->GridToLocal(Vec2(cell), {6, 7}); };
+    EXPECT_THAT(starts, testing::Contains(local({3, 3})));
+    EXPECT_THAT(starts, testing::Not(testing::Contains(local({2, 3}))));
+}
+
 TEST_F(BoardAidsTest, ALongTapShowsTheWayUntilTheFingerLifts) {
     const struct {
         int mode;

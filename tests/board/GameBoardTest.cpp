@@ -7,6 +7,7 @@
 #include "board_view/field/DotController.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "support/board/BoardFixture.h"
 
@@ -38,6 +39,38 @@ TEST_F(GameBoardTest, HowFarATapReachesDependsOnTheTouchType) {
         TapCell(cell);
         EXPECT_EQ(seen, tapped) << "type " << type << " at " << cell.y;
     }
+}
+
+TEST_F(GameBoardTest, AClickHalfwayBetweenTwoDotsTakesTheFirstArrowWithThePlainTouchAndTheLastWithARadius) {
+    const struct {
+        int type;
+        int tapped;
+    } cases[] = {{0, 0}, {1, 1}, {3, 1}};
+    for (const auto& [type, tapped] : cases) {
+        config = fmt::format(R"({{"touch_new": {{"type": {}}}}})", type);
+        Play(MakeLevel(4, 4, {{1, 2, 2, 2}, {3, 2, 4, 2}}));
+        std::optional<int> seen;
+        Board().ArrowTapped.Subscribe(this, [&](int index) { seen = index; });
+        // Straight to the board: a finger's pixel would not land exactly halfway.
+        Board().Gestures()->OnClick.Raise(Board().GridToRect({1.5f, 1}), GestureMode::Default);
+        EXPECT_EQ(seen, tapped) << "type " << type;
+    }
+}
+
+TEST_F(GameBoardTest, AClickOnAMovesLevelWithNoMoveLeftTapsNothing) {
+    movesContext.emplace();
+    Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}}));
+    for (int mistakes = 0; mistakes < 2; ++mistakes) {
+        TapArrow(0);
+        RunFor(0.5);
+    }
+    ASSERT_EQ(Save().MovesRemaining(), 0);
+    int taps = 0;
+    Board().ArrowTapped.Subscribe(this, [&](int) { ++taps; });
+    // Past the input lock that the loss takes.
+    Board().Gestures()->OnClick.Raise(Board().GridToRect({3, 0}), GestureMode::Default);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(StateOf(1), ArrowState::Default);
 }
 
 TEST_F(GameBoardTest, AnUnsafeLevelIsRejectedAndABrokenArrowSkipped) {
@@ -85,11 +118,13 @@ TEST_F(GameBoardTest, ArrowsGrowByTheirRunsUpToASecondThenPopTheirHeadsOnce) {
 
     std::vector<int> arrived;
     int completions = 0;
+    Node* owner = Node::Create("Owner");
     auto animation = std::make_unique<BoardAppearAnimation>();
     board_view::ArrowController* const arrows[] = {&shortArrow, &longArrow, &solved};
     animation->Play(arrows, {.delay = 0.2f,
-                             .onArrowArrived = {this, [&](auto& arrow) { arrived.push_back(arrow.Index()); }},
-                             .onComplete = {this, [&] { ++completions; }}});
+                             .owner = owner,
+                             .onComplete = {this, [&] { ++completions; }},
+                             .onArrowArrived = {this, [&](auto& arrow) { arrived.push_back(arrow.Index()); }}});
     EXPECT_EQ(shortArrow.GetLength(), 0);
     EXPECT_EQ(shortArrow.Model().HeadScale(), 0);
     for (const board_view::DotController* dot : solved.GetDots()) EXPECT_TRUE(dot->IsEnabled());
@@ -124,11 +159,53 @@ TEST_F(GameBoardTest, ArrowsGrowByTheirRunsUpToASecondThenPopTheirHeadsOnce) {
     EXPECT_EQ(longArrow.GetLength(), longLength);
     EXPECT_EQ(longArrow.Model().HeadScale(), 1);
 
-    animation->Play(arrows, {.delay = 0.2f, .onComplete = {this, [&] { ++completions; }}});
-    RunFor(0.1);
-    animation.reset();
-    RunFor(1.5);
-    EXPECT_EQ(completions, 1) << "gone with its owner, it says nothing more";
+    // Gone during the delay or the growth, the animation or its owner ends it silently.
+    for (const double after : {0.1, 0.5}) {
+        for (const bool ownerGoes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << after << (ownerGoes ? " owner" : " animation"));
+            animation->Play(arrows, {.delay = 0.2f, .owner = owner, .onComplete = {this, [&] { ++completions; }}});
+            RunFor(after);
+            if (ownerGoes) {
+                Destroy(owner);
+            } else {
+                animation.reset();
+            }
+            RunFor(1.5);
+            EXPECT_EQ(completions, 1);
+            if (ownerGoes) owner = Node::Create("Owner");
+            if (!animation) animation = std::make_unique<BoardAppearAnimation>();
+        }
+    }
+}
+
+TEST_F(GameBoardTest, TheAppearZoomsOnlyWhenAskedAndNotSkippedAndEndsAfterBoth) {
+    Play(MakeLevel(4, 4, {{1, 1, 3, 1}}));
+    board_view::ArrowController* const arrows[] = {Board().GetArrowByIndex(0)};
+    const struct {
+        bool skip, needed, zooms;
+    } cases[] = {{false, true, true}, {false, false, false}, {true, true, false}};
+    for (const auto& [skip, needed, zooms] : cases) {
+        SCOPED_TRACE(testing::Message() << skip << needed);
+        Node* owner = Node::Create("Owner");
+        float zoomed = 0;
+        int asked = 0;
+        bool completed = false;
+        BoardAppearAnimation animation;
+        animation.Play(arrows,
+                       {.owner = owner,
+                        .skipCameraZoom = skip,
+                        .isCameraZoomNeeded = [&, needed] { return ++asked, needed; },
+                        .playCameraZoom = [&] { return tween::Float(owner, 0, 1, 1, [&](float v) { zoomed = v; }); },
+                        .onComplete = {this, [&] { completed = true; }}});
+        RunFor(0.5);
+        EXPECT_EQ(asked, skip ? 0 : 1);
+        EXPECT_EQ(arrows[0]->Model().HeadScale(), 1) << "the arrow grows during the zoom";
+        EXPECT_EQ(completed, !zooms);
+        RunFor(0.6);
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(zoomed, zooms ? 1 : 0);
+        Destroy(owner);
+    }
 }
 
 TEST_F(GameBoardTest, TheBoardTellsOfEachTapInTurn) {
@@ -263,12 +340,19 @@ TEST_F(GameBoardTest, TheTextureIsKeptUntilItsSizeChanges) {
     Screen::SetMetrics({.size = {1080, 1920}});
     RenderTextureCache cache;
     EXPECT_EQ(cache.EnsureBoardPixelSize(0), nullptr);
-    EXPECT_EQ(cache.GetGameBoardTexture()->Width(), 1344);
+    const RenderTexturePtr first = cache.GetGameBoardTexture();
+    EXPECT_EQ(first->Width(), 1344);
+    EXPECT_EQ(first->Height(), 1344);
+    EXPECT_EQ(first->Samples(), RenderTextureCache::kDesiredMsaa);
+    EXPECT_EQ(first->Filter(), engine::FilterMode::Bilinear);
+    EXPECT_EQ(first->Name(), "GameBoardRenderTexture");
     EXPECT_EQ(cache.EnsureBoardPixelSize(3000)->Width(), 2048);
 
     const RenderTexturePtr small = cache.EnsureBoardPixelSize(300);
     EXPECT_EQ(small->Width(), 512);
+    small->SetFilter(engine::FilterMode::Trilinear);
     EXPECT_EQ(cache.GetGameBoardTexture(), small);
+    EXPECT_EQ(small->Filter(), engine::FilterMode::Bilinear) << "as the win screen's miniature leaves it";
     cache.Release();
     EXPECT_FALSE(small->IsCreated());
     const RenderTexturePtr again = cache.GetGameBoardTexture();

@@ -199,6 +199,24 @@ TEST_F(MechanicsTest, AnArrowIsLaidAnewAtAStopPointAtAnyDensity) {
     }
 }
 
+TEST_F(MechanicsTest, AnArrowGoesFromStopPointToStopPointAndIsLaidOnceAtEach) {
+    LevelData level = MakeLevel(10, 3, {{1, 2, 3, 2}});
+    level.stopPoints = {{5, 1}, {8, 1}};
+    Play(level);
+    int stops = 0;
+    Board().ArrowStopped.Subscribe(this, [&] { ++stops; });
+    TapArrow(0);
+    RunFor(1);
+    ASSERT_THAT(CellsOf(0), ElementsAre(Vec2Int(3, 1), Vec2Int(4, 1), Vec2Int(5, 1)));
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(6, 1), Vec2Int(7, 1), Vec2Int(8, 1)));
+    EXPECT_EQ(stops, 2);
+    TapArrow(0);
+    RunFor(1);
+    EXPECT_EQ(Mode().completions, 1);
+}
+
 TEST_F(MechanicsTest, AnArrowStoppedWithinItsLengthKeepsItsOldHeadAsACornerAndAMistakeStaysOnIt) {
     LevelData shortStop = StopLevel();
     shortStop.stopPoints = {{3, 1}};

@@ -72,9 +72,10 @@ void GridLines::PlaceAllGridLines() {
             const Vec2Int direction = side.direction;
             if (handled.contains({headX, headY, direction.x, direction.y})) continue;
             mistakenWays.Add(side, colors.gridMistakeColor);
-            for (const Vec2Int& cell : levels::GetCellsInDirection(field.State().FieldSize(), side)) {
-                if (levels::IsWall(field.State(), cell, index)) break;
-                handled.insert({cell.x, cell.y, direction.x, direction.y});
+            // Along the way the arrow would fly, through its turns and portals, up to what blocks it.
+            for (levels::GridWalk walk(field.State().Modifiers(), side); walk.Next();) {
+                if (levels::IsWall(field.State(), walk.Cell(), index)) break;
+                handled.insert({walk.Cell().x, walk.Cell().y, direction.x, direction.y});
             }
         }
     }

@@ -23,9 +23,11 @@ constexpr float kZoomBackDuration = 1.2f;
 void BoardPresentation::PlayLevelAppear() {
     const BoardAppearAnimation::Options options{
         .delay = kAppearDelay,
+        .owner = _level.stage.content.Get(),
+        .isCameraZoomNeeded = [this] { return IsCameraZoomNeeded(); },
         .playCameraZoom = [this] { return PlayCameraAppearAnimation(); },
-        .onArrowArrived = {this, [this](ArrowController& arrow) { _level.mechanics.OnArrowAppeared(arrow); }},
         .onComplete = {this, &BoardPresentation::OnLevelAppeared},
+        .onArrowArrived = {this, [this](ArrowController& arrow) { _level.mechanics.OnArrowAppeared(arrow); }},
     };
     _appearAnimation.Play(_level.field.Arrows(), options);
     _level.stage.cameraMove->SetEnabled(false);
@@ -51,16 +53,19 @@ float BoardPresentation::CalculateFittedOrthoSize() const {
     return std::clamp(roomy, cameraMove.BaseZoomInMax() * cell, start);
 }
 
-Tween BoardPresentation::PlayCameraAppearAnimation() {
+bool BoardPresentation::IsCameraZoomNeeded() {
     Camera* camera = _level.stage.camera;
     // A field that the camera's own view holds with room to spare opens as large as the closest zoom allows; at the
     // camera's size a small field filled a corner of a tablet. A larger one opens at that size, after a look at the
     // whole.
     camera->SetOrthographicSize(CalculateFittedOrthoSize());
+    return CalculateAppearOrthoSize() > camera->OrthographicSize() * kZoomThreshold;
+}
+
+Tween BoardPresentation::PlayCameraAppearAnimation() {
+    Camera* camera = _level.stage.camera;
     const float restSize = camera->OrthographicSize();
     const float appearSize = CalculateAppearOrthoSize();
-    if (appearSize <= restSize * kZoomThreshold) return {};
-
     const auto zoomTo = [camera](float size, float duration) {
         const auto get = [camera] { return camera->OrthographicSize(); };
         return tween::ToFloat(
@@ -158,7 +163,9 @@ void BoardPresentation::PrepareMiniature() {
 void BoardPresentation::PlayMiniatureAppear() {
     const std::vector<ArrowController*> arrows = _level.field.Arrows();
     for (ArrowController* arrow : arrows) arrow->SetHidden(false);
-    _appearAnimation.Play(arrows, {.onComplete = {this, &BoardPresentation::AnnounceAppeared}});
+    _appearAnimation.Play(arrows, {.owner = _level.stage.content.Get(),
+                                   .skipCameraZoom = true,
+                                   .onComplete = {this, &BoardPresentation::AnnounceAppeared}});
 }
 
 }  // namespace veltrix::board

@@ -28,7 +28,9 @@ private:
     float CalculateAppearOrthoSize() const;
     /// The size a level opens at: the camera's own, or closer for a field that it holds with room to spare.
     float CalculateFittedOrthoSize() const;
-    /// A look at the whole of a field that does not fit the view; empty for one that does.
+    /// Sets the camera to the size the level opens at, as the growth starts, and tells whether the field overflows it.
+    bool IsCameraZoomNeeded();
+    /// A look at the whole of a field that does not fit the view, and back.
     Tween PlayCameraAppearAnimation();
     void OnLevelAppeared();
     void AnnounceAppeared();

@@ -5,20 +5,20 @@
 namespace veltrix::board {
 namespace {
 
-constexpr int kDesiredMsaa = 2;
-constexpr float kFallbackScreenHeightFraction = 0.7f;
+int ClampSize(int size) {
+    return std::clamp(size, RenderTextureCache::kMinSize, RenderTextureCache::kMaxSize);
+}
 
 }  // namespace
 
 RenderTexturePtr RenderTextureCache::GetGameBoardTexture() {
-    if (_measuredBoardPixelSize >= 1) return GetOrCreate(_measuredBoardPixelSize);
-    return GetOrCreate(RoundToInt(Screen::Height() * kFallbackScreenHeightFraction));
+    return GetOrCreate(_measuredBoardPixelSize >= 1 ? _measuredBoardPixelSize : GetFallbackSize());
 }
 
 RenderTexturePtr RenderTextureCache::EnsureBoardPixelSize(int pixelSize) {
     if (pixelSize < 1) return _gameBoardRenderTexture;
-    _measuredBoardPixelSize = pixelSize;
-    return GetOrCreate(pixelSize);
+    _measuredBoardPixelSize = ClampSize(pixelSize);
+    return GetOrCreate(_measuredBoardPixelSize);
 }
 
 void RenderTextureCache::Release() {
@@ -26,18 +26,30 @@ void RenderTextureCache::Release() {
 }
 
 RenderTexturePtr RenderTextureCache::GetOrCreate(int requestedSize) {
-    const int size = std::clamp(requestedSize, kMinSize, kMaxSize);
+    const int size = ClampSize(requestedSize);
     RenderTexturePtr& texture = _gameBoardRenderTexture;
     if (texture && texture->IsCreated() && texture->Width() == size) {
-        // In play it is shown at its own size, where making its smaller levels every frame would buy nothing.
+        // Bilinear again, as it was made: the win screen's miniature turns on trilinear filtering, without which
+        // its strokes vanish when drawn several times smaller, and in play its smaller levels would be made every
+        // frame for nothing.
         texture->SetFilter(engine::FilterMode::Bilinear);
         return texture;
     }
 
     Release();
-    texture = RenderTexture::Create(size, size, kDesiredMsaa);
+    texture = Create(size, kDesiredMsaa);
+    return texture;
+}
+
+RenderTexturePtr RenderTextureCache::Create(int size, int msaa) {
+    // Bilinear, clamped and without mip levels, like every new render texture; it has no depth buffer to leave out.
+    RenderTexturePtr texture = RenderTexture::Create(size, size, msaa);
     texture->SetName("GameBoardRenderTexture");
     return texture;
+}
+
+int RenderTextureCache::GetFallbackSize() {
+    return ClampSize(RoundToInt(Screen::Height() * kFallbackScreenHeightFraction));
 }
 
 }  // namespace veltrix::board

@@ -22,7 +22,9 @@ void ArrowFlights::Release(int index, ArrowEnd end, ReleaseOptions options) {
     const MechanicViews::Flight flight = _level.mechanics.PrepareFlight(arrow, path);
     if (path.stopCell) {
         _landings[index] = BodyAfter(index, end, path);
-        arrow.OnStoppedAt.Subscribe(this, [this, index, end, path, finish = flight.finish](Vec2Int) {
+        // The arrow raises its own event, so it is alive here.
+        arrow.OnStoppedAt.Subscribe(this, [this, stopped = &arrow, index, end, path, finish = flight.finish](Vec2Int) {
+            stopped->OnStoppedAt.UnsubscribeAll(this);
             finish();
             OnArrowStoppedAtPoint(index, end, path);
         });

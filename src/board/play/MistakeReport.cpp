@@ -48,6 +48,8 @@ ArrowMistakeReport DescribeMistake(const BoardState& state, levels::Move move, c
 
     return {
         .arrowIndex = move.arrow,
+        // Always in cells: measured along the drawn flight, a way that meets a mechanic would count board units,
+        // which differ from cells at any field density but 100, and the same gap would report two figures.
         .blockDistance = way.distance,
         .freeArrowDistance = MeasureFreeArrowDistance(state, move.arrow),
         .passedPortal = way.outcome == levels::WayOutcome::HitsPortalBack ||

@@ -7,6 +7,9 @@ namespace veltrix::board {
 struct BoardLevel;
 
 /// Finds the arrow under a finger, and decides whether a tap on it is a release, a mistake, or has to wait.
+/// The board's rules walk its model by arrow (levels/rules/BoardRules.h), not its dot views: the closest dot answers
+/// with its arrow, a deferred tap keeps the tapped arrow and point, and the walk's outcome carries the hit zone and a
+/// portal's back, in place of flags on the modifiers; the releasability queries live there too.
 class TapResolver {
 public:
     /// What a search for the arrow under a finger is for.

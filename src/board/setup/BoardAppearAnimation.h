@@ -4,7 +4,8 @@
 
 namespace veltrix::board {
 
-/// Grows every arrow that shows from its tail, then pops its head. It stops silently when destroyed.
+/// Grows every arrow that shows from its tail, then pops its head. It stops silently when destroyed, or when the
+/// owner node is.
 class BoardAppearAnimation final : public Object {
 public:
     static constexpr float kSegmentTime = 0.15f;
@@ -13,27 +14,31 @@ public:
 
     struct Options {
         float delay = 0;
-        /// Asked when the delay is over; the arrows grow during the tween that it gives, which may be empty.
+        /// The scene object the timers are tied to; it must be given.
+        Node* owner = nullptr;
+        bool skipCameraZoom = false;
+        /// Asked when the delay is over.
+        std::function<bool()> isCameraZoomNeeded;
+        /// The arrows grow while the tween that it gives plays.
         std::function<Tween()> playCameraZoom;
+        Action onComplete;
         /// Once for each arrow, as it reaches its full length.
         Callback<board_view::ArrowController&> onArrowArrived;
-        Action onComplete;
     };
 
     void Play(std::span<board_view::ArrowController* const> allArrows, Options options);
 
 private:
-    struct Growth {
-        Ref<board_view::ArrowController> arrow;
-        float duration = 0;
-        bool hasArrived = false;
-    };
-
     void Begin();
     void Update(float elapsed);
+    void NotifyArrived(size_t index);
     void Finalize();
 
-    std::vector<Growth> _growths;
+    std::vector<float> _durations;
+    std::vector<bool> _arrived;
+    std::vector<Ref<board_view::ArrowController>> _arrows;
+    Callback<board_view::ArrowController&> _onArrowArrived;
+
     Options _options;
     Tween _tween;
 };

@@ -93,6 +93,8 @@ ArrowBody ArrowBody::Advanced(const FlightPath& path) const {
     track.back().insert(track.back().end(), path.chunks.front().begin() + 1, path.chunks.front().end());
     track.insert(track.end(), path.chunks.begin() + 1, path.chunks.end());
 
+    // The tail follows in cells along body and flight alike. Measured in board units along the drawn flight, it
+    // would land cells away from its place at any field density but 100.
     int distance = path.length;
     for (CornerChunk& chunk : track) distance = CutFront(chunk, distance);
     return ArrowBody(std::move(track));
