@@ -198,6 +198,34 @@ TEST_F(WinScreenTest, APopupOverItWhileItsWidgetsPlayLeavesMainTappableWhenItClo
     Do("until main_screen 2");
 }
 
+TEST_F(WinScreenTest, AScreenShownAgainSkipsItsOpeningAndItsInterruption) {
+    Win(8);
+    Do("wait 3");
+    auto* const view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
+    ASSERT_TRUE(view && view->HasPlayedInitialAnimation());
+    int openings = 0;
+    view->InterPlacementReached.Subscribe(view, [&openings] { ++openings; });
+
+    Windows().Open<kit::LoadingScreen>();
+    Do("wait 1");
+    Windows().Back();
+    Do("until win_screen");
+    Do("wait 2");
+    EXPECT_EQ(openings, 0);
+    TapOn("win_screen_main");
+    Do("until main_screen");
+}
+
+// The core level's screen has Next and Main: Continue takes no room between them.
+TEST_F(WinScreenTest, TheButtonsStackWithNoGapForAHiddenOne) {
+    Win(8);
+    Do("wait 3");
+    EXPECT_FALSE(Find("Buttons/Continue"));
+    const Rect next = Find("Buttons/Next").value().rect;
+    const Rect main = Find("Buttons/Main").value().rect;
+    EXPECT_NEAR(main.y - next.Max().y, 8, 0.5f);
+}
+
 TEST_F(WinScreenTest, ReachingAMechanicSendsItsIconToNextAndTurnsToTheOneAfter) {
     Win(14);
     Do("wait 5");

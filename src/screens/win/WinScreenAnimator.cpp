@@ -58,6 +58,7 @@ float WinScreenAnimator::AnimateBeforeInter(Action showLogic, Action onComplete)
     _sequence.InsertCallback(kParticlesStartTiming, {_uiElements.particles, &WinScreenParticles::StartParticles});
     _sequence.AppendInterval(kAfterShowDelay);
     _sequence.OnComplete({this, [this, onComplete] {
+                              _sequence = {};
                               if (_uiElements.levelPreview) _uiElements.levelPreview->SetAboveWindow(false);
                               onComplete();
                           }});
@@ -85,7 +86,8 @@ Sequence WinScreenAnimator::RevealFromCover() {
 
 float WinScreenAnimator::AnimateAfterInter(Action onComplete) {
     if (!_uiElements.title || !_uiElements.overlay || !_uiElements.rays) {
-        // The buttons wait for the completion.
+        // Completed all the same: the buttons and the widgets wait for it, and the screen would be left without a
+        // way on.
         onComplete();
         return 0;
     }
@@ -103,7 +105,10 @@ float WinScreenAnimator::AnimateAfterInter(Action onComplete) {
             .Join(LandPreview())
             .Join(
                 tween::Move(_uiElements.rays->GetNode(), raysPlace, kLandingAnimationDuration).SetEase(DefaultCurve()));
-    _sequence.OnComplete(std::move(onComplete));
+    _sequence.OnComplete({this, [this, onComplete] {
+                              _sequence = {};
+                              onComplete();
+                          }});
     return _sequence.Duration();
 }
 

@@ -55,7 +55,7 @@ void WinScreenController::OnInit() {
     const auto buttons = std::views::keys(_buttonsConfig);
     WinScreenDisplayConfig display{.colorsConfig = GameModes().GetWinScreenColorsConfig(),
                                    .activeButtons = {buttons.begin(), buttons.end()},
-                                   .widgetsData = _widgetsConfig.widgetsData,
+                                   .widgetsData = std::move(_widgetsConfig.widgetsData),
                                    .showCoins = InApps().IsInAppFeaturesActive()};
     AddWalletWidget(display.widgetsData);
     std::ranges::stable_sort(display.widgetsData, {}, &WidgetData::priority);
@@ -133,7 +133,7 @@ void WinScreenController::IgnoreBackKey() {
 }
 
 void WinScreenController::OnSubscribe() {
-    // A popup that has come and gone has cleared it.
+    // A popup that has come and gone has cleared it, and the back key would then close the win screen.
     IgnoreBackKey();
     _view->OnWindowSubscribe();
     // A screen that opened over the widgets while they played, such as the wallets' collect, took the controls.
@@ -195,6 +195,7 @@ void WinScreenController::OnThemeChanged() {
 }
 
 void WinScreenController::OnUnsubscribe() {
+    _view->InterPlacementReached.UnsubscribeAll(this);
     _manager->SetOnEscape({});
     _delayedPopups.Stop();
     if (_popUpsProviders) _popUpsProviders->Unsubscribe();

@@ -248,6 +248,8 @@ void WinScreenView::UpdateLayout() {
 }
 
 void WinScreenView::Arrange(bool onlyTheList) {
+    if (_isUpdatingLayout) return;
+    _isUpdatingLayout = true;
     if (!SafeArea()->IsApplied()) {
         SafeArea()->Apply();
         onlyTheList = false;
@@ -285,6 +287,7 @@ void WinScreenView::Arrange(bool onlyTheList) {
     OnScrollValueChanged(scroll.NormalizedPosition());
     _isLayoutDirty = false;
     _isListDirty = false;
+    _isUpdatingLayout = false;
 }
 
 void WinScreenView::OnScrollValueChanged(Vec2) {
@@ -292,7 +295,7 @@ void WinScreenView::OnScrollValueChanged(Vec2) {
     _uiElements.rays->OnScrollValueChanged(scroll);
     _uiElements.overlay->OnScrollValueChanged(scroll);
     _uiElements.levelPreviewScaler->OnScrollValueChanged(scroll);
-    _uiElements.navBar->SetInteractable(_uiElements.overlay->NavBarCanvasGroup()->Alpha() > 0);
+    _uiElements.navBar->SetInteractable(!Approximately(_uiElements.overlay->NavBarCanvasGroup()->Alpha(), 0));
 }
 
 }  // namespace veltrix::screens

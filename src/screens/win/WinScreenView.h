@@ -95,6 +95,7 @@ private:
     Stage _stage = Stage::Opening;
     bool _isLayoutDirty = false;
     bool _isListDirty = false;
+    bool _isUpdatingLayout = false;
     bool _areControlsSubscribed = false;
 };
 

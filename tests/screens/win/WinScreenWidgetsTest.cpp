@@ -5,7 +5,9 @@
 #include "engine/ui/Ui.h"
 #include "screens/win/WinScreenAnimator.h"
 #include "screens/win/effects/WinScreenBackgroundController.h"
+#include "screens/win/effects/WinScreenOverlay.h"
 #include "screens/win/effects/WinScreenParticles.h"
+#include "screens/win/effects/WinScreenRays.h"
 #include "screens/win/layout/WinScreenLayoutElementButtonsArea.h"
 #include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 #include "screens/win/layout/WinscreenLayoutElement.h"
@@ -366,6 +368,31 @@ TEST_F(WinScreenWidgetsTest, TheBackgroundsMiddleColourFollowsARectangle) {
     const auto& stops = background->GetNode()->GetComponent<ui::QuilLinearGradient>()->Data().points;
     EXPECT_NEAR(stops.at(1).position, 0.75f, 1e-3);
     EXPECT_EQ(stops.at(0).color, Color::Hex(0x102030));
+}
+
+TEST_F(WinScreenWidgetsTest, TheOverlayAndTheRaysFadeOverTheFirstFiftyUnitsOfScroll) {
+    Node* const root = test::Show(*this, ui::Scroll(ui::Box().Height(1000)).Size(343, 300));
+    const ScrollView& scroll = *root->GetComponent<ScrollView>();
+    auto* const overlay =
+        ui::Build<WinScreenOverlay>(nullptr, ui::Layer(0, WinScreenOverlay::Template({ui::Box(), ui::Box()})));
+    auto* const rays = ui::Build<WinScreenRays>(nullptr, ui::Layer(0, WinScreenRays::Template()));
+    const auto* const raysGroup = rays->GetNode()->GetComponentInChildren<CanvasGroup>(true);
+    ASSERT_NE(raysGroup, nullptr);
+
+    const struct {
+        float offset;
+        float shade;
+        float rays;
+    } cases[] = {{25, 0.5f, 0.5f}, {-10, 0, 1}, {0, 0, 1}, {50, 1, 0}, {80, 1, 0}, {25, 0.5f, 0.5f}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offset);
+        scroll.Content()->SetAnchoredPosition({0, each.offset});
+        overlay->OnScrollValueChanged(scroll);
+        rays->OnScrollValueChanged(scroll);
+        EXPECT_FLOAT_EQ(overlay->TopCanvasGroup()->Alpha(), each.shade);
+        EXPECT_FLOAT_EQ(overlay->NavBarCanvasGroup()->Alpha(), 1 - each.shade);
+        EXPECT_FLOAT_EQ(raysGroup->Alpha(), each.rays);
+    }
 }
 
 TEST_F(WinScreenWidgetsTest, AnEventsLightButtonFaceTakesInkTextAndADarkOneKeepsItsWhite) {

@@ -40,6 +40,7 @@ void CoinsProgressWidgetController::Show() {
         _slider->SetValue(_rewardProvider->WidgetProgressFrom());
         SetLevelsText(_rewardProvider->LevelFrom());
     }
+    // The list's layout sizes the card to its row and its content, so there is no layout to update here.
     InvokeOnShow();
 }
 

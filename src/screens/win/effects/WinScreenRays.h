@@ -12,7 +12,8 @@ public:
 
     /// In the world.
     Vec2 DefaultPosition() const { return _defaultPosition; }
-    /// Only the hue counts: the rays have their own opacity.
+    /// Only the hue counts: the rays have their own opacity. Taking the scroll's fade into the colour as well would
+    /// leave them dim for good after a theme change on a scrolled screen, since the scroll only sets the group.
     void ApplyColor(Color color);
     void PositionOnTarget(const Node& target, bool setAsDefault);
     void OnScrollValueChanged(const ScrollView& scroll);

@@ -33,6 +33,8 @@ void CoinsWalletController::Start() {
 
 void CoinsWalletController::OpenStore() {
     auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
+    // The manager of the window it stands in rather than the container's: the store must open over this window,
+    // whichever of the scenes' managers holds it.
     auto* windows = GetNode()->GetComponentInParent<ui::WindowsManager>();
     if (storeFront && windows) storeFront->OpenStoreWindow(*windows, "wallet", {}, &ConfirmGrant);
 }

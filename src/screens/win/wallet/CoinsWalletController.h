@@ -15,7 +15,8 @@ struct CoinsWalletOptions {
     bool opensStore = true;
 };
 
-/// The pill with the player's coins. It follows the inventory's notices, and a tap on it opens the store.
+/// The pill with the player's coins. It follows the inventory's notices, and a tap on it opens the store. Its row is
+/// laid out again by the layout whenever the amount's width changes, so it has no rebuild of its own to start.
 class CoinsWalletController final : public Component, public ICurrencyCounter, public ICurrencyFlyTarget {
 public:
     static ui::Element Template(CoinsWalletOptions options = {});

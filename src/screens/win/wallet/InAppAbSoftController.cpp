@@ -10,7 +10,7 @@
 #include "screens/win/WinScreenView.h"
 #include "screens/win/double_coins/DoubleCoinsVc.h"
 #include "screens/win/wallet/CoinsWalletController.h"
-#include "ui/framework/windows/WindowsManager.h"
+#include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/Kit.h"
 
 namespace veltrix::screens {
@@ -80,7 +80,7 @@ void InAppAbSoftController::ShowBonus() {
     CoinsWalletController* const wallet = _winScreenView->CoinsWallet();
     if (!wallet) return;
     const DoubleCoinsVcSettings settings{.winScreenCoinsWallet = wallet, .animationOnly = true, .toAmount = _coinsGet};
-    ui::WindowsManager::Current()->Open<DoubleCoinsVc>(settings, true);
+    ProjectContext::Require<ui::IWindowsManager>().Open<DoubleCoinsVc>(settings, true);
     _getMoreCoinsButton->SetActive(false);
     _winScreenView->MarkLayoutDirty();
 }
