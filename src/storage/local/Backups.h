@@ -34,7 +34,9 @@ public:
     bool IsEmpty() const { return Count() == 0; }
     int Count() const { return _sorted.Count(); }
 
-    /// Reads go from the latest copy backwards; this is how many have been tried.
+    /// Reads go from the latest copy backwards; this is how many have been tried. Every walk takes the copies in
+    /// that one order and each result carries the count it reached, so the count names the copies already read,
+    /// as a list of their paths would: a restore after a decode failure starts past them.
     int CheckedCount() const { return _checkedCount; }
     bool HasUnchecked() const { return _checkedCount < Count(); }
 
