@@ -191,7 +191,8 @@ void GameController::OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs&
         HandleLevelCompletion();
         return;
     }
-    // A group is saved once its last member has gone.
+    // A group is saved once its last member has gone: saved member by member, a kill half way would resume with half
+    // of a bound group solved.
     _gameSave->MoveComplete(_currentModel, !_board->IsReleasingGroup());
     AfterMove();
 }
