@@ -85,6 +85,10 @@ private:
 
     void ResumeLevel();
     void StartLevel();
+    /// Switches the new level's save to moves when the game mode plays it with them.
+    void TryStartMovesLevel();
+    /// Moves added by second chances may take the count above the one the level started with.
+    void RestoreMovesLevelStartCount();
     /// Null without a model, and for an index beyond it.
     levels::ArrowData* FindRecord(int index) const;
     /// Neither won nor lost, nor about to be lost.
