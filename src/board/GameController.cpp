@@ -288,12 +288,12 @@ Routine GameController::OpenWinScreenAfterHide() {
 
 // Boosters
 
-std::set<int> GameController::HintedArrowsIndices() const {
-    std::set<int> indices;
+const std::set<int>& GameController::HintedArrowsIndices() const {
+    _skipIndicesCache.clear();
     for (int index = 0; index < std::ssize(_currentModel->arrows); ++index) {
-        if (_currentModel->arrows[index].state == ArrowState::Hint) indices.insert(index);
+        if (_currentModel->arrows[index].state == ArrowState::Hint) _skipIndicesCache.insert(index);
     }
-    return indices;
+    return _skipIndicesCache;
 }
 
 bool GameController::IsHintAvailable() const {

@@ -62,7 +62,8 @@ public:
     // Boosters
 
     void RefreshBoosterAvailability() { ModelChanged.Raise(); }
-    std::set<int> HintedArrowsIndices() const;
+    /// The same set each time, refilled: valid until the next call.
+    const std::set<int>& HintedArrowsIndices() const;
     bool IsHintAvailable() const;
     /// False, and nothing is counted, when there is nothing to hint.
     bool ShowHint();
@@ -121,6 +122,7 @@ private:
     Ref<game_services::IAchievementsWrapper> _achievementsWrapper;
     std::shared_ptr<game_data::IGameData> _gameData;
     std::shared_ptr<levels::LevelData> _currentModel;
+    mutable std::set<int> _skipIndicesCache;
     Ref<GameBoard> _board;
     AutoResolveChain _autoResolve{*this};
     /// From the counting of a mistake until its report arrives.
