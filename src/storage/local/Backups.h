@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "storage/local/PathData.h"
 #include "storage/local/SortedBackups.h"
 
@@ -51,7 +53,13 @@ private:
     int _checkedCount = 0;
 };
 
-/// Deletes a file; a failure is reported as "delete_failure" and gives false.
-bool DeleteFile(const std::string& path, AnalyticEvents& analytic);
+/// Deletes files, reporting each failure as "delete_failure".
+struct DataRemover {
+    AnalyticEvents& analytic;
+
+    /// False when the file is still there. A missing file, or no path at all, is no failure.
+    bool DeleteFile(const std::string& path) const;
+    void DeleteFiles(std::span<const std::string> paths) const;
+};
 
 }  // namespace veltrix::storage

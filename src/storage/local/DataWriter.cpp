@@ -29,7 +29,7 @@ WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::s
         result.failureReason = WriteFailureReason::Undefined;
         result.exception = error.what();
     }
-    DeleteFile(path.StagingPath(), _analytic);
+    DataRemover{_analytic}.DeleteFile(path.StagingPath());
     return result;
 }
 
