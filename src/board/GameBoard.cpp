@@ -114,8 +114,9 @@ void GameBoard::OnHoldEnd() {
     if (_level) _level->longTap.OnHoldEnd();
 }
 
-float GameBoard::BoardUnitsPerPoint() const {
-    return 2 * _stage.camera->OrthographicSize() / _stage.rect->Height();
+Vec2 GameBoard::BoardUnitsPerPoint() const {
+    const float perPoint = 2 * _stage.camera->OrthographicSize() / _stage.rect->Height();
+    return {perPoint * _stage.camera->Aspect(), perPoint};
 }
 
 Vec2 GameBoard::RectToBoard(Vec2 rectPoint) const {

@@ -144,7 +144,8 @@ private:
     void OnDestroy() override;
 
     BoardLevel& Level() const;
-    float BoardUnitsPerPoint() const;
+    /// Board units per rect point, on each axis: the camera's aspect widens x.
+    Vec2 BoardUnitsPerPoint() const;
     void SetTexture(const RenderTexturePtr& texture);
     void OnInputClick(Vec2 point, GestureMode mode);
     void OnHold(Vec2 point);

@@ -67,11 +67,14 @@ void GameController::StartLevel() {
     const auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
     const int coins = inventory.GetItemCount(game_data::StoreFrontCurrencies::Coins);
     _gameSave->Init(_gameData->LevelId(), _currentModel, kLivesCount, coins);
+    TryStartMovesLevel();
+}
 
-    if (const auto context = _gameModeController->TryGetMovesLevelContext(_gameData)) {
-        _movesLevelStartCount = CalculateMovesStartCount(*_currentModel, *context);
-        _gameSave->InitMoves(_movesLevelStartCount);
-    }
+void GameController::TryStartMovesLevel() {
+    const auto context = _gameModeController->TryGetMovesLevelContext(_gameData);
+    if (!context) return;
+    _movesLevelStartCount = CalculateMovesStartCount(*_gameData->LevelData(), *context);
+    _gameSave->InitMoves(_movesLevelStartCount);
 }
 
 void GameController::ResumeLevel() {
@@ -81,12 +84,16 @@ void GameController::ResumeLevel() {
     _autoResolve.RestoreOrder(*_currentModel);
     _gameSave->EnsureOriginalLevelData(_gameData->LevelData());
     _gameSave->RestoreLevelMode();
-    if (!_gameSave->IsMovesLevel()) return;
+    RestoreMovesLevelStartCount();
+}
 
+void GameController::RestoreMovesLevelStartCount() {
+    if (!_gameSave->IsMovesLevel()) return;
     _movesLevelStartCount = _gameSave->MovesRemaining();
     const auto original = _gameSave->OriginalLevelData();
-    if (const auto context = _gameModeController->TryGetMovesLevelContext(_gameData); context && original) {
-        _movesLevelStartCount = std::max(_movesLevelStartCount, CalculateMovesStartCount(*original, *context));
+    const auto level = original ? original : _gameData->LevelData();
+    if (const auto context = _gameModeController->TryGetMovesLevelContext(_gameData); context && level) {
+        _movesLevelStartCount = std::max(_movesLevelStartCount, CalculateMovesStartCount(*level, *context));
     }
 }
 
@@ -191,7 +198,8 @@ void GameController::OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs&
         HandleLevelCompletion();
         return;
     }
-    // A group is saved once its last member has gone.
+    // A group is saved once its last member has gone: saved member by member, a kill half way would resume with half
+    // of a bound group solved.
     _gameSave->MoveComplete(_currentModel, !_board->IsReleasingGroup());
     AfterMove();
 }
@@ -280,12 +288,12 @@ Routine GameController::OpenWinScreenAfterHide() {
 
 // Boosters
 
-std::set<int> GameController::HintedArrowsIndices() const {
-    std::set<int> indices;
+const std::set<int>& GameController::HintedArrowsIndices() const {
+    _skipIndicesCache.clear();
     for (int index = 0; index < std::ssize(_currentModel->arrows); ++index) {
-        if (_currentModel->arrows[index].state == ArrowState::Hint) indices.insert(index);
+        if (_currentModel->arrows[index].state == ArrowState::Hint) _skipIndicesCache.insert(index);
     }
-    return indices;
+    return _skipIndicesCache;
 }
 
 bool GameController::IsHintAvailable() const {

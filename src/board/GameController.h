@@ -62,7 +62,8 @@ public:
     // Boosters
 
     void RefreshBoosterAvailability() { ModelChanged.Raise(); }
-    std::set<int> HintedArrowsIndices() const;
+    /// The same set each time, refilled: valid until the next call.
+    const std::set<int>& HintedArrowsIndices() const;
     bool IsHintAvailable() const;
     /// False, and nothing is counted, when there is nothing to hint.
     bool ShowHint();
@@ -85,6 +86,10 @@ private:
 
     void ResumeLevel();
     void StartLevel();
+    /// Switches the new level's save to moves when the game mode plays it with them.
+    void TryStartMovesLevel();
+    /// Moves added by second chances may take the count above the one the level started with.
+    void RestoreMovesLevelStartCount();
     /// Null without a model, and for an index beyond it.
     levels::ArrowData* FindRecord(int index) const;
     /// Neither won nor lost, nor about to be lost.
@@ -117,6 +122,7 @@ private:
     Ref<game_services::IAchievementsWrapper> _achievementsWrapper;
     std::shared_ptr<game_data::IGameData> _gameData;
     std::shared_ptr<levels::LevelData> _currentModel;
+    mutable std::set<int> _skipIndicesCache;
     Ref<GameBoard> _board;
     AutoResolveChain _autoResolve{*this};
     /// From the counting of a mistake until its report arrives.

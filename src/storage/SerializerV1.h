@@ -6,7 +6,8 @@
 /// The older, forgiving entries. The bytes are the same, but failures are reported here instead of by the caller.
 namespace veltrix::storage::v1 {
 
-/// A null record is reported, and a default one is written in its place.
+/// A null record is reported, and a default one is written in its place. That holds for the root: a null nested
+/// record fails as it does in V2, since the one record kept in this form nests none.
 template <StoredRecord T>
 std::optional<Bytes> SerializeContainerSafe(const T* record, std::string* error = nullptr) {
     try {

@@ -134,6 +134,21 @@ TEST_F(AutoResolveTest, AnArrowIsLaunchedOnceTowardsADistantStopPoint) {
     EXPECT_TRUE(Board().TakesInput());
 }
 
+TEST_F(AutoResolveTest, AFailedReleaseIsReportedAndTheChainGoesOn) {
+    Play(Level());
+    for (const int index : {1, 0, 2}) TapArrow(index);
+    TakeFailureMessages();
+    Board().ArrowMoveCorrect.Subscribe(this, [](const levels::ArrowMoveCorrectEventArgs& args) {
+        if (args.index == 1) throw std::runtime_error("no room");
+    });
+
+    RunFor(0.5);
+    EXPECT_THAT(TakeFailureMessages(), ElementsAre("auto-resolve of arrow #1 failed: no room"));
+    RunFor(0.5);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved) << "the next arrow still goes";
+    EXPECT_TRUE(BackKeyWorks());
+}
+
 TEST_F(AutoResolveTest, ATwoSidedArrowLeavesByItsFreeEnd) {
     levels::LevelData level = MakeLevel(7, 3, {{3, 2, 5, 2}, {1, 3, 1, 1}, {7, 3, 7, 1}});
     level.arrows[0].twoSided = 1;

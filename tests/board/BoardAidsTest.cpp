@@ -174,6 +174,24 @@ TEST_F(BoardAidsTest, ALongTapColoursTheWayOfTheHeldEndAndBuzzesWhenItIsBlocked)
     }
 }
 
+TEST_F(BoardAidsTest, AHoldOnASolvedArrowLeavesTheLinesOfTheLastOne) {
+    config = R"({"additional_mechanics": {"longtap_mode": 1}})";
+    Play(Queue(3));
+    const Vec2 solvedHead(Board().State().Body(0).End(levels::ArrowEnd::Head).cell);
+    TapArrow(0);
+    RunFor(1.5);
+    ASSERT_EQ(StateOf(0), ArrowState::Solved);
+
+    const Vec2 point = PixelOfArrow(Board(), 1);
+    Press(*this, point);
+    RunFor(0.6);
+    ASSERT_EQ(LineCount(), 1);
+    Board().Gestures()->OnHold.Raise(Board().GridToRect(solvedHead));
+    EXPECT_EQ(LineCount(), 1);
+    Lift(*this, point);
+    EXPECT_EQ(LineCount(), 0);
+}
+
 TEST_F(BoardAidsTest, TheMagicStickFillsUpWithArrowsThatItsOwnChoiceFrees) {
     Play(Queue(8));
     EXPECT_THAT(Board().GetMagicStickArrows(), UnorderedElementsAre(0, 1, 2, 3, 4));

@@ -158,6 +158,33 @@ TEST_F(Ring, DeletingGoesOnPastAFailureAndSparesOtherRecords) {
     EXPECT_EQ(TakeFailureReasons(), Strings{"delete_failure"});
 }
 
+TEST_F(Ring, ARemoverReportsOnlyADeleteThatFailed) {
+    AnalyticEvents analytic([] { return int64_t{1} << 30; });
+    const DataRemover remover{analytic};
+    Plant("00", "a");
+    const std::string copy = _path + "_back00";
+    const struct {
+        std::string path;
+        bool isFaulty;
+        bool isDeleted;
+        Strings reported;
+    } cases[] = {
+        {"", true, true, {}},
+        {_path + "_back07", false, true, {}},
+        {copy, true, false, {"delete_failure"}},
+        {copy, false, true, {}},
+    };
+    for (const auto& [path, isFaulty, isDeleted, reported] : cases) {
+        std::optional<FileFault> fault;
+        if (isFaulty)
+            fault.emplace(FileFault::Plan{.kind = FileFault::Kind::FailAlways, .operation = FileOperation::Delete});
+        EXPECT_EQ(remover.DeleteFile(path), isDeleted) << path;
+        fault.reset();
+        EXPECT_EQ(TakeFailureReasons(), reported) << path;
+    }
+    EXPECT_EQ(Copies(), "");
+}
+
 TEST_F(Ring, DebugAidsListAndDeleteOnlyCopies) {
     Wipe();
     for (int i = 0; i < 5; ++i) Write("text");

@@ -22,11 +22,29 @@ TEST_F(SerializerV1, ANullRecordIsReportedAndWrittenAsADefaultOne) {
     EXPECT_EQ(failures[0].Param("module"), "serializer");
     EXPECT_EQ(failures[0].Param("version"), "1.4.0");
     EXPECT_EQ(failures[0].Param("source"), "[QuilSerializer] NullRef type: Listing");
-    EXPECT_EQ(failures[0].Param("object"), "");
+    EXPECT_THAT(failures[0].json, testing::Not(testing::HasSubstr("object")));
+    EXPECT_THAT(failures[0].Param("message"), testing::HasSubstr("SerializeContainerSafe")) << "where it was reported";
+}
+
+TEST_F(SerializerV1, AFailureIsReportedWithItsMessageAsTheObject) {
+    LogException(std::runtime_error("x"));
+
+    const auto failures = TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].name, "game_handled_exception");
+    for (const auto& [key, value] : {std::pair{"module", "serializer"},
+                                     {"version", "1.4.0"},
+                                     {"source", "[QuilSerializer] Exception:"},
+                                     {"reason", "serialize_error"},
+                                     {"object", "x"}}) {
+        EXPECT_EQ(failures[0].Param(key), value) << key;
+    }
+    EXPECT_THAT(failures[0].Param("message"), testing::HasSubstr("AFailureIsReportedWithItsMessageAsTheObject"));
 }
 
 TEST_F(SerializerV1, AReportLeavesOutWhatItWasNotGiven) {
-    SendGameHandledException("cache", GameHandledException::parse_error, std::nullopt, std::nullopt);
+    Analytics::SendGameHandledException("cache", Analytics::GameHandledException::parse_error, std::nullopt,
+                                        std::nullopt);
 
     const auto failures = TakeFailures();
     ASSERT_EQ(failures.size(), 1u);

@@ -10,6 +10,12 @@ namespace veltrix::board {
 
 using game_data::LongTapMode;
 
+LongTapTrajectoryHighlight::LongTapTrajectoryHighlight(BoardLevel& level)
+    : _level(level),
+      _grayLineColor(board_view::GameScreenColorsProvider::Data().gridLineColor),
+      _redArrowColor(board_view::GameScreenColorsProvider::Data().gridMistakeColor),
+      _lines(level) {}
+
 void LongTapTrajectoryHighlight::OnHoldOnBoard(Vec2 point) {
     const LongTapMode mode = _level.config->ArrowsMechanics().LongTapMode();
     if (mode == LongTapMode::Off || _level.grid.IsEnabled()) return;
@@ -20,12 +26,11 @@ void LongTapTrajectoryHighlight::OnHoldOnBoard(Vec2 point) {
     const std::vector<int> arrows = field.WithBundle(*held);
     const ArrowEnd end = arrows.size() > 1 ? ArrowEnd::Head : field.TappedEnd(*held, point);
     const bool isFree = levels::IsArrowSideTappable(field.State(), *held, end);
-    const board_view::GameScreenColorsData& colors = board_view::GameScreenColorsProvider::Data();
-    const Color verdictColor = isFree ? kFreeWayColor : colors.gridMistakeColor;
+    const Color verdictColor = isFree ? kFreeWayColor : _redArrowColor;
 
     _lines.Remove();
     for (const int arrow : arrows) {
-        _lines.Add(field.End(arrow, end), mode == LongTapMode::PathGray ? colors.gridLineColor : verdictColor);
+        _lines.Add(field.End(arrow, end), mode == LongTapMode::PathGray ? _grayLineColor : verdictColor);
     }
     _lines.Show();
 

@@ -7,7 +7,8 @@ namespace veltrix::board {
 /// Shows the way of a held arrow until the finger lifts: in grey, or coloured by whether it is free.
 class LongTapTrajectoryHighlight {
 public:
-    explicit LongTapTrajectoryHighlight(BoardLevel& level) : _level(level), _lines(level) {}
+    /// Takes the theme's colours now: a level keeps the ones it was built with.
+    explicit LongTapTrajectoryHighlight(BoardLevel& level);
 
     /// The point is board-local.
     void OnHoldOnBoard(Vec2 point);
@@ -15,6 +16,8 @@ public:
 
 private:
     BoardLevel& _level;
+    Color _grayLineColor;
+    Color _redArrowColor;
     WayLines _lines;
 };
 

@@ -20,9 +20,14 @@ void PendingArrowsQueue::Clear() {
 }
 
 std::optional<int> PendingArrowsQueue::FindNextReleasable(const GameBoard& board) {
-    std::erase_if(_order, [&](int index) { return !board.IsArrowMistakenByIndex(index); });
-    for (const int index : _order) {
-        if (board.IsAutoReleasableByIndex(index)) return index;
+    for (auto entry = _order.begin(); entry != _order.end();) {
+        if (!board.IsArrowMistakenByIndex(*entry)) {
+            entry = _order.erase(entry);
+        } else if (board.IsAutoReleasableByIndex(*entry)) {
+            return *entry;
+        } else {
+            ++entry;
+        }
     }
     return std::nullopt;
 }

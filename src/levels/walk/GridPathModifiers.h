@@ -20,7 +20,9 @@ struct GridModification {
     Ray next;
 };
 
-/// One mechanic's part in the grid walk.
+/// One mechanic's part in the grid walk. Its answer names the mechanic, and the walk gives the cell and the direction
+/// in which it was entered: the board learns from them whether a portal blocked a tap, which zone stopped it and from
+/// where, so no modifier keeps hit flags, and the zone's bounce is the board's to play (this layer holds no views).
 class IGridPathModifier {
 public:
     virtual ~IGridPathModifier() = default;

@@ -17,6 +17,8 @@ enum class GridWalkOutcome : int32_t {
 /// Neither the start cell nor the exit mouth of a portal is visited; the cell that stops or blocks the walk is.
 class GridWalk {
 public:
+    /// Cells and directions are whole numbers: every walk starts on a cell and runs along an axis, where rounding a
+    /// position to its cell changes nothing.
     /// A zero direction ends at once: it would enter the start cell again and again, for ever.
     GridWalk(const PathModifiers& modifiers, Ray start, PassThrough passThrough = PassThrough::Nothing)
         : _modifiers(modifiers), _passThrough(passThrough), _at(start), _hasEnded(start.direction == Vec2Int(0)) {}

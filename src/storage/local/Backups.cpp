@@ -35,7 +35,7 @@ Backups::Backups(PathData path, int saveFilesCount, AnalyticEvents& analytic) : 
     OrderFullRingByAge(saveFilesCount);
     // A copy that will not go stays in the list, since it still decides the order of the others: dropped from it, the
     // next listing would find it again and could take it for later than the copy written next, losing that write.
-    while (Count() > saveFilesCount && DeleteFile(_path.CopyPath(_sorted.GetEarliest()), analytic)) {
+    while (Count() > saveFilesCount && DataRemover{analytic}.DeleteFile(_path.CopyPath(_sorted.GetEarliest()))) {
         _sorted.RemoveEarliest();
     }
 }
@@ -76,7 +76,8 @@ std::string Backups::TakeUnchecked() {
     return _path.CopyPath(_sorted.Ids()[Count() - _checkedCount]);
 }
 
-bool DeleteFile(const std::string& path, AnalyticEvents& analytic) {
+bool DataRemover::DeleteFile(const std::string& path) const {
+    if (path.empty()) return true;
     try {
         core::File::Delete(path);
         return true;
@@ -84,6 +85,10 @@ bool DeleteFile(const std::string& path, AnalyticEvents& analytic) {
         analytic.SendDeleteFailure(error, path);
         return false;
     }
+}
+
+void DataRemover::DeleteFiles(std::span<const std::string> paths) const {
+    for (const std::string& path : paths) DeleteFile(path);
 }
 
 }  // namespace veltrix::storage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "storage/local/PathData.h"
 #include "storage/local/SortedBackups.h"
 
@@ -34,7 +36,9 @@ public:
     bool IsEmpty() const { return Count() == 0; }
     int Count() const { return _sorted.Count(); }
 
-    /// Reads go from the latest copy backwards; this is how many have been tried.
+    /// Reads go from the latest copy backwards; this is how many have been tried. Every walk takes the copies in
+    /// that one order and each result carries the count it reached, so the count names the copies already read,
+    /// as a list of their paths would: a restore after a decode failure starts past them.
     int CheckedCount() const { return _checkedCount; }
     bool HasUnchecked() const { return _checkedCount < Count(); }
 
@@ -49,7 +53,13 @@ private:
     int _checkedCount = 0;
 };
 
-/// Deletes a file; a failure is reported as "delete_failure" and gives false.
-bool DeleteFile(const std::string& path, AnalyticEvents& analytic);
+/// Deletes files, reporting each failure as "delete_failure".
+struct DataRemover {
+    AnalyticEvents& analytic;
+
+    /// False when the file is still there. A missing file, or no path at all, is no failure.
+    bool DeleteFile(const std::string& path) const;
+    void DeleteFiles(std::span<const std::string> paths) const;
+};
 
 }  // namespace veltrix::storage

@@ -24,7 +24,8 @@ public:
     ReadResult Read(const PathData& path, const std::stop_token& token = {}) const;
 
     /// After `rejected` was read but was damaged or did not decode: offers the older copies until one is accepted,
-    /// and stops at one that is refused as `Read` does.
+    /// and stops at one that is refused as `Read` does. The consumer answers for each copy at once, where a lazy
+    /// walk would learn it from being asked for the next: a false here is that request, with the same reports.
     bool Restore(const ReadResult& rejected, const Accept& accept) const;
 
 private:

@@ -29,11 +29,14 @@ WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::s
         result.failureReason = WriteFailureReason::Undefined;
         result.exception = error.what();
     }
-    DeleteFile(path.StagingPath(), _analytic);
+    DataRemover{_analytic}.DeleteFile(path.StagingPath());
     return result;
 }
 
 void DataWriter::Commit(const PathData& path, SortedBackups copies) const {
+    // The next number's path is where the copy ends up; a full ring's earliest copy is not deleted after the write but
+    // renamed over by the staged file: a crash between a write and a delete would leave every number taken, and then no
+    // gap would mark the latest copy.
     const int id = copies.GetNextWriteIndex(_saveFilesCount);
     // Besides a full ring's earliest copy, any copy that would pass for later than the new one has to go. That
     // happens when the new number closes the gap in a ring that has lost a copy.

@@ -155,9 +155,10 @@ void IO::DeleteFileWithBackups(const std::string& fullPath) {
     if (IsHeld(fullPath)) return;
     // Earliest first: if the process dies half way, an outdated copy does not come back as the latest.
     const Backups::Listing found = Backups::FindBackups(*path);
-    for (const int id : found.copies.Ids()) DeleteFile(path->CopyPath(id), _analytic);
-    for (const std::string& file : found.wronglyNamed) DeleteFile(file, _analytic);
-    if (core::File::Exists(path->StagingPath())) DeleteFile(path->StagingPath(), _analytic);
+    const DataRemover remover{_analytic};
+    for (const int id : found.copies.Ids()) remover.DeleteFile(path->CopyPath(id));
+    remover.DeleteFiles(found.wronglyNamed);
+    if (core::File::Exists(path->StagingPath())) remover.DeleteFile(path->StagingPath());
 }
 
 void IO::WaitQueueSync(const std::string& fullPath) {

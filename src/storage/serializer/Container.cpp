@@ -73,6 +73,8 @@ void WriteContent(const RecordCodec& root, const void* record, std::span<uint8_t
 Bytes WriteContainer(const RecordCodec& root, const void* record) {
     const size_t contentSize = root.Size(record);
     const Bytes& description = root.Description();
+    // The header holds the description's length in 16 bits and the content's in 32: a larger one would wrap and the
+    // container would read back as garbage, so it is refused here.
     if (description.size() > kMaxCount || contentSize > std::numeric_limits<uint32_t>::max()) {
         throw SerializationError(fmt::format("[Serializer] The container of '{}' is too large", root.Name()));
     }

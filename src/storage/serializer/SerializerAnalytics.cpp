@@ -7,8 +7,9 @@
 
 namespace veltrix::storage {
 
-void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message) {
+void Analytics::SendGameHandledException(std::string_view source, GameHandledException reason,
+                                         std::optional<std::string_view> object,
+                                         std::optional<std::string_view> message) {
     auto& event = platform::TolvaneAnalytics::Create(Events::game_handled_exception);
     event.AddParam(EnumName(Parameters::module), "serializer").AddParam(EnumName(Parameters::version), "1.4.0");
     event.AddParam(EnumName(Parameters::source), source).AddParam(EnumName(Parameters::reason), EnumName(reason));
@@ -18,13 +19,14 @@ void SendGameHandledException(std::string_view source, GameHandledException reas
 }
 
 void LogNullRef(std::string_view typeName, std::source_location where) {
-    SendGameHandledException(fmt::format("[QuilSerializer] NullRef type: {}", typeName),
-                             GameHandledException::serialize_error, std::nullopt, where.function_name());
+    Analytics::SendGameHandledException(fmt::format("[QuilSerializer] NullRef type: {}", typeName),
+                                        Analytics::GameHandledException::serialize_error, std::nullopt,
+                                        where.function_name());
 }
 
 void LogException(const std::exception& error, std::source_location where) {
-    SendGameHandledException("[QuilSerializer] Exception:", GameHandledException::serialize_error, error.what(),
-                             where.function_name());
+    Analytics::SendGameHandledException("[QuilSerializer] Exception:", Analytics::GameHandledException::serialize_error,
+                                        error.what(), where.function_name());
 }
 
 }  // namespace veltrix::storage

@@ -11,14 +11,17 @@ namespace veltrix::storage {
 // stack trace.
 
 /// The names are the texts sent.
-enum class Events { game_handled_exception };
-enum class Parameters { module, version, source, reason, message };
-/// The values of `reason`.
-enum class GameHandledException { parse_error, serialize_error };
+struct Analytics {
+    enum class Events { game_handled_exception };
+    enum class Parameters { module, version, source, reason, message };
+    /// The values of `reason`.
+    enum class GameHandledException { parse_error, serialize_error };
 
-/// An absent object or message is left out of the event.
-void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message);
+    /// An absent object or message is left out of the event.
+    static void SendGameHandledException(std::string_view source, GameHandledException reason,
+                                         std::optional<std::string_view> object,
+                                         std::optional<std::string_view> message);
+};
 
 /// A null record was handed to a writer.
 void LogNullRef(std::string_view typeName, std::source_location where = std::source_location::current());
