@@ -43,8 +43,11 @@ void BoardEraser::StartEraseProcess(int index, Action onComplete) {
         onComplete();
         return;
     }
-    const auto toWorld = [this](const DotController& dot) { return _level.views.dots->GetDotWorldPosition(dot); };
-    const ArrowErasePlan plan = BuildPlan(index, toWorld);
+    if (!_eraseGeometryWorld) {
+        _eraseGeometryWorld.emplace(
+            [this](const DotController& dot) { return _level.views.dots->GetDotWorldPosition(dot); });
+    }
+    const ArrowErasePlan plan = BuildPlan(index, *_eraseGeometryWorld);
 
     std::vector<int> erased = _level.field.WithBundle(index);
     if (erased.size() > 1 && plan.iconPath.size() > 1) {
@@ -65,13 +68,13 @@ void BoardEraser::StartEraseProcess(int index, Action onComplete) {
 }
 
 std::vector<Vec2> BoardEraser::GetEraseIconPath(int index) const {
-    return BuildPlan(index, [](const DotController& dot) { return dot.GetPosition(); }).iconPath;
+    if (!_eraseGeometryBoard) _eraseGeometryBoard.emplace([](const DotController& dot) { return dot.GetPosition(); });
+    return BuildPlan(index, *_eraseGeometryBoard).iconPath;
 }
 
-ArrowErasePlan BoardEraser::BuildPlan(int index, EraserGeometryController::Projection project) const {
+ArrowErasePlan BoardEraser::BuildPlan(int index, const EraserGeometryController& geometry) const {
     const BoardField& field = _level.field;
-    return EraserGeometryController(std::move(project))
-        .BuildPlan(field.Arrow(index), field.Arrows(field.WithBundle(index)));
+    return geometry.BuildPlan(field.Arrow(index), field.Arrows(field.WithBundle(index)));
 }
 
 void BoardEraser::EraseArrow(int index) {

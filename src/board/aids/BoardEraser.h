@@ -22,11 +22,14 @@ public:
     std::vector<Vec2> GetEraseIconPath(int index) const;
 
 private:
-    ArrowErasePlan BuildPlan(int index, EraserGeometryController::Projection project) const;
+    ArrowErasePlan BuildPlan(int index, const EraserGeometryController& geometry) const;
     void EraseArrow(int index);
 
     BoardLevel& _level;
     kit::InputLock _eraserLock;
+    /// Made on first use: one in world positions for the board's sweep, one on the board's plane for the window's icon.
+    std::optional<EraserGeometryController> _eraseGeometryWorld;
+    mutable std::optional<EraserGeometryController> _eraseGeometryBoard;
 };
 
 }  // namespace veltrix::board

@@ -9,18 +9,15 @@
 namespace veltrix::board {
 
 bool MagicStick::HasArrows() const {
-    const std::vector<int> candidates = GetCandidates();
-    return std::ranges::any_of(candidates, [&](int index) { return IsSelectable(index, candidates.size()); });
+    bool isLimited = false;
+    return !GetMagicStickInitialSelection(isLimited).empty();
 }
 
 const std::vector<int>& MagicStick::Select() {
-    const std::vector<int> candidates = GetCandidates();
-    _selection = candidates;
-    std::erase_if(_selection, [&](int index) { return !IsSelectable(index, candidates.size()); });
-
-    const bool isLimited = candidates.size() > kSelectionLimit;
+    bool isLimited = false;
+    _selection = GetMagicStickInitialSelection(isLimited);
     _wasFilled = isLimited && _selection.size() < kSelectionLimit;
-    if (_wasFilled) FillSelection(candidates);
+    if (_wasFilled) FillReleasableArrows(GetMagicStickCandidates());
     if (isLimited) {
         sound::Shuffle(_selection);
         _selection.resize(std::min(_selection.size(), kSelectionLimit));
@@ -39,6 +36,7 @@ void MagicStick::PlayWand(Action onComplete) {
 
 std::vector<int> MagicStick::ReleaseSelection() {
     BoardField& field = _level.field;
+    // An arrow that an automatic release took during the wand is gone: launching it again would count it twice.
     std::erase_if(_selection, [&](int index) { return !field.IsAtRest(index); });
     std::vector<int> released = ExpandedSelection();
     if (_wasFilled) {
@@ -46,14 +44,15 @@ std::vector<int> MagicStick::ReleaseSelection() {
     }
     for (const int index : std::exchange(_selection, {})) {
         if (_level.bundles.TryReleaseByIndex(index)) continue;
-        _level.flights.Release(index, _level.autoRelease.PickEnd(index, true), {.playSolvedEffect = false});
+        _level.flights.Release(index, _level.autoRelease.PickAutoReleaseDirection(index, true),
+                               {.playSolvedEffect = false});
     }
     sound::Shuffle(released);
     return released;
 }
 
 // Arrows in play only, on a board of five arrows or fewer too: a solved one has gone and has nothing left to release.
-std::vector<int> MagicStick::GetCandidates() const {
+std::vector<int> MagicStick::GetMagicStickCandidates() const {
     const levels::BoardState& state = _level.field.State();
     const auto isInPlay = [&](int index) { return _level.field.IsAtRest(index) && !state.IsArrowInActiveZone(index); };
 
@@ -66,14 +65,19 @@ std::vector<int> MagicStick::GetCandidates() const {
     return candidates;
 }
 
-bool MagicStick::IsSelectable(int index, size_t candidateCount) const {
+std::vector<int> MagicStick::GetMagicStickInitialSelection(bool& isLimited) const {
     const levels::BoardState& state = _level.field.State();
+    std::vector<int> selection = GetMagicStickCandidates();
+    // A board of five arrows or fewer has no more candidates than that either, so the count alone decides.
+    isLimited = selection.size() > kSelectionLimit;
     // When all can go at once, they are not in each other's way.
-    return candidateCount > kSelectionLimit ? levels::IsArrowReleasable(state, index)
-                                            : levels::WillLeaveField(state, index);
+    std::erase_if(selection, [&](int index) {
+        return isLimited ? !levels::IsArrowReleasable(state, index) : !levels::WillLeaveField(state, index);
+    });
+    return selection;
 }
 
-void MagicStick::FillSelection(std::span<const int> candidates) {
+void MagicStick::FillReleasableArrows(std::span<const int> candidates) {
     // On a copy, as a selection may be made and never used.
     levels::BoardState rehearsal = _level.field.State();
     for (const int index : ExpandedSelection()) rehearsal.Detach(index);

@@ -20,10 +20,11 @@ public:
     std::vector<int> ReleaseSelection();
 
 private:
+    /// The arrows that can go as the board stands; limited when more than five are in play.
+    std::vector<int> GetMagicStickInitialSelection(bool& isLimited) const;
     /// One arrow of each group, of those that are at rest outside the locked zones.
-    std::vector<int> GetCandidates() const;
-    bool IsSelectable(int index, size_t candidateCount) const;
-    void FillSelection(std::span<const int> candidates);
+    std::vector<int> GetMagicStickCandidates() const;
+    void FillReleasableArrows(std::span<const int> candidates);
     std::vector<int> ExpandedSelection() const;
 
     BoardLevel& _level;
