@@ -21,22 +21,24 @@ bool AutoRelease::IsMistaken(int index) const {
 
 bool AutoRelease::IsReleasable(int index) const {
     const BoardField& field = _level.field;
+    // An arrow already gone or still flying to a stop point would be launched a second time from where it no longer
+    // lies.
     if (!field.IsAtRest(index) || field.State().Modifiers().HasStopPointAt(field.End(index).cell)) return false;
-    return IsEndUsable(index, ArrowEnd::Head, false) ||
-           (field.State().IsTwoSided(index) && IsEndUsable(index, ArrowEnd::Tail, false));
+    return IsAutoReleaseDirectionUsable(index, ArrowEnd::Head, false) ||
+           (field.State().IsTwoSided(index) && IsAutoReleaseDirectionUsable(index, ArrowEnd::Tail, false));
 }
 
 bool AutoRelease::TryRelease(int index) {
     if (!IsMistaken(index) || !IsReleasable(index)) return false;
-    if (!_level.bundles.TryReleaseByIndex(index)) _level.flights.Release(index, PickEnd(index, false));
+    if (!_level.bundles.TryReleaseByIndex(index)) _level.flights.Release(index, PickAutoReleaseDirection(index, false));
     return true;
 }
 
-ArrowEnd AutoRelease::PickEnd(int index, bool mustLeaveField) const {
+ArrowEnd AutoRelease::PickAutoReleaseDirection(int index, bool mustLeaveField) const {
     const levels::BoardState& state = _level.field.State();
     if (!state.IsTwoSided(index) || state.IsLinked(index)) return ArrowEnd::Head;
-    if (!IsEndUsable(index, ArrowEnd::Tail, mustLeaveField)) return ArrowEnd::Head;
-    if (!IsEndUsable(index, ArrowEnd::Head, mustLeaveField)) return ArrowEnd::Tail;
+    if (!IsAutoReleaseDirectionUsable(index, ArrowEnd::Tail, mustLeaveField)) return ArrowEnd::Head;
+    if (!IsAutoReleaseDirectionUsable(index, ArrowEnd::Head, mustLeaveField)) return ArrowEnd::Tail;
 
     const bool isHeadClear = levels::IsDirectionClear(state, index, ArrowEnd::Head);
     const bool isTailClear = levels::IsDirectionClear(state, index, ArrowEnd::Tail);
@@ -44,7 +46,7 @@ ArrowEnd AutoRelease::PickEnd(int index, bool mustLeaveField) const {
     return takesTail ? ArrowEnd::Tail : ArrowEnd::Head;
 }
 
-bool AutoRelease::IsEndUsable(int index, ArrowEnd end, bool mustLeaveField) const {
+bool AutoRelease::IsAutoReleaseDirectionUsable(int index, ArrowEnd end, bool mustLeaveField) const {
     const levels::BoardState& state = _level.field.State();
     if (mustLeaveField) return levels::IsDirectionClear(state, index, end);
     // Not onto the cells where an arrow flying to a stop point is about to be laid: two arrows would hold one cell.

@@ -16,13 +16,13 @@ public:
     /// Releases an arrow that is both.
     bool TryRelease(int index);
     /// The end by which a free arrow leaves. With `mustLeaveField`, a way to a stop point does not count as free.
-    ArrowEnd PickEnd(int index, bool mustLeaveField) const;
+    ArrowEnd PickAutoReleaseDirection(int index, bool mustLeaveField) const;
 
     bool IsInView(int index) const;
     void MoveCameraTo(int index, Action onComplete);
 
 private:
-    bool IsEndUsable(int index, ArrowEnd end, bool mustLeaveField) const;
+    bool IsAutoReleaseDirectionUsable(int index, ArrowEnd end, bool mustLeaveField) const;
 
     BoardLevel& _level;
 };
