@@ -151,7 +151,7 @@ void BoardPresentation::PrepareMiniature() {
         arrow->Model().SetUseSingleColor(false);
     }
     _level.views.arrows->PrepareWinState(*_level.stage.camera, _level.mechanics.FramingPoints());
-    _level.mechanics.RestoreLevelStart();
+    _level.mechanics.RestoreLevelStart(original.get());
     _level.zones.ShowClosed(original.get());
 }
 
