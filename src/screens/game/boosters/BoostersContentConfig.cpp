@@ -44,7 +44,7 @@ BoostersContentConfig::Contents BoostersContentConfig::BuiltIn() {
                          {BoosterType::Eraser, art::kEraser.icon},
                          {BoosterType::MagicStick, art::kWand.icon},
                          {BoosterType::Grid, art::kGrid.icon}},
-        .magicWandSettings = {},
+        .magicWandSettings = board::MagicWandSettings::Game(),
         .eraserSettings = board::EraserSettings::Game(),
     };
 }
