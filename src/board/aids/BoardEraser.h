@@ -22,6 +22,11 @@ public:
     std::vector<Vec2> GetEraseIconPath(int index) const;
 
 private:
+    /// The arrow of the dot nearest to a board-local point; none for one in a zone that is still locked.
+    std::optional<int> GetClosestDotForEraser(Vec2 point) const;
+    void OnEraserDotClicked(int index);
+    /// Wipes the links of a bound group along the eraser's way, from where it begins to where it ends.
+    void StartLinkEraseWipe(int index, const ArrowErasePlan& plan);
     ArrowErasePlan BuildPlan(int index, const EraserGeometryController& geometry) const;
     void EraseArrow(int index);
 
