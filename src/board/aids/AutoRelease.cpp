@@ -24,8 +24,12 @@ bool AutoRelease::IsReleasable(int index) const {
     // An arrow already gone or still flying to a stop point would be launched a second time from where it no longer
     // lies.
     if (!field.IsAtRest(index) || field.State().Modifiers().HasStopPointAt(field.End(index).cell)) return false;
+    return IsArrowAutoReleasable(index);
+}
+
+bool AutoRelease::IsArrowAutoReleasable(int index) const {
     return IsAutoReleaseDirectionUsable(index, ArrowEnd::Head, false) ||
-           (field.State().IsTwoSided(index) && IsAutoReleaseDirectionUsable(index, ArrowEnd::Tail, false));
+           (_level.field.State().IsTwoSided(index) && IsAutoReleaseDirectionUsable(index, ArrowEnd::Tail, false));
 }
 
 bool AutoRelease::TryRelease(int index) {

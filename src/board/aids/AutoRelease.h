@@ -12,7 +12,10 @@ public:
     explicit AutoRelease(BoardLevel& level) : _level(level) {}
 
     bool IsMistaken(int index) const;
+    /// Free for an automatic release, and not standing on a stop point.
     bool IsReleasable(int index) const;
+    /// A tap on an end, or on its group, would be no mistake.
+    bool IsArrowAutoReleasable(int index) const;
     /// Releases an arrow that is both.
     bool TryRelease(int index);
     /// The end by which a free arrow leaves. With `mustLeaveField`, a way to a stop point does not count as free.
