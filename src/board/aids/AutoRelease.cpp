@@ -57,9 +57,13 @@ bool AutoRelease::IsAutoReleaseDirectionUsable(int index, ArrowEnd end, bool mus
     return levels::IsArrowSideTappable(state, index, end) && !_level.flights.WouldLandOnFlyingArrow(index, end);
 }
 
+Rect AutoRelease::GetAutoReleaseFocusBounds(int index) const {
+    return _level.field.BoundsOf(_level.field.WithBundle(index));
+}
+
 bool AutoRelease::IsInView(int index) const {
     if (!_level.field.FindArrow(index)) return false;
-    const Rect bounds = _level.field.BoundsOf(_level.field.WithBundle(index));
+    const Rect bounds = GetAutoReleaseFocusBounds(index);
     const CameraMoveController& camera = *_level.stage.cameraMove;
     return camera.IsLocalPointVisible(bounds.Min(), 0) && camera.IsLocalPointVisible(bounds.Max(), 0);
 }
@@ -68,8 +72,8 @@ void AutoRelease::MoveCameraTo(int index, Action onComplete) {
     // Nothing to show: whoever waits for the camera goes on at once.
     if (!_level.field.FindArrow(index)) return onComplete();
     const std::vector<int> arrows = _level.field.WithBundle(index);
-    _level.stage.cameraMove->MoveTo(_level.field.FocusOf(arrows), _level.field.BoundsOf(arrows), std::move(onComplete),
-                                    /*forceMove=*/true);
+    _level.stage.cameraMove->MoveTo(_level.field.FocusOf(arrows), GetAutoReleaseFocusBounds(index),
+                                    std::move(onComplete), /*forceMove=*/true);
 }
 
 }  // namespace veltrix::board

@@ -21,6 +21,8 @@ public:
     /// The end by which a free arrow leaves. With `mustLeaveField`, a way to a stop point does not count as free.
     ArrowEnd PickAutoReleaseDirection(int index, bool mustLeaveField) const;
 
+    /// Its bounds, grown to hold all of its bound group.
+    Rect GetAutoReleaseFocusBounds(int index) const;
     bool IsInView(int index) const;
     void MoveCameraTo(int index, Action onComplete);
 

@@ -51,15 +51,19 @@ float BoardPresentation::CalculateFittedOrthoSize() const {
     return std::clamp(roomy, cameraMove.BaseZoomInMax() * cell, start);
 }
 
+bool BoardPresentation::IsCameraAppearAnimationNeeded() const {
+    return CalculateAppearOrthoSize() > _level.stage.camera->OrthographicSize() * kZoomThreshold;
+}
+
 Tween BoardPresentation::PlayCameraAppearAnimation() {
     Camera* camera = _level.stage.camera;
     // A field that the camera's own view holds with room to spare opens as large as the closest zoom allows; at the
     // camera's size a small field filled a corner of a tablet. A larger one opens at that size, after a look at the
     // whole.
     camera->SetOrthographicSize(CalculateFittedOrthoSize());
+    if (!IsCameraAppearAnimationNeeded()) return {};
     const float restSize = camera->OrthographicSize();
     const float appearSize = CalculateAppearOrthoSize();
-    if (appearSize <= restSize * kZoomThreshold) return {};
 
     const auto zoomTo = [camera](float size, float duration) {
         const auto get = [camera] { return camera->OrthographicSize(); };
