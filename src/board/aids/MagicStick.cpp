@@ -15,18 +15,18 @@ bool MagicStick::HasArrows() const {
 
 const std::vector<int>& MagicStick::Select() {
     bool isLimited = false;
-    _selection = GetMagicStickInitialSelection(isLimited);
-    _wasFilled = isLimited && _selection.size() < kSelectionLimit;
+    _releasableArrows = GetMagicStickInitialSelection(isLimited);
+    _wasFilled = isLimited && _releasableArrows.size() < kSelectionLimit;
     if (_wasFilled) FillReleasableArrows(GetMagicStickCandidates());
     if (isLimited) {
-        sound::Shuffle(_selection);
-        _selection.resize(std::min(_selection.size(), kSelectionLimit));
+        sound::Shuffle(_releasableArrows);
+        _releasableArrows.resize(std::min(_releasableArrows.size(), kSelectionLimit));
     }
-    return _selection;
+    return _releasableArrows;
 }
 
 void MagicStick::PlayWand(Action onComplete) {
-    const std::vector<ArrowController*> arrows = _level.field.Arrows(ExpandedSelection());
+    const std::vector<ArrowController*> arrows = _level.field.Arrows(ExpandBundles());
     std::vector<Vec2> centers;
     for (const ArrowController* arrow : arrows) {
         centers.push_back(_level.views.dots->GetDotWorldPosition(*arrow->Model().GetCenterDot()));
@@ -37,12 +37,12 @@ void MagicStick::PlayWand(Action onComplete) {
 std::vector<int> MagicStick::ReleaseSelection() {
     BoardField& field = _level.field;
     // An arrow that an automatic release took during the wand is gone: launching it again would count it twice.
-    std::erase_if(_selection, [&](int index) { return !field.IsAtRest(index); });
-    std::vector<int> released = ExpandedSelection();
+    std::erase_if(_releasableArrows, [&](int index) { return !field.IsAtRest(index); });
+    std::vector<int> released = ExpandBundles();
     if (_wasFilled) {
         for (const int index : released) field.State().Detach(index);
     }
-    for (const int index : std::exchange(_selection, {})) {
+    for (const int index : std::exchange(_releasableArrows, {})) {
         if (_level.bundles.TryReleaseByIndex(index)) continue;
         _level.flights.Release(index, _level.autoRelease.PickAutoReleaseDirection(index, true),
                                {.playSolvedEffect = false});
@@ -72,7 +72,7 @@ std::vector<int> MagicStick::GetMagicStickInitialSelection(bool& isLimited) cons
     isLimited = selection.size() > kSelectionLimit;
     // When all can go at once, they are not in each other's way.
     std::erase_if(selection, [&](int index) {
-        return isLimited ? !levels::IsArrowReleasable(state, index) : !levels::WillLeaveField(state, index);
+        return isLimited ? !IsArrowReleasableByMagicStick(state, index) : !levels::WillLeaveField(state, index);
     });
     return selection;
 }
@@ -80,22 +80,27 @@ std::vector<int> MagicStick::GetMagicStickInitialSelection(bool& isLimited) cons
 void MagicStick::FillReleasableArrows(std::span<const int> candidates) {
     // On a copy, as a selection may be made and never used.
     levels::BoardState rehearsal = _level.field.State();
-    for (const int index : ExpandedSelection()) rehearsal.Detach(index);
+    for (const int index : ExpandBundles()) rehearsal.Detach(index);
 
     for (bool hasGrown = true; std::exchange(hasGrown, false);) {
         for (const int index : candidates) {
-            if (_selection.size() == kSelectionLimit) return;
-            if (std::ranges::count(_selection, index) > 0 || !levels::IsArrowReleasable(rehearsal, index)) continue;
+            if (_releasableArrows.size() == kSelectionLimit) return;
+            if (std::ranges::count(_releasableArrows, index) > 0 || !IsArrowReleasableByMagicStick(rehearsal, index))
+                continue;
             for (const int member : _level.field.WithBundle(index)) rehearsal.Detach(member);
-            _selection.push_back(index);
+            _releasableArrows.push_back(index);
             hasGrown = true;
         }
     }
 }
 
-std::vector<int> MagicStick::ExpandedSelection() const {
+bool MagicStick::IsArrowReleasableByMagicStick(const levels::BoardState& state, int index) {
+    return levels::IsArrowReleasable(state, index);
+}
+
+std::vector<int> MagicStick::ExpandBundles() const {
     std::vector<int> arrows;
-    for (const int index : _selection) {
+    for (const int index : _releasableArrows) {
         arrows.push_back(index);
         for (const int member : _level.field.State().GetLiveBundle(index)) {
             if (member != index) arrows.push_back(member);

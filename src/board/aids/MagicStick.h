@@ -25,10 +25,14 @@ private:
     /// One arrow of each group, of those that are at rest outside the locked zones.
     std::vector<int> GetMagicStickCandidates() const;
     void FillReleasableArrows(std::span<const int> candidates);
-    std::vector<int> ExpandedSelection() const;
+    /// The selection with every bound group in full.
+    std::vector<int> ExpandBundles() const;
+    /// A group none of whose members is blocked, or an arrow with an end whose way leaves the field unblocked.
+    static bool IsArrowReleasableByMagicStick(const levels::BoardState& state, int index);
 
     BoardLevel& _level;
-    std::vector<int> _selection;
+    /// The final selection, once chosen.
+    std::vector<int> _releasableArrows;
     /// Some of the selection is free only once the rest is out of its way.
     bool _wasFilled = false;
 };
