@@ -120,7 +120,9 @@ public:
     // Automatic release
 
     bool IsArrowMistakenByIndex(int index) const;
+    bool IsArrowMistaken(const ArrowController& arrow) const { return IsArrowMistakenByIndex(arrow.Index()); }
     bool IsAutoReleasableByIndex(int index) const;
+    bool IsAutoReleasable(const ArrowController& arrow) const { return IsAutoReleasableByIndex(arrow.Index()); }
     bool TryReleaseArrowByIndex(int index);
     bool IsArrowInView(int index) const;
     void MoveCameraToArrow(int index, Action onComplete);

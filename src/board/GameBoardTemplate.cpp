@@ -26,7 +26,8 @@ void BuildContent(BoardStage& stage) {
     stage.camera->SetOrthographicSize(kDefaultOrthographicSize);
     stage.camera->SetAspect(1);
 
-    stage.boostersVfx = BoostersVfxHolder::Create(*stage.content, stage.camera, {}, EraserSettings::Game());
+    stage.boostersVfx =
+        BoostersVfxHolder::Create(*stage.content, stage.camera, MagicWandSettings::Game(), EraserSettings::Game());
 }
 
 ui::Element FadeRoot(GameBoardFadeType side, const GameBoardOptions& options, BoardStage& stage) {

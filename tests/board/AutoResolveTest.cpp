@@ -130,6 +130,7 @@ TEST_F(AutoResolveTest, AnArrowIsLaunchedOnceTowardsADistantStopPoint) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(CellsOf(0).back(), Vec2Int(69, 0));
     EXPECT_EQ(StateOf(0), ArrowState::Mistake);
+    EXPECT_FALSE(Board().IsAutoReleasable(*Board().GetArrowByIndex(0))) << "its head stands on the stop point";
     EXPECT_TRUE(BackKeyWorks());
     EXPECT_TRUE(Board().TakesInput());
 }

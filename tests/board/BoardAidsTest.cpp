@@ -243,5 +243,23 @@ TEST_F(BoardAidsTest, TheEraserRemovesABlockedGroupWithThePickedArrowLast) {
     EXPECT_EQ(Save().LivesRemaining(), 3);
 }
 
+TEST_F(BoardAidsTest, AnEraserClickOnAnArrowPartlyInALockedZonePicksNothingAndEndsTheMode) {
+    // The zone takes in the middle of the bottom row's arrow 5 as well; its tail stays outside.
+    LevelData level = LoadTestLevel("locked_zone");
+    ++level.lockedZones[0].bottomRightY;
+    Play(level);
+    ASSERT_TRUE(Board().State().IsArrowInActiveZone(5));
+    int picks = 0;
+    std::vector<bool> usedUp;
+    Board().EraserDisabled.Subscribe(this, [&](bool isUsedUp) { usedUp.push_back(isUsedUp); });
+    Board().ArrowToEraseSelected.Subscribe(this, [&](board_view::ArrowController&) { ++picks; });
+
+    Game().SwitchEraser(true);
+    TapArrow(5, levels::ArrowEnd::Tail);
+    EXPECT_EQ(picks, 0);
+    EXPECT_THAT(usedUp, ElementsAre(false));
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+}
+
 }  // namespace
 }  // namespace veltrix::board

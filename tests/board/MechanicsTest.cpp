@@ -119,6 +119,7 @@ TEST_F(MechanicsTest, ABoundGroupCostsOneLifeAndLeavesTogether) {
     Resume();
     EXPECT_EQ(StateOf(0), ArrowState::Default);
     EXPECT_TRUE(Board().IsArrowMistakenByIndex(0));
+    EXPECT_TRUE(Board().IsArrowMistaken(*Board().GetArrowByIndex(0)));
     TapArrow(2);
     TapArrow(1);
     EXPECT_EQ(StateOf(0), ArrowState::Solved);

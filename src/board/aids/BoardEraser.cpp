@@ -22,20 +22,27 @@ void BoardEraser::SetEnabled(bool enabled, bool isUsedUp) {
 }
 
 void BoardEraser::OnClick(Vec2 point) {
+    if (const std::optional<int> picked = GetClosestDotForEraser(point)) return OnEraserDotClicked(*picked);
+    SetEnabled(false, false);
+}
+
+std::optional<int> BoardEraser::GetClosestDotForEraser(Vec2 point) const {
     const std::optional<int> picked = _level.taps.FindClosestArrow(point, TapResolver::Purpose::Erase);
-    if (!picked || _level.field.State().IsArrowInActiveZone(*picked)) {
-        SetEnabled(false, false);
-        return;
-    }
+    if (!picked || _level.field.State().IsArrowInActiveZone(*picked)) return std::nullopt;
+    return picked;
+}
+
+void BoardEraser::OnEraserDotClicked(int index) {
     // An arrow still flying to a stop point is not erased, and takes no lock: a lock without the confirmation that
     // gives it back would leave the board taking no input.
-    if (_level.board.IsEraserInProgress() || !_level.field.IsAtRest(*picked)) return;
+    if (_level.board.IsEraserInProgress() || !_level.field.IsAtRest(index)) return;
     if (!_eraserLock.IsActiveLock()) _eraserLock = kit::InputLocker::Lock("eraser");
-    _level.board.ArrowToEraseSelected.Raise(_level.field.Arrow(*picked));
+    _level.board.ArrowToEraseSelected.Raise(_level.field.Arrow(index));
 }
 
 void BoardEraser::StartEraseProcess(int index, Action onComplete) {
     BoostersVfxHolder& effects = *_level.stage.boostersVfx;
+    // The running sweep would ignore this plan, and its arrows would be marked solved and never settled.
     if (effects.IsEraserInProgress()) return;
     // An automatic release that was already due may have taken the arrow since it was picked.
     if (!_level.field.IsAtRest(index)) {
@@ -43,15 +50,14 @@ void BoardEraser::StartEraseProcess(int index, Action onComplete) {
         onComplete();
         return;
     }
-    const auto toWorld = [this](const DotController& dot) { return _level.views.dots->GetDotWorldPosition(dot); };
-    const ArrowErasePlan plan = BuildPlan(index, toWorld);
+    if (!_eraseGeometryWorld) {
+        _eraseGeometryWorld.emplace(
+            [this](const DotController& dot) { return _level.views.dots->GetDotWorldPosition(dot); });
+    }
+    const ArrowErasePlan plan = BuildPlan(index, *_eraseGeometryWorld);
 
     std::vector<int> erased = _level.field.WithBundle(index);
-    if (erased.size() > 1 && plan.iconPath.size() > 1) {
-        const float duration = effects.EraserCellMoveDuration() * (plan.iconPath.size() - 1);
-        _level.mechanics.Links()->StartEraseWipe(_level.field.Arrow(index), plan.iconPath.back(), plan.iconPath.front(),
-                                                 duration);
-    }
+    if (erased.size() > 1) StartLinkEraseWipe(index, plan);
     // The picked arrow is settled last.
     std::erase(erased, index);
     erased.push_back(index);
@@ -64,14 +70,21 @@ void BoardEraser::StartEraseProcess(int index, Action onComplete) {
     effects.PlayEraserVfx(plan, {this, settle});
 }
 
-std::vector<Vec2> BoardEraser::GetEraseIconPath(int index) const {
-    return BuildPlan(index, [](const DotController& dot) { return dot.GetPosition(); }).iconPath;
+void BoardEraser::StartLinkEraseWipe(int index, const ArrowErasePlan& plan) {
+    board_view::BindedArrowsRendererView* links = _level.mechanics.Links();
+    if (!links || plan.iconPath.size() < 2) return;
+    const float duration = _level.stage.boostersVfx->EraserCellMoveDuration() * (plan.iconPath.size() - 1);
+    links->StartEraseWipe(_level.field.Arrow(index), plan.iconPath.back(), plan.iconPath.front(), duration);
 }
 
-ArrowErasePlan BoardEraser::BuildPlan(int index, EraserGeometryController::Projection project) const {
+std::vector<Vec2> BoardEraser::GetEraseIconPath(int index) const {
+    if (!_eraseGeometryBoard) _eraseGeometryBoard.emplace([](const DotController& dot) { return dot.GetPosition(); });
+    return BuildPlan(index, *_eraseGeometryBoard).iconPath;
+}
+
+ArrowErasePlan BoardEraser::BuildPlan(int index, const EraserGeometryController& geometry) const {
     const BoardField& field = _level.field;
-    return EraserGeometryController(std::move(project))
-        .BuildPlan(field.Arrow(index), field.Arrows(field.WithBundle(index)));
+    return geometry.BuildPlan(field.Arrow(index), field.Arrows(field.WithBundle(index)));
 }
 
 void BoardEraser::EraseArrow(int index) {

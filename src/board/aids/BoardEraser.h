@@ -22,11 +22,19 @@ public:
     std::vector<Vec2> GetEraseIconPath(int index) const;
 
 private:
-    ArrowErasePlan BuildPlan(int index, EraserGeometryController::Projection project) const;
+    /// The arrow of the dot nearest to a board-local point; none for one in a zone that is still locked.
+    std::optional<int> GetClosestDotForEraser(Vec2 point) const;
+    void OnEraserDotClicked(int index);
+    /// Wipes the links of a bound group along the eraser's way, from where it begins to where it ends.
+    void StartLinkEraseWipe(int index, const ArrowErasePlan& plan);
+    ArrowErasePlan BuildPlan(int index, const EraserGeometryController& geometry) const;
     void EraseArrow(int index);
 
     BoardLevel& _level;
     kit::InputLock _eraserLock;
+    /// Made on first use: one in world positions for the board's sweep, one on the board's plane for the window's icon.
+    std::optional<EraserGeometryController> _eraseGeometryWorld;
+    mutable std::optional<EraserGeometryController> _eraseGeometryBoard;
 };
 
 }  // namespace veltrix::board

@@ -9,27 +9,24 @@
 namespace veltrix::board {
 
 bool MagicStick::HasArrows() const {
-    const std::vector<int> candidates = GetCandidates();
-    return std::ranges::any_of(candidates, [&](int index) { return IsSelectable(index, candidates.size()); });
+    bool isLimited = false;
+    return !GetMagicStickInitialSelection(isLimited).empty();
 }
 
 const std::vector<int>& MagicStick::Select() {
-    const std::vector<int> candidates = GetCandidates();
-    _selection = candidates;
-    std::erase_if(_selection, [&](int index) { return !IsSelectable(index, candidates.size()); });
-
-    const bool isLimited = candidates.size() > kSelectionLimit;
-    _wasFilled = isLimited && _selection.size() < kSelectionLimit;
-    if (_wasFilled) FillSelection(candidates);
+    bool isLimited = false;
+    _releasableArrows = GetMagicStickInitialSelection(isLimited);
+    _wasFilled = isLimited && _releasableArrows.size() < kSelectionLimit;
+    if (_wasFilled) FillReleasableArrows(GetMagicStickCandidates());
     if (isLimited) {
-        sound::Shuffle(_selection);
-        _selection.resize(std::min(_selection.size(), kSelectionLimit));
+        sound::Shuffle(_releasableArrows);
+        _releasableArrows.resize(std::min(_releasableArrows.size(), kSelectionLimit));
     }
-    return _selection;
+    return _releasableArrows;
 }
 
 void MagicStick::PlayWand(Action onComplete) {
-    const std::vector<ArrowController*> arrows = _level.field.Arrows(ExpandedSelection());
+    const std::vector<ArrowController*> arrows = _level.field.Arrows(ExpandBundles());
     std::vector<Vec2> centers;
     for (const ArrowController* arrow : arrows) {
         centers.push_back(_level.views.dots->GetDotWorldPosition(*arrow->Model().GetCenterDot()));
@@ -39,21 +36,23 @@ void MagicStick::PlayWand(Action onComplete) {
 
 std::vector<int> MagicStick::ReleaseSelection() {
     BoardField& field = _level.field;
-    std::erase_if(_selection, [&](int index) { return !field.IsAtRest(index); });
-    std::vector<int> released = ExpandedSelection();
+    // An arrow that an automatic release took during the wand is gone: launching it again would count it twice.
+    std::erase_if(_releasableArrows, [&](int index) { return !field.IsAtRest(index); });
+    std::vector<int> released = ExpandBundles();
     if (_wasFilled) {
         for (const int index : released) field.State().Detach(index);
     }
-    for (const int index : std::exchange(_selection, {})) {
+    for (const int index : std::exchange(_releasableArrows, {})) {
         if (_level.bundles.TryReleaseByIndex(index)) continue;
-        _level.flights.Release(index, _level.autoRelease.PickEnd(index, true), {.playSolvedEffect = false});
+        _level.flights.Release(index, _level.autoRelease.PickAutoReleaseDirection(index, true),
+                               {.playSolvedEffect = false});
     }
     sound::Shuffle(released);
     return released;
 }
 
 // Arrows in play only, on a board of five arrows or fewer too: a solved one has gone and has nothing left to release.
-std::vector<int> MagicStick::GetCandidates() const {
+std::vector<int> MagicStick::GetMagicStickCandidates() const {
     const levels::BoardState& state = _level.field.State();
     const auto isInPlay = [&](int index) { return _level.field.IsAtRest(index) && !state.IsArrowInActiveZone(index); };
 
@@ -66,32 +65,42 @@ std::vector<int> MagicStick::GetCandidates() const {
     return candidates;
 }
 
-bool MagicStick::IsSelectable(int index, size_t candidateCount) const {
+std::vector<int> MagicStick::GetMagicStickInitialSelection(bool& isLimited) const {
     const levels::BoardState& state = _level.field.State();
+    std::vector<int> selection = GetMagicStickCandidates();
+    // A board of five arrows or fewer has no more candidates than that either, so the count alone decides.
+    isLimited = selection.size() > kSelectionLimit;
     // When all can go at once, they are not in each other's way.
-    return candidateCount > kSelectionLimit ? levels::IsArrowReleasable(state, index)
-                                            : levels::WillLeaveField(state, index);
+    std::erase_if(selection, [&](int index) {
+        return isLimited ? !IsArrowReleasableByMagicStick(state, index) : !levels::WillLeaveField(state, index);
+    });
+    return selection;
 }
 
-void MagicStick::FillSelection(std::span<const int> candidates) {
+void MagicStick::FillReleasableArrows(std::span<const int> candidates) {
     // On a copy, as a selection may be made and never used.
     levels::BoardState rehearsal = _level.field.State();
-    for (const int index : ExpandedSelection()) rehearsal.Detach(index);
+    for (const int index : ExpandBundles()) rehearsal.Detach(index);
 
     for (bool hasGrown = true; std::exchange(hasGrown, false);) {
         for (const int index : candidates) {
-            if (_selection.size() == kSelectionLimit) return;
-            if (std::ranges::count(_selection, index) > 0 || !levels::IsArrowReleasable(rehearsal, index)) continue;
+            if (_releasableArrows.size() == kSelectionLimit) return;
+            if (std::ranges::count(_releasableArrows, index) > 0 || !IsArrowReleasableByMagicStick(rehearsal, index))
+                continue;
             for (const int member : _level.field.WithBundle(index)) rehearsal.Detach(member);
-            _selection.push_back(index);
+            _releasableArrows.push_back(index);
             hasGrown = true;
         }
     }
 }
 
-std::vector<int> MagicStick::ExpandedSelection() const {
+bool MagicStick::IsArrowReleasableByMagicStick(const levels::BoardState& state, int index) {
+    return levels::IsArrowReleasable(state, index);
+}
+
+std::vector<int> MagicStick::ExpandBundles() const {
     std::vector<int> arrows;
-    for (const int index : _selection) {
+    for (const int index : _releasableArrows) {
         arrows.push_back(index);
         for (const int member : _level.field.State().GetLiveBundle(index)) {
             if (member != index) arrows.push_back(member);

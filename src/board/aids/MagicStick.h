@@ -20,14 +20,19 @@ public:
     std::vector<int> ReleaseSelection();
 
 private:
+    /// The arrows that can go as the board stands; limited when more than five are in play.
+    std::vector<int> GetMagicStickInitialSelection(bool& isLimited) const;
     /// One arrow of each group, of those that are at rest outside the locked zones.
-    std::vector<int> GetCandidates() const;
-    bool IsSelectable(int index, size_t candidateCount) const;
-    void FillSelection(std::span<const int> candidates);
-    std::vector<int> ExpandedSelection() const;
+    std::vector<int> GetMagicStickCandidates() const;
+    void FillReleasableArrows(std::span<const int> candidates);
+    /// The selection with every bound group in full.
+    std::vector<int> ExpandBundles() const;
+    /// A group none of whose members is blocked, or an arrow with an end whose way leaves the field unblocked.
+    static bool IsArrowReleasableByMagicStick(const levels::BoardState& state, int index);
 
     BoardLevel& _level;
-    std::vector<int> _selection;
+    /// The final selection, once chosen.
+    std::vector<int> _releasableArrows;
     /// Some of the selection is free only once the rest is out of its way.
     bool _wasFilled = false;
 };

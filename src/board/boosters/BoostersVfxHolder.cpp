@@ -33,6 +33,7 @@ float BoostersVfxHolder::EraserCellMoveDuration() const {
 void BoostersVfxHolder::PlayMagicWandVfx(std::span<board_view::ArrowController* const> arrows,
                                          std::span<const Vec2> arrowCenters, Action onComplete) {
     if (IsMagicWandInProgress()) return;
+    // Short of centres, the wand would read past their end.
     if (arrows.size() != arrowCenters.size()) throw std::invalid_argument("Each arrow needs its centre");
     if (_camera) {
         _wandStage->SetPosition(_camera->GetNode()->Position());

@@ -86,6 +86,7 @@ void EraserVfx::AppendFinalImpact(const Sequence& sweep, Vec2 point) const {
 }
 
 void EraserVfx::Finish() {
+    // Left showing, the icon would stay on the board at its last, small scale, and the trail with it.
     _eraserIcon->SetActive(false);
     _vfx->BurnOut(kCrumbLifetime);
     _isInProgress = false;

@@ -43,6 +43,7 @@ void MagicSparkle::StartFly(board_view::ArrowController* arrow, Vec2 nestPositio
                             Action onComplete) {
     // A flare that is needed again before it has landed must still paint its arrow.
     _flight.Kill(true);
+    _arrow = arrow;
     GetNode()->SetPosition(nestPosition);
     GetNode()->SetActive(true);
     _cloud->HideImmediate();
@@ -54,17 +55,21 @@ void MagicSparkle::StartFly(board_view::ArrowController* arrow, Vec2 nestPositio
     };
     _flight = tween::Float(this, 0, 1, _settings.smallFlareFlightDuration, place)
                   .SetEase(Ease::Linear)
-                  .OnComplete({this, [this, arrow = Ref(arrow), onComplete] {
-                                   Land(arrow);
+                  .OnComplete({this, [this, onComplete] {
+                                   Land();
                                    onComplete();
                                }});
 }
 
-void MagicSparkle::Land(board_view::ArrowController* arrow) {
+void MagicSparkle::Land() {
     _core->HideImmediate();
     _tail->BurnOut(_settings.wandTailDisableDelaySec);
     _cloud->ShowImmediate();
-    if (arrow) arrow->PaintForMagicRelease();
+    HighlightArrow();
+}
+
+void MagicSparkle::HighlightArrow() {
+    if (_arrow) _arrow->PaintForMagicRelease();
 }
 
 void MagicSparkle::Reset() {

@@ -19,14 +19,17 @@ public:
     /// The positions are in the world.
     void StartFly(board_view::ArrowController* arrow, Vec2 nestPosition, Vec2 targetPosition, Action onComplete);
     void Reset();
+    /// Paints its arrow for the magic release, as its landing does.
+    void HighlightArrow();
 
 private:
-    void Land(board_view::ArrowController* arrow);
+    void Land();
 
     MagicWandSettings _settings;
     BoosterBaseVfx* _core = nullptr;
     BoosterBaseVfx* _tail = nullptr;
     BoosterBaseVfx* _cloud = nullptr;
+    Ref<board_view::ArrowController> _arrow;
     Tween _flight;
 };
 

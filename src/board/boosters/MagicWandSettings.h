@@ -11,8 +11,6 @@ struct MagicWandSettings {
     float wandMoveDuration = 0.4f;
     float wandTargetScale = 2;
     float wandRotationDeg = -22;
-    /// From the centre of the screen.
-    Vec2 wandStartPosWorldCanvas{0, 0};
 
     float wandPauseBeforeMoveSec = 0.05f;
     /// From the first sparks to the blast.
@@ -25,9 +23,12 @@ struct MagicWandSettings {
     float smallFlareInterval = 0.15f;
     float smallFlareFlightDuration = 0.6f;
 
-    // From the centre of the board's view, in cells of a view at the usual full zoom-out.
+    /// From the centre of the board's view, in cells of a view at the usual full zoom-out.
     Vec2 wandStartPosWorld{0, 0};
-    Vec2 sparklesNestPosition{0, 2};
+    /// From the centre of the screen: where the button's icon meets the wand.
+    Vec2 wandStartPosWorldCanvas{0, 0};
+    /// From the centre of the board's view, like the wand's start.
+    Vec2 sparklesNestPosition{0, 0};
 
     // From the wand's tip.
     Vec2 startFxOffset{0, 0};
@@ -35,6 +36,13 @@ struct MagicWandSettings {
 
     /// A factor on the width of a flare's loop.
     float sparklesEllipceHeightFactor = 1;
+
+    /// The game's own: its flares leave from two cells above the middle of the view.
+    static MagicWandSettings Game() {
+        MagicWandSettings settings;
+        settings.sparklesNestPosition = {0, 2};
+        return settings;
+    }
 };
 
 }  // namespace veltrix::board

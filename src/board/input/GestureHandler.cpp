@@ -18,6 +18,7 @@ constexpr float kMaxWheelZoom = 2;
 std::optional<std::array<Touch, 2>> TwoFingers() {
     const Touch* first = nullptr;
     for (const Touch& touch : Input::Touches()) {
+        // A finger lifted this frame is still listed: counted, it would swallow the press of the next finger to land.
         if (touch.IsOver()) continue;
         if (first) return std::array{*first, touch};
         first = &touch;

@@ -23,7 +23,8 @@ struct GestureSettings {
 
 /// Turns fingers, the mouse and its wheel into the board's gestures. Its node needs a graphic that catches pointers,
 /// and all points are in that node's space. While disabled it raises nothing. The engine maps a screen point to a node
-/// without a camera, so there is no press or canvas camera to keep, and none to warn about when missing.
+/// without a camera, so there is no press or canvas camera to keep, and none to warn about when missing. Its touches
+/// are all fingers (it reports no pens), so every touch counts towards a pinch.
 class GestureHandler : public Component, public IPressHandler, public IDragHandler, public IScrollHandler {
 public:
     explicit GestureHandler(GestureSettings settings = {}) : _settings(settings) {}

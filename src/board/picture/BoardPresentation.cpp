@@ -53,13 +53,16 @@ float BoardPresentation::CalculateFittedOrthoSize() const {
     return std::clamp(roomy, cameraMove.BaseZoomInMax() * cell, start);
 }
 
+bool BoardPresentation::IsCameraAppearAnimationNeeded() const {
+    return CalculateAppearOrthoSize() > _level.stage.camera->OrthographicSize() * kZoomThreshold;
+}
+
 bool BoardPresentation::IsCameraZoomNeeded() {
-    Camera* camera = _level.stage.camera;
     // A field that the camera's own view holds with room to spare opens as large as the closest zoom allows; at the
     // camera's size a small field filled a corner of a tablet. A larger one opens at that size, after a look at the
     // whole.
-    camera->SetOrthographicSize(CalculateFittedOrthoSize());
-    return CalculateAppearOrthoSize() > camera->OrthographicSize() * kZoomThreshold;
+    _level.stage.camera->SetOrthographicSize(CalculateFittedOrthoSize());
+    return IsCameraAppearAnimationNeeded();
 }
 
 Tween BoardPresentation::PlayCameraAppearAnimation() {
@@ -156,7 +159,7 @@ void BoardPresentation::PrepareMiniature() {
         arrow->Model().SetUseSingleColor(false);
     }
     _level.views.arrows->PrepareWinState(*_level.stage.camera, _level.mechanics.FramingPoints());
-    _level.mechanics.RestoreLevelStart();
+    _level.mechanics.RestoreLevelStart(original.get());
     _level.zones.ShowClosed(original.get());
 }
 

@@ -28,6 +28,8 @@ private:
     float CalculateAppearOrthoSize() const;
     /// The size a level opens at: the camera's own, or closer for a field that it holds with room to spare.
     float CalculateFittedOrthoSize() const;
+    /// The field overflows the view by more than a zoom is worth.
+    bool IsCameraAppearAnimationNeeded() const;
     /// Sets the camera to the size the level opens at, as the growth starts, and tells whether the field overflows it.
     bool IsCameraZoomNeeded();
     /// A look at the whole of a field that does not fit the view, and back.

@@ -10,7 +10,7 @@ struct BoardLevel;
 /// group live in the board rules, which the hints, the moves list and the level checks ask without a board: the live
 /// bundle is `BoardState::GetLiveBundle`, its blocked member `FindFirstBlockedMember`, whether it can go
 /// `IsArrowReleasable`, an arrow with all its members `BoardField::WithBundle`, and one arrow a bundle for the magic
-/// stick `MagicStick::GetCandidates`.
+/// stick `MagicStick::GetMagicStickCandidates`.
 class BindedArrowsController {
 public:
     explicit BindedArrowsController(BoardLevel& level) : _level(level) {}

@@ -16,8 +16,7 @@ using namespace board_view;
 MechanicViews::MechanicViews(const LevelViews& views, const BoardField& field, const levels::LevelData& level)
     : _field(field), _level(level) {
     if (auto* pool = MechanicParticlesPool::Instance()) pool->Prepare(levels::GetMechanics(level));
-    _level.portals = ArrowPortalController::ValidateLevelPortals(level.portals, level.fieldWidth, level.fieldHeight,
-                                                                 std::to_string(level.id));
+    TakeMarkers(level);
     if (HasPortals(_level)) _portals = views.Add<PortalsRendererView>("Portals");
     if (HasRedirectZones(_level)) _redirectZones = views.Add<RedirectZonesRendererView>("RedirectZones");
     if (HasStopPoints(_level)) _stopPoints = views.Add<StopPointsRendererView>("StopPoints");
@@ -96,7 +95,8 @@ void MechanicViews::AnimateFinish(const BoardFinishAnimation& wave) {
     if (_stopPoints) _stopPoints->AnimateFinish(wave);
 }
 
-void MechanicViews::RestoreLevelStart() {
+void MechanicViews::RestoreLevelStart(const levels::LevelData* original) {
+    if (original) TakeMarkers(*original);
     PlaceMarkers();
     PlaceLinks();
 }
@@ -115,6 +115,13 @@ std::vector<Vec2> MechanicViews::FramingPoints() const {
         add({zone.bottomRightX, zone.bottomRightY});
     }
     return points;
+}
+
+void MechanicViews::TakeMarkers(const levels::LevelData& level) {
+    _level.portals = ArrowPortalController::ValidateLevelPortals(level.portals, level.fieldWidth, level.fieldHeight,
+                                                                 std::to_string(level.id));
+    _level.redirectZones = level.redirectZones;
+    _level.stopPoints = level.stopPoints;
 }
 
 void MechanicViews::PlaceMarkers() {

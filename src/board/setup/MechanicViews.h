@@ -40,12 +40,14 @@ public:
     void SetActiveByPredicate(const board_view::CellPredicate& isActive);
 
     void AnimateFinish(const board_view::BoardFinishAnimation& wave);
-    /// Shows everything as it was before the first move.
-    void RestoreLevelStart();
+    /// Shows everything as it was before the first move: as first loaded, when the level was resumed from that.
+    void RestoreLevelStart(const levels::LevelData* original);
     /// The board-local points that a picture of the level must hold besides its arrows.
     std::vector<Vec2> FramingPoints() const;
 
 private:
+    /// Keeps only the portals that can be played.
+    void TakeMarkers(const levels::LevelData& level);
     void PlaceMarkers();
     void PlaceLinks();
 

@@ -100,6 +100,16 @@ TEST_F(GestureHandlerTest, EachTurnOfTheWheelIsAZoomOfItsOwnEvenDuringADrag) {
     EXPECT_THAT(Take(), ElementsAre("drag 20,0", "zoom 2.0", "zoomed", "drag 5,0"));
 }
 
+TEST_F(GestureHandlerTest, AFingerThatLandsAsTheLastLiftsStillTaps) {
+    Press(*this, kCenter, 0);
+    // The lifted finger is still listed in the frame that the next one lands in.
+    Input::FeedTouch(0, TouchPhase::Ended, kCenter);
+    Input::FeedTouch(1, TouchPhase::Began, kCenter + Vec2(20, 0));
+    RunFrames();
+    Lift(*this, kCenter + Vec2(20, 0), 1);
+    EXPECT_THAT(Take(), ElementsAre("click 0,0", "end", "click 20,0", "end"));
+}
+
 TEST_F(GestureHandlerTest, APressThatIsCancelledOrReleasedUnseenJustEnds) {
     Press(*this, kCenter);
     Input::CancelTouches();

@@ -55,6 +55,7 @@ public:
     const QuilBoosterColorsDescription* GetValue(ButtonState state) const;
     /// Empty colours for a state without a description.
     QuilBoosterButtonColoredColors GetColors(ButtonState state) const;
+    /// The colours of a toggle's layout. Layouts share the states' type, so this cannot overload `GetColors`.
     QuilToggleButtonColoredColors GetToggleColors(ButtonState layout) const;
     QuilToggleButtonColoredColorsInApps GetInAppsColors(ButtonState layout) const;
 

@@ -8,6 +8,7 @@
 #include "core/container/ProjectContext.h"
 #include "engine/base/Enum.h"
 #include "game_data/config/ConfigGroups.h"
+#include "game_data/theme/GameScreenThemeProvider.h"
 #include "screens/game/boosters/BoosterControlViews.h"
 #include "ui/kit/builders/Art.h"
 
@@ -44,7 +45,7 @@ BoostersContentConfig::Contents BoostersContentConfig::BuiltIn() {
                          {BoosterType::Eraser, art::kEraser.icon},
                          {BoosterType::MagicStick, art::kWand.icon},
                          {BoosterType::Grid, art::kGrid.icon}},
-        .magicWandSettings = {},
+        .magicWandSettings = board::MagicWandSettings::Game(),
         .eraserSettings = board::EraserSettings::Game(),
     };
 }
@@ -99,8 +100,8 @@ BoosterButtonVariantType BoostersContentConfig::DetermineVariant(BoosterType typ
     if (type == BoosterType::Eraser || type == BoosterType::MagicStick || type == BoosterType::Grid) {
         return treatAsInApp ? InApp : Default;
     }
-    const auto theme = core::ProjectContext::Require<game_data::ConfigGroups>().Ui().GameScreenTheme();
-    return treatAsInApp && theme != game_data::GameScreenTheme::white ? InApp : Default;
+    const auto& configs = core::ProjectContext::Require<game_data::ConfigGroups>();
+    return treatAsInApp && !game_data::GameScreenThemeProvider::IsWhiteTheme(configs) ? InApp : Default;
 }
 
 }  // namespace veltrix::screens
