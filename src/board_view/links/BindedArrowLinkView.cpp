@@ -54,7 +54,7 @@ Vec2 BindedArrowLinkView::InLinkSpace(const Node& node) const {
 
 void BindedArrowLinkView::SetGeometry(Vec2 from, Vec2 to) {
     GetNode()->SetLocalPosition((from + to) / 2.0f);
-    GetNode()->SetLocalRotation(from == to ? 0 : AngleOf(to - from));
+    GetNode()->SetLocalRotation(glm::distance(from, to) < kEpsilon ? 0 : AngleOf(to - from));
 }
 
 void BindedArrowLinkView::SetEndpoints(Vec2 first, Vec2 second) {
