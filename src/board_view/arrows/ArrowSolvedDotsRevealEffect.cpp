@@ -1,5 +1,6 @@
 #include "board_view/arrows/ArrowSolvedDotsRevealEffect.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "board_view/field/DotController.h"
@@ -23,23 +24,39 @@ void ArrowSolvedDotsRevealEffect::OnLaunched(bool) {
     _arrow->OnLaunched.Unsubscribe(this, &ArrowSolvedDotsRevealEffect::OnLaunched);
     _arrow->OnLaunchComplete.Subscribe(this, &ArrowSolvedDotsRevealEffect::OnLaunchComplete);
 
+    _orderedDots.clear();
     const DotList ordered = _arrow->Model().GetOrderedDotsFromHead();
-    _dots.reserve(ordered.size() + kExtensionRoom);
-    for (DotController* dot : ordered) AddDot(dot, false);
-    const Vec2Int step(RoundToInt(_arrow->HeadDirection().x), RoundToInt(_arrow->HeadDirection().y));
-    // A model always has a head dot: it refuses a run of fewer than two corners.
-    if (_boardDots && step != Vec2Int(0)) {
-        for (Vec2Int cell = _arrow->HeadDot()->GetIndex() + step; DotController* dot = _boardDots(cell); cell += step) {
-            AddDot(dot, true);
-        }
+    _orderedDots.reserve(ordered.size() + kExtensionRoom);
+    _orderedDots.insert(_orderedDots.end(), ordered.begin(), ordered.end());
+    BuildExtendedPath();
+    _cumFromTail.assign(_orderedDots.size(), 0);
+    for (size_t i = 1; i < _orderedDots.size(); ++i) {
+        _cumFromTail[i] =
+            _cumFromTail[i - 1] + glm::distance(_orderedDots[i - 1]->GetPosition(), _orderedDots[i]->GetPosition());
     }
-    if (_dots.empty()) return;
+    _revealed.assign(_orderedDots.size(), false);
+    _isExtended.assign(_orderedDots.size(), false);
+    std::fill(_isExtended.begin() + static_cast<std::ptrdiff_t>(ordered.size()), _isExtended.end(), true);
+    if (_orderedDots.empty()) return;
 
     // A tween rather than an update, so that it ends with the arrow and with an aborted flight.
     const auto tick = [self = Ref(this)](float) {
-        if (self) self->RevealUpTo(self->_arrow->Model().Distance());
+        if (self) self->UpdateReveal();
     };
     _updateTween = tween::Float(_arrow, 0, 1, kMaxRevealSeconds, tick).SetEase(Ease::Linear).SetTarget(_arrow);
+}
+
+void ArrowSolvedDotsRevealEffect::BuildExtendedPath() {
+    if (!_boardDots || _arrow->Model().AllDots().empty()) return;
+    const Vec2Int step(RoundToInt(_arrow->HeadDirection().x), RoundToInt(_arrow->HeadDirection().y));
+    if (step == Vec2Int(0)) return;
+    for (Vec2Int cell = _arrow->HeadDot()->GetIndex() + step; DotController* dot = _boardDots(cell); cell += step) {
+        _orderedDots.push_back(dot);
+    }
+}
+
+void ArrowSolvedDotsRevealEffect::UpdateReveal() {
+    RevealUpTo(_arrow->Model().Distance());
 }
 
 void ArrowSolvedDotsRevealEffect::OnLaunchComplete() {
@@ -48,22 +65,18 @@ void ArrowSolvedDotsRevealEffect::OnLaunchComplete() {
     RevealUpTo(std::numeric_limits<float>::infinity());
 }
 
-void ArrowSolvedDotsRevealEffect::AddDot(DotController* dot, bool isExtended) {
-    float distance = 0;
-    if (!_dots.empty()) {
-        const PendingDot& previous = _dots.back();
-        distance = previous.distanceFromTail + glm::distance(previous.dot->GetPosition(), dot->GetPosition());
+void ArrowSolvedDotsRevealEffect::RevealUpTo(float distance) {
+    for (size_t i = 0; i < _orderedDots.size(); ++i) {
+        if (_revealed[i] || _cumFromTail[i] > distance) continue;
+        _revealed[i] = true;
+        // A dot beyond the head that does not show stays so, and is never looked at again.
+        if (!_isExtended[i] || _orderedDots[i]->IsEnabled()) RevealDot(*_orderedDots[i]);
     }
-    _dots.push_back({dot, distance, isExtended});
 }
 
-void ArrowSolvedDotsRevealEffect::RevealUpTo(float distance) {
-    while (_revealedCount < _dots.size() && _dots[_revealedCount].distanceFromTail <= distance) {
-        const PendingDot& next = _dots[_revealedCount++];
-        if (next.isExtended && !next.dot->IsEnabled()) continue;
-        next.dot->SetColor(GameScreenColorsProvider::Data().dotColor);
-        next.dot->SetEnabled(true);
-    }
+void ArrowSolvedDotsRevealEffect::RevealDot(DotController& dot) {
+    dot.SetColor(GameScreenColorsProvider::Data().dotColor);
+    dot.SetEnabled(true);
 }
 
 }  // namespace veltrix::board_view

@@ -10,7 +10,8 @@ namespace veltrix::board_view {
 /// Brings back the dots under and ahead of an arrow, in step with its first flight. The board keeps one for each arrow.
 class ArrowSolvedDotsRevealEffect : public Object {
 public:
-    /// The dot of a cell; null for an empty cell and outside the field.
+    /// The dot of a cell; null for an empty cell and outside the field. The board keeps its dots in one flat array,
+    /// so it lends this look-up, which answers for the bounds as a grid indexed by cell would.
     using DotLookup = std::function<DotController*(Vec2Int)>;
 
     ArrowSolvedDotsRevealEffect(ArrowController& arrow, DotLookup boardDots)
@@ -19,22 +20,21 @@ public:
     void Subscribe();
 
 private:
-    struct PendingDot {
-        DotController* dot = nullptr;
-        float distanceFromTail = 0;
-        /// It lies beyond the head, so it is only recoloured if it shows.
-        bool isExtended = false;
-    };
-
     void OnLaunched(bool playSolvedEffect);
     void OnLaunchComplete();
-    void AddDot(DotController* dot, bool isExtended);
+    void BuildExtendedPath();
+    void UpdateReveal();
+    /// Every dot not yet handled and no farther than that from the first.
     void RevealUpTo(float distance);
+    void RevealDot(DotController& dot);
 
     Ref<ArrowController> _arrow;
     DotLookup _boardDots;
-    std::vector<PendingDot> _dots;
-    size_t _revealedCount = 0;
+    /// The arrow's own dots from its tail, then those beyond its head.
+    DotList _orderedDots;
+    std::vector<float> _cumFromTail;
+    std::vector<bool> _revealed;
+    std::vector<bool> _isExtended;
     Tween _updateTween;
 };
 

@@ -1,5 +1,7 @@
 #include "board_view/colors/GameScreenColorsProvider.h"
 
+#include <utility>
+
 #include "core/container/ProjectContext.h"
 #include "engine/scene/Engine.h"
 #include "levels/description/ArrowColorsProvider.h"
@@ -32,8 +34,23 @@ std::vector<Color> ArrowPalette(Color plain) {
 
 }  // namespace
 
+GameScreenColorsData::GameScreenColorsData(std::vector<Color> palette, Color hint, Color mistake, Color solved,
+                                           Color dot, Color gridLine, Color gridMistake, Color mistakeFade,
+                                           Color tapView)
+    : defaultArrowColors(std::move(palette)),
+      defaultArrowsColorsCount(static_cast<int>(defaultArrowColors.size())),
+      hintArrowColor(hint),
+      mistakeArrowColor(mistake),
+      dotColor(dot),
+      gridLineColor(gridLine),
+      gridMistakeColor(gridMistake),
+      mistakeFadeColor(mistakeFade),
+      tapViewColor(tapView),
+      solvedArrowColor(solved) {}
+
 Color GameScreenColorsData::GetDefaultArrowColor(int colorIndex) const {
-    return defaultArrowColors.at(colorIndex >= 0 && colorIndex < std::ssize(defaultArrowColors) ? colorIndex : 0);
+    // A negative index also takes entry 0: it would read before the array.
+    return defaultArrowColors.at(colorIndex >= 0 && colorIndex < defaultArrowsColorsCount ? colorIndex : 0);
 }
 
 GameScreenColorsProvider::GameScreenColorsProvider()
@@ -41,17 +58,9 @@ GameScreenColorsProvider::GameScreenColorsProvider()
 
 GameScreenColorsProvider::GameScreenColorsProvider(const game_data::GameScreenColorsConfig& config) {
     auto& colors = Engine::State<PublishedColors>();
-    colors.data = {
-        .defaultArrowColors = ArrowPalette(config.pearlNightBlue),
-        .hintArrowColor = config.skyBlue,
-        .mistakeArrowColor = config.luminousRed,
-        .solvedArrowColor = config.skyBlue,
-        .dotColor = config.telegrey4,
-        .gridLineColor = config.signalWhite,
-        .gridMistakeColor = config.lightPink,
-        .mistakeFadeColor = config.luminousRed3,
-        .tapViewColor = config.jetBlack,
-    };
+    colors.data = GameScreenColorsData(ArrowPalette(config.pearlNightBlue), config.skyBlue, config.luminousRed,
+                                       config.skyBlue, config.telegrey4, config.signalWhite, config.lightPink,
+                                       config.luminousRed3, config.jetBlack);
     colors.twoSidedDefault = {.head = config.purpleHeart, .tail = config.darkOrange};
     colors.twoSidedMistake = {.head = config.milanoRed, .tail = config.luminousRed3};
     colors.twoSidedSolved = {.head = config.toryBlue, .tail = config.lightBlue};

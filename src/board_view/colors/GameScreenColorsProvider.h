@@ -11,18 +11,25 @@ namespace veltrix::board_view {
 
 using levels::ArrowState;
 
-/// The board's palette.
+/// The board's palette. Read only through the provider's const reference, so fixed once made.
 struct GameScreenColorsData {
+    /// The arguments come in a different order from the fields.
+    GameScreenColorsData(std::vector<Color> palette, Color hint, Color mistake, Color solved, Color dot, Color gridLine,
+                         Color gridMistake, Color mistakeFade, Color tapView);
+    GameScreenColorsData() = default;
+
     /// By an arrow's colour index.
     std::vector<Color> defaultArrowColors;
+    /// Taken when made.
+    int defaultArrowsColorsCount = 0;
     Color hintArrowColor;
     Color mistakeArrowColor;
-    Color solvedArrowColor;
     Color dotColor;
     Color gridLineColor;
     Color gridMistakeColor;
     Color mistakeFadeColor;
     Color tapViewColor;
+    Color solvedArrowColor;
 
     /// An index beyond the palette gives its first entry.
     Color GetDefaultArrowColor(int colorIndex) const;

@@ -1,5 +1,7 @@
 #include "board_view/colors/TwoSidedArrowColors.h"
 
+#include <limits>
+
 namespace veltrix::board_view {
 
 TwoSidedArrowColorsData TwoSidedArrowColors::Resolve(const ArrowModel& model, Color color) {
@@ -15,9 +17,11 @@ TwoSidedArrowColorsData TwoSidedArrowColors::ForState(const ArrowModel& model, A
 }
 
 Color TwoSidedArrowColors::ColorAt(float pathLength) const {
-    if (totalLength <= 0) return halves.head;
+    // The smallest positive float, not 0: a length or band of that size is none.
+    constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
+    if (totalLength <= kEpsilon) return halves.head;
     const float middle = totalLength / 2;
-    if (bandWidth <= 0) return pathLength < middle ? halves.tail : halves.head;
+    if (bandWidth <= kEpsilon) return pathLength < middle ? halves.tail : halves.head;
     return Lerp(halves.tail, halves.head, (pathLength - (middle - bandWidth / 2)) / bandWidth);
 }
 

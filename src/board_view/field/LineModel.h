@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
@@ -45,7 +46,32 @@ private:
 };
 
 using LineModelPtr = std::shared_ptr<LineModel>;
-/// A line needs nothing beyond its model: it shows at once, without an animation.
-using LineController = LineModelPtr;
+
+/// The caller's hold on a line of the view; it changes the line as the model does.
+class LineController {
+public:
+    explicit LineController(LineModelPtr model) : _model(std::move(model)) {}
+
+    const LineModelPtr& Model() const { return _model; }
+
+    void SetFrom(Vec2 from) const { _model->SetFrom(from); }
+    void SetTo(Vec2 to) const { _model->SetTo(to); }
+    void SetFromTo(Vec2 from, Vec2 to) const { _model->SetFromTo(from, to); }
+    void SetWidth(float width) const { _model->SetWidth(width); }
+    void SetColor(Color color) const { _model->SetColor(color); }
+    void SetEnabled(bool isEnabled) const { _model->SetEnabled(isEnabled); }
+
+    Vec2 GetFrom() const { return _model->GetFrom(); }
+    Vec2 GetTo() const { return _model->GetTo(); }
+    float GetWidth() const { return _model->GetWidth(); }
+    Color GetColor() const { return _model->GetColor(); }
+    bool GetEnabled() const { return _model->GetEnabled(); }
+
+    /// A line shows at once in its full colour, so appearing leaves it as it is.
+    void AnimateAppear() const {}
+
+private:
+    LineModelPtr _model;
+};
 
 }  // namespace veltrix::board_view

@@ -25,13 +25,24 @@ public:
     Vec2Int FieldDimensions() const { return _fieldSize; }
 
 private:
+    /// One line's quad, kept until the line changes. Every quad's indices are the batch's own.
+    struct ModelGeometry {
+        std::vector<Vec2> verts;
+        std::vector<Color> colors;
+    };
+
     void Awake() override;
+    /// A model raises this after marking itself dirty.
     void OnModelChanged(LineModel&) { RequestRebuild(); }
     void BuildQuads() override;
+    ModelGeometry BuildGeometry(const LineModel& line) const;
+    /// Marks every line dirty first, so that each is built anew.
+    void RebuildAll();
 
     float _lineWidth;
     Vec2Int _fieldSize{10, 13};
     std::vector<LineModelPtr> _models;
+    std::vector<ModelGeometry> _modelGeometries;
     Ref<LineParamsProvider> _lineParamsProvider;
 };
 

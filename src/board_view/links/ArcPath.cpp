@@ -1,10 +1,15 @@
 #include "board_view/links/ArcPath.h"
 
+#include <limits>
+
 namespace veltrix::board_view {
 
 namespace {
 
 constexpr float kMaxMiterScale = 3;
+/// Points of the path closer than this are one.
+constexpr float kPathPointEpsilon = 1e-4f;
+constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 constexpr float kStraightCross = 1e-4f;
 constexpr float kStarsMeshStep = 0.25f;
 
@@ -16,7 +21,7 @@ void ArcPath::Set(const Polyline& way) {
         const Vec2 point = way.points[i];
         if (i == 0 || way.HasBreakAt(i)) {
             _line.Append(point, i > 0);
-        } else if (Coincide(_line.points.back(), point)) {
+        } else if (SquareLength(point - _line.points.back()) < kPathPointEpsilon * kPathPointEpsilon) {
             continue;
         } else if (ContinuesStraightTo(point)) {
             _line.points.back() = point;
@@ -56,10 +61,10 @@ void ArcPath::JoinLastPairs() {
     _triangles.insert(_triangles.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 
-void ArcPath::BuildStrip(float width, Color color, Mesh& mesh) {
+bool ArcPath::BuildStrip(float width, Color color, Mesh& mesh) {
     mesh.Clear();
     const float total = _line.Length();
-    if (total <= 0) return;
+    if (total <= kEpsilon) return false;
     _vertices.clear();
     _uvs.clear();
     _triangles.clear();
@@ -78,15 +83,16 @@ void ArcPath::BuildStrip(float width, Color color, Mesh& mesh) {
     mesh.SetUvs(_uvs);
     mesh.SetColors(_colors);
     mesh.SetIndices(_triangles);
+    return true;
 }
 
 void ArcPath::BuildEmitter(float width, Mesh& mesh) {
-    if (width <= 0) return;
+    if (width <= kEpsilon) return;
     _vertices.clear();
     _triangles.clear();
     const Vec2 emitterScale(1, width);
     for (int i = 1; i < _line.Count(); ++i) {
-        if (_line.HasBreakAt(i) || _line.StepLength(i) <= 0) continue;
+        if (_line.HasBreakAt(i) || _line.StepLength(i) <= kEpsilon) continue;
         const Vec2 side = LeftNormal(_line.StepDirection(i)) * (width / 2);
         const int quads = std::max(1, CeilToInt(_line.StepLength(i) / kStarsMeshStep));
         for (int edge = 0; edge <= quads; ++edge) {

@@ -14,8 +14,8 @@ public:
     const Polyline& Line() const { return _line; }
     bool IsBent() const { return _line.Count() >= 3 || !_line.breaks.empty(); }
 
-    /// A mitred strip, with U from 0 to 1 along it and V across.
-    void BuildStrip(float width, Color color, Mesh& mesh);
+    /// A mitred strip, with U from 0 to 1 along it and V across; false, and an empty mesh, for a path of no length.
+    bool BuildStrip(float width, Color color, Mesh& mesh);
     /// Short quads to emit from, for an emitter that scales them by (1, `width`).
     void BuildEmitter(float width, Mesh& mesh);
 

@@ -22,7 +22,7 @@ BindedArrowLink::~BindedArrowLink() {
 }
 
 void BindedArrowLink::StartFollowing(bool isMistake) {
-    if (!IsWhole()) return;
+    if (!_view) return;
     _isMistake = isMistake;
     _view->SetMistakeMode(isMistake);
     _followingSeconds = 0;
@@ -31,13 +31,17 @@ void BindedArrowLink::StartFollowing(bool isMistake) {
     if (std::exchange(_isFollowing, true)) return;
 
     for (End& end : _ends) {
-        const ArrowModel& model = end.arrow->Model();
-        const auto [point, direction] = ArrowTailTrack(model).GetPoint(FollowDistance(end), 0);
+        end.shift = GetFollowShift(end);
         end.restMagnet = MagnetPosition(end);
-        const Vec2 offset = end.restMagnet - (point + model.VisualOffset());
-        end.along = glm::dot(direction, offset);
-        end.across = Cross(direction, offset);
     }
+}
+
+BindedArrowLink::FollowShift BindedArrowLink::GetFollowShift(const End& end) const {
+    if (!end.arrow || !_view) return {};
+    const ArrowModel& model = end.arrow->Model();
+    const auto [point, direction] = ArrowTailTrack(model).GetPoint(FollowDistance(end), 0);
+    const Vec2 offset = MagnetPosition(end) - (point + model.VisualOffset());
+    return {.along = glm::dot(direction, offset), .across = Cross(direction, offset)};
 }
 
 void BindedArrowLink::FinishMistakeFollowing() {
@@ -109,8 +113,8 @@ void BindedArrowLink::Follow(float cellSize) {
 void BindedArrowLink::TraceTrack(End& end, float cellSize) const {
     const ArrowModel& model = end.arrow->Model();
     const ArrowTailTrack track(model);
-    const float distance = end.along + FollowDistance(end);
-    const float across = end.across * Clamp01(1 - model.Distance() / (cellSize * kAcrossFadeCells));
+    const float distance = end.shift.along + FollowDistance(end);
+    const float across = end.shift.across * Clamp01(1 - model.Distance() / (cellSize * kAcrossFadeCells));
     track.Collect(distance, across, end.track);
     end.track.Append(track.GetPoint(distance, across).position);
     for (Vec2& point : end.track.points) point = ToLinkLocal(point + model.VisualOffset());
@@ -122,7 +126,10 @@ float BindedArrowLink::FollowDistance(const End& end) const {
     return distance + _view->GetFollowOffset(ArrowTailTrack(model).GetPoint(distance, 0).direction);
 }
 
+// Composed from the link's local place rather than read back from the world, where the parked board's floats are
+// coarse.
 Vec2 BindedArrowLink::MagnetPosition(const End& end) const {
+    if (!_view) return {0, 0};
     const Node& link = *_view->GetNode();
     return link.LocalPosition() + Rotated(_view->GetEndPosition(end.isFirst), link.LocalRotation());
 }

@@ -33,12 +33,16 @@ public:
     void ReleaseArrows() const;
 
 private:
+    /// A magnet's offset from its arrow's tail track, along and across the track.
+    struct FollowShift {
+        float along = 0;
+        float across = 0;
+    };
+
     struct End {
         Ref<ArrowController> arrow;
         bool isFirst = false;
-        /// The magnet's offset from the tail's track, along and across it.
-        float along = 0;
-        float across = 0;
+        FollowShift shift;
         /// The magnet's place when following began, and when the clash did.
         Vec2 restMagnet{0, 0};
         Vec2 clashMagnet{0, 0};
@@ -49,6 +53,7 @@ private:
     Vec2 MagnetPosition(const End& end) const;
     Vec2 ToLinkLocal(Vec2 point) const;
     float FollowDistance(const End& end) const;
+    FollowShift GetFollowShift(const End& end) const;
     void Rest(const FieldPointsParameters& field, Vec2Int fieldSize);
     void Follow(float cellSize);
     /// Collects the end's track up to its magnet, both included.

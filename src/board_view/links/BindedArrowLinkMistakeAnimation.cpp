@@ -21,11 +21,10 @@ BindedArrowLinkMistakeAnimation::BindedArrowLinkMistakeAnimation(Node& magnets, 
 
 Sequence BindedArrowLinkMistakeAnimation::Play() {
     _stars.Play(_particlesParent);
-    _squash.Kill();
-    _squash = Sequence::Create(this);
-    _squash.Append(tween::Scale(_magnets, _magnets->LocalScale() * kSquash, kSquashDuration).SetEase(Ease::OutQuad));
-    _squash.Append(tween::Scale(_magnets, _startScale, kRecoverDuration).SetEase(Ease::OutQuad));
-    return _squash;
+    const Sequence squash = Sequence::Create(this);
+    squash.Append(tween::Scale(_magnets, _magnets->LocalScale() * kSquash, kSquashDuration).SetEase(Ease::OutQuad));
+    squash.Append(tween::Scale(_magnets, _startScale, kRecoverDuration).SetEase(Ease::OutQuad));
+    return squash;
 }
 
 }  // namespace veltrix::board_view

@@ -10,9 +10,8 @@ class BindedArrowLinkMistakeAnimation : public Component {
 public:
     BindedArrowLinkMistakeAnimation(Node& magnets, Node* particlesParent);
 
-    /// Starts afresh if it is playing.
+    /// Dies with the object.
     Sequence Play();
-    bool IsPlaying() const { return _squash.IsActive(); }
 
 private:
     void OnDisable() override { _stars.Release(); }
@@ -21,7 +20,6 @@ private:
     Ref<Node> _particlesParent;
     Vec2 _startScale;
     PooledMechanicEffect _stars;
-    Sequence _squash;
 };
 
 }  // namespace veltrix::board_view

@@ -1,5 +1,7 @@
 #include "board_view/links/BindedArrowLinkView.h"
 
+#include <limits>
+
 #include "board_view/links/LinkEffects.h"
 #include "engine/scene/Time.h"
 
@@ -8,6 +10,7 @@ namespace veltrix::board_view {
 namespace {
 
 constexpr float kMinVisibleStretch = 0.01f;
+constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 constexpr auto kMechanic = levels::ArrowMechanic::BindedArrows;
 
 }  // namespace
@@ -51,7 +54,7 @@ Vec2 BindedArrowLinkView::InLinkSpace(const Node& node) const {
 
 void BindedArrowLinkView::SetGeometry(Vec2 from, Vec2 to) {
     GetNode()->SetLocalPosition((from + to) / 2.0f);
-    GetNode()->SetLocalRotation(from == to ? 0 : AngleOf(to - from));
+    GetNode()->SetLocalRotation(glm::distance(from, to) < kEpsilon ? 0 : AngleOf(to - from));
 }
 
 void BindedArrowLinkView::SetEndpoints(Vec2 first, Vec2 second) {
@@ -62,6 +65,11 @@ void BindedArrowLinkView::SetEndpoints(Vec2 first, Vec2 second) {
 void BindedArrowLinkView::ResetEndpoints() {
     _parts.endA->SetLocalPosition(_restLocalA);
     _parts.endB->SetLocalPosition(_restLocalB);
+}
+
+Vec2 BindedArrowLinkView::GetEndWorldPosition(bool first) const {
+    const Ref<Node>& end = first == _isFirstEndA ? _parts.endA : _parts.endB;
+    return end ? end->Position() : GetNode()->Position();
 }
 
 void BindedArrowLinkView::SetArcPath(const Polyline& way) {
@@ -91,7 +99,8 @@ float BindedArrowLinkView::GetFollowOffset(Vec2 movement) const {
 void BindedArrowLinkView::PlayMistakeAnimation() {
     if (!_parts.mistakeAnimation) return;
     ResetEndpoints();
-    _parts.mistakeAnimation->Play();
+    _isAnimatingMistake = true;
+    _parts.mistakeAnimation->Play().OnComplete({this, [this] { _isAnimatingMistake = false; }});
 }
 
 void BindedArrowLinkView::PlayBreak() {
@@ -109,7 +118,7 @@ void BindedArrowLinkView::LateUpdate() {
     _lastEnds = {a, b};
 
     const bool isBent = HasBentArcPath();
-    const float stretch = (isBent ? _arcPath.Line().Length() : glm::distance(a, b)) - _restDistance;
+    const float stretch = std::max(0.0f, (isBent ? _arcPath.Line().Length() : glm::distance(a, b)) - _restDistance);
     const bool isOverstretched = !_mistakeMode && stretch > _settings.maxDistance;
     // A snapped link never shows its arc again: its magnets are off, and an arc would hang between nothing once its
     // ends came back within reach.
@@ -164,7 +173,7 @@ void BindedArrowLinkView::ShowStraightArc(Vec2 a, Vec2 b, float intensity) {
     Node& arc = *_parts.arc->GetNode();
     PlaceAlong(arc, a, b);
     const Vec2 size = ArcSpriteSize();
-    if (size.x > 0 && size.y > 0) {
+    if (size.x > kEpsilon && size.y > kEpsilon) {
         arc.SetLocalScale(
             glm::max(_settings.minLightningScale, Vec2(glm::distance(a, b), _settings.railHeight) / size));
     }
@@ -182,8 +191,9 @@ void BindedArrowLinkView::ShowBentArc(float intensity) {
         _arcMeshRenderer->Properties().SetVector("_SpriteUvRect", {0, 0, 1, 1});
     }
     const float width = std::max(ArcSpriteSize().y * _settings.minLightningScale.y, _settings.railHeight);
-    _arcPath.BuildStrip(width, arc.GetColor(), *_arcMeshRenderer->GetMesh());
+    const bool hasLength = _arcPath.BuildStrip(width, arc.GetColor(), *_arcMeshRenderer->GetMesh());
     _arcMeshRenderer->Properties().SetFloat("_Intensity", intensity);
+    _arcMeshRenderer->SetEnabled(hasLength);
 }
 
 void BindedArrowLinkView::UpdateStars(Vec2 a, Vec2 b) {

@@ -46,6 +46,8 @@ public:
     void SetEndpoints(Vec2 first, Vec2 second);
     void ResetEndpoints();
     Vec2 GetEndPosition(bool first) const { return InLinkSpace(End(first)); }
+    /// Of the first arrow's magnet, or the other's; the link's own where that magnet is missing.
+    Vec2 GetEndWorldPosition(bool first) const;
 
     void SetArcPath(const Polyline& way);
     void ClearArcPath();
@@ -58,15 +60,19 @@ public:
     float MiddleGap() const { return _settings.middleGap; }
     float GetFollowOffset(Vec2 movement) const;
     bool IsBroken() const { return _isBroken; }
+    /// Whether end A belongs to the first arrow of the pair.
+    bool IsFirstEndA() const { return _isFirstEndA; }
     /// The game time at which the arc last appeared.
     float ConnectedSince() const { return _connectedSince; }
-    bool IsAnimatingMistake() const { return _parts.mistakeAnimation && _parts.mistakeAnimation->IsPlaying(); }
+    bool IsAnimatingMistake() const { return _isAnimatingMistake; }
     void PlayMistakeAnimation();
     void PlayBreak();
 
     /// Fades each sprite as a front passes it that has come `covered` from `worldStart`.
     void SetEraseFront(Vec2 worldStart, Vec2 worldDirection, float covered, float fadeWidth);
     void ResetEraseFront();
+
+    static void SetLayerRecursively(Node& node, int layer) { node.SetLayer(layer, true); }
 
 private:
     void LateUpdate() override;
@@ -97,6 +103,7 @@ private:
     bool _wasConnected = false;
     float _connectedSince = 0;
     bool _isBroken = false;
+    bool _isAnimatingMistake = false;
 
     PooledMechanicEffect _breakLeft;
     PooledMechanicEffect _breakRight;

@@ -42,12 +42,16 @@ void BindedArrowsRendererView::SetLinks(std::span<const ArrowPair> pairs, int fi
         if (!first || !second) continue;
         BindedArrowLinkView& view = *_template(GetNode());
         view.GetNode()->SetName(fmt::format("BindedArrowLink_{}_{}", first->Index(), second->Index()));
-        view.GetNode()->SetLayer(GetNode()->Layer(), true);
+        SetLayerRecursively(*view.GetNode(), GetNode()->Layer());
         view.Initialize(sorting::kLinks);
         view.SetMaxStretch(FieldPoints().CellsToLocal(static_cast<float>(std::min(fieldWidth, fieldHeight))));
         _links.push_back(std::make_unique<BindedArrowLink>(view, *first, *second));
     }
     Refresh();
+}
+
+void BindedArrowsRendererView::SetLayerRecursively(Node& node, int layer) {
+    BindedArrowLinkView::SetLayerRecursively(node, layer);
 }
 
 void BindedArrowsRendererView::Clear() {
@@ -121,6 +125,7 @@ void BindedArrowsRendererView::StartEraseWipe(const ArrowController& member, Vec
 }
 
 void BindedArrowsRendererView::FinishEraseWipe() {
+    _eraseTween = {};
     for (const auto& link : _links) {
         if (!link->IsErasing()) continue;
         link->SetErasing(false);

@@ -38,6 +38,8 @@ public:
     /// Fades the member's links out behind an eraser that moves between the two points.
     void StartEraseWipe(const ArrowController& member, Vec2 worldStart, Vec2 worldEnd, float duration);
 
+    static void SetLayerRecursively(Node& node, int layer);
+
 private:
     void Awake() override;
     void Tick();

@@ -1,5 +1,7 @@
 #include "board_view/zones/LockedZonesRendererView.h"
 
+#include <algorithm>
+
 #include "board_view/zones/LockedZoneKeyView.h"
 #include "board_view/zones/LockedZoneView.h"
 
@@ -38,7 +40,7 @@ std::vector<int> LockedZonesRendererView::SetZones(std::span<const levels::Locke
                                                    int fieldHeight, int32_t levelId) {
     Clear();
     _fieldSize = {fieldWidth, fieldHeight};
-    const std::vector<int> colors = BuildColorPermutation(static_cast<int>(_colorSettings.size()), levelId);
+    const std::vector<int> colors = BuildColorPermutation(levelId);
     const auto isArrow = [&](int index) { return index >= 0 && index < std::ssize(arrows); };
     const auto isSolved = [&](int index) {
         return isArrow(index) && arrows[index].state == levels::ArrowState::Solved;
@@ -54,7 +56,9 @@ std::vector<int> LockedZonesRendererView::SetZones(std::span<const levels::Locke
         const int collected = static_cast<int>(std::ranges::count_if(zone.keyArrowIndices, isSolved));
 
         LockedZoneView* view = LockedZoneView::Create(*GetNode());
-        view->Initialize({.center = FieldPoints().GridToLocal((topLeft + bottomRight) / 2.0f, _fieldSize),
+        const Vec2 a = GridToLocal(topLeft.x, topLeft.y, fieldWidth, fieldHeight);
+        const Vec2 b = GridToLocal(bottomRight.x, bottomRight.y, fieldWidth, fieldHeight);
+        view->Initialize({.center = (a + b) / 2.0f,
                           .size = (bottomRight - topLeft + 1.0f) * FieldPoints().DensityScale(),
                           .lockId = index,
                           .requiredKeys = required,
@@ -67,7 +71,11 @@ std::vector<int> LockedZonesRendererView::SetZones(std::span<const levels::Locke
             view->GetNode()->SetActive(false);
         } else {
             lockedZones.push_back(index);
-            view->LockOpened.Subscribe(this, [this](int lockId) { ZoneUnlocked.Raise(lockId); });
+            view->LockOpened.Subscribe(this, [this, view = Ref(view)](int lockId) {
+                if (std::ranges::any_of(_zones, [&](const Zone& zone) { return zone.view == view; })) {
+                    ZoneUnlocked.Raise(lockId);
+                }
+            });
         }
         for (const int arrow : zone.keyArrowIndices) {
             if (isArrow(arrow)) AddKey(arrow, arrows[arrow], index, look);
@@ -103,6 +111,8 @@ std::span<LockedZonesRendererView::WaitingKey> LockedZonesRendererView::KeysOf(i
 
 void LockedZonesRendererView::OnArrowSolved(int arrowIndex) {
     for (const WaitingKey& key : KeysOf(arrowIndex)) {
+        // A key already on its way is not counted again: a second solve of its arrow would take a key off the zone's
+        // count that never came, and announce the opening flight before the last key has left.
         if (key.view->IsCollected()) continue;
         Zone& zone = _zones[key.zoneIndex];
         if (--zone.keysRemaining < 1) ZoneUnlockFlightStarted.Raise(zone.view->GetNode()->LocalPosition());
@@ -147,7 +157,12 @@ LockedZonesRendererView::KeyPlacement LockedZonesRendererView::GetArrowKeyPositi
     if (!cells) return {};
     const auto [head, neck] = *cells;
     const Vec2 direction = Normalized(head - neck);
-    return {FieldPoints().GridToLocal(Vec2(head) - direction * kKeySetback, fieldWidth, fieldHeight), direction};
+    const Vec2 at = Vec2(head) - direction * kKeySetback;
+    return {GridToLocal(at.x, at.y, fieldWidth, fieldHeight), direction};
+}
+
+std::vector<int> LockedZonesRendererView::BuildColorPermutation(int32_t levelId) const {
+    return board_view::BuildColorPermutation(static_cast<int>(_colorSettings.size()), levelId);
 }
 
 }  // namespace veltrix::board_view

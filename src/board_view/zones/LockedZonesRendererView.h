@@ -33,7 +33,8 @@ public:
     /// The last key has arrived: the board must now unlock this zone in its rules.
     Event<int> ZoneUnlocked;
 
-    /// Gives the zones that are still locked.
+    /// Gives the zones that are still locked. Their rules, the path modifiers that stop a walk, are the board state's,
+    /// made from the same level data: this gives their indices, and the board unlocks the rule on `ZoneUnlocked`.
     std::vector<int> SetZones(std::span<const levels::LockedZoneData> zones, std::span<const levels::ArrowData> arrows,
                               int fieldWidth, int fieldHeight, int32_t levelId);
     void Clear();
@@ -52,6 +53,11 @@ public:
     void RestoreClosedState();
 
     KeyPlacement GetArrowKeyPositionAndDir(const levels::ArrowData& arrow, int fieldWidth, int fieldHeight) const;
+    /// The same for a level on every run; empty without colour variants.
+    std::vector<int> BuildColorPermutation(int32_t levelId) const;
+    Vec2 GridToLocal(float x, float y, int fieldWidth, int fieldHeight) const {
+        return FieldPoints().GridToLocal(x, y, fieldWidth, fieldHeight);
+    }
 
 private:
     struct Zone {

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "board_view/arrows/ArrowPathBuilder.h"
 #include "board_view/arrows/ArrowTailTrack.h"
+#include "board_view/arrows/ArrowTwoSidedSplit.h"
 #include "board_view/arrows/TwoSidedArrowTap.h"
 #include "board_view/colors/GameScreenColorsProvider.h"
 #include "board_view/colors/TwoSidedArrowColors.h"
@@ -105,6 +108,20 @@ TEST_F(ArrowModelTest, TapSideGoesByPathLengthAndIgnoresJumps) {
         EXPECT_EQ(tap.Direction(), Vec2(isTail ? -1 : 1, 0));
         EXPECT_EQ(tap.Position(), Vec2(isTail ? 0 : 21, 0));
     }
+    // Segment i is a jump when point i + 1 is reached by one; a jump never measures nor stands nearest.
+    Polyline jumped;
+    for (const auto& [point, isJump] :
+         {std::pair{Vec2(0, 0), false}, {{1, 0}, false}, {{10, 0}, true}, {{13, 0}, false}}) {
+        jumped.Append(point, isJump);
+    }
+    const std::pair<int, bool> segments[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto& [segment, isBreak] : segments)
+        EXPECT_EQ(ArrowTwoSidedSplit::IsBreakSegment(jumped, segment), isBreak);
+    EXPECT_FALSE(ArrowTwoSidedSplit::IsBreakSegment(Polyline{{{0, 0}, {1, 0}}, {}}, 0));
+    EXPECT_EQ(ArrowTwoSidedSplit::TailHalfLength(jumped), 2);
+    EXPECT_TRUE(ArrowTwoSidedSplit::IsPointOnTailSide(jumped, {5, 1})) << "nearest to the jump's ends, not the jump";
+    EXPECT_FALSE(ArrowTwoSidedSplit::IsPointOnTailSide(Polyline{{{0, 0}}, {}}, {0, 0}));
+
     // A one-sided arrow leaves by its head even when tapped on its tail.
     const TwoSidedArrowTap oneSided = TwoSidedArrowTap::From(Add({{0, 1}, {3, 1}}), {0, 1});
     EXPECT_FALSE(oneSided.IsTailSide());
@@ -121,8 +138,16 @@ TEST_F(ArrowModelTest, TwoSidedColoursMeetInABandAtHalfTheLength) {
         float pathLength;
         Color expected;
     } cases[] = {
-        {0, 1, 0, halves.head},    {0, 1, 5, halves.head}, {4, 0, 1.99f, halves.tail}, {4, 0, 2, halves.head},
-        {4, 1, 1.5f, halves.tail}, {4, 1, 2, middle},      {4, 1, 2.5f, halves.head},  {4, 1, 3, halves.head},
+        {0, 1, 0, halves.head},
+        {0, 1, 5, halves.head},
+        {4, 0, 1.99f, halves.tail},
+        {4, 0, 2, halves.head},
+        {4, 1, 1.5f, halves.tail},
+        {4, 1, 2, middle},
+        {4, 1, 2.5f, halves.head},
+        {4, 1, 3, halves.head},
+        // No length at all is the smallest positive float, not just 0.
+        {std::numeric_limits<float>::denorm_min(), 1, 0, halves.head},
     };
     for (const auto& [totalLength, bandWidth, pathLength, expected] : cases) {
         const TwoSidedArrowColors colors{halves, totalLength, bandWidth};

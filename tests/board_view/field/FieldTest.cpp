@@ -86,21 +86,23 @@ TEST_F(FieldTest, LinesKeepTheirOrderAndFallBackToTheDefaultWidth) {
     const auto add = [&](Vec2 from, Vec2 to) {
         return view.AddLine(std::make_shared<LineModel>(from, to, 1, Color::Black()));
     };
-    add({0, 0}, {4, 0})->SetWidth(-1);
+    add({0, 0}, {4, 0}).SetWidth(-1);
     const LineController middle = add({0, 5}, {4, 5});
     const LineController point = add({9, 9}, {9, 9});
     view.SetGlobalParameters(0.5f);
-    view.RemoveLine(middle);
+    view.RemoveLine(middle.Model());
     EXPECT_THAT(Copy(view.GetMesh().Vertices()),
                 ElementsAre(Vec2(0, -0.5f), Vec2(0, 0.5f), Vec2(4, -0.5f), Vec2(4, 0.5f)));
 
-    point->SetTo({9, 10});
+    point.SetTo({9, 10});
     RunFrames();
     EXPECT_EQ(view.GetMesh().Vertices()[4], Vec2(10, 9));
     const uint32_t version = view.GetMesh().Version();
-    point->SetEnabled(true);
+    point.SetEnabled(true);
+    point.AnimateAppear();
     RunFrames();
     EXPECT_EQ(view.GetMesh().Version(), version) << "unlike a dot, a line that is on already is left alone";
+    EXPECT_EQ(point.GetColor(), Color::Black());
 
     view.Clear();
     EXPECT_FALSE(view.GetMesh().IsDrawable());

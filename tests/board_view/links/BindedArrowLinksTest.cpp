@@ -105,6 +105,15 @@ TEST_F(BindedArrowLinksTest, AWipeThatEndsAtOnceRestoresTheLinkAndStopsTheOneBef
     EXPECT_EQ(links.LinkCount(), 1);
 }
 
+TEST_F(BindedArrowLinksTest, GivesEachArrowsMagnetInTheWorldAndLayersEverythingBeneathIt) {
+    ASSERT_TRUE(view->IsFirstEndA()) << "end A lies left of end B";
+    EXPECT_EQ(view->GetEndWorldPosition(true), Part("Magnets/MagnetA").Position());
+    EXPECT_EQ(view->GetEndWorldPosition(false), Part("Magnets/MagnetB").Position());
+    BindedArrowLinkView::SetLayerRecursively(*view->GetNode(), 3);
+    EXPECT_EQ(view->GetNode()->Layer(), 3);
+    EXPECT_EQ(Part("Magnets/MagnetB").Layer(), 3);
+}
+
 TEST(ArcPathTest, KeepsOnlyBendsAndJumpsAndSpansNoJump) {
     ArcPath path;
     path.Set({{{0, 0}, {1, 0}, {1, 0}, {3, 0}}});

@@ -166,6 +166,19 @@ TEST_F(LockedZonesTest, AKeyArcsIntoItsLockArrivesAfterItsWiggleAndRestoresAsItW
     EXPECT_FALSE(key->IsCollected());
 }
 
+// Zone z takes variant p[z mod n], so with three variants the fourth zone looks like the first.
+TEST_F(LockedZonesTest, ZonesTakeTheLevelsColourVariantsInTurn) {
+    Lay({{0, 0, 0, 0, {0}}, {2, 0, 2, 0, {0}}, {4, 0, 4, 0, {0}}, {6, 0, 6, 0, {0}}});
+    const auto body = [this](int zone) {
+        return Zone(zone).Find("Fit/Locker/Body")->GetComponent<SpriteRenderer>()->GetSprite();
+    };
+    const std::vector<int> order = _view.BuildColorPermutation(1);
+    ASSERT_EQ(order, BuildColorPermutation(3, 1));
+    ASSERT_NE(order, (std::vector<int>{0, 1, 2})) << "a shuffle that shows whether the order is used";
+    const std::vector<LockedZoneAppearanceData> looks = DefaultLockedZoneAppearances();
+    for (int zone = 0; zone < 4; ++zone) EXPECT_EQ(body(zone), looks[order[zone % 3]].lockerBodySprite) << zone;
+}
+
 TEST(LockedZoneColorsTest, TheShuffleFollowsTheSubtractiveGenerator) {
     // Seed 42 draws 0.668 and 0.141 first; seed 0 draws 0.726 and 0.817.
     EXPECT_THAT(BuildColorPermutation(3, 42), ElementsAre(1, 0, 2));
