@@ -557,8 +557,6 @@ TEST_F(BoostedWalletsTest, ABadgeTappedWhileTheScreenHidesStillAsksForItsVideo) 
     RunFor(8);
 }
 
-// Without the game's strings the screen lacks a collaborator: it shows and hides without animating and asks for no
-// video.
 struct LateVideo {
     QuilWalletWidgetRewardedMode mode;
     /// Of the two boostable wallets, 15 and 4; a lot grants one of them.
@@ -612,6 +610,8 @@ TEST_P(LateVideoTest, AVideoEndingAfterTheScreenIsGoneStillGrantsItsBoost) {
     EXPECT_FALSE(Wallet(2).isRewardedCollected);
 }
 
+// Without the game's strings the screen lacks a collaborator: it shows and hides without animating and asks for no
+// video.
 TEST_F(BoostedWalletsTest, WithoutTheGamesStringsTheScreenNeitherAnimatesNorAsksForAVideo) {
     {
         // Its controller becomes the game's, and goes with it.
