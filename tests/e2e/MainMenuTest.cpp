@@ -568,6 +568,26 @@ TEST_F(RateUsTest, TheFeedbackPopupStandsAboveAKeyboardThatShrinksTheScreenAndCo
     EXPECT_EQ(sendBottom(), centred);
 }
 
+// On a tablet the keyboard slides in for a while, and the popup waits 15 frames before it moves out of its way.
+TEST_F(RateUsTest, OnATabletTheFeedbackPopupWaitsForTheKeyboardToSettle) {
+    options.host.size = {820, 1180};
+    Do("progress 2");
+    RateUs().OpenFeedbackWindow();
+    Do("until rate_us_feedback");
+    const auto sendBottom = [this] {
+        const auto rect = Find("rate_us_feedback_send")["rect"].get<std::array<float, 4>>();
+        return rect[1] + rect[3];
+    };
+    const float centred = sendBottom();
+
+    desktop::DesktopPlatform::Current().Module("CoreEngineUtils").Configure({{"keyboard", Screen::Height() / 2}});
+    Input::SetTextInputActive(true);
+    Do("wait 0.2");
+    EXPECT_EQ(sendBottom(), centred) << "12 frames in, the layout is still held";
+    Do("wait 0.5");
+    EXPECT_LT(sendBottom(), centred - 100);
+}
+
 TEST_F(RateUsTest, AYesOpensTheStoreAndEndsThePromptsForGood) {
     for (const auto& [mode, button] : {std::pair(1, "rate_us_yes"), {2, "rate_us_filtered_yes"}}) {
         Quit();

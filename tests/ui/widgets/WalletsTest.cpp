@@ -557,6 +557,59 @@ TEST_F(BoostedWalletsTest, ABadgeTappedWhileTheScreenHidesStillAsksForItsVideo) 
     RunFor(8);
 }
 
+struct LateVideo {
+    QuilWalletWidgetRewardedMode mode;
+    /// Of the two boostable wallets, 15 and 4; a lot grants one of them.
+    std::vector<int> granted;
+};
+
+void PrintTo(const LateVideo& video, std::ostream* stream) {
+    *stream << EnumName(video.mode);
+}
+
+class LateVideoTest : public BoostedWalletsTest, public testing::WithParamInterface<LateVideo> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, LateVideoTest,
+                         testing::Values(LateVideo{QuilWalletWidgetRewardedMode::DoubleOne, {15}},
+                                         LateVideo{QuilWalletWidgetRewardedMode::DoubleAll, {15, 4}},
+                                         LateVideo{QuilWalletWidgetRewardedMode::DoubleRandom, {}},
+                                         LateVideo{QuilWalletWidgetRewardedMode::MultiplyAll, {15, 4}}));
+
+// The video runs on while the screen closes under it: what it promised is the wallets' all the same.
+TEST_P(LateVideoTest, AVideoEndingAfterTheScreenIsGoneStillGrantsItsBoost) {
+    const LateVideo& video = GetParam();
+    float factor = 2;
+    Begin(video.mode);
+    if (video.mode == DoubleOne) {
+        RunFor(7);
+        TapOn("common_collect");
+        RunFrames(2);
+        TapBadge(0);
+    } else {
+        TapBoost();
+        RunFor(2.5);
+        if (video.mode == MultiplyAll) factor = Selector().Multiplier();
+        Windows().Back();
+    }
+    ASSERT_TRUE(rewards.callback);
+    RunFor(8);
+    ASSERT_FALSE(screen) << "the screen is destroyed";
+    rewards.End(true);
+    if (video.granted.empty()) {
+        EXPECT_THAT(granted, testing::AnyOf(ElementsAre(15), ElementsAre(4)));
+    } else {
+        EXPECT_EQ(granted, video.granted);
+    }
+    for (const int index : {0, 1}) {
+        const QuilWalletData& wallet = Wallet(index);
+        if (!std::ranges::count(granted, wallet.amount)) continue;
+        EXPECT_EQ(wallet.rewardedMultiplier, factor);
+        // A widget made again from the data shows the boost as well.
+        EXPECT_EQ(wallet.collectedAmount, wallet.amount + std::ceil((factor - 1) * wallet.amount)) << index;
+    }
+    EXPECT_FALSE(Wallet(2).isRewardedCollected);
+}
+
 // Without the game's strings the screen lacks a collaborator: it shows and hides without animating and asks for no
 // video.
 TEST_F(BoostedWalletsTest, WithoutTheGamesStringsTheScreenNeitherAnimatesNorAsksForAVideo) {

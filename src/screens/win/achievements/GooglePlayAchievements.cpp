@@ -211,7 +211,8 @@ void GooglePlayAchievements::RetryFailedAchievement(IKAchievement& justReported)
 
 void GooglePlayAchievements::ShowAchievementsUI() {
     if (Service().IsAuthenticated()) return Service().ShowAchievementsUI();
-    // However often the player asks while signed out, a sign-in opens the screen once.
+    // However often the player asks while signed out, a sign-in opens the screen once: a handler for each ask would
+    // open it as many times over.
     Event<SignInStatus>& authenticated = QuilGpgs::Instance().OnGpgsAuthenticated;
     authenticated.Unsubscribe(this, &GooglePlayAchievements::OnAuthenticatedForScreen);
     authenticated.Subscribe(this, &GooglePlayAchievements::OnAuthenticatedForScreen);

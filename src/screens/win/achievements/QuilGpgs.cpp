@@ -1,6 +1,7 @@
 #include "screens/win/achievements/QuilGpgs.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
 namespace veltrix::screens {
@@ -31,6 +32,7 @@ QuilGpgs::QuilGpgs() {
 
 void QuilGpgs::Authenticate(const std::string& placement, bool isManually) {
     if (_isSuccessAuthenticated) return OnGpgsAuthenticated.Raise(SignInStatus::Success);
+    _startLoginTime = static_cast<float>(Time::RealNow());
     _platform.SignIn(isManually,
                      {this, [this, placement](SignInStatus status) { OnAuthenticationCallback(status, placement); }});
 }

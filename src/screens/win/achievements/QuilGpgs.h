@@ -25,6 +25,8 @@ private:
 
     platform::GameServiceClient _platform;
     bool _isSuccessAuthenticated = false;
+    /// Real seconds since the run began, when the last attempt started.
+    float _startLoginTime = 0;
 };
 
 }  // namespace veltrix::screens

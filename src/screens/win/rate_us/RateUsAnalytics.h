@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/diagnostics/KLog.h"
 #include "engine/base/Ref.h"
 #include "game_services/features/IRateUs.h"
 
@@ -24,6 +25,12 @@ public:
     };
     enum class PopupAction { yes, no, close, stars1, stars5, send, cancel };
     enum class Reason { planned, extended };
+
+    struct Logs {
+        static constexpr char kTag[] = "[RateEngineModule]";
+        /// Whether the debug log is on for the module.
+        static bool IsLog() { return core::KLog::IsLog(kTag); }
+    };
 
     static void SendDisplayEvent(int32_t successCounter, Type type, Placement placement, Reason reason);
     /// Sorts the reasons.

@@ -5,6 +5,7 @@ namespace veltrix::screens {
 namespace {
 
 constexpr std::string_view kDailyCupType = "dc";
+constexpr std::string_view kTournamentsType = "tournaments";
 
 }  // namespace
 
@@ -13,7 +14,10 @@ int32_t CountDailyCups(const AwardsSource* awards) {
 }
 
 int32_t CountEventRewards(const AwardsSource* awards) {
-    return awards ? awards->GetAwardsCountByType([](const std::string& type) { return type != kDailyCupType; }) : 0;
+    if (!awards) return 0;
+    const int32_t events = awards->GetAwardsCountByType(
+        [](const std::string& type) { return type != kTournamentsType && type != kDailyCupType; });
+    return events + awards->GetAwardsCountByType([](const std::string& type) { return type == kTournamentsType; });
 }
 
 AwardsCountAchievement::AwardsCountAchievement(AchievementIdList achievementIds, AwardsSource* awards,

@@ -28,6 +28,7 @@ EventParticipateAchievement::EventParticipateAchievement(AchievementIdList achie
     }
     CheckEndedEvents();
     if (sources.tournaments) {
+        _nonEventsTournamentsInitialized = true;
         sources.tournaments->OnTournamentFinished.Subscribe(
             this, [this](const std::string& id) { EventFinished(AchievementIdHash(id)); });
     }

@@ -49,6 +49,8 @@ private:
     /// Kept after a pass that found no event list at all, so that no recheck starts again in this run; a launch
     /// after that waits for the next start's check.
     std::optional<RoutineHandle> _recheckRoutine;
+    /// The kind follows tournaments as well.
+    bool _nonEventsTournamentsInitialized = false;
 };
 
 }  // namespace veltrix::screens

@@ -33,6 +33,18 @@ LocalizationFilesPtr ReadFiles(const Bundle& bundle, const Json& config) {
 
 }  // namespace
 
+std::string RateUsLocalizationTextFileProvider::GetSeparator(SeparatorType separator) const {
+    const std::string code = GetActualCode();
+    const auto names = [&code](const CultureInfoData& culture) {
+        return !culture.languageCode().empty() && culture.languageCode().find(code) != std::string::npos &&
+               !culture.separators.empty();
+    };
+    const auto culture = std::ranges::find_if(_cultures.culturesInfo, names);
+    if (culture == _cultures.culturesInfo.end()) return {};
+    const auto found = std::ranges::find(culture->separators, separator, &SeparatorInfo::type);
+    return found == culture->separators.end() ? std::string() : found->separator;
+}
+
 LocalizationFilesPtr ReadRateUsLanguageFiles(ByteView bundleBytes) {
     const BundlePtr bundle = Bundle::LoadFromBytes(bundleBytes);
     const BundleAsset* asset = bundle ? bundle->FindSettingsOfType("RateUsLocalizationConfig") : nullptr;

@@ -36,8 +36,8 @@ void RateUsLocalizationFacade::OnBundleArrived(const Bytes& bytes) {
 }
 
 void RateUsLocalizationFacade::InitializeModuleLocalization(LocalizationFilesPtr files) {
-    const auto provider = std::make_shared<LocalizationTextFileProvider>(&_services.languageDetector, std::move(files),
-                                                                         _services.cultures);
+    const auto provider = std::make_shared<RateUsLocalizationTextFileProvider>(&_services.languageDetector,
+                                                                               std::move(files), _services.cultures);
     provider->Initialize();
     _moduleController = std::make_unique<LocalizationControllerBase>(provider);
     _moduleController->Initialize();
@@ -71,7 +71,11 @@ bool RateUsLocalizationFacade::HasLocalizationForCode(const std::string& code) c
     if (code.empty()) return false;
     CodeList parts;
     const std::string normalized = LocalizationTextFileProviderBase::FormatLangCode(code, parts);
-    return _moduleController->IsExist(normalized) || (!parts.empty() && _moduleController->IsExist(parts.front()));
+    if (!_cachedLanguagesList) _cachedLanguagesList = _moduleController->GetLanguagesList();
+    const auto isListed = [this](const std::string& each) {
+        return std::ranges::count(*_cachedLanguagesList, each) > 0;
+    };
+    return isListed(normalized) || (!parts.empty() && isListed(parts.front()));
 }
 
 void RateUsLocalizationFacade::SelectLocalizationController() {

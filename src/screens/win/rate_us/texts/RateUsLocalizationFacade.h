@@ -60,6 +60,8 @@ private:
     RateUsDataWrapper& _record;
     std::unique_ptr<localization::LocalizationControllerBase> _moduleController;
     std::unique_ptr<localization::RichFontsController> _moduleFontsController;
+    /// Every code of every module file, read at first use.
+    mutable std::optional<localization::CodeList> _cachedLanguagesList;
     bool _moduleHasSuchLanguage = false;
     bool _usesModuleTexts = false;
     Event<const std::string&> _localizationChanged;

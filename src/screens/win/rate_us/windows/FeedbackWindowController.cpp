@@ -34,7 +34,6 @@ void FeedbackWindowController::OnSend() {
         return;
     }
     RateUsAnalytics::SendFeedbackActionEvent(Rules().SuccessCounter(), PopupAction::send);
-    _view->ClearText();
     _manager->Back();
 }
 

@@ -63,8 +63,9 @@ void FeedbackWindowInputField::Init() {
         ui::Themed(isTrack ? RateFeedbackScrollbar : RateFeedbackScrollbarHandle).ApplyTo(*part);
     }
 
-    // The device's own font has whatever its keyboard can type. Any other installed family may cover less than the
-    // template's font, which then stays.
+    // The device's own font has whatever its keyboard can type. Taking the first installed family that merely names
+    // Noto, or else the first of all, would draw the typed text in an emoji, icon or Arabic face (Noto Color Emoji,
+    // Material Icons, Noto Kufi Arabic are such), unreadable; the template's font then stays.
     FontPtr font = Font::System("Roboto");
     if (!font) font = Font::System("Noto Sans");
     if (!font) return;
@@ -81,7 +82,8 @@ void FeedbackWindowInputField::SetLocalization(const localization::LocalizationC
     placeholder.SetText(isArabic ? localization::ArabicFixer::Fix(hint, false, strings.UseHindu(), false) : hint);
     placeholder.SetRightToLeft(isArabic);
     placeholder.SetAlignment(isArabic ? TextAlignment::TopRight : TextAlignment::TopLeft);
-    // What can be typed runs left to right, so the box undoes the window's mirror.
+    // What can be typed runs left to right, so the box undoes the window's mirror. It turns about its centre and so
+    // stays over the scroller, with no offsets to move it back.
     _inputField->GetNode()->SetLocalScale({isArabic ? -1 : 1, 1});
 }
 
@@ -108,11 +110,6 @@ void FeedbackWindowInputField::Unsubscribe() {
     _inputField->SetCharacterFilter({});
 }
 
-void FeedbackWindowInputField::Clear() {
-    _savedText.clear();
-    _inputField->SetText(_savedText);
-}
-
 void FeedbackWindowInputField::OnTextChanged(const std::string& text) {
     if (Input::IsTextInputActive()) {
         _savedText = text;
@@ -132,6 +129,7 @@ void FeedbackWindowInputField::OnApplicationPause(bool paused) {
 }
 
 void FeedbackWindowInputField::ResizeInput() {
+    // Texts are measured in the canvas's own units, so no scale factor divides them.
     const Label& label = *_inputField->TextLabel();
     const float textHeight = label.PreferredHeight();
     const float wanted = textHeight + 2 * kEndPadding;

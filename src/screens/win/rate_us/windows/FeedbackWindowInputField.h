@@ -23,7 +23,6 @@ public:
 
     std::string Text() const { return _inputField->Text(); }
     bool WasCancelled() const { return _inputField->WasCanceled(); }
-    void Clear();
 
 private:
     ui::Element Compose();

@@ -20,7 +20,6 @@ public:
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
 
     std::string Text() const { return _inputField->Text(); }
-    void ClearText() { _inputField->Clear(); }
 
 private:
     ui::Element Compose();

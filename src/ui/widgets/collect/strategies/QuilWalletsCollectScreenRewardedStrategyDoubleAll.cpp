@@ -37,7 +37,10 @@ BadgesList DoubleAll::RewardedBadges() const {
 
 void DoubleAll::OnRewardedClick() {
     if (!CanRequest()) return;
-    RequestBoost({this, [this] { _boostedBadges = GrantBoost(); }}, {this, [this] { OnRequestFinished(); }});
+    Promise promise{.drawsOne = IsLot()};
+    for (const auto& badge : RewardedBadges()) promise.wallets.push_back(badge->Data());
+    RequestBoost({this, [this] { _boostedBadges = GrantBoost(); }}, {this, [this] { OnRequestFinished(); }},
+                 std::move(promise));
 }
 
 BadgesList DoubleAll::GrantBoost() {

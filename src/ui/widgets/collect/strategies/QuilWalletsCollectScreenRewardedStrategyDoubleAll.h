@@ -29,6 +29,8 @@ protected:
 
     /// It runs beside the screen's show, which does not wait for Collect's late entrance.
     virtual Sequence CreateButtonsShow() { return _buttonsContent->ShowSequence(); }
+    /// Whether the boost goes to one wallet drawn from those that can take it.
+    virtual bool IsLot() const { return false; }
     /// Grants the boost, and gives the badges to animate.
     virtual BadgesList GrantBoost();
     virtual void OnRequestFinished();

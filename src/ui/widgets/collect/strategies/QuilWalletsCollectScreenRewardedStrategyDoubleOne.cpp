@@ -32,7 +32,8 @@ void DoubleOne::OnRewardedBadgeClick(QuilRewardBadgeBehaviour& badge) {
         badge.SetButtonInteractable(false);
         badge.HideAdsBadgeImmediately();
     };
-    RequestBoost({&badge, grant}, {this, [this, chosen = Ref(&badge)] { PlayRewarded(chosen); }});
+    RequestBoost({&badge, grant}, {this, [this, chosen = Ref(&badge)] { PlayRewarded(chosen); }},
+                 {.wallets = {badge.Data()}});
 }
 
 void DoubleOne::PlayRewarded(QuilRewardBadgeBehaviour* badge) {

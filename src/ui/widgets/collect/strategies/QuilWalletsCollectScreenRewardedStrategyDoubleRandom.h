@@ -22,6 +22,7 @@ private:
     QuilWidgetAnalytics::BoosterType AnalyticsBoosterType() const override {
         return QuilWidgetAnalytics::BoosterType::x2_random;
     }
+    bool IsLot() const override { return true; }
     /// The order of the bounces, with the winner last.
     BadgesList GrantBoost() override;
     void AddRewardedSteps(const Sequence& sequence, const BadgesList& badges, const MultiplierSettings& look) override;
