@@ -263,6 +263,7 @@ void ActionSheetWindowController::Open(ActionSheetData data) {
     _view->AssignAnchorPoint(_data.worldPosition);
 }
 
+// Nothing to take: the kit sounds the clicks, and the choices come with the request.
 void ActionSheetWindowController::OnInit() {}
 
 void ActionSheetWindowController::OnSubscribe() {

@@ -95,6 +95,8 @@ struct ActionSheetData {
     Vec2 worldPosition{0, 0};
     Action onContinue;
     Action onRestart;
+
+    bool operator==(const ActionSheetData&) const = default;
 };
 
 /// Asks how to start a level that has been begun. It does not close on a choice: the level start replaces the scene.
