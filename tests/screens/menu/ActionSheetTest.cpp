@@ -67,12 +67,6 @@ TEST_P(ActionSheetSlideTest, TheSheetComesAndGoesByItsDevicesAnchors) {
     const SlideCase& c = GetParam();
     if (c.tablet) UseTablet();
     const bool hasAnchor = c.anchor != Vec2(0, 0);
-    // Opened once before: the frame of a first opening also starts the safe area, whose application completes the
-    // slide at once.
-    Windows().Open<ActionSheetWindowController>(Counting(c.anchor), true);
-    Settle();
-    Windows().Back();
-    RunFor(1);
     const Ref sheet = Windows().Open<ActionSheetWindowController>(Counting(c.anchor), true);
     ActionSheetWindowView& view = *sheet->WindowView();
     const auto& animator = *view.GetNode()->GetComponent<ActionSheetAnimator>();
