@@ -7,6 +7,7 @@
 #include "core/data/IDataProvider.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
+#include "driver/Windows.h"
 #include "engine/host/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
@@ -18,6 +19,8 @@
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "screens/menu/main/MainMenuWindowController.h"
+#include "screens/menu/options/OptionsWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/win/rate_us/RateUsController.h"
 #include "server/LocalServer.h"
@@ -426,6 +429,27 @@ TEST_F(MainMenuTest, BackLeavesForTheBackgroundAndTheMenuIsStillThereAfterwards)
     Do("foreground");
     Do("wait 1");
     EXPECT_EQ(Do("state")["stack"][0], "main_screen");
+}
+
+// A frame after the menu takes input its popups have their turn; with none to show, it offers its place to another
+// game's promotion, once a session, and holds that offer only while it takes input.
+TEST_F(MainMenuTest, AMenuWithoutPopupsOffersTheCrossPromotionWhileItTakesInput) {
+    Do("progress 2");
+    Do("wait 1");
+    EXPECT_THAT(Do("native CrossPromo")["calls"], testing::Contains("CrossPromoShow()"));
+    const Ref menu = dynamic_cast<MainMenuWindowController*>(driver::Windows(GetDriver()).GetTop());
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->IsReadyForCrossPromo());
+    EXPECT_TRUE(menu->IsReadyToShowCrossPromo());
+
+    OptionsWindowController::Present(driver::Windows(GetDriver()));
+    Do("until options");
+    EXPECT_FALSE(menu->IsReadyToShowCrossPromo());
+    Do("back");
+    Do("until main_screen");
+    Do("wait 1");
+    EXPECT_TRUE(menu->IsReadyToShowCrossPromo());
+    EXPECT_THAT(Do("native CrossPromo")["calls"], IsEmpty()) << "one attempt a session";
 }
 
 TEST_F(MainMenuTest, TabsComeInOrderAndAClickInTheGameLeadsToTheMenu) {

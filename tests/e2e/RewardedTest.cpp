@@ -545,6 +545,23 @@ TEST_F(RewardedTest, TheTenthWinsCoinsAreDoubledOnlyByAWholeVideo) {
     EXPECT_TRUE(std::ranges::count(InspectUi(), "0 of 10", &UiItem::text));
 }
 
+// Kept as it is: the coin flies into the wallets, which count the reward in, the chest starts again, and no bonus is
+// reported.
+TEST_F(RewardedTest, TheTenthWinsCoinsCollectedStayAsTheyAre) {
+    Do("open flying_coin_window");
+    const int coins = Coins();
+    EXPECT_TRUE(std::ranges::count(InspectUi(), std::to_string(coins - 50), &UiItem::text)) << "the balance before";
+    Do("events");
+    TapOn("/Collect");
+    Do("until win_screen 5");
+    Do("wait 3");
+    EXPECT_THAT(Stack(), ElementsAre("win_screen"));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(Do("events").dump(), testing::Not(testing::HasSubstr("game_finish_bonus")));
+    EXPECT_TRUE(std::ranges::count(InspectUi(), std::to_string(coins), &UiItem::text));
+    EXPECT_TRUE(std::ranges::count(InspectUi(), "0 of 10", &UiItem::text));
+}
+
 TEST_F(RewardedTest, TheSoftBonusCountsUpAndClosesByItself) {
     // Without the events, whose currency would be collected over the win screen first.
     Configure(R"({"inapps": {"ab_soft_enable": 1}, "events_core_enabled": 0})");

@@ -43,5 +43,17 @@ TEST_F(AboutTextBlockTest, TextsStackInsideThePaddingsAndAnEmptyBlockIsNoHigherT
     EXPECT_EQ(block->Transform()->Height(), 0);
 }
 
+using AboutWindowTest = WindowTest;
+
+// The bar holds the arrow back and Done, and no title: the page is named by the row that opened it.
+TEST_F(AboutWindowTest, TheBarHoldsTheArrowAndDoneWithoutATitle) {
+    const BuiltInTheme theme;
+    Open<AboutWindowController>();
+    EXPECT_TRUE(IsVisible("LeftArrowBack"));
+    EXPECT_TRUE(IsVisible("common_done"));
+    EXPECT_FALSE(IsVisible("options_about"));
+    EXPECT_TRUE(IsVisible("about_more_games"));
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -3,6 +3,7 @@
 #include "screens/store/currency/CurrencyAddConfig.h"
 #include "screens/store/currency/CurrencyCounterAnimation.h"
 #include "screens/store/currency/CurrencyRows.h"
+#include "screens/store/currency/NoAdsCurrencyItem.h"
 #include "support/engine/UiTest.h"
 #include "support/themes/BuiltInTheme.h"
 #include "support/ui/WindowTest.h"
@@ -96,6 +97,21 @@ TEST_F(CurrencyViewsTest, ACounterRowLeavesNoGapBeforeTheNewCounter) {
     EXPECT_FALSE(row->TryAddCounter(*counters[2]));
     row->Clear();
     EXPECT_TRUE(row->TryAddCounter(*counters[2]));
+}
+
+// The text rises from below to where its layout put it, not to the root's middle.
+TEST_F(CurrencyViewsTest, TheAdFreeTextRisesBackToItsOwnPlace) {
+    Ref<NoAdsCurrencyItem> item;
+    Show(*this, NoAdsCurrencyItem::Template().Into(item));
+    const std::vector<Label*> texts = item->GetNode()->GetComponentsInChildren<Label>(true);
+    ASSERT_EQ(texts.size(), 1u);
+    Node& textRoot = *texts[0]->GetNode()->Parent();
+    ASSERT_EQ(textRoot.Name(), "TextRoot");
+    textRoot.SetAnchoredPosition({0, 7});
+    item->PlayShow(0.1f);
+    EXPECT_FLOAT_EQ(textRoot.AnchoredPosition().y, 7 - 20);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(textRoot.AnchoredPosition().y, 7);
 }
 
 TEST_F(CurrencyViewsTest, TheConfigNamesTheCurrencyThatItLacks) {

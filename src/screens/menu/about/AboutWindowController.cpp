@@ -125,7 +125,7 @@ void AboutTableContent::OnItemClickInternal(TableItem type) {
 
 ui::Element AboutWindowView::Template() {
     return ui::View<AboutWindowView>(
-        [](AboutWindowView& view) { return view.Compose("options_about", AboutTableContentWrap::Template()); });
+        [](AboutWindowView& view) { return view.Compose("", AboutTableContentWrap::Template()); });
 }
 
 std::string AboutWindowController::ScreenId() const {

@@ -12,6 +12,8 @@ struct MainMenuDisplayConfig {
     /// The list of the scene's `TabBarHelper`; null for no tab bar.
     const TabBarButtonTypes* tabBarButtons = nullptr;
     kit::TabBarButtonType activeTabBarButton = kit::TabBarButtonType::Main;
+    /// The layout's coin wallet, by which the ad-free timer stands. Without the in-app features there is no store
+    /// tab to fill it from, and it is left out.
     bool showWallet = false;
     bool showOffers = false;
     bool showNoAdsTimer = false;

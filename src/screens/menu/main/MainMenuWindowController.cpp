@@ -97,8 +97,8 @@ void MainMenuWindowController::OnInit() {
     _hasGameInProgress =
         ProjectContext::Require<game_data::GameSaveRegistry>().GetManager(GameMode::Default, "").HasSavedGame();
 
-    _view->InitializeBanners(*ProjectContext::Require<banners::BannersProvidersRegistry>().ProvidersArray());
     _view->ApplyViewDisplayConfig(BuildViewDisplayConfig());
+    _view->InitializeBanners(*ProjectContext::Require<banners::BannersProvidersRegistry>().ProvidersArray());
     _view->InitializeAnimator();
     _view->SetRestartButtonShown(_hasGameInProgress);
 }

@@ -15,6 +15,7 @@ class MainMenuWindowController final : public ui::AbstractWindowController<MainM
 public:
     std::string ScreenId() const override;
     bool IsReadyForCrossPromo() const override { return IsSubscribed() && _isReadyForCrossPromo; }
+    bool IsReadyToShowCrossPromo() const { return IsReadyForCrossPromo(); }
     kit::AnchorPoint* ActionSheetAnchorPoint() const { return _view->ActionSheetAnchorPoint(); }
 
 private:

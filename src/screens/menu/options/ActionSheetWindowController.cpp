@@ -194,7 +194,7 @@ void ActionSheetWindowView::ShowLogic(Action onComplete) {
     _animator->Stop(/*complete=*/false);
     _layoutIsShown = true;
     if (SafeArea() && !_isSubscribedToSafeArea) {
-        SafeArea()->Applied().Subscribe(this, &ActionSheetWindowView::MarkLayoutDirty);
+        SafeArea()->Applied().Subscribe(this, &ActionSheetWindowView::OnSafeAreaApplied);
         _isSubscribedToSafeArea = true;
         ApplySafeArea();
     }
@@ -235,7 +235,14 @@ void ActionSheetWindowView::UpdateLayout() {
         kit::SetInsetFromParentEdgeWithCurrentAnchors(hide, kit::Edge::Bottom, -sheet.Height());
     }
     sheet.SetPosition((_layoutIsShown ? show : hide).Position());
+    _laidOutArea = sheet.Parent()->WorldRect();
     _layoutIsDirty = false;
+}
+
+void ActionSheetWindowView::OnSafeAreaApplied() {
+    // Only a change is laid out anew. The safe area applies itself again as it starts, in the first frame of a first
+    // opening, and that layout completed the slide before it was seen: the sheet stood there at once.
+    if (_sheet->Parent()->WorldRect() != _laidOutArea) MarkLayoutDirty();
 }
 
 void ActionSheetWindowView::PlayShow(Action showStep, Action onComplete) {
@@ -263,6 +270,7 @@ void ActionSheetWindowController::Open(ActionSheetData data) {
     _view->AssignAnchorPoint(_data.worldPosition);
 }
 
+// Nothing to take: the kit sounds the clicks, and the choices come with the request.
 void ActionSheetWindowController::OnInit() {}
 
 void ActionSheetWindowController::OnSubscribe() {

@@ -75,6 +75,7 @@ private:
     void HideLogic(Action onComplete) override;
     void LateUpdate() override;
     void UnsubscribeFromSafeArea();
+    void OnSafeAreaApplied();
 
     Ref<TableBase> _table;
     Ref<Button> _overlay;
@@ -84,6 +85,8 @@ private:
     Ref<Node> _hideAnchor;
     Vec2 _tabletHideOffset{0, -10};
     Vec2 _anchorPosition{0, 0};
+    /// Where the safe area lay at the last layout.
+    Rect _laidOutArea;
     bool _layoutIsShown = false;
     bool _isSubscribedToSafeArea = false;
     bool _layoutIsDirty = true;
@@ -95,6 +98,8 @@ struct ActionSheetData {
     Vec2 worldPosition{0, 0};
     Action onContinue;
     Action onRestart;
+
+    bool operator==(const ActionSheetData&) const = default;
 };
 
 /// Asks how to start a level that has been begun. It does not close on a choice: the level start replaces the scene.

@@ -35,6 +35,12 @@ void TableBase::SafeInitialize() {
     _isInitialized = true;
 }
 
+void TableBase::UpdateLayoutTest() {
+    SafeInitialize();
+    UpdateLayout();
+    Show();
+}
+
 void TableBase::Show() {
     SafeInitialize();
     if (_isShown) return;

@@ -19,6 +19,8 @@ public:
     const std::vector<Ref<TableCellBase>>& Cells() const { return _menuItems; }
 
     void SafeInitialize();
+    /// Initialises, lays out and shows it in one call, for trying a table out of its window.
+    void UpdateLayoutTest();
     void Show();
     void Hide();
     virtual void UpdateLayout();

@@ -164,6 +164,8 @@ void CurrencyAddScreen::PlaceCounters() {
 
 CurrencyAddScreenAnimationData CurrencyAddScreen::CollectAnimationData() const {
     CurrencyAddScreenAnimationData data{.noAdsCurrencyItem = ShownNoAdsItem()};
+    // Counts start where the wallet stood, not below 0: a balance spent since the grant would count up from a
+    // negative total.
     for (const auto& item : _activeItems) {
         const Currency currency = item->Currency();
         CurrencyAddScreenAnimationItem entry{.currencyItem = item,

@@ -10,7 +10,6 @@ CurrencyAddScreenHelper::CurrencyAddScreenHelper(game_data::UserProfileManager& 
                                                  Event<const StoreFrontItemSettings&>& purchaseStart)
     : _userProfileManager(userProfileManager), _adsManager(adsManager) {
     purchaseStart.Subscribe(this, &CurrencyAddScreenHelper::OnPurchaseStart);
-    adsManager.RewardedStateChanged.Subscribe(this, &CurrencyAddScreenHelper::OnRewardedStateChanged);
 }
 
 void CurrencyAddScreenHelper::OnPurchaseStart(const StoreFrontItemSettings& settings) {
@@ -22,6 +21,9 @@ bool CurrencyAddScreenHelper::TryOpenCurrencyAddScreen(ui::IWindowsManager& wind
                                                        const StoreFrontItemSettings& settings, int backCount) {
     if (_adsManager->IsRewardedShown()) {
         _pendingSettings = std::make_shared<StoreFrontItemSettings>(settings);
+        // Once, however many grants wait for the same video.
+        _adsManager->RewardedStateChanged.UnsubscribeAll(this);
+        _adsManager->RewardedStateChanged.Subscribe(this, &CurrencyAddScreenHelper::OnRewardedStateChanged);
         return false;
     }
     const bool showNoAds = std::exchange(_showNoAds, false);
@@ -37,6 +39,7 @@ bool CurrencyAddScreenHelper::TryOpenCurrencyAddScreen(const StoreFrontItemSetti
 
 void CurrencyAddScreenHelper::OnRewardedStateChanged(platform::AdState state) {
     if (state != platform::AdState::closed || !_pendingSettings) return;
+    _adsManager->RewardedStateChanged.UnsubscribeAll(this);
     const auto settings = std::exchange(_pendingSettings, nullptr);
     TryOpenCurrencyAddScreen(*settings, 1);
 }

@@ -41,6 +41,10 @@ void NoAdsCurrencyItem::Init(std::string text) {
     localization::ShowText(_text, std::move(text));
 }
 
+void NoAdsCurrencyItem::AddTextRootPosY(float offset) {
+    _textRoot->SetAnchoredPosition(_textRoot->AnchoredPosition() + Vec2(0, offset));
+}
+
 void NoAdsCurrencyItem::RestoreStartValues() {
     _text->GetNode()->SetLocalScale(1);
     _icon->GetNode()->SetLocalScale(1);
@@ -50,7 +54,8 @@ Sequence NoAdsCurrencyItem::PlayShow(float delay) {
     _icon->SetAlpha(0);
     _text->SetAlpha(0);
     _icon->GetNode()->SetLocalScale(0.5f);
-    _textRoot->SetAnchoredPosition({0, -kTextRise});
+    const float textRootY = _textRoot->AnchoredPosition().y;
+    AddTextRootPosY(-kTextRise);
     GetNode()->SetActive(true);
 
     const Tween spring = tween::Scale(_icon->GetNode(), 1, curves::kSpringDuration).SetEase(curves::Spring1());
@@ -59,7 +64,7 @@ Sequence NoAdsCurrencyItem::PlayShow(float delay) {
         _icon->GetNode()->SetLocalScale(1);
     };
     const Sequence sequence = kit::SequenceOf(*this);
-    sequence.Append(tween::AnchorPosY(_textRoot, 0, 0.5f).SetEase(curves::Custom3()))
+    sequence.Append(tween::AnchorPosY(_textRoot, textRootY, 0.5f).SetEase(curves::Custom3()))
         .Join(tween::Fade(_text, 1, 0.3f).SetEase(curves::DefaultCurve()))
         .Join(tween::Fade(_icon, 1, 0.1f).SetEase(curves::DefaultCurve()))
         .InsertCallback(0.45f, {this, settle})

@@ -14,6 +14,7 @@ public:
 
     /// Unshaped.
     void Init(std::string text);
+    void AddTextRootPosY(float offset);
     void RestoreStartValues();
 
     Sequence PlayShow(float delay);

@@ -94,6 +94,7 @@ void DoubleCoinsVc::ShowLogic(Action onComplete) {
 
 void DoubleCoinsVc::HideLogic(Action onComplete) {
     const int32_t to = InventoryCoins();
+    // Not below 0 in either mode, as the wallet was shown: coins spent meanwhile would count up from a negative total.
     const int32_t from = std::max(to - _settings.PendingAmount(), 0);
     for (CoinsWalletController* wallet : {_animation->parts.coinsWalletController, _settings.winScreenCoinsWallet}) {
         CurrencyCounterAnimation(wallet).Play(from, to, kCountDuration);
