@@ -43,6 +43,8 @@ TEST_F(PortalsTest, AFlightJumpsAtNoCostAndRunsOffTheBoardOrEndsAtItsStop) {
     const ArrowFlight flight = Flight();
     EXPECT_THAT(flight.way->Points(), ElementsAre(Vec2(-3, 0), Vec2(0, 0), Vec2(-3, -3), Vec2(3, -3), Vec2(3, 197)));
     EXPECT_TRUE(flight.way->IsJump(2));
+    EXPECT_EQ(_portals.GridToLocal(2, 8, kSide, kSide), Vec2(-3, -3));
+    EXPECT_EQ(_portals.GetPortalView({2, 8})->GetNode()->LocalPosition(), Vec2(-3, -3)) << "a mouth sits on its cell";
     EXPECT_EQ(flight.way->Length(), 9);
     EXPECT_EQ(flight.portalPasses.at(0).enterDistance, 3);
     EXPECT_EQ(flight.redirectPasses.at(0).distance, 9);
