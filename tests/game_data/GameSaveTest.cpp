@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "game_data/CoreGameData.h"
@@ -197,14 +200,31 @@ struct NotifyingManager : DataManagerBaseWithNotify<GameTimeData> {
 TEST_F(GameSave, AChangedFieldIsAnnouncedAndThenWritten) {
     NotifyingManager manager(Storage(), "gamesave/timer");
     Strings announced;
-    manager.PropertyChanged.Subscribe(this, [&](std::string_view name) {
-        announced.push_back(fmt::format("{} = {}, {} files", name, manager.Data().seconds, SaveFiles().size()));
-    });
+    manager.AddPropertyChanged(
+        {this, [&](const auto& sender, std::string_view name) {
+             EXPECT_EQ(&sender, &manager);
+             announced.push_back(fmt::format("{} = {}, {} files", name, manager.Data().seconds, SaveFiles().size()));
+         }});
     for (const uint32_t seconds : {0, 5, 5}) manager.SetSeconds(seconds);
     for (const uint32_t seconds : {5, 6}) manager.SetSecondsQuietly(seconds);
 
     EXPECT_EQ(announced, Strings{"Seconds = 5, 0 files"});
     EXPECT_EQ(SaveFiles().size(), 2u);
+}
+
+TEST_F(GameSave, ListenersMaySubscribeFromAnyThread) {
+    NotifyingManager manager(Storage(), "gamesave/timer");
+    std::atomic<int> calls = 0;
+    const auto count = [&](const auto&, std::string_view) { ++calls; };
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) manager.AddPropertyChanged({this, count});
+        });
+    }
+    threads.clear();
+    manager.SetSeconds(5);
+    EXPECT_EQ(calls, 8 * 200);
 }
 
 TEST_F(GameSave, TwoManagersOfOneKeyKeepTheirOwnRecordsAndTheLastWriteStays) {

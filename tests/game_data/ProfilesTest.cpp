@@ -56,6 +56,16 @@ TEST_F(Profiles, LevelCountsAreKeptByModeAndAnnouncedAsTotals) {
     EXPECT_EQ(Game().TotalLevelsCompleted(), 3u);
     EXPECT_EQ(Game().TotalLevelsAttempts(), 4u);
     EXPECT_EQ(Game().CurrentSequenceName(), "spring");
+
+    // A total is memory alone: a count adds to it, and a stored value sums the map again.
+    std::vector<uint32_t> totals;
+    Game().LevelsCompletedCountChanged.Subscribe(this, [&](uint32_t total) { totals.push_back(total); });
+    Game().SetTotalLevelsCompleted(10);
+    Game().AddLevelsCompleted(GameMode::Default, 2);
+    Game().SetLevelsCompleted(GameMode::Default, 5);
+    EXPECT_THAT(totals, ElementsAre(12, 7));
+    RestartGameData();
+    EXPECT_EQ(Game().TotalLevelsCompleted(), 7u);
 }
 
 TEST_F(Profiles, PlayTimeCountsWholeMinutesInTheForegroundOnly) {

@@ -16,6 +16,7 @@ constexpr float kExitEmitterOffset = 4.5f;
 constexpr float kSparkSpeed = 0.3f;
 constexpr float kIdleSparkSpeed = 0.2f;
 constexpr float kIdleFadeDuration = 0.3f;
+const PropertyId kTintColorId("_TintColor");
 
 /// The ring's sprite is white on the rim and black inside it, where the glow pales towards the middle.
 MaterialPtr RingMaterial() {
@@ -59,6 +60,7 @@ void PortalView::Initialize(Vec2 localPosition, Vec2Int direction, bool isEntry,
     GetNode()->SetLocalPosition(localPosition);
     GetNode()->SetLocalRotation(AngleOf(-direction));
     _isEntry = isEntry;
+    _direction = direction;
     if (colors) _colors = *colors;
     ApplyColors();
     RestartIdleParticles();
@@ -132,11 +134,14 @@ void PortalView::Update() {
 void PortalView::SetIdleAlpha(float alpha) {
     _idleAlpha = alpha;
     for (ParticleSystem* system : _idleParticles->Systems()) {
-        // The override takes the material's place, so it carries the material's own colour. Every material has a main
-        // colour here; a renderer without one draws white.
+        // The override takes the material's place, so it carries the material's own colour. A particle material's
+        // tint wins; else its main colour, which every material has here (a renderer without one draws white), so
+        // the case of neither cannot arise.
         const MaterialPtr& material = system->SharedMaterial();
-        const Color base = material ? material->MainColor() : Color::White();
-        system->Properties().SetColor(PropertyId::MainColor(), base.WithAlpha(base.a * alpha));
+        const bool isTinted = material && material->HasProperty(kTintColorId);
+        const PropertyId id = isTinted ? kTintColorId : PropertyId::MainColor();
+        const Color base = material ? material->GetColor(id) : Color::White();
+        system->Properties().SetColor(id, base.WithAlpha(base.a * alpha));
     }
 }
 

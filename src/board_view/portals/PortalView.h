@@ -29,6 +29,7 @@ public:
     void RestoreIdleParticlesWhenPassFinished();
     void RevealIdleParticles();
     float IdleAlpha() const { return _idleAlpha; }
+    Vec2Int Direction() const { return _direction; }
 
 private:
     void OnEnable() override { RestartIdleParticles(); }
@@ -50,6 +51,7 @@ private:
 
     std::optional<game_data::PortalColorsData> _colors;
     bool _isEntry = true;
+    Vec2Int _direction{0, 0};
     float _idleAlpha = 1;
     Tween _idleFadeTween;
     int _idleFadeHolders = 0;

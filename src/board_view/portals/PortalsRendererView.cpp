@@ -42,7 +42,7 @@ void PortalsRendererView::SetPortals(std::span<const levels::PortalData> pairs, 
         const auto place = [&](levels::Ray entry, char end) {
             PortalView& view = *PortalView::Create(*GetNode());
             view.GetNode()->SetName(fmt::format("Portal_{}_{}", colors ? EnumName(colors->type) : "Plain", end));
-            view.Initialize(FieldPoints().GridToLocal(entry.cell, fieldWidth, fieldHeight),
+            view.Initialize(GridToLocal(entry.cell.x, entry.cell.y, fieldWidth, fieldHeight),
                             GridDirToLocal(entry.direction), true, colors);
             Register(entry.cell, view);
         };

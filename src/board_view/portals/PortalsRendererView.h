@@ -21,6 +21,10 @@ public:
     void SetPortals(std::span<const levels::PortalData> pairs, int fieldWidth, int fieldHeight);
     const game_data::PortalColorsData* GetPairColors(int pairIndex) const;
     PortalView* GetPortalView(Vec2Int cell) const { return GetView(cell); }
+    /// A cell's centre on the board.
+    Vec2 GridToLocal(int x, int y, int fieldWidth, int fieldHeight) const {
+        return FieldPoints().GridToLocal(Vec2(x, y), fieldWidth, fieldHeight);
+    }
 
     /// Null without passes.
     PortalFlightPlaybackPtr BuildFlightPlayback(std::span<const PortalPass> passes, float arrowLength) const;

@@ -183,6 +183,7 @@ void UserInventoryManager::Notify(StoreFrontCurrencies currency) {
 
 void UserInventoryManager::ChangeCount(StoreFrontCurrencies currency, int64_t change, bool withNotify) {
     if (change == 0 || !IsStorable(currency)) return;
+    // Held at the 32-bit bounds: a sum past them would wrap a large balance round to a debt.
     Count(currency) = static_cast<int32_t>(std::clamp<int64_t>(GetItemCount(currency) + change, INT32_MIN, INT32_MAX));
     _userProfileManager->SaveData();
     if (withNotify) Notify(currency);

@@ -37,6 +37,8 @@ GameProfileManager::~GameProfileManager() = default;
 
 void GameProfileManager::OnInitialize() {
     _quilAppController = core::ProjectContext::GetInstance<platform::IQuilAppController>();
+    _totalLevelsAttempts = TotalOf(Data().levelsAttempts);
+    _totalLevelsCompleted = TotalOf(Data().levelsCompleted);
     _quilAppController->RemoveUserData.Subscribe(this, &GameProfileManager::ClearAllUserData);
     _quilAppController->AppStateChanged.Subscribe(this, &GameProfileManager::OnAppStateChanged);
     _lastStartTime = DateTime::UtcNow();
@@ -65,6 +67,9 @@ void GameProfileManager::ClearAllUserData(Action onDone) {
     // The engine keeps no cache of downloaded assets to empty here: downloads live in the asset service's own cache,
     // which holds nothing of the player's.
     _wrapper->Delete();
+    // The totals would otherwise go on counting the levels of the deleted profile.
+    _totalLevelsAttempts = 0;
+    _totalLevelsCompleted = 0;
     onDone();
 }
 
@@ -76,36 +81,40 @@ uint32_t GameProfileManager::GetLevelsAttempts(GameMode mode) const {
     return CountOf(Data().levelsAttempts, mode);
 }
 
-uint32_t GameProfileManager::TotalLevelsCompleted() const {
-    return TotalOf(Data().levelsCompleted);
-}
-
-uint32_t GameProfileManager::TotalLevelsAttempts() const {
-    return TotalOf(Data().levelsAttempts);
-}
-
 void GameProfileManager::AddLevelsCompleted(GameMode mode, uint32_t value) {
-    SetLevelsCompleted(mode, GetLevelsCompleted(mode) + value);
+    if (value == 0) return;
+    Data().levelsCompleted[mode] = GetLevelsCompleted(mode) + value;
+    _totalLevelsCompleted += value;
+    SaveData();
+    LevelsCompletedCountChanged.Raise(_totalLevelsCompleted);
 }
 
 void GameProfileManager::AddLevelsAttempts(GameMode mode, uint32_t value) {
-    // Even 0 is announced.
-    StoreCount(Data().levelsAttempts, mode, GetLevelsAttempts(mode) + value, LevelsAttemptsCountChanged);
+    // Even 0 is saved and announced.
+    Data().levelsAttempts[mode] = GetLevelsAttempts(mode) + value;
+    _totalLevelsAttempts += value;
+    SaveData();
+    LevelsAttemptsCountChanged.Raise(_totalLevelsAttempts);
 }
 
 void GameProfileManager::SetLevelsCompleted(GameMode mode, uint32_t value) {
-    if (value != GetLevelsCompleted(mode)) StoreCount(Data().levelsCompleted, mode, value, LevelsCompletedCountChanged);
+    if (value != GetLevelsCompleted(mode)) {
+        StoreCount(Data().levelsCompleted, mode, value, _totalLevelsCompleted, LevelsCompletedCountChanged);
+    }
 }
 
 void GameProfileManager::SetLevelsAttempts(GameMode mode, uint32_t value) {
-    if (value != GetLevelsAttempts(mode)) StoreCount(Data().levelsAttempts, mode, value, LevelsAttemptsCountChanged);
+    if (value != GetLevelsAttempts(mode)) {
+        StoreCount(Data().levelsAttempts, mode, value, _totalLevelsAttempts, LevelsAttemptsCountChanged);
+    }
 }
 
 void GameProfileManager::StoreCount(GameProfileData::CountByMode& counts, GameMode mode, uint32_t value,
-                                    const Event<uint32_t>& changed) {
+                                    uint32_t& total, const Event<uint32_t>& changed) {
     counts[mode] = value;
+    total = TotalOf(counts);
     SaveData();
-    changed.Raise(TotalOf(counts));
+    changed.Raise(total);
 }
 
 void GameProfileManager::ChangeCurrentSequenceName(std::string name) {

@@ -32,9 +32,11 @@ public:
     void AddLevelsAttempts(GameMode mode, uint32_t value);
     void SetLevelsCompleted(GameMode mode, uint32_t value);
     void SetLevelsAttempts(GameMode mode, uint32_t value);
-    /// Over all game modes.
-    uint32_t TotalLevelsCompleted() const;
-    uint32_t TotalLevelsAttempts() const;
+    /// Over all game modes, kept in memory: summed on start, then moved by each count. The setters change only memory.
+    uint32_t TotalLevelsCompleted() const { return _totalLevelsCompleted; }
+    uint32_t TotalLevelsAttempts() const { return _totalLevelsAttempts; }
+    void SetTotalLevelsCompleted(uint32_t total) { _totalLevelsCompleted = total; }
+    void SetTotalLevelsAttempts(uint32_t total) { _totalLevelsAttempts = total; }
 
     /// Whole minutes in the foreground, this run's included.
     uint32_t TotalPlayMinutes() const;
@@ -69,7 +71,7 @@ private:
     void OnAppStateChanged(platform::QuilAppState state);
     uint32_t UnbookedMinutes() const;
     void UpdatePlayTime();
-    void StoreCount(GameProfileData::CountByMode& counts, GameMode mode, uint32_t value,
+    void StoreCount(GameProfileData::CountByMode& counts, GameMode mode, uint32_t value, uint32_t& total,
                     const Event<uint32_t>& changed);
     GameProfileData& Data() const;
 
@@ -77,6 +79,8 @@ private:
     Ref<platform::IQuilAppController> _quilAppController;
     /// Empty in the background, where no time counts.
     std::optional<DateTime> _lastStartTime;
+    uint32_t _totalLevelsAttempts = 0;
+    uint32_t _totalLevelsCompleted = 0;
 };
 
 }  // namespace veltrix::game_data

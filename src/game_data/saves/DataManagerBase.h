@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/app/ApplicationUtils.h"
 #include "engine/base/Event.h"
 #include "storage/GenericBinaryDataWrapper.h"
@@ -47,11 +49,22 @@ private:
 template <class Record, class Wrapper = storage::GenericBinaryDataWrapper<Record>>
 class DataManagerBaseWithNotify : public DataManagerBase<Record, Wrapper> {
 public:
+    /// With the manager that changed, and the field's name.
+    using PropertyChangedHandler = Callback<const DataManagerBaseWithNotify&, std::string_view>;
+
     using DataManagerBase<Record, Wrapper>::DataManagerBase;
 
-    /// A subscriber holds the manager it listens to, so the name alone is sent. Game state and its events live on the
-    /// main thread, and so does every subscription.
-    Event<std::string_view> PropertyChanged;
+    // Subscription is safe from any thread. The engine's event is no atomic value to swap, so a lock guards its edits,
+    // and a raise runs over a copy taken under it.
+    virtual void AddPropertyChanged(PropertyChangedHandler handler) {
+        const std::scoped_lock lock(_subscriptionMutex);
+        _propertyChanged.Subscribe(std::move(handler));
+    }
+
+    virtual void RemovePropertyChanged(const PropertyChangedHandler& handler) {
+        const std::scoped_lock lock(_subscriptionMutex);
+        _propertyChanged.Unsubscribe(handler);
+    }
 
 protected:
     template <class T>
@@ -62,7 +75,18 @@ protected:
         this->SaveData();
     }
 
-    virtual void OnPropertyChanged(std::string_view propertyName) { PropertyChanged.Raise(propertyName); }
+    virtual void OnPropertyChanged(std::string_view propertyName) {
+        Event<const DataManagerBaseWithNotify&, std::string_view> subscribers;
+        {
+            const std::scoped_lock lock(_subscriptionMutex);
+            subscribers = _propertyChanged;
+        }
+        subscribers.Raise(*this, propertyName);
+    }
+
+private:
+    std::mutex _subscriptionMutex;
+    Event<const DataManagerBaseWithNotify&, std::string_view> _propertyChanged;
 };
 
 // Defined outside the class, so that an `extern template` keeps the codec out of every file that uses a manager.

@@ -43,6 +43,8 @@ TEST_F(PortalsTest, AFlightJumpsAtNoCostAndRunsOffTheBoardOrEndsAtItsStop) {
     const ArrowFlight flight = Flight();
     EXPECT_THAT(flight.way->Points(), ElementsAre(Vec2(-3, 0), Vec2(0, 0), Vec2(-3, -3), Vec2(3, -3), Vec2(3, 197)));
     EXPECT_TRUE(flight.way->IsJump(2));
+    EXPECT_EQ(_portals.GridToLocal(2, 8, kSide, kSide), Vec2(-3, -3));
+    EXPECT_EQ(_portals.GetPortalView({2, 8})->GetNode()->LocalPosition(), Vec2(-3, -3)) << "a mouth sits on its cell";
     EXPECT_EQ(flight.way->Length(), 9);
     EXPECT_EQ(flight.portalPasses.at(0).enterDistance, 3);
     EXPECT_EQ(flight.redirectPasses.at(0).distance, 9);
@@ -67,6 +69,12 @@ TEST_F(PortalsTest, FaultyAndSurplusPairsAreReported) {
     const levels::PortalData good = _level.portals[0];
     const std::vector<levels::PortalData> pairs{good, {11, 0, 1, 0, 2, 2, 1, 0}, good};
     EXPECT_THAT(ArrowPortalController::ValidateLevelPortals(pairs, kSide, kSide, "7"), ElementsAre(good, good));
+    ASSERT_EQ(HandledFailures().size(), 1u);
+    const desktop::AnalyticsEvent report = HandledFailures()[0];
+    EXPECT_EQ(report.Param("message"), fmt::format("portal #1: point A (11,0) is outside the {0}x{0} field", kSide));
+    EXPECT_EQ(report.Param("reason"), "invalid_value");
+    EXPECT_THAT(testing::PrintToString(report),
+                testing::AllOf(testing::HasSubstr("ArrowPortalController"), testing::HasSubstr("7")));
     _portals.SetPortals(std::vector(4, good), kSide, kSide);
     RunFrames();
     EXPECT_EQ(HandledFailures().size(), 2u);
@@ -95,6 +103,16 @@ TEST_F(PortalsTest, AMouthStaysDimUntilEveryFlightHasLetGo) {
     EXPECT_EQ(Entry().IdleAlpha(), 1);
     EXPECT_EQ(glow.Properties().GetColor(PropertyId::MainColor()), Color(1, 0.5f, 0, 0.8f)) << "the material's colour";
     EXPECT_FLOAT_EQ(EntrySwell(), 1);
+}
+
+TEST_F(PortalsTest, AParticleTintCarriesTheIdleAlphaInPlaceOfTheMainColour) {
+    auto& glow = *Entry().GetNode()->Find("Particles/Idle/Glow")->GetComponent<ParticleSystem>();
+    MaterialPtr material = Material::Create();
+    material->SetColor("_TintColor", Color(0, 1, 0, 0.5f));
+    glow.SetSharedMaterial(material);
+    Entry().FadeOutIdleParticles();
+    RunFor(1);
+    EXPECT_EQ(glow.Properties().GetColor("_TintColor"), Color(0, 1, 0, 0));
 }
 
 TEST_F(PortalsTest, ARealFlightPlaysEveryEffectAndLeavesAllAtRest) {
