@@ -302,19 +302,25 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipStaysWholeOverItsTabWhenTheWindowChanges
 }
 
 // The floating offers stand at the menu's sides, their captions in the longest languages included: on a small phone
-// no nearer the screen's edge than the tiles, on a wide tablet within the column that the tabs keep.
+// no nearer the screen's edge than the tiles, on a wide tablet within the column that the tabs keep, also once a
+// tablet held upright is turned.
 TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
     const struct {
         Vec2Int size;
         const char* language;
-    } cases[] = {{{320, 568}, "ru"}, {{390, 844}, "de"}, {{1180, 820}, "es"}};
-    for (const auto& [size, language] : cases) {
+        std::optional<Vec2Int> launch;
+    } cases[] = {{{320, 568}, "ru"}, {{390, 844}, "de"}, {{1180, 820}, "es"}, {{1180, 820}, "en", Vec2Int{820, 1180}}};
+    for (const auto& [size, language, launch] : cases) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
-        options.host.size = size;
+        options.host.size = launch.value_or(size);
         options.host.language = language;
         Launch();
         Do("progress 25");
         Do("wait 3");
+        if (launch) {
+            GetDriver().GetHost().Resize(size);
+            Do("wait 2");
+        }
         float left = 12;
         float right = static_cast<float>(size.x) - 12;
         if (size.x > 1000) {

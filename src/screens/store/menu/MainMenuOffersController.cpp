@@ -80,6 +80,13 @@ void MainMenuOffersController::Update() {
     if (Time::Scale() > 0) Engine::RequestFrame(_checkTimer / Time::Scale());
 }
 
+// A turned tablet or a resized window gives the column other sides and other room: laid out only when shown, the
+// offers stayed at the edges of the screen they were first shown on.
+void MainMenuOffersController::OnRectSizeChanged() {
+    // The column's own offsets change its size too; those bring no new room.
+    if (!_isLayingOut) UpdateLayout();
+}
+
 void MainMenuOffersController::CreateOffersFromBundle() {
     RefreshOffer(_storeFront->OfferRotationService()->GetCurrentRotationOffer());
     RefreshRemoveAds();
@@ -150,7 +157,9 @@ void MainMenuOffersController::UpdateLayout() {
     if (core::ScreenUtils::IsTablet() && GetNode()->Parent()) {
         side = std::max(side, (GetNode()->Parent()->Width() - kTabletColumnWidth) / 2);
     }
+    _isLayingOut = true;
     GetNode()->SetOffsets({side, bottom}, {-side, -top});
+    _isLayingOut = false;
     Layout::MarkDirty(GetNode());
 }
 

@@ -19,6 +19,7 @@ public:
 
 private:
     void Update() override;
+    void OnRectSizeChanged() override;
     /// It asks for the frame of its next check.
     bool NeedsEveryFrame() const override { return false; }
     void CreateOffersFromBundle();
@@ -41,6 +42,7 @@ private:
     float _offsetX = 0;
     float _checkTimer = 0;
     bool _isSmallPhone = false;
+    bool _isLayingOut = false;
 };
 
 }  // namespace veltrix::screens
