@@ -136,6 +136,8 @@ bool RateUsLogicController::ConditionsCheck(const RateUsConfig& config) {
     return reasons.empty();
 }
 
+// A negative index, handed over by the game or left by an older record, would read before the thresholds: it counts
+// as interval mode.
 bool RateUsLogicController::IsInThresholdMode(const RateUsConfig& config) const {
     return ActualImpressionIndex() >= 0 && ActualImpressionIndex() < std::ssize(config.impressions);
 }
