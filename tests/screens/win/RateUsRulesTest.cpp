@@ -63,7 +63,11 @@ TEST_F(RateUsRulesTest, PromptsAtTheThresholdsAndThenAtIntervalsAcrossRestarts) 
         if (Win()) prompted.push_back(win);
     }
     EXPECT_THAT(prompted, ElementsAre(3, 10, 15, 20));
+    EXPECT_EQ(Start().LastShowSuccess(), 20);
 
+    // Set alone, the counters are not stored.
+    Start().SetAlreadyRated(true);
+    EXPECT_FALSE(Start().AlreadyRated());
     Start().SetAsRated();
     Start();
     for (int win = 0; win < 6; ++win) EXPECT_FALSE(Win());
