@@ -498,9 +498,10 @@ protected:
     static RateUsController& RateUs() { return ProjectContext::Require<RateUsController>(); }
 
     /// The menu, with prompts due at the first and the second win.
-    void StartWithMode(int mode) {
+    void StartWithMode(int mode, const Json& more = Json::object()) {
         Do("progress 2");
-        const Json values{{"rate_us_impression", "1,2"}, {"rate_us_days_after_rate", 0}, {"rate_us_custom_ui", mode}};
+        Json values{{"rate_us_impression", "1,2"}, {"rate_us_days_after_rate", 0}, {"rate_us_custom_ui", mode}};
+        values.update(more);
         Do("native Config " + Json{{"values", values}}.dump());
         Do("wait 0.5");
         Do("events");
@@ -541,6 +542,74 @@ TEST_F(RateUsTest, TheNegativeAnswerLeadsToFeedbackWhichFilesATicket) {
     ASSERT_TRUE(Win());
     EXPECT_EQ(Screen(), "main_screen");
     EXPECT_TRUE(IsStoreDialogUp());
+}
+
+// The first prompt counts the first impression: mode 3 filters only it, mode 4 all from the second on. The display
+// event's type reads the index after it was counted.
+TEST_F(RateUsTest, TheFilteredModesChooseByTheImpressionJustCounted) {
+    const struct {
+        int mode;
+        bool isFirstFiltered;
+        const char* type;
+    } cases[] = {{3, true, "standart"}, {4, false, "filtred"}};
+    for (const auto& [mode, isFirstFiltered, type] : cases) {
+        Quit();
+        std::filesystem::remove_all(options.host.dataFolder);
+        StartWithMode(mode);
+        ASSERT_TRUE(Win()) << mode;
+        EXPECT_EQ(Screen(), isFirstFiltered ? "rate_us_filtered" : "main_screen") << mode;
+        EXPECT_EQ(IsStoreDialogUp(), !isFirstFiltered) << mode;
+        ASSERT_TRUE(Win()) << mode;
+        if (isFirstFiltered) {
+            EXPECT_TRUE(IsStoreDialogUp()) << mode;
+        } else {
+            EXPECT_EQ(Screen(), "rate_us_filtered") << mode;
+        }
+        EXPECT_THAT(Sent("rate_us_display", "type"), ElementsAre(type, type)) << mode;
+    }
+}
+
+// Each of them closes the window before anything else comes up; the negative one names the feedback scenario even
+// where it leads nowhere.
+TEST_F(RateUsTest, TheFilteredWindowsOtherAnswersCloseItFirst) {
+    const struct {
+        int noButtonMode;
+        const char* button;
+        const char* action;
+        const char* scenario;
+        Json overlay;
+    } cases[] = {{0, "rate_us_filtered_no", "1-4 stars", "feedback", nullptr},
+                 {1, "rate_us_filtered_no", "1-4 stars", "feedback", "help_request"},
+                 {2, "Close", "close", "", nullptr}};
+    for (const auto& [noButtonMode, button, action, scenario, overlay] : cases) {
+        Quit();
+        std::filesystem::remove_all(options.host.dataFolder);
+        StartWithMode(2, {{"rate_us_no_button_mode", noButtonMode}});
+        ASSERT_TRUE(Win()) << noButtonMode;
+        ASSERT_EQ(Screen(), "rate_us_filtered");
+        Press(button);
+
+        const Json state = Do("state");
+        EXPECT_EQ(state["stack"], Json({"main_screen"})) << noButtonMode;
+        EXPECT_EQ(state["overlay"], overlay) << noButtonMode;
+        std::vector<std::pair<std::string, std::string>> answers;
+        const Json events = Do("events");
+        for (const Json& sent : events["events"]) {
+            if (sent["name"] == "rate_us_action")
+                answers.emplace_back(sent["params"]["action"], sent["params"].value("scenario", ""));
+        }
+        EXPECT_THAT(answers, ElementsAre(std::pair<std::string, std::string>(action, scenario))) << noButtonMode;
+    }
+}
+
+TEST_F(RateUsTest, AForcedPromptComesInAQuietPeriodAndCountsNoImpression) {
+    StartWithMode(0, {{"rate_us_days_after_rate", 7}});
+    ASSERT_TRUE(Win());
+    EXPECT_FALSE(Win());
+    EXPECT_THAT(RateUs().LastFailedReasons(), ElementsAre(RateUsAnalytics::RateFailedReason::days_after_rate));
+    EXPECT_TRUE(RateUs().ShowRateDialogForced(RateUsPlacement::core));
+    EXPECT_EQ(RateUs().Controller().ActualImpressionIndex(), 1);
+    EXPECT_THAT(Sent("rate_us_display", "reason"), ElementsAre("planned", "extended"));
 }
 
 TEST_F(RateUsTest, FeedbackIsKeptWhileTheHelpDeskIsNotReady) {

@@ -113,10 +113,10 @@ void VeltrixContext::InitContainer() {
 
     Bind<GameSaveRegistry, storage::LocalStorage>();
     BindNew<WinScreenWidgetsProvidersRegistry>();
-    BindWithImplementation<ICoinsWidgetActivator>(make_shared<screens::VeltrixWidgetFacade>());
+    BindWithImplementation<ICoinsWidgetActivator>(
+        make_shared<screens::VeltrixWidgetFacade>(screens::VeltrixWinScreenWidgetConfig::BuiltIn()));
     BindNew<MechanicProgressDataProvider>();
-    BindNew<screens::MechanicProgressWinScreenWidgetConfig>();
-    BindNew<screens::MechanicProgressWidgetFacade>();
+    BindNew<screens::MechanicProgressWidgetFacade>(*BindNew<screens::MechanicProgressWinScreenWidgetConfig>());
     Bind<IWinScreenOpener>(make_shared<WinScreenOpener<screens::WinScreenController>>());
 
     BindNew<WindowsManagersResolver>(*appController, *utils);

@@ -13,6 +13,7 @@
 #include "screens/win/rate_us/windows/RateUsFilteredWindowView.h"
 #include "support/core/FileFault.h"
 #include "support/storage/StorageFixture.h"
+#include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
 namespace {
@@ -62,7 +63,11 @@ TEST_F(RateUsRulesTest, PromptsAtTheThresholdsAndThenAtIntervalsAcrossRestarts) 
         if (Win()) prompted.push_back(win);
     }
     EXPECT_THAT(prompted, ElementsAre(3, 10, 15, 20));
+    EXPECT_EQ(Start().LastShowSuccess(), 20);
 
+    // Set alone, the counters are not stored.
+    Start().SetAlreadyRated(true);
+    EXPECT_FALSE(Start().AlreadyRated());
     Start().SetAsRated();
     Start();
     for (int win = 0; win < 6; ++win) EXPECT_FALSE(Win());
@@ -222,6 +227,44 @@ TEST(RateUsFilteredLayoutTest, ButtonsShareTheRowEvenlyUntilATextDoesNotFit) {
     EXPECT_EQ(share(80, 90), std::tuple(131.5f, 131.5f, 16.0f, false));
     EXPECT_EQ(share(80, 102), std::tuple(135.5f, 135.5f, 8.0f, false));
     EXPECT_EQ(share(200, 100), std::tuple(170.0f, 101.0f, 8.0f, true));
+}
+
+class RateUsFilteredWindowTest : public WindowTest {
+protected:
+    static Node* Named(Node& node, std::string_view name) {
+        if (node.Name() == name) return &node;
+        for (Node* child : node.Children()) {
+            if (Node* found = Named(*child, name)) return found;
+        }
+        return nullptr;
+    }
+};
+
+// The content is kept between its narrowest and widest, and content below 312 takes the small stars without a gap.
+TEST_F(RateUsFilteredWindowTest, TheContentKeepsToItsWidthsAndNarrowContentHasSmallStars) {
+    const struct {
+        float rootWidth;
+        float content;
+        float starSize;
+        float starsRow;
+    } cases[] = {{400, 327, 50, 255}, {300, 288, 44, 220}};
+    for (const auto& [rootWidth, content, starSize, starsRow] : cases) {
+        auto* view = ui::Build<RateUsFilteredWindowView>(nullptr, ui::Layer(0, RateUsFilteredWindowView::Template()));
+        Node& root = *view->GetNode();
+        root.SetWidth(rootWidth);
+        view->UpdateLayout();
+        EXPECT_EQ(Named(root, "Card")->Width(), 0) << "no layout before the controller's localisation step";
+        view->SetUpdateLocalization({view, [] {}});
+        view->UpdateLayout();
+
+        Node* const stars = Named(root, "Stars");
+        ASSERT_TRUE(stars);
+        EXPECT_EQ(Named(root, "Card")->Width(), content) << rootWidth;
+        EXPECT_EQ(stars->Width(), starsRow) << rootWidth;
+        EXPECT_EQ(stars->Child(1)->AnchoredPosition().x, starsRow / 5) << rootWidth;
+        EXPECT_EQ(stars->Child(4)->Size(), Vec2(starSize)) << rootWidth;
+        Destroy(&root);
+    }
 }
 
 }  // namespace

@@ -16,9 +16,16 @@ constexpr int32_t kPriority = 1;
 
 }  // namespace
 
-VeltrixWidgetFacade::VeltrixWidgetFacade()
-    : _widgetProvider(
-          std::make_shared<CoreLevelWidgetProvider>(kPriority, ui::UiTemplate::Of<CoinsProgressWidgetController>())) {
+VeltrixWinScreenWidgetConfig VeltrixWinScreenWidgetConfig::BuiltIn() {
+    return VeltrixWinScreenWidgetConfig(ui::UiTemplate::Of<CoinsProgressWidgetController>());
+}
+
+widgets::WidgetDataPtr VeltrixWinScreenWidgetConfig::Data() const {
+    return CoreLevelWidgetProvider::NewData();
+}
+
+VeltrixWidgetFacade::VeltrixWidgetFacade(VeltrixWinScreenWidgetConfig widgetConfig)
+    : _widgetConfig(std::move(widgetConfig)) {
     DependsOn<game_data::ConfigGroups>();
 }
 
@@ -30,6 +37,10 @@ void VeltrixWidgetFacade::OnInitialize() {
 void VeltrixWidgetFacade::TryActivate() {
     const auto& inApps = ProjectContext::Require<game_data::ConfigGroups>().InApps();
     if (!inApps.IsInAppFeaturesActive() || inApps.IsAbSoftEnable()) return;
+    if (!_widgetProvider) {
+        _widgetProvider = std::make_shared<CoreLevelWidgetProvider>(
+            kPriority, widgets::QuilWidgetDataPair{_widgetConfig.Template(), _widgetConfig.Data()});
+    }
     ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(_widgetProvider);
 }
 

@@ -49,11 +49,15 @@ void MechanicProgressWidgetController::Initialize(widgets::WidgetDataPtr) {
 
 void MechanicProgressWidgetController::Show() {
     if (!_hasLaunchedAnimation) {
+        _flare->SetActive(false);
         _slider->SetValue(_dataProvider->ProgressFrom());
         SetLevelsText(_dataProvider->LevelFrom(), _dataProvider->SegmentLength());
         if (_appearanceData) {
-            _mechanicIcon->SetSprite(_appearanceData->icon.Load());
-            _background->SetSprite(_appearanceData->widgetBackground.Load());
+            if (SpritePtr icon = _appearanceData->icon.Load()) _mechanicIcon->SetSprite(std::move(icon));
+            if (SpritePtr background = _appearanceData->widgetBackground.Load()) {
+                _background->SetSprite(std::move(background));
+                _background->SetColor(Color::White());
+            }
         }
     }
     InvokeOnShow();
@@ -120,7 +124,7 @@ Sequence MechanicProgressWidgetController::SwitchToNext() {
 void MechanicProgressWidgetController::ShowNextMechanic() {
     _mechanicIcon->SetColor(Color::White().WithAlpha(0));
     _mechanicIcon->GetNode()->SetLocalScale(0.5f);
-    _mechanicIcon->SetSprite(_nextAppearanceData->icon.Load());
+    if (SpritePtr icon = _nextAppearanceData->icon.Load()) _mechanicIcon->SetSprite(std::move(icon));
     _slider->SetValue(0);
     if (_dataProvider->NextSegmentLength() > 0) SetLevelsText(0, _dataProvider->NextSegmentLength());
 }
@@ -138,6 +142,7 @@ Sequence MechanicProgressWidgetController::Collapse() {
     const auto setPreferred = [this](float height) { _layoutElement->SetPreferredHeight(height); };
     const auto leave = [this] {
         GetNode()->SetActive(false);
+        // An inactive card reports no height of its own: the screen lays its list out again without it.
         InvokeHeightChanged();
     };
     return Sequence::Create(this)

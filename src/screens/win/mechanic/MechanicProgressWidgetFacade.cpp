@@ -3,7 +3,6 @@
 #include "core/container/ProjectContext.h"
 #include "game_data/tutorials/MechanicProgressDataProvider.h"
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
-#include "screens/win/mechanic/MechanicProgressWidgetController.h"
 #include "screens/win/widgets/CoreLevelWidgetProvider.h"
 
 namespace veltrix::screens {
@@ -17,9 +16,8 @@ constexpr int32_t kPriority = 0;
 
 class MechanicProgressWidgetProvider final : public CoreLevelWidgetProvider {
 public:
-    explicit MechanicProgressWidgetProvider(MechanicProgressDataProvider& dataProvider)
-        : CoreLevelWidgetProvider(kPriority, ui::UiTemplate::Of<MechanicProgressWidgetController>()),
-          _dataProvider(dataProvider) {}
+    MechanicProgressWidgetProvider(widgets::QuilWidgetDataPair dataPair, MechanicProgressDataProvider& dataProvider)
+        : CoreLevelWidgetProvider(kPriority, std::move(dataPair)), _dataProvider(dataProvider) {}
 
 private:
     bool HasSomethingToShow() override {
@@ -33,8 +31,10 @@ private:
 }  // namespace
 
 void MechanicProgressWidgetFacade::OnInitialize() {
+    auto& dataProvider = ProjectContext::Require<MechanicProgressDataProvider>();
+    widgets::QuilWidgetDataPair dataPair{_widgetConfig->Template(), _widgetConfig->Data()};
     ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(
-        std::make_shared<MechanicProgressWidgetProvider>(ProjectContext::Require<MechanicProgressDataProvider>()));
+        std::make_shared<MechanicProgressWidgetProvider>(std::move(dataPair), dataProvider));
     SetInitialized();
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFlightDuration = 0.4f;
 constexpr float kArrivalScale = 1.2f;
+constexpr int kPathSubdivisions = 10;
 
 /// An arc that swings out to the left on its way down.
 std::vector<Vec2> FlightPath(Vec2 start, Vec2 end) {
@@ -55,7 +56,8 @@ Sequence MechanicProgressWidgetFlyInController::Animate(const Image& widgetIcon,
     const float half = kFlightDuration / 2;
     return Sequence::Create(this)
         .Append(tween::Scale(icon, 1, kFlightDuration))
-        .Join(tween::Path(icon, path, kFlightDuration, tween::PathType::CatmullRom).SetEase(Ease::InOutSine))
+        .Join(tween::Path(icon, path, kFlightDuration, tween::PathType::CatmullRom, kPathSubdivisions)
+                  .SetEase(Ease::InOutSine))
         .Insert(half, tween::Scale(disc, 1, half))
         .Insert(half, tween::Fade(_backgroundGroup, 1, half))
         .Append(tween::Scale(GetNode(), 1, 0.25f).SetEase(Ease::OutBack))

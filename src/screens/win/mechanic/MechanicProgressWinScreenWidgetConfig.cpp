@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "screens/win/mechanic/MechanicProgressWidgetController.h"
+#include "screens/win/widgets/CoreLevelWidgetProvider.h"
+
 namespace veltrix::screens {
 
 using levels::ArrowMechanic;
@@ -16,12 +19,17 @@ MechanicEntry Entry(ArrowMechanic mechanic, const std::string& icon, const std::
 }  // namespace
 
 MechanicProgressWinScreenWidgetConfig::MechanicProgressWinScreenWidgetConfig()
-    : _entries{Entry(ArrowMechanic::Portal, "portal", "purple"),
+    : _template(ui::UiTemplate::Of<MechanicProgressWidgetController>()),
+      _entries{Entry(ArrowMechanic::Portal, "portal", "purple"),
                Entry(ArrowMechanic::StopPoint, "stop_point", "pink"),
                Entry(ArrowMechanic::RedirectZone, "redirect", "green"),
                Entry(ArrowMechanic::LockedZone, "locked_zone", "purple"),
                Entry(ArrowMechanic::TwoSidedArrow, "two_sided", "purple"),
                Entry(ArrowMechanic::BindedArrows, "bound", "pink")} {}
+
+widgets::WidgetDataPtr MechanicProgressWinScreenWidgetConfig::Data() const {
+    return CoreLevelWidgetProvider::NewData();
+}
 
 const MechanicEntry* MechanicProgressWinScreenWidgetConfig::TryGetEntry(ArrowMechanic mechanic) const {
     const auto found = std::ranges::find(_entries, mechanic, &MechanicEntry::mechanic);

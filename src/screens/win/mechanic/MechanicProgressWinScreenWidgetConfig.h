@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 #include "engine/ui/builder/Styles.h"
 #include "levels/model/ArrowMechanic.h"
+#include "ui/widgets/framework/WidgetData.h"
 
 namespace veltrix::screens {
 
@@ -22,10 +23,14 @@ class MechanicProgressWinScreenWidgetConfig final : public Object {
 public:
     MechanicProgressWinScreenWidgetConfig();
 
+    const ui::UiTemplate& Template() const { return _template; }
+    /// A new one on every read.
+    widgets::WidgetDataPtr Data() const;
     /// Null for a mechanic without one.
     const MechanicEntry* TryGetEntry(levels::ArrowMechanic mechanic) const;
 
 private:
+    ui::UiTemplate _template;
     std::vector<MechanicEntry> _entries;
 };
 

@@ -48,6 +48,9 @@ public:
     /// Starts the rules and the download of the texts. Until then nothing prompts.
     void Initialize();
     bool IsInitialized() const { return _logic != nullptr; }
+    bool CheckInitialized() const { return IsInitialized(); }
+    /// The module leaves that choice to the game.
+    static bool ShouldShowCustomUi(bool showCustomUi) { return showCustomUi; }
 
     void RegisterEvent(game_services::RateEventType type) override;
     bool NeedShowRateUs() override { return _logic && _logic->NeedShowRateUs().result; }
@@ -65,6 +68,8 @@ public:
     RateUsLocalizationFacade& LocalizationFacade() { return _localizationFacade; }
     INativeRateUsProvider& RateUsProvider() { return _nativeProvider; }
     platform::IQuilZendesk& Zendesk() const { return _services.zendesk; }
+    /// Of the last decision.
+    const RateUsLogicController::FailedReasons& LastFailedReasons() const { return _logic->LastFailedReasons(); }
 
 private:
     void ShowRateUs(const RateUsConfig& config, Placement placement, RateUsAnalytics::Reason reason);

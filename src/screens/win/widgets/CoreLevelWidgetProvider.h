@@ -8,7 +8,10 @@ namespace veltrix::screens {
 /// Offers one widget, after core levels only.
 class CoreLevelWidgetProvider : public game_services::IWidgetsProvider {
 public:
-    CoreLevelWidgetProvider(int32_t priority, ui::UiTemplate widgetTemplate);
+    CoreLevelWidgetProvider(int32_t priority, widgets::QuilWidgetDataPair dataPair);
+
+    /// What the game's own widgets are made from: id (0, 0, 0), no content, timer or button, and analytics of its own.
+    static widgets::WidgetDataPtr NewData();
 
     std::vector<game_services::WidgetData> GetWidgetsData(game_data::GameMode mode) override;
     void Dispose() override {}

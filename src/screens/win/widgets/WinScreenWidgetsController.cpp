@@ -254,6 +254,7 @@ void WinScreenWidgetsController::ClearWidgets() {
         DestroyWidget(widget);
     }
     _widgetsInstances.clear();
+    // A destroyed widget never reports the end of its animation: the next show would wait for it for ever.
     _sharedAnimatedWidgets.clear();
     SetAnimationFreezeFlag(AnimationFreezeFlags::IsAnimationInProgress, false);
 }

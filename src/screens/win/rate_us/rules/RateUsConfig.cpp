@@ -45,6 +45,8 @@ RateUsConfig RateUsConfig::WithRemoteValues(const platform::IConfigController& r
     read("rate_us_custom_ui", config.mode);
     read("rate_us_no_button_mode", config.noButtonMode);
 
+    // Below 0 the counter has too few slots for the rules to run; a huge value would allocate and store a slot for
+    // each level and run the device out of memory. Either keeps the asset's value.
     if (config.prevLevelCounted < 0 || config.prevLevelCounted > kMaxPrevLevelCounted) {
         config.prevLevelCounted = prevLevelCounted;
     }

@@ -56,8 +56,32 @@ int32_t RateUsLogicController::SuccessCounter() const {
     return Data().successCounter;
 }
 
+void RateUsLogicController::SetSuccessCounter(int32_t value) {
+    Data().successCounter = value;
+}
+
+bool RateUsLogicController::AlreadyRated() const {
+    return Data().isAlreadyRated;
+}
+
+void RateUsLogicController::SetAlreadyRated(bool value) {
+    Data().isAlreadyRated = value;
+}
+
 int32_t RateUsLogicController::ActualImpressionIndex() const {
     return Data().actualImpressionIndex;
+}
+
+void RateUsLogicController::SetActualImpressionIndex(int32_t value) {
+    Data().actualImpressionIndex = value;
+}
+
+int32_t RateUsLogicController::LastShowSuccess() const {
+    return Data().lastShowSuccess;
+}
+
+void RateUsLogicController::SetLastShowSuccess(int32_t value) {
+    Data().lastShowSuccess = value;
 }
 
 RateUsConfig RateUsLogicController::GetConfigFromNative() {
@@ -91,7 +115,7 @@ void RateUsLogicController::CountWin() {
 
 void RateUsLogicController::CountPrompt(const RateUsConfig& config) {
     if (!ImpressionsCheck(config)) return;
-    Data().lastShowSuccess = SuccessCounter();
+    SetLastShowSuccess(SuccessCounter());
     SavePromptTime(config);
     if (IsInThresholdMode(config)) ++Data().actualImpressionIndex;
 }
@@ -136,6 +160,8 @@ bool RateUsLogicController::ConditionsCheck(const RateUsConfig& config) {
     return reasons.empty();
 }
 
+// A negative index, handed over by the game or left by an older record, would read before the thresholds: it counts
+// as interval mode.
 bool RateUsLogicController::IsInThresholdMode(const RateUsConfig& config) const {
     return ActualImpressionIndex() >= 0 && ActualImpressionIndex() < std::ssize(config.impressions);
 }

@@ -60,9 +60,15 @@ public:
     /// Of the last conditions check.
     FailedReasons& LastFailedReasons() { return _lastFailedReasons; }
 
+    // A change made through these, or through `Data`, is stored with the next write.
     int32_t SuccessCounter() const;
+    void SetSuccessCounter(int32_t value);
+    bool AlreadyRated() const;
+    void SetAlreadyRated(bool value);
     int32_t ActualImpressionIndex() const;
-    /// A change made here is stored with the next write.
+    void SetActualImpressionIndex(int32_t value);
+    int32_t LastShowSuccess() const;
+    void SetLastShowSuccess(int32_t value);
     RateUsData& Data() const;
 
 private:

@@ -14,6 +14,15 @@ std::string RateUsFilteredWindowController::ScreenId() const {
     return rate_us::kRateUsFilteredWindowScreenId;
 }
 
+void RateUsFilteredWindowController::OnInit() {
+    RateUsWindowBase::OnInit();
+    // The texts are measured for the layout, so they take the facade's current words first.
+    _view->SetUpdateLocalization({this, [this] {
+                                      RateUsLocalizationFacade& texts = _settings.controller->LocalizationFacade();
+                                      _view->SetLocalization(texts.CurrentController(), texts.CurrentFontsController());
+                                  }});
+}
+
 void RateUsFilteredWindowController::OnShow(bool playAnimation, Action onComplete) {
     RateUsWindowBase::OnShow(playAnimation, std::move(onComplete));
     _view->UpdateLayout();

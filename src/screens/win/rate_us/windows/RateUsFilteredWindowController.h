@@ -10,6 +10,7 @@ public:
     std::string ScreenId() const override;
 
 private:
+    void OnInit() override;
     void OnShow(bool playAnimation, Action onComplete) override;
     void OnSubscribe() override;
     void OnYes();

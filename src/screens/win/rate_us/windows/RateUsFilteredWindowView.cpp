@@ -91,6 +91,8 @@ void RateUsFilteredWindowView::OnRectSizeChanged() {
 }
 
 void RateUsFilteredWindowView::UpdateLayout() {
+    if (!_updateLocalization) return;
+    _updateLocalization();
     _width = GetNode()->Width();
     _contentRect->SetWidth(
         std::clamp(_width - _layout.minContentPadding, _layout.contentMinWidth, _layout.contentMaxWidth));

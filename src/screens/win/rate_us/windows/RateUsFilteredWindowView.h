@@ -51,7 +51,9 @@ public:
 
     /// The background closes too.
     void SubscribeButtons(Action onYes, Action onNo, Action onClose);
+    /// Does nothing until the controller has given the localisation step.
     void UpdateLayout();
+    void SetUpdateLocalization(Action step) { _updateLocalization = std::move(step); }
 
 private:
     ui::Element Compose();
@@ -75,6 +77,7 @@ private:
     Ref<Button> _background;
     /// The root's, at the last layout.
     float _width = 0;
+    Action _updateLocalization;
 };
 
 }  // namespace veltrix::screens
