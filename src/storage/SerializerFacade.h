@@ -19,7 +19,9 @@ struct FacadeName {
     }
 };
 
-/// What every module's facade is, whatever records it lists. It declares nothing.
+/// What every module's facade is, whatever records it lists. It declares nothing: the generic operations are member
+/// templates, which cannot be virtual, so a holder of a facade object calls the static members through it, and the
+/// type is told at compile time rather than looked up in the list.
 struct ISerializationFacade {};
 
 /// How the failure for a type that a facade does not list names it: "Data", or with its namespaces.

@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "localization/files/LocalizationDataSerializer.h"
 #include "localization/files/LocalizationTextFile.h"
 #include "localization/files/LocalizationTextFileUtils.h"
@@ -33,6 +35,12 @@ TEST(LanguageFileTest, ABinaryFileLoadsWholeOrNotAtAll) {
         EXPECT_FALSE(LocalizationTextFileUtils::TryParse(bad, false, false, error));
     }
     EXPECT_EQ(error, "Can't deserialize bytes with quil serializer");
+}
+
+TEST(LanguageFileTest, AnItemIsKnownByItsKeyAlone) {
+    const std::unordered_set<LocalizationItem> items{{"a", "1"}, {"a", "2"}, {"b", "1"}, {std::nullopt, "1"}};
+    EXPECT_EQ(items.size(), 3u);
+    EXPECT_EQ(items.count({"a", ""}), 1u);
 }
 
 TEST(LanguageFileTest, ATextFileLoadsWholeOrNotAtAll) {

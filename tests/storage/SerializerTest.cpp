@@ -184,6 +184,11 @@ TEST(Serializer, ReadsWhatOtherWritersMayProduce) {
     const Bytes description = {9, 1, 1, 200, 1, 3, 7, 212, 8, 214, 1, 204, 1, 1, 2, 208};
     const Bytes content = Hex("AA AA BB BB BB BB BB BB BB BB 2A 00 00 00 FF FF");
     EXPECT_EQ(DeserializeContainer<Sample>(MakeContainer(description, 1, content)).number, 42);
+    // The received order is followed, not the schema's.
+    const auto reversed =
+        DeserializeContainer<Sample>(MakeContainer({1, 2, 2, 208, 1, 204}, 1, Hex("01 00 61 2A 00 00 00")));
+    EXPECT_EQ(reversed.number, 42);
+    EXPECT_EQ(reversed.text, "a");
 
     const auto text = [](const char* hex) {
         return DeserializeContainer<Sample>(MakeContainer({1, 1, 2, 208}, 1, Hex(hex))).text;

@@ -12,7 +12,9 @@ namespace veltrix::localization {
 
 using Translations = std::unordered_map<std::string, std::string>;
 
-/// One string of a language file.
+/// One string of a language file. Two items with one key are the same item, whatever their texts. This record and
+/// `LocalizationData` also stand for their generic twins, which hold the same texts with the same equality: no field
+/// of theirs uses the type parameter, so a template would only be a second name.
 struct LocalizationItem {
     std::optional<std::string> key;
     std::string value;
@@ -36,3 +38,10 @@ struct LocalizationData {
 };
 
 }  // namespace veltrix::localization
+
+template <>
+struct std::hash<veltrix::localization::LocalizationItem> {
+    size_t operator()(const veltrix::localization::LocalizationItem& item) const {
+        return std::hash<std::optional<std::string>>{}(item.key);
+    }
+};

@@ -40,6 +40,7 @@ LanguageList LocalizationTextFileProvider::GetLanguages() const {
 LanguageList LocalizationTextFileProvider::GetLanguagesUnique() const {
     LanguageList languages;
     for (const LocalizationFilePtr& file : _localizationFiles->Files()) {
+        // A file that lists no language is left out, where taking its first would read past the end of the list.
         if (!file->Languages().empty()) languages.push_back(file->Languages().front());
     }
     return languages;

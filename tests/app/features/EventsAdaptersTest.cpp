@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/features/EventsAdapters.h"
 #include "app/features/EventsCoreFacade.h"
+#include "engine/base/Clock.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_data/segmentation/SegmentationDataManager.h"
 #include "game_services/modes/GameModeController.h"
 #include "net/kvr/HashValue.h"
+#include "support/game_data/GameDataFixture.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
 
@@ -176,6 +181,26 @@ TEST(MapsSimpleFeatureConfigTest, AMapOfOwnOrUniversalLevelsIsPromotedAfterOrdin
                       None);
         }
     }
+}
+
+using SegmentationResolverTest = test::GameDataFixture;
+
+// The record grows by a day each active day; only the segment's request keeps it short.
+TEST_F(SegmentationResolverTest, ARequestGivesTheSegmentAndKeepsTheTenLatestDays) {
+    StartGameData(R"({"segmentation": {"levels_thresholds": "7, 8"}})");
+    auto& segmentation = Service<game_data::SegmentationDataManager>();
+    for (int day = 0; day < 11; ++day) {
+        Clock::Skip(TimeSpan::FromDays(1));
+        segmentation.AddLevelFinished(GameMode::Default, "1");
+    }
+    ASSERT_EQ(segmentation.Data().daysData.size(), 12u);
+    const DateTime lastOpened = segmentation.LastOpenedDate();
+
+    const EventsAdapterLevels levels(LevelsAccountant(Service<game_data::GameProfileManager>(), {GameMode::Default}),
+                                     &segmentation, {});
+    EXPECT_EQ(levels.GetSegment(), 1);
+    EXPECT_EQ(segmentation.Data().daysData.size(), 10u);
+    EXPECT_EQ(segmentation.LastOpenedDate(), lastOpened);
 }
 
 }  // namespace
