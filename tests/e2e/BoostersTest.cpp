@@ -90,6 +90,13 @@ protected:
         Do("wait 1");
     }
 
+    Rect RectOf(const std::string& path) {
+        const std::vector<Json> found = FindItems(path);
+        if (found.empty()) throw std::runtime_error("no " + path);
+        const std::vector<float> rect = found.front()["rect"];
+        return Rect{rect[0], rect[1], rect[2], rect[3]};
+    }
+
     int HintedArrows() {
         int hinted = 0;
         for (const Json& arrow : Json(Do("board")["arrows"])) hinted += arrow["state"] == "Hint";
@@ -228,6 +235,33 @@ TEST_F(BoostersTest, ABackAsTheVideosPopupOpensClosesThePopupUnderIt) {
     EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
 }
 
+// The eraser is aimed by the player: its video only grants it.
+TEST_F(BoostersTest, AVideoForTheEraserClosesThePopupWithoutSwitchingTheEraserOn) {
+    OpenLevel();
+    SetCount(StoreFrontCurrencies::BoosterErase, 0);
+    TapControl(kEraser);
+    Do("until eraser_popup");
+    TapControl("GetForRewarded");
+    WatchVideo();
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
+    EXPECT_EQ(Count("BoosterErase"), 1);
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    EXPECT_FALSE(bar->GetToggleView(BoosterType::Eraser)->Button()->State());
+}
+
+TEST_F(BoostersTest, OnAWideScreenThePopupsBodyIsAtMost327WideAndCentred) {
+    for (const auto& [width, left] : {std::pair(400, 36.5f), {820, 246.5f}}) {
+        options.host.size = {width, 900};
+        Launch();
+        Do("open hint_popup");
+        Do("wait 1");
+        const Rect root = RectOf("GetBoosterPopupController/Content/Root");
+        EXPECT_FLOAT_EQ(root.width, 327) << width;
+        EXPECT_FLOAT_EQ(root.x, left) << width;
+    }
+}
+
 TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
     OpenLevel();
     SetCount(StoreFrontCurrencies::BoosterWand, 0);
@@ -241,21 +275,15 @@ TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
 }
 
 TEST_F(BoostersTest, ThePopupsWalletCoversNeitherTheHeaderNorTheCard) {
-    const auto rectOf = [this](const std::string& path) {
-        const std::vector<Json> found = FindItems(path);
-        if (found.empty()) throw std::runtime_error("no " + path);
-        const std::vector<float> rect = found.front()["rect"];
-        return Rect{rect[0], rect[1], rect[2], rect[3]};
-    };
     for (const Vec2Int& size : {Vec2Int{320, 568}, Vec2Int{390, 844}, Vec2Int{820, 1180}}) {
         options.host.size = size;
         Launch();
         Do("open hint_popup");
         Do("wait 1");
-        const Rect wallet = rectOf("GetBoosterPopupController/Content/Wallet");
+        const Rect wallet = RectOf("GetBoosterPopupController/Content/Wallet");
         for (const char* other :
              {"NavBar/Settings", "NoAds/NoAdsPromoteButton", "GetBoosterPopupController/Content/Root"}) {
-            EXPECT_FALSE(wallet.Overlaps(rectOf(other))) << size.x << "x" << size.y << ": " << other;
+            EXPECT_FALSE(wallet.Overlaps(RectOf(other))) << size.x << "x" << size.y << ": " << other;
         }
         EXPECT_LE(wallet.Max().y, static_cast<float>(size.y)) << size.x << "x" << size.y;
     }

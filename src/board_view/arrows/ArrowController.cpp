@@ -242,6 +242,7 @@ Sequence ArrowController::PlayAppearAnimation(Action onComplete) {
         std::min(static_cast<float>(_model->VisualSegmentCount()) * kAppearSegmentTime, kMaxAppearTime);
     const Sequence appear = Sequence::Create(this);
     appear.AppendCallback({this, [this] { SetColor(State()); }});
+    // The body and head grow without a check for fewer than two corners: the model refuses such an arrow when made.
     appear.Append(tween::Float(this, 0, 1, growTime, [this](float t) { SetLengthLerp(t); }).SetEase(Ease::Linear));
     appear.Append(
         tween::Float(this, 0, 1, kHeadAppearTime, [this](float t) { SetHeadScale(t); }).SetEase(kHeadScaleEase));

@@ -30,6 +30,8 @@ void LightningArc::LateUpdate() {
     const bool isConnected = distance > kMinVisibleDistance && distance <= _settings.maxDist;
     if (std::exchange(_wasConnected, isConnected) && distance > _settings.maxDist) OnBreak();
     _settings.arcImage->SetEnabled(isConnected);
+    // A hidden arc is not laid out, the plain one neither: it shows nothing, and the ends must move for it to show
+    // again, which lays it out anew.
     if (isConnected) ShowArc(a, b);
 }
 

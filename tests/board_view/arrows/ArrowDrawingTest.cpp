@@ -231,6 +231,13 @@ TEST_F(ArrowDrawingTest, HeadFollowsTheConfiguration) {
     const auto unknown = ArrowHeadShapeFactory::Create(game_data::ArrowHeadType{9});
     unknown->RebuildTemplate(View().FieldPoints(), 1, 0);
     EXPECT_FLOAT_EQ(unknown->HalfWidth(), 0.35f);
+    // Each of the three rounded corners takes one point more than its segments; none draw as one.
+    const ArrowModel& model = Add({{0, 2}, {2, 2}}).Model();
+    for (const auto& [segments, points] : {std::pair(0, 6u), {1, 6u}, {4, 15u}}) {
+        unknown->RebuildTemplate(View().FieldPoints(), 1, segments);
+        unknown->FillBoundary(model, outline);
+        EXPECT_EQ(outline.size(), points) << segments;
+    }
 
     using Proportions = RoundedTriangleArrowHead::Proportions;
     const Proportions heads[] = {{14, 14, -7, 0.064f, 0.064f, 0}, {18, 14, -7, 0.07f, 0.07f, 0},

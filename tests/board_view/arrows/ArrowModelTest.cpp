@@ -210,8 +210,18 @@ TEST_F(ArrowModelTest, TailTrackIsMitredAndJumpsForFree) {
     Polyline joints;
     track.Collect(8, 0, joints);
     EXPECT_THAT(joints, IsLine(Polyline{{{3, 0}, {3, 2}, {3, 4}, {10, 0}}, {3}}));
+    // Shifted to the left: mitred at the turn, and each end of the jump by the side of its own segment.
+    track.Collect(8, 0.5f, joints);
+    EXPECT_THAT(joints, IsLine(Polyline{{{2.5f, 0.5f}, {2.5f, 2}, {2.5f, 4}, {10, 0.5f}}, {3}}));
     track.Collect(0, 0.5f, joints);
     EXPECT_THAT(joints, IsLine(Polyline{}));
+
+    // A way that turns back has no mitre to meet: the shift is to the left of the segment itself.
+    ArrowModel& reversing = Add({{0, 5}, {3, 5}}).Model();
+    reversing.SetLaunchFlightPath({{3, -5}, {1, -5}}, {});
+    const ArrowTailTrack back(reversing);
+    EXPECT_EQ(back.GetPoint(3, 0.5f).position, Vec2(3, -4.5f));
+    EXPECT_EQ(back.GetPoint(4, 0.5f).position, Vec2(2, -5.5f));
 }
 
 }  // namespace

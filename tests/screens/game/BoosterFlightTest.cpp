@@ -1,5 +1,6 @@
 #include "board_view/arrows/ArrowController.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "screens/game/boosters/BoosterButtonAnimations.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
@@ -85,6 +86,33 @@ TEST_F(BoosterFlightTest, TheErasersIconLandsScalesDownArrivesAndWaitsOutTheSwee
     flight->StartEraserAnimation(_camera, _bar, *arrow, {}, {this, arrive});
     EXPECT_THAT(_log, ElementsAre(At("arrived", 0.62f), At("back", 0.62f), At("arrived", 1)));
     EXPECT_FALSE(flight->IsMoveInProgress());
+}
+
+// The icon lands on the path's last point, where the sweep begins, and flies the longer the higher that is.
+TEST_F(BoosterFlightTest, TheErasersIconLandsOnThePathsLastPointInTimeForItsHeight) {
+    board::EraserSettings settings;
+    settings.iconAnchoredOffset = {10, 0};
+    auto* flight = _bar->AddComponent<EraserButtonAnimation>();
+    flight->Initialize(settings, _icon);
+    const auto arrow = std::make_shared<board_view::ArrowController>(nullptr);
+    const Vec2 screen = ScreenRectOf(*_bar).Size();
+    // The camera shows 20 units of the board's plane over the bar's height: its top is 10 units up.
+    for (const auto& [last, landing, arrival] :
+         {std::tuple(Vec2(0, 10), Vec2(screen.x / 2 + 10, screen.y), 0.5f + 0.2f),
+          {Vec2(0, -10), Vec2(screen.x / 2 + 10, 0), 0.35f + 0.2f}}) {
+        _log.clear();
+        _elapsed = 0;
+        Vec2 landed;
+        const auto arrive = [&](board_view::ArrowController&) {
+            Note("arrived");
+            landed = ScreenRectOf(*_icon->GetNode()).Center();
+        };
+        flight->StartEraserAnimation(_camera, _bar, *arrow, {-last, last}, {this, arrive});
+        Run(1.5);
+        EXPECT_THAT(_log, ElementsAre(At("arrived", arrival), At("back", arrival + 0.1f + 0.03f + 0.25f))) << last.y;
+        EXPECT_NEAR(landed.x, landing.x, 0.5f) << last.y;
+        EXPECT_NEAR(landed.y, landing.y, 0.5f) << last.y;
+    }
 }
 
 TEST_F(BoosterFlightTest, ASecondFlightReplacesTheFirstAndAResumeArrivesAtOnce) {

@@ -60,6 +60,9 @@ bool MagicStickButtonAnimation::FlyToStartPosition(Action onComplete) {
     _icon->SetColor(_icon->GetColor().WithAlpha(1));
     icon->SetLocalRotation(0);
 
+    // The target is a point of the UI canvas, seen through the main camera. The canvases here are laid out on the
+    // screen itself, with no camera of their own, so the point is kept from the screen's centre (where a main camera at
+    // the origin would show the canvas's zero) and taken into the icon's parent from there.
     const Node& parent = *icon->Parent();
     const Vec2 screenCentre = Vec2(Screen::Size()) * 0.5f;
     const Vec2 anchored = icon->AnchoredPosition() + (ScreenToLocal(parent, screenCentre) - icon->LocalPosition()) +

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game_services/Constants.h"
 #include "screens/game/popups/get_booster/GetBoosterPopupConfig.h"
 #include "screens/game/popups/get_booster/GetBoosterPopupSettings.h"
 #include "ui/framework/Windows.h"
@@ -16,8 +17,8 @@ struct StoreFrontItemSettings;
 class GetBoosterPopupController final : public ui::AbstractWindowViewController,
                                         public ui::IOpen<GetBoosterPopupSettings> {
 public:
-    static constexpr float kMaxWidth = 327;
-    static constexpr float kGlowOffsetMultiplier = 0.26f;
+    static constexpr float kMaxWidth = game_services::constants::get_booster_popup::kMaxWidth;
+    static constexpr float kGlowOffsetMultiplier = game_services::constants::get_booster_popup::kGlowOffsetMultiplier;
     static constexpr const char* kDefaultScreenId = "get_booster_popup";
 
     static ui::Element Template() { return ui::View<GetBoosterPopupController>(&GetBoosterPopupController::Compose); }
