@@ -63,8 +63,7 @@ ui::TransitionPtr PopPage();
 template <class TView>
 class OptionsPageController : public ui::AbstractWindowController<TView> {
 protected:
-    // The buttons only: the page's view names it in the bar, since a page reached by one row of many would read blank
-    // between the arrow and Done.
+    // The buttons only: a page's view may name it in the bar.
     void OnInit() override {
         this->_view->SetupNavBar({{NavBarButtonType::LeftArrowBack}, {NavBarButtonType::DoneText}, {}});
     }
