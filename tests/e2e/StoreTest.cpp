@@ -21,6 +21,7 @@
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreManager.h"
 #include "screens/store/catalogue/StoreFrontJson.h"
+#include "screens/store/items/FullScreenOfferRemoveAdsCell.h"
 #include "screens/store/items/GiftStoreFrontItem.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 #include "screens/store/offers/IOfferRotationService.h"
@@ -417,6 +418,26 @@ TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
     Do("until currency_add_screen");
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Do("state")["stack"], Json({"main_screen", "currency_add_screen"}));
+}
+
+// On a phone the lines of the remove-ads offer share one inset, which moves them in from the column's edge by half
+// the room that the widest of them leaves.
+TEST_F(StoreTest, TheRemoveAdsLinesMoveInTogetherByTheRoomTheWidestLeaves) {
+    OpenMenu();
+    Service<IFullScreenOfferService>().ShowRemoveAdsPromo();
+    Do("until fullscreen_offer");
+    Do("wait 0.5");
+    const auto screen = FindItems("FullScreenOfferWindow/Background").at(0)["rect"].get<std::array<float, 4>>();
+    const std::vector<Json> icons = FindItems("FullScreenOfferRemoveAdsCell/check_circle");
+    ASSERT_EQ(icons.size(), 3u);
+    const auto icon = icons[0]["rect"].get<std::array<float, 4>>();
+    const FullScreenOfferRemoveAdsCellData& cells = FullScreenOfferRemoveAdsConfig::kPhone;
+    // The content is scaled to the screen, the icon with it.
+    const float scale = icon[2] / 28;
+    const float columnLeft = screen[0] + (screen[2] - cells.cellWidth * scale) / 2;
+    for (const Json& other : icons) EXPECT_FLOAT_EQ(other["rect"][0].get<float>(), icon[0]);
+    EXPECT_GT(icon[0], columnLeft + scale);
+    EXPECT_LE(icon[0], columnLeft + (cells.cellWidth - cells.spacing - 28) / 2 * scale + 0.5f);
 }
 
 TEST_F(StoreTest, RemoveAdsIsPromotedAfterEveryThirdInterstitialForTwoWeeks) {

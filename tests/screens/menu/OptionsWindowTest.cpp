@@ -3,6 +3,7 @@
 #include "game_data/profiles/UserProfileManager.h"
 #include "platform/app/QuilAppController.h"
 #include "screens/menu/options/OptionsWindowController.h"
+#include "screens/menu/settings/LegacySettingsWindowController.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
@@ -68,6 +69,31 @@ TEST_F(OptionsWindowTest, ARowTapReachesTheControllerOnceAndNotWhileAnotherWindo
 
     Row(view, OptionsButtonType::About).InvokeOnClick();
     EXPECT_EQ(taps, 1);
+}
+
+// The legacy window keeps the switches above the option rows in one scroll, and reports the rows that lead out of the
+// game and every auto-lock change, on top of what the rows and switches report themselves.
+TEST_F(OptionsWindowTest, TheLegacySettingsStackTheSwitchesOverTheRowsAndReportTheirTaps) {
+    LegacySettingsWindowView& view = *Open<LegacySettingsWindowController>(LegacySettingsData{}).WindowView();
+    RunFrames(2);
+    auto& wrap = dynamic_cast<LegacySettingsContentWrap&>(view.ContentWrap());
+    const Node& switches = *wrap._settingsContent->GetNode();
+    const Node& rows = *view.Content().GetNode();
+    EXPECT_FLOAT_EQ(FrameOf(&rows).y - FrameOf(&switches).y, switches.Height() + wrap._spacing);
+    EXPECT_FLOAT_EQ(wrap._scrollContentRect->Height(), switches.Height() + wrap._spacing + rows.Height());
+
+    const auto actions = [this] {
+        std::vector<std::string> sent;
+        for (const desktop::AnalyticsEvent& event : Events("g_settings_action")) sent.push_back(event.Param("action"));
+        return sent;
+    };
+    const bool wasOn = profile.IsAutolock();
+    profile.SetIsAutolock(!wasOn);
+    EXPECT_THAT(actions(), testing::ElementsAre(wasOn ? "autolock_off" : "autolock_on"));
+    TapOn("options_about");
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), "about");
+    EXPECT_EQ(actions().back(), "about");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(LayoutTest, AScreenSpecificRectPlacesItsTargetByItsRootsWidth) {
     EXPECT_EQ(narrow->Child(1)->Width(), 200) << "by the root's 360";
     auto* own = narrow->Child(0)->AddComponent<DeviceAndScreenSpecificRectTransformComponent>(settings);
     EXPECT_EQ(own->Target(), narrow->Child(0));
-    EXPECT_EQ(narrow->Child(0)->Width(), 100) << "by its parent's 300";
+    EXPECT_EQ(narrow->Child(0)->Width(), 10) << "no root to choose by, not even its parent of 300";
     EXPECT_EQ(narrow->Width(), 300);
 }
 

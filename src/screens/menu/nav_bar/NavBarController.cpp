@@ -121,8 +121,9 @@ void NavBarController::LateUpdate() {
 }
 
 void NavBarController::UpdateLayout() {
-    // The title keeps clear of the wider side on both sides, so that it stays centred; one that would have to
-    // shrink there takes the room between the sides instead, so that it is not set smaller than it need be.
+    // The title keeps clear of the wider side on both sides, so that it stays centred. One that does not fit there
+    // takes the room between the sides instead: beside a control laid over the bar, the centred room shrank a long
+    // title (a level's name in German on the smallest phone) past reading.
     const float left = LayOutLeftSide();
     const float right = LayOutRightSide() + _rightRoom;
     const float width = GetNode()->Width();

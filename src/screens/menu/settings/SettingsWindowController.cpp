@@ -127,7 +127,8 @@ void SettingsTableContent::OnItemClickInternal(TableItem type) {
 
 ui::Element SettingsWindowView::Template() {
     return ui::View<SettingsWindowView>([](SettingsWindowView& view) {
-        return view.Compose("options_settings", SettingsTableContentWrap::Template());
+        // The bar has its buttons only, no title.
+        return view.Compose("", SettingsTableContentWrap::Template());
     });
 }
 

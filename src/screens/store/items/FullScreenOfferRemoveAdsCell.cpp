@@ -71,13 +71,13 @@ void FullScreenOfferRemoveAdsCell::AddPosX(float offset) {
 }
 
 void FullScreenOfferRemoveAdsCell::SaveStartPositions() {
-    _startIconPosition = _icon->AnchoredPosition();
-    _startTextPosition = _text->GetNode()->AnchoredPosition();
+    _startIconPosX = _icon->AnchoredPosition().x;
+    _startTextRootPosX = _text->GetNode()->AnchoredPosition().x;
 }
 
 void FullScreenOfferRemoveAdsCell::RestoreStartPositions() {
-    _icon->SetAnchoredPosition(_startIconPosition);
-    _text->GetNode()->SetAnchoredPosition(_startTextPosition);
+    for (const auto& [node, x] : {std::pair{_icon.Get(), _startIconPosX}, {_text->GetNode(), _startTextRootPosX}})
+        node->SetAnchoredPosition({x, node->AnchoredPosition().y});
 }
 
 }  // namespace veltrix::screens

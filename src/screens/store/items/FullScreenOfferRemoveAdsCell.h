@@ -43,8 +43,8 @@ private:
 
     Ref<Node> _icon;
     Ref<Label> _text;
-    Vec2 _startIconPosition{0};
-    Vec2 _startTextPosition{0};
+    float _startIconPosX = 0;
+    float _startTextRootPosX = 0;
     float _minFontSize = 0;
 };
 

@@ -61,6 +61,7 @@ void FullScreeOfferRemoveAdsStoreFrontItem::AlignCells() {
     if (cells.empty()) return;
     const FullScreenOfferRemoveAdsCellData& data = FullScreenOfferRemoveAdsConfig::ForDevice();
     float fontSize = data.maxFontSize;
+    // Every layout update aligns again: from the start, or the cells would move right once more each time.
     for (const auto& cell : cells) {
         cell->RestoreStartPositions();
         cell->RestoreStartFontSizeAndEnableAutosize(data.minFontSize, data.maxFontSize);

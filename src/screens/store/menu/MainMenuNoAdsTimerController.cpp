@@ -63,14 +63,23 @@ void MainMenuNoAdsTimerController::OnUnload() {
 
 void MainMenuNoAdsTimerController::Show() {
     const TimeSpan remaining = _userProfileManager->AdFreeTimeRemaining();
-    GetNode()->SetActive(remaining > TimeSpan());
+    const bool isShown = _userProfileManager->IsAdsDisabledTimed() && remaining > TimeSpan();
+    GetNode()->SetActive(isShown);
+    if (!isShown) return;
     _timerText->SetText(FormatTime(remaining));
     _timerRemaining = kTimerUpdateInterval;
 }
 
 void MainMenuNoAdsTimerController::Update() {
+    if (_timerRemaining < 0) return;
     _timerRemaining -= Time::Delta();
-    if (_timerRemaining <= 0 && _userProfileManager) Show();
+    if (_timerRemaining > 0) return;
+    if (!_userProfileManager->IsAdsDisabledTimed()) {
+        GetNode()->SetActive(false);
+        return;
+    }
+    _timerText->SetText(FormatTime(_userProfileManager->AdFreeTimeRemaining()));
+    _timerRemaining = kTimerUpdateInterval;
 }
 
 // The wallet is taken to be in the middle of the bar. A tablet's timer first moves away from it; then the text shrinks.
@@ -81,6 +90,7 @@ void MainMenuNoAdsTimerController::LateUpdate() {
     const float room = (timer.Parent()->Width() - walletWidth) / 2 - width - kMinSpacing;
     const Vec2 position = timer.AnchoredPosition();
     if (position.x > room) timer.SetAnchoredPosition({std::max(room, 0.0f), position.y});
+    // Floored: a wallet wider than the room would otherwise give the text a size of zero or less.
     if (room < 0) _timerText->SetFontSize(std::max((width + room) * _timerText->FontSize() / width, kMinFontSize));
 }
 

@@ -32,7 +32,8 @@ private:
     Ref<Node> _tooltipAnchor;
     Ref<Node> _coinsWalletTransform;
     Ref<game_data::UserProfileManager> _userProfileManager;
-    float _timerRemaining = 0;
+    /// Below zero while not counting.
+    float _timerRemaining = -1;
 };
 
 }  // namespace veltrix::screens

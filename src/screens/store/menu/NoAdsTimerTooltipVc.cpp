@@ -58,14 +58,18 @@ ui::Element NoAdsTimerTooltipVc::Compose() {
 void NoAdsTimerTooltipVc::Open(NoAdsTimerTooltipSettings settings) {
     // The anchor's place means another here once the window is mirrored.
     ApplyLocalization(LanguageCode());
-    if (settings.tooltipAnchor) _tooltipRoot->SetPosition(settings.tooltipAnchor->Position());
+    const bool isTablet = core::ScreenUtils::IsTablet();
+    if (settings.tooltipAnchor) {
+        const Vec2 anchor = settings.tooltipAnchor->Position();
+        _tooltipRoot->SetPosition({isTablet ? anchor.x : _tooltipRoot->Position().x, anchor.y});
+    }
+    _startTooltipRootPosition = _tooltipRoot->AnchoredPosition();
+    if (!isTablet) return;
 
-    Vec2 position = _tooltipRoot->AnchoredPosition();
-    if (!core::ScreenUtils::IsTablet()) {
-        position.x = kMinOffset;
-    } else if (settings.timerPositionX > kMinPositionXToCenter) {
+    Vec2 position = _startTooltipRootPosition;
+    if (settings.timerPositionX > kMinPositionXToCenter) {
         position.x -= _tooltipRoot->Width() / 2;
-        PlaceTriangle(0.5f, {0, kDefaultTrianglePosition.y});
+        PlaceTriangle(0.5f, {0, _triangle->Height()});
     } else {
         position.x = std::max(position.x - settings.timerPositionX, kMinOffset);
         PlaceTriangle(0, kDefaultTrianglePosition);
@@ -82,6 +86,11 @@ void NoAdsTimerTooltipVc::PlaceTriangle(float anchorX, Vec2 position) {
 void NoAdsTimerTooltipVc::ShowLogic(Action onComplete) {
     _time = 0;
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void NoAdsTimerTooltipVc::HideLogic(Action onComplete) {
+    _tooltipRoot->SetAnchoredPosition(_startTooltipRootPosition);
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
 void NoAdsTimerTooltipVc::Update() {

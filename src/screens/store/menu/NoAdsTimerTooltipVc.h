@@ -22,12 +22,14 @@ public:
 private:
     ui::Element Compose();
     void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
     void Update() override;
     void PlaceTriangle(float anchorX, Vec2 position);
 
     Ref<Node> _tooltipRoot;
     Ref<Node> _triangle;
     float _time = 0;
+    Vec2 _startTooltipRootPosition;
 };
 
 }  // namespace veltrix::screens

@@ -20,8 +20,7 @@ Node* DeviceAndScreenSpecificRectTransformComponent::Target() {
 }
 
 void DeviceAndScreenSpecificRectTransformComponent::Apply() {
-    const Node* root = _root ? _root.Get() : GetNode()->Parent();
-    if (root) _settings.Apply(root->Width(), *Target());
+    if (_root) _settings.Apply(_root->Width(), *Target());
 }
 
 void DeviceSpecificFontSizeComponent::OnEnable() {

@@ -44,8 +44,8 @@ using DeviceSpecificLayoutElementComponent = DeviceSpecificSettingsComponent<Lay
 using DeviceSpecificLayoutGroupComponent = DeviceSpecificSettingsComponent<LayoutGroupSettings>;
 using DeviceSpecificRectTransformComponent = DeviceSpecificSettingsComponent<RectTransformSettings>;
 
-/// Lays a target out by the device and by the width of a root: the root given, else its parent; the target given,
-/// else its own node.
+/// Lays a target out by the device and by the width of a root, at wake-up and when the device turns. The target is
+/// the one given, else its own node; without a root nothing is placed.
 class DeviceAndScreenSpecificRectTransformComponent : public DeviceSpecificComponent {
 public:
     explicit DeviceAndScreenSpecificRectTransformComponent(DeviceAndScreenSpecificRectTransformSettings settings,
