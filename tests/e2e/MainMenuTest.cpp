@@ -149,15 +149,18 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheStartButtonClearOnASmallPhone) 
     EXPECT_GE(captions, 2);
 }
 
-// Back from a level left midway, the restart row stands under the start button, lower than the button alone.
+// Back from a level left midway, the restart row stands under the start button, lower than the button alone. On the
+// smallest phone the offers under the banners leave no room to lift both clear of the bubble: the bubble gives way
+// there, and nothing of the offers, the buttons or the bubble lies over another.
 TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheRestartRowClear) {
     const struct {
         Vec2Int size;
         const char* language;
-    } cases[] = {{{320, 568}, "fr"}, {{390, 844}, "fr"}, {{320, 568}, "ru"},
-                 {{390, 844}, "ru"}, {{390, 844}, "de"}, {{1180, 820}, "fr"}};
+        bool bubbleShows;
+    } cases[] = {{{320, 568}, "fr", false}, {{390, 844}, "fr", true}, {{320, 568}, "ru", false},
+                 {{390, 844}, "ru", true},  {{390, 844}, "de", true}, {{1180, 820}, "fr", true}};
     options.date = DateTime::From(2026, 7, 14, 12);
-    for (const auto& [size, language] : cases) {
+    for (const auto& [size, language, bubbleShows] : cases) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
         options.host.size = size;
         options.host.language = language;
@@ -174,10 +177,22 @@ TEST_F(MainMenuTest, TheFreeCoinsTooltipLeavesTheRestartRowClear) {
         Press("kit_tab_store");
         Press("kit_tab_main");
         Do("wait 2");
-        const Json bubble = Find("Bubble");
-        ASSERT_FALSE(bubble.is_null()) << "no tooltip";
         const Json row = Find("Restart");
         ASSERT_FALSE(row.is_null()) << "no restart row";
+        const auto start = Find("Start")["rect"].get<std::array<float, 4>>();
+        int captions = 0;
+        for (const Json& item : FindItems("/MainMenuOffersController/")) {
+            if (item["text"].get<std::string>().empty()) continue;
+            ++captions;
+            const auto caption = item["rect"].get<std::array<float, 4>>();
+            const bool apart = caption[1] + caption[3] + 7.5f <= start[1] || caption[0] >= start[0] + start[2] ||
+                               caption[0] + caption[2] <= start[0];
+            EXPECT_TRUE(apart) << item["path"] << " over the start button " << Find("Start")["rect"].dump();
+        }
+        EXPECT_GE(captions, 2);
+        const Json bubble = Find("Bubble");
+        ASSERT_EQ(!bubble.is_null(), bubbleShows);
+        if (bubble.is_null()) continue;
         const auto tooltip = bubble["rect"].get<std::array<float, 4>>();
         const auto restart = row["rect"].get<std::array<float, 4>>();
         const bool apart = tooltip[1] >= restart[1] + restart[3] + 7.5f || tooltip[0] >= restart[0] + restart[2] ||

@@ -73,7 +73,7 @@ MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipControll
                                                                  MainMenuFreeGiftTooltipController::Template());
     tooltip->Initialize(anchor);
     std::erase(buttons, nullptr);
-    if (!buttons.empty()) tooltip->KeepClearOf(std::move(buttons), *_tooltipRoom);
+    if (!buttons.empty()) tooltip->KeepClearOf(std::move(buttons), *_tooltipRoom, _offersRect);
     return tooltip;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "screens/game/tutorials/pointers/TooltipAnimation.h"
+#include "screens/store/menu/FloatingOffers.h"
 #include "screens/store/menu/TooltipBubble.h"
 
 namespace veltrix::screens {
@@ -42,6 +43,20 @@ Vec2 VerticalSpan(const Node& node, const Node& space) {
         span = {std::min(span.x, y), std::max(span.y, y)};
     }
     return span;
+}
+
+/// The lowest y of the floating offers shown under `holder`, in `space`; none shown gives the highest float.
+float LowestOffer(const Node& holder, const Node& space) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const Node* child : holder.Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        if (child->GetComponent<FloatingOfferControllerBase>()) {
+            lowest = std::min(lowest, VerticalSpan(*child, space).x);
+        } else {
+            lowest = std::min(lowest, LowestOffer(*child, space));
+        }
+    }
+    return lowest;
 }
 
 }  // namespace
@@ -152,9 +167,10 @@ void MainMenuFreeGiftTooltipController::LateUpdate() {
     MakeRoom(true);
 }
 
-void MainMenuFreeGiftTooltipController::KeepClearOf(std::vector<Node*> buttons, Node& room) {
+void MainMenuFreeGiftTooltipController::KeepClearOf(std::vector<Node*> buttons, Node& room, Node* offers) {
     _keptClear.assign(buttons.begin(), buttons.end());
     _room = &room;
+    _offers = offers;
 }
 
 void MainMenuFreeGiftTooltipController::MakeRoom(bool isShown) {
@@ -163,11 +179,17 @@ void MainMenuFreeGiftTooltipController::MakeRoom(bool isShown) {
     // The lowest button that shows: the restart row under the start button stood below the bubble's top on a phone,
     // while keeping clear of the start button alone left the bubble over it.
     float bottom = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
     for (const Ref<Node>& button : _keptClear) {
-        if (button && button->IsActiveInHierarchy()) bottom = std::min(bottom, VerticalSpan(*button, space).x);
+        if (!button || !button->IsActiveInHierarchy()) continue;
+        const Vec2 span = VerticalSpan(*button, space);
+        bottom = std::min(bottom, span.x);
+        highest = std::max(highest, span.y);
     }
+    Node& bubble = *_triangle->Parent();
     if (bottom == std::numeric_limits<float>::max()) {
         _room->SetHeight(0);
+        bubble.SetActive(true);
         return;
     }
     const float room = _room->Height();
@@ -175,9 +197,15 @@ void MainMenuFreeGiftTooltipController::MakeRoom(bool isShown) {
     // stands without the room, so that every frame and every showing ask for the same.
     const float sliding = space.InverseTransformPoint(GetNode()->Position()).y -
                           space.InverseTransformPoint({GetNode()->Position().x, _placedWorldY}).y;
-    const float top = VerticalSpan(*_triangle->Parent(), space).y - sliding;
-    const float reach = top - (bottom - room);
-    _room->SetHeight(isShown && !ScreenUtils::IsTablet() ? std::max(0.0f, reach + kClearance) : 0);
+    const float top = VerticalSpan(bubble, space).y - sliding;
+    const float wanted = isShown && !ScreenUtils::IsTablet() ? std::max(0.0f, top - (bottom - room) + kClearance) : 0;
+    // On the smallest phone, with a level to continue and the offers under the banners, there is no room for all:
+    // lifted clear of the bubble, the start button ran under the offers. The bubble gives way there, as the store's
+    // tab still wears its badge.
+    const float ceiling = _offers ? LowestOffer(*_offers, space) : std::numeric_limits<float>::max();
+    const bool fits = wanted == 0 || highest - room + wanted + kClearance <= ceiling;
+    bubble.SetActive(fits);
+    _room->SetHeight(fits ? wanted : 0);
 }
 
 Sequence MainMenuFreeGiftTooltipController::Show(Action onComplete) {

@@ -21,8 +21,9 @@ public:
     void SetActive(bool isActive) { GetNode()->SetActive(isActive); }
     void Unload();
     /// While it shows, `room` grows by as much as the bubble would otherwise reach over the lowest of `buttons` that
-    /// shows, so that on a phone the menu lifts its buttons clear rather than have the bubble over them.
-    void KeepClearOf(std::vector<Node*> buttons, Node& room);
+    /// shows, so that on a phone the menu lifts its buttons clear rather than have the bubble over them. Where that
+    /// would lift the highest of them against the floating offers under `offers`, the bubble stays hidden instead.
+    void KeepClearOf(std::vector<Node*> buttons, Node& room, Node* offers = nullptr);
 
 protected:
     void LateUpdate() override;
@@ -44,6 +45,7 @@ private:
     Ref<Node> _tooltipAnchor;
     std::vector<Ref<Node>> _keptClear;
     Ref<Node> _room;
+    Ref<Node> _offers;
     float _placedWorldY = 0;
     /// The anchor's world position and the room's size at the last placing.
     std::pair<Vec2, Vec2> _placedFor;
