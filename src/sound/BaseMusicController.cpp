@@ -39,13 +39,13 @@ void BaseMusicController::PlayPlaylist(const MusicPlaylist& playlist, SwitchPlay
 }
 
 void BaseMusicController::StopCurrentMusicPlaylist() {
-    if (_currentPlaylistId && _baseMixerController) _baseMixerController->StopAll(*_currentPlaylistId);
+    if (_currentMusicPlaylist && _baseMixerController) _baseMixerController->StopAll(_currentMusicPlaylist->id);
     ClearCurrentMusicPlaylist();
 }
 
 void BaseMusicController::SetCurrentMusicPlaylist(const MusicPlaylist& playlist, float fadeInDuration) {
     ClearCurrentMusicPlaylist();
-    _currentPlaylistId = playlist.id;
+    _currentMusicPlaylist = playlist;
     _currentMusicPlaylistCoroutine = _baseMixerController->StartRoutine(PlayMusicPlaylist(playlist, fadeInDuration));
 }
 
@@ -55,9 +55,10 @@ void BaseMusicController::FadeOutCurrentMusicPlaylist(float fadeOutDuration) {
     _currentMusicPlaylistCoroutine.Stop();
     // With nothing of the playlist playing (between two clips, or after a stop from outside) the mixer's fade would
     // never call back, leaving the waiting playlist unplayed and every later fade-out refused: it ends here at once.
-    if (!_currentPlaylistId || _baseMixerController->GetPlayingSounds(*_currentPlaylistId) == 0) return OnFadedOut();
+    if (!_currentMusicPlaylist || _baseMixerController->GetPlayingSounds(_currentMusicPlaylist->id) == 0)
+        return OnFadedOut();
     const Action completion{&_fadingOutCurrentMusic.emplace(), [this] { OnFadedOut(); }};
-    _baseMixerController->StopAll(*_currentPlaylistId, fadeOutDuration, completion);
+    _baseMixerController->StopAll(_currentMusicPlaylist->id, fadeOutDuration, completion);
 }
 
 void BaseMusicController::OnFadedOut() {
@@ -68,7 +69,7 @@ void BaseMusicController::OnFadedOut() {
 
 void BaseMusicController::ClearCurrentMusicPlaylist() {
     _currentMusicPlaylistCoroutine.Stop();
-    _currentPlaylistId.reset();
+    _currentMusicPlaylist.reset();
     _currentMusicFadedOutCallback = {};
     _fadingOutCurrentMusic.reset();
 }

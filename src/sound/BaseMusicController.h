@@ -10,14 +10,18 @@ enum class SwitchPlaylistsTransitionType { Instant = 0, Crossfade = 1, FadeInFad
 class BaseMusicController final : public Object {
 public:
     static constexpr AudioCategory kAudioCategory = AudioCategory::Music;
+    static constexpr SwitchPlaylistsTransitionType kDefaultSwitchPlaylistsTransitionType =
+        SwitchPlaylistsTransitionType::Instant;
 
     BaseMusicController(Ref<BaseMixerController> mixer, bool mute)
         : _baseMixerController(std::move(mixer)), _mute(mute) {}
 
     void UpdateMute(bool mute);
+    void PlayPlaylist(const MusicPlaylist& playlist) {
+        PlayPlaylist(playlist, _defaultSwitchPlaylistsTransitionType, 0, 0);
+    }
     /// `Instant` ignores both durations. Otherwise every clip of the new playlist fades in.
-    void PlayPlaylist(const MusicPlaylist& playlist,
-                      SwitchPlaylistsTransitionType transition = SwitchPlaylistsTransitionType::Instant,
+    void PlayPlaylist(const MusicPlaylist& playlist, SwitchPlaylistsTransitionType transition,
                       float fadeInDurationSeconds = 0, float fadeOutDurationSeconds = 0);
     void StopCurrentMusicPlaylist();
 
@@ -29,7 +33,8 @@ private:
     Routine PlayMusicPlaylist(MusicPlaylist playlist, float fadeInDuration);
 
     Ref<BaseMixerController> _baseMixerController;
-    std::optional<std::string> _currentPlaylistId;
+    SwitchPlaylistsTransitionType _defaultSwitchPlaylistsTransitionType = kDefaultSwitchPlaylistsTransitionType;
+    std::optional<MusicPlaylist> _currentMusicPlaylist;
     RoutineHandle _currentMusicPlaylistCoroutine;
     /// The switch that waits for the fade-out.
     Action _currentMusicFadedOutCallback;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <queue>
+
 #include "sound/SoundModels.h"
 
 namespace veltrix::sound {
@@ -34,7 +36,7 @@ private:
     void ResetQueue();
 
     std::vector<AudioClipModel> _models;
-    size_t _played = 0;
+    std::queue<AudioClipModel> _currentQueue;
 };
 
 }  // namespace veltrix::sound

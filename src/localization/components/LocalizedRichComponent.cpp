@@ -16,14 +16,35 @@ void LocalizedRichComponent::Awake() {
 
 void LocalizedRichComponent::Start() {
     if (std::exchange(_isInitialized, true)) return;
+    Init();
+    Subscribe();
+}
+
+void LocalizedRichComponent::OnDestroy() {
+    if (_isInitialized) Unsubscribe();
+}
+
+void LocalizedRichComponent::Init() {
     Connect();
     UpdateFonts();
     OnLanguageChange();
+}
+
+void LocalizedRichComponent::Subscribe() {
     if (_localizationController) {
         _localizationController->OnLanguageChange.Subscribe(this, &LocalizedRichComponent::OnLanguageChange);
         _localizationController->TextComponentsUpdate.Subscribe(this, &LocalizedRichComponent::OnTextComponentsUpdate);
     }
     if (_fontsController) _fontsController->FontsUpdated.Subscribe(this, &LocalizedRichComponent::UpdateFonts);
+}
+
+void LocalizedRichComponent::Unsubscribe() {
+    if (_localizationController) {
+        _localizationController->OnLanguageChange.Unsubscribe(this, &LocalizedRichComponent::OnLanguageChange);
+        _localizationController->TextComponentsUpdate.Unsubscribe(this,
+                                                                  &LocalizedRichComponent::OnTextComponentsUpdate);
+    }
+    if (_fontsController) _fontsController->FontsUpdated.Unsubscribe(this, &LocalizedRichComponent::UpdateFonts);
 }
 
 void LocalizedRichComponent::CreateLocalizationController() {

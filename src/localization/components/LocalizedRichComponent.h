@@ -29,6 +29,11 @@ protected:
     explicit LocalizedRichComponent(ProjectFontStyle fontStyle) : _fontStyle(fontStyle) {}
 
     void Awake() override;
+    void OnDestroy() override;
+    /// Controllers, font and language, in that order.
+    void Init();
+    void Subscribe();
+    void Unsubscribe();
     /// These take the game's controllers, unless one is set already. A module with its own overrides them.
     virtual void CreateLocalizationController();
     virtual void CreateFontsController();

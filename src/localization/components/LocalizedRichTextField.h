@@ -37,6 +37,7 @@ private:
 
     std::string ToVisualOrder(const std::string& text);
 
+    // One key only: templates are built in code, so there is no older serialized key to move into this one.
     std::string _key;
     std::string _arabicTextWithoutBreaks;
     float _previousTransformWidth = 0;

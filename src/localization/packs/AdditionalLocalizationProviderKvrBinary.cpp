@@ -80,6 +80,9 @@ void AdditionalLocalizationProviderKvrBinary::ReadMeta() {
     if (!meta) return Report(parse_error, kMetaObject, message);
     if (meta->files.empty()) return Report(invalid_value, kMetaObject, "null/empty loc files array");
     _meta = std::move(*meta);
+    _filesCount = static_cast<int>(_meta.files.size());
+    _isInitialized = true;
+    _keyMode = _meta.keyMode;
 }
 
 std::optional<size_t> AdditionalLocalizationProviderKvrBinary::FindFile(const std::string& languageCode) const {
@@ -100,7 +103,7 @@ bool AdditionalLocalizationProviderKvrBinary::TrySelectLanguage(size_t index) {
         return false;
     }
 
-    const bool hasStringKeys = _meta.keyMode == AlpkvKeyMode::String;
+    const bool hasStringKeys = _keyMode == AlpkvKeyMode::String;
     if (hasStringKeys) {
         _currentStringFile = AlpkvSerializer::TryDeserialize<AlpkvFileContentModelString>(*bytes, &message);
     } else {

@@ -21,14 +21,14 @@ public:
                                             const std::string& currentLanguage, int priority);
 
     /// The meta was read, and lists a file.
-    bool IsInitialized() const { return !_meta.files.empty(); }
+    bool IsInitialized() const { return _isInitialized; }
     core::QuilId GetQuilId() const override { return _id; }
     int ProviderPriority() const override { return _providerPriority; }
     std::string ProviderName() const override { return _providerName; }
     std::string InternalName() const override { return _internalName; }
-    bool HasAnyLanguageFile() const override { return IsInitialized(); }
+    bool HasAnyLanguageFile() const override { return _isInitialized && _filesCount > 0; }
     bool HasLanguageCode(const std::string& languageCode) const override { return FindFile(languageCode).has_value(); }
-    /// A language without a sound file gets the first file.
+    /// A language without a file, or with a broken one, gets the first file.
     void SetLanguageCode(const std::string& languageCode) override;
     std::optional<std::string> TryGetValue(const std::string& key) override;
 
@@ -48,6 +48,9 @@ private:
     std::string _providerName;
     std::string _internalName;
     AlpkvMainMetaModel _meta;
+    AlpkvKeyMode _keyMode = AlpkvKeyMode::String;
+    int _filesCount = 0;
+    bool _isInitialized = false;
     std::optional<size_t> _currentFileIndex;
     /// Keeps every look-up from trying a broken first file again.
     bool _isDefaultBroken = false;

@@ -21,6 +21,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override { Unsubscribe(); }
+    void OnDestroy() override { Unsubscribe(); }
 
 private:
     static constexpr int kNoTheme = -1;

@@ -5,10 +5,12 @@
 
 namespace veltrix::themes {
 
-/// Colours a graphic: `element.With<ThemedColorCommon>(CommonThemeColor::Label)`.
-class ThemedColorCommon : public ThemedSingleBase<Graphic> {
+// There is no editor, so no key picker to offer key names to.
+
+/// Colours a graphic: its own, else the first among its children.
+class ThemedColorBase : public ThemedSingleBase<Graphic> {
 public:
-    explicit ThemedColorCommon(ThemeKey key = {}, bool useAlpha = true)
+    explicit ThemedColorBase(ThemeKey key = {}, bool useAlpha = true)
         : ThemedSingleBase(std::move(key), true), _useAlpha(useAlpha) {}
 
     bool UseAlpha() const { return _useAlpha; }
@@ -22,9 +24,9 @@ private:
 };
 
 /// Gives an image its sprite, and with `usePpu` its pixels-per-unit multiplier.
-class ThemedSpriteCommon : public ThemedSingleBase<Image> {
+class ThemedSpriteBase : public ThemedSingleBase<Image> {
 public:
-    explicit ThemedSpriteCommon(ThemeKey key = {}, bool usePpu = false)
+    explicit ThemedSpriteBase(ThemeKey key = {}, bool usePpu = false)
         : ThemedSingleBase(std::move(key), true), _usePpu(usePpu) {}
 
     bool UsePpu() const { return _usePpu; }
@@ -35,6 +37,17 @@ protected:
 
 private:
     bool _usePpu;
+};
+
+/// `element.With<ThemedColorCommon>(CommonThemeColor::Label)`.
+class ThemedColorCommon final : public ThemedColorBase {
+public:
+    using ThemedColorBase::ThemedColorBase;
+};
+
+class ThemedSpriteCommon final : public ThemedSpriteBase {
+public:
+    using ThemedSpriteBase::ThemedSpriteBase;
 };
 
 }  // namespace veltrix::themes
