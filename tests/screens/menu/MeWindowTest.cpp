@@ -321,5 +321,124 @@ TEST_F(MeWindowTest, TheMeTabCountsUnreadAnswersAndUnwatchedAwards) {
     Destroy(&page);
 }
 
+/// Says each step that reaches it, under the name that its settings gave it.
+class JournalPage final : public AbstractWindowContent {
+public:
+    static ui::Element Template() {
+        return ui::View<JournalPage>([](auto&) { return ui::Box(); });
+    }
+
+    void OnInit(const std::any& data) override { _name = std::any_cast<std::string>(data); }
+    void OnSubscribe() override { Note("on"); }
+    void OnUnsubscribe() override { Note("off"); }
+    void ShowLogic() override { Note("show"); }
+    void HideLogic() override { Note("hide"); }
+    void OnOrientationChanged() override { Note("turn"); }
+
+    static inline std::vector<std::string> sJournal;
+
+private:
+    void Note(const std::string& step) { sJournal.push_back(_name + " " + step); }
+
+    std::string _name;
+};
+
+/// Rows of 50 that the tests make; those named get a page, and the first named is the default.
+class RowsSender final : public IMeWindowAppStateSender {
+public:
+    RowsSender(int count, std::vector<std::string> pages) {
+        for (int i = 0; i < count; ++i) {
+            auto row = std::make_shared<MeWindowElementSettingsBase>();
+            row->ControlPrefab = MeWindowControlEmptySpace::Template();
+            row->Height = 50;
+            if (i < static_cast<int>(pages.size()) && !pages[i].empty()) {
+                row->GetContentPrefabFunc = [](MeWindowElementModel&) { return JournalPage::Template(); };
+                row->ContentSettings = pages[i];
+            }
+            rows.ElementsList.push_back(row);
+        }
+        if (!pages.empty()) rows.DefaultElement = rows.ElementsList.front();
+    }
+
+    MeWindowElementsSettings GetElementsSettings(MeWindowController&) override { return rows; }
+    void OnTabBarClick(kit::TabBarButtonType) override {}
+    void OnClickSound() override { ++clicks; }
+    void OnBack() override { ++backs; }
+
+    MeWindowElementsSettings rows;
+    int clicks = 0;
+    int backs = 0;
+};
+
+class MeWindowKitTest : public WindowTest {
+protected:
+    void TearDown() override {
+        JournalPage::sJournal.clear();
+        WindowTest::TearDown();
+    }
+
+    MeWindowController& OpenWith(int count, std::vector<std::string> pages) {
+        sender = std::make_shared<RowsSender>(count, std::move(pages));
+        return Open<MeWindowController>(MeWindowSettings{.AppStateSender = sender});
+    }
+
+    static std::vector<std::string> TakeJournal() { return std::exchange(JournalPage::sJournal, {}); }
+
+    std::shared_ptr<RowsSender> sender;
+};
+
+TEST_F(MeWindowKitTest, RowsStackUnderEachOtherInsideTheListsInsets) {
+    MeWindowController& me = OpenWith(4, {});
+    Node& list = *me.Models().front()->SpawnedControl->GetNode()->Parent();
+    for (size_t i = 0; i < me.Models().size(); ++i) {
+        SCOPED_TRACE(i);
+        const Node& row = *me.Models()[i]->SpawnedControl->Rect();
+        EXPECT_FLOAT_EQ(row.Width(), list.Width() - 2 * kit::kPageMargin);
+        EXPECT_FLOAT_EQ(row.AnchoredPosition().x, 0);
+        EXPECT_FLOAT_EQ(row.AnchoredPosition().y, -50.f * i);
+    }
+    EXPECT_FLOAT_EQ(list.Height(), 200);
+    EXPECT_FALSE(list.Parent()->GetComponentInParent<ScrollView>()->ScrollsVertically());
+    EXPECT_FLOAT_EQ(list.AnchoredPosition().y, 0);
+
+    // A row that is put away leaves no gap; the same rows again are kept.
+    const auto before = me.Models();
+    me.Models()[1]->SpawnedControl->HideLogic();
+    me.Open(MeWindowSettings{.AppStateSender = sender});
+    EXPECT_EQ(me.Models(), before);
+    EXPECT_FLOAT_EQ(me.Models()[2]->SpawnedControl->Rect()->AnchoredPosition().y, -50);
+    EXPECT_FLOAT_EQ(list.Height(), 150);
+}
+
+TEST_F(MeWindowKitTest, ATabletKeepsOnePageOpenBesideTheList) {
+    UseTablet();
+    MeWindowController& me = OpenWith(3, {"a", "b"});
+    ASSERT_NE(me.CurrentModel(), nullptr);
+    EXPECT_EQ(me.CurrentModel()->Settings, sender->rows.DefaultElement);
+    EXPECT_THAT(TakeJournal(), ElementsAre("a show", "a on"));
+
+    const auto models = me.Models();
+    me.TryShowContent(models[0]);
+    EXPECT_THAT(TakeJournal(), ElementsAre()) << "the open row again";
+    me.TryShowContent(models[2]);
+    EXPECT_EQ(me.CurrentModel(), models[0].get()) << "a row without a page";
+    EXPECT_THAT(TakeJournal(), ElementsAre());
+
+    me.TryShowContent(models[1]);
+    Settle();
+    EXPECT_EQ(me.CurrentModel(), models[1].get());
+    EXPECT_THAT(TakeJournal(), ElementsAre("a off", "a hide", "b show", "b on"));
+
+    // A rotation lays the window out at once and again three frames later; another within them starts the wait anew.
+    Rotate();
+    RunFrames(5);
+    EXPECT_THAT(TakeJournal(), ElementsAre("b turn", "b turn"));
+    SetScreen(820, 1180);
+    RunFrames(1);
+    SetScreen(1180, 820);
+    RunFrames(8);
+    EXPECT_THAT(TakeJournal(), ElementsAre("b turn", "b turn", "b turn"));
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -210,6 +210,7 @@ void MeWindowController::OpenElementIfNeeded() {
         SetHeader(*model);
         return;
     }
+    // A remembered row without a page would hold a tablet's page panel empty, and keep the default page out of it.
     _currentModel = nullptr;
     // A phone's page that is not shown again, or went with its row, must leave the list in view, which its slide had
     // put away.

@@ -39,6 +39,12 @@ struct MeWindowElementContentPaddingSettings {
     float TabletLandscapeValue = 0;
 };
 
+/// A row's place in a block, as a record of its own; the window reads it from the row's settings.
+struct MeWindowElementGroup {
+    int GroupId = 0;
+    int OrderInGroup = 0;
+};
+
 using MeWindowElementAction = std::function<void(MeWindowElementModel&)>;
 
 /// One row: its control, look, block, what a press does, and its page.

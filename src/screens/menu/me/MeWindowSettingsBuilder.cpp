@@ -190,8 +190,8 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
 
     const int helpBlock = blocks.Next();
     inBlock(library.Help, helpBlock)->PressActionDefault = [](MeWindowElementModel&) {
-        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kHelp, kScreenId);
         ClickWithLock({Owner::Forever(), [] { option_actions::ShowHelpCenter(); }});
+        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kHelp, kScreenId);
     };
     inBlock(library.Divider, helpBlock);
     auto tickets = inBlock(library.MyTickets, helpBlock);
@@ -212,15 +212,15 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
     about->GetContentPrefabFunc = [content](MeWindowElementModel&) { return content->About.Content(); };
     inBlock(library.Divider, helpBlock);
     inBlock(library.PrivacyRights, helpBlock)->PressActionDefault = [](MeWindowElementModel&) {
-        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kPrivacyRights, kScreenId);
         ClickWithLock({Owner::Forever(), [] { option_actions::ShowPrivacyRights(); }});
+        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kPrivacyRights, kScreenId);
     };
     inBlock(library.Divider, helpBlock);
     auto preferences = inBlock(library.PrivacyPreferences, helpBlock);
     preferences->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return IsPrivacyPreferencesAvailable(); };
     preferences->PressActionDefault = [](MeWindowElementModel&) {
-        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kPrivacyPreferences, kScreenId);
         ClickWithLock({Owner::Forever(), [] { option_actions::ShowPrivacyPreferences(); }});
+        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kPrivacyPreferences, kScreenId);
     };
     inBlock(library.Divider, helpBlock);
 

@@ -8,8 +8,6 @@
 
 namespace veltrix::screens {
 
-using game_data::GameColorsKey;
-
 ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) {
     ui::Element selection =
         ui::Pill(ui::Themed("game_tab_bar_selection")).Name("Selected").Hidden().Into(_selectedRoot);
@@ -35,8 +33,7 @@ ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) 
 
 void TabBarInAppButton::SetState(bool isSelected) {
     TabBarButton::SetState(isSelected);
-    _text->SetColor(themes::ColorOf(isSelected ? GameColorsKey::game_tab_bar_text_enabled
-                                               : GameColorsKey::game_tab_bar_text_disabled));
+    _text->SetColor(themes::ColorOf(isSelected ? _enabledTabTextColorKey : _disabledTabTextColorKey));
     _selectedRoot->SetActive(isSelected);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_data/theme/GameColorsKey.h"
 #include "screens/menu/tab_bar/TabBarFreeGiftController.h"
 #include "ui/kit/tab_bar/TabBarButton.h"
 
@@ -10,6 +11,10 @@ class TabBarInAppButton : public kit::TabBarButton {
 public:
     void SetState(bool isSelected) override;
     ui::Element Compose(const kit::TabLook& look, bool isTablet) override;
+
+    /// The label's colours, selected and not.
+    game_data::GameColorsKey _enabledTabTextColorKey = game_data::GameColorsKey::game_tab_bar_text_enabled;
+    game_data::GameColorsKey _disabledTabTextColorKey = game_data::GameColorsKey::game_tab_bar_text_disabled;
 
 private:
     Ref<Node> _selectedRoot;
