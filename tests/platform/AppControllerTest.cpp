@@ -90,7 +90,9 @@ TEST_F(AppControllerTest, ServerTimeIsUsedOnlyWhenTheModuleGivesOne) {
     std::vector<int64_t> updates;
     core::KServerTime::ServerTimeUpdated().Subscribe(this, [&](int64_t seconds) { updates.push_back(seconds); });
 
-    const ServerTimeProvider provider;
+    EXPECT_THAT([] { ServerTimeProvider(nullptr); }, ThrowsMessage<std::invalid_argument>(StrEq("implementation")));
+    QuilAppControllerAndroid native;
+    const ServerTimeProvider provider(&native);
     ConfigureNative("Config", R"({"time_offset":3600})");
     RunFrames();
     EXPECT_NEAR((core::KServerTime::UtcNow() - DateTime::UtcNow()).TotalSeconds(), 3600, 1);

@@ -81,14 +81,12 @@ TEST_F(UtilsTest, EveryQueryMeetsItsNativeMethod) {
     EXPECT_TRUE(Desktop().IsRestartRequested());
 }
 
-TEST_F(UtilsTest, TheRemoteNotificationsTokenIsTheOneLastAnnouncedWithoutAskingTheNativeSide) {
+TEST_F(UtilsTest, TheRemoteNotificationsTokenIsRefusedWithoutAskingTheNativeSide) {
     TakeNativeCalls("QuilUtils");
-    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "");
     utils.RegisterForRemoteNotifications();
-    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "");
-    utils.RemoteNotificationsTokenUpdated.Raise("first");
-    utils.RemoteNotificationsTokenUpdated.Raise("second");
-    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "second");
+    EXPECT_THAT([&] { static_cast<void>(utils.GetRemoteNotificationsToken()); },
+                ThrowsMessage<std::logic_error>(
+                    StrEq("Method GetRemoteNotificationsToken is not implemented for current platform.")));
     EXPECT_THAT(TakeNativeCalls("QuilUtils"), IsEmpty());
 }
 

@@ -243,6 +243,28 @@ TEST_F(ThemesTest, AVirtualComponentLooksEachKeyUpOncePerChangeAndRemovesEveryEl
     Problems::Clear();
 }
 
+TEST_F(ThemesTest, ASpriteVirtualComponentThemesEachImageAndPrunesOneDestroyedAfterAChange) {
+    manager.Init(Catalog());
+    Image* const kept = NewImage();
+    Image* const destroyed = NewImage();
+    Image* const lacking = NewImage();
+    for (Image* image : {kept, destroyed}) image->SetPixelsPerUnitMultiplier(3);
+    ThemedSpriteImageVirtualComponent sprites;
+    const Ref<Image> images[] = {kept, destroyed};
+    sprites.Add(images, {.key = "S", .usePpu = true});
+    sprites.Add({lacking, "Nowhere"});
+    EXPECT_TRUE(kept->GetSprite() && kept->PixelsPerUnitMultiplier() == 1);
+
+    manager.SetTheme(2);
+    DestroyImmediate(destroyed->GetNode());
+    EXPECT_EQ(sprites.Count(), 3u);
+    manager.SetTheme(0);
+    EXPECT_EQ(sprites.Count(), 2u);
+    EXPECT_TRUE(kept->GetSprite());
+    EXPECT_FALSE(lacking->GetSprite());
+    Problems::Clear();
+}
+
 TEST_F(ThemesTest, TheShippedThemeHasEveryCommonKey) {
     const BuiltInTheme theme;
     for (const auto key : EnumValues<CommonThemeColor>()) ColorOf(key);

@@ -63,6 +63,18 @@ public:
     Event<Action> RemoveUserData;
 };
 
+/// The native server clock.
+class IServerTimeSource {
+public:
+    virtual ~IServerTimeSource() = default;
+
+    /// Unix seconds, and whether the module trusts them; false, with 0 and false, when it has no time.
+    virtual bool TryGetServerTime(int64_t& seconds, bool& isReliable) = 0;
+
+    /// Unix seconds.
+    Event<int64_t> ServerTimeUpdateReceived;
+};
+
 /// The application as the native modules see it. All its events are raised on the main thread.
 class IQuilAppController : public IQuilAppControllerImpl, public IQuilAppInfo {
 public:

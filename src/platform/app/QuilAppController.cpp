@@ -1,38 +1,44 @@
 #include "platform/app/QuilAppController.h"
 
+#include "core/container/ContainerExceptions.h"
 #include "engine/scene/Application.h"
-#include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/ServerTimeProvider.h"
-#include "platform/bridge/AndroidInvoker.h"
-#include "platform/bridge/NativeMessage.h"
-#include "platform/bridge/QuilDispatcher.h"
 
 namespace veltrix::platform {
-
-/// Where this module's native calls write their arguments when the debug log is on for it.
-constexpr LogTag kLogTag("[app]");
-
-using enum AndroidModule;
 
 QuilAppController::QuilAppController(std::shared_ptr<core::IServerTimeProvider> serverTimeProvider)
     : _serverTimeProvider(std::move(serverTimeProvider)) {
     WrapperContext::Bind<IQuilAppController>(this);
 }
 
+std::unique_ptr<QuilAppControllerAndroid> QuilAppController::GetImplementation() {
+    return std::make_unique<QuilAppControllerAndroid>();
+}
+
 void QuilAppController::OnInitialize() {
-    _installDate.emplace();
-    if (!_serverTimeProvider) _serverTimeProvider = std::make_shared<ServerTimeProvider>();
+    _implementation = GetImplementation();
+    QuilAppControllerAndroid& implementation = *_implementation;
+    if (!_serverTimeProvider) _serverTimeProvider = std::make_shared<ServerTimeProvider>(&implementation);
     core::KServerTime::Initialize(_serverTimeProvider.get());
 
+    implementation.SessionStateChanged.Subscribe(this,
+                                                 [this](QuilSessionState state) { SessionStateChanged.Raise(state); });
+    implementation.ConsentAccepted.Subscribe(this, [this](bool isAccepted) { ConsentAccepted.Raise(isAccepted); });
+    implementation.ConsentShown.Subscribe(this, [this] { ConsentShown.Raise(); });
+    implementation.AppStateChanged.Subscribe(this, [this](QuilAppState state) { AppStateChanged.Raise(state); });
+    implementation.RemoveUserData.Subscribe(this, &QuilAppController::OnRemoveUserData);
+    implementation.ContactSupport.Subscribe(this, [this] { ContactSupport.Raise(); });
+    implementation.KuidUpdated.Subscribe(this, [this](const std::string& kuid) { KuidUpdated.Raise(kuid); });
     Application::FocusChanged().Subscribe(this, &QuilAppController::OnFocusChanged);
     Application::Quitting().Subscribe(this, &QuilAppController::OnQuitting);
-    QuilDispatcher::RegisterListener({this, &QuilAppController::OnNativeMessage});
+    implementation.Initialized().Subscribe(this, &QuilAppController::OnImplementationInitialized);
 
-    ConsentShown.Raise();
-    AndroidInvoker::CallStatic(Consent, "ConsentInit", kLogTag);
-    AndroidInvoker::CallStatic(Lifecycle, "LifecycleInit", kLogTag);
-    AndroidInvoker::CallStatic(Consent, "SubscribeOnConsentChanges", kLogTag);
-    AndroidInvoker::CallStatic(Consent, "SubscribeOnDeleteUserData", kLogTag);
+    implementation.Initialize();
+}
+
+void QuilAppController::OnImplementationInitialized(core::IKInitialize&) {
+    _implementation->Initialized().UnsubscribeAll(this);
+    SetInitialized();
 }
 
 void QuilAppController::OnQuitting() {
@@ -40,100 +46,90 @@ void QuilAppController::OnQuitting() {
     Application::Quitting().UnsubscribeAll(this);
 }
 
-void QuilAppController::OnNativeMessage(const std::string& message, const std::string& data) {
-    if (message == "KConsent") {
-        if (!IsInitialized()) SetInitialized();
-        ConsentAccepted.Raise(NativeMessage(data).Flag("consent"));
-    } else if (message == "KLApplicationStateChanged") {
-        if (const auto state = NativeMessage(data).State<QuilAppState>()) AppStateChanged.Raise(*state);
-    } else if (message == "KLSessionStateChanged") {
-        if (const auto state = NativeMessage(data).State<QuilSessionState>()) SessionStateChanged.Raise(*state);
-    } else if (message == "KContactSupport") {
-        ContactSupport.Raise();
-    } else if (message == "KDeleteUserData") {
-        OnRemoveUserData();
-    }
-}
-
-void QuilAppController::OnRemoveUserData() {
+void QuilAppController::OnRemoveUserData(Action completion) {
+    if (RemoveUserData.SubscriberCount() == 0) return completion();
+    // A second request while one is pending takes its place.
+    _removalCompletion = std::move(completion);
     _pendingRemovals = RemoveUserData.SubscriberCount();
-    if (_pendingRemovals == 0) return AndroidInvoker::CallStatic(Consent, "DeleteUserDataFinished", kLogTag);
     RemoveUserData.Raise({this, &QuilAppController::OnListenerRemovedData});
 }
 
 void QuilAppController::OnListenerRemovedData() {
-    if (--_pendingRemovals == 0) AndroidInvoker::CallStatic(Consent, "DeleteUserDataFinished", kLogTag);
+    if (_pendingRemovals <= 0 || --_pendingRemovals > 0) return;
+    std::exchange(_removalCompletion, nullptr)();
+}
+
+QuilAppControllerAndroid& QuilAppController::Implementation() const {
+    if (!_implementation) throw core::KNotInitializedException(TypeKey::Of<QuilAppController>());
+    return *_implementation;
 }
 
 int32_t QuilAppController::SessionNumber() const {
-    return AndroidInvoker::CallStatic<int32_t>(Lifecycle, "GetCurrentSessionId", kLogTag);
+    return Implementation().SessionNumber();
 }
 
 int32_t QuilAppController::SessionNs() const {
-    return AndroidInvoker::CallStatic<int32_t>(Lifecycle, "GetCurrentSessionNs", kLogTag);
+    return Implementation().SessionNs();
 }
 
 std::string QuilAppController::Kaid() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetQuilAppId", kLogTag);
+    return Implementation().Kaid();
 }
 
 std::string QuilAppController::InstallationId() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetInstallationId", kLogTag);
+    return Implementation().InstallationId();
 }
 
 std::string QuilAppController::AdvertisingId() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetAdvertisingId", kLogTag);
+    return Implementation().AdvertisingId();
 }
 
 std::string QuilAppController::Kuid() const {
-    return AndroidInvoker::CallStatic<std::string>(Id, "GetKuid", kLogTag);
+    return Implementation().Kuid();
 }
 
 void QuilAppController::SetKuid(std::string_view kuid) {
-    AndroidInvoker::CallStatic(Id, "SetKuid", kLogTag, kuid);
+    Implementation().SetKuid(kuid);
 }
 
 bool QuilAppController::IsConsentAccepted() const {
-    return AndroidInvoker::CallStatic<bool>(Consent, "HasConsent", kLogTag);
+    return Implementation().IsConsentAccepted();
 }
 
 void QuilAppController::ShowPrivacyRights() {
-    AndroidInvoker::CallStatic(Consent, "ShowPrivacySettings", kLogTag);
+    Implementation().ShowPrivacyRights();
 }
 
 void QuilAppController::ShowPrivacyPreferences() {
-    AndroidInvoker::CallStatic(Consent, "ShowPrivacyPreferences", kLogTag);
+    Implementation().ShowPrivacyPreferences();
 }
 
 bool QuilAppController::IsPrivacyPreferencesAvailable() const {
-    constexpr std::string_view kMethod = "IsPrivacyPreferencesAvailable";
-    return !AndroidInvoker::IsMethodAvailable(Consent, kMethod) ||
-           AndroidInvoker::CallStatic<bool>(Consent, kMethod, kLogTag);
+    return Implementation().IsPrivacyPreferencesAvailable();
 }
 
 QuilRegion QuilAppController::GetRegion() const {
-    const auto region = static_cast<QuilRegion>(AndroidInvoker::CallStatic<int32_t>(Consent, "GetApplies", kLogTag));
-    return IsEnumDefined(region) ? region : QuilRegion::Other;
+    return Implementation().GetRegion();
 }
 
 void QuilAppController::ShowPrivacyPolicy() {
-    AndroidInvoker::CallStatic(Consent, "ShowPrivacyPolicy", kLogTag);
+    Implementation().ShowPrivacyPolicy();
 }
 
 void QuilAppController::ShowTerms() {
-    AndroidInvoker::CallStatic(Consent, "ShowTerms", kLogTag);
+    Implementation().ShowTerms();
 }
 
 void QuilAppController::SendEventWithConsentParams(std::string_view eventId) {
-    AndroidInvoker::CallStatic(Consent, "SendEventWithConsentParams", kLogTag, eventId);
+    Implementation().SendEventWithConsentParams(eventId);
 }
 
 void QuilAppController::AppSettingsPressed() {
-    TolvaneAnalytics::Create("app_settings_click").Send(true);
+    Implementation().AppSettingsPressed();
 }
 
 void QuilAppController::AppSettingsAboutPressed() {
-    TolvaneAnalytics::Create("app_settings_about_click").Send(true);
+    Implementation().AppSettingsAboutPressed();
 }
 
 }  // namespace veltrix::platform

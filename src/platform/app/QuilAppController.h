@@ -5,13 +5,13 @@
 #include "core/container/KInitializeBase.h"
 #include "core/time/KServerTime.h"
 #include "platform/app/IQuilAppController.h"
-#include "platform/app/InstallDateHolder.h"
+#include "platform/app/QuilAppControllerAndroid.h"
 #include "platform/bridge/WrapperContext.h"
 
 namespace veltrix::platform {
 
-/// The wrapper of the lifecycle, consent and identification modules. It is initialised by the first answer of the
-/// consent module, so whatever waits for it waits for consent.
+/// The wrapper of the lifecycle, consent and identification modules, in front of its native side. It is initialised
+/// by the first answer of the consent module, so whatever waits for it waits for consent.
 class QuilAppController : public core::KInitializeBase, public IQuilAppController {
 public:
     /// Without a provider, server time comes from the native configuration module.
@@ -28,7 +28,7 @@ public:
     std::string Kaid() const override;
     std::string InstallationId() const override;
     std::string AdvertisingId() const override;
-    DateTime InstallDate() const override { return _installDate ? _installDate->Value() : DateTime(); }
+    DateTime InstallDate() const override { return _implementation ? _implementation->InstallDate() : DateTime(); }
 
     std::string Kuid() const override;
     void SetKuid(std::string_view kuid) override;
@@ -42,23 +42,27 @@ public:
     void SendEventWithConsentParams(std::string_view eventId) override;
     void AppSettingsPressed() override;
     void AppSettingsAboutPressed() override;
-    QuilTrackingStatus GetTrackingStatus() const override { return QuilTrackingStatus::not_determined; }
+    QuilTrackingStatus GetTrackingStatus() const override { return Implementation().GetTrackingStatus(); }
 
 protected:
     void OnInitialize() override;
+    virtual std::unique_ptr<QuilAppControllerAndroid> GetImplementation();
 
 private:
-    void OnNativeMessage(const std::string& message, const std::string& data);
+    /// Throws `KNotInitializedException` before `Initialize`.
+    QuilAppControllerAndroid& Implementation() const;
+    void OnImplementationInitialized(core::IKInitialize&);
     void OnFocusChanged(bool hasFocus) { EngineFocusChanged.Raise(hasFocus); }
     void OnQuitting();
-    void OnRemoveUserData();
+    void OnRemoveUserData(Action completion);
     void OnListenerRemovedData();
 
-    std::shared_ptr<core::IServerTimeProvider> _serverTimeProvider;
-    /// Read at every ask: it follows the clock back past the install.
-    std::optional<InstallDateHolder> _installDate;
+    std::unique_ptr<QuilAppControllerAndroid> _implementation;
+    /// The native side's, kept until the last handler of `RemoveUserData` answers.
+    Action _removalCompletion;
     /// The handlers of `RemoveUserData` that have yet to answer.
-    int _pendingRemovals = 0;
+    int32_t _pendingRemovals = 0;
+    std::shared_ptr<core::IServerTimeProvider> _serverTimeProvider;
 };
 
 }  // namespace veltrix::platform

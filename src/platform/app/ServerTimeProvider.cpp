@@ -1,45 +1,34 @@
 #include "platform/app/ServerTimeProvider.h"
 
-#include "platform/bridge/AndroidInvoker.h"
-#include "platform/bridge/NativeMessage.h"
-#include "platform/bridge/QuilDispatcher.h"
+#include <stdexcept>
 
 namespace veltrix::platform {
 
-/// Where this module's native calls write their arguments when the debug log is on for it.
-constexpr LogTag kLogTag("[app]");
-
-ServerTimeProvider::ServerTimeProvider() {
-    QuilDispatcher::RegisterListener({this, &ServerTimeProvider::OnNativeMessage});
+ServerTimeProvider::ServerTimeProvider(IQuilAppControllerImpl* implementation) {
+    if (!implementation) throw std::invalid_argument("implementation");
+    _source = dynamic_cast<IServerTimeSource*>(implementation);
+    if (_source)
+        _source->ServerTimeUpdateReceived.Subscribe(this,
+                                                    [this](int64_t seconds) { _serverTimeUpdated.Raise(seconds); });
 }
 
-std::optional<ServerTimeProvider::ServerTimeResponse> ServerTimeProvider::TryGetServerTime() const {
-    if (!_isSupported) _isSupported = AndroidInvoker::IsMethodAvailable(AndroidModule::Config, "GetActualDate");
-    if (!*_isSupported) return std::nullopt;
-
-    const NativeMessage answer(
-        AndroidInvoker::CallStatic<std::string>(AndroidModule::Config, "GetActualDate", kLogTag));
-    const int64_t timestamp = answer.Integer("timestamp");
-    if (timestamp <= 0) return std::nullopt;
-    return ServerTimeResponse{timestamp, answer.Flag("isReliable")};
+std::optional<std::pair<int64_t, bool>> ServerTimeProvider::TryGetServerTime() const {
+    int64_t seconds = 0;
+    bool isReliable = false;
+    if (!_source || !_source->TryGetServerTime(seconds, isReliable)) return std::nullopt;
+    return std::pair(seconds, isReliable);
 }
 
 bool ServerTimeProvider::IsReliable() const {
     const auto time = TryGetServerTime();
-    return time && time->isReliable;
+    return time && time->second;
 }
 
 DateTime ServerTimeProvider::UtcNow() const {
     const auto time = TryGetServerTime();
-    if (time) return DateTime::FromUnixSeconds(time->timestamp);
+    if (time) return DateTime::FromUnixSeconds(time->first);
     _isFallbackUsed = true;
     return DateTime::UtcNow();
-}
-
-void ServerTimeProvider::OnNativeMessage(const std::string& message, const std::string& data) {
-    if (message != "KDidUpdateServerDate") return;
-    const int64_t timestamp = NativeMessage(data).Integer("timestamp");
-    if (timestamp > 0) _serverTimeUpdated.Raise(timestamp);
 }
 
 }  // namespace veltrix::platform

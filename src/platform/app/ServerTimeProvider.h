@@ -4,21 +4,16 @@
 #include <string>
 
 #include "core/time/KServerTime.h"
+#include "platform/app/IQuilAppController.h"
 
 namespace veltrix::platform {
 
-/// The server's clock as the native configuration module knows it, or the device's while it does not.
+/// The server's clock as the app controller's native side knows it, or the device's while it does not.
 class ServerTimeProvider : public Object, public core::IServerTimeProvider {
 public:
-    struct ServerTimeResponse {
-        /// Unix seconds.
-        int64_t timestamp = 0;
-        bool isReliable = false;
-    };
-
-    ServerTimeProvider();
-
-    std::optional<ServerTimeResponse> TryGetServerTime() const;
+    /// Throws `std::invalid_argument` naming "implementation" for none. One that is no `IServerTimeSource` leaves
+    /// the device's clock.
+    explicit ServerTimeProvider(IQuilAppControllerImpl* implementation);
 
     /// Whether `UtcNow` has ever fallen back to the device's clock.
     bool IsFallbackUsed() const { return _isFallbackUsed; }
@@ -28,9 +23,10 @@ public:
     Event<int64_t>& ServerTimeUpdated() override { return _serverTimeUpdated; }
 
 private:
-    void OnNativeMessage(const std::string& message, const std::string& data);
+    /// Unix seconds, and whether they are reliable.
+    std::optional<std::pair<int64_t, bool>> TryGetServerTime() const;
 
-    mutable std::optional<bool> _isSupported;
+    IServerTimeSource* _source = nullptr;
     mutable bool _isFallbackUsed = false;
     Event<int64_t> _serverTimeUpdated;
 };

@@ -18,6 +18,8 @@ public:
         : _type(type), _name(std::move(name)), _load(std::move(load)) {}
 
     const std::string& Name() const { return _name; }
+    /// Given with the reference, not resolved from a stored type name: C++ cannot find a type by its name, so there is
+    /// nothing to look up or cache.
     TypeKey GetObjectType() const { return _type; }
     bool IsSet() const { return static_cast<bool>(_load); }
     /// Set, but to something that cannot be loaded.

@@ -42,6 +42,7 @@ void QuilZendesk::OnInitialize() {
 }
 
 void QuilZendesk::OnAbReady(IQuilAbController& ab) {
+    _ab = ab;
     ab.ActualGroupsUpdated.Subscribe(this, &QuilZendesk::SetGroups);
     SetGroups(ab.ActualGroups());
 }

@@ -40,6 +40,7 @@ private:
 
     TicketFields _customFields;
     std::unique_ptr<IQuilZendeskImplementation> _implementation;
+    Ref<IQuilAbController> _ab;
     std::unique_ptr<ZendeskRequestMessagesController> _requests;
     Ref<IQuilUtils> _utils;
 };

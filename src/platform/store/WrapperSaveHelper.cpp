@@ -17,6 +17,7 @@ constexpr std::string_view kExtension = ".bytes";
 constexpr uint64_t kUtcBit = uint64_t{1} << 62;
 constexpr uint64_t kLocalBit = uint64_t{1} << 63;
 
+// The root is asked at each use rather than kept from the first: it is the same for a whole run, and tests move it.
 std::string FolderOf(const std::string& key) {
     return Path::Combine(core::ApplicationUtils::SaveDirectory(), "com.tolvane.wrappers", key);
 }
@@ -94,6 +95,8 @@ std::string WrapperSaveHelper::GetFileNameToSave(const std::string& folder) cons
 bool WrapperSaveHelper::TryToRead(const std::string& key, Bytes& bytes) const {
     bytes.clear();
     std::vector<Slot> slots;
+    // A folder that cannot be listed would otherwise throw at a caller told that failures are only reported; it is
+    // reported under the key, as no file name is known.
     try {
         slots = SlotsNewestFirst(FolderOf(key));
     } catch (const core::FileException& error) {
