@@ -102,7 +102,9 @@ bool AdsManager::ShowRewardedVideo(const std::string& placement) {
 }
 
 bool AdsManager::ShowCrossPromo() {
-    if (!CanShow(_crossPromo) || !_provider.ShowCrossPromo()) return false;
+    if (!CanShow(_crossPromo)) return false;
+    if (_screenRotator) _screenRotator->BeforeShowCall();
+    if (!_provider.ShowCrossPromo()) return false;
     OnCrossPromoStateChanged(CrossPromoState::showing);
     return true;
 }
