@@ -21,12 +21,14 @@ void AdsManager::OnInitialize() {
     });
 }
 
+// The provider's readiness is the manager's own: `IsInitialized` is the one flag of both.
 void AdsManager::OnProviderInitialized() {
     OnNativeModuleInitialized();
     SetInitialized();
     std::exchange(_showBannerAfterInit, {})();
 }
 
+// Only the switches are read from the status, so it is not kept beside them.
 void AdsManager::OnAdsStatusChanged(const NativeAdsStatus& status) {
     const auto update = [](FormatStatus& format, bool isEnabled, const Event<bool>& changed) {
         if (std::exchange(format.isNativeEnabled, isEnabled) != isEnabled) changed.Raise(isEnabled);
