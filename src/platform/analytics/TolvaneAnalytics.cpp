@@ -47,8 +47,8 @@ bool EventsValidator::IsParamValueValid(std::string_view value, ParamName paramN
     return false;
 }
 
-// The Part keeps the Analytics class handle from construction; the bridge drops every handle when its runtime is
-// replaced (tests, tools), so a kept one would dangle. Each call takes the bridge's own kept handle instead.
+// The Analytics class handle is not kept from construction: the bridge drops every handle when its runtime is
+// replaced (tests, tools), and a kept one would dangle. Each call takes the handle that the bridge keeps.
 void AnalyticsAndroid::SetCommonParam(std::string_view key, std::string_view value) {
     CallNative(AndroidModule::Analytics, "AnalyticsSetProperty", key, value);
 }
