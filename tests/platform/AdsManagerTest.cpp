@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/BannerRectHandler.h"
+#include "platform/app/QuilAppController.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::platform {
@@ -37,6 +38,7 @@ TEST_F(AdsManagerTest, BeforeTheModuleIsReadyAdsAreRefusedAndTheBannerWaits) {
         EXPECT_EQ(states, "noads ");
         EXPECT_THAT([] { Ads().SetRewardedEnable(true); }, ThrowsMessage<std::exception>(StrEq("Ads not initialized")));
         EXPECT_EQ(Ads().GetBannerHeight(), 0);
+        Ads().SetBannerNormalizedRect({0, 0.95f, 1, 0.05f}, false);
         Ads().SetBannerNormalizedRect({0, 0.9f, 1, 0.1f}, false);
         EXPECT_EQ(Ads().GetBannerHeight(), 192);
         Ads().ShowBanner(QuilBannerPosition::top, "replaced");
@@ -45,7 +47,9 @@ TEST_F(AdsManagerTest, BeforeTheModuleIsReadyAdsAreRefusedAndTheBannerWaits) {
 
         RunFrames(3);
         const auto calls = TakeNativeCalls("Ads");
-        EXPECT_THAT(calls, Contains("GetBannerHeight(192)"));
+        // Every early request is repeated, in order.
+        EXPECT_THAT(calls, IsSupersetOf({"GetBannerHeight(96)", "GetBannerHeight(192)"}));
+        EXPECT_LT(std::ranges::find(calls, "GetBannerHeight(96)"), std::ranges::find(calls, "GetBannerHeight(192)"));
         EXPECT_THAT(calls, Contains("ShowBanner(game, BOTTOM, 12)").Times(isCancelled ? 0 : 1));
         EXPECT_EQ(Ads().GetBannerHeight(), 150);
         EXPECT_EQ(Ads().IsBannerShown(), !isCancelled);
@@ -145,6 +149,30 @@ TEST_F(AdsManagerTest, AnAcceptedShowThatComesToNothingBlocksNoLaterAd) {
     Ads().ShowRewardedVideo("hint", {});
     SendState("Rewarded", "idle");
     EXPECT_FALSE(Ads().IsRewardedShown());
+}
+
+TEST_F(AdsManagerTest, TheScreenRotatorHearsEveryShowAndEveryAdState) {
+    struct Rotator : Object, IAdsScreenRotator {
+        void BeforeShowCall() override { log += "before "; }
+        void OnAdsStateChanged(AdState state) override { log += EnumName(state) + " "; }
+        std::string log;
+    } rotator;
+    RestartPlatform(Start::Later);
+    ConfigureNative("Ads", R"({"interval":0})");
+    ConfigureNative("CrossPromo", R"({"interval":0})");
+    test::TestContext::Get().BindWithImplementation<IQuilAppController>(std::make_shared<QuilAppController>());
+    test::TestContext::Get().BindWithImplementation<IAdsManager>(std::make_shared<AdsManager>(Ref(&rotator)));
+    ASSERT_TRUE(RunUntil([] { return Service<AdsManager>().IsInitialized(); }));
+    Ads().SetInterstitialEnable(true);
+    Ads().SetCrossPromoEnable(true);
+
+    EXPECT_TRUE(Ads().ShowInterstitial("win"));
+    RunFrames(3);
+    Overlays().Press("Close");
+    EXPECT_TRUE(Ads().ShowCrossPromo());
+    EXPECT_FALSE(Ads().ShowRewardedVideo("off"));
+
+    EXPECT_EQ(rotator.log, "before showing shown completed closed before ");
 }
 
 TEST_F(AdsManagerTest, TheMediationDebuggerOpensFromTheManager) {

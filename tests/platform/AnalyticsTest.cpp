@@ -53,6 +53,14 @@ TEST_F(AnalyticsTest, BuildsEventsInOrder) {
                                       FieldsAre("asked", R"({"consent":true})"), FieldsAre("7", "{}")));
 }
 
+TEST_F(AnalyticsTest, CommonParametersReachTheAnalyticsModule) {
+    TolvaneAnalytics::SetCommonParam("ab_group", "b");
+    TolvaneAnalytics::RemoveCommonParam("ab_group");
+
+    EXPECT_THAT(TakeNativeCalls("Analytics"),
+                ElementsAre("AnalyticsSetProperty(ab_group, b)", "AnalyticsRemoveProperty(ab_group)"));
+}
+
 TEST_F(AnalyticsTest, BuildersThatAreOutTogetherDoNotMix) {
     std::vector<TolvaneAnalytics*> builders;
     for (int i = 0; i < 20; ++i) builders.push_back(&TolvaneAnalytics::Create("event").AddParam("number", i));

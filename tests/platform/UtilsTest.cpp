@@ -154,17 +154,18 @@ TEST_F(UtilsTest, MetricsReachTheirModuleOnlyOnceTheServiceHasStarted) {
     metrics.ResetMetrics();
     EXPECT_THAT(TakeNativeCalls("MetricsPlugin"),
                 ElementsAre(R"(RegisterMetrics([{"key": "a","value": 0,"ttl": "lifetime","type": "Int"}]))",
-                            "IncMetric(a, -2)", "SetMetric(a, 1)", "UnregisterMetric(a)", "ResetMetrics()"));
+                            "IncMetric(a, -2)", "SetMetric(a, true)", "UnregisterMetric(a)", "ResetMetrics()"));
 }
 
 TEST(MetricsJsonTest, WritesEachKindOfValue) {
     EXPECT_EQ(QuilMetrics::ConvertMetricsToJson({}), "[]");
-    EXPECT_EQ(QuilMetrics::ConvertMetricsToJson({Metric::Create("a", true, MetricType::Lifetime),
-                                                 Metric::Create("b", 1.5f, MetricType::SessionNs),
-                                                 Metric::Create("c", "x", MetricType::Session)}),
+    EXPECT_EQ(QuilMetrics::ConvertMetricsToJson(
+                  {Metric::Create("a", true, MetricType::Lifetime), Metric::Create("b", 1.5f, MetricType::SessionNs),
+                   Metric::Create("c", "x", MetricType::Session), Metric::Create("d", 'y', MetricType::Session)}),
               R"([{"key": "a","value": 1,"ttl": "lifetime","type": "Int"},)"
               R"({"key": "b","value": 1.5,"ttl": "sessionNs","type": "Float"},)"
-              R"({"key": "c","value": "x","ttl": "session","type": "String"}])");
+              R"({"key": "c","value": "x","ttl": "session","type": "String"},)"
+              R"({"key": "d","value": "y","ttl": "session","type": "String"}])");
     EXPECT_THROW(QuilMetrics::ConvertMetricsToJson({Metric::Create("a", 0, MetricType{3})}), std::out_of_range);
 }
 

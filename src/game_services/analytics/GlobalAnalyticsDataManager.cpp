@@ -1,7 +1,6 @@
 #include "game_services/analytics/GlobalAnalyticsDataManager.h"
 
 #include "core/app/ApplicationUtils.h"
-#include "engine/base/Enum.h"
 #include "game_data/serialization/GlobalAnalyticsData.h"
 #include "storage/LazyDataWrapper.h"
 #include "storage/LocalStorage.h"
@@ -24,7 +23,10 @@ uint32_t GlobalAnalyticsDataManager::GameNumOpenGlobal() const {
 }
 
 bool GlobalAnalyticsDataManager::Increment(game_data::GameMode mode) {
-    if (mode == game_data::GameMode::Tutorial || !IsEnumDefined(mode)) return false;
+    using enum game_data::GameMode;
+    const bool counts = mode == Default || mode == DailyChallenge || mode == CorePreparation || mode == CorePostcards ||
+                        mode == CoreMapsSimple;
+    if (!counts) return false;
     ++_wrapper->Data().gameNumOpenGlobal;
     _wrapper->WriteAsync();
     return true;

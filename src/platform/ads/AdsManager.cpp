@@ -21,12 +21,14 @@ void AdsManager::OnInitialize() {
     });
 }
 
+// The provider's readiness is the manager's own: `IsInitialized` is the one flag of both.
 void AdsManager::OnProviderInitialized() {
     OnNativeModuleInitialized();
     SetInitialized();
     std::exchange(_showBannerAfterInit, {})();
 }
 
+// Only the switches are read from the status, so it is not kept beside them.
 void AdsManager::OnAdsStatusChanged(const NativeAdsStatus& status) {
     const auto update = [](FormatStatus& format, bool isEnabled, const Event<bool>& changed) {
         if (std::exchange(format.isNativeEnabled, isEnabled) != isEnabled) changed.Raise(isEnabled);
@@ -102,7 +104,9 @@ bool AdsManager::ShowRewardedVideo(const std::string& placement) {
 }
 
 bool AdsManager::ShowCrossPromo() {
-    if (!CanShow(_crossPromo) || !_provider.ShowCrossPromo()) return false;
+    if (!CanShow(_crossPromo)) return false;
+    if (_screenRotator) _screenRotator->BeforeShowCall();
+    if (!_provider.ShowCrossPromo()) return false;
     OnCrossPromoStateChanged(CrossPromoState::showing);
     return true;
 }

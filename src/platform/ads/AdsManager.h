@@ -97,6 +97,8 @@ private:
     void OnCrossPromoStateChanged(CrossPromoState state);
 
     Ref<IAdsScreenRotator> _screenRotator;
+    // One provider, held from construction rather than made by a factory at the start: the banner area, its height
+    // and the safe-area switch are asked for before the module is ready, and would meet no provider then.
     AdsProviderAndroid _provider;
     FormatStatus _banner;
     FormatStatus _interstitial;

@@ -56,7 +56,7 @@ void AdsProviderAndroid::OnNativeMessage(const std::string& message, const std::
 void AdsProviderAndroid::OnSdkInitialized() {
     if (std::exchange(_isInitialized, true)) return;
     _callbacks.initialized();
-    if (_earlyBannerRect) SetBannerNormalizedRect(Rect(*_earlyBannerRect), false);
+    for (const Rect& rect : std::exchange(_earlyBannerRects, {})) SetBannerNormalizedRect(rect, false);
 }
 
 void AdsProviderAndroid::SetBannerEnable(bool isEnabled) {
@@ -80,10 +80,9 @@ void AdsProviderAndroid::SetBannerNormalizedRect(const Rect& rect, bool) {
     const int32_t maxHeight = RoundToInt(rect.height * static_cast<float>(Screen::Height()));
     if (_isInitialized) {
         _maxBannerHeight = CallAds<int32_t>("GetBannerHeight", maxHeight);
-        _earlyBannerRect.reset();
     } else {
         _maxBannerHeight = maxHeight;
-        _earlyBannerRect = rect;
+        _earlyBannerRects.push_back(rect);
     }
 }
 

@@ -54,8 +54,8 @@ private:
     bool _isCrossPromoInitialized = false;
     bool _safeAreaBannerEnabled = false;
     std::optional<int32_t> _maxBannerHeight;
-    /// A banner area that came before the module was ready, to be repeated then.
-    std::optional<Rect> _earlyBannerRect;
+    /// The banner areas that came before the module was ready, each to be repeated then, in order.
+    std::vector<Rect> _earlyBannerRects;
 };
 
 }  // namespace veltrix::platform

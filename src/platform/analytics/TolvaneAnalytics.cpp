@@ -16,7 +16,12 @@ template <class... Texts>
 void CallNative(AndroidModule module, const char* method, Texts... arguments) {
     const auto call = [module, method, ... texts = std::string(arguments)] {
         // Tools share the game's code but run without a native side.
-        if (AndroidInvoker::HasRuntime()) AndroidInvoker::CallStatic(module, method, LogTag("[analytics]"), texts...);
+        if (!AndroidInvoker::HasRuntime()) return;
+        if (module == AndroidModule::Analytics) {
+            AndroidInvoker::GetNativeClass(module).CallStatic<void>(method, texts...);
+        } else {
+            AndroidInvoker::CallStatic(module, method, LogTag(TolvaneAnalytics::kTag), texts...);
+        }
     };
     if (Workers::IsMainThread()) {
         call();
@@ -25,22 +30,67 @@ void CallNative(AndroidModule module, const char* method, Texts... arguments) {
     }
 }
 
-bool IsParamValueValid(std::string_view value, std::string_view paramName, std::string_view clientCaller,
-                       std::string_view wrapperCaller) {
-    if (!value.empty()) return true;
-    TolvaneAnalytics::AnalyticException(
-        HandledExceptionReason::invalid_value, {},
-        fmt::format("{} is {}, caller: {}{}{}", paramName, value.data() ? "empty" : "null", clientCaller,
-                    clientCaller.empty() ? "" : "/", wrapperCaller));
-    return false;
-}
-
 void WriteParam(std::string& json, bool& isFirst, std::string_view key, std::string_view value) {
     if (!std::exchange(isFirst, false)) json += ',';
     json.append("\"").append(key).append("\":").append(value);
 }
 
 }  // namespace
+
+bool EventsValidator::IsParamValueValid(std::string_view value, ParamName paramName, std::string_view clientCaller,
+                                        std::string_view wrapperCaller) {
+    if (!value.empty()) return true;
+    TolvaneAnalytics::AnalyticException(
+        HandledExceptionReason::invalid_value, {},
+        fmt::format("{} is {}, caller: {}{}{}", EnumName(paramName), value.data() ? "empty" : "null", clientCaller,
+                    clientCaller.empty() ? "" : "/", wrapperCaller));
+    return false;
+}
+
+// The Analytics class handle is not kept from construction: the bridge drops every handle when its runtime is
+// replaced (tests, tools), and a kept one would dangle. Each call takes the handle that the bridge keeps.
+void AnalyticsAndroid::SetCommonParam(std::string_view key, std::string_view value) {
+    CallNative(AndroidModule::Analytics, "AnalyticsSetProperty", key, value);
+}
+
+void AnalyticsAndroid::RemoveCommonParam(std::string_view key) {
+    CallNative(AndroidModule::Analytics, "AnalyticsRemoveProperty", key);
+}
+
+void AnalyticsAndroid::SendEvent(std::string_view eventId, std::string_view json, bool withConsentParams) {
+    if (withConsentParams) {
+        CallNative(AndroidModule::Consent, "SendEventWithConsentParams", eventId);
+    } else {
+        CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", eventId, json);
+    }
+}
+
+void AnalyticsAndroid::BeginEvent(TolvaneAnalytics& builder, std::string_view) {
+    builder._builder += '{';
+}
+
+void AnalyticsAndroid::CompleteBuilder(TolvaneAnalytics& builder) {
+    builder._builder += '}';
+}
+
+void AnalyticsAndroid::SendEvent(std::string_view eventId, const AnalyticsParams& params) {
+    // Ready-made entries are written as they come, keys unchecked, and need no builder from the pool.
+    std::string json;
+    json.reserve(TolvaneAnalytics::kDefaultBuilderCapacity);
+    json += '{';
+    bool isFirst = true;
+    for (const auto& [key, value] : params) WriteParam(json, isFirst, key, value.JsonText());
+    json += '}';
+    CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", eventId, std::string_view(json));
+}
+
+void AnalyticsAndroid::LogToFirebase(std::string_view text) {
+    CallNative(AndroidModule::Crashlytics, "LogToFirebase", text);
+}
+
+void AnalyticsAndroid::SetFirebaseCustomValue(std::string_view key, std::string_view value) {
+    CallNative(AndroidModule::Crashlytics, "SetFirebaseCustomValue", key, value);
+}
 
 /// Owns every builder, so one that is never sent is lost to the pool but not leaked.
 class TolvaneAnalytics::EventsPool {
@@ -81,17 +131,24 @@ TolvaneAnalytics::EventsPool& TolvaneAnalytics::Pool() {
     return pool;
 }
 
+IAnalytics& TolvaneAnalytics::Implementation() {
+    static AnalyticsAndroid implementation;
+    return implementation;
+}
+
 TolvaneAnalytics& TolvaneAnalytics::Create(std::string_view eventId) {
     TolvaneAnalytics& builder = Pool().Take();
-    builder._builder = '{';
+    builder._builder.clear();
     builder._eventId = eventId.data() ? std::optional<std::string>(eventId) : std::nullopt;
     builder._isFirst = true;
+    Implementation().BeginEvent(builder, eventId);
     return builder;
 }
 
 TolvaneAnalytics& TolvaneAnalytics::Append(std::string_view key, std::string_view json,
                                            std::string_view wrapperCaller) {
-    if (IsParamValueValid(key, "key", {}, wrapperCaller)) WriteParam(_builder, _isFirst, key, json);
+    if (EventsValidator::IsParamValueValid(key, EventsValidator::ParamName::key, {}, wrapperCaller))
+        WriteParam(_builder, _isFirst, key, json);
     return *this;
 }
 
@@ -121,44 +178,33 @@ TolvaneAnalytics& TolvaneAnalytics::AddJson(std::string_view key, std::string_vi
 }
 
 void TolvaneAnalytics::Send(bool withConsentParams, std::string_view caller) {
-    _builder += '}';
+    Implementation().CompleteBuilder(*this);
     const std::string_view eventId = _eventId ? std::string_view(*_eventId) : std::string_view();
-    if (IsParamValueValid(eventId, "event_id", caller, "SendEvent")) {
-        if (withConsentParams) {
-            CallNative(AndroidModule::Consent, "SendEventWithConsentParams", eventId);
-        } else {
-            CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", eventId, std::string_view(_builder));
-        }
+    if (EventsValidator::IsParamValueValid(eventId, EventsValidator::ParamName::event_id, caller, "SendEvent")) {
+        Implementation().SendEvent(eventId, _builder, withConsentParams);
     }
     Pool().Return(*this);
 }
 
 void TolvaneAnalytics::SendEvent(std::string_view eventId, const AnalyticsParams& params, std::string_view caller) {
-    if (!IsParamValueValid(eventId, "event_id", caller, "SendEvent")) return;
-    // Ready-made entries are written as they come, keys unchecked, and need no builder from the pool.
-    std::string json;
-    json.reserve(kDefaultBuilderCapacity);
-    json += '{';
-    bool isFirst = true;
-    for (const auto& [key, value] : params) WriteParam(json, isFirst, key, value.JsonText());
-    json += '}';
-    CallNative(AndroidModule::Analytics, "AnalyticsSendEvent", eventId, std::string_view(json));
+    if (!EventsValidator::IsParamValueValid(eventId, EventsValidator::ParamName::event_id, caller, "SendEvent")) return;
+    Implementation().SendEvent(eventId, params);
 }
 
 void TolvaneAnalytics::SetCommonParam(std::string_view key, std::string_view value) {
-    CallNative(AndroidModule::Analytics, "AnalyticsSetProperty", key, value);
+    Implementation().SetCommonParam(key, value);
 }
 
 void TolvaneAnalytics::RemoveCommonParam(std::string_view key) {
-    CallNative(AndroidModule::Analytics, "AnalyticsRemoveProperty", key);
+    Implementation().RemoveCommonParam(key);
 }
 
 void TolvaneAnalytics::SetFirebaseCustomValue(std::string_view key, std::string_view value) {
-    CallNative(AndroidModule::Crashlytics, "SetFirebaseCustomValue", key, value);
+    Implementation().SetFirebaseCustomValue(key, value);
 }
 
 void TolvaneAnalytics::LogToFirebase(std::string_view text) {
-    CallNative(AndroidModule::Crashlytics, "LogToFirebase", text);
+    Implementation().LogToFirebase(text);
 }
 
 void TolvaneAnalytics::HandledException(std::string_view module, std::string_view source, const ReasonText& reason,

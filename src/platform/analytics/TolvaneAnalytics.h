@@ -24,6 +24,47 @@ struct ReasonText {
     std::string text;
 };
 
+class TolvaneAnalytics;
+
+/// The native analytics, consent and crash-report modules, in the order of their operations.
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+
+    virtual void SetCommonParam(std::string_view key, std::string_view value) = 0;
+    virtual void RemoveCommonParam(std::string_view key) = 0;
+    virtual void SendEvent(std::string_view eventId, std::string_view json, bool withConsentParams) = 0;
+    /// Starts the builder's text with "{".
+    virtual void BeginEvent(TolvaneAnalytics& builder, std::string_view eventId) = 0;
+    /// Ends the builder's text with "}".
+    virtual void CompleteBuilder(TolvaneAnalytics& builder) = 0;
+    virtual void SendEvent(std::string_view eventId, const AnalyticsParams& params) = 0;
+    virtual void LogToFirebase(std::string_view text) = 0;
+    virtual void SetFirebaseCustomValue(std::string_view key, std::string_view value) = 0;
+};
+
+class AnalyticsAndroid final : public IAnalytics {
+public:
+    void SetCommonParam(std::string_view key, std::string_view value) override;
+    void RemoveCommonParam(std::string_view key) override;
+    void SendEvent(std::string_view eventId, std::string_view json, bool withConsentParams) override;
+    void BeginEvent(TolvaneAnalytics& builder, std::string_view eventId) override;
+    void CompleteBuilder(TolvaneAnalytics& builder) override;
+    void SendEvent(std::string_view eventId, const AnalyticsParams& params) override;
+    void LogToFirebase(std::string_view text) override;
+    void SetFirebaseCustomValue(std::string_view key, std::string_view value) override;
+};
+
+/// Tests the names of events and parameters; a refused one is reported as a wrapper failure.
+class EventsValidator {
+public:
+    /// Names the value under test in the report.
+    enum class ParamName : uint8_t { event_id, key, value };
+
+    static bool IsParamValueValid(std::string_view value, ParamName paramName, std::string_view clientCaller,
+                                  std::string_view wrapperCaller);
+};
+
 /// A pooled builder of one analytics event, for any thread. Nothing here throws.
 ///
 ///     TolvaneAnalytics::Create("g_hint_use").AddParam("type", "hint").AddParam("hint", 1).Send();
@@ -91,11 +132,13 @@ public:
 
 private:
     class EventsPool;
+    friend class AnalyticsAndroid;
 
     static constexpr size_t kDefaultBuilderCapacity = 1024;
 
     TolvaneAnalytics();
     static EventsPool& Pool();
+    static IAnalytics& Implementation();
 
     TolvaneAnalytics& Append(std::string_view key, std::string_view json, std::string_view wrapperCaller);
 

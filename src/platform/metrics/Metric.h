@@ -26,9 +26,13 @@ struct Metric {
         if constexpr (std::is_same_v<T, bool>) {
             return Create(std::move(key), value ? 1 : 0, type);
         } else {
-            constexpr auto valueType = std::is_integral_v<T>         ? MetricValueType::Int
-                                       : std::is_floating_point_v<T> ? MetricValueType::Float
-                                                                     : MetricValueType::String;
+            // A character is text: counted as an integer it went bare into the JSON and broke the array.
+            constexpr bool isChar = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
+                                    std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+                                    std::is_same_v<T, char32_t>;
+            constexpr auto valueType = std::is_integral_v<T> && !isChar ? MetricValueType::Int
+                                       : std::is_floating_point_v<T>    ? MetricValueType::Float
+                                                                        : MetricValueType::String;
             return {std::move(key), fmt::to_string(value), valueType, type};
         }
     }

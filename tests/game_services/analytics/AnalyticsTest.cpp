@@ -105,8 +105,9 @@ TEST_F(AnalyticsTest, Milestones) {
     auto& profile = Service<GameProfileManager>();
     Bind<MarketingAnalyticsEventsSender>(profile);
     ClearEvents();
-    for (const uint32_t total : {30, 0, 31, 125}) profile.SetLevelsCompleted(GameMode::Default, total);
-    EXPECT_THAT(TakeEvents(), ElementsAre("solved30", "every5game", "every10game", "every30game", "every5game"));
+    for (const uint32_t total : {30, 0, 31, 125, 1000}) profile.SetLevelsCompleted(GameMode::Default, total);
+    EXPECT_THAT(TakeEvents(), ElementsAre("solved30", "every5game", "every10game", "every30game", "every5game",
+                                          "solved1000", "every5game", "every10game", "every50game", "every100game"));
 }
 
 TEST_F(AnalyticsTest, OnlyTheModesOfRealGamesCountAsGamesOpened) {
