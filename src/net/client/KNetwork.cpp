@@ -41,6 +41,8 @@ void KNetwork::Initialize(platform::IQuilAppController& appController, platform:
     _appController = appController;
     _configController = configController;
     OnConfigUpdated();
+    // The engine's frame hook stands in for a helper scene object: it outlives scene loads as that object would, and
+    // `Guarded` gives each callback the helper's isolation, so a callback that throws leaves the bookkeeping whole.
     Engine::EveryFrame(FramePhase::Update, {this, &KNetwork::OnUpdate});
     configController.ConfigUpdated.Subscribe(this, &KNetwork::OnConfigUpdated);
     _isInitialized = true;

@@ -44,6 +44,7 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(RequestType type, 
     auto validHeaders = HeaderValidator::ValidateHeadersWithAnalytics(headers, url, options.abortOnIncorrectHeader);
     if (!validHeaders) return refuse("Incorrect Headers");
     if (!_host.IsAlive()) return refuse("Null Component Helper");
+    // Refused before any record is made, as no transfer can be built for it; only a cast reaches this.
     if (!IsEnumDefined(type)) return refuse(fmt::format("Wrong Request Type: {}", static_cast<int>(type)));
 
     HttpRequest request{.method = ToUpper(EnumName(type)), .url = url, .timeoutSeconds = timeOut};
