@@ -128,6 +128,18 @@ TEST_F(ContentCacheTest, ACachedFileThatDoesNotLoadIsFetchedAgain) {
     EXPECT_EQ(HandledFailures().at(0).Param("message"), "error on load asset bundle from file");
 }
 
+TEST_F(ContentCacheTest, AFileTestThatFailsReadsAsAbsentWithItsReport) {
+    ClearEvents();
+    const std::string tooLong = StoreFile(std::string(300, 'x'));
+    core::Directory::CreateParentOf(tooLong);
+    EXPECT_FALSE(provider->CacheController().FileExists(tooLong));
+    EXPECT_FALSE(provider->CacheController().FileExists(StoreFile("missing/file")));
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u) << "absence alone is no failure";
+    EXPECT_EQ(failures[0].Param("reason"), "no_file");
+    EXPECT_EQ(failures[0].Param("object"), tooLong);
+}
+
 TEST_F(ContentCacheTest, InvalidatingPrunesOnlyTheFoldersThatItEmptied) {
     provider->CacheContent(Caller("warm"));
     Settle();

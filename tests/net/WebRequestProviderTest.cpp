@@ -74,6 +74,31 @@ TEST_F(WebRequestProviderTest, AFailureCarriesItsStatusAndBody) {
     EXPECT_EQ(offline->Url(), "") << "an ended request is no longer held";
 }
 
+TEST_F(WebRequestProviderTest, DerivedProvidersShapeHeadersAndBodies) {
+    struct Tagging : EngineWebRequestProvider {
+        using EngineWebRequestProvider::EngineWebRequestProvider;
+        void SetHeaders(HttpRequest& request, const HttpHeaders& headers) override {
+            EngineWebRequestProvider::SetHeaders(request, headers);
+            request.headers.Set("x-tag", "1");
+        }
+        Bytes HandleRequest(bool success, const std::string& url, HttpTransfer& request, int64_t id) override {
+            const Bytes body = EngineWebRequestProvider::HandleRequest(success, url, request, id);
+            return ToBytes((success ? "ok: " : "failed: ") + std::string(AsText(body)));
+        }
+    };
+    Server().AddRoute("GET", "/gone", [](const server::Request&) { return Response::Text("no such thing", 404); });
+    Tagging tagging{this};
+    tagging.Get(url, 10, Keep());
+    EXPECT_EQ(Await().GetText(), "ok: GET ");
+    tagging.Delete(url, 10, Keep());
+    EXPECT_EQ(Await().GetText(), "ok: DELETE ");
+    tagging.Get(BackendUrl("/gone"), 10, Keep());
+    const WebRequestResponse failed = Await();
+    EXPECT_EQ(failed.GetText(), "failed: no such thing");
+    EXPECT_EQ(failed.GetHeader("responseCode"), "404");
+    EXPECT_EQ(Server().Requests().at(1).headers.Get("x-tag"), "1");
+}
+
 TEST_F(WebRequestProviderTest, AnIncorrectHeaderEndsTheRequestOrIsDropped) {
     const HttpHeaders headers = {{"x-bad", "say \"hi\""}, {"x-good", "1"}};
     EXPECT_FALSE(WebRequests().Get(url, 10, headers, Keep()));

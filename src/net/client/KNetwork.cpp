@@ -24,7 +24,8 @@ KNetwork::KNetwork(int concurrentRequestsLimit, std::optional<KNetworkPingSettin
     : _concurrentRequestsLimit(concurrentRequestsLimit),
       _usePingForRequests(usePingForRequests),
       _pending(_ping, {this, &KNetwork::OnPendingFail}, {this, &KNetwork::ExecuteRequest}),
-      _execute({this, &KNetwork::OnRequestFail}, {this, &KNetwork::OnRequestDone}) {
+      _execute({this, &KNetwork::OnRequestFail}, {this, &KNetwork::OnRequestDone}),
+      _delayWait({this, &KNetwork::TryExecuteRequest}) {
     _ping.Initialize(pingSettings.value_or(KNetworkPingSettings::GetDefaultSettings()));
 }
 
@@ -40,6 +41,8 @@ void KNetwork::Initialize(platform::IQuilAppController& appController, platform:
     _appController = appController;
     _configController = configController;
     OnConfigUpdated();
+    // The engine's frame hook stands in for a helper scene object: it outlives scene loads as that object would, and
+    // `Guarded` gives each callback the helper's isolation, so a callback that throws leaves the bookkeeping whole.
     Engine::EveryFrame(FramePhase::Update, {this, &KNetwork::OnUpdate});
     configController.ConfigUpdated.Subscribe(this, &KNetwork::OnConfigUpdated);
     _isInitialized = true;
@@ -49,8 +52,7 @@ uint64_t KNetwork::Request(KNetworkRequestModel model, KNetworkRequestType type)
     if (!_isInitialized) return 0;
     const auto request = std::make_shared<KNetworkRequest>(++_requestsCreated, type, std::move(model));
     if (request->model.startDelaySeconds > 0) {
-        request->attemptDelaySeconds = request->model.startDelaySeconds;
-        _delayList.push_back(request);
+        _delayWait.Wait(request, request->model.startDelaySeconds);
     } else {
         TryExecuteRequest(request);
     }
@@ -60,13 +62,13 @@ uint64_t KNetwork::Request(KNetworkRequestModel model, KNetworkRequestType type)
 void KNetwork::Abort(uint64_t id) {
     if (_execute.TryAbortRequest(id) || _pending.TryAbortRequest(id)) {
         OnRequestsSlotsChanged();
-    } else if (!_delayList.Take(id)) {
+    } else if (!_delayWait.TryTakeRequest(id)) {
         _waitList.Take(id);
     }
 }
 
 void KNetwork::ForceRunLastAttempt(uint64_t id) {
-    if (const KNetworkRequestPtr delayed = _delayList.Take(id)) {
+    if (const KNetworkRequestPtr delayed = _delayWait.TryTakeRequest(id)) {
         delayed->isForceLastAttempt = true;
         return TryExecuteRequest(delayed);
     }
@@ -80,16 +82,13 @@ bool KNetwork::HasInternet() const {
 }
 
 void KNetwork::OnUpdate() {
-    for (const KNetworkRequestPtr& request : _delayList.Snapshot()) {
-        request->attemptDelaySeconds -= Time::Delta();
-        if (request->attemptDelaySeconds < 0 && _delayList.Take(request->id)) TryExecuteRequest(request);
-    }
+    _delayWait.Update();
     _execute.Update(_settings);
 
     // Transfers finish on the transport's threads, and the frames find that out by looking.
     if (!_execute.Requests().empty() || !_pending.Requests().empty()) return Engine::RequestFrame();
     if (Time::Scale() <= 0) return;
-    for (const KNetworkRequestPtr& request : _delayList) {
+    for (const KNetworkRequestPtr& request : _delayWait.Requests()) {
         Engine::RequestFrame(request->attemptDelaySeconds / Time::Scale());
     }
 }
@@ -137,10 +136,7 @@ void KNetwork::OnRequestFail(const KNetworkRequestPtr& request, const KNetworkRe
 
 void KNetwork::FailAttempt(const KNetworkRequestPtr& request, const KNetworkRequestFailedResult& result,
                            bool willRetry) {
-    if (willRetry) {
-        request->attemptDelaySeconds = request->model.retryDelays[request->attemptNumber - 1];
-        _delayList.push_back(request);
-    }
+    if (willRetry) _delayWait.ProcessRequest(request);
     Guarded([&] { request->model.onFailedAttempt(result); });
     if (!willRetry) Guarded([&] { request->model.onFailed(result); });
 }

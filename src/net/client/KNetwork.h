@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "net/client/KNetworkDelayWait.h"
 #include "net/client/KNetworkExecute.h"
 #include "net/client/KNetworkPending.h"
 
@@ -72,7 +73,7 @@ private:
     KNetworkPing _ping;
     KNetworkPending _pending;
     KNetworkExecute _execute;
-    KNetworkRequestList _delayList;
+    KNetworkDelayWait _delayWait;
 };
 
 }  // namespace veltrix::net

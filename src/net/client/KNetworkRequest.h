@@ -20,7 +20,8 @@ struct KNetworkRequest {
     double lastAttemptSeconds = 0;
     double attemptDelaySeconds = 0;
 
-    bool HasTries() const { return attemptNumber <= std::ssize(model.retryDelays); }
+    int AttemptsLimit() const { return static_cast<int>(std::ssize(model.retryDelays)) + 1; }
+    bool HasTries() const { return attemptNumber < AttemptsLimit(); }
     bool IsLastAttempt() const { return isForceLastAttempt || !HasTries(); }
     bool TimedOut() const { return model.timeOutSeconds > 0 && lastAttemptSeconds > model.timeOutSeconds; }
 

@@ -22,7 +22,7 @@ CachedContentProvider::CachedContentProvider(std::unique_ptr<core::IBinaryDataPr
         std::optional<KVCSCachedContentData> list;
         if (bytes && bytes->empty()) {
             KvcsAnalytics::SendGameHandledException(no_data, kReporter, "data is null or empty");
-        } else if (bytes && storage::v1::DeserializeContainerSafe(*bytes, list) && list) {
+        } else if (bytes && ConvertBytesToObject(*bytes, list) && list) {
             _cachedContent.insert(list->cachedData.begin(), list->cachedData.end());
         }
     } catch (const std::exception&) {
@@ -43,9 +43,17 @@ std::string CachedContentProvider::GetContentPath(const std::string& path) const
     return core::Path::GetFileName(path) == kListFileName ? std::string() : _store->GetSaveKey(path);
 }
 
+bool CachedContentProvider::ConvertBytesToObject(ByteView bytes, std::optional<KVCSCachedContentData>& list) {
+    return storage::v1::DeserializeContainerSafe(bytes, list);
+}
+
+std::optional<Bytes> CachedContentProvider::ConvertObjectToBytes(const KVCSCachedContentData& list) {
+    return storage::v1::SerializeContainerSafe(&list);
+}
+
 void CachedContentProvider::Save() {
     const KVCSCachedContentData list{{_cachedContent.begin(), _cachedContent.end()}};
-    const std::optional<Bytes> bytes = storage::v1::SerializeContainerSafe(&list);
+    const std::optional<Bytes> bytes = ConvertObjectToBytes(list);
     if (!bytes || !_store->SaveData(kListFileName, *bytes)) {
         KvcsAnalytics::SendGameHandledException(write_exception, kReporter, "issue with updating file");
     }

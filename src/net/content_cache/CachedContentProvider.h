@@ -39,6 +39,10 @@ public:
     void RemoveContent(const std::string& path) override;
     std::string GetContentPath(const std::string& path) const override;
 
+    /// The list file's container, read and written in the safe forms: a failure is reported, never thrown.
+    static bool ConvertBytesToObject(ByteView bytes, std::optional<KVCSCachedContentData>& list);
+    static std::optional<Bytes> ConvertObjectToBytes(const KVCSCachedContentData& list);
+
 private:
     void Save();
 

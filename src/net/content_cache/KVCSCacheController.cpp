@@ -50,7 +50,7 @@ std::string KVCSCacheController::GetContentAbsolutePath(const std::string& conte
 }
 
 bool KVCSCacheController::ContentCached(const std::string& contentPath) const {
-    return _cachedContentProvider->HasContent(contentPath) && File::Exists(GetContentAbsolutePath(contentPath));
+    return _cachedContentProvider->HasContent(contentPath) && FileExists(GetContentAbsolutePath(contentPath));
 }
 
 BundlePtr KVCSCacheController::GetContent(const std::string& contentPath) {
@@ -65,7 +65,7 @@ BundlePtr KVCSCacheController::GetContent(const std::string& contentPath) {
 }
 
 void KVCSCacheController::MarkContentCached(const std::string& contentPath) {
-    if (File::Exists(GetContentAbsolutePath(contentPath))) _cachedContentProvider->AddContent(contentPath);
+    if (FileExists(GetContentAbsolutePath(contentPath))) _cachedContentProvider->AddContent(contentPath);
 }
 
 void KVCSCacheController::RemoveCachedContentPath(const std::string& contentPath) {
@@ -84,7 +84,7 @@ void KVCSCacheController::CacheContent(const std::string& contentPath, Bytes byt
 
 void KVCSCacheController::InvalidateCachedFile(const std::string& contentPath) {
     const std::string file = GetContentAbsolutePath(contentPath);
-    if (!File::Exists(file)) return;
+    if (!FileExists(file)) return;
     try {
         File::Delete(file);
         RemoveCachedContentPath(contentPath);
@@ -92,6 +92,16 @@ void KVCSCacheController::InvalidateCachedFile(const std::string& contentPath) {
     } catch (const std::exception& error) {
         KvcsAnalytics::SendGameHandledException(write_exception, contentPath, error.what());
     }
+}
+
+bool KVCSCacheController::FileExists(const std::string& absolutePath) const {
+    std::error_code error;
+    const bool exists = std::filesystem::is_regular_file(absolutePath, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        KvcsAnalytics::SendGameHandledException(no_file, absolutePath, error.message());
+        return false;
+    }
+    return exists;
 }
 
 }  // namespace veltrix::net

@@ -27,6 +27,9 @@ public:
     /// Deletes the file, and the folders that this empties, before it returns: a retry may be about to write there.
     void InvalidateCachedFile(const std::string& contentPath);
 
+    /// A test that fails for another reason than absence is reported, and reads as absent.
+    bool FileExists(const std::string& absolutePath) const;
+
 private:
     std::unique_ptr<ICachedContentProvider> _cachedContentProvider;
 };

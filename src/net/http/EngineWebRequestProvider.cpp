@@ -15,23 +15,14 @@ namespace {
 
 using Verdict = RequestWatchdog::Verdict;
 
-// Body decoding and the failure's "responseCode" header in one place: the transport inflates a gzip body once, and
-// nothing derives from the provider, so neither step is a hook of its own.
-WebRequestResponse ResponseOf(const HttpResult& result, Bytes body) {
-    WebRequestResponse response{.success = result.outcome == HttpOutcome::Success,
-                                .headers = result.headers,
-                                .bytes = std::move(body),
-                                .clientTimedOut = result.error == HttpResult::kTimeoutError,
-                                .code = result.status,
-                                .error = result.error};
-    if (!response.success) response.headers.Set("responseCode", std::to_string(result.status));
-    return response;
-}
-
 WebRequestResponse ResponseOf(Verdict verdict) {
     if (verdict == Verdict::NoFirstByte) return {.serverTimedOut = true, .error = "Server connection timeout"};
     if (verdict == Verdict::Stalled) return {.clientTimedOut = true, .error = "Client connection timeout"};
-    return ResponseOf({.outcome = HttpOutcome::ConnectionError, .error = std::string(HttpResult::kTimeoutError)}, {});
+    // The whole time-out is the client's own, met before any answer: a network error of status 0.
+    return {.headers = {{"responseCode", "0"}},
+            .clientTimedOut = true,
+            .code = 0,
+            .error = std::string(HttpResult::kTimeoutError)};
 }
 
 }  // namespace
@@ -53,10 +44,11 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(RequestType type, 
     auto validHeaders = HeaderValidator::ValidateHeadersWithAnalytics(headers, url, options.abortOnIncorrectHeader);
     if (!validHeaders) return refuse("Incorrect Headers");
     if (!_host.IsAlive()) return refuse("Null Component Helper");
+    // Refused before any record is made, as no transfer can be built for it; only a cast reaches this.
     if (!IsEnumDefined(type)) return refuse(fmt::format("Wrong Request Type: {}", static_cast<int>(type)));
 
-    HttpRequest request{
-        .method = ToUpper(EnumName(type)), .url = url, .headers = *validHeaders, .timeoutSeconds = timeOut};
+    HttpRequest request{.method = ToUpper(EnumName(type)), .url = url, .timeoutSeconds = timeOut};
+    SetHeaders(request, *validHeaders);
     if (data && options.useGzipCompression.value_or(_useGzipCompression)) {
         request.body = core::GZipUtils::Compress(*data);
         request.headers.Set("Content-Encoding", "gzip");
@@ -94,6 +86,40 @@ void EngineWebRequestProvider::AbortAll() {
     while (!_requests.empty()) Abort(_requests.begin()->first);
 }
 
+WebRequestResponse EngineWebRequestProvider::Finished(int64_t id, HttpTransfer& transfer) {
+    const HttpResult& result = transfer.Result();
+    const std::string& url = transfer.Request().url;
+    if (result.outcome != HttpOutcome::Success) {
+        return {.headers = HandleRequestError(url, transfer, id),
+                .bytes = HandleRequest(false, url, transfer, id),
+                .clientTimedOut = result.error == HttpResult::kTimeoutError,
+                .code = result.status,
+                .error = result.error};
+    }
+    return {.success = true,
+            .headers = result.headers,
+            .bytes = HandleRequest(true, url, transfer, id),
+            .code = result.status};
+}
+
+Bytes EngineWebRequestProvider::HandleRequest(bool, const std::string&, HttpTransfer& request, int64_t) {
+    // The transport already inflates a gzip body and keeps its "Content-Encoding", so inflating here again would
+    // break a body that is itself gzip data.
+    return request.Handler() ? request.Handler()->Take() : Bytes{};
+}
+
+HttpHeaders EngineWebRequestProvider::HandleRequestError(const std::string&, HttpTransfer& request, int64_t) {
+    HttpHeaders headers = request.Result().headers;
+    headers.Set("responseCode", std::to_string(request.Result().status));
+    return headers;
+}
+
+void EngineWebRequestProvider::SetHeaders(HttpRequest& request, const HttpHeaders& headers) {
+    for (const auto& [key, value] : headers) {
+        if (!key.empty()) request.headers.Set(key, value);
+    }
+}
+
 Routine EngineWebRequestProvider::IeRequest(int64_t id, std::shared_ptr<HttpTransfer> transfer,
                                             RequestWatchdog watchdog, Completion callback) {
     Verdict verdict = Verdict::Fine;
@@ -104,8 +130,7 @@ Routine EngineWebRequestProvider::IeRequest(int64_t id, std::shared_ptr<HttpTran
     _requests.erase(id);
     transfer->Abort();
 
-    WebRequestResponse response =
-        transfer->IsDone() ? ResponseOf(transfer->Result(), transfer->Handler()->Take()) : ResponseOf(verdict);
+    WebRequestResponse response = transfer->IsDone() ? Finished(id, *transfer) : ResponseOf(verdict);
     response.webRequest = WebRequest(id, transfer);
     callback(response);
 }

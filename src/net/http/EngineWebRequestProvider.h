@@ -5,11 +5,12 @@
 #include "engine/scene/Routine.h"
 #include "net/http/IWebRequestProvider.h"
 #include "net/http/RequestWatchdog.h"
+#include "net/transport/HttpTransfer.h"
 
 namespace veltrix::net {
 
 /// `IWebRequestProvider` over the shared transport. Each request is a routine that lives with the host.
-class EngineWebRequestProvider final : public Object, public IWebRequestProvider {
+class EngineWebRequestProvider : public Object, public IWebRequestProvider {
 public:
     explicit EngineWebRequestProvider(Owner host, bool useGzipCompression = false);
     ~EngineWebRequestProvider() override;
@@ -19,12 +20,21 @@ public:
     void Abort(int64_t requestId) override;
     void AbortAll() override;
 
+protected:
+    /// The body as the caller gets it; `success` tells an answer from an error's body.
+    virtual Bytes HandleRequest(bool success, const std::string& url, HttpTransfer& request, int64_t id);
+    /// An error's headers: the answer's, with "responseCode" set to its status.
+    virtual HttpHeaders HandleRequestError(const std::string& url, HttpTransfer& request, int64_t id);
+    /// Sets each header with a key on the outgoing request, before the body's own encoding headers.
+    virtual void SetHeaders(HttpRequest& request, const HttpHeaders& headers);
+
 private:
     struct RunningRequest {
         std::shared_ptr<HttpTransfer> transfer;
         RoutineHandle routine;
     };
 
+    WebRequestResponse Finished(int64_t id, HttpTransfer& transfer);
     Routine IeRequest(int64_t id, std::shared_ptr<HttpTransfer> transfer, RequestWatchdog watchdog,
                       Completion callback);
 

@@ -39,17 +39,26 @@ public:
         return Request(RequestType::Get, url, timeOut, headers, std::nullopt, std::move(callback), options);
     }
 
+    Handle Get(const std::string& url, int timeOut, Completion callback, const WebRequestOptions& options = {}) {
+        return Get(url, timeOut, {}, std::move(callback), options);
+    }
     Handle Head(const std::string& url, int timeOut, const HttpHeaders& headers, Completion callback,
                 const WebRequestOptions& options = {}) {
         return Request(RequestType::Head, url, timeOut, headers, std::nullopt, std::move(callback), options);
     }
 
+    Handle Head(const std::string& url, int timeOut, Completion callback, const WebRequestOptions& options = {}) {
+        return Head(url, timeOut, {}, std::move(callback), options);
+    }
     Handle Delete(const std::string& url, int timeOut, const HttpHeaders& headers, Completion callback,
                   const WebRequestOptions& options = {}) {
         return Request(RequestType::Delete, url, timeOut, headers, std::nullopt, std::move(callback),
                        WithoutWatchdogs(options));
     }
 
+    Handle Delete(const std::string& url, int timeOut, Completion callback) {
+        return Delete(url, timeOut, {}, std::move(callback));
+    }
     Handle Post(const std::string& url, int timeOut, const HttpHeaders& headers, std::optional<Bytes> data,
                 Completion callback, const WebRequestOptions& options = {}) {
         return Request(RequestType::Post, url, timeOut, headers, std::move(data), std::move(callback),

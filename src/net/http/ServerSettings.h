@@ -14,6 +14,10 @@ struct ServerSettingsScrObj {
 
     /// The first link of exactly that module name, or null.
     BaseServerLink* GetLinkObject(std::string_view moduleName) const;
+    std::optional<std::string> GetLink(std::string_view moduleName) const;
+    /// -1 for a module without a link.
+    int GetTimeout(std::string_view moduleName) const;
+    std::optional<std::vector<int>> GetRequestDelays(std::string_view moduleName) const;
 };
 
 /// This run's server links, by module name.
