@@ -356,6 +356,32 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
     }
 }
 
+// The layout follows the window both ways: a phone's menu shown again in a window widened for a while over a level,
+// then narrowed again, shows its logo as at launch, also once the tabs are switched.
+TEST_F(MainMenuTest, TheLogoComesBackWhenTheWindowReturnsToAPhonesShape) {
+    options.host.size = {390, 844};
+    options.host.language = "en";
+    Launch();
+    Do("progress 25");
+    Do("wait 3");
+    ASSERT_FALSE(Find("LogoText").is_null()) << "at launch";
+    Do("start");
+    Do("solve");
+    Do("until win_screen");
+    GetDriver().GetHost().Resize({600, 700});
+    Do("wait 2");
+    Do("progress 26");
+    Do("wait 3");
+    GetDriver().GetHost().Resize({390, 844});
+    Do("wait 2");
+    EXPECT_FALSE(Find("LogoText").is_null());
+    Press("kit_tab_store");
+    Press("kit_tab_main");
+    Do("wait 2");
+    EXPECT_FALSE(Find("LogoText").is_null()) << "after the tabs";
+    Quit();
+}
+
 // The carousel rests with whole banners, on a phone and on a tablet either way, and on a phone whose window is
 // widened: none is cut at either edge.
 TEST_F(MainMenuTest, TheCarouselRestsWithWholeBanners) {

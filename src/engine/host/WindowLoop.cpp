@@ -23,10 +23,6 @@ constexpr auto kLongestStill = 1s;
 /// What asks for every frame yet changes nothing on the screen, such as a tween on a page out of sight, gets fewer.
 constexpr auto kUnseenAfter = 250ms;
 constexpr double kUnseenFrameSeconds = 0.05;
-/// A change within this share of the screen is shown without a swap.
-constexpr int64_t kSmallChangeShare = 4;
-/// A swap may wait for the display's next refreshes, and would then cover what was put into the window after it.
-constexpr auto kSwapSettles = 100ms;
 
 void WakeLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -54,12 +50,13 @@ void WindowLoop::Run() {
         const Moment now = SteadyClock::now();
         _host.GetGraphics().SetDrawing(!Application::IsPaused());
         const FrameStats frame = _host.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-        if (const bool uncovered = std::exchange(_needsPresent, false); uncovered || frame.wasDrawn) Present(uncovered);
+        Present();
         SyncSystemSettings();
         // A held touch may become a long press. What follows where nodes lie, such as a scroll view its content, may
         // only see a change in the next frame, so a frame that changed the screen and moved something once its late
-        // updates began gets one more. A countdown's next second needs none.
-        const bool settles = (frame.wasDrawn && !Engine::LastFrameSettled()) || !Input::Touches().empty();
+        // updates began gets one more, as does a window still owed a whole swap. A countdown's next second needs none.
+        const bool settles =
+            (frame.wasDrawn && !Engine::LastFrameSettled()) || !Input::Touches().empty() || _presenting.IsDue();
         if (settles) _lastChange = now;
         double secondsUntilNeeded = settles ? 0 : Engine::SecondsUntilNeeded();
         if (secondsUntilNeeded == 0 && now - _lastChange > kUnseenAfter) secondsUntilNeeded = kUnseenFrameSeconds;
@@ -69,24 +66,19 @@ void WindowLoop::Run() {
     _window.Hide();
 }
 
-void WindowLoop::Present(bool uncovered) {
+void WindowLoop::Present() {
     Graphics& graphics = _host.GetGraphics();
-    const PixelBox& changed = graphics.UnpresentedArea();
-    const Vec2Int screen = Screen::Metrics().size;
-    const auto area = [](Vec2Int size) { return static_cast<int64_t>(size.x) * size.y; };
-    // A small change, such as a countdown's next second, is put into the window alone and shown at once. Anything
-    // larger is swapped in whole, in step with the display.
     const Moment now = SteadyClock::now();
-    const bool isSmall =
-        !uncovered && _window.CanShowParts() && !changed.IsEmpty() && now - _lastSwap > kSwapSettles &&
-        area({changed.right - changed.left, changed.top - changed.bottom}) * kSmallChangeShare <= area(screen);
-    if (isSmall) {
+    const auto way =
+        _presenting.Choose(graphics.UnpresentedArea(), Screen::Metrics().size, _window.CanShowParts(), now);
+    if (way == Presenting::Way::Nothing) return;
+    if (way == Presenting::Way::Part) {
         const auto part = graphics.TakeChangedPart(_window.PixelSize());
         if (part && _window.ShowPart(part->box, part->pixels)) return;
     }
     graphics.Present(_window.PixelSize());
     _window.Swap();
-    _lastSwap = now;
+    _presenting.Swapped(now);
 }
 
 void WindowLoop::ReadEvents() {
@@ -103,8 +95,8 @@ void WindowLoop::ReadEvents() {
 
 void WindowLoop::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: _needsPresent = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: _presenting.ShowWhole(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _presenting.ShowWhole(true); break;
         case SDL_WINDOWEVENT_MINIMIZED: _host.SetInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:

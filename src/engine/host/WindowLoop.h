@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/host/Presenting.h"
 #include "engine/host/WindowInput.h"
 
 struct SDL_WindowEvent;
@@ -30,8 +31,8 @@ private:
 
     void ReadEvents();
     void OnWindowEvent(const SDL_WindowEvent& event);
-    /// Shows what was drawn; all of it for a window that was uncovered.
-    void Present(bool uncovered);
+    /// Shows what was drawn, or all of it when the window needs that.
+    void Present();
     void SyncSystemSettings();
     void Sleep(Moment frameStart, double secondsUntilNeeded);
     /// True when input or a wake came first.
@@ -45,8 +46,7 @@ private:
     Moment _nextFrame;
     /// The last frame that changed the screen, or in which a touch was held.
     Moment _lastChange;
-    Moment _lastSwap;
-    bool _needsPresent = true;
+    Presenting _presenting;
 };
 
 }  // namespace veltrix::engine

@@ -51,10 +51,7 @@ void MainMenuOffersController::Initialize(MainMenuWindowOffersLayoutConfig confi
     _layoutConfig = std::move(config);
     _checkTimer = static_cast<float>(SecondsToNextSecond());
 
-    const Node& screen = *GetNode()->GetComponentInParent<ui::WindowsManager>()->GetNode();
-    const bool isTablet = core::ScreenUtils::IsTablet();
-    _isSmallPhone = !isTablet && screen.Width() / screen.Height() >= kSmallPhoneAspect;
-    _offsetX = isTablet ? kTabletOffset : _isSmallPhone ? kSmallPhoneOffset : kPhoneOffset;
+    ChooseMargins();
 
     _storeFront->ConfigLoaded.Subscribe(this, [this](bool success) {
         if (success) _storeFront->LoadAssetBundle({this, &MainMenuOffersController::CreateOffersFromBundle});
@@ -142,16 +139,34 @@ void MainMenuOffersController::Show() {
     _layoutConfig.titleObject->SetActive(!_currentOfferData && !IsRemoveAdsVisible());
 }
 
+void MainMenuOffersController::ChooseMargins() {
+    const Node& screen = *GetNode()->GetComponentInParent<ui::WindowsManager>()->GetNode();
+    const bool isTablet = core::ScreenUtils::IsTablet();
+    _isSmallPhone = !isTablet && screen.Width() / screen.Height() >= kSmallPhoneAspect;
+    _offsetX = isTablet ? kTabletOffset : _isSmallPhone ? kSmallPhoneOffset : kPhoneOffset;
+}
+
 void MainMenuOffersController::UpdateLayout() {
     if (!_layoutConfig.rootContent) return;
+    // Chosen once, the small phone's layout outlived a window widened for a while: back in a phone's shape the menu
+    // kept the narrow margins and no logo. The window's shape chooses it again on every layout, either way.
+    const bool wasSmallPhone = _isSmallPhone;
+    ChooseMargins();
     float top = TotalHeight(_layoutConfig.offersDependentElements.topElements);
     float bottom = TotalHeight(_layoutConfig.offersDependentElements.bottomElements);
     const float freeHeight = _layoutConfig.rootContent->Height() - bottom - top;
-    if (top > 0 && bottom > 0 && freeHeight > 0 && freeHeight < kMinHeight) {
+    const bool isCrowded = top > 0 && bottom > 0 && freeHeight > 0 && freeHeight < kMinHeight;
+    if (isCrowded) {
         _isSmallPhone = true;
-        Show();
         top = TotalHeight(_layoutConfig.smallPhoneOffersDependentElements.topElements);
         bottom = TotalHeight(_layoutConfig.smallPhoneOffersDependentElements.bottomElements);
+    }
+    if (isCrowded || _isSmallPhone != wasSmallPhone) {
+        if (_isSmallPhone) {
+            Show();
+        } else if (_layoutConfig.titleObject) {
+            _layoutConfig.titleObject->SetActive(true);
+        }
     }
     float side = _offsetX;
     if (core::ScreenUtils::IsTablet() && GetNode()->Parent()) {

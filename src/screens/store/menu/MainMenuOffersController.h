@@ -22,6 +22,8 @@ private:
     void OnRectSizeChanged() override;
     /// It asks for the frame of its next check.
     bool NeedsEveryFrame() const override { return false; }
+    /// The margins, and whether the small phone's layout holds, as the window's shape gives them.
+    void ChooseMargins();
     void CreateOffersFromBundle();
     void CheckOffersStatus();
     void RefreshOffer(std::optional<game_data::StoreFrontItemData> offer);
