@@ -11,6 +11,8 @@ public:
     AdsStateHandler();
 
 private:
+    static constexpr char kLogTag[] = "[ads_client]";
+
     void OnInitialize() override;
     void ApplyAdsState();
     void OnLevelsAttemptsCountChanged(uint32_t total);

@@ -1,6 +1,7 @@
 #include "game_services/ads/CrossPromoManager.h"
 
 #include "core/container/ProjectContext.h"
+#include "core/runtime/MainThreadDispatcher.h"
 #include "engine/scene/Engine.h"
 #include "game_services/ads/AdsStateHandler.h"
 #include "ui/framework/windows/IWindowsManager.h"
@@ -8,6 +9,7 @@
 namespace veltrix::game_services {
 
 using namespace platform;
+using core::MainThreadDispatcher;
 using core::ProjectContext;
 
 namespace {
@@ -63,8 +65,13 @@ void CrossPromoManager::Unload() {
 }
 
 void CrossPromoManager::OnSessionStateChanged(QuilSessionState state) {
-    if (state == QuilSessionState::started || state == QuilSessionState::merged) CanShowInThisSession() = true;
-    TryShowCrossPromo();
+    if (state == QuilSessionState::started || state == QuilSessionState::merged) {
+        CanShowInThisSession() = true;
+        return TryShowCrossPromo();
+    }
+    // The late states may come from the native message thread; the windows and the ads manager are read on the main
+    // one.
+    MainThreadDispatcher::EnqueueStatic({this, [this] { TryShowCrossPromo(); }});
 }
 
 }  // namespace veltrix::game_services

@@ -29,6 +29,8 @@ public:
     void Unload() override;
 
 private:
+    static constexpr char kLogTag[] = "[crosspromo]";
+
     void OnInitialize() override;
     void OnAdsManagerReady(platform::IAdsManager& adsManager);
     void OnSessionStateChanged(platform::QuilSessionState state);

@@ -29,6 +29,7 @@ public:
     void TryShowInterOnProgress(Action onComplete = {});
 
 private:
+    static constexpr char kLogTag[] = "[progress_inter]";
     static constexpr float kTimerTickInterval = 1;
 
     void OnInitialize() override;

@@ -35,6 +35,8 @@ void MetricsController::OnInitialize() {
 
     _sessionNsTimer.Tick.Subscribe(this, &MetricsController::OnTick);
     _quilAppController->EngineFocusChanged.Subscribe(this, &MetricsController::OnFocusChanged);
+    // Handled where raised, not posted to the next frame: the app controller here raises every state on the main
+    // thread, and a posted background would let the clock count the time away up to the first frame back.
     _quilAppController->AppStateChanged.Subscribe(this, &MetricsController::OnAppStateChanged);
     ProjectContext::AddCallback<IAdsManager>({this, &MetricsController::OnAdsManagerReady});
 

@@ -23,6 +23,7 @@ public:
     static bool IsTimerFrozen(MetricsControllerFreezeFlags flags) { return flags != MetricsControllerFreezeFlags{}; }
 
 private:
+    static constexpr char kLogTag[] = "[metrics][MetricsController]";
     static constexpr float kSessionNsTickInterval = 60;
 
     void OnInitialize() override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Engine.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "localization/controller/ILocalizationController.h"
 
@@ -42,11 +43,12 @@ DefaultLocalNotificationProvider::DefaultLocalNotificationProvider(LocalNotifica
                                                                    localization::ILocalizationController* localization,
                                                                    game_data::UserProfileManager* userProfileManager)
     : _localization(localization), _userProfileManager(userProfileManager) {
+    SessionStart();  // Fixed now at the latest, not at the first absence.
     if (scheduler) scheduler->Add(this);
 }
 
 std::vector<LocalNotificationData> DefaultLocalNotificationProvider::GetNotifications() {
-    return GetNotifications(DateTime::Now(), _sessionStart, _userProfileManager->NotificationIndex(),
+    return GetNotifications(DateTime::Now(), SessionStart(), _userProfileManager->NotificationIndex(),
                             [this](const std::string& key) { return _localization->GetValueByKey(key); });
 }
 
@@ -78,6 +80,13 @@ std::vector<LocalNotificationData> DefaultLocalNotificationProvider::GetNotifica
         if (!data.title.empty() && !data.body.empty()) notifications.push_back(std::move(data));
     }
     return notifications;
+}
+
+DateTime DefaultLocalNotificationProvider::SessionStart() {
+    struct Session {
+        DateTime start = DateTime::Now();
+    };
+    return Engine::State<Session>().start;
 }
 
 bool DefaultLocalNotificationProvider::IsOutOfHours(DateTime time) {

@@ -29,11 +29,12 @@ public:
     static bool IsOutOfHours(DateTime time);
     /// The evening to which a reminder at night is moved.
     static DateTime GetNextDefaultTime(DateTime time);
+    /// When the provider was first used in this run, shared by every provider.
+    static DateTime SessionStart();
 
 private:
     Ref<localization::ILocalizationController> _localization;
     Ref<game_data::UserProfileManager> _userProfileManager;
-    DateTime _sessionStart = DateTime::Now();
 };
 
 }  // namespace veltrix::game_services

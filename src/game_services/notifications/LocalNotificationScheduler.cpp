@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/runtime/MainThreadDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Application.h"
@@ -29,11 +30,16 @@ void LocalNotificationScheduler::RequestPermissions(Action onAnswer) {
     _awaitingAnswer.push_back(std::move(onAnswer));
     if (_awaitingAnswer.size() > 1) return;
     _quilUtils->RegisterForRemoteNotifications();
-    _quilUtils->RequestForNotificationsResult.Subscribe(this, &LocalNotificationScheduler::OnPermissionResult);
+    // The answer may come on the native message thread; the state, the focus and the callers live on the main one.
+    _quilUtils->RequestForNotificationsResult.Subscribe(this, [this](bool isGranted) {
+        core::MainThreadDispatcher::EnqueueStatic({this, [this, isGranted] { OnPermissionResult(isGranted); }});
+    });
     _quilUtils->RequestPermissionForNotifications();
 }
 
 void LocalNotificationScheduler::OnPermissionResult(bool isGranted) {
+    // A second answer posted before the first was taken comes after the listening ended, so it is not heard.
+    if (_awaitingAnswer.empty()) return;
     _quilUtils->RequestForNotificationsResult.UnsubscribeAll(this);
     _isEnabled = isGranted;
     if (isGranted) {

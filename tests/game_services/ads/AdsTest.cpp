@@ -163,6 +163,17 @@ TEST_F(AdsTest, TheCrossPromotionHasOneAttemptASession) {
     EXPECT_TRUE(RunUntil([] { return Service<IAdsManager>().IsCrossPromoShown(); }));
 }
 
+TEST_F(AdsTest, ALateSessionStateTriesTheCrossPromotionInTheMainLoop) {
+    Start();
+    auto& manager = Bind<CrossPromoManager>();
+    EnterScene(ProjectScenes::Menu);
+    Windows().Open<PromoHost>()->isReady = true;
+
+    Service<IQuilAppController>().SessionStateChanged.Raise(QuilSessionState::stopped);
+    EXPECT_TRUE(manager.CanShowCrossPromo());
+    EXPECT_TRUE(RunUntil([] { return Service<IAdsManager>().IsCrossPromoShown(); }));
+}
+
 }  // namespace
 
 }  // namespace veltrix::game_services

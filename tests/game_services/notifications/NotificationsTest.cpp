@@ -41,6 +41,9 @@ TEST(DefaultNotificationsTest, KeepsOutOfTheNightAndRotatesItsTexts) {
         ASSERT_EQ(list.size(), each.count) << each.firstTwo;
         EXPECT_EQ(describe(list[0]) + ", " + describe(list[1]), each.firstTwo);
     }
+    const auto rotated = DefaultLocalNotificationProvider::GetNotifications(March(1, 13), March(1, 12), 5,
+                                                                            [](const std::string& key) { return key; });
+    EXPECT_EQ(rotated.at(0).additionalInfo, "(Message index: 1, Notification session: 5)");
 }
 
 struct FixedProvider : Object, ILocalNotificationProvider {
@@ -103,6 +106,13 @@ TEST_F(NotificationsTest, OneASecondIsKeptAndNoneWithoutPermission) {
     AskPermission();
     scheduler->ScheduleNotifications();
     EXPECT_THAT(Scheduled(), testing::ElementsAre("high", "next"));
+
+    // An answer raised off the main loop is taken there, before the caller hears of it.
+    bool isAnswered = false;
+    scheduler->RequestPermissions({this, [&] { isAnswered = true; }});
+    Service<platform::IQuilUtils>().RequestForNotificationsResult.Raise(true);
+    EXPECT_FALSE(isAnswered);
+    EXPECT_TRUE(RunUntil([&] { return isAnswered; }));
 
     EXPECT_TRUE(scheduler->Remove(&provider));
     scheduler->ScheduleNotifications();

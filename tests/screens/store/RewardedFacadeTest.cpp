@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game_data/config/ConfigGroups.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "game_services/feedback/SoundManager.h"
 #include "screens/store/rewarded/RewardedFacade.h"
 #include "support/game_services/GameServicesFixture.h"
 
@@ -56,6 +58,36 @@ TEST_F(RewardedFacadeTest, TheModeChoosesTheSettingsAndAModeWithoutThemThrows) {
             EXPECT_STREQ(error.what(), "RewardedManagerSettings for type White not found in config");
         }
     }
+}
+
+TEST_F(RewardedFacadeTest, WithoutInAppsTheHintAndSecondChanceAreFreeOnlyWhileAdsAreOff) {
+    StartGameData(R"({"inapps": {"noads_style": 0}})");
+    Bind<game_services::SoundManager>();
+    const std::string secondChance = Service<ConfigGroups>().Ui().SecondChancePlacementId();
+    const auto settings = std::make_shared<RewardedManagerSettings>();
+    for (const std::string& key : {std::string("game_hint"), secondChance}) {
+        RewardedItem& item = settings->rewardedItems.emplace_back();
+        item.key = item.placement = key;
+    }
+    auto& facade = Bind<RewardedFacade>(RewardedSettingsConfig{{{RewardedSettingsType::White, settings}}});
+    ASSERT_TRUE(RunUntil([&] { return facade.IsInitialized(); }));
+    const auto freeKeys = [&] {
+        std::vector<bool> isFree;
+        for (const std::string& key : {std::string("game_hint"), secondChance}) {
+            bool isFreeKey = false;
+            facade.GetReward(key, {this, [&](int32_t, RewardedAdditionalData data) { isFreeKey = data.isFreeKey; }},
+                             {});
+            facade.Abort();
+            isFree.push_back(isFreeKey);
+        }
+        return isFree;
+    };
+
+    EXPECT_EQ(freeKeys(), (std::vector{false, false}));
+    Service<game_data::UserProfileManager>().ExtendAdFreeTime(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(freeKeys(), (std::vector{true, true}));
+    for (int i = 0; i < 28; ++i) RunFrame(0.25f);
+    EXPECT_EQ(freeKeys(), (std::vector{false, false}));
 }
 
 }  // namespace

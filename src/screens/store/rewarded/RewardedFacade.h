@@ -41,6 +41,8 @@ public:
     RewardedManagerSettingsPtr Settings() const;
 
 private:
+    static constexpr char kLogTag[] = "[rewarded]";
+
     struct Request {
         AdCompletedCallback onAdCompleted;
         RequestCompletedCallback onRequestCompleted;
