@@ -108,6 +108,19 @@ protected:
         return found;
     }
 
+    /// The text of the first countdown under a path that has `within`; empty for none.
+    std::string Countdown(const std::string& within) {
+        const Json ui = Do("ui");
+        for (const Json& item : ui["items"]) {
+            const std::string path = item["path"];
+            if (path.find(within) != std::string::npos && path.find("/Timer/") != std::string::npos &&
+                item.contains("text") && item["text"].is_string() && item["text"] != "") {
+                return item["text"];
+            }
+        }
+        return "";
+    }
+
     static std::vector<std::string> Sections() { return StoreSections(); }
 
     std::string Offer() {
@@ -420,6 +433,45 @@ TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
     EXPECT_EQ(Do("state")["stack"], Json({"main_screen", "currency_add_screen"}));
 }
 
+// An offer's turn ends with its rotation day: in its last second it is not opened, and once its countdown has run
+// out on screen it is no longer for sale. The remove-ads offer takes no turns and stays.
+TEST_F(StoreTest, AnOfferWhoseTurnHasEndedIsNotLeftForSale) {
+    Object owner;
+    int closes = 0;
+    const auto promote = [&] {
+        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
+                                                                           {&owner, [&] { ++closes; }});
+    };
+    OpenMenu(17);
+    Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
+    auto& storeFront = Service<StoreFrontController>();
+    // Day 1, the special offer's, ends that far from now; day 2 gives the master offer.
+    const auto dayOneEndsIn = [&](double seconds) {
+        storeFront.SetFirstOpenTime(DateTime::UtcNow().AddHours(-48).AddSeconds(seconds).ticks);
+    };
+
+    dayOneEndsIn(0.5);
+    EXPECT_EQ(Offer(), "specialoffer");
+    EXPECT_FALSE(promote()) << "it would open at 0:00";
+    EXPECT_EQ(closes, 1);
+
+    dayOneEndsIn(4);
+    ASSERT_TRUE(promote());
+    Do("until fullscreen_offer");
+    EXPECT_THAT(Countdown("FullScreenOffer"), testing::MatchesRegex("0:0[1-4]"));
+    Skip(4);
+    Do("until main_screen");
+    EXPECT_EQ(Screen(), "main_screen");
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(Offer(), "masteroffer");
+
+    dayOneEndsIn(4);
+    Service<IFullScreenOfferService>().ShowRemoveAdsPromo();
+    Do("until fullscreen_offer");
+    Skip(4);
+    EXPECT_EQ(Screen(), "fullscreen_offer");
+}
+
 // On a phone the lines of the remove-ads offer share one inset, which moves them in from the column's edge by half
 // the room that the widest of them leaves.
 TEST_F(StoreTest, TheRemoveAdsLinesMoveInTogetherByTheRoomTheWidestLeaves) {
@@ -488,16 +540,7 @@ TEST_F(StoreTest, AClockSetBackNeverStretchesTheGiftsWait) {
     Launch();
     OpenStore();
     Skip(-2 * kDay);
-    std::string countdown;
-    const Json ui = Do("ui");
-    for (const Json& item : ui["items"]) {
-        const std::string path = item["path"];
-        if (path.find("free_coins") != std::string::npos && path.find("/Timer/") != std::string::npos &&
-            item.contains("text") && item["text"].is_string() && item["text"] != "") {
-            countdown = item["text"];
-        }
-    }
-    EXPECT_THAT(countdown, testing::MatchesRegex("6:00:00|5:[0-5][0-9]:[0-5][0-9]"));
+    EXPECT_THAT(Countdown("free_coins"), testing::MatchesRegex("6:00:00|5:[0-5][0-9]:[0-5][0-9]"));
     Skip(6 * kHour);
     EXPECT_FALSE(Find("free_coins", "Take").is_null());
 }
