@@ -121,6 +121,12 @@ protected:
         return "";
     }
 
+    /// The menu's promotion; its close callbacks count in `_promoCloses`.
+    bool Promote() {
+        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
+                                                                           {&_promoOwner, [this] { ++_promoCloses; }});
+    }
+
     static std::vector<std::string> Sections() { return StoreSections(); }
 
     std::string Offer() {
@@ -131,6 +137,9 @@ protected:
     int Count(const char* currency = "Coins") { return Do("state")["inventory"][currency]; }
     std::string Screen() { return Do("state")["screen"]; }
     server::LocalServer& Server() { return *GetDriver().GetGame().Server(); }
+
+    Object _promoOwner;
+    int _promoCloses = 0;
 };
 
 TEST_F(StoreTest, ShowsTheSectionsInOrderAndGrantsAPurchaseOnce) {
@@ -404,44 +413,32 @@ TEST_F(StoreTest, AnOffersCountdownEndsWithItsPeriodAndTheRotationsWithItsDay) {
 }
 
 TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
-    Object owner;
-    int closes = 0;
-    const auto promote = [&] {
-        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
-                                                                           {&owner, [&] { ++closes; }});
-    };
     OpenMenu(17);
-    EXPECT_FALSE(promote());
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Promote());
+    EXPECT_EQ(_promoCloses, 1);
 
     Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
-    ASSERT_TRUE(promote());
+    ASSERT_TRUE(Promote());
     Do("until fullscreen_offer");
     Do("back");
     Do("until main_screen");
-    EXPECT_FALSE(promote());
+    EXPECT_FALSE(Promote());
     Skip(kHour / 2);
 
-    closes = 0;
-    ASSERT_TRUE(promote());
+    _promoCloses = 0;
+    ASSERT_TRUE(Promote());
     Do("until fullscreen_offer");
     Press("FullScreenOffer", "Buy");
-    EXPECT_EQ(closes, 0) << "the busy overlay does not close the offer";
+    EXPECT_EQ(_promoCloses, 0) << "the busy overlay does not close the offer";
     Press("Backdrop", "Buy");
     Do("until currency_add_screen");
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(_promoCloses, 1);
     EXPECT_EQ(Do("state")["stack"], Json({"main_screen", "currency_add_screen"}));
 }
 
 // An offer's turn ends with its rotation day: in its last second it is not opened, and once its countdown has run
 // out on screen it is no longer for sale. The remove-ads offer takes no turns and stays.
 TEST_F(StoreTest, AnOfferWhoseTurnHasEndedIsNotLeftForSale) {
-    Object owner;
-    int closes = 0;
-    const auto promote = [&] {
-        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
-                                                                           {&owner, [&] { ++closes; }});
-    };
     OpenMenu(17);
     Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
     auto& storeFront = Service<StoreFrontController>();
@@ -452,17 +449,17 @@ TEST_F(StoreTest, AnOfferWhoseTurnHasEndedIsNotLeftForSale) {
 
     dayOneEndsIn(0.5);
     EXPECT_EQ(Offer(), "specialoffer");
-    EXPECT_FALSE(promote()) << "it would open at 0:00";
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Promote()) << "it would open at 0:00";
+    EXPECT_EQ(_promoCloses, 1);
 
     dayOneEndsIn(4);
-    ASSERT_TRUE(promote());
+    ASSERT_TRUE(Promote());
     Do("until fullscreen_offer");
     EXPECT_THAT(Countdown("FullScreenOffer"), testing::MatchesRegex("0:0[1-4]"));
     Skip(4);
     Do("until main_screen");
     EXPECT_EQ(Screen(), "main_screen");
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(_promoCloses, 2);
     EXPECT_EQ(Offer(), "masteroffer");
 
     dayOneEndsIn(4);
