@@ -108,6 +108,25 @@ protected:
         return found;
     }
 
+    /// The text of the first countdown under a path that has `within`; empty for none.
+    std::string Countdown(const std::string& within) {
+        const Json ui = Do("ui");
+        for (const Json& item : ui["items"]) {
+            const std::string path = item["path"];
+            if (path.find(within) != std::string::npos && path.find("/Timer/") != std::string::npos &&
+                item.contains("text") && item["text"].is_string() && item["text"] != "") {
+                return item["text"];
+            }
+        }
+        return "";
+    }
+
+    /// The menu's promotion; its close callbacks count in `_promoCloses`.
+    bool Promote() {
+        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
+                                                                           {&_promoOwner, [this] { ++_promoCloses; }});
+    }
+
     static std::vector<std::string> Sections() { return StoreSections(); }
 
     std::string Offer() {
@@ -118,6 +137,9 @@ protected:
     int Count(const char* currency = "Coins") { return Do("state")["inventory"][currency]; }
     std::string Screen() { return Do("state")["screen"]; }
     server::LocalServer& Server() { return *GetDriver().GetGame().Server(); }
+
+    Object _promoOwner;
+    int _promoCloses = 0;
 };
 
 TEST_F(StoreTest, ShowsTheSectionsInOrderAndGrantsAPurchaseOnce) {
@@ -391,33 +413,60 @@ TEST_F(StoreTest, AnOffersCountdownEndsWithItsPeriodAndTheRotationsWithItsDay) {
 }
 
 TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
-    Object owner;
-    int closes = 0;
-    const auto promote = [&] {
-        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
-                                                                           {&owner, [&] { ++closes; }});
-    };
     OpenMenu(17);
-    EXPECT_FALSE(promote());
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Promote());
+    EXPECT_EQ(_promoCloses, 1);
 
     Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
-    ASSERT_TRUE(promote());
+    ASSERT_TRUE(Promote());
     Do("until fullscreen_offer");
     Do("back");
     Do("until main_screen");
-    EXPECT_FALSE(promote());
+    EXPECT_FALSE(Promote());
     Skip(kHour / 2);
 
-    closes = 0;
-    ASSERT_TRUE(promote());
+    _promoCloses = 0;
+    ASSERT_TRUE(Promote());
     Do("until fullscreen_offer");
     Press("FullScreenOffer", "Buy");
-    EXPECT_EQ(closes, 0) << "the busy overlay does not close the offer";
+    EXPECT_EQ(_promoCloses, 0) << "the busy overlay does not close the offer";
     Press("Backdrop", "Buy");
     Do("until currency_add_screen");
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(_promoCloses, 1);
     EXPECT_EQ(Do("state")["stack"], Json({"main_screen", "currency_add_screen"}));
+}
+
+// An offer's turn ends with its rotation day: in its last second it is not opened, and once its countdown has run
+// out on screen it is no longer for sale. The remove-ads offer takes no turns and stays.
+TEST_F(StoreTest, AnOfferWhoseTurnHasEndedIsNotLeftForSale) {
+    OpenMenu(17);
+    Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
+    auto& storeFront = Service<StoreFrontController>();
+    // Day 1, the special offer's, ends that far from now; day 2 gives the master offer.
+    const auto dayOneEndsIn = [&](double seconds) {
+        storeFront.SetFirstOpenTime(DateTime::UtcNow().AddHours(-48).AddSeconds(seconds).ticks);
+    };
+
+    dayOneEndsIn(0.5);
+    EXPECT_EQ(Offer(), "specialoffer");
+    EXPECT_FALSE(Promote()) << "it would open at 0:00";
+    EXPECT_EQ(_promoCloses, 1);
+
+    dayOneEndsIn(4);
+    ASSERT_TRUE(Promote());
+    Do("until fullscreen_offer");
+    EXPECT_THAT(Countdown("FullScreenOffer"), testing::MatchesRegex("0:0[1-4]"));
+    Skip(4);
+    Do("until main_screen");
+    EXPECT_EQ(Screen(), "main_screen");
+    EXPECT_EQ(_promoCloses, 2);
+    EXPECT_EQ(Offer(), "masteroffer");
+
+    dayOneEndsIn(4);
+    Service<IFullScreenOfferService>().ShowRemoveAdsPromo();
+    Do("until fullscreen_offer");
+    Skip(4);
+    EXPECT_EQ(Screen(), "fullscreen_offer");
 }
 
 // On a phone the lines of the remove-ads offer share one inset, which moves them in from the column's edge by half
@@ -488,16 +537,7 @@ TEST_F(StoreTest, AClockSetBackNeverStretchesTheGiftsWait) {
     Launch();
     OpenStore();
     Skip(-2 * kDay);
-    std::string countdown;
-    const Json ui = Do("ui");
-    for (const Json& item : ui["items"]) {
-        const std::string path = item["path"];
-        if (path.find("free_coins") != std::string::npos && path.find("/Timer/") != std::string::npos &&
-            item.contains("text") && item["text"].is_string() && item["text"] != "") {
-            countdown = item["text"];
-        }
-    }
-    EXPECT_THAT(countdown, testing::MatchesRegex("6:00:00|5:[0-5][0-9]:[0-5][0-9]"));
+    EXPECT_THAT(Countdown("free_coins"), testing::MatchesRegex("6:00:00|5:[0-5][0-9]:[0-5][0-9]"));
     Skip(6 * kHour);
     EXPECT_FALSE(Find("free_coins", "Take").is_null());
 }

@@ -119,7 +119,9 @@ bool FullScreenOfferService::ShowRemoveAdsOffer(const Action& onClose, Impressio
 }
 
 bool FullScreenOfferService::ShowRotationOffer(const Action& onClose, ImpressionState state) {
-    const auto offer = _storeFront ? _storeFront->OfferRotationService()->GetCurrentRotationOffer() : std::nullopt;
+    auto offer = _storeFront ? _storeFront->OfferRotationService()->GetCurrentRotationOffer() : std::nullopt;
+    // An offer in its last second opened at "0:00", still for sale: it is over before the player can take it.
+    if (offer && !FullScreenOfferWindow::IsOnOffer(*_storeFront, *offer)) offer.reset();
     if (offer) LoadAndOpen(*offer, onClose, state);
     return offer.has_value();
 }
@@ -135,7 +137,9 @@ void FullScreenOfferService::Open(const game_data::StoreFrontItemData& item, con
     const BundleTemplatePtr source = _storeFront->GetTemplateFromLoadedBundle(
         item.id == store_ids::kRemoveAds ? "remove_ads_fullscreen" : "offers_fullscreen");
     // A window that is on top already takes no data, so a second view would be left lying about.
-    const bool canOpen = source && windows && !windows->IsOpened<FullScreenOfferWindow>();
+    // The art may have come after the offer's turn ended.
+    const bool canOpen = source && windows && !windows->IsOpened<FullScreenOfferWindow>() &&
+                         FullScreenOfferWindow::IsOnOffer(*_storeFront, item);
     StoreFrontItem* view = canOpen ? source->Instantiate<StoreFrontItem>() : nullptr;
     if (!view) return onClose();
 

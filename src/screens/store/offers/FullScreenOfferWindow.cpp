@@ -2,13 +2,31 @@
 
 #include "core/container/ProjectContext.h"
 #include "screens/store/StoreFrontController.h"
+#include "screens/store/StoreFrontIds.h"
 #include "screens/store/currency/CurrencyAddScreenHelper.h"
+#include "screens/store/items/Countdown.h"
+#include "screens/store/offers/IOfferRotationService.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/transitions/QuilTransition.h"
 
 namespace veltrix::screens {
 
 using game_services::PurchasesAnalytics;
+
+namespace {
+
+/// The countdown reads "0:00" from here on.
+constexpr double kLastSecond = 1;
+
+}  // namespace
+
+bool FullScreenOfferWindow::IsOnOffer(StoreFrontController& storeFront, const game_data::StoreFrontItemData& item) {
+    if (!store_ids::IsRotationOffer(item.id)) return true;
+    IOfferRotationService* rotation = storeFront.OfferRotationService();
+    const auto current = rotation ? rotation->GetCurrentRotationOffer() : std::nullopt;
+    return current && current->id == item.id &&
+           (rotation->GetRotationEndTime() - DateTime::UtcNow()).TotalSeconds() >= kLastSecond;
+}
 
 ui::Element FullScreenOfferWindow::Template() {
     return ui::View<FullScreenOfferWindow>(&FullScreenOfferWindow::Compose);
@@ -44,12 +62,33 @@ void FullScreenOfferWindow::OnSubscribe() {
         _settings.storeFrontController->OnPurchaseComplete.Subscribe(this, &FullScreenOfferWindow::OnPurchaseComplete);
     }
     if (_settings.itemInstance) _settings.itemInstance->Subscribe({this, &FullScreenOfferWindow::OnClickItem});
+    // Only while on top: a purchase under way keeps its overlay over the window, and its end is seen to first.
+    _watch = veltrix::StartRoutine(this, WatchTheEnd());
 }
 
 void FullScreenOfferWindow::OnUnsubscribe() {
+    _watch.Stop();
     _closeButton->UnsubscribeAll();
     if (_settings.storeFrontController) _settings.storeFrontController->OnPurchaseComplete.UnsubscribeAll(this);
     if (_settings.itemInstance) _settings.itemInstance->Unsubscribe();
+}
+
+Routine FullScreenOfferWindow::WatchTheEnd() {
+    while (true) {
+        // Each second of the clock rather than once at the end, which a clock set forward or back would move.
+        co_await WaitRealSeconds(SecondsToNextSecond());
+        if (_settings.endTime != DateTime() && DateTime::UtcNow() >= _settings.endTime) OnEnded();
+    }
+}
+
+// The countdown stopped at "0:00" and the ended offer stayed for sale at its price. The rotation's next turn may give
+// the same item, which then goes on to the new end, or another or none, which ends the window.
+void FullScreenOfferWindow::OnEnded() {
+    StoreFrontController* storeFront = _settings.storeFrontController;
+    IOfferRotationService* rotation = storeFront ? storeFront->OfferRotationService() : nullptr;
+    if (!rotation || !IsOnOffer(*storeFront, _settings.itemData)) return Close();
+    _settings.endTime = rotation->GetRotationEndTime();
+    if (StoreFrontItem* view = _settings.itemInstance) view->Init(_settings);
 }
 
 void FullScreenOfferWindow::OnClickItem(const StoreFrontItemSettings& itemSettings) {

@@ -16,7 +16,8 @@ struct FullScreenOfferStoreFrontItemSettings : StoreFrontItemSettings {
     game_services::InAppScreenImpressionState impressionState{};
 };
 
-/// One item of the store over the whole screen. It closes itself when that item is bought.
+/// One item of the store over the whole screen. It closes itself when that item is bought, or when it is a rotation
+/// offer whose turn has ended.
 class FullScreenOfferWindow final : public ui::AbstractWindowViewController,
                                     public ui::IOpen<FullScreenOfferStoreFrontItemSettings> {
 public:
@@ -28,6 +29,9 @@ public:
     void Open(FullScreenOfferStoreFrontItemSettings settings) override;
     void Close();
 
+    /// An offer of the rotation is on offer until the last second of its turn; any other item always is.
+    static bool IsOnOffer(StoreFrontController& storeFront, const game_data::StoreFrontItemData& item);
+
 private:
     ui::Element Compose();
     void ShowLogic(Action onComplete) override;
@@ -38,6 +42,8 @@ private:
     void OnPurchaseComplete(const StoreFrontItemSettings& itemSettings, const std::string& placement);
     void OnCloseButtonClicked();
     void SendAction(std::string_view action) const;
+    Routine WatchTheEnd();
+    void OnEnded();
 
     Ref<Node> _container;
     Ref<RoundedImage> _backgroundImage;
@@ -46,6 +52,7 @@ private:
     /// Of the last tap on the item.
     std::optional<StoreFrontItemSettings> _itemSettings;
     bool _purchaseCompleted = false;
+    RoutineHandle _watch;
 };
 
 }  // namespace veltrix::screens
