@@ -79,6 +79,62 @@ TEST(AwardsRecordsTest, WrongBytesFailWithTheirReason) {
     EXPECT_THAT(error, HasSubstr("wrong marker. has: 1, wait: 3"));
 }
 
+/// A user-awards answer as another version of the server may describe it: payload type 3, then the given
+/// descriptions and content (marker first).
+Bytes UserAwardsAnswer(const Bytes& description, const Bytes& content) {
+    const auto d = static_cast<uint8_t>(description.size());
+    const auto c = static_cast<uint8_t>(content.size() - 1);
+    Bytes bytes = {1, 3, 0, 1, 0, 19, 0, 0, 0, d, 0, static_cast<uint8_t>(19 + d), 0, 0, 0, c, 0, 0, 0};
+    bytes.insert(bytes.end(), description.begin(), description.end());
+    bytes.insert(bytes.end(), content.begin(), content.end());
+    return bytes;
+}
+
+TEST(AwardsRecordsTest, AnswersAreReadByTheDescriptionTheyCarry) {
+    const Bytes response = {6, 2, 1, 209, 9, 2, 206};
+    const Bytes stamp = {0x10, 0x27, 0, 0, 0, 0, 0, 0};  // 10000
+    auto content = [&](const Bytes& award) {
+        Bytes bytes = {6, 1, 0};
+        bytes.insert(bytes.end(), award.begin(), award.end());
+        bytes.insert(bytes.end(), stamp.begin(), stamp.end());
+        return bytes;
+    };
+    auto with = [&](const Bytes& awardDescription) {
+        Bytes bytes = response;
+        bytes.insert(bytes.end(), awardDescription.begin(), awardDescription.end());
+        return bytes;
+    };
+
+    // Only the id: the other fields stay empty.
+    auto read = storage::DeserializeContainer<UserAwardsResponseModel>(
+        UserAwardsAnswer(with({9, 1, 1, 205}), content({7, 0, 0, 0})));
+    ASSERT_THAT(read.awards, SizeIs(1));
+    EXPECT_EQ(read.awards[0].id, 7u);
+    EXPECT_THAT(read.awards[0].type, IsEmpty());
+    EXPECT_EQ(read.awards[0].obtained_at, 0u);
+    EXPECT_THAT(read.awards[0].additional_params, IsEmpty());
+    EXPECT_EQ(read.timestamp, 10000);
+
+    // A field this version does not know is stepped over.
+    read = storage::DeserializeContainer<UserAwardsResponseModel>(
+        UserAwardsAnswer(with({9, 3, 1, 205, 5, 208, 2, 208}), content({7, 0, 0, 0, 2, 0, 'x', 'y', 2, 0, 'd', 'c'})));
+    ASSERT_THAT(read.awards, SizeIs(1));
+    EXPECT_EQ(read.awards[0].type, "dc");
+    EXPECT_EQ(read.timestamp, 10000);
+
+    // Awards need their class described; an answer with none does not.
+    std::string error;
+    EXPECT_FALSE(storage::DeserializeContainerSafe<UserAwardsResponseModel>(
+        UserAwardsAnswer(response, content({7, 0, 0, 0})), &error));
+    EXPECT_THAT(error, HasSubstr("[Serializer] Can't find deserialization description for type "
+                                 "'UserAwardsResponseAwardModel'"));
+    Bytes none = {6, 0, 0};
+    none.insert(none.end(), stamp.begin(), stamp.end());
+    const auto empty = storage::DeserializeContainerSafe<UserAwardsResponseModel>(UserAwardsAnswer(response, none));
+    ASSERT_TRUE(empty);
+    EXPECT_THAT(empty->awards, IsEmpty());
+}
+
 TEST(AwardsRecordsTest, AwardTimesAreWholeSecondsWithoutZones) {
     EXPECT_EQ(ToUnixTime(DateTime::From(2025, 3, 5).AddSeconds(0.75)), 1741132800u);
     EXPECT_EQ(ToDateTimeFromUnix(1741132800), DateTime::From(2025, 3, 5));
