@@ -26,6 +26,13 @@ struct DeviceTemplatesLazy {
     std::vector<UiTemplate> GetAllVc() const;
     std::vector<UiTemplate> GetAllObjects() const;
 
+    /// These set the template of the entry at `index` and leave its type and orientation as they were.
+    void ReplaceViewController(const UiTemplate& replacement, int index) {
+        viewControllers[index].SetView(replacement);
+    }
+    void ReplaceView(const UiTemplate& replacement, int index) { views[index].SetView(replacement); }
+    void ReplaceObject(const UiTemplate& replacement, int index) { objects[index].SetView(replacement); }
+
     /// Records every entry's type and orientation anew from its template.
     void CollectData();
     void Clear() { *this = {}; }
