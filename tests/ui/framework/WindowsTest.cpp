@@ -413,7 +413,7 @@ TEST_F(WindowsTest, ALazySetPicksByTypeAloneAndLoadsOnlyWhatItGives) {
     // The first has no type name, and is never found.
     ui::UiSceneSettingsLazy lazy(
         {.views = {{TypeKey(), loading(wide)}, {type, loading(tall), Portrait}, {type, loading(wide), Landscape}}});
-    EXPECT_EQ(lazy.SetFor(false).FindViewIndex(type), 1);
+    EXPECT_EQ(lazy.SetFor(false).FindViewIndex(type, Landscape), 1);
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(lazy.GetView(type, false, Landscape), tall);
     EXPECT_EQ(lazy.GetView(type, true, Portrait), tall);

@@ -17,7 +17,8 @@ struct DeviceTemplatesLazy {
     UiTemplate FindObject(TypeKey type) const;
 
     /// These load nothing; -1 when there is none.
-    int FindViewIndex(TypeKey type) const;
+    /// The orientation is not looked at: a lazy set has no mask to look at without loading.
+    int FindViewIndex(TypeKey type, QuilScreenOrientation orientation = QuilScreenOrientation::Portrait) const;
     int FindViewControllerIndex(TypeKey type) const;
     int FindObjectIndex(TypeKey type) const;
 
