@@ -413,13 +413,26 @@ TEST_F(WindowsTest, ALazySetPicksByTypeAloneAndLoadsOnlyWhatItGives) {
     // The first has no type name, and is never found.
     ui::UiSceneSettingsLazy lazy(
         {.views = {{TypeKey(), loading(wide)}, {type, loading(tall), Portrait}, {type, loading(wide), Landscape}}});
-    EXPECT_EQ(lazy.SetFor(false).FindViewIndex(type), 1);
+    EXPECT_EQ(lazy.SetFor(false).FindViewIndex(type, Landscape), 1);
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(lazy.GetView(type, false, Landscape), tall);
     EXPECT_EQ(lazy.GetView(type, true, Portrait), tall);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(lazy.GetAllView(false).size(), 3u);
     EXPECT_EQ(loads, 3);
+
+    // A replaced template is found under its entry's recorded type and orientation until they are collected anew.
+    ui::DeviceTemplatesLazy& phone = lazy.SetFor(false);
+    const auto square = UiTemplate::Of<SquareView>();
+    EXPECT_TRUE(lazy.ReplaceView(type, square, false));
+    phone.ReplaceView(tall, 2);
+    EXPECT_EQ(lazy.GetView(type, false, Portrait), square);
+    EXPECT_EQ(phone.FindViewIndex(TypeKey::Of<SquareView>()), -1);
+    EXPECT_EQ(phone.views[2].Orientation(), Landscape);
+    phone.CollectData();
+    EXPECT_EQ(phone.FindViewIndex(TypeKey::Of<SquareView>()), 1);
+    EXPECT_EQ(phone.views[2].Orientation(), Portrait);
+    EXPECT_EQ(phone.views[0].TypeStr(), type.FullName());
 }
 
 TEST_F(WindowsTest, AHundredSceneChangesLeaveNothingBehind) {

@@ -40,6 +40,8 @@ void AbstractWindowView::OnOrientationChanged(QuilScreenOrientation orientation)
 
 void AbstractWindowView::ShowLogic(Action onComplete) {
     if (_canvasGroup) SetGroupVisible(true);
+    // Activated with a group too: a view whose template or whose move elsewhere left it inactive would otherwise stay
+    // invisible while it counts as shown.
     GetNode()->SetActive(true);
     if (_parent && GetNode()->Parent() != _parent.Get()) GetNode()->SetParent(_parent);
     GetNode()->SetAsLastSibling();

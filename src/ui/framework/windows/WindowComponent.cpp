@@ -37,6 +37,8 @@ void WindowComponent::RunShow(bool playAnimation, Action afterLogic, Action onCo
     _isMeantToShow = true;
     Unveil();
     if (playAnimation && _showAnimation) {
+        // A hide that came during the animation wins: without the check the window would end up visible while it
+        // counts as hidden.
         _showAnimation->PlayShow({this,
                                   [this, afterLogic] {
                                       if (_isMeantToShow) ShowLogic(afterLogic);

@@ -55,7 +55,7 @@ UiTemplate DeviceTemplatesLazy::FindObject(TypeKey type) const {
     return found.Matches(type) ? found : UiTemplate();
 }
 
-int DeviceTemplatesLazy::FindViewIndex(TypeKey type) const {
+int DeviceTemplatesLazy::FindViewIndex(TypeKey type, QuilScreenOrientation) const {
     return IndexOf(views, type);
 }
 

@@ -17,7 +17,8 @@ struct DeviceTemplatesLazy {
     UiTemplate FindObject(TypeKey type) const;
 
     /// These load nothing; -1 when there is none.
-    int FindViewIndex(TypeKey type) const;
+    /// The orientation is not looked at: a lazy set has no mask to look at without loading.
+    int FindViewIndex(TypeKey type, QuilScreenOrientation orientation = QuilScreenOrientation::Portrait) const;
     int FindViewControllerIndex(TypeKey type) const;
     int FindObjectIndex(TypeKey type) const;
 
@@ -25,6 +26,13 @@ struct DeviceTemplatesLazy {
     std::vector<UiTemplate> GetAllViews() const;
     std::vector<UiTemplate> GetAllVc() const;
     std::vector<UiTemplate> GetAllObjects() const;
+
+    /// These set the template of the entry at `index` and leave its type and orientation as they were.
+    void ReplaceViewController(const UiTemplate& replacement, int index) {
+        viewControllers[index].SetView(replacement);
+    }
+    void ReplaceView(const UiTemplate& replacement, int index) { views[index].SetView(replacement); }
+    void ReplaceObject(const UiTemplate& replacement, int index) { objects[index].SetView(replacement); }
 
     /// Records every entry's type and orientation anew from its template.
     void CollectData();
