@@ -14,6 +14,7 @@ namespace veltrix::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using ui::QuilTweenMode;
 using ui::QuilTweenSequence;
@@ -343,8 +344,10 @@ TEST_F(TweenSequenceTest, PlaceholdersTakeTheLengthOfTheirFill) {
     EXPECT_FLOAT_EQ(rig->Play().Duration(), 0.6f);
     rig->FillPlaceholder(rig);
     rig->Play();
-    EXPECT_THAT(log, ElementsAre(HasSubstr("Lane 0 is a Placeholder"), HasSubstr("closes a cycle"),
-                                 HasSubstr("returned no tween"), HasSubstr("Lane 0 is a Placeholder")));
+    // A warning names its sequence's place in the scene, as a failure does.
+    EXPECT_THAT(log,
+                ElementsAre(EndsWith("can be Filled at edit time. (Rig)"), EndsWith("so it would hold itself. (Rig)"),
+                            HasSubstr("returned no tween"), HasSubstr("Lane 0 is a Placeholder")));
     ui::QuilTweenFail::SetThrows(true);
     EXPECT_THROW(rig->FillPlaceholder("outro", rig), std::invalid_argument);
 

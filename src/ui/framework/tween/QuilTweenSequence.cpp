@@ -23,6 +23,11 @@ void RefuseArgument(const std::string& message, const Component* context) {
     QuilTweenFail::Raise(std::invalid_argument(message), context);
 }
 
+/// With the sequence's place in the scene after it, as failures carry theirs, since the log takes no context object.
+void Warn(const std::string& message, const Component& context) {
+    Log::Warning(message + " (" + context.GetNode()->Path() + ")");
+}
+
 void RefuseNull(std::string_view parameter, const Component* context) {
     RefuseArgument(fmt::format("'{}' must not be null.", parameter), context);
 }
@@ -160,6 +165,7 @@ Sequence QuilTweenSequence::Build(TweenWalkContext& walk) {
             for (size_t step = 0; step < _lanes[lane]->steps.size(); ++step) PlaceStep(sequence, lane, step, walk);
         }
     } catch (...) {
+        // A half-built sequence would otherwise stay alive in the tween library, holding what it already animates.
         sequence.Kill();
         throw;
     }
@@ -182,18 +188,19 @@ void QuilTweenSequence::PlaceStep(const Sequence& sequence, size_t laneIndex, si
     if (const auto filled = walk.filledTweens.extract(&step)) {
         sequence.Insert(start, filled.mapped());
     } else if (lane.IsEmptyPlaceholder()) {
-        Log::Warning(fmt::format(
-            "QuilTweenSequence '{}': Lane {} is a Placeholder with the Key '{}' and nothing was Filled into it, so it "
-            "plays nothing. The Rig always says this, because nothing can be Filled at edit time.",
-            Name(), laneIndex, lane.key));
+        Warn(fmt::format("QuilTweenSequence '{}': Lane {} is a Placeholder with the Key '{}' and nothing was Filled "
+                         "into it, so it plays nothing. The Rig always says this, because nothing can be Filled at "
+                         "edit time.",
+                         Name(), laneIndex, lane.key),
+             *this);
     } else if (step.HasPathKey() &&
                QuilTweenPathFill::Issue(context.WaypointsFor(step), step.pathType) != QuilTweenStepIssue::None) {
-        Log::Warning(fmt::format(
-            "QuilTweenSequence '{}': Step {} of Lane {} travels a path with the Key '{}' whose waypoints are not ready "
-            "to travel — nothing was Filled into it, or what was Filled has lost an object since — so it plays nothing "
-            "and keeps its Duration. The editor preview always says this for a Key nothing was Filled into, because "
-            "nothing can be Filled at edit time.",
-            Name(), stepIndex, laneIndex, step.pathKey));
+        Warn(fmt::format("QuilTweenSequence '{}': Step {} of Lane {} travels a path with the Key '{}' whose waypoints "
+                         "are not ready to travel — nothing was Filled into it, or what was Filled has lost an object "
+                         "since — so it plays nothing and keeps its Duration. The editor preview always says this for "
+                         "a Key nothing was Filled into, because nothing can be Filled at edit time.",
+                         Name(), stepIndex, laneIndex, step.pathKey),
+             *this);
     } else if (lane.IsNested()) {
         const Sequence child = lane.SequenceTarget()->Build(walk);
         step.ApplyEase(child);
