@@ -348,6 +348,23 @@ TEST_F(ResourcesProviderTest, WithoutACdnListRequestsTimeOutWhileTheListIsAskedF
     EXPECT_THAT(log, ElementsAre("failed a", "retry a=A"));
 }
 
+TEST_F(ResourcesProviderTest, AnOfflineStartSendsNothingAndCountsAsAFailedAttempt) {
+    Server().Break(kCoord, Fault::Status(500));
+    Application::SetOnline(false);
+    Resources();
+    EXPECT_THAT(Server().TakePaths(), IsEmpty());
+
+    Application::SetOnline(true);
+    FastForward(29);
+    EXPECT_THAT(Server().TakePaths(), IsEmpty()) << "no attempt before the first cool-down ends";
+    FastForward(2);
+    EXPECT_THAT(Server().TakePaths(), ElementsAre(kCoord));
+    FastForward(58);
+    EXPECT_THAT(Server().TakePaths(), IsEmpty()) << "the offline attempt drew the first delay";
+    FastForward(2);
+    EXPECT_THAT(Server().TakePaths(), ElementsAre(kCoord));
+}
+
 TEST_F(ResourcesProviderTest, AnAnswerWithoutCdnsDropsTheCachedListUntilOneBringsThem) {
     Warm({"a"});
     const Bytes stored = File::ReadAllBytes(CacheFile("coord"));
