@@ -93,7 +93,7 @@ void TooltipView::PlaceAbove() {
 }
 
 void TooltipView::LateUpdate() {
-    if (!_control || _tween.IsActive()) return;
+    if (!_control || _tween.IsPlaying()) return;
     if (_control->WorldCorners()[1] == _placedCorner && GetNode()->Height() == _placedHeight) return;
     PlaceAbove();
 }

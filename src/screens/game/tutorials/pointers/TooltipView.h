@@ -33,7 +33,8 @@ private:
     ui::Element Compose();
     /// The button may outlive the bubble, and must not call a tap action of the tutorial that has gone.
     void OnDestroy() override;
-    /// Placed against the parent's centre, the bubble would otherwise stay put while the control moves under it.
+    /// Placed against the parent's centre, the bubble would otherwise stay put while the control moves under it;
+    /// the appear tween owns the position while it plays.
     void LateUpdate() override;
     bool NeedsEveryFrame() const override { return false; }
     void PlaceAbove();
