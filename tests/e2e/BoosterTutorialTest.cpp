@@ -83,6 +83,49 @@ TEST_F(BoosterTutorialTest, TheHintIsUsedFromTheOverlayAndTheBannerWaitsForIt) {
     EXPECT_FALSE(IsShown(kDimming));
 }
 
+// The caption stands clear of the control it asks the player to tap, on every shape and after a resize while it is
+// shown: placed once against the window's centre, it came down over the bulb when the window grew shorter.
+TEST_F(BoosterTutorialTest, TheCaptionNeverCoversItsControl) {
+    const struct {
+        Vec2Int size;
+        std::optional<Vec2Int> launch;
+    } cases[] = {{{390, 844}},
+                 {{320, 568}},
+                 {{600, 700}},
+                 {{820, 1180}},
+                 {{1180, 820}},
+                 {{600, 700}, Vec2Int{390, 844}},
+                 {{390, 844}, Vec2Int{600, 700}}};
+    const auto rect = [](const Json& item) {
+        const Json& r = item["rect"];
+        return Rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+    };
+    for (const auto& [size, launch] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (launch ? " after a resize" : ""));
+        options.host.size = launch.value_or(size);
+        // The tutorial is seen once a player.
+        options.host.dataFolder =
+            Folder() / (std::to_string(size.x) + "x" + std::to_string(size.y) + (launch ? "r" : ""));
+        StartLevel(4);
+        if (launch) {
+            Do("wait 1");
+            GetDriver().GetHost().Resize(size);
+        }
+        Do("wait 1");
+        std::optional<Rect> bubble;
+        for (const Json& item : FindItems("GameWindowBoosterTutorialContentView/TooltipView")) {
+            if (item["path"].get<std::string>().ends_with("TooltipView") || !bubble) bubble = rect(item);
+        }
+        const std::vector<Json> bulb = FindItems("Face/lightbulb");
+        ASSERT_TRUE(bubble);
+        ASSERT_FALSE(bulb.empty());
+        const Rect target = rect(bulb[0]);
+        EXPECT_LE(bubble->y + bubble->height, target.y)
+            << "bubble " << bubble->y << "+" << bubble->height << ", bulb at " << target.y;
+        Quit();
+    }
+}
+
 TEST_F(BoosterTutorialTest, TheEraserIsTaughtOnTheBoardAndTheHudComesBackAfterTheErase) {
     StartLevel(7);
     TutorialEvents();

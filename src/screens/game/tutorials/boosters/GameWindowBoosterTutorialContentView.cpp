@@ -95,8 +95,7 @@ void GameWindowBoosterTutorialContentView::ShowCaption() {
     if (!button) return;
     const std::string key =
         "booster_tutorial_" + GameWindowBoosterTutorialContentController::BoosterName(_data.boosterType);
-    const Node& control = *button->SceneObject();
-    _caption->ShowAbove(control.WorldCorners()[1], kCaptionGap, key, {.delay = kCursorDelay});
+    _caption->ShowAbove(*button->SceneObject(), kCaptionGap, key, {.delay = kCursorDelay});
 }
 
 void GameWindowBoosterTutorialContentView::Subscribe(Action onBackgroundClick) {

@@ -68,23 +68,39 @@ void TooltipView::Show(const std::string& textKey, const AppearSettings& setting
                  .OnComplete({this, [this] { _canvasGroup->SetEnabled(false); }});
 }
 
-void TooltipView::ShowAbove(Vec2 worldPoint, float gap, const std::string& textKey, const AppearSettings& settings) {
+void TooltipView::ShowAbove(Node& control, float gap, const std::string& textKey, const AppearSettings& settings) {
     Node* node = GetNode();
-    const Node& parent = *node->Parent();
     _tip->SetActive(false);
     // The bubble takes the height of its text only once it is laid out.
     localization::ShowLocalized(_text, textKey);
     node->SetActive(true);
     Layout::RebuildNow(node);
+    _control = &control;
+    _gap = gap;
+    PlaceAbove();
+    Show(textKey, {.delay = settings.delay, .onTap = settings.onTap});
+}
+
+void TooltipView::PlaceAbove() {
+    Node* node = GetNode();
+    const Node& parent = *node->Parent();
+    _placedCorner = _control->WorldCorners()[1];
+    _placedHeight = node->Height();
     const Rect area = parent.LocalRect();
     const float anchorY = area.y + node->AnchorMin().y * area.height;
-    const float top = parent.InverseTransformPoint(worldPoint).y + gap + node->Height();
+    const float top = parent.InverseTransformPoint(_placedCorner).y + _gap + _placedHeight;
     node->SetAnchoredPosition({0, top - anchorY});
-    Show(textKey, {.delay = settings.delay, .onTap = settings.onTap});
+}
+
+void TooltipView::LateUpdate() {
+    if (!_control || _tween.IsPlaying()) return;
+    if (_control->WorldCorners()[1] == _placedCorner && GetNode()->Height() == _placedHeight) return;
+    PlaceAbove();
 }
 
 void TooltipView::Hide() {
     _tween.Kill();
+    _control = nullptr;
     _canvasGroup->SetEnabled(true);
     _button->Clicked.Clear();
     const auto putAway = [this] {
