@@ -556,6 +556,23 @@ protected:
     }
 
     bool IsStoreDialogUp() { return !Do("state")["overlay"].is_null(); }
+
+    /// The feedback popup opened, and the bottom of its send button.
+    void OpenFeedback() {
+        Do("progress 2");
+        RateUs().OpenFeedbackWindow();
+        Do("until rate_us_feedback");
+    }
+    float SendBottom() {
+        const auto rect = Find("rate_us_feedback_send")["rect"].get<std::array<float, 4>>();
+        return rect[1] + rect[3];
+    }
+    static void ShowKeyboard(bool isVisible) {
+        desktop::DesktopPlatform::Current()
+            .Module("CoreEngineUtils")
+            .Configure({{"keyboard", isVisible ? Screen::Height() / 2 : 0}});
+        Input::SetTextInputActive(isVisible);
+    }
 };
 
 TEST_F(RateUsTest, TheNegativeAnswerLeadsToFeedbackWhichFilesATicket) {
@@ -680,52 +697,33 @@ TEST_F(RateUsTest, FeedbackIsKeptWhileTheHelpDeskIsNotReady) {
 }
 
 TEST_F(RateUsTest, TheFeedbackPopupStandsAboveAKeyboardThatShrinksTheScreenAndComesBackWhenItGoes) {
-    Do("progress 2");
-    RateUs().OpenFeedbackWindow();
-    Do("until rate_us_feedback");
-    const auto sendBottom = [this] {
-        const auto rect = Find("rate_us_feedback_send")["rect"].get<std::array<float, 4>>();
-        return rect[1] + rect[3];
-    };
-    const float centred = sendBottom();
+    OpenFeedback();
+    const float centred = SendBottom();
 
     // On a phone the keyboard and the room that it takes come in the same frame, and nothing holds the layout back.
-    const auto keyboard = [](bool isVisible) {
-        desktop::DesktopPlatform::Current()
-            .Module("CoreEngineUtils")
-            .Configure({{"keyboard", isVisible ? Screen::Height() / 2 : 0}});
-        Input::SetTextInputActive(isVisible);
-    };
-    keyboard(true);
+    ShowKeyboard(true);
     Do("wait 1");
-    EXPECT_LT(sendBottom(), centred - 100) << "the popup went back under the keyboard";
-    const float raised = sendBottom();
+    EXPECT_LT(SendBottom(), centred - 100) << "the popup went back under the keyboard";
+    const float raised = SendBottom();
     Do("wait 1");
-    EXPECT_EQ(sendBottom(), raised);
+    EXPECT_EQ(SendBottom(), raised);
 
-    keyboard(false);
+    ShowKeyboard(false);
     Do("wait 1");
-    EXPECT_EQ(sendBottom(), centred);
+    EXPECT_EQ(SendBottom(), centred);
 }
 
 // On a tablet the keyboard slides in for a while, and the popup waits 15 frames before it moves out of its way.
 TEST_F(RateUsTest, OnATabletTheFeedbackPopupWaitsForTheKeyboardToSettle) {
     options.host.size = {820, 1180};
-    Do("progress 2");
-    RateUs().OpenFeedbackWindow();
-    Do("until rate_us_feedback");
-    const auto sendBottom = [this] {
-        const auto rect = Find("rate_us_feedback_send")["rect"].get<std::array<float, 4>>();
-        return rect[1] + rect[3];
-    };
-    const float centred = sendBottom();
+    OpenFeedback();
+    const float centred = SendBottom();
 
-    desktop::DesktopPlatform::Current().Module("CoreEngineUtils").Configure({{"keyboard", Screen::Height() / 2}});
-    Input::SetTextInputActive(true);
+    ShowKeyboard(true);
     Do("wait 0.2");
-    EXPECT_EQ(sendBottom(), centred) << "12 frames in, the layout is still held";
+    EXPECT_EQ(SendBottom(), centred) << "12 frames in, the layout is still held";
     Do("wait 0.5");
-    EXPECT_LT(sendBottom(), centred - 100);
+    EXPECT_LT(SendBottom(), centred - 100);
 }
 
 TEST_F(RateUsTest, AYesOpensTheStoreAndEndsThePromptsForGood) {
