@@ -81,12 +81,14 @@ TEST_F(UtilsTest, EveryQueryMeetsItsNativeMethod) {
     EXPECT_TRUE(Desktop().IsRestartRequested());
 }
 
-TEST_F(UtilsTest, TheRemoteNotificationsTokenIsRefusedWithoutAskingTheNativeSide) {
+TEST_F(UtilsTest, TheRemoteNotificationsTokenIsTheOneLastAnnouncedWithoutAskingTheNativeSide) {
     TakeNativeCalls("QuilUtils");
+    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "");
     utils.RegisterForRemoteNotifications();
-    EXPECT_THAT([&] { static_cast<void>(utils.GetRemoteNotificationsToken()); },
-                ThrowsMessage<std::logic_error>(
-                    StrEq("Method GetRemoteNotificationsToken is not implemented for current platform.")));
+    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "");
+    utils.RemoteNotificationsTokenUpdated.Raise("first");
+    utils.RemoteNotificationsTokenUpdated.Raise("second");
+    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "second");
     EXPECT_THAT(TakeNativeCalls("QuilUtils"), IsEmpty());
 }
 

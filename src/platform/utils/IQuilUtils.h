@@ -58,7 +58,8 @@ public:
     virtual bool IsStreamMute(int32_t streamType) const = 0;
     virtual int32_t GetStreamVolume(int32_t streamType) const = 0;
 
-    // Other platforms' services. Here they do nothing and answer false or empty, and the token throws.
+    // Other platforms' services. Here they do nothing and answer false or empty; the push token is the one last
+    // announced by `RemoteNotificationsTokenUpdated`, so empty while no push service gives one.
     virtual bool IsHapticSupported() const = 0;
     virtual void Haptic(HapticType type) = 0;
     virtual void RegisterForRemoteNotifications() = 0;

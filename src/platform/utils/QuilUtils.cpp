@@ -1,7 +1,5 @@
 #include "platform/utils/QuilUtils.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +19,8 @@ constexpr LogTag kLogTag("[utils]");
 
 QuilUtils::QuilUtils() {
     WrapperContext::Bind<IQuilUtils>(this);
+    RemoteNotificationsTokenUpdated.Subscribe(this,
+                                              [this](const std::string& token) { _remoteNotificationsToken = token; });
 }
 
 void QuilUtils::Initialize() {
@@ -119,18 +119,11 @@ void QuilUtils::RegisterForRemoteNotifications() {
 void QuilUtils::ShareImage(std::string_view imagePath, Vec2 viewportOffset, Vec2 viewportSize) {
     Implementation().ShareImage(imagePath, viewportOffset, viewportSize);
 }
-std::string QuilUtils::GetRemoteNotificationsToken() const {
-    return Implementation().GetRemoteNotificationsToken();
-}
 std::string QuilUtils::GetAdjustDeeplink() const {
     return Implementation().GetAdjustDeeplink();
 }
 std::string QuilUtils::GetAdjustId() const {
     return Implementation().GetAdjustId();
-}
-
-std::string QuilUtilsAndroid::GetRemoteNotificationsToken() const {
-    throw std::logic_error("Method GetRemoteNotificationsToken is not implemented for current platform.");
 }
 
 void QuilUtilsAndroid::Initialize() {

@@ -37,8 +37,8 @@ public:
     bool IsHapticSupported() const override { return false; }
     void Haptic(HapticType) override {}
     void RegisterForRemoteNotifications() override {}
-    /// Throws `std::logic_error`: this platform has no push service.
-    std::string GetRemoteNotificationsToken() const override;
+    /// Never set: no push service here hands one out.
+    std::string GetRemoteNotificationsToken() const override { return _remoteNotificationsToken; }
     void ShareImage(std::string_view, Vec2, Vec2) override {}
     std::string GetAdjustDeeplink() const override { return {}; }
     std::string GetAdjustId() const override { return {}; }
@@ -47,7 +47,6 @@ private:
     void OnNativeMessage(const std::string& message, const std::string& data);
 
     StatusBarStyle _statusBar = StatusBarStyle::Default;
-    /// Never set: this platform has no push service.
     std::string _remoteNotificationsToken;
     bool _isStatusBarShowLastInvoke = false;
     bool _isInitialized = false;
@@ -88,7 +87,7 @@ public:
     void Haptic(HapticType type) override;
     void RegisterForRemoteNotifications() override;
     /// The token last announced, or empty: no push service here hands one out, and a caller must not crash for it.
-    std::string GetRemoteNotificationsToken() const override;
+    std::string GetRemoteNotificationsToken() const override { return _remoteNotificationsToken; }
     void ShareImage(std::string_view imagePath, Vec2 viewportOffset, Vec2 viewportSize) override;
     std::string GetAdjustDeeplink() const override;
     std::string GetAdjustId() const override;
@@ -101,6 +100,7 @@ private:
     QuilUtilsAndroid& Implementation() const;
 
     std::unique_ptr<QuilUtilsAndroid> _implementation;
+    std::string _remoteNotificationsToken;
     Event<core::IKInitialize&> _initialized;
 };
 
