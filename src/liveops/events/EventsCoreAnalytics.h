@@ -39,7 +39,8 @@ struct AnalyticsEventMeta {
           moduleVersion(std::move(version)) {}
 };
 
-/// The framework's analytics: the "lo_" events and its handled failures.
+/// The framework's analytics: the "lo_" events and its handled failures. A caller that has an analytics id gives it in
+/// the meta, which no event sends, so there are no separate overloads that begin with one.
 class EventsCoreAnalytics {
 public:
     /// The keys under which an award id and an avatar id are listed among claimed rewards.
@@ -115,7 +116,7 @@ public:
         GameHandledException(module, version, source, Name(reason), subject, message);
     }
 
-    /// "lo_download_error". An event of no event type names the framework and its version.
+    /// "lo_download_error".
     static void DownloadError(uint32_t eventId, std::string_view typeName, std::string_view subject,
                               std::string_view reason, std::string_view message, std::string_view url,
                               std::string_view moduleVersion, const platform::AnalyticsParams& extras = {});
@@ -125,6 +126,11 @@ public:
         // Without a URL of its own the report names the meta's last download.
         DownloadError(meta.eventId, meta.eventTypeName, subject, reason, message, url.empty() ? meta.url : url,
                       meta.moduleVersion, extras);
+    }
+    /// The framework's own download failures (configuration, CDN list): uid 0 under its own name and version.
+    static void DownloadError(std::string_view subject, std::string_view reason, std::string_view message,
+                              std::string_view url) {
+        DownloadError(0, kModuleName, subject, reason, message, url, kModuleVersion);
     }
 
     /// "lo_package_download_success".

@@ -150,7 +150,7 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const Bytes
     if (responseCode == 304) return OnMasterConfigNotModified();
     _isRetryingWithoutEtag = false;
     if (!success) {
-        EventsCoreAnalytics::DownloadError(0, kModuleName, "config", reason, message, url, kModuleVersion);
+        EventsCoreAnalytics::DownloadError("config", reason, message, url);
         return;
     }
     std::string error;
@@ -162,8 +162,7 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const Bytes
     }
     // A decoded configuration is a value whose events all have their meta, so there is no missing part to refuse.
     if (!config->success) {
-        EventsCoreAnalytics::DownloadError(0, kModuleName, "config", "Backend", ServerErrorsText(config->errors), url,
-                                           kModuleVersion);
+        EventsCoreAnalytics::DownloadError("config", "Backend", ServerErrorsText(config->errors), url);
         return;
     }
     if (_coreData) _coreData->ClearPrunedTypeIds();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "support/platform/PlatformFixture.h"
@@ -113,6 +114,70 @@ TEST_F(EventsAnalyticsTest, ARefusedPackageAndAPlayedLevelSendTheirParametersAsT
         EXPECT_EQ(level.Param("uid"), "9");
         EXPECT_EQ(level.Param("lo_type"), "map");
         EXPECT_EQ(level.Param("module_ver"), "1.4.0");
+    }
+}
+
+/// A type whose switch and name are all that the availability report reads.
+class SwitchedType final : public IEventTypeController {
+public:
+    explicit SwitchedType(bool enabled) : _enabled(enabled) {}
+    std::string EventTypeName() const override { return "map"; }
+    uint32_t EventTypeId() const override { return 108; }
+    std::string Version() const override { return "1.6.0"; }
+    bool IsEnabled() const override { return _enabled; }
+    IEventTypeProviderBanner* ProviderBanner() override { return nullptr; }
+    IEventTypeProviderUi* ProviderUi() override { return nullptr; }
+    IEventTypeProviderLevels* ProviderLevels() override { return nullptr; }
+    IEventTypeProviderEventsStates* ProviderEventsStates() override { return nullptr; }
+    bool Initialize(const EventInitializationData&) override { return false; }
+    void SetEvents(const std::vector<MasterConfigEvent>*) override {}
+    std::vector<uint32_t> GetCachedEvents() const override { return {}; }
+
+private:
+    bool _enabled;
+};
+
+TEST_F(EventsAnalyticsTest, TheFrameworksOwnReportsCarryOnlyWhatTheyHave) {
+    // A handled failure with no subject and no message leaves both keys out.
+    EventsCoreAnalytics::GameHandledExceptionInternal("config", ExceptionReason::no_data);
+    // A download of no event names the framework, its version and uid 0.
+    EventsCoreAnalytics::DownloadError("cdn", "Backend", "refused", "https://live.test/api/v2/coord");
+    const auto sent = Events();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(KeysInOrder(sent[0]), (std::vector<std::string>{"module", "version", "source", "reason"}));
+    EXPECT_EQ(sent[0].Param("module"), "events.core");
+    EXPECT_EQ(sent[0].Param("version"), "1.22.1");
+    EXPECT_EQ(sent[0].Param("reason"), "no_data");
+    EXPECT_EQ(sent[1].name, "lo_download_error");
+    EXPECT_EQ(sent[1].Param("uid"), "0");
+    EXPECT_EQ(sent[1].Param("lo_type"), "events.core");
+    EXPECT_EQ(sent[1].Param("module_ver"), "1.22.1");
+    EXPECT_EQ(sent[1].Param("url"), "https://live.test/api/v2/coord");
+}
+
+TEST_F(EventsAnalyticsTest, AvailabilityIsOffForADisabledTypeWhateverItsTemporaryState) {
+    const struct {
+        bool enabled;
+        bool isEnabled;
+        bool temporarily;
+        const char* state;
+        const char* result;
+    } cases[] = {
+        {false, false, true, "off", "off"},
+        {false, true, false, "off", "on"},
+        {true, true, true, "off_temp", "on"},
+        {true, false, false, "on", "off"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.state);
+        ClearEvents();
+        EventsCoreAnalytics::AvailabilityChanged(SwitchedType(each.enabled), each.isEnabled, each.temporarily);
+        const auto sent = Events("lo_availability");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(KeysInOrder(sent[0]), (std::vector<std::string>{"lo_type", "state", "result", "module_ver"}));
+        EXPECT_EQ(sent[0].Param("state"), each.state);
+        EXPECT_EQ(sent[0].Param("result"), each.result);
+        EXPECT_EQ(sent[0].Param("module_ver"), "1.6.0");
     }
 }
 

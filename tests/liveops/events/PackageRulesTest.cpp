@@ -185,9 +185,12 @@ TEST_F(EventTypeAnalyticsTest, BoostersAreListedInTheOrderTheyWerePutIn) {
     boosters["eraser"] = "2";
     EXPECT_EQ(EventTypeAnalytics::BoostersText(boosters), "zoom:1,hint:0,eraser:2");
     EventTypeAnalytics::Level("lo_level_finish", meta, EventPlayRequest{}, 3, 1, &boosters, 40, {});
+    // Boosters already written as their text go as they are.
+    EventTypeAnalytics::Level("lo_level_finish", meta, EventPlayRequest{}, 3, 1, "a:1,b:0", 40, {});
     const auto sent = Events("lo_level_finish");
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Param("boosters"), "zoom:1,hint:0,eraser:2");
+    EXPECT_EQ(sent[1].Param("boosters"), "a:1,b:0");
 }
 
 // "lo_state" takes a type's extras after its own parameters, and a click reports the state its banner is in.

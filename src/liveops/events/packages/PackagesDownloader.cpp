@@ -63,7 +63,7 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
     _isCdnReceived = true;
     _requestId = 0;
     if (!success) {
-        EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", reason, error, url, kModuleVersion);
+        EventsCoreAnalytics::DownloadError("cdn", reason, error, url);
         return Fail();
     }
     std::string parseError;
@@ -73,8 +73,7 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
         return Fail();
     }
     if (!response->success) {
-        EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", "Backend", ServerErrorsText(response->errors), url,
-                                           kModuleVersion);
+        EventsCoreAnalytics::DownloadError("cdn", "Backend", ServerErrorsText(response->errors), url);
         return Fail();
     }
     if (!response->content) {

@@ -85,7 +85,7 @@ void EventTypeAnalytics::StageFinish(const AnalyticsEventMeta& meta, uint32_t se
 }
 
 void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
-                               uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
+                               uint32_t segment, uint32_t stage, std::string_view boosters, uint32_t seconds,
                                const Params& extras) {
     // A start has no result yet; a finish or lose without boosters still reports its time. The uid is the played
     // event's, which the meta of another event may not share.
@@ -94,7 +94,7 @@ void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& 
     if (withResult) params.emplace_back("time_1s", seconds);
     params.emplace_back("level_num", request.levelNum);
     params.emplace_back("level_id", request.levelId);
-    if (withResult) params.emplace_back("boosters", boosters ? BoostersText(*boosters) : std::string());
+    if (withResult) params.emplace_back("boosters", std::string(boosters));
     params.emplace_back("segment_id", segment);
     params.emplace_back("stage", stage);
     params.emplace_back("difficulty_level", request.difficulty);
@@ -107,7 +107,8 @@ void EventTypeAnalytics::Deeplink(const AnalyticsEventMeta* meta, std::string_vi
     Send("lo_deeplink",
          {{"uid", meta ? meta->eventId : 0u},
           {"lo_type", std::string(typeName)},
-          // A link comes from outside: its first characters say what it was, as a failure's message does.
+          // A link comes from outside and may be of any length: whole, it went into the event and the event's stored
+          // copy unbounded. Its first characters say what it was, as a failure's message does.
           {"url", StringExt::Truncate(url, StringExt::kDefaultMaxLength, false)},
           {"result", result ? 1 : 0},
           {"module_ver", std::string(version)}},

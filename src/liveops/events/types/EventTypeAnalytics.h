@@ -52,6 +52,12 @@ public:
     /// boosters, the empty text when there were none.
     static void Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
                       uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
+                      const Params& extras) {
+        Level(name, meta, request, segment, stage, boosters ? BoostersText(*boosters) : std::string(), seconds, extras);
+    }
+    /// The same with the boosters already written as their text.
+    static void Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
+                      uint32_t segment, uint32_t stage, std::string_view boosters, uint32_t seconds,
                       const Params& extras);
     /// "lo_deeplink"; uid 0 when no event was found. The url is cut to its first 128 characters.
     static void Deeplink(const AnalyticsEventMeta* meta, std::string_view typeName, std::string_view version,
