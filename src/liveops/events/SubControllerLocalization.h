@@ -1,12 +1,17 @@
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/ids/QuilId.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "localization/files/LocalizationFiles.h"
@@ -59,6 +64,19 @@ public:
     /// None for a missing or empty text. With `withFix`, Arabic comes shaped.
     std::optional<std::string> GetTranslation(std::string_view key, uint32_t eventTypeId, uint32_t eventId,
                                               bool withFix = true, bool useGeneralAsFallback = true);
+    /// The same for a key of any kind, looked up by its text: an enumerator by its name, a number in decimal.
+    template <class Key>
+        requires(!std::convertible_to<const Key&, std::string_view>)
+    std::optional<std::string> GetTranslation(const Key& key, uint32_t eventTypeId, uint32_t eventId,
+                                              bool withFix = true, bool useGeneralAsFallback = true) {
+        std::string text;
+        if constexpr (std::is_enum_v<Key>) {
+            text = engine::EnumName(key);
+        } else {
+            text = fmt::format("{}", key);
+        }
+        return GetTranslation(std::string_view(text), eventTypeId, eventId, withFix, useGeneralAsFallback);
+    }
 
     /// With the provider's name, after an event's texts, or a part of them, came in.
     Event<const std::string&> TextsAdded;

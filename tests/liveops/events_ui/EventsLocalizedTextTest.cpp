@@ -114,13 +114,19 @@ TEST_F(EventsLocalizedTextTest, ArabicLinesTurnRoundOnlyOnceTheLabelHasAFont) {
     EXPECT_NE(Shown(now).find('\n'), std::string::npos);
 }
 
+enum class Key { title, common_ok };
+
 TEST_F(EventsLocalizedTextTest, RemovingTheEventsStringsLeavesTheGeneralOnes) {
     events::SubControllerLocalization& strings = _controller->Localization();
     EXPECT_EQ(strings.GetTranslation("title", 101, 7), "Spring");
     EXPECT_EQ(strings.GetTranslation("title", 101, 8), std::nullopt);
-    strings.TryRemoveLocalizationEvent(101, 9);
+    // A key of another kind is looked up by its text.
+    EXPECT_EQ(strings.GetTranslation(Key::title, 101, 7), "Spring");
+    EXPECT_EQ(strings.GetTranslation(Key::common_ok, 101, 7), "OK");
+    EXPECT_EQ(strings.GetTranslation(404, 101, 7), std::nullopt);
+    EXPECT_TRUE(strings.TryRemoveLocalizationEvent(101, 9)) << "one never registered counts as removed";
     EXPECT_EQ(strings.GetTranslation("title", 101, 7), "Spring") << "another event's removal keeps these";
-    strings.TryRemoveLocalizationEvent(101, 7);
+    EXPECT_TRUE(strings.TryRemoveLocalizationEvent(101, 7));
     EXPECT_EQ(strings.GetTranslation("title", 101, 7), std::nullopt);
     EXPECT_EQ(strings.GetTranslation("common_ok", 101, 7), "OK");
     EXPECT_EQ(strings.GetTranslation("common_ok", 101, 7, true, false), std::nullopt);

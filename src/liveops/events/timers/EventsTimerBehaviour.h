@@ -10,7 +10,9 @@ using TimerData = core::WallClockTimerPtr;
 
 /// The events' wall-clock timers: start dates, terminations and the event types' own deadlines. They run on the game's
 /// one timer service, which re-checks them on every focus change; the session states that bring the app back re-check
-/// them too, so a date that passed while the app slept is seen as soon as it wakes.
+/// them too, so a date that passed while the app slept is seen as soon as it wakes. A timer is due when the clock reads
+/// its target, not when a wait measured once at setup runs out: such a wait fired before the date once the clock was
+/// set back, and started an event or ended one early.
 class EventsTimerBehaviour {
 public:
     /// Null when the game is not running: a timer then never fires, and a past target is called at once.
