@@ -415,7 +415,7 @@ events::SubControllerPublicApi* EventsCoreFacade::PublicApi() const {
 
 uint32_t EventsCoreFacade::UiSystemId() const {
     const auto& settings = _config.eventsCoreSettings;
-    return settings && settings->ui ? settings->ui->systemId : 0;
+    return settings && settings->ui ? settings->ui->SystemId() : 0;
 }
 
 void EventsCoreFacade::CreateTypeControllers(const std::vector<const EventsCoreSubFeatureBase*>& subFeatures) {

@@ -93,6 +93,15 @@ private:
 /// The win-screen widgets' parts are the kit's own templates, which each event type's widget provider names itself:
 /// no build of the game would set other ones, so they are not settings here.
 struct EventCoreSettingsUi {
+    virtual ~EventCoreSettingsUi() = default;
+
+    // What the events UI reads; a build may answer otherwise than the fields.
+    virtual uint32_t SystemId() const { return systemId; }
+    virtual bool IsOverrideSorting() const { return isOverrideSorting; }
+    virtual int32_t SortingIndex() const { return sortingIndex; }
+    virtual bool IsOverrideParticlesSortingLayer() const { return isOverrideParticlesSortingLayer; }
+    virtual int32_t ParticlesSortingLayer() const { return particlesSortingLayer; }
+
     bool isOverrideSorting = false;
     int32_t sortingIndex = 0;
     bool isOverrideParticlesSortingLayer = false;
@@ -103,7 +112,12 @@ struct EventCoreSettingsUi {
 };
 
 /// Avatars take no settings in this game, so there is nothing to check.
-struct EventCoreSettingsAvatars {};
+struct EventCoreSettingsAvatars {
+    bool IsValid(std::string& error) const {
+        error.clear();
+        return true;
+    }
+};
 
 /// A bundle package built into the game for development, standing in for a downloaded one.
 struct InternalBundlePackageDev {

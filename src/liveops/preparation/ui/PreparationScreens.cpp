@@ -245,8 +245,8 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     // The framework's order of its windows, so that the screen and its particles stand where its popups expect.
     const events::EventsController* framework = events::EventsController::Instance();
     if (const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr; core && core->ui) {
-        settings.IsOverrideSortingOrder = core->ui->isOverrideSorting;
-        settings.SortingOrder = core->ui->sortingIndex;
+        settings.IsOverrideSortingOrder = core->ui->IsOverrideSorting();
+        settings.SortingOrder = core->ui->SortingIndex();
         settings.IsOverrideParticlesSortingLayer = core->ui->isOverrideParticlesSortingLayer;
         settings.ParticlesSortingLayer = core->ui->particlesSortingLayer;
     }
