@@ -181,6 +181,43 @@ TEST_F(GradualLaunchTest, WithoutAnEnabledValidConfigurationNoEventGetsAControll
     EXPECT_EQ(error, "Default config is null or empty");
 }
 
+TEST_F(GradualLaunchTest, TheRecordDescribesItsClassesInOrderAndRefusesAnotherMarker) {
+    using Serializer = GradualConditionsSerializer;
+    std::string error;
+    const GradualConditionsCommonDataModel record{{kMap}, {{kPrep, 1, {{7, 42, Set(3, {{2, 1}}, 2)}}}}, 2};
+    const std::optional<Bytes> bytes = Serializer::TrySerialize(record, &error);
+    ASSERT_TRUE(bytes) << error;
+    const Bytes& container = *bytes;
+    EXPECT_EQ(container[1], 2);
+    const size_t length = container[9] | (container[10] << 8);
+    const Bytes description(container.begin() + 19, container.begin() + 19 + static_cast<std::ptrdiff_t>(length));
+    EXPECT_THAT(description, testing::ElementsAreArray<uint8_t>({
+                                 3, 3, 1, 210, 205, 2,   210, 4,   3, 205,  // GradualConditionsCommonDataModel
+                                 4, 3, 1, 205, 2,   205, 3,   210, 5,       // GradualConditionsSubItem
+                                 5, 3, 1, 205, 2,   206, 3,   2,            // GradualConditionsEventItem
+                                 2, 3, 1, 209, 8,   2,   205, 3,   8,       // GradualConditionsEventCondition
+                                 8, 2, 1, 205, 2,   205,                    // GradualConditionsCondition
+                             }));
+
+    const auto read = Serializer::TryDeserialize<GradualConditionsCommonDataModel>(container, &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_THAT(read->done, ElementsAre(kMap));
+    ASSERT_EQ(read->inProgress.size(), 1u);
+    ASSERT_EQ(read->inProgress[0].events.size(), 1u);
+    EXPECT_EQ(read->inProgress[0].events[0].creationDate, 42);
+    EXPECT_EQ(read->inProgress[0].events[0].conditions, Set(3, {{2, 1}}, 2));
+    EXPECT_EQ(read->currentConditionsIndex, 2u);
+
+    Bytes marker = container;
+    marker[19 + length] = 4;
+    EXPECT_FALSE(Serializer::TryDeserialize<GradualConditionsCommonDataModel>(marker, &error));
+    EXPECT_EQ(error,
+              "GradualConditionsCommonDataModelGeneratedContainer. DeserializeContent. wrong marker. has: 4, "
+              "wait: 3");
+    EXPECT_FALSE(Serializer::TryDeserialize<GradualConditionsSubItem>(container, &error));
+    EXPECT_EQ(error, "Type 'GradualConditionsSubItem' is not supported by 'GradualConditionsSerializer' facade");
+}
+
 TEST_F(GradualLaunchTest, TheLogFormsNameEveryNumber) {
     const GradualConditionsMasterConfig config{{Set(3, {{2, 1}, {4, 5}}, 2)}};
     EXPECT_EQ(config.ToString(),

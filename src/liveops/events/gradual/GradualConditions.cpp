@@ -87,7 +87,7 @@ bool GradualConditionsSettings::IsValid(std::string& error) const {
 
 bool GradualConditionsConfigController::LoadConfig(ByteView bytes) {
     std::string error;
-    _masterConfig = storage::DeserializeContainerSafe<GradualConditionsMasterConfig>(bytes, &error);
+    _masterConfig = GradualConditionsSerializer::TryDeserialize<GradualConditionsMasterConfig>(bytes, &error);
     if (!_masterConfig) {
         Log::Error(fmt::format("{} The configuration does not decode: {}", kTag, error));
         return false;
@@ -200,26 +200,22 @@ GradualConditionsPersonalController::GradualConditionsPersonalController(Setup s
         return;
     }
     if (!_condition) _condition.emplace();
+    _banner.emplace(_adapter, _condition->bannerShowCondition);
     _activate.emplace(_adapter, *_condition, Action(this, &GradualConditionsPersonalController::OnAllReached));
     _adapter.ConditionCountChanged.Subscribe(this, &GradualConditionsPersonalController::OnCountChanged);
-    _isBannerConditionCompleted = IsBannerCountReached();
+    _isBannerConditionCompleted = _banner->IsReached();
     if (!_isBannerConditionCompleted) return;
     if (!CheckConditionId()) {
         Save();
         return;
     }
     _isBannerConditionCompleted = false;
-    const uint32_t bannerId = _condition->bannerShowCondition.conditionId;
+    const uint32_t bannerId = _banner->Condition().conditionId;
     OnCountChanged(bannerId, _adapter.GetConditionCount(bannerId));
 }
 
 std::vector<GradualConditionsProgress> GradualConditionsPersonalController::GetCurrentConditions() const {
     return _activate ? _activate->GetCurrentConditions() : std::vector<GradualConditionsProgress>();
-}
-
-bool GradualConditionsPersonalController::IsBannerCountReached() const {
-    const GradualConditionsCondition& banner = _condition->bannerShowCondition;
-    return _adapter.GetConditionCount(banner.conditionId) >= banner.conditionValue;
 }
 
 bool GradualConditionsPersonalController::CheckConditionId() {
@@ -231,6 +227,7 @@ bool GradualConditionsPersonalController::CheckConditionId() {
     } else if (_service->GetNewCondition(freshId, fresh)) {
         // Another type claimed this set first: take the next one.
         isChanged = freshId != _configConditionId;
+        _banner->SetCondition(fresh.bannerShowCondition);
         _configConditionId = freshId;
         _condition = fresh;
         _activate->SetCondition(std::move(fresh));
@@ -242,12 +239,8 @@ bool GradualConditionsPersonalController::CheckConditionId() {
 void GradualConditionsPersonalController::OnCountChanged(uint32_t conditionId, uint32_t count) {
     if (_isCompleted) return;
     if (!_isBannerConditionCompleted) {
-        const GradualConditionsCondition* banner = &_condition->bannerShowCondition;
-        while (conditionId == banner->conditionId && count >= banner->conditionValue) {
-            if (CheckConditionId()) {
-                banner = &_condition->bannerShowCondition;
-                continue;
-            }
+        while (conditionId == _banner->Condition().conditionId && count >= _banner->Condition().conditionValue) {
+            if (CheckConditionId()) continue;
             _isBannerConditionCompleted = true;
             Save();
             BannerShowConditionReached.Raise();

@@ -9,6 +9,7 @@
 #include "engine/base/Object.h"
 #include "liveops/events/gradual/IGradualController.h"
 #include "storage/LazyDataWrapper.h"
+#include "storage/SerializerFacade.h"
 
 namespace veltrix::storage {
 class LocalStorage;
@@ -83,6 +84,28 @@ private:
     GradualConditionsConfigController& _config;
 };
 
+/// The configuration and the stored record; any other type gives "Type '...' is not supported by
+/// 'GradualConditionsSerializer' facade" and nothing.
+using GradualConditionsSerializer =
+    storage::SerializerFacade<"GradualConditionsSerializer", GradualConditionsMasterConfig,
+                              GradualConditionsCommonDataModel>;
+
+/// Whether one event's banner may show: one counter reaching its value.
+class GradualConditionsPersonalBannerVisibleController {
+public:
+    GradualConditionsPersonalBannerVisibleController(const IAdapterGradual& adapter,
+                                                     GradualConditionsCondition condition)
+        : _adapter(adapter), _condition(condition) {}
+
+    void SetCondition(GradualConditionsCondition condition) { _condition = condition; }
+    const GradualConditionsCondition& Condition() const { return _condition; }
+    bool IsReached() const { return _adapter.GetConditionCount(_condition.conditionId) >= _condition.conditionValue; }
+
+private:
+    const IAdapterGradual& _adapter;
+    GradualConditionsCondition _condition;
+};
+
 /// Counts the unlock conditions of one event as the game's counters move.
 class GradualConditionsPersonalEventActivateController {
 public:
@@ -134,7 +157,6 @@ public:
     Event<uint32_t, uint32_t> AllConditionsReached;
 
 private:
-    bool IsBannerCountReached() const;
     /// Whether the event moved to another set.
     bool CheckConditionId();
     void OnCountChanged(uint32_t conditionId, uint32_t count);
@@ -147,6 +169,7 @@ private:
     uint32_t _eventId;
     uint32_t _configConditionId;
     std::optional<GradualConditionsEventCondition> _condition;
+    std::optional<GradualConditionsPersonalBannerVisibleController> _banner;
     std::optional<GradualConditionsPersonalEventActivateController> _activate;
     bool _isCompleted = false;
     bool _isBannerConditionCompleted = false;
