@@ -119,9 +119,59 @@ TEST_F(EventDataTest, ModifiersApplyInOrderAndRecordEachGain) {
     EXPECT_THAT(gains(result), ElementsAre(0u, 0u));
     EXPECT_TRUE(ModifiersApplier::ApplyModifiers(7, {}).modifierDataList.empty());
 
+    // Whole unsigned arithmetic: past the top it wraps, with no cap.
+    result = ModifiersApplier::ApplyModifiers(
+        4'000'000'000u, {{a, ModifierType::Addition, 500'000'000u}, {b, ModifierType::Multiplication, 2}});
+    EXPECT_EQ(result.resultAmount, 410'065'408u);
+    EXPECT_THAT(gains(result), ElementsAre(500'000'000u, 205'032'704u));
+
     ModifierController controller({}, {}, {});
     EXPECT_TRUE(controller.GetModifiers(a).empty());
     EXPECT_TRUE(controller.GetAllModifierBadges().empty());
+}
+
+/// A source of modifiers and badges that answers what it was given.
+struct FixedModifiers final : IModifierProvider, IModifierUiProvider {
+    std::vector<ModifierData> GetModifiers(const core::QuilId& moduleId) const override {
+        std::vector<ModifierData> own;
+        for (const ModifierData& modifier : modifiers) {
+            if (moduleId == module) own.push_back(modifier);
+        }
+        return own;
+    }
+    std::vector<ModifierBadgeDataPair> GetAllModifierBadges() const override { return badges; }
+
+    core::QuilId module;
+    std::vector<ModifierData> modifiers;
+    std::vector<ModifierBadgeDataPair> badges;
+};
+
+TEST_F(EventDataTest, TheModifierControllerGathersItsSourcesInOrderAndPassesOnTheirBadgeUpdates) {
+    const core::QuilId event(101, 7);
+    auto first = std::make_shared<FixedModifiers>();
+    first->module = event;
+    first->modifiers = {{{9, 1}, ModifierType::Multiplication, 2}};
+    first->badges = {{nullptr, {{9, 1}}}};
+    auto second = std::make_shared<FixedModifiers>();
+    second->module = event;
+    second->modifiers = {{{9, 2}, ModifierType::Addition, 5}, {{9, 3}, ModifierType::Addition, 1}};
+    second->badges = {{nullptr, {{9, 2}}}};
+    ModifierController controller({first, second}, {second, first}, {});
+    int updates = 0;
+    Object owner;
+    controller.ModifierBadgesUpdateRequired.Subscribe(&owner, [&] { ++updates; });
+
+    std::vector<core::QuilId> ids;
+    for (const ModifierData& modifier : controller.GetModifiers(event)) ids.push_back(modifier.id);
+    EXPECT_THAT(ids, ElementsAre(core::QuilId(9, 1), core::QuilId(9, 2), core::QuilId(9, 3)));
+    EXPECT_TRUE(controller.GetModifiers(core::QuilId(101, 8)).empty());
+    std::vector<core::QuilId> badges;
+    for (const ModifierBadgeDataPair& badge : controller.GetAllModifierBadges()) badges.push_back(badge.data.id);
+    EXPECT_THAT(badges, ElementsAre(core::QuilId(9, 2), core::QuilId(9, 1)));
+
+    second->ModifierBadgesUpdateRequired.Raise();
+    first->ModifierBadgesUpdateRequired.Raise();
+    EXPECT_EQ(updates, 2);
 }
 
 struct RecordingRewards final : IEventsAdapterRewards {
