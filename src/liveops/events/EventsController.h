@@ -49,6 +49,7 @@ struct EventsControllerInitializationManagers {
     net::KNetwork* network = nullptr;
     storage::LocalStorage* localStorage = nullptr;
     platform::IQuilZendesk* zendesk = nullptr;
+    /// The game's awards; without one the events claim and show none.
     awards::AwardsManager* awardsManager = nullptr;
     IModifierController* modifierController = nullptr;
     /// Per event type id.
