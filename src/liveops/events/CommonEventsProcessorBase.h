@@ -93,6 +93,7 @@ public:
                 continue;
             }
             Instance created = CreateEventInstance(config);
+            // A hook that makes no instance would leave a null under the id for every later lookup to call through.
             if (!created) continue;
             _byId[eventId] = created;
             _events.push_back(created);

@@ -1,8 +1,5 @@
 #include "liveops/events/EventsController.h"
 
-#include <fmt/format.h>
-
-#include "engine/base/Log.h"
 #include "engine/base/Workers.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/timers/EventsTimerBehaviour.h"
@@ -15,6 +12,8 @@ struct EventsController::Statics {
     EventsController* instance = nullptr;
     bool isEnabled = false;
     bool isInitialized = false;
+    /// The start sequence, and with it the remote switch, runs once whatever it found.
+    bool isInitializeCalled = false;
 };
 
 EventsController::Statics& EventsController::State() {
@@ -44,7 +43,8 @@ EventsController::EventsController() {
 }
 
 EventsController::~EventsController() {
-    // The run's one controller: a later run in the same process starts afresh.
+    // A destroyed controller left as the instance would be reached through a dangling pointer; a later run in the same
+    // process starts afresh.
     if (State().instance == this) State() = {};
 }
 
@@ -83,12 +83,11 @@ bool EventsControllerInitializationManagers::ValidateManagers(std::string& error
 }
 
 void EventsController::Initialize(const EventsControllerInitializationManagers& managers) {
-    if (State().instance != this || State().isInitialized) return;
+    // A second controller has no sub-controllers to start.
+    if (State().instance != this || std::exchange(State().isInitializeCalled, true)) return;
     std::string error;
     if (!managers.ValidateManagers(error)) {
         State().isEnabled = false;
-        // Nobody else would ever learn why the events are missing.
-        Log::Warning(fmt::format("{} off: {}", kTag, error));
         return;
     }
     _managers = managers;
@@ -99,13 +98,13 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     // The timers hear a session state first; the event types hear it last, after the configuration and the packages.
     managers.appController->SessionStateChanged.Subscribe(this, &EventsController::OnTimersSessionStateChanged);
     _initializationData = {.packages = _packages.get(),
+                           .localization = &_localization,
+                           .startConditions = &_startConditions,
+                           .awards = &_awards,
                            .rewards = &_rewards,
                            .client = &_client,
-                           .startConditions = &_startConditions,
                            .gradualController = managers.gradualController,
-                           .modifierController = managers.modifierController,
-                           .localization = &_localization,
-                           .awards = &_awards};
+                           .modifierController = managers.modifierController};
 
     _coreData = EventsCoreDataController::CreateController(*managers.localStorage);
     _masterConfig->SetCoreData(_coreData.get());

@@ -49,9 +49,9 @@ struct EventsControllerInitializationManagers {
     net::KNetwork* network = nullptr;
     storage::LocalStorage* localStorage = nullptr;
     platform::IQuilZendesk* zendesk = nullptr;
-    IModifierController* modifierController = nullptr;
     /// The game's awards; without one the events claim and show none.
     awards::AwardsManager* awardsManager = nullptr;
+    IModifierController* modifierController = nullptr;
     /// Per event type id.
     const std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>>* widgetSetup = nullptr;
     bool clearCachedConfig = false;
@@ -66,18 +66,20 @@ struct EventsControllerInitializationManagers {
 /// the event types reach those through their own instances.
 struct EventInitializationData {
     SubControllerPackages* packages = nullptr;
+    SubControllerLocalization* localization = nullptr;
+    SubControllerStartConditions* startConditions = nullptr;
+    SubControllerAwards* awards = nullptr;
     SubControllerRewards* rewards = nullptr;
     SubControllerClient* client = nullptr;
-    SubControllerStartConditions* startConditions = nullptr;
     IGradualController* gradualController = nullptr;
     IModifierController* modifierController = nullptr;
-    SubControllerLocalization* localization = nullptr;
-    SubControllerAwards* awards = nullptr;
     bool isSupportAvatars = false;
 };
 
 /// The root of the events framework, one per run: it checks what the game hands it, reads its switch, starts its
 /// parts and the event types, and starts the master configuration's flow. Nothing here waits on the network.
+/// The banners adapter, the UI and the themes sit in the events UI layer above, which the game's feature starts around
+/// `Initialize`; the session processor is the controller's own `OnSessionStateChanged`.
 class EventsController final : public Object {
 public:
     static constexpr std::string_view kEnabledKey = "events_core_enabled";

@@ -8,6 +8,7 @@
 #include "core/files/Path.h"
 #include "core/hashing/CrcCalculator.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/EventsCoreSerializer.h"
@@ -39,6 +40,7 @@ using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::Truly;
 
 struct TestStates : IEventTypeProviderEventsStates {
     bool IsLevelsValidated(uint32_t) const override { return false; }
@@ -80,6 +82,10 @@ public:
         if (onSession) onSession(state);
     }
 
+    /// What `CheckIsEnabled` answers.
+    bool enabled = true;
+    /// What `OnInitialize` answers: drop the type's cached configuration.
+    bool asksForClear = false;
     std::vector<PackageCallbackReason> results;
     std::vector<MasterConfigEvent> received;
     int deliveries = 0;
@@ -88,6 +94,8 @@ public:
     std::vector<uint32_t> cached;
 
 private:
+    bool CheckIsEnabled() const override { return enabled; }
+    bool OnInitialize() override { return asksForClear; }
     void OnDownloaded(PackageCallbackReason reason) { results.push_back(reason); }
 
     uint32_t _id;
@@ -194,25 +202,7 @@ TEST_F(EventsFrameworkTest, ValidationNamesEveryMissingServiceInOrderAndASecondC
     const EventsController second;
     EXPECT_EQ(EventsController::Instance(), first);
 
-    const auto complete = [&] {
-        EventsControllerInitializationManagers managers;
-        managers.settings = std::make_shared<EventCoreSettings>();
-        managers.adapterUi = &_adapters;
-        managers.adapterLevels = &_adapters;
-        managers.adapterTutorial = &_adapters;
-        managers.adapterBanner = &_adapters;
-        managers.adapterRewards = &_adapters;
-        managers.gradualController = &_adapters;
-        managers.appController = &Service<platform::IQuilAppController>();
-        managers.configController = &Service<platform::IConfigController>();
-        managers.abController = &Service<platform::IQuilAbController>();
-        managers.quilUtils = &Service<platform::IQuilUtils>();
-        managers.network = &Network();
-        managers.localStorage = &test::StorageFixture::Storage();
-        managers.zendesk = &Service<platform::IQuilZendesk>();
-        managers.widgetSetup = &_widgets;
-        return managers;
-    };
+    const auto complete = [&] { return Managers({}); };
     const std::vector<std::pair<std::function<void(EventsControllerInitializationManagers&)>, std::string>> cases = {
         {[](auto&) {}, ""},
         {[](auto& managers) {
@@ -240,6 +230,164 @@ TEST_F(EventsFrameworkTest, ValidationNamesEveryMissingServiceInOrderAndASecondC
         EXPECT_EQ(managers.ValidateManagers(error), sentences.empty());
         EXPECT_EQ(error, sentences);
     }
+}
+
+TEST_F(EventsFrameworkTest, TheStartSequenceRunsOnceAndASwitchFoundOffStaysOff) {
+    SetRemoteConfig(R"({"events_core_enabled": 0})");
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    SetRemoteConfig(R"({"events_core_enabled": 1})");
+    _controller->Initialize(Managers({&type}));
+    RunFrames(5);
+    EXPECT_FALSE(EventsController::IsEnabled());
+    EXPECT_FALSE(EventsController::IsInitialized());
+    EXPECT_EQ(_controller->CoreData(), nullptr);
+    EXPECT_THAT(ConfigRequests(), IsEmpty());
+}
+
+/// Notes the widget set-up it is handed.
+struct WidgetsLog final : IEventTypeFeatureWinScreenWidgets {
+    void SetupWidgetLogic(const std::vector<widgets::QuilWidgetSetup>& setup) override {
+        setups.push_back(setup.size());
+    }
+    std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {}; }
+    std::vector<size_t> setups;
+};
+
+// Types that ask at start for their configuration to be dropped are held back from the cached copy, the request goes
+// out without a tag, and its answer lifts the hold; a type switched off takes no part in any of it.
+TEST_F(EventsFrameworkTest, TypesThatAskForAClearWaitForTheUntaggedAnswerAndAnOffTypeForNothing) {
+    {
+        TestEventType type(101, "test", "1.0.0");
+        TestEventType other(107, "other", "1.0.0");
+        Start({&type, &other});
+        ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0 && other.deliveries > 0; }));
+    }
+    Restart();
+    TestEventType type(101, "test", "1.0.0");
+    TestEventType other(107, "other", "1.0.0");
+    TestEventType off(108, "off", "1.0.0");
+    type.asksForClear = other.asksForClear = off.asksForClear = true;
+    off.enabled = false;
+    // Of two features under one interface the later counts; the set-up goes only to a type that the game has one for.
+    const auto replaced = std::make_shared<WidgetsLog>();
+    const auto widgets = std::make_shared<WidgetsLog>();
+    const auto otherWidgets = std::make_shared<WidgetsLog>();
+    type.AddFeature<IEventTypeFeatureWinScreenWidgets>(replaced);
+    type.AddFeature<IEventTypeFeatureWinScreenWidgets>(widgets);
+    other.AddFeature<IEventTypeFeatureWinScreenWidgets>(otherWidgets);
+    _widgets[101] = {widgets::QuilWidgetSetup{}, widgets::QuilWidgetSetup{}};
+    Start({&other, &off, &type});
+
+    EXPECT_THAT(widgets->setups, ElementsAre(2u));
+    EXPECT_THAT(replaced->setups, IsEmpty());
+    EXPECT_THAT(otherWidgets->setups, IsEmpty());
+    EXPECT_THAT(_controller->CoreData()->Data().prunedTypeIds, ElementsAre(107u, 101u));
+    EXPECT_TRUE(_controller->CoreData()->Etag().empty());
+    EXPECT_EQ(type.deliveries, 0);
+    EXPECT_EQ(other.deliveries, 0);
+    EXPECT_TRUE(off.BinaryFilesProvider().ModuleDirectory().empty());
+
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0 && other.deliveries > 0; }));
+    EXPECT_FALSE(ConfigRequests().at(0).headers.Contains("If-None-Match"));
+    EXPECT_THAT(_controller->CoreData()->Data().prunedTypeIds, IsEmpty());
+    EXPECT_FALSE(type.received.empty());
+    EXPECT_EQ(off.deliveries, 0);
+    EXPECT_EQ(type.BinaryFilesProvider().ModuleDirectory(), "com.tolvane.events.test");
+}
+
+TEST_F(EventsFrameworkTest, TheConfigurationRequestNamesTheGameAndTheEnabledTypesAndANewOneAbortsTheLast) {
+    _adapters.bannerType = "wide";
+    TestEventType type(101, "A", "1.0.0");
+    TestEventType off(108, "off", "3.0.0");
+    TestEventType other(107, "B", "2.1.0");
+    off.enabled = false;
+    Start({&type, &off, &other});
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
+    const auto requests = ConfigRequests();
+    ASSERT_THAT(requests, SizeIs(1));
+    const net::HttpHeaders& headers = requests[0].headers;
+    const std::string kaid = Service<platform::IQuilAppController>().Kaid();
+    std::string groups;
+    for (const std::string& group : Service<platform::IQuilAbController>().ActualGroups())
+        groups += (groups.empty() ? "" : ",") + group;
+    EXPECT_EQ(headers.Get("user-agent"), kaid + "/" + Application::Version());
+    EXPECT_EQ(headers.Get("X-Quil-KAID"), kaid);
+    EXPECT_EQ(headers.Get("X-Quil-Version"), Application::Version());
+    EXPECT_EQ(headers.Get("X-Quil-AB"), groups);
+    EXPECT_EQ(headers.Get("X-Quil-Banner-Type"), "wide");
+    EXPECT_EQ(headers.Get("X-Quil-Submodule-Version"), "A=1.0.0;B=2.1.0");
+
+    // Only the second of two requests in a row is answered.
+    const int delivered = type.deliveries;
+    _controller->MasterConfig().RequestMasterConfig();
+    _controller->MasterConfig().RequestMasterConfig();
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > delivered; }));
+    FastForward(5);
+    EXPECT_EQ(type.deliveries, delivered + 1);
+    EXPECT_EQ(off.deliveries, 0);
+}
+
+// Events go by type to the registered, enabled types; one with none among them is told so, an unknown type's are
+// dropped without a word. Turning a type's new events off sends its events again at once, never to start.
+TEST_F(EventsFrameworkTest, EventsGoToTheirTypesAndATypeWithNewEventsOffGetsThemAgainUnstartable) {
+    TestEventType type(101, "test", "1.0.0");
+    TestEventType other(107, "other", "1.0.0");
+    TestEventType off(108, "off", "1.0.0");
+    off.enabled = false;
+    Start({&type, &other, &off});
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
+    SubControllerMasterConfig& master = _controller->MasterConfig();
+    ClearEvents();
+
+    MasterConfig config;
+    for (const auto& [typeId, eventId] : {std::pair{101u, 1u}, {999u, 2u}, {101u, 3u}}) {
+        MasterConfigEvent event;
+        event.meta.eventType = typeId;
+        event.meta.eventId = eventId;
+        config.content.push_back(event);
+    }
+    const auto ids = [](const TestEventType& of) {
+        std::vector<uint32_t> eventIds;
+        for (const MasterConfigEvent& event : of.received) eventIds.push_back(event.meta.eventId);
+        return eventIds;
+    };
+    const int otherDelivered = other.deliveries;
+    master.MasterConfigReceived.Raise(config, false, true);
+    EXPECT_THAT(ids(type), ElementsAre(1u, 3u));
+    EXPECT_EQ(other.deliveries, otherDelivered + 1);
+    EXPECT_THAT(other.received, IsEmpty());
+    EXPECT_EQ(off.deliveries, 0);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+    master.MasterConfigReceived.Raise(MasterConfig{}, false, true);
+    EXPECT_THAT(type.received, IsEmpty());
+    EXPECT_EQ(other.deliveries, otherDelivered + 2);
+
+    SubControllerEventsProcessor& processor = _controller->EventsProcessor();
+    const MasterConfig* current = master.CurrentMasterConfig();
+    ASSERT_NE(current, nullptr);
+    const auto impossible = [](const MasterConfigEvent& event) {
+        return event.meta.startConditions.contains(100) && event.meta.startConditions.at(100) == 0;
+    };
+    const int delivered = type.deliveries;
+    processor.SetSubDisabledNewEventsState(101, false);
+    EXPECT_EQ(type.deliveries, delivered + 1);
+    ASSERT_FALSE(type.received.empty());
+    EXPECT_THAT(type.received, Each(Truly(impossible)));
+    EXPECT_THAT(current->content, Each(Not(Truly(impossible))));
+    const auto availability = Events("lo_availability");
+    ASSERT_THAT(availability, SizeIs(1));
+    EXPECT_EQ(availability[0].Param("result"), "off");
+
+    // The state it is in already changes nothing, and is not reported.
+    processor.SetSubDisabledNewEventsState(101, false);
+    EXPECT_EQ(type.deliveries, delivered + 1);
+    EXPECT_THAT(Events("lo_availability"), SizeIs(1));
+
+    processor.SetSubDisabledNewEventsState(101, true);
+    EXPECT_EQ(type.deliveries, delivered + 2);
+    EXPECT_THAT(type.received, Each(Not(Truly(impossible))));
+    EXPECT_EQ(Events("lo_availability").back().Param("result"), "on");
 }
 
 TEST_F(EventsFrameworkTest, TheSecondRunSendsTheTagAndKeepsItsEventsOnNotModifiedOrOffline) {

@@ -103,6 +103,7 @@ void EmptyRowView::SetupView(const EmptyRowData& data) {
     Node* row = GetNode();
     const float parentWidth = row->Parent() ? row->Parent()->Width() : row->Width();
     FitBlockWidth(*_centralBlock, _layout, data.IsAutoSize, parentWidth);
+    // Built localised, the texts hold their language's words and font already: nothing to restart before measuring.
     const float title = PlaceText(*_title, 0);
     const float y = title + _layout.spaceBeforeText + _layout.spaceBetweenTexts;
     PlaceIcon(*_icon, kEmptyIconSize, title, y);
@@ -191,6 +192,7 @@ void RetryRowView::SetupView(const RetryRowData& data) {
 
     localization::ShowText(_title, _manager->GetLocalizedRetryTitle(isOffline));
     localization::ShowText(_description, _manager->GetLocalizedRetryDescription(isOffline));
+    // The labels' own localised components give them the language's font: there is no font component to restart.
     Layout();
     ShowState(state);
 

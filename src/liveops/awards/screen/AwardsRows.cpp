@@ -146,6 +146,9 @@ void ChallengeCellView::SetData(const AwardPtr& award) {
     if (!_manager) _manager = AwardsManager::Instance();
     _award = award;
     GetNode()->SetActive(true);
+    // A cell refilled while shown would keep the last award's texts, mark and bar beside a picture that is not
+    // there yet, or never comes.
+    HideDetails();
     _button->Clicked.UnsubscribeAll(this);
     _button->SetInteractable(true);
 
@@ -169,7 +172,7 @@ void ChallengeCellView::SetData(const AwardPtr& award) {
     // A loaded picture comes at once, maybe before this wakes in a row that is not shown yet.
     _iconView->OnSpriteSet.UnsubscribeAll(this);
     _iconView->OnSpriteSet.Subscribe(this, &ChallengeCellView::OnSpriteSet);
-    // A narrow phone's cell is slimmer than the cup's usual size.
+    // A narrow phone's cell is slimmer than the cup's usual size: at 130 the cup would spill over its neighbours.
     const float height = width > 0 ? std::min(kIconHeight, width) : kIconHeight;
     _iconView->SetData({.awardId = award->awardId, .awardType = award->type, .layout = layout, .height = height});
 }
@@ -214,6 +217,10 @@ void ChallengeCellView::Deactivate() {
     _button->Clicked.UnsubscribeAll(this);
     _iconView->Deactivate();
     GetNode()->SetActive(false);
+    HideDetails();
+}
+
+void ChallengeCellView::HideDetails() {
     _progressGO->SetActive(false);
     _textTitle->GetNode()->SetActive(false);
     _textProgress->GetNode()->SetActive(false);
@@ -267,6 +274,9 @@ void EventCellView::SetData(const AwardPtr& award) {
     if (!_manager) _manager = AwardsManager::Instance();
     _award = award;
     GetNode()->SetActive(true);
+    // As for the cups: the texts wait for this award's picture.
+    _textTitle->GetNode()->SetActive(false);
+    _textTime->GetNode()->SetActive(false);
     localization::ShowText(_textTitle, _manager->GetAwardLocalized(*award));
     _rtlLinesWasFixed = false;
     localization::ShowText(_textTime, _manager->GetCollectedDateTextLocalized(award->receivedTimestamp));
@@ -285,7 +295,8 @@ void EventCellView::OnSpriteSet() {
     _textTitle->GetNode()->SetActive(true);
     _textTime->SetColor(colors.Label2);
     _textTime->GetNode()->SetActive(true);
-    // The shaped labels break right-to-left lines by themselves; what is left is the title's height.
+    // The shaped labels take the language's font and break right-to-left lines by themselves (the font updater and
+    // the line fix are theirs); what is left is the title's height.
     _rtlLinesWasFixed = true;
     Node* title = _textTitle->GetNode();
     title->SetSizeDelta({title->SizeDelta().x, _textTitle->PreferredHeight()});
@@ -311,6 +322,7 @@ std::string EventCellView::TimeText() const {
 
 template <class Cell>
 void AwardsRowAbstract<Cell>::SetData(const AwardsRowDataAbstract& row, float maxWidth, Vec2 sideOffsets, float space) {
+    // A count of 0 would divide the width by zero and give every cell an infinite width.
     _countInRow = std::max(row.CountInRow, 1);
     _paddingLeft = sideOffsets.x;
     _paddingRight = sideOffsets.y;
@@ -319,7 +331,7 @@ void AwardsRowAbstract<Cell>::SetData(const AwardsRowDataAbstract& row, float ma
     for (size_t i = 0; i < row.Awards.size(); ++i) {
         if (i >= _cells.size()) _cells.push_back(ui::Build<Cell>(_contentParent, CellTemplate()));
         Node* cell = _cells[i]->GetNode();
-        cell->SetAnchors({0, 0}, {0, 1});
+        cell->SetAnchors(_anchorMin, _anchorMax);
         cell->SetPivot({0, 0.5f});
         cell->SetAnchoredPosition({_paddingLeft + (_space + width) * static_cast<float>(i), 0});
         cell->SetSizeDelta({width, 0});

@@ -109,6 +109,8 @@ private:
     ui::Element Compose();
     void OnSpriteSet();
     void OnClick();
+    /// Texts, marks and bar, which only the picture's arrival shows.
+    void HideDetails();
 
     Ref<Label> _textTitle;
     Ref<Label> _textProgress;
@@ -160,6 +162,9 @@ public:
 protected:
     virtual ui::Element CellTemplate() const = 0;
 
+    /// Given to every cell.
+    Vec2 _anchorMax{0, 1};
+    Vec2 _anchorMin{0, 0};
     Ref<Node> _contentParent;
     std::vector<Ref<Cell>> _cells;
     int _countInRow = 0;

@@ -30,6 +30,8 @@ public:
     void OnUnloadScreen();
 
     bool IsRequested() const { return _isRequested; }
+    /// The automatic hide is still to come.
+    bool IsHidePending() const { return _tween.IsActive(); }
 
 private:
     void OnAwardLoadFail(AwardType type, uint32_t awardId);
@@ -43,6 +45,7 @@ private:
     Tween _tween;
     bool _isSubscribed = false;
     bool _isRequested = false;
+    /// A second show without an unsubscribe would stack a second handler, and so a second toast.
     bool _isListening = false;
     kit::ToastControllerSettings _toastSettings;
 };

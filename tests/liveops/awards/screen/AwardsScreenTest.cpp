@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/IAwardsAdapterChallenges.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/screen/AwardsInfoRows.h"
@@ -16,6 +17,7 @@
 #include "liveops/awards/screen/AwardsTabsViewer.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
+#include "liveops/awards/ui/Palette.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
 #include "support/engine/UiTest.h"
@@ -30,6 +32,15 @@ namespace veltrix::awards {
 namespace {
 
 using namespace testing;
+
+/// Notes the months it is asked to open.
+struct CalendarAdapter final : IAwardsAdapterChallenges {
+    bool OpenCalendar(int year, int month) override {
+        opened.emplace_back(year, month);
+        return true;
+    }
+    std::vector<std::pair<int, int>> opened;
+};
 
 constexpr uint32_t Cup(int year, int month) {
     return static_cast<uint32_t>(year * 100 + month);
@@ -48,13 +59,14 @@ protected:
         StartManager();
     }
 
-    void StartManager(bool swipes = false) {
+    void StartManager(bool swipes = false, bool showProgressOnZero = true) {
         _manager = std::make_unique<AwardsManager>();
         const AwardsManagerSetup setup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
                                        *_strings->controller, Service<platform::IQuilAbController>(),
-                                       test::StorageFixture::Storage(), nullptr);
+                                       test::StorageFixture::Storage(), &_calendar);
         _manager->Init(setup, {.options = ActiveOptions::Challenges | ActiveOptions::Events,
                                .enabledSwipes = swipes,
+                               .showProgressOnZero = showProgressOnZero,
                                .showNewAwardsBadges = true,
                                .awardIconSettings = DefaultAwardIconSettings()});
     }
@@ -138,6 +150,7 @@ protected:
     std::optional<test::UiKit> _kit;
     std::shared_ptr<core::EngineJsonProvider> _json;
     std::unique_ptr<core::PreferencesDataProvider> _prefs;
+    CalendarAdapter _calendar;
     std::unique_ptr<AwardsManager> _manager;
     Ref<AwardsWindowContent> _page;
 };
@@ -212,6 +225,96 @@ TEST_F(AwardsScreenTest, ARowFilledBeforeItWakesShowsEveryCupsMonthAndProgress) 
                         (cell->IsProgressShown() ? " " + cell->ProgressText() : " <no bar>"));
     }
     EXPECT_THAT(shown, ElementsAre("December 5 of 31", "November 5 of 31", "October 5 of 31"));
+}
+
+// With progress at zero hidden: a month begun shows its days without a line, a won one its mark and no bar.
+TEST_F(AwardsScreenTest, ACupShowsItsDaysOrItsMarkOnceItsPictureIsThereAndOnlyThenATapOpensItsMonth) {
+    _manager.reset();
+    StartManager(/*swipes=*/false, /*showProgressOnZero=*/false);
+    ClaimCup(2026, 3, 0, 31);
+    ClaimCup(2026, 2, 28, 28);
+    ClaimCup(2026, 1, 0, 0);
+    LoadCatalog();
+    const AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    const auto& data = std::get<ChallengeRowData>(cups.Items().at(3));
+    ASSERT_THAT(data.Awards, SizeIs(3));
+    auto* row = ui::Build<ChallengeRowView>(_page->GetNode(), ChallengeRowView::Template());
+    row->GetNode()->SetSizeDelta({390, ChallengeRowView::kHeight});
+    row->SetData(data, 390, {16, 16}, 12);
+    RunFor(0.5);
+
+    struct Case {
+        std::string text;
+        bool completed;
+        bool tinted;
+    };
+    const Case cases[] = {{"0 of 31", false, true}, {"Completed", true, false}, {"0 of 0", false, true}};
+    ASSERT_THAT(row->Cells(), SizeIs(3));
+    for (size_t i = 0; i < 3; ++i) {
+        const ChallengeCellView& cell = *row->Cells()[i];
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_TRUE(cell.IsTextShown());
+        EXPECT_EQ(cell.ProgressText(), cases[i].text);
+        EXPECT_EQ(cell.IsCompletedMarkShown(), cases[i].completed);
+        EXPECT_EQ(cell.IsProgressShown(), !cases[i].completed);
+        EXPECT_EQ(cell.Bar().LineWidth(), 0);
+        auto* picture = dynamic_cast<AwardIconPictureLayout*>(cell.IconView()->ActiveView());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetImage()->GetColor() == Palette::Colors().awards_dc_locked_cup, cases[i].tinted);
+    }
+
+    ClearEvents();
+    _sounds->TakePlayed();
+    row->Cells()[0]->Click();
+    RunFor(0.1);
+    EXPECT_THAT(_calendar.opened, ElementsAre(std::pair{2026, 3}));
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    const auto actions = Events("g_awards_action");
+    ASSERT_THAT(actions, SizeIs(1));
+    EXPECT_EQ(actions[0].Param("action"), "dc_calendar");
+
+    // Two cups in a row of three: side by side from the left margin, the third cell hidden.
+    ChallengeRowData two = data;
+    two.Awards.resize(2);
+    row->SetData(two, 390, {16, 16}, 12);
+    const float width = (390 - 2 * 16 - 2 * 12) / 3.0f;
+    const Node* first = row->Cells()[0]->GetNode();
+    const Node* second = row->Cells()[1]->GetNode();
+    EXPECT_FLOAT_EQ(first->AnchoredPosition().x, 16);
+    EXPECT_FLOAT_EQ(second->AnchoredPosition().x, 16 + 12 + width);
+    EXPECT_FLOAT_EQ(second->SizeDelta().x, width);
+    EXPECT_FALSE(row->Cells()[2]->GetNode()->IsActiveSelf());
+
+    // A cup that the catalog does not know gets no picture, and so, in the cell of a won cup, neither the texts nor
+    // the mark; a tap on it opens nothing.
+    auto unknown = std::make_shared<AwardChallengeModel>();
+    unknown->awardId = 777;
+    unknown->type = AwardType::Challenge;
+    row->SetData(ChallengeRowData{{.Awards = {data.Awards[0], unknown}, .CountInRow = 3}}, 390, {16, 16}, 12);
+    RunFor(0.5);
+    const ChallengeCellView& blank = *row->Cells()[1];
+    EXPECT_TRUE(row->Cells()[0]->IsTextShown());
+    EXPECT_FALSE(blank.IsTextShown());
+    EXPECT_FALSE(blank.IsCompletedMarkShown());
+    EXPECT_FALSE(blank.IsProgressShown());
+    row->Cells()[1]->Click();
+    EXPECT_THAT(_calendar.opened, SizeIs(1));
+}
+
+TEST_F(AwardsScreenTest, ATrophyShowsItsTitleAndTheDayItWasWon) {
+    ClaimTrophy(1101, DateTime::From(2025, 3, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    RunFor(0.5);
+    const AwardsTabAbstract& trophies = *page.Viewer().CurrentTab();
+    const EventCellView* cell = nullptr;
+    for (kit::RecyclingCell* view : trophies.Scroller().ActiveCellViews()) {
+        if (auto* row = dynamic_cast<EventRowView*>(view)) cell = row->Cells().front().Get();
+    }
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->IsTextShown());
+    EXPECT_EQ(cell->TimeText(), "3/5/2025");
 }
 
 TEST_F(AwardsScreenTest, AYearHeaderIsAsHighAsItsTextAndPaddersLieAroundTheRows) {
@@ -519,6 +622,29 @@ TEST_F(AwardsScreenTest, ARetryTapWhileTheCatalogRequestIsOutIsOnlyHeard) {
     EXPECT_TRUE(_manager->IsCatalogWasLoaded());
 }
 
+TEST_F(AwardsScreenTest, AFailedCatalogLeavesTheRetryRowInErrorUntilATapFetchesIt) {
+    ClaimCup(2026, 1, 3, 31);
+    Server().Break(std::string(constants::kAwardsServerPath), test::Fault::Status(500));
+    AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    auto* retry = dynamic_cast<RetryRowView*>(cups.Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !_manager->MetaManager()->IsUpdating(); }, 10));
+    RunFor(0.5);
+    EXPECT_EQ(retry->State(), RetryRowState::Error);
+    EXPECT_THAT(Kinds(cups), ElementsAre("retry"));
+    EXPECT_THAT(Server().Requests(constants::kAwardsServerPath), SizeIs(1)) << "no retries after the first";
+
+    Server().Mend();
+    ClearEvents();
+    retry->ClickRetry();
+    const auto actions = Events("g_awards_action");
+    ASSERT_THAT(actions, SizeIs(1));
+    EXPECT_EQ(actions[0].Param("action"), "retry");
+    ASSERT_TRUE(RunUntil([&] { return _manager->IsCatalogWasLoaded() && !_manager->MetaManager()->IsUpdating(); }, 10));
+    RunFor(0.5);
+    EXPECT_THAT(Kinds(cups), ElementsAre("space 16", "header 2026", "space 16", "row 1", "space 24"));
+}
+
 TEST_F(AwardsScreenTest, TheRetryButtonFitsItsLabelAgainInANewLanguage) {
     Application::SetOnline(false);
     AwardsWindowContent& page = ShowPage();
@@ -550,6 +676,56 @@ TEST_F(AwardsScreenTest, AFailedPictureOfTheTabInViewRaisesOneToastThatHidesAfte
     _manager->AwardLoadFail.Raise(AwardType::Event, 1101);  // one toast a showing
     RunFor(5.5);
     EXPECT_FALSE(IsToastShown());
+}
+
+// A failure while the screen still slides in waits for it; a tap ends the toast and its timer, and a showing hears
+// one failure however often it subscribes.
+TEST_F(AwardsScreenTest, AToastWaitsForTheScreenToTakeInputAndATapEndsItAndItsTimer) {
+    ClaimCup(2026, 1, 3, 31);
+    LoadCatalog();
+    ui::WindowsManager& windows = ui::CreateUiRoot();
+    _page = ui::Build<AwardsWindowContent>(windows.GetCanvas()->GetNode(), AwardsWindowContent::Template());
+    _page->OnInit({.AwardsManager = _manager.get()});
+    const auto show = [&] {
+        _page->ShowLogic();
+        ClearEvents();
+        _manager->AwardLoadFail.Raise(AwardType::Challenge, 1);
+        EXPECT_FALSE(IsToastShown());
+        EXPECT_TRUE(_page->Toast().IsRequested());
+        _page->OnSubscribe();
+        RunFor(0.5);
+        EXPECT_TRUE(IsToastShown());
+        EXPECT_FALSE(_page->Toast().IsRequested());
+    };
+    show();
+    _manager->AwardLoadFail.Raise(AwardType::Challenge, 1);
+    const auto shown = Events("awards_toast_show");
+    ASSERT_THAT(shown, SizeIs(1));
+    EXPECT_EQ(shown[0].Param("type"), "error");
+
+    RunFor(1.5);
+    _sounds->TakePlayed();
+    test::Tap(*this, _page->ToastView()->GetNode()->GetComponentInChildren<engine::Button>());
+    RunFor(0.5);
+    EXPECT_FALSE(IsToastShown());
+    EXPECT_FALSE(_page->Toast().IsHidePending());
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+
+    // Subscribed again without a new showing, the controller hears no failure.
+    _page->OnUnsubscribe();
+    _page->OnSubscribe();
+    _manager->AwardLoadFail.Raise(AwardType::Challenge, 1);
+    EXPECT_FALSE(IsToastShown());
+
+    // Untapped, the next showing's toast hides itself after 5 s.
+    _page->OnUnsubscribe();
+    _page->HideLogic();
+    show();
+    RunFor(4);
+    EXPECT_TRUE(IsToastShown());
+    RunFor(1.5);
+    EXPECT_FALSE(IsToastShown());
+    EXPECT_FALSE(_page->Toast().IsHidePending());
 }
 
 TEST_F(AwardsScreenTest, APhoneSwipeTurnsThePageOnlyWhileSwipesAreOn) {

@@ -12,6 +12,11 @@ void EventsFrameworkFixture::Start(std::vector<events::IEventTypeController*> ty
                                    std::shared_ptr<events::EventCoreSettings> settings) {
     _controller.reset();
     _controller = std::make_unique<events::EventsController>();
+    _controller->Initialize(Managers(std::move(types), std::move(settings)));
+}
+
+events::EventsControllerInitializationManagers EventsFrameworkFixture::Managers(
+    std::vector<events::IEventTypeController*> types, std::shared_ptr<events::EventCoreSettings> settings) {
     events::EventsControllerInitializationManagers managers;
     managers.eventTypeControllers = std::move(types);
     managers.settings = settings ? std::move(settings) : std::make_shared<events::EventCoreSettings>();
@@ -29,7 +34,7 @@ void EventsFrameworkFixture::Start(std::vector<events::IEventTypeController*> ty
     managers.localStorage = &StorageFixture::Storage();
     managers.zendesk = &Service<platform::IQuilZendesk>();
     managers.widgetSetup = &_widgets;
-    _controller->Initialize(managers);
+    return managers;
 }
 
 }  // namespace veltrix::test

@@ -26,7 +26,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     uint32_t GetActiveVariant(uint32_t) const override { return 0; }
     void RequestLevelStart(const events::EventPlayRequest&) override {}
     bool IsTutorialCompleted() const override { return true; }
-    std::string GetBannerType() const override { return {}; }
+    std::string GetBannerType() const override { return bannerType; }
     bool CanShowReward(events::EventsRewardType) const override { return canShowRewards; }
     events::ClaimedRewards ClaimRewards(const std::vector<events::EventsReward>&) override {
         return {.isKept = true, .hold = ++lastHold};
@@ -42,6 +42,8 @@ struct EventsAdapters : events::IEventsAdapterUi,
         return gradual != nullptr;
     }
 
+    /// The "X-Quil-Banner-Type" header; none while empty.
+    std::string bannerType;
     /// The game's window stack, when a test gives it one.
     ui::IWindowsManager* windows = nullptr;
     int startScreens = 0;
@@ -68,6 +70,10 @@ protected:
     /// With the types given; a second call starts a fresh framework.
     void Start(std::vector<events::IEventTypeController*> types,
                std::shared_ptr<events::EventCoreSettings> settings = nullptr);
+    /// What `Start` hands the framework.
+    events::EventsControllerInitializationManagers Managers(
+        std::vector<events::IEventTypeController*> types,
+        std::shared_ptr<events::EventCoreSettings> settings = nullptr);
 
     std::unique_ptr<events::EventsController> _controller;
     EventsAdapters _adapters;
