@@ -84,7 +84,8 @@ public:
     CommonPopupContentBase* Content() const { return _content; }
 
 protected:
-    /// The one popup look of the project: the dimmer and this card, under the kit's popup animation.
+    /// The one popup look of the project: the dimmer and this card, under the kit's popup animation on the plain
+    /// out-back ease.
     static ui::Element Frame(ui::Element card);
     /// The card in the events' popup colour, which the width rule sizes.
     static ui::Element Card();
