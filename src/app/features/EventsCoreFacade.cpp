@@ -472,7 +472,8 @@ void EventsCoreFacade::OnInitialize() {
     auto* zendesk = &ProjectContext::Require<platform::IQuilZendesk>();
     // The events' popups and alerts open through the game's windows from the first event on.
     events_ui::SubControllerUi::Instance().Initialize(
-        _adapterUi.get(), zendesk, _config.eventsCoreSettings ? _config.eventsCoreSettings->scene : nullptr);
+        _adapterUi.get(), zendesk, _config.eventsCoreSettings ? _config.eventsCoreSettings->scene : nullptr,
+        _config.eventsCoreSettings ? _config.eventsCoreSettings->ui : nullptr);
 
     events::EventsControllerInitializationManagers managers;
     for (const auto& type : _types) managers.eventTypeControllers.push_back(type.get());

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Time.h"
@@ -8,6 +10,7 @@
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
+#include "platform/helpdesk/IQuilZendesk.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
@@ -19,12 +22,23 @@ namespace {
 
 using namespace events_ui;
 
+template <class Settings>
+struct PromoOf;
+template <>
+struct PromoOf<CommonPromoPopupSettings> {
+    using Type = CommonPromoPopupVc;
+};
+template <>
+struct PromoOf<CommonPromoPopupWithGradientSettings> {
+    using Type = CommonPromoPopupWithGradientVc;
+};
+
 class EventsUiTest : public WindowTest {
 protected:
     SubControllerThemes& Themes() { return SubControllerUi::Instance().Themes(); }
 
-    CommonPromoPopupSettings Promo(bool closeButton = false) {
-        CommonPromoPopupSettings settings;
+    /// What either promo popup shows.
+    static void FillPromo(CommonPromoPopupSettingsBase& settings, bool closeButton) {
         settings.eventType = 101;
         settings.analyticsEventMeta = {7, "sample", "1.22.1"};
         settings.localizedTitle = "Festival";
@@ -32,8 +46,13 @@ protected:
         settings.localizedPlayButton = "Play";
         settings.localizedOkButton = "OK";
         settings.popupContentTemplate = SimplePopupContent::Template(ui::Fill(Color::Black()), 120);
-        settings.timer = {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)};
         settings.needCloseButton = closeButton;
+    }
+
+    CommonPromoPopupSettings Promo(bool closeButton = false) {
+        CommonPromoPopupSettings settings;
+        FillPromo(settings, closeButton);
+        settings.timer = {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)};
         settings.onClosed = {Owner::Forever(), [this] { ++closed; }};
         settings.onClosePressed = {Owner::Forever(), [this] { ++closePressed; }};
         return settings;
@@ -266,6 +285,54 @@ TEST_F(EventsUiTest, TheGradientPromoPaintsAngledOrPlainAndPlacesItsBackdropAndI
     }
 }
 
+// Both promo popups: each input reports its action on the promo's screen, plays the click, calls its own callback and
+// closes the popup; the back key counts as close also when the close button is hidden.
+TEST_F(EventsUiTest, EachPromoInputReportsItsActionCallsItsCallbackAndCloses) {
+    struct Case {
+        bool closeButton;
+        const char* input;
+        const char* action;
+    };
+    const Case cases[] = {{false, "Play", "play"}, {false, "OK", "ok"},      {false, "", "close"},
+                          {true, "Play", "play"},  {true, "Close", "close"}, {true, "", "close"}};
+    std::vector<std::string> calls;
+    const auto fill = [&](CommonPromoPopupSettingsBase& settings, bool closeButton) {
+        FillPromo(settings, closeButton);
+        settings.screenId = "";
+        settings.onPlayPressed = {Owner::Forever(), [&calls] { calls.push_back("play"); }};
+        settings.onOkPressed = {Owner::Forever(), [&calls] { calls.push_back("ok"); }};
+        settings.onClosePressed = {Owner::Forever(), [&calls] { calls.push_back("close"); }};
+        settings.soundClick = {Owner::Forever(), [&calls] { calls.push_back("click"); }};
+    };
+    const auto check = [&](auto settings, const Case& c) {
+        fill(settings, c.closeButton);
+        ClearEvents();
+        calls.clear();
+        auto& popup = Open<typename PromoOf<decltype(settings)>::Type>(std::move(settings), true);
+        const std::vector<desktop::AnalyticsEvent> opened = Events("lo_screen");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].Param("type"), "g_promo_popup") << "an empty screen id reports the default";
+        EXPECT_EQ(IsVisible("OK"), !c.closeButton);
+        if (*c.input) {
+            TapOn(c.input);
+        } else {
+            PressBack();
+        }
+        RunFor(0.5);
+        const std::vector<desktop::AnalyticsEvent> actions = Events("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), "g_promo_popup");
+        EXPECT_EQ(actions[0].Param("action"), c.action);
+        EXPECT_THAT(calls, testing::ElementsAre("click", c.action));
+        EXPECT_FALSE(popup.IsShown());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input) + (c.closeButton ? " with close button" : ""));
+        check(CommonPromoPopupSettings{}, c);
+        check(CommonPromoPopupWithGradientSettings{}, c);
+    }
+}
+
 TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyClosed) {
     auto& popup = Open<CommonPromoPopupVc>(Promo(), true);
     EXPECT_EQ(popup.ScreenId(), "events_promo_common");
@@ -362,7 +429,16 @@ TEST_F(EventsUiTest, AnEventPopupGrowsFromItsOpeningScaleInAFewTenthsAndClosesIn
     ui::IWindowController* popup = Windows().GetTop();
     Node& card = *popup->GetView()->Find("Card");
     EXPECT_EQ(card.LocalScale(), Vec2(0.785f));
-    RunFor(0.38);
+    // It grows on the plain out-back ease: past its full size by that ease's overshoot, no further.
+    float peak = 0;
+    for (float t = 0; t <= 1; t += 0.001f) peak = std::max(peak, Easing(Ease::OutBack)(t));
+    float largest = 0;
+    for (int frame = 0; frame < 22; ++frame) {
+        RunFrames();
+        largest = std::max(largest, card.LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 0.785f + (1 - 0.785f) * peak, 0.002f);
+    RunFor(0.38 - 22 * kFrame);
     EXPECT_FALSE(popup->IsSubscribed());
     RunFor(0.04);
     EXPECT_TRUE(popup->IsSubscribed());
@@ -394,6 +470,45 @@ TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {
     EXPECT_EQ(TopScreen(), "smth_wrong_popup");
     EXPECT_TRUE(IsVisible("um_smth_wrong_popup_button"));
     EXPECT_FALSE(ui.ShowAlertPopup({.type = static_cast<EventsAlertPopupType>(5)}));
+}
+
+// The contact button reports, calls back and closes the alert at once; the tickets come a moment later, over it.
+TEST_F(EventsUiTest, TheContactButtonReportsCallsBackClosesAndThenShowsTheTickets) {
+    struct Tickets final : platform::IQuilZendesk {
+        int32_t MessagesCount() const override { return 0; }
+        void RequestUnreadMessagesCount() override {}
+        void SetCustomParameter(const std::string&, const std::string&) override {}
+        void ShowUserTickets(int32_t themeId) override { themes.push_back(themeId); }
+        void ShowHelpCenter(int32_t) override {}
+        void StartNewRequest(int32_t) override {}
+        void StartNewRequestWithAdditionalKeys(int32_t, const platform::TicketFields&) override {}
+        void SendTicketWithoutUI(int32_t, const std::string&, const platform::TicketFields&) override {}
+        std::vector<int32_t> themes;
+    } tickets;
+    Windows();
+    SubControllerUi& ui = SubControllerUi::Instance();
+    ui.Initialize(nullptr, &tickets);
+    // The shared half outlives the test: it must not keep this test's help desk.
+    const struct Forget {
+        ~Forget() { SubControllerUi::Instance().Initialize(nullptr, nullptr); }
+    } forget;
+    int called = 0;
+    ASSERT_TRUE(ui.ShowAlertPopup({.type = EventsAlertPopupType::SomethingWrong,
+                                   .button2 = {Owner::Forever(), [&called] { ++called; }},
+                                   .meta = {7, "sample", "1.22.1"}}));
+    Settle();
+    ClearEvents();
+    TapOn("um_smth_wrong_popup_button");
+    EXPECT_EQ(called, 1);
+    const std::vector<desktop::AnalyticsEvent> actions = Events("lo_screen_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].Param("type"), "g_event_smth_wrong");
+    EXPECT_EQ(actions[0].Param("action"), "contact_us");
+    EXPECT_TRUE(tickets.themes.empty());
+    RunFor(0.1);
+    EXPECT_THAT(tickets.themes, testing::ElementsAre(0));
+    Settle();
+    EXPECT_NE(TopScreen(), "smth_wrong_popup");
 }
 
 TEST_F(EventsUiTest, OnlyASliderPopupOpenedWithoutAPlacementReportsTheEventScreen) {

@@ -61,12 +61,23 @@ TEST_F(EventsUiWidgetsTest, ACurvedPathRisesFirstAndEndsOnTheTarget) {
     EXPECT_EQ(points[2], Vec2(50, 200));
 
     Node* node = Show(*this, ui::Element("Mover").Size(10));
+    Node* reference = Show(*this, ui::Element("Reference").Size(10));
     const Vec2 start = node->Position();
     const Vec2 target = start + Vec2(100, 200);
+    reference->SetPosition(start);
     CurvePathAnimation::GetPathTween(node, target, 1, Ease::Linear, 0.5f);
+    // The arc's even speed is measured with ten pieces: a mover on such a path keeps level with it all the way.
+    const auto arc = CurvePathAnimation::GetPoints(start, target, CurvePathAnimation::StartFactor(0.5f),
+                                                   CurvePathAnimation::FinishFactor(0.5f));
+    tween::Path(reference, {arc.begin(), arc.end()}, 1, tween::PathType::CubicBezier, 10).SetEase(Ease::Linear);
     RunFor(0.25);
     // Bent towards the target's height first: it has climbed more than it has moved across.
     EXPECT_GT(node->Position().y - start.y, 2 * (node->Position().x - start.x));
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_NEAR(node->Position().x, reference->Position().x, 0.01f) << step;
+        EXPECT_NEAR(node->Position().y, reference->Position().y, 0.01f) << step;
+        RunFor(0.2);
+    }
     RunFor(1);
     EXPECT_NEAR(node->Position().x, target.x, 0.01f);
     EXPECT_NEAR(node->Position().y, target.y, 0.01f);

@@ -26,6 +26,10 @@ using IEventBannerHolder = banners::IBannerHolder;
 /// An event's banner in the older form: the event type hands the live view over, and a host frames it.
 class EventBannerBase : public Component {
 public:
+    /// `bannerType` is set by the banner's template.
+    explicit EventBannerBase(std::string bannerType = {}) : _bannerType(std::move(bannerType)) {}
+
+    const std::string& BannerType() const { return _bannerType; }
     IEventBannerHolder* Holder() const { return _holder; }
     uint32_t EventId() const { return _eventId; }
     bool IsSubscribed() const { return _isSubscribed; }
@@ -48,6 +52,7 @@ protected:
     virtual void OnUnsubscribe() = 0;
 
 private:
+    std::string _bannerType;
     IEventBannerHolder* _holder = nullptr;
     uint32_t _eventId = 0;
     bool _isSubscribed = false;

@@ -20,7 +20,8 @@ ui::Element SimplePopupContent::Template(ui::Element content, float height) {
 }
 
 ui::Element CommonEventCorePopupVcBase::Frame(ui::Element card) {
-    return kit::AnimatedPopup(std::move(card));
+    // The events' popups come in on the plain out-back ease, gentler than the kit's own popups.
+    return kit::AnimatedPopup(std::move(card), {.overshoot = Easing::kDefaultOvershoot});
 }
 
 ui::Element CommonEventCorePopupVcBase::Card() {

@@ -50,6 +50,13 @@ private:
     uint32_t _eventId = 0;
 };
 
+/// The blocks of the promo, the gradient promo, the finish and the gradual-launch locked popups: each event type
+/// derives its own from the one of its popup.
+class CommonPromoPopupContent : public CommonPopupContentBase {};
+class CommonPromoPopupWithGradientContent : public CommonPopupContentBase {};
+class CommonFinishPopupContent : public CommonPopupContentBase {};
+class CommonGradualLaunchLockedPopupContent : public CommonPopupContentBase {};
+
 /// A content block of a fixed height around any element, for events whose block has no logic of its own.
 class SimplePopupContent final : public CommonPopupContentBase {
 public:
@@ -84,7 +91,8 @@ public:
     CommonPopupContentBase* Content() const { return _content; }
 
 protected:
-    /// The one popup look of the project: the dimmer and this card, under the kit's popup animation.
+    /// The one popup look of the project: the dimmer and this card, under the kit's popup animation on the plain
+    /// out-back ease.
     static ui::Element Frame(ui::Element card);
     /// The card in the events' popup colour, which the width rule sizes.
     static ui::Element Card();

@@ -58,26 +58,34 @@ void SetButtonsInset(Node* buttons, float inset) {
 
 }  // namespace
 
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
-                        uint32_t eventId) {
+bool InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                             uint32_t eventId) {
     // A template without its text has nothing to count in: it is reported, and the timer stays idle.
     if (!timer.GetNode()->GetComponentInChildren<Label>(true)) {
         events::EventsCoreAnalytics::GameHandledExceptionInternal(
             fmt::format("UiTimer_{}_{}", eventType, eventId), events::ExceptionReason::no_data, timer.GetNode()->Name(),
             "Try start (show) timer without root object");
-        return;
+        return false;
     }
     auto formatter = std::make_shared<TimerFormatter>();
     formatter->Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
     timer.Initialize(
         {.endDate = settings.finishDateTime, .timerFormatter = std::move(formatter), .hidesWhenPast = false});
-    timer.StartTimer();
+    return true;
+}
+
+void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                        uint32_t eventId) {
+    if (InitializeCommonUiTimer(timer, settings, eventType, eventId)) timer.StartTimer();
 }
 
 // --- Promo ---
 
 void CommonPromoPopupVcBase::OpenPromo() {
-    BeginOpen(PromoSettings(), AnalyticsScreenOr(PromoSettings().screenId, "g_promo_popup"));
+    const CommonPromoPopupSettingsBase& settings = PromoSettings();
+    BeginOpen(settings, AnalyticsScreenOr(settings.screenId, "g_promo_popup"));
+    const CommonUiTimerSettings* timer = TimerSettings();
+    _isTimerReady = timer && InitializeCommonUiTimer(*_timer, *timer, settings.eventType, settings.EventId());
     EndOpen();
 }
 
@@ -98,10 +106,10 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     const float content = settings.popupContentTemplate
                               ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
                               : _traits.noContentHeight;
-    if (const CommonUiTimerSettings* timer = TimerSettings()) {
-        StartCommonUiTimer(*_timer, *timer, settings.eventType, settings.EventId());
-    } else {
+    if (!TimerSettings()) {
         _timer->StopTimer(true);
+    } else if (_isTimerReady) {
+        _timer->StartTimer();
     }
 
     BindEventButton(_buttonPlay, settings);

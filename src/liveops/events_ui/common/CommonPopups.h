@@ -21,6 +21,10 @@ struct CommonUiTimerSettings {
 /// The popups' countdown: the event's own unit letters in a frame 24 wider than its text, showing zeros at the
 /// finish and following the language at once.
 using CommonUiTimer = banners::QuilBannerTimer;
+/// Gives the timer its finish and the event's unit letters; false for a template without its text, which is reported.
+bool InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                             uint32_t eventId);
+/// Initialises the timer and starts it.
 void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
                         uint32_t eventId);
 
@@ -112,6 +116,8 @@ protected:
 
 private:
     Traits _traits;
+    /// Initialised by the opening, started by the show.
+    bool _isTimerReady = false;
     Ref<Node> _buttons;
     CommonPromoPopupScaler::Placement _placement{};
 };

@@ -14,7 +14,7 @@ namespace veltrix::events_ui {
 
 /// A finish popup's content block of a fixed height whose gradient takes the event's two theme colours, when the
 /// event's theme has both; else it keeps the colours it was made with.
-class CommonThemedFinishContent final : public CommonPopupContentBase {
+class CommonThemedFinishContent final : public CommonFinishPopupContent {
 public:
     /// The event type's themes and the part to ask; none leaves the gradient as made.
     using ThemesGetter = std::function<std::pair<const CommonEventThemesController*, std::optional<uint32_t>>()>;

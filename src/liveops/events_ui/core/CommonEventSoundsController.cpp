@@ -7,7 +7,9 @@ namespace veltrix::events_ui {
 template <class Key>
 void CommonEventSoundsController<Key>::AddSettings(const Key& key, const sound::SoundEngineSettingsPtr& settings) {
     if (!settings) return;
+    // Replacing only the entry would leave the earlier settings in the engine for good.
     RemoveSettings(key);
+    // A copy: marked in place, settings registered again would carry the marker twice and their sounds go unfound.
     std::vector<sound::SoundModel> models = settings->SoundsModels();
     const std::string marker = GetMarker(key);
     for (sound::SoundModel& model : models) model.id += marker;

@@ -15,8 +15,7 @@ class CommonEventSoundsController {
 public:
     void Initialize(std::string clickId) { _clickId = std::move(clickId); }
 
-    /// Registers a copy of the settings whose sound ids carry the marker; the given settings stay as they are, so
-    /// registering them again marks them once.
+    /// Registers a copy of the settings whose sound ids carry the marker, in place of what the key had.
     void AddSettings(const Key& key, const sound::SoundEngineSettingsPtr& settings);
     void RemoveSettings(const Key& key);
     static std::string GetMarker(const Key& key);

@@ -15,16 +15,11 @@ uint32_t CommonEventUiSubControllerBase::GetSystemId() {
 }
 
 std::pair<bool, int32_t> CommonEventUiSubControllerBase::GetOverrideSettings() {
-    const events::EventsController* framework = events::EventsController::Instance();
-    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
-    if (!core || !core->ui) return {false, 0};
-    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
+    return SubControllerUi::Instance().GetOverrideSettings();
 }
 
 void CommonEventUiSubControllerBase::RequestFrameworkPopup() {
-    if (events::EventsController* events = events::EventsController::Instance()) {
-        events->PublicApi().Ui().RequestShowPopup();
-    }
+    SubControllerUi::RequestShowPopup();
 }
 
 bool CommonEventUiSubControllerBase::ShowFrameworkAlert(EventsAlertPopupType type, Action button1, Action button2,

@@ -17,7 +17,8 @@ Tween CurvePathAnimation::GetPathTween(Node* node, Vec2 target, float duration, 
                                        Vec2 finishFactor) {
     if (!node) return {};
     const auto points = GetPoints(node->Position(), target, startFactor, finishFactor);
-    return tween::Path(node, {points.begin(), points.end()}, duration, tween::PathType::CubicBezier).SetEase(ease);
+    return tween::Path(node, {points.begin(), points.end()}, duration, tween::PathType::CubicBezier, kPathResolution)
+        .SetEase(ease);
 }
 
 Tween CurvePathAnimation::GetLocalPathTween(Node* node, Vec2 target, float duration, const Easing& ease,
@@ -29,7 +30,9 @@ Tween CurvePathAnimation::GetLocalPathTween(Node* node, Vec2 target, float durat
                                             Vec2 startFactor, Vec2 finishFactor) {
     if (!node) return {};
     const auto points = GetPoints(node->LocalPosition(), target, startFactor, finishFactor);
-    return tween::LocalPath(node, {points.begin(), points.end()}, duration, tween::PathType::CubicBezier).SetEase(ease);
+    return tween::LocalPath(node, {points.begin(), points.end()}, duration, tween::PathType::CubicBezier,
+                            kPathResolution)
+        .SetEase(ease);
 }
 
 }  // namespace veltrix::events_ui

@@ -12,6 +12,9 @@ namespace veltrix::events_ui {
 /// shares of the way on each axis: the first measured from the start, the second back from the finish.
 class CurvePathAnimation {
 public:
+    /// The straight pieces that measure the arc, along which the speed is even.
+    static constexpr int kPathResolution = 10;
+
     /// The finish, then the two control points: the order of a cubic Bézier path.
     static std::array<Vec2, 3> GetPoints(Vec2 start, Vec2 finish, Vec2 startFactor, Vec2 finishFactor);
 

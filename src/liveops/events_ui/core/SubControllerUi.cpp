@@ -1,5 +1,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 
+#include <functional>
+
 #include "core/runtime/RoutineManager.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/EventsController.h"
@@ -55,10 +57,12 @@ bool QuilPopupUtils::GetQuilPopupData(const AlertPopupRequest& request, ui::IWin
     const AlertLook* look = LookOf(request.type);
     if (!look) return false;
     const Ref<ui::IWindowsManager> manager(&windows);
-    const auto press = [request, manager, screen = std::string(look->analyticsScreen)](std::string_view action,
-                                                                                       const Action& callback) {
+    // Analytics, the caller's callback and the button's own step, then back, which closes the alert.
+    const auto press = [request, manager, screen = std::string(look->analyticsScreen)](
+                           std::string_view action, const Action& callback, const std::function<void()>& own = {}) {
         EventsUiAnalytics::ScreenAction(request.meta, screen, action, request.segment, request.additions);
         if (callback) callback();
+        if (own) own();
         if (request.useBack && manager) manager->Back();
     };
     data = {.titleKey = look->titleKey,
@@ -68,12 +72,14 @@ bool QuilPopupUtils::GetQuilPopupData(const AlertPopupRequest& request, ui::IWin
             .overrideSorting = request.overrideSorting,
             .sortingOrder = request.sortingIndex};
     if (request.type == EventsAlertPopupType::SomethingWrong) {
-        data.button2Data = kit::QuilPopupButtonData{"um_smth_wrong_popup_button",
-                                                    {manager, [press, request, zendesk] {
-                                                         if (zendesk)
-                                                             core::RoutineManager::StartCor(ShowTicketsLater(zendesk));
-                                                         press("contact_us", request.button2);
-                                                     }}};
+        data.button2Data = kit::QuilPopupButtonData{
+            "um_smth_wrong_popup_button", {manager, [press, request, zendesk] {
+                                               press("contact_us", request.button2, [zendesk] {
+                                                   if (zendesk) {
+                                                       core::RoutineManager::StartCor(ShowTicketsLater(zendesk));
+                                                   }
+                                               });
+                                           }}};
     }
     return true;
 }
@@ -90,10 +96,47 @@ SubControllerUi::SubControllerUi() : _themes(std::make_unique<SubControllerTheme
 }
 
 void SubControllerUi::Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk,
-                                 std::shared_ptr<events::EventCoreSettingsScene> scene) {
+                                 std::shared_ptr<events::EventCoreSettingsScene> scene,
+                                 std::shared_ptr<const events::EventCoreSettingsUi> settingsUi) {
+    _settingsUi = std::move(settingsUi);
     _adapterUi = adapterUi;
     _zendesk = zendesk;
     if (scene) _settingsProcessor.Initialize(std::move(scene));
+}
+
+const events::EventCoreSettingsUi* SubControllerUi::SettingsUi() const {
+    if (_settingsUi) return _settingsUi.get();
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    return core ? core->ui.get() : nullptr;
+}
+
+std::pair<bool, int32_t> SubControllerUi::GetOverrideSettings() const {
+    const events::EventCoreSettingsUi* settings = SettingsUi();
+    return settings ? std::pair(settings->isOverrideSorting, settings->sortingIndex) : std::pair(false, 0);
+}
+
+std::pair<bool, int32_t> SubControllerUi::GetParticlesOverrideSettings() const {
+    const events::EventCoreSettingsUi* settings = SettingsUi();
+    return settings ? std::pair(settings->isOverrideParticlesSortingLayer, settings->particlesSortingLayer)
+                    : std::pair(false, 0);
+}
+
+uint32_t SubControllerUi::GetSystemId() const {
+    const events::EventCoreSettingsUi* settings = SettingsUi();
+    return settings ? settings->systemId : 0;
+}
+
+void SubControllerUi::RequestShowPopup() {
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        events->PublicApi().Ui().RequestShowPopup();
+    }
+}
+
+void SubControllerUi::OnTerminateWidgetRequest(const widgets::QuilWidgetId& id) {
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        events->PublicApi().Ui().OnTerminateWidgetRequest(id);
+    }
 }
 
 ui::IWindowsManager* SubControllerUi::GetWindowsManager() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/EventsCoreAnalytics.h"
@@ -9,6 +10,7 @@
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/popups/text/QuilPopupData.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace veltrix::platform {
 class IQuilZendesk;
@@ -44,17 +46,29 @@ struct QuilPopupUtils {
 };
 
 /// How the events open their screens and common popups: through the game's windows manager, with the alert popups
-/// and the loading screen. It also holds the events' themes. The UI settings' values (sorting, system id) and the
-/// requests for a popup slot or a widget's removal are not passed through here: the event types read the settings and
-/// call the public interface themselves, so each has one way in.
+/// and the loading screen. It also holds the events' themes, answers the framework's UI settings and passes the game
+/// the events' requests for a popup slot or a widget's removal.
 class SubControllerUi final : public Object {
 public:
     /// The run's one; made on first use.
     static SubControllerUi& Instance();
 
-    /// Without a scene asset, the one made with this keeps answering, with no common windows.
+    /// Without a scene asset, the one made with this keeps answering, with no common windows. Without UI settings,
+    /// those of the running framework answer.
     void Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk,
-                    std::shared_ptr<events::EventCoreSettingsScene> scene = nullptr);
+                    std::shared_ptr<events::EventCoreSettingsScene> scene = nullptr,
+                    std::shared_ptr<const events::EventCoreSettingsUi> settingsUi = nullptr);
+
+    /// (override, index) of the popups' sorting; (false, 0) without settings.
+    std::pair<bool, int32_t> GetOverrideSettings() const;
+    /// (override, layer) of the particles' sorting; (false, 0) without settings.
+    std::pair<bool, int32_t> GetParticlesOverrideSettings() const;
+    /// The system part of the widgets' ids; 0 without settings.
+    uint32_t GetSystemId() const;
+    /// Asks the game for a popup slot.
+    static void RequestShowPopup();
+    /// Asks the game to remove a win-screen widget.
+    static void OnTerminateWidgetRequest(const widgets::QuilWidgetId& id);
 
     /// Which templates the events' windows use; a windows manager reads them through `Settings()` of it.
     EventsUiSceneSettingsProcessor& SceneSettings() { return _settingsProcessor; }
@@ -105,9 +119,11 @@ public:
 
 private:
     SubControllerUi();
+    const events::EventCoreSettingsUi* SettingsUi() const;
 
     std::unique_ptr<SubControllerThemes> _themes;
     EventsUiSceneSettingsProcessor _settingsProcessor;
+    std::shared_ptr<const events::EventCoreSettingsUi> _settingsUi;
     events::IEventsAdapterUi* _adapterUi = nullptr;
     platform::IQuilZendesk* _zendesk = nullptr;
     bool _isAnimatedOpen = true;

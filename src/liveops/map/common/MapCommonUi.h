@@ -53,10 +53,9 @@ private:
 /// A map banner in a host of its own: it fills the host's slot, and its look, fonts and texts follow its event.
 class MapEventBannerBase : public events_ui::EventBannerBase {
 public:
-    explicit MapEventBannerBase(std::string bannerType) : _bannerType(std::move(bannerType)) {}
+    explicit MapEventBannerBase(std::string bannerType) : EventBannerBase(std::move(bannerType)) {}
 
     using EventBannerBase::Configure;
-    const std::string& BannerType() const { return _bannerType; }
     /// Stretches the banner over the holder's slot, then binds its themed lists, fonts and texts to (type, event).
     /// The lists are the root's own; fonts and texts are found anywhere under it.
     void Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId, uint32_t typeId);
@@ -73,7 +72,6 @@ protected:
 private:
     void FindParts();
 
-    std::string _bannerType;
     bool _isPartsFound = false;
 };
 

@@ -18,7 +18,7 @@ class SubControllerAwards;
 namespace veltrix::preparation {
 
 /// The block of a finish popup: the package's picture on a fixed height.
-class EventPreparationFinishPopupContent : public events_ui::CommonPopupContentBase {
+class EventPreparationFinishPopupContent : public events_ui::CommonFinishPopupContent {
 public:
     static constexpr float kDefaultHeight = 156;
 
@@ -37,7 +37,7 @@ struct EventPreparationPromoColorKeys {
 };
 
 /// The plain promo popup's block: a framed two-colour card around the package's picture.
-class EventPreparationPromoContent : public events_ui::CommonPopupContentBase {
+class EventPreparationPromoContent : public events_ui::CommonPromoPopupContent {
 public:
     static constexpr float kDefaultHeight = 156;
 
@@ -54,7 +54,7 @@ private:
 };
 
 /// The gradient promo popup's block: a picture on a background that takes one theme colour.
-class EventPreparationPromoWithGradientContent : public events_ui::CommonPopupContentBase {
+class EventPreparationPromoWithGradientContent : public events_ui::CommonPromoPopupWithGradientContent {
 public:
     static constexpr float kDefaultHeight = 220;
 

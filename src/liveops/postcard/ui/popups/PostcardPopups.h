@@ -100,7 +100,7 @@ private:
 };
 
 /// The postcard's block in the framework's locked popup, which asks of it no more than of any popup's block.
-class PostcardGradualLaunchLockedPopupContent final : public events_ui::CommonPopupContentBase {
+class PostcardGradualLaunchLockedPopupContent final : public events_ui::CommonGradualLaunchLockedPopupContent {
 public:
     static ui::Element Template(const PostcardGradualLaunchLockedPopupContentSettings& settings,
                                 SpritePtr picture = nullptr);
@@ -185,7 +185,7 @@ private:
 };
 
 /// The finish and promo blocks: the event's gradient and frame, and on a win the awards of its stages.
-class PostcardFinishContent final : public events_ui::CommonPopupContentBase {
+class PostcardFinishContent final : public events_ui::CommonFinishPopupContent {
 public:
     enum class Kind { Finish, FinishWin, Promo };
 
@@ -212,7 +212,7 @@ private:
 };
 
 /// The promo block on a background of the event's colour.
-class PostcardPromoWithGradientContent final : public events_ui::CommonPopupContentBase {
+class PostcardPromoWithGradientContent final : public events_ui::CommonPromoPopupWithGradientContent {
 public:
     static ui::Element Template(const PostcardPromoWithGradientContentSettings& settings, SpritePtr picture = nullptr);
     explicit PostcardPromoWithGradientContent(PostcardPromoWithGradientContentSettings settings)
