@@ -113,18 +113,18 @@ const events::EventCoreSettingsUi* SubControllerUi::SettingsUi() const {
 
 std::pair<bool, int32_t> SubControllerUi::GetOverrideSettings() const {
     const events::EventCoreSettingsUi* settings = SettingsUi();
-    return settings ? std::pair(settings->isOverrideSorting, settings->sortingIndex) : std::pair(false, 0);
+    return settings ? std::pair(settings->IsOverrideSorting(), settings->SortingIndex()) : std::pair(false, 0);
 }
 
 std::pair<bool, int32_t> SubControllerUi::GetParticlesOverrideSettings() const {
     const events::EventCoreSettingsUi* settings = SettingsUi();
-    return settings ? std::pair(settings->isOverrideParticlesSortingLayer, settings->particlesSortingLayer)
+    return settings ? std::pair(settings->IsOverrideParticlesSortingLayer(), settings->ParticlesSortingLayer())
                     : std::pair(false, 0);
 }
 
 uint32_t SubControllerUi::GetSystemId() const {
     const events::EventCoreSettingsUi* settings = SettingsUi();
-    return settings ? settings->systemId : 0;
+    return settings ? settings->SystemId() : 0;
 }
 
 void SubControllerUi::RequestShowPopup() {

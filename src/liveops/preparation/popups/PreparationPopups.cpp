@@ -595,8 +595,8 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
     // Above the framework's other popups, whatever the game's own order.
     const events::EventsController* framework = events::EventsController::Instance();
     const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
-    settings.isOverrideSorting = core && core->ui && core->ui->isOverrideSorting;
-    settings.sortingIndex = (core && core->ui ? core->ui->sortingIndex : 0) + 1;
+    settings.isOverrideSorting = core && core->ui && core->ui->IsOverrideSorting();
+    settings.sortingIndex = (core && core->ui ? core->ui->SortingIndex() : 0) + 1;
     settings.onOpen = Action(this, [this, eventId, condition, actual, onOpen] {
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
             auto& shown = live->EventData().Fields().gradualLaunchShownValues;

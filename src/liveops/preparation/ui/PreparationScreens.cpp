@@ -247,8 +247,8 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     if (const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr; core && core->ui) {
         settings.IsOverrideSortingOrder = core->ui->IsOverrideSorting();
         settings.SortingOrder = core->ui->SortingIndex();
-        settings.IsOverrideParticlesSortingLayer = core->ui->isOverrideParticlesSortingLayer;
-        settings.ParticlesSortingLayer = core->ui->particlesSortingLayer;
+        settings.IsOverrideParticlesSortingLayer = core->ui->IsOverrideParticlesSortingLayer();
+        settings.ParticlesSortingLayer = core->ui->ParticlesSortingLayer();
     }
     settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
         // The texts stay with the event: its title is read from them after the screen has gone.
@@ -398,7 +398,7 @@ std::pair<bool, int32_t> PreparationScreens::GetPopupsOverrideSettings() const {
     const events::EventsController* framework = events::EventsController::Instance();
     const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
     if (!core || !core->ui) return {false, 0};
-    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
+    return {core->ui->IsOverrideSorting(), core->ui->SortingIndex()};
 }
 
 bool PreparationScreens::TryAddThemesSettings(PreparationEvent& event) {
