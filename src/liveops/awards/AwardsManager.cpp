@@ -75,7 +75,7 @@ void AwardsManager::Start() {
         std::make_unique<AwardsMetaManager>(*_awardsBackend, *_dataManager, setup.DataProvider, setup.JsonProvider);
     _awardsMetaManager->OnUpdated.Subscribe(this, &AwardsManager::CatalogUpdated);
     _awardsMetaManager->Initialize();
-    CacheRequestedAwards();
+    if (_awardsMetaManager->AwardsCatalog()) CacheRequestedAwards();
 
     _userAwardsManager = std::make_unique<awards::UserAwardsManager>(*_awardsBackend, *this);
 
@@ -119,6 +119,23 @@ void AwardsManager::DataActualizedConfirmed(bool anyAwardMigrated) {
 void AwardsManager::OnMigratedAwardsPosted(const std::vector<UserClaimedAwardModel>& answered) {
     OnSuccessPostUserClaimedAwards(answered);
     core::RoutineManager::StartCor(SyncAwards());
+}
+
+// Out of line: the header knows these types by name only.
+void AwardsManager::SetDataManager(std::unique_ptr<AwardsDataManager> manager) {
+    _dataManager = std::move(manager);
+}
+void AwardsManager::SetAwardsBackend(std::unique_ptr<AwardsBackendController> backend) {
+    _awardsBackend = std::move(backend);
+}
+void AwardsManager::SetMetaManager(std::unique_ptr<AwardsMetaManager> manager) {
+    _awardsMetaManager = std::move(manager);
+}
+void AwardsManager::SetUserAwardsManager(std::unique_ptr<awards::UserAwardsManager> manager) {
+    _userAwardsManager = std::move(manager);
+}
+void AwardsManager::SetMigrator(std::unique_ptr<AwardsMigrator> migrator) {
+    _migrator = std::move(migrator);
 }
 
 // Claims and progress.
@@ -285,7 +302,8 @@ void AwardsManager::CatalogUpdated(bool success) {
     OnCatalogUpdated.Raise(success);
     if (!success) return;
     CacheRequestedAwards();
-    // Only awards that the catalog knows are counted, so a new catalog can change the badges.
+    // Only awards that the catalog knows are counted: without a recount here, a claimed award that the catalog did not
+    // know yet never showed its badge, since the claim's own recount had left it out.
     CheckUnwatched(false);
 }
 
@@ -343,9 +361,9 @@ Routine AwardsManager::UpdateAwardsCatalogRoutine() {
 }
 
 void AwardsManager::UpdateAwardsCatalog() {
-    // The catalog manager holds a catalog, the stored one or an empty one, from its construction on; only a
-    // manager that has not been initialised would have to ask.
-    if (!_awardsMetaManager) return;
+    // From its construction on the catalog manager holds the stored catalog or an empty one, so this asks only once
+    // a catalog was taken away.
+    if (_awardsMetaManager && !_awardsMetaManager->AwardsCatalog()) _awardsMetaManager->UpdateAwardsCatalog();
 }
 
 void AwardsManager::UpdateAwardsCatalogForced() {
@@ -357,7 +375,8 @@ bool AwardsManager::IsCatalogHasAwards() const {
 }
 
 bool AwardsManager::IsCatalogWasLoaded() const {
-    return _awardsMetaManager && !_awardsMetaManager->AwardsCatalog().cdn.empty();
+    return _awardsMetaManager && _awardsMetaManager->AwardsCatalog() &&
+           !_awardsMetaManager->AwardsCatalog()->cdn.empty();
 }
 
 // Counting and options.
@@ -457,7 +476,8 @@ bool AwardsManager::SyncRemoteAwardsToLocal(const OrderedMap<uint32_t, const Use
         if (type != AwardType::Challenge) continue;
         if (const AwardChallengePtr challenge = FindChallenge(id)) {
             changed |= SetChallengeAwardValuesInternal(challenge.get(), 1, 1, true);
-            // A cup that the server holds keeps the time at which it was obtained.
+            // A cup that the server holds keeps the time at which it was obtained: stamped now, it showed the day of
+            // the synchronisation as its date, and its posting back overwrote the server's own record of the win.
             if (challenge == created) challenge->receivedTimestamp = award->obtained_at;
         }
     }
@@ -519,7 +539,8 @@ bool AwardsManager::SetSyncData(ByteView bytes) {
         const AwardChallengePtr challenge = FindChallenge(claim.AwardId());
         if (!challenge) continue;
         SetChallengeAwardValuesInternal(challenge.get(), 1, 1, true);
-        // A restored cup keeps the time at which it was won.
+        // A restored cup keeps the time at which it was won: stamped now, it lost the date that the save held, and
+        // its posting overwrote the server's record of the win with the day of the restore.
         if (challenge == created) challenge->receivedTimestamp = claim.ReceivedTime();
         if (challenge != created && challenge->state == AwardState::Accepted && challenge->isSyncRequired) {
             collected.push_back(challenge);
@@ -537,6 +558,8 @@ void AwardsManager::MigrateSyncEventAwardsData(const std::map<std::string, int64
     for (const auto& [id, received] : receivedById) {
         AwardEvent award;
         award.id = id;
+        award.award_type = AwardType::Event;
+        award.state = AwardState::Accepted;
         award.received_timestamp = received;
         awards.push_back(std::move(award));
     }
@@ -557,10 +580,6 @@ void AwardsManager::MigrateSyncEventAwardsData(std::vector<AwardEvent> awards) {
             legacy->IsMigratedTo200 = false;
             _dataManager->Data().isDataMigratedToAwardsApi = false;
         }
-        // Given records too are stored as accepted event awards: the legacy list held nothing else, and the move to
-        // the present models copies the state as it stands.
-        award.award_type = AwardType::Event;
-        award.state = AwardState::Accepted;
         award.is_watched = true;
         award.is_migrated = false;
         legacy->MedalsEvents.push_back(std::move(award));

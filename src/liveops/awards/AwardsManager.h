@@ -138,6 +138,14 @@ public:
     AwardsMetaManager* MetaManager() const { return _awardsMetaManager.get(); }
     awards::UserAwardsManager* UserAwardsManager() const { return _userAwardsManager.get(); }
     AwardsMigrator* Migrator() const { return _migrator.get(); }
+    void SetIsInitialized(bool value) { _isInitialized = value; }
+    void SetDataActualized(bool value) { _dataActualized = value; }
+    void SetSounds(std::unique_ptr<AwardsSoundManager> sounds) { _sounds = std::move(sounds); }
+    void SetDataManager(std::unique_ptr<AwardsDataManager> manager);
+    void SetAwardsBackend(std::unique_ptr<AwardsBackendController> backend);
+    void SetMetaManager(std::unique_ptr<AwardsMetaManager> manager);
+    void SetUserAwardsManager(std::unique_ptr<awards::UserAwardsManager> manager);
+    void SetMigrator(std::unique_ptr<AwardsMigrator> migrator);
 
     // Claims and progress.
 

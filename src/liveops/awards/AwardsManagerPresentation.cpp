@@ -1,5 +1,6 @@
 // The awards manager's services for display: tabs and badges, texts, pictures and icons.
 #include "core/app/ApplicationUtils.h"
+#include "core/extensions/SpriteExt.h"
 #include "core/files/SafePath.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -457,6 +458,8 @@ void AwardsManager::OnSpriteLoaded(const std::string& path, const BundlePtr& bun
         _loadingSprites.erase(found);
         _loadedSprites[path] = sprite;
         _spritesGivenUp.erase(path);
+        // Counted before the callbacks: a holder that gives the sprite back inside its callback found no count, and
+        // the sprite then stayed loaded for the rest of the run.
         _loadedSpritesUsages[sprite.get()] += request->subscribers;
         for (const Callback<const SpritePtr&>& success : request->onSuccess) Deliver(success, sprite);
     } catch (const std::exception&) {
@@ -485,7 +488,7 @@ void AwardsManager::ReleaseSprite(const SpritePtr& sprite) {
     _loadedSpritesUsages.erase(usages);
     // The path stays known; the next load finds the sprite gone and loads it again.
     for (auto& [path, loaded] : _loadedSprites) {
-        if (loaded == sprite) loaded = nullptr;
+        if (loaded == sprite) core::DestroyWithTexture(loaded);
     }
 }
 

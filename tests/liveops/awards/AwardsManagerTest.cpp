@@ -8,8 +8,10 @@
 #include "core/data/PreferencesDataProvider.h"
 #include "core/extensions/DateTimeExt.h"
 #include "core/files/File.h"
+#include "core/hashing/CrcCalculator.h"
 #include "core/json/JsonProvider.h"
 #include "core/time/KTime.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Problems.h"
 #include "engine/ui/builder/Containers.h"
@@ -52,7 +54,7 @@ constexpr uint32_t kGoldMedal = 2001;
 class AwardsManagerTest : public test::BackendFixture {
 protected:
     AwardsManager& Start(ActiveOptions options = ActiveOptions::Challenges | ActiveOptions::Events,
-                         localization::LocalizationControllerBase* strings = nullptr) {
+                         localization::LocalizationControllerBase* strings = nullptr, bool badges = true) {
         if (!_strings) _strings.emplace();
         _json = std::make_shared<core::EngineJsonProvider>();
         _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
@@ -60,8 +62,24 @@ protected:
         const AwardsManagerSetup setup(
             *_prefs, *_json, Service<IQuilAppController>(), Network(), strings ? *strings : *_strings->controller,
             Service<platform::IQuilAbController>(), test::StorageFixture::Storage(), nullptr);
-        _manager->Init(setup, {.options = options, .showNewAwardsBadges = true});
+        _manager->Init(setup, {.options = options, .showNewAwardsBadges = badges});
         return *_manager;
+    }
+
+    /// Started on a stored catalog that stays the one in use, holding these event awards in this order.
+    AwardsManager& StartWithStoredCatalog(const AwardsCatalogResponseModel& catalog,
+                                          const std::vector<AwardEventModel>& events) {
+        {
+            const auto stored = AwardsBackendDataWrapper::Create(test::StorageFixture::Storage(), ModuleFolder());
+            stored->Data() = catalog;
+            EXPECT_TRUE(stored->Write().IsSuccess());
+        }
+        Server().Break("/api/v1/awards", Fault::Status(500));
+        AwardsManager& manager = Start();
+        std::vector<AwardEventPtr>& held = manager.DataManager()->Data().eventModels;
+        held.clear();
+        for (const AwardEventModel& award : events) held.push_back(std::make_shared<AwardEventModel>(award));
+        return manager;
     }
 
     /// Started with one award, whose catalog came with its tag; the tag as stored.
@@ -305,7 +323,7 @@ TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswe
     const std::string tag = StartWithTaggedCatalog();
     ASSERT_FALSE(tag.empty());
     AwardsManager& manager = *_manager;
-    const size_t entries = manager.MetaManager()->AwardsCatalog().content.size();
+    const size_t entries = manager.MetaManager()->AwardsCatalog()->content.size();
     Server().ForgetRequests();
 
     std::vector<bool> outcomes;
@@ -330,7 +348,7 @@ TEST_F(AwardsManagerTest, TheCatalogTagIsSentBackAndNotModifiedOrUnreadableAnswe
     Server().Mend();
     EXPECT_THAT(outcomes, AllOf(SizeIs(Ge(2u)), Each(false)));
     EXPECT_THAT(Server().Requests("/api/v1/awards"), SizeIs(Ge(3u))) << "each spoiled answer was asked for";
-    EXPECT_EQ(manager.MetaManager()->AwardsCatalog().content.size(), entries);
+    EXPECT_EQ(manager.MetaManager()->AwardsCatalog()->content.size(), entries);
     EXPECT_EQ(_prefs->GetValue<std::string>("Awards.CatalogEtag"), tag);
     EXPECT_NE(manager.MetaManager()->ProvideMeta(kHolidayTrophy), nullptr);
 }
@@ -378,25 +396,143 @@ TEST_F(AwardsManagerTest, TheScreenListsTheHeaviestAwardOfEachSetThenTheAwardsOf
             {.res = "liveops/awards/a" + std::to_string(entry.id),
              .meta = {.award_id = entry.id, .set_id = entry.set, .weight = entry.weight, .type = "liveops"}});
     }
-    {
-        const auto stored = AwardsBackendDataWrapper::Create(test::StorageFixture::Storage(), ModuleFolder());
-        stored->Data() = catalog;
-        ASSERT_TRUE(stored->Write().IsSuccess());
-    }
-    Server().Break("/api/v1/awards", Fault::Status(500));  // the stored catalog stays the one in use
-    AwardsManager& manager = Start();
-    std::vector<AwardEventPtr>& held = manager.DataManager()->Data().eventModels;
-    held.clear();
+    std::vector<AwardEventModel> held;
     for (const uint32_t id : {11u, 31u, 20u, 12u, 40u, 21u, 13u, 32u}) {
-        auto award = std::make_shared<AwardEventModel>();
-        award->awardId = id;
-        award->type = AwardType::Event;
-        held.push_back(award);
+        AwardEventModel& award = held.emplace_back();
+        award.awardId = id;
+        award.type = AwardType::Event;
     }
+    AwardsManager& manager = StartWithStoredCatalog(catalog, held);
     std::vector<uint32_t> listed;
     for (const AwardEventPtr& award : manager.GetEventsAwards()) listed.push_back(award->awardId);
     EXPECT_THAT(listed, ElementsAre(12, 32, 20, 21));
     Server().Mend();
+}
+
+// The catalog answers by award id: 0 is never one, and of two entries with one id the first is the one used.
+TEST_F(AwardsManagerTest, TheCatalogAnswersNothingForIdZeroAndTheFirstEntryOfARepeatedId) {
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    for (const auto& [id, res] : {std::pair{0u, "zero"}, {50u, "first"}, {50u, "second"}}) {
+        catalog.content.push_back({.res = res, .meta = {.award_id = id, .type = "liveops"}});
+    }
+    AwardsManager& manager = StartWithStoredCatalog(catalog, {});
+    const AwardsMetaManager& meta = *manager.MetaManager();
+    EXPECT_EQ(meta.ProvideMeta(0), nullptr);
+    EXPECT_EQ(meta.ProvideResponseAwardModel(0), nullptr);
+    ASSERT_NE(meta.ProvideResponseAwardModel(50), nullptr);
+    EXPECT_EQ(meta.ProvideResponseAwardModel(50)->res, "first");
+    EXPECT_EQ(meta.ProvideMeta(50), &meta.ProvideResponseAwardModel(50)->meta);
+    Server().Mend();
+}
+
+// What the screen is told besides the lists: the tabs of the stored options, a cup's month and year from its catalog
+// texts, the tab and month keys, and the trophies by year, newest first.
+TEST_F(AwardsManagerTest, TabsCupDatesKeysAndYearsComeFromTheOptionsTheCatalogAndTheTimes) {
+    constexpr uint32_t kAprilCup = 202404;
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    catalog.content.push_back(
+        {.res = "dc/march",
+         .meta = {.award_id = kMarchCup, .type = "dc", .uiParams = {{"dc_month", "3"}, {"dc_year", "2024"}}}});
+    catalog.content.push_back(
+        {.res = "dc/april", .meta = {.award_id = kAprilCup, .type = "dc", .uiParams = {{"dc_month", "March"}}}});
+    const std::vector<std::pair<uint32_t, AwardSeconds>> trophies = {
+        {1101, 1'703'412'000 /* 2023-12-24 */},
+        {1102, 1'714'521'600 /* 2024-05-01 */},
+        {1103, 1'704'067'200 + 86'400 * 40 /* 2024-02-10 */},
+        {1104, 1'672'531'200 /* 2023-01-01 */}};
+    std::vector<AwardEventModel> held;
+    for (const auto& [id, received] : trophies) {
+        catalog.content.push_back(
+            {.res = "liveops/t" + std::to_string(id), .meta = {.award_id = id, .type = "liveops"}});
+        AwardEventModel& award = held.emplace_back();
+        award.awardId = id;
+        award.type = AwardType::Event;
+        award.state = AwardState::Accepted;
+        award.receivedTimestamp = received;
+    }
+    held[1].state = AwardState::Locked;  // not collected: left out of the years
+    AwardsManager& manager = StartWithStoredCatalog(catalog, held);
+
+    const std::vector<std::pair<ActiveOptions, std::vector<AwardsTabType>>> tabs = {
+        {ActiveOptions::None, {}},
+        {ActiveOptions::Events, {AwardsTabType::Events}},
+        {ActiveOptions::Challenges | ActiveOptions::Events, {AwardsTabType::Challenges, AwardsTabType::Events}}};
+    for (const auto& [options, expected] : tabs) {
+        manager.SetOptions(options);
+        EXPECT_EQ(manager.GetAllTabs(), expected) << static_cast<int>(options);
+    }
+
+    for (const auto& [param, expected] :
+         std::vector<std::pair<int, int>>{{manager.GetMonthParam(kMarchCup), 3},
+                                          {manager.GetYearParam(kMarchCup), 2024},
+                                          {manager.GetMonthParam(kAprilCup), -1},  // not a whole number
+                                          {manager.GetYearParam(kAprilCup), -1},   // no such text
+                                          {manager.GetMonthParam(4242), -1}}) {    // no catalog entry
+        EXPECT_EQ(param, expected);
+    }
+
+    EXPECT_EQ(manager.GetMonthLocalized(3, true, false), "March");
+    EXPECT_EQ(manager.GetMonthLocalized(11, false, true), "Nov");
+    EXPECT_EQ(manager.GetLocalizedTab(AwardsTabType::None), "awards_tab_none");  // no text: its key
+
+    std::vector<std::pair<int, std::vector<uint32_t>>> years;
+    for (const auto& [year, awards] : manager.GetCollectedEventAwardsByYears()) {
+        std::vector<uint32_t>& ids = years.emplace_back(year, std::vector<uint32_t>()).second;
+        for (const AwardEventPtr& award : awards) ids.push_back(award->awardId);
+    }
+    EXPECT_THAT(years, ElementsAre(Pair(2024, ElementsAre(1103u)), Pair(2023, ElementsAre(1101u, 1104u))));
+    Server().Mend();
+}
+
+// A bundle of more than one asset fails every caller that waits for it and stays cached; one whose only asset is no
+// picture fails them too and is deleted, so that the next load fetches it again.
+TEST_F(AwardsManagerTest, APictureBundleWithoutASinglePictureFailsEveryWaitingCaller) {
+    const std::string_view svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+    struct Case {
+        uint32_t id;
+        Bytes bundle;
+        bool staysCached;
+    };
+    const std::vector<Case> cases = {
+        {7001, engine::BundleWriter("two").AddSprite("a", AsBytes(svg)).AddSprite("b", AsBytes(svg)).Finish(), true},
+        {7002, engine::BundleWriter("data").AddData("a", AsBytes("not a picture")).Finish(), false}};
+    AwardsCatalogResponseModel catalog;
+    for (const std::string& cdn : server::Backend::Cdns()) catalog.cdn.push_back(cdn + "/");
+    for (const Case& bad : cases) {
+        const std::string res = "liveops/bad/" + std::to_string(bad.id);
+        Server().Publish(res + "/thumbnail", bad.bundle);
+        catalog.content.push_back({.res = res,
+                                   .crc = {core::CrcCalculator::GetCrc(bad.bundle)},
+                                   .meta = {.award_id = bad.id, .type = "liveops"}});
+    }
+    AwardsManager& manager = StartWithStoredCatalog(catalog, {});
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.id);
+        std::vector<bool> got;
+        for (int caller = 0; caller < 2; ++caller) {
+            manager.ProvideSprite(bad.id, AwardResourceType::Thumbnail,
+                                  {this, [&](uint32_t, const SpritePtr& sprite) { got.push_back(sprite != nullptr); }});
+        }
+        ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
+        EXPECT_THAT(got, ElementsAre(false, false));
+        const std::string path = "liveops/bad/" + std::to_string(bad.id) + "/thumbnail";
+        EXPECT_EQ(manager.KvcsContentProvider().ContentCached(path), bad.staysCached);
+    }
+    Server().Mend();
+}
+
+// With the badges off nothing counts as new, and a tab that is seen is still marked watched.
+TEST_F(AwardsManagerTest, WithBadgesOffNothingCountsAndASeenTabIsStillMarked) {
+    AwardsManager& manager = Start(ActiveOptions::Challenges | ActiveOptions::Events, nullptr, /*badges=*/false);
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
+    ASSERT_THAT(manager.GetAwards(AwardsTabType::Events), SizeIs(1));
+    EXPECT_EQ(manager.GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+    EXPECT_EQ(manager.GetTotalUnwatched(), 0);
+    EXPECT_THAT(manager.GetAllTabsWithCount(),
+                ElementsAre(Pair(AwardsTabType::Challenges, 0), Pair(AwardsTabType::Events, 0)));
+    manager.SetTabWatched(AwardsTabType::Events);
+    EXPECT_TRUE(manager.DataManager()->FindEvent(kHolidayTrophy)->isWatched);
 }
 
 // A claim that failed goes out again when the player comes back, in the same run: one that the server refused, and
@@ -642,15 +778,46 @@ struct MetasAnswer {
 
 class AwardsMetasLookupTest : public AwardsManagerTest {};
 
-TEST_F(AwardsMetasLookupTest, HoldingNoAwardALookupIsAnsweredAtOnceWithoutARequest) {
+// Holding no award, nothing can be asked for: the lookup waits for the next refresh that ends, here the one that a
+// claim brings.
+TEST_F(AwardsMetasLookupTest, HoldingNoAwardALookupWaitsForTheNextRefreshThatEnds) {
     AwardsManager& manager = Start();
     RunFor(1);
     Sent();
     MetasAnswer answer;
     manager.MetaManager()->ProvideMetas({kHolidayTrophy}, answer.Success(this), answer.Internet(this));
-    EXPECT_THAT(answer.ids, Optional(IsEmpty()));
     RunFor(1);
+    EXPECT_FALSE(answer.ids.has_value());
+    EXPECT_FALSE(answer.internetRequired);
     EXPECT_THAT(Sent(), IsEmpty());
+
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return answer.ids.has_value() || answer.internetRequired; });
+    EXPECT_THAT(answer.ids, Optional(ElementsAre(kHolidayTrophy)));
+}
+
+// While one refresh runs, each further one is refused at once, and a single one of them goes out after it.
+TEST_F(AwardsMetasLookupTest, RefreshesAskedForDuringOneAreRefusedAndOneFollowsIt) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    AwardsMetaManager& meta = *manager.MetaManager();
+    RunUntil([&] { return manager.IsCatalogHasAwards() && !meta.IsUpdating(); });
+    RunFor(1);
+    Sent();
+    std::vector<bool> outcomes;
+    meta.OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
+
+    meta.UpdateAwardsCatalog();
+    ASSERT_TRUE(meta.IsUpdating());
+    meta.UpdateAwardsCatalog();
+    meta.UpdateAwardsCatalog();
+    EXPECT_THAT(outcomes, ElementsAre(false, false));
+    RunUntil([&] { return outcomes.size() == 3; });
+    EXPECT_TRUE(meta.IsUpdating()) << "the queued request starts right after the first answer";
+    RunUntil([&] { return !meta.IsUpdating(); });
+    RunFor(1);
+    EXPECT_THAT(outcomes, ElementsAre(false, false, true, true));
+    EXPECT_THAT(Sent("/api/v1/"), ElementsAre("POST /api/v1/awards", "POST /api/v1/awards"));
 }
 
 TEST_F(AwardsMetasLookupTest, ALookupWaitsForOneRefreshAndLeavesOutWhatTheCatalogLacks) {
@@ -826,6 +993,49 @@ TEST_F(AwardsManagerTest, AnAwardHeldChangesOnlyByAClaimThatKnowsMoreOrProgressT
 
     manager.SetChallengeAwardValues({kMarchCup, 31, 31});
     EXPECT_EQ(won->currentValue, 30) << "a whole cup never changes again";
+}
+
+// A claim handed in alone is new to the player whatever it says; in a batch each claim's own flag is kept.
+TEST_F(AwardsManagerTest, AClaimAloneIsNewAndClaimsInABatchKeepTheirWatchedFlag) {
+    AwardsManager& manager = Start();
+    constexpr AwardSeconds kReceived = 1'700'000'000;
+    constexpr uint32_t kSpringTrophy = 1102;
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true, kReceived, true, std::nullopt));
+    EXPECT_TRUE(manager.ClaimAwards(
+        std::vector{ClaimAwardModel(kGoldMedal, AwardType::Event, true, kReceived, true, std::nullopt),
+                    ClaimAwardModel(kSpringTrophy, AwardType::Event, true, kReceived, false, std::nullopt)},
+        true));
+    const AwardsDataManager& data = *manager.DataManager();
+    EXPECT_FALSE(data.FindEvent(kHolidayTrophy)->isWatched);
+    EXPECT_TRUE(data.FindEvent(kGoldMedal)->isWatched);
+    EXPECT_FALSE(data.FindEvent(kSpringTrophy)->isWatched);
+    EXPECT_EQ(data.FindEvent(kGoldMedal)->receivedTimestamp, kReceived);
+    RunFor(1);
+}
+
+// A catalog is held from the start, stored or empty, so only the forced refresh asks; once the catalog is taken away
+// the plain one asks too.
+TEST_F(AwardsManagerTest, OnlyTheForcedRefreshAsksWhileACatalogIsHeld) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards() && !manager.MetaManager()->IsUpdating(); });
+    RunFor(1);
+    Sent();
+
+    manager.UpdateAwardsCatalog();
+    RunFor(1);
+    EXPECT_THAT(Sent("/api/v1/"), IsEmpty());
+    manager.UpdateAwardsCatalogForced();
+    RunFor(1);
+    EXPECT_THAT(Sent("/api/v1/"), ElementsAre("POST /api/v1/awards"));
+
+    manager.MetaManager()->ApplyAwardsCatalog(std::nullopt);
+    EXPECT_FALSE(manager.IsCatalogHasAwards());
+    EXPECT_FALSE(manager.IsCatalogWasLoaded());
+    EXPECT_THAT(manager.MetaManager()->ProvideCdns(), IsEmpty());
+    manager.UpdateAwardsCatalog();
+    RunUntil([&] { return manager.IsCatalogWasLoaded(); });
+    EXPECT_THAT(Sent("/api/v1/"), ElementsAre("POST /api/v1/awards"));
 }
 
 TEST_F(AwardsManagerTest, RequestsCarryTheirHeadersAndClaimsOnlyTheAwardsStillToBePosted) {
@@ -1126,6 +1336,28 @@ TEST_F(AwardsMigratorTest, AnAwardAddedWhileTheMigrationIsAnsweredIsAskedForNext
     ASSERT_TRUE(RunUntil([&] { return manager.DataManager()->FindEvent(kSpringTrophy) != nullptr; }, 5));
     EXPECT_NE(manager.DataManager()->FindEvent(kHolidayTrophy), nullptr);
     EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+// Records that a cloud sync hands over are kept as they come, only made watched and still to be moved; an id that the
+// legacy record holds already is skipped.
+TEST_F(AwardsMigratorTest, LegacyRecordsFromACloudSyncKeepTheirStateAndAreMarkedWatchedAndNotYetMoved) {
+    StoreLegacy(
+        {.VersionStr = std::string(constants::kVersionStr), .MedalsEvents = {Trophy("holiday_event", kHolidayTrophy)}});
+    AwardsManager& manager = Start();
+    AwardEvent unclaimed = Trophy("unclaimed");
+    unclaimed.state = AwardState::Locked;
+    unclaimed.is_migrated = true;
+    manager.MigrateSyncEventAwardsData(std::vector{Trophy("holiday_event"), unclaimed, Trophy("spring_event")});
+
+    const std::vector<AwardEvent>& legacy = manager.DataManager()->LegacyData()->MedalsEvents;
+    std::vector<std::tuple<std::string, AwardState, bool, bool>> kept;
+    for (const AwardEvent& award : legacy)
+        kept.emplace_back(award.id, award.state, award.is_watched, award.is_migrated);
+    EXPECT_THAT(kept, ElementsAre(FieldsAre("holiday_event", AwardState::Accepted, _, _),
+                                  FieldsAre("unclaimed", AwardState::Locked, true, false),
+                                  FieldsAre("spring_event", AwardState::Accepted, true, false)));
+    EXPECT_FALSE(manager.DataManager()->Data().isDataMigratedToAwardsApi);
+    RunFor(1);
 }
 
 TEST_F(AwardsMigratorTest, AnEmptyAnswerCompletesWithNothingMigratedAndAsksAgainNextStart) {

@@ -21,40 +21,51 @@ struct AwardsMetaManager::MetasLookup final : Object {
 AwardsMetaManager::AwardsMetaManager(AwardsBackendController& backend, AwardsDataManager& dataManager,
                                      core::IDataProvider& dataProvider, const core::IJsonProvider& jsonProvider)
     : _backend(backend), _dataManager(dataManager), _dataProvider(dataProvider), _jsonProvider(jsonProvider) {
-    ApplyCatalog(_dataManager.GetSavedCatalogFileWithLocalStorage());
-    _etag = _dataManager.GetCatalogEtag();
+    LoadAwardsCatalog();
 }
 
 AwardsMetaManager::~AwardsMetaManager() = default;
 
+void AwardsMetaManager::LoadAwardsCatalog() {
+    // The data manager always holds the record, an empty one when nothing was stored.
+    ApplyAwardsCatalog(_dataManager.GetSavedCatalogFileWithLocalStorage());
+    _catalogEtag = _dataManager.GetCatalogEtag();
+}
+
 void AwardsMetaManager::Initialize() {
-    _backend.NeedUpdateCatalog.Subscribe(this, &AwardsMetaManager::UpdateAwardsCatalog);
+    _backend.NeedUpdateCatalog.Subscribe(this, &AwardsMetaManager::NeedUpdateCatalog);
     UpdateAwardsCatalog();
 }
 
-void AwardsMetaManager::ApplyCatalog(AwardsCatalogResponseModel catalog) {
+void AwardsMetaManager::ApplyAwardsCatalog(std::optional<AwardsCatalogResponseModel> catalog) {
     _catalog = std::move(catalog);
     _awardsById.clear();
-    for (const AwardsCatalogResponseAwardModel& entry : _catalog.content) {
+    if (!_catalog) return;
+    for (const AwardsCatalogResponseAwardModel& entry : _catalog->content) {
         _awardsById.emplace(entry.meta.award_id, &entry);  // the first entry of an id wins
     }
 }
 
+const std::vector<std::string>& AwardsMetaManager::ProvideCdns() const {
+    static const std::vector<std::string> kNone;
+    return _catalog ? _catalog->cdn : kNone;
+}
+
 void AwardsMetaManager::UpdateAwardsCatalog() {
     if (_isUpdating) {
-        _isRequestNoted = true;
+        _requestInQueue = true;
         OnUpdated.Raise(false);
         return;
     }
     // The tag means "what I hold". Sent while the stored catalog is lost (a record that no longer reads falls back to
     // the empty default, the preference survives), it would be answered 304 for good and the catalog never
     // come back; so an empty catalog asks untagged.
-    const bool holdsCatalog = !_catalog.content.empty() || !_catalog.cdn.empty();
-    const std::string etag = holdsCatalog ? _etag : std::string();
+    const bool holdsCatalog = _catalog && (!_catalog->content.empty() || !_catalog->cdn.empty());
+    const std::string etag = holdsCatalog ? _catalogEtag : std::string();
     _isUpdating =
         _backend.GetAwardMetas(etag, {this, &AwardsMetaManager::OnSuccess}, {this, &AwardsMetaManager::OnFailed},
                                {this, &AwardsMetaManager::OnFailedAttempt});
-    if (_isUpdating) CatalogUpdateStart.Raise();
+    if (_isUpdating) OnCatalogUpdateStart();
 }
 
 void AwardsMetaManager::ForceLastAttemptUpdateAwardsCatalog() {
@@ -78,30 +89,30 @@ void AwardsMetaManager::OnSuccess(const net::KNetworkRequestSucceedResult& resul
                 AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(handler->Data())) {
             _dataManager.SetSavedCatalogFileWithLocalStorage(*catalog);
             // Without the header the next request goes untagged, and the stored tag stays as it was.
-            _etag = result.responseHeaders.Get(constants::kEtagHeader);
-            if (!_etag.empty()) _dataManager.SetCatalogEtag(_etag);
-            ApplyCatalog(std::move(*catalog));
+            _catalogEtag = result.responseHeaders.Get(constants::kEtagHeader);
+            if (!_catalogEtag.empty()) _dataManager.SetCatalogEtag(_catalogEtag);
+            ApplyAwardsCatalog(std::move(catalog));
             success = true;
         }
     }
     if (handler) handler->Dispose();
     OnUpdated.Raise(success);
-    SendNoted();
+    UpdateCatalogIfRequestInQueue();
 }
 
 void AwardsMetaManager::OnFailed(const AwardsRequestFailedResult&) {
     _isUpdating = false;
     OnUpdated.Raise(false);
-    SendNoted();
+    UpdateCatalogIfRequestInQueue();
 }
 
 void AwardsMetaManager::OnFailedAttempt(const net::KNetworkRequestFailedResult&) {
     OnUpdatedAttempt.Raise(false);
 }
 
-void AwardsMetaManager::SendNoted() {
-    if (!_isRequestNoted) return;
-    _isRequestNoted = false;
+void AwardsMetaManager::UpdateCatalogIfRequestInQueue() {
+    if (!_requestInQueue) return;
+    _requestInQueue = false;
     UpdateAwardsCatalog();
 }
 
@@ -131,12 +142,10 @@ void AwardsMetaManager::ProvideMetas(const std::vector<uint32_t>& awardIds, Call
     lookup->cancellation = std::move(cancellation);
     MetasLookup* pending = lookup.get();
     _lookups.push_back(std::move(lookup));
-    // Subscribed first, so that a refresh refused behind a running one answers it at once.
+    // Subscribed first, so that a refresh refused behind a running one answers it at once. Holding no award, the back
+    // end starts nothing, and the lookup waits for the next refresh that ends.
     OnUpdated.Subscribe(pending, [this, pending](bool success) { AnswerLookup(*pending, success); });
     UpdateAwardsCatalog();
-    // Holding no award, the back end sends nothing and never calls back: the catalog as it stands is the answer.
-    if (!_isUpdating && std::ranges::find(_lookups, pending, &std::unique_ptr<MetasLookup>::get) != _lookups.end())
-        AnswerLookup(*pending, true);
 }
 
 void AwardsMetaManager::AnswerLookup(MetasLookup& lookup, bool success) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <unordered_map>
 
@@ -26,17 +27,26 @@ public:
                       core::IDataProvider& dataProvider, const core::IJsonProvider& jsonProvider);
     ~AwardsMetaManager() override;
 
+    /// The stored catalog and its tag.
+    void LoadAwardsCatalog();
     /// Follows language changes and asks for the catalog.
     void Initialize();
     /// A request during a running one is sent after it, and reports false now.
     void UpdateAwardsCatalog();
+    /// The interface language changed: the catalog's texts are asked for again.
+    void NeedUpdateCatalog() { UpdateAwardsCatalog(); }
+    /// Sends the request that waited behind the one that ended.
+    void UpdateCatalogIfRequestInQueue();
     /// The awards screen's retry: the running request's next attempt is its last.
     void ForceLastAttemptUpdateAwardsCatalog();
     /// The player's retry: asks at once, whether a request waits out a retry delay, failed, or was stopped by a
     /// server error.
     void RetryAwardsCatalog();
 
-    const AwardsCatalogResponseModel& AwardsCatalog() const { return _catalog; }
+    /// Null while none is held.
+    const AwardsCatalogResponseModel* AwardsCatalog() const { return _catalog ? &*_catalog : nullptr; }
+    /// Makes it the current one, or holds none.
+    void ApplyAwardsCatalog(std::optional<AwardsCatalogResponseModel> catalog);
     const std::unordered_map<uint32_t, const AwardsCatalogResponseAwardModel*>& RuntimeAwardsDict() const {
         return _awardsById;
     }
@@ -45,7 +55,8 @@ public:
     /// Null for 0 or an id that the catalog lacks.
     const AwardsCatalogResponseAwardModel* ProvideResponseAwardModel(uint32_t awardId) const;
     const AwardsCatalogAwardMetaModel* ProvideMeta(uint32_t awardId) const;
-    const std::vector<std::string>& ProvideCdns() const { return _catalog.cdn; }
+    /// Empty without a catalog.
+    const std::vector<std::string>& ProvideCdns() const;
 
     using Entries = std::vector<const AwardsCatalogResponseAwardModel*>;
     /// The entries of these ids in their order, after one refresh when some are missing; ids that the refreshed
@@ -64,25 +75,26 @@ public:
     Event<bool> OnUpdatedAttempt;
     Event<> CatalogUpdateStart;
 
+    /// Raises `CatalogUpdateStart` when a request went out.
+    void OnCatalogUpdateStart() { CatalogUpdateStart.Raise(); }
+
 private:
     struct MetasLookup;
 
     void AnswerLookup(MetasLookup& lookup, bool success);
-    void ApplyCatalog(AwardsCatalogResponseModel catalog);
     void OnSuccess(const net::KNetworkRequestSucceedResult& result);
     void OnFailed(const AwardsRequestFailedResult& result);
     void OnFailedAttempt(const net::KNetworkRequestFailedResult& result);
-    void SendNoted();
 
     AwardsBackendController& _backend;
     AwardsDataManager& _dataManager;
     core::IDataProvider& _dataProvider;
     const core::IJsonProvider& _jsonProvider;
-    AwardsCatalogResponseModel _catalog;
     std::unordered_map<uint32_t, const AwardsCatalogResponseAwardModel*> _awardsById;
-    std::string _etag;
     bool _isUpdating = false;
-    bool _isRequestNoted = false;
+    bool _requestInQueue = false;
+    std::optional<AwardsCatalogResponseModel> _catalog;
+    std::string _catalogEtag;
     std::vector<std::unique_ptr<MetasLookup>> _lookups;
 };
 
