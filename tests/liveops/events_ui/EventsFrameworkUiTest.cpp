@@ -17,20 +17,21 @@ TEST_F(EventsFrameworkUiTest, TheUiAnswersItsSettingsOrTheFrameworksAndPassesReq
     EXPECT_EQ(ui.GetOverrideSettings(), std::pair(false, 0)) << "no framework, no settings";
 
     auto settings = std::make_shared<events::EventCoreSettings>();
-    *settings->ui = {.isOverrideSorting = true,
-                     .sortingIndex = 7,
-                     .isOverrideParticlesSortingLayer = true,
-                     .particlesSortingLayer = 3,
-                     .systemId = 1200};
+    settings->ui->isOverrideSorting = true;
+    settings->ui->sortingIndex = 7;
+    settings->ui->isOverrideParticlesSortingLayer = true;
+    settings->ui->particlesSortingLayer = 3;
+    settings->ui->systemId = 1200;
     Start({}, settings);
     EXPECT_EQ(ui.GetOverrideSettings(), std::pair(true, 7));
     EXPECT_EQ(ui.GetParticlesOverrideSettings(), std::pair(true, 3));
     EXPECT_EQ(ui.GetSystemId(), 1200u);
 
     // Settings given at initialisation answer in place of the framework's.
-    ui.Initialize(nullptr, nullptr, nullptr,
-                  std::make_shared<events::EventCoreSettingsUi>(
-                      events::EventCoreSettingsUi{.isOverrideSorting = false, .sortingIndex = 2, .systemId = 1300}));
+    auto given = std::make_shared<events::EventCoreSettingsUi>();
+    given->sortingIndex = 2;
+    given->systemId = 1300;
+    ui.Initialize(nullptr, nullptr, nullptr, given);
     EXPECT_EQ(ui.GetOverrideSettings(), std::pair(false, 2));
     EXPECT_EQ(ui.GetParticlesOverrideSettings(), std::pair(false, 0));
     EXPECT_EQ(ui.GetSystemId(), 1300u);
