@@ -824,6 +824,56 @@ TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWh
     }
 }
 
+// Older versions kept each record as one plain file in the saves folder.
+TEST_F(DailyChallengeTest, OldSingleFilesAreTakenInOnceAndTheBackEndAndCacheFilesMoveToTheResourcesFolder) {
+    const std::string saves = DailyChallengeDataProvider::CacheSavesPath();
+    ASSERT_TRUE(core::ApplicationUtils::CreateDirectory(saves));
+    const auto write = [&](std::string_view name, const auto& record) {
+        Bytes bytes;
+        std::string error;
+        ASSERT_TRUE(DailyChallengeSerializer::TrySerialize(record, bytes, error)) << error;
+        core::File::WriteAllBytes(core::Path::Combine(saves, name), bytes);
+    };
+    const uint32_t april = DateTimeExtensions::GetMonthUnixDate(Day(2026, 4, 1));
+    DailyChallengeModuleDataModel module{.InstallDate = 1000,
+                                         .FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(Day(2025, 11, 1)),
+                                         .IsTutorialShown = true,
+                                         .Version = "3.2.0"};
+    module.Months.emplace(april, {.Key = april, .Days = std::vector<float>(30, 0.5f)});
+    write("ModuleData", module);
+    write("ResourcesManagerData", DailyChallengeBackendDataModel{.ServerTime = 42, .ResponseEtag = "old"});
+    DailyChallengeCacheManagerDataModel cache;
+    cache.CachedFiles.emplace(7, DailyChallengeBackendFileModel{.FileId = 7, .Url = "7"});
+    write("CacheManagerData", cache);
+    write("CacheManagerData.1", cache);
+
+    {
+        DailyChallengeDataController data(*_settings, test::StorageFixture::Storage());
+        data.Initialize();
+        DailyChallengeModuleDataModel& record = data.Data();
+        EXPECT_EQ(record.InstallDate, 1000u);
+        EXPECT_EQ(record.FirstMonthDateTime(), Day(2025, 11, 1));
+        EXPECT_TRUE(record.IsTutorialShown);
+        EXPECT_EQ(record.Version, "3.2.0");
+        EXPECT_FLOAT_EQ(data.GetProgressForDay(Day(2026, 4, 30)), 0.5f);
+        EXPECT_TRUE(record.IsMigrateTo330 && record.IsMigrateTo341);
+        EXPECT_EQ(data.BackendDataWrapper().Data().ResponseEtag, "old");
+        EXPECT_EQ(data.BackendDataWrapper().Data().ServerTime, 42u);
+        EXPECT_TRUE(data.CacheManagerDataWrapper().Data().CachedFiles.contains(7));
+        for (const char* name : {"ResourcesManagerData", "CacheManagerData", "CacheManagerData.1"}) {
+            EXPECT_FALSE(core::File::Exists(core::Path::Combine(saves, name))) << name;
+            EXPECT_TRUE(core::File::Exists(core::Path::Combine(PackFolder(), name))) << name;
+        }
+    }
+
+    // Both are done for good: an old file that turns up later is left alone.
+    write("ResourcesManagerData", DailyChallengeBackendDataModel{.ResponseEtag = "late"});
+    DailyChallengeDataController again(*_settings, test::StorageFixture::Storage());
+    again.Initialize();
+    EXPECT_EQ(again.BackendDataWrapper().Data().ResponseEtag, "old");
+    EXPECT_TRUE(core::File::Exists(core::Path::Combine(saves, "ResourcesManagerData")));
+}
+
 TEST_F(DailyChallengeTest, AStoredMonthOfTheWrongLengthIsCutOrPaddedAndKeepsItsDays) {
     DailyChallengeController& controller = Start();
     DailyChallengeDataController& data = *controller.DataController();
@@ -884,6 +934,12 @@ TEST_F(DailyChallengeTest, AStillGameWakesAtMidnightForTheNewDay) {
     EXPECT_NEAR(Engine::SecondsUntilNeeded(), untilMidnight, 1e-3);
     RunFrame(static_cast<float>(untilMidnight + 1e-3));
     EXPECT_EQ(changes, 1);
+    RunFrames(3);
+    EXPECT_EQ(changes, 1) << "once a new day";
+    // The device's date set back is a new date too.
+    Clock::SetManual(DateTime::From(2026, 5, 9, 12, 0, 0));
+    RunFrames(2);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
