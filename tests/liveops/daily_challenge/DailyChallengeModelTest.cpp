@@ -168,6 +168,12 @@ TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecor
 TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1970, 1, 2)), 86400u);
     EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(86400), DateTime::From(1970, 1, 2));
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1970, 1, 2) + TimeSpan::FromSeconds(0.9)), 86400u)
+        << "the fraction is dropped";
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1969, 12, 31)), uint32_t(-86400)) << "wraps";
+    // Whole seconds, truncated; a start that the clock has since gone back past counts none.
+    EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() - TimeSpan::FromSeconds(2.7)), 2);
+    EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() + TimeSpan::FromSeconds(10)), 0);
     // Late on the first, the key is still the month's.
     EXPECT_EQ(DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1, 23)),
               DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1)));
