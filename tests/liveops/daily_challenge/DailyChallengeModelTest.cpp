@@ -18,6 +18,7 @@
 #include "engine/scene/Screen.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
 #include "liveops/daily_challenge/model/DailyChallengeAwards.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -989,6 +990,11 @@ TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {
     controller.RestartLevelFromLoseScreen();
     controller.ResetProgressForAllIncompleteDays();
     EXPECT_FALSE(controller.IsInitialized());
+    EXPECT_EQ(controller.Ui(), nullptr);
+    DailyChallengeUiController entry(controller);
+    EXPECT_EQ(entry.OpenCalendar(ShowCalendarPlacement::banner, std::nullopt), nullptr);
+    EXPECT_FALSE(entry.GetTabBarTemplate());
+    EXPECT_TRUE(Events("dc_calendar_show").empty()) << "nothing opened, nothing reported";
 }
 
 TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsItBack) {
@@ -1107,7 +1113,27 @@ TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 2)), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.25f);
     EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2026, 1, 1));
+    ClearEvents();
     EXPECT_FALSE(controller.Sync()->SetSyncData(AsBytes(std::string_view("no container"))));
+    EXPECT_THAT(HandledFailures(), ElementsAre(Field(&desktop::AnalyticsEvent::json, HasSubstr("\"SetSyncData\""))));
+    EXPECT_FALSE(controller.Sync()->SetSyncData({}));
+
+    // The export is the stored record, which a merge from another device reads back whole.
+    const std::optional<Bytes> exported = controller.Sync()->GetSyncData();
+    ASSERT_TRUE(exported);
+    DailyChallengeModuleDataModel decoded;
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(*exported, decoded, error)) << error;
+    EXPECT_EQ(decoded.FirstMonthDate, controller.Data().FirstMonthDate);
+    EXPECT_EQ(decoded.Months.at(may).Days, controller.Data().Months.at(may).Days);
+
+    // A month done on one side is done, and its cup stays given.
+    const uint32_t april = DateTimeExtensions::GetMonthUnixDate(Day(2026, 4, 1));
+    const DailyChallengeMonthDataModel done{.Key = april, .IsCompletedMonth = true, .Days = std::vector<float>(30, 1)};
+    const DailyChallengeMonthDataModel half{
+        .Key = april, .IsAwardReceived = true, .Days = std::vector<float>(30, 0.5f)};
+    const DailyChallengeMonthDataModel merged = DailyChallengeSyncController::MergeMonthData(april, half, done);
+    EXPECT_TRUE(merged.IsCompletedMonth && merged.IsAwardReceived);
+    EXPECT_EQ(merged.Days, std::vector<float>(30, 1));
 
     // Progress in the oldest form merges the same way.
     DailyChallengeCommonData legacy{.InstallDateRaw = std::to_string(Day(2026, 1, 3).ticks),
