@@ -46,7 +46,15 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeNotificationAd
     int SessionNumber() const override { return 1; }
     std::string UserLevel() const override { return "7"; }
     std::string LevelId() const override { return "dc_1"; }
-    void RequestLevelStart(DateTime, float, PlayClickSource, bool) override {}
+    struct Start {
+        DateTime date;
+        float progress;
+        PlayClickSource source;
+        bool useLocal;
+    };
+    void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool useLocal) override {
+        starts.push_back({date, progress, source, useLocal});
+    }
     void RequestLevelStartError(DateTime, const DailyChallengeQuilPopupData&, const FallbackPtr&) override {}
     void OnMonthProgressChanged(DateTime, int count) override { monthCounts.push_back(count); }
     void OnCompletedMonth(DateTime date) override { completedMonths.push_back(date); }
@@ -55,6 +63,7 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeNotificationAd
     std::vector<int> monthCounts;
     std::vector<DateTime> completedMonths;
     std::vector<NotificationData> notifications;
+    std::vector<Start> starts;
 };
 
 /// The module as the game starts it, on the real back end, with the game's storage and awards, across restarts.
@@ -783,6 +792,54 @@ TEST_F(DailyChallengeTest, ALevelsWinKeepsTheDayThatWasOpenAtItsStartWhereverThe
     _game.LevelStarted.Raise(Day(2026, 5, 11), 0, PlayClickSource::calendar);
     _game.LevelComplete.Raise(Day(2026, 5, 11), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0) << "never open";
+}
+
+TEST_F(DailyChallengeTest, TheModuleReportsEachPlayRestartsTheLastAskedDayAndRetriesAnEmptyCatalogue) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.UpdateProgressForDay(Day(2026, 5, 2), 1);
+    data.UpdateProgressForDay(Day(2026, 5, 8), 0.5f);
+    ClearEvents();
+    const struct {
+        DateTime day;
+        float progress;
+        const char *type, *state, *dayDiff;
+    } plays[] = {{Day(2026, 5, 2), 1, "restart", "completed", "-8"},
+                 {Day(2026, 5, 8), 0.5f, "start", "inprogress", "-2"},
+                 {Day(2026, 5, 10), 0, "start", "new", "0"}};
+    for (const auto& play : plays) _game.LevelStarted.Raise(play.day, play.progress, PlayClickSource::calendar);
+    const std::vector<desktop::AnalyticsEvent> sent = Events("dc_calendar_play");
+    ASSERT_EQ(sent.size(), std::size(plays));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].Param("type"), plays[i].type) << i;
+        EXPECT_EQ(sent[i].Param("state"), plays[i].state) << i;
+        EXPECT_EQ(sent[i].Param("day_diff"), plays[i].dayDiff) << i;
+        EXPECT_EQ(sent[i].Param("progress"), "0.03") << "one day of May's 31 done";
+        EXPECT_EQ(sent[i].Param("user_level"), "7");
+    }
+
+    controller.LastRequestedLevelDate = Day(2026, 5, 8).Date();
+    controller.RestartLevelFromLoseScreen();
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].date, Day(2026, 5, 8).Date());
+    EXPECT_FLOAT_EQ(_game.starts[0].progress, 0.5f);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::lose_screen);
+    EXPECT_FALSE(_game.starts[0].useLocal);
+
+    EXPECT_TRUE(controller.IsAvailableDaysInCurrentMonth());
+    for (int day = 1; day <= 10; ++day) data.UpdateProgressForDay(Day(2026, 5, day), 1);
+    EXPECT_FALSE(controller.IsAvailableDaysInCurrentMonth()) << "every day up to today is done";
+
+    // The cups' retry asks for the catalogue again only when the stored one lists no content.
+    const size_t asked = CatalogueRequests().size();
+    _awards->ShowChallengesAwardsRetry();
+    Settle();
+    EXPECT_EQ(CatalogueRequests().size(), asked);
+    data.BackendDataWrapper().Data().Response.Content.clear();
+    _awards->ShowChallengesAwardsRetry();
+    Settle();
+    EXPECT_EQ(CatalogueRequests().size(), asked + 1);
 }
 
 TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWhatTheBackEndKnows) {
