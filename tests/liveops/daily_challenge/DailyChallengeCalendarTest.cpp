@@ -347,6 +347,45 @@ TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMo
     EXPECT_TRUE(window.PlayButton()->IsInteractable());
 }
 
+TEST_F(CalendarTest, TheModelOpensOnTheFinishedLevelsMonthOwesItsCupAndResetsToTheLatestOpenMonth) {
+    DailyChallengeCalendarDataController& calendar = Calendar();
+    const auto month = [&](int index) -> DailyChallengeCalendarMonthData& { return calendar.GetMonthByIndex(index); };
+    int dataChanges = 0;
+    calendar.CalendarDataChanged.Subscribe(this, [&] { ++dataChanges; });
+    for (int day = 1; day <= 30; ++day) Data().UpdateProgressForDay(Day(2026, 4, day), 1);
+    EXPECT_EQ(dataChanges, 30);
+    EXPECT_TRUE(calendar.IsLevelCompleted);
+    EXPECT_EQ(calendar.OpeningMonthIndex, 2) << "April, the finished level's month";
+    EXPECT_THAT(calendar.MonthIndicesForAnimation, ElementsAre(2));
+    EXPECT_TRUE(month(2).Days.back().IgnoreProgressForAnimation);
+    EXPECT_EQ(month(2).Days.back().MonthDate, Day(2026, 4, 30).Date()) << "rebuilt for the changed day";
+
+    for (int day = 1; day <= 10; ++day) Data().UpdateProgressForDay(Day(2026, 5, day), 1);
+    EXPECT_TRUE(month(3).IsCompletedAllAvailableDays);
+    EXPECT_FALSE(month(3).IsCompletedMonth);
+    EXPECT_FALSE(month(1).IsCompletedAllAvailableDays);
+
+    calendar.ResetCalendarSelectedMonth();
+    EXPECT_FALSE(calendar.IsLevelCompleted);
+    EXPECT_EQ(calendar.CurrentLevelDate, DateTime::MinValue());
+    EXPECT_FALSE(month(3).Days[9].IgnoreProgressForAnimation);
+    EXPECT_EQ(calendar.OpeningMonthIndex, 1) << "March, the latest month with a day left to play";
+    EXPECT_THAT(calendar.MonthIndicesForAnimation, ElementsAre(2));
+
+    // Only a month's first day at midnight names it.
+    const struct {
+        DateTime month;
+        int opening;
+    } cases[] = {{DateTime::From(2026, 3, 1), 1}, {DateTime::From(2026, 3, 15), 3}, {DateTime::From(2026, 1, 1), 3}};
+    for (const auto& c : cases) {
+        calendar.SetCalendarSelectedMonth(c.month);
+        EXPECT_EQ(calendar.OpeningMonthIndex, c.opening) << c.month.Day();
+        EXPECT_TRUE(calendar.MonthIndicesForAnimation.empty());
+    }
+    EXPECT_THAT(DailyChallengeCalendarDataController::MonthsBetween(Day(2026, 5, 10), Day(2026, 3, 2)),
+                ElementsAre(DateTime::From(2026, 3, 1), DateTime::From(2026, 4, 1), DateTime::From(2026, 5, 1)));
+}
+
 TEST_F(CalendarTest, OneMonthHasNothingToScroll) {
     Module().Data().FirstMonthDate = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
     Module().Data().UpdateFirstMonthDateTime();

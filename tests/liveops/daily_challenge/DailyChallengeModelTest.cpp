@@ -18,6 +18,7 @@
 #include "engine/scene/Screen.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
 #include "liveops/daily_challenge/model/DailyChallengeAwards.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -45,7 +46,15 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeNotificationAd
     int SessionNumber() const override { return 1; }
     std::string UserLevel() const override { return "7"; }
     std::string LevelId() const override { return "dc_1"; }
-    void RequestLevelStart(DateTime, float, PlayClickSource, bool) override {}
+    struct Start {
+        DateTime date;
+        float progress;
+        PlayClickSource source;
+        bool useLocal;
+    };
+    void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool useLocal) override {
+        starts.push_back({date, progress, source, useLocal});
+    }
     void RequestLevelStartError(DateTime, const DailyChallengeQuilPopupData&, const FallbackPtr&) override {}
     void OnMonthProgressChanged(DateTime, int count) override { monthCounts.push_back(count); }
     void OnCompletedMonth(DateTime date) override { completedMonths.push_back(date); }
@@ -54,6 +63,7 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeNotificationAd
     std::vector<int> monthCounts;
     std::vector<DateTime> completedMonths;
     std::vector<NotificationData> notifications;
+    std::vector<Start> starts;
 };
 
 /// The module as the game starts it, on the real back end, with the game's storage and awards, across restarts.
@@ -168,6 +178,12 @@ TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecor
 TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1970, 1, 2)), 86400u);
     EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(86400), DateTime::From(1970, 1, 2));
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1970, 1, 2) + TimeSpan::FromSeconds(0.9)), 86400u)
+        << "the fraction is dropped";
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1969, 12, 31)), uint32_t(-86400)) << "wraps";
+    // Whole seconds, truncated; a start that the clock has since gone back past counts none.
+    EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() - TimeSpan::FromSeconds(2.7)), 2);
+    EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() + TimeSpan::FromSeconds(10)), 0);
     // Late on the first, the key is still the month's.
     EXPECT_EQ(DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1, 23)),
               DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1)));
@@ -778,6 +794,54 @@ TEST_F(DailyChallengeTest, ALevelsWinKeepsTheDayThatWasOpenAtItsStartWhereverThe
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0) << "never open";
 }
 
+TEST_F(DailyChallengeTest, TheModuleReportsEachPlayRestartsTheLastAskedDayAndRetriesAnEmptyCatalogue) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.UpdateProgressForDay(Day(2026, 5, 2), 1);
+    data.UpdateProgressForDay(Day(2026, 5, 8), 0.5f);
+    ClearEvents();
+    const struct {
+        DateTime day;
+        float progress;
+        const char *type, *state, *dayDiff;
+    } plays[] = {{Day(2026, 5, 2), 1, "restart", "completed", "-8"},
+                 {Day(2026, 5, 8), 0.5f, "start", "inprogress", "-2"},
+                 {Day(2026, 5, 10), 0, "start", "new", "0"}};
+    for (const auto& play : plays) _game.LevelStarted.Raise(play.day, play.progress, PlayClickSource::calendar);
+    const std::vector<desktop::AnalyticsEvent> sent = Events("dc_calendar_play");
+    ASSERT_EQ(sent.size(), std::size(plays));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].Param("type"), plays[i].type) << i;
+        EXPECT_EQ(sent[i].Param("state"), plays[i].state) << i;
+        EXPECT_EQ(sent[i].Param("day_diff"), plays[i].dayDiff) << i;
+        EXPECT_EQ(sent[i].Param("progress"), "0.03") << "one day of May's 31 done";
+        EXPECT_EQ(sent[i].Param("user_level"), "7");
+    }
+
+    controller.LastRequestedLevelDate = Day(2026, 5, 8).Date();
+    controller.RestartLevelFromLoseScreen();
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].date, Day(2026, 5, 8).Date());
+    EXPECT_FLOAT_EQ(_game.starts[0].progress, 0.5f);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::lose_screen);
+    EXPECT_FALSE(_game.starts[0].useLocal);
+
+    EXPECT_TRUE(controller.IsAvailableDaysInCurrentMonth());
+    for (int day = 1; day <= 10; ++day) data.UpdateProgressForDay(Day(2026, 5, day), 1);
+    EXPECT_FALSE(controller.IsAvailableDaysInCurrentMonth()) << "every day up to today is done";
+
+    // The cups' retry asks for the catalogue again only when the stored one lists no content.
+    const size_t asked = CatalogueRequests().size();
+    _awards->ShowChallengesAwardsRetry();
+    Settle();
+    EXPECT_EQ(CatalogueRequests().size(), asked);
+    data.BackendDataWrapper().Data().Response.Content.clear();
+    _awards->ShowChallengesAwardsRetry();
+    Settle();
+    EXPECT_EQ(CatalogueRequests().size(), asked + 1);
+}
+
 TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWhatTheBackEndKnows) {
     DailyChallengeController& controller = Start();
     DailyChallengeDataController& data = *controller.DataController();
@@ -822,6 +886,56 @@ TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWh
         const DailyChallengeBackendFileModel* file = data.GetFileByDateWithRepeatableReplacement(march);
         EXPECT_EQ(file ? std::optional(file->FileId) : std::nullopt, entry.expected);
     }
+}
+
+// Older versions kept each record as one plain file in the saves folder.
+TEST_F(DailyChallengeTest, OldSingleFilesAreTakenInOnceAndTheBackEndAndCacheFilesMoveToTheResourcesFolder) {
+    const std::string saves = DailyChallengeDataProvider::CacheSavesPath();
+    ASSERT_TRUE(core::ApplicationUtils::CreateDirectory(saves));
+    const auto write = [&](std::string_view name, const auto& record) {
+        Bytes bytes;
+        std::string error;
+        ASSERT_TRUE(DailyChallengeSerializer::TrySerialize(record, bytes, error)) << error;
+        core::File::WriteAllBytes(core::Path::Combine(saves, name), bytes);
+    };
+    const uint32_t april = DateTimeExtensions::GetMonthUnixDate(Day(2026, 4, 1));
+    DailyChallengeModuleDataModel module{.InstallDate = 1000,
+                                         .FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(Day(2025, 11, 1)),
+                                         .IsTutorialShown = true,
+                                         .Version = "3.2.0"};
+    module.Months.emplace(april, {.Key = april, .Days = std::vector<float>(30, 0.5f)});
+    write("ModuleData", module);
+    write("ResourcesManagerData", DailyChallengeBackendDataModel{.ServerTime = 42, .ResponseEtag = "old"});
+    DailyChallengeCacheManagerDataModel cache;
+    cache.CachedFiles.emplace(7, DailyChallengeBackendFileModel{.FileId = 7, .Url = "7"});
+    write("CacheManagerData", cache);
+    write("CacheManagerData.1", cache);
+
+    {
+        DailyChallengeDataController data(*_settings, test::StorageFixture::Storage());
+        data.Initialize();
+        DailyChallengeModuleDataModel& record = data.Data();
+        EXPECT_EQ(record.InstallDate, 1000u);
+        EXPECT_EQ(record.FirstMonthDateTime(), Day(2025, 11, 1));
+        EXPECT_TRUE(record.IsTutorialShown);
+        EXPECT_EQ(record.Version, "3.2.0");
+        EXPECT_FLOAT_EQ(data.GetProgressForDay(Day(2026, 4, 30)), 0.5f);
+        EXPECT_TRUE(record.IsMigrateTo330 && record.IsMigrateTo341);
+        EXPECT_EQ(data.BackendDataWrapper().Data().ResponseEtag, "old");
+        EXPECT_EQ(data.BackendDataWrapper().Data().ServerTime, 42u);
+        EXPECT_TRUE(data.CacheManagerDataWrapper().Data().CachedFiles.contains(7));
+        for (const char* name : {"ResourcesManagerData", "CacheManagerData", "CacheManagerData.1"}) {
+            EXPECT_FALSE(core::File::Exists(core::Path::Combine(saves, name))) << name;
+            EXPECT_TRUE(core::File::Exists(core::Path::Combine(PackFolder(), name))) << name;
+        }
+    }
+
+    // Both are done for good: an old file that turns up later is left alone.
+    write("ResourcesManagerData", DailyChallengeBackendDataModel{.ResponseEtag = "late"});
+    DailyChallengeDataController again(*_settings, test::StorageFixture::Storage());
+    again.Initialize();
+    EXPECT_EQ(again.BackendDataWrapper().Data().ResponseEtag, "old");
+    EXPECT_TRUE(core::File::Exists(core::Path::Combine(saves, "ResourcesManagerData")));
 }
 
 TEST_F(DailyChallengeTest, AStoredMonthOfTheWrongLengthIsCutOrPaddedAndKeepsItsDays) {
@@ -884,6 +998,12 @@ TEST_F(DailyChallengeTest, AStillGameWakesAtMidnightForTheNewDay) {
     EXPECT_NEAR(Engine::SecondsUntilNeeded(), untilMidnight, 1e-3);
     RunFrame(static_cast<float>(untilMidnight + 1e-3));
     EXPECT_EQ(changes, 1);
+    RunFrames(3);
+    EXPECT_EQ(changes, 1) << "once a new day";
+    // The device's date set back is a new date too.
+    Clock::SetManual(DateTime::From(2026, 5, 9, 12, 0, 0));
+    RunFrames(2);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
@@ -927,6 +1047,11 @@ TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {
     controller.RestartLevelFromLoseScreen();
     controller.ResetProgressForAllIncompleteDays();
     EXPECT_FALSE(controller.IsInitialized());
+    EXPECT_EQ(controller.Ui(), nullptr);
+    DailyChallengeUiController entry(controller);
+    EXPECT_EQ(entry.OpenCalendar(ShowCalendarPlacement::banner, std::nullopt), nullptr);
+    EXPECT_FALSE(entry.GetTabBarTemplate());
+    EXPECT_TRUE(Events("dc_calendar_show").empty()) << "nothing opened, nothing reported";
 }
 
 TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsItBack) {
@@ -1045,7 +1170,27 @@ TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 2)), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.25f);
     EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2026, 1, 1));
+    ClearEvents();
     EXPECT_FALSE(controller.Sync()->SetSyncData(AsBytes(std::string_view("no container"))));
+    EXPECT_THAT(HandledFailures(), ElementsAre(Field(&desktop::AnalyticsEvent::json, HasSubstr("\"SetSyncData\""))));
+    EXPECT_FALSE(controller.Sync()->SetSyncData({}));
+
+    // The export is the stored record, which a merge from another device reads back whole.
+    const std::optional<Bytes> exported = controller.Sync()->GetSyncData();
+    ASSERT_TRUE(exported);
+    DailyChallengeModuleDataModel decoded;
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(*exported, decoded, error)) << error;
+    EXPECT_EQ(decoded.FirstMonthDate, controller.Data().FirstMonthDate);
+    EXPECT_EQ(decoded.Months.at(may).Days, controller.Data().Months.at(may).Days);
+
+    // A month done on one side is done, and its cup stays given.
+    const uint32_t april = DateTimeExtensions::GetMonthUnixDate(Day(2026, 4, 1));
+    const DailyChallengeMonthDataModel done{.Key = april, .IsCompletedMonth = true, .Days = std::vector<float>(30, 1)};
+    const DailyChallengeMonthDataModel half{
+        .Key = april, .IsAwardReceived = true, .Days = std::vector<float>(30, 0.5f)};
+    const DailyChallengeMonthDataModel merged = DailyChallengeSyncController::MergeMonthData(april, half, done);
+    EXPECT_TRUE(merged.IsCompletedMonth && merged.IsAwardReceived);
+    EXPECT_EQ(merged.Days, std::vector<float>(30, 1));
 
     // Progress in the oldest form merges the same way.
     DailyChallengeCommonData legacy{.InstallDateRaw = std::to_string(Day(2026, 1, 3).ticks),

@@ -72,10 +72,16 @@ TEST_F(EventsLocalizedTextTest, ItShowsTheEventsStringOnceInitialisedFallsBackTo
     int changes = 0;
     title.Changed.Subscribe(this, [&] { ++changes; });
     EXPECT_EQ(Shown(title), "");
+    EXPECT_TRUE(title.IsPreInitialized());
+    EXPECT_FALSE(title.IsInitialized());
     title.Initialize(101, 7);
     EXPECT_EQ(Shown(title), "Spring");
-    title.SetNewKey("title");
+    // Only the first event binds it.
+    title.Initialize(102, 8);
+    EXPECT_EQ(std::pair(title.EventType(), title.EventId()), std::pair(101u, 7u));
     EXPECT_EQ(changes, 1);
+    title.SetNewKey("title");
+    EXPECT_EQ(changes, 1) << "the same key again";
     title.SetNewKey("common_ok");
     EXPECT_EQ(Shown(title), "OK");
     title.SetNewKey("title");

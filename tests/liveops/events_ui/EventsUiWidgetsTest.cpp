@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RoundedImage.h"
@@ -138,6 +139,17 @@ TEST_F(EventsUiWidgetsTest, TheGiftBoxRestsThenSwingsAwayFromItsStartAndStopsBac
     node->SetActive(false);
     EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
     EXPECT_FALSE(gift->IsAnimating());
+}
+
+TEST_F(EventsUiWidgetsTest, TheSpinnerTurnsWhileTheGameIsPausedAndStandsUprightWhenSwitchedOff) {
+    Time::SetScale(0);
+    Node* spinner = Show(*this, CommonEventsSpinner(40, Color::White()));
+    Node* arc = spinner->Children().back();
+    RunFrames(8);
+    EXPECT_NEAR(arc->LocalRotation(), -90, 1) << "a quarter of its 0.6 s turn in the 0.15 s since it was shown";
+    spinner->SetActive(false);
+    EXPECT_FLOAT_EQ(arc->LocalRotation(), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(EventsUiWidgetsTest, BackgroundPointsMakeOneSolidOneGradientOrStackedBands) {

@@ -79,6 +79,18 @@ TEST_F(PaginatorTest, SurplusDotsAreKeptHiddenAndTakeTheThemesColours) {
     Problems::Clear();
 }
 
+TEST_F(PaginatorTest, SetColoursRecolourTheirDotsAndTheDotsMadeLater) {
+    QuilPaginator& paginator = Paginator({.activeColorKey = {}, .inactiveColorKey = {}});
+    EXPECT_EQ(paginator.InactiveColor(), Color::White().WithAlpha(115 / 255.0f));
+    paginator.Configure(2);
+    paginator.SetActiveColor(Color{1, 0, 0, 1});
+    paginator.SetInactiveColor(Color{0, 0, 1, 1});
+    EXPECT_EQ(Dots(paginator, "ActiveDot", true).front()->GetComponent<Image>()->GetColor(), paginator.ActiveColor());
+    paginator.Configure(4);
+    for (const Node* dot : Dots(paginator, "Dot", true))
+        EXPECT_EQ(dot->GetComponent<Image>()->GetColor(), (Color{0, 0, 1, 1}));
+}
+
 TEST_F(PaginatorTest, AThemeChangeRepaintsEveryDotTheHiddenOnesToo) {
     const auto theme = [](const char* name, const char* inactive) {
         // The screen fade follows every theme as well.

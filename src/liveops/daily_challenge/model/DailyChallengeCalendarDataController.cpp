@@ -26,7 +26,6 @@ void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataControll
     if (localization::ILocalizationController* localization = controller.Localization()) {
         localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarDataController::OnDateChanged);
     }
-    _colorConfig->UpdateColors();
     UpdateAllData();
     UpdateSelectedMonth(DailyChallengeTimeManager::Today());
 }
@@ -75,6 +74,7 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
     const DateTime first = DateTimeExtensions::GetMonthDate(date);
     const int firstWeekday = static_cast<int>(GetFirstDayOfWeek(_controller->Localization()));
     const int firstDayOfWeek = (static_cast<int>(first.Weekday()) - firstWeekday + 7) % 7;
+    _colorConfig->UpdateColors();
     std::vector<DailyChallengeCalendarDayData> days;
     for (size_t i = 0; i < record.Days.size(); ++i) {
         const DateTime day = first.AddDays(static_cast<double>(i));

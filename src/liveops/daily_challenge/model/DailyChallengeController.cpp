@@ -46,6 +46,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
                                                              *_data.Network);
     _resourceManager = std::make_unique<DailyChallengeResourceManager>(settings, *_dataController, *_cacheManager,
                                                                        *_backendApi, *_data.QuilAppController, *this);
+    // The cups and the reminders are made only from services that were given: made from none, they would read
+    // through null.
     if (_data.AwardsManager) {
         _awardsManager =
             std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController, *_resourceManager);

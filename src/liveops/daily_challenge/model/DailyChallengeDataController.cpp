@@ -90,11 +90,11 @@ void DailyChallengeDataController::UpdateProgressForDay(DateTime date, float pro
     if (IsCompletedProgress(progress) && !month.IsCompletedMonth &&
         std::ranges::all_of(month.Days, [](float day) { return day >= 1 - constants::kEpsilon; })) {
         month.IsCompletedMonth = true;
-        CompletedMonth.Raise(date);
+        OnCompletedMonth(date);
     }
     SaveModuleData();
-    LevelComplete.Raise(date, progress);
-    ProgressChanged.Raise(month, date);
+    OnLevelComplete(date, progress);
+    OnProgressChanged(month, date);
 }
 
 int DailyChallengeDataController::GetCompletedDaysForMonth(DateTime date) {
@@ -138,7 +138,7 @@ int DailyChallengeDataController::GetCompletedCupsCount() {
 void DailyChallengeDataController::UpdateAwardStateForMonth(DateTime date, bool state) {
     DailyChallengeMonthDataModel& month = Data().Months.at(DateTimeExtensions::GetMonthUnixDate(date));
     month.IsAwardReceived = state;
-    UpdateAwardState.Raise(month, date);
+    OnUpdateAwardState(month, date);
     SaveModuleData();
 }
 
@@ -195,7 +195,7 @@ void DailyChallengeDataController::SetModuleData(const DailyChallengeModuleDataM
     stored.Version = record->Version;
     stored.UpdateFirstMonthDateTime();
     SaveModuleData();
-    MigrationCompleted.Raise();
+    OnMigrationCompleted();
 }
 
 }  // namespace veltrix::daily_challenge

@@ -68,6 +68,15 @@ public:
     void SaveBackendData() { _provider.BackendDataWrapper().Write(); }
     void SaveCacheManagerData() { _provider.CacheManagerDataWrapper().Write(); }
 
+    // The raisers of the events below, for whoever must announce a change made elsewhere.
+    void OnLevelComplete(DateTime date, float progress) { LevelComplete.Raise(date, progress); }
+    void OnCompletedMonth(DateTime date) { CompletedMonth.Raise(date); }
+    void OnProgressChanged(const DailyChallengeMonthDataModel& month, DateTime date) {
+        ProgressChanged.Raise(month, date);
+    }
+    void OnUpdateAwardState(const DailyChallengeMonthDataModel& month, DateTime date) {
+        UpdateAwardState.Raise(month, date);
+    }
     void OnMigrationCompleted() { MigrationCompleted.Raise(); }
 
     Event<const DailyChallengeMonthDataModel&, DateTime> ProgressChanged;

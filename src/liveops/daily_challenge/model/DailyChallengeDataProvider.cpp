@@ -47,6 +47,7 @@ void CheckFolder(const std::string& path, std::string_view source, std::string_v
 }  // namespace
 
 DailyChallengeModuleDataModel DailyChallengeModuleDataWrapper::MakeFirstRecord(const DailyChallengeSettings& settings) {
+    // The settings are the root controller's, handed down at construction rather than looked up in the registry.
     const DateTime now = DailyChallengeTimeManager::Now();
     DateTime firstMonth = now.AddMonths(-settings.MonthBeforeInstallDate);
     const int year = settings.InstallDateYear;

@@ -27,6 +27,8 @@ DateTime DateTimeExtensions::FromUnixTimestampNear(uint32_t seconds, DateTime ne
 }
 
 DateTime DateTimeExtensions::GetMonthDate(DateTime date) {
+    // A moment on the 1st kept whole would key a month record apart from its month's own, and the day's progress
+    // would be stored where the calendar never reads it.
     return DateTime::From(date.Year(), date.Month(), 1);
 }
 

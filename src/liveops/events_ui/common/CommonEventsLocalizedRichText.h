@@ -34,7 +34,9 @@ public:
     void InvokeChanged() { Changed.Raise(); }
 
     const std::string& Key() const { return _key; }
+    bool IsPreInitialized() const { return _isPreInitialized; }
     bool IsInitialized() const { return _isInitialized; }
+    uint32_t EventType() const { return _eventType; }
     uint32_t EventId() const { return _eventId; }
 
     /// After each translation.
@@ -50,6 +52,7 @@ private:
     void OnTextsAdded(const std::string& providerName);
     Routine DelayedFixLinesRoutine();
 
+    /// The node is its own rectangle, so there is no separate one to fill.
     Ref<Label> _textField;
     std::string _key;
     std::string _lastLanguage;

@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "ui/framework/tween/AnimationUtils.h"
 #include "ui/kit/builders/Art.h"
+#include "ui/kit/loading/LoadingPage.h"
 
 namespace veltrix::events_ui {
 
@@ -11,6 +12,10 @@ ui::Element CommonEventsGiftBox::Template(float size, Settings settings) {
         .Size(size)
         .With<CommonEventsGiftBox>(settings)
         .Set<CommonEventsGiftBox>([](CommonEventsGiftBox& gift) { gift.SetBox(gift.GetNode()->Find("Box")); });
+}
+
+ui::Element CommonEventsSpinner(float diameter, ui::Ink color) {
+    return kit::Loader(diameter, std::move(color), kSpinnerCycleTime, true);
 }
 
 void CommonEventsGiftBox::SetStartAngle(float angle) {

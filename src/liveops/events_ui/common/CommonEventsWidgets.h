@@ -6,7 +6,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
-#include "ui/framework/effects/LoaderRotationAnimation.h"
 
 namespace veltrix::events_ui {
 
@@ -55,8 +54,9 @@ private:
     std::optional<Easing> _curve;
 };
 
-/// Turns without end, in real time, so it keeps turning while the game is paused.
-using CommonEventsSpinner = ui::LoaderRotationAnimation;
 inline constexpr float kSpinnerCycleTime = 0.6f;
+/// A loader that turns without end, in real time, so it keeps turning while the game is paused, and stands upright
+/// again whenever it is switched off.
+ui::Element CommonEventsSpinner(float diameter, ui::Ink color);
 
 }  // namespace veltrix::events_ui

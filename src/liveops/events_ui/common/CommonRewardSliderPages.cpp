@@ -51,9 +51,7 @@ ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, L
     const ui::Element picture =
         // The award's art keeps its sides in a mirrored layout.
         ui::Box(ui::Picture(SpritePtr()).Size(look.awardSize.x, look.awardSize.y).Name("Award").NeverMirrored(),
-                kit::Loader(look.spinnerSize.x, ui::Themed(look.colorKeySpinner), kSpinnerCycleTime)
-                    .Name("Spinner")
-                    .Hidden())
+                CommonEventsSpinner(look.spinnerSize.x, ui::Themed(look.colorKeySpinner)).Name("Spinner").Hidden())
             .Name("Picture");
     return CommonSliderPage::Template<CommonRewardSliderPageAward>(picture, height, std::move(localizationKey), look,
                                                                    std::move(inProcess));

@@ -12,4 +12,9 @@ void LoaderRotationAnimation::OnEnable() {
     _spin = tween::Rotate(GetNode(), -360, _cycleTime).SetEase(Ease::Linear).SetLoops(-1).SetRealTime();
 }
 
+void LoaderRotationAnimation::OnDisable() {
+    _spin.Kill();
+    if (_resetsOnDisable) GetNode()->SetLocalRotation(0);
+}
+
 }  // namespace veltrix::ui

@@ -9,10 +9,12 @@
 
 namespace veltrix::kit {
 
-ui::Element Loader(float diameter, ui::Ink color, float cycleTime) {
+ui::Element Loader(float diameter, ui::Ink color, float cycleTime, bool resetsOnDisable) {
     const ui::PanelOptions ring{.color = std::move(color), .radius = ui::kRound, .stroke = diameter / 10};
-    const ui::Element arc = ui::Panel(ring).With<ui::LoaderRotationAnimation>(cycleTime).Set<Image>(
-        [](Image& image) { image.SetFill({.method = FillMethod::Radial, .amount = 0.3f}); });
+    const ui::Element arc =
+        ui::Panel(ring).With<ui::LoaderRotationAnimation>(cycleTime, resetsOnDisable).Set<Image>([](Image& image) {
+            image.SetFill({.method = FillMethod::Radial, .amount = 0.3f});
+        });
     return ui::Box(ui::Panel(ring).Alpha(0.2f), arc).Name("Loader").Size(diameter).IgnoreInput();
 }
 

@@ -39,6 +39,16 @@ void QuilPaginator::Select(int index) {
     if (_activeDot) _activeDot->GetNode()->SetSiblingIndex(index);
 }
 
+void QuilPaginator::SetActiveColor(Color color) {
+    _activeColor = color;
+    if (_activeDot) _activeDot->SetColor(_activeColor);
+}
+
+void QuilPaginator::SetInactiveColor(Color color) {
+    _inactiveColor = color;
+    for (const Ref<Image>& dot : _inactiveDots) dot->SetColor(_inactiveColor);
+}
+
 void QuilPaginator::OnEnable() {
     if (_button) _button->Clicked.Subscribe(this, &QuilPaginator::OnButtonClick);
     if (_options.useDynamicThemeChange) themes::ThemeManager::OnThemeChanged().Subscribe(this, &QuilPaginator::Repaint);
@@ -52,8 +62,8 @@ void QuilPaginator::OnDisable() {
 void QuilPaginator::Repaint() {
     if (!_options.activeColorKey.IsNone()) _activeColor = themes::ColorOf(_options.activeColorKey);
     if (!_options.inactiveColorKey.IsNone()) _inactiveColor = themes::ColorOf(_options.inactiveColorKey);
-    if (_activeDot) _activeDot->SetColor(_activeColor);
-    for (const Ref<Image>& dot : _inactiveDots) dot->SetColor(_inactiveColor);
+    SetActiveColor(_activeColor);
+    SetInactiveColor(_inactiveColor);
 }
 
 }  // namespace veltrix::kit

@@ -35,6 +35,11 @@ public:
     virtual void Configure(int count);
     virtual void Select(int index);
     bool IsForwardMove() const { return _isForwardMove; }
+    const Color& ActiveColor() const { return _activeColor; }
+    /// Recolours the active dot; a theme key, when there is one, takes over again at the next theme change.
+    void SetActiveColor(Color color);
+    const Color& InactiveColor() const { return _inactiveColor; }
+    void SetInactiveColor(Color color);
 
 protected:
     void OnEnable() override;
