@@ -448,6 +448,37 @@ TEST(DailyChallengeRecordsTest, AFailedPackTellsItsFileAndWhy) {
                                   R"("ServerError","ServerCode":503,"Url":"http://cdn.test/105"}})");
 }
 
+TEST(DailyChallengePopupsDataTest, EachFailureHasItsPopupWithActionlessButtons) {
+    using Provider = DailyChallengeQuilPopupDataProvider;
+    const struct {
+        DailyChallengeQuilPopupData popup;
+        const char *title, *text, *screen, *button2;
+        PopupReason reason;
+    } cases[] = {
+        {Provider::GetSmthWrongPopupData(), "dc_smth_wrong_popup_title", "dc_smth_wrong_popup_text",
+         "dc_download_error", "um_smth_wrong_popup_button", PopupReason::no_content},
+        {Provider::GetNoInternetPopupData(), "dc_no_internet_popup_title", "dc_no_internet_popup_text",
+         "dc_no_internet", nullptr, PopupReason::no_internet},
+        {Provider::GetTimeErrorPopupData(), "um_date_and_time_popup_title", "um_date_and_time_popup_text",
+         "dc_wrong_time", nullptr, PopupReason::incorrect_date},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screen);
+        const kit::QuilPopupData& popup = each.popup;
+        EXPECT_EQ(popup.titleKey, each.title);
+        EXPECT_EQ(popup.textKey, each.text);
+        EXPECT_EQ(popup.screenId, each.screen);
+        EXPECT_EQ(popup.button1Data.buttonTextKey, "dc_tutorial_ok");
+        EXPECT_FALSE(popup.button1Data.buttonClick);
+        EXPECT_EQ(popup.button2Data.has_value(), each.button2 != nullptr);
+        if (popup.button2Data) {
+            EXPECT_EQ(popup.button2Data->buttonTextKey, each.button2);
+            EXPECT_FALSE(popup.button2Data->buttonClick);
+        }
+        EXPECT_EQ(each.popup.Reason, each.reason);
+    }
+}
+
 TEST(DailyChallengeNotificationsTest, SevenRemindersOutOfTheNightWithStableIds) {
     EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 14, 30, 15)),
               DateTime::From(2026, 5, 1, 14, 30, 15));
@@ -485,7 +516,7 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
     // The stored tag is answered "not modified": no catalogue, and the tag stays as it was.
     const std::string etag = _controller->DataController()->BackendDataWrapper().Data().ResponseEtag;
     ASSERT_FALSE(etag.empty());
-    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(), nullptr, Network());
+    DailyChallengeBackendApi api(*_settings, *_controller, Service<platform::IQuilAppController>(), nullptr, Network());
     std::optional<bool> isModified;
     std::string answeredTag;
     const auto [from, to] = _controller->ResourceManager()->GetDatesForContentPacks();
@@ -542,7 +573,8 @@ TEST_F(DailyChallengeTest, TheCatalogueIsTriedFiveTimesOnTheRetryScheduleAndEach
 
 TEST_F(DailyChallengeTest, TheRequestsCarryTheirHeadersInOrder) {
     const platform::IQuilAppController& app = Service<platform::IQuilAppController>();
-    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(),
+    DailyChallengeController idle;
+    DailyChallengeBackendApi api(*_settings, idle, Service<platform::IQuilAppController>(),
                                  &Service<platform::IQuilAbController>(), Network());
     const auto names = [](const net::HttpHeaders& headers) {
         std::vector<std::string> list;
@@ -776,6 +808,13 @@ TEST_F(DailyChallengeTest, ALevelsWinKeepsTheDayThatWasOpenAtItsStartWhereverThe
     _game.LevelStarted.Raise(Day(2026, 5, 11), 0, PlayClickSource::calendar);
     _game.LevelComplete.Raise(Day(2026, 5, 11), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0) << "never open";
+
+    // Each start sends the play event, with what the game reports of its player and level.
+    const std::vector<desktop::AnalyticsEvent> plays = Events("dc_calendar_play");
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].Param("user_level"), "7");
+    EXPECT_EQ(plays[0].Param("level_id"), "dc_1");
+    EXPECT_EQ(plays[1].Param("source"), "calendar");
 }
 
 TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWhatTheBackEndKnows) {
