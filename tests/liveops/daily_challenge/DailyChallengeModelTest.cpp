@@ -503,6 +503,8 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
 
     const std::optional<std::string> text = _controller->ResourcesProvider()->GetResourceString(Day(2026, 5, 10), "10");
     ASSERT_TRUE(text && text->starts_with("{")) << "a level description";
+    EXPECT_EQ(_controller->ResourcesProvider()->GetResourceString(Day(2026, 5, 10), "no such level"), "")
+        << "the pack is there, the level is not";
 
     Server().ForgetRequests();
     ClearEvents();
@@ -690,6 +692,11 @@ TEST_F(DailyChallengeTest, APackThatCannotBeWrittenOrDeletedIsReportedAndAnswere
                 Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("CacheManager.DeleteFile"))));
     EXPECT_TRUE(cache.DeleteFile(file));
     EXPECT_FALSE(core::File::Exists(cache.GetPath("77")));
+
+    // A file that the record does not know is left alone.
+    core::File::WriteAllBytes(cache.GetPath("78"), bytes);
+    EXPECT_FALSE(cache.DeleteFile({.FileId = 78}));
+    EXPECT_TRUE(core::File::Exists(cache.GetPath("78")));
 }
 
 // One delivery network at a time: a failing first one is asked once for each pack, and the second one gives them.
@@ -774,6 +781,36 @@ TEST_F(DailyChallengeTest, AMonthWithoutACupIsNeverClaimed) {
     data.OnMigrationCompleted();
     EXPECT_EQ(_awards->DataManager()->FindChallenge(0), nullptr);
     ASSERT_TRUE(_awards->DataManager()->FindChallenge(202604));
+}
+
+// A month without a content entry or without a cup fails at once, the first also reported; a month with a cup gets
+// its picture from the awards.
+TEST_F(DailyChallengeTest, ACupPictureComesForAMonthWithACupAndFailsAtOnceOtherwise) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.CacheManagerDataWrapper().Data().CachedContent[DateTimeExtensions::GetMonthUnixDate(Day(2026, 3, 1))].AwardId =
+        0;
+    const struct {
+        DateTime date;
+        std::optional<bool> failure;
+        size_t errors;
+    } cases[] = {{Day(2020, 7, 1), false, 1}, {Day(2026, 3, 1), false, 0}, {Day(2026, 4, 1), std::nullopt, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.date.ToString());
+        ClearEvents();
+        std::optional<bool> failure;
+        SpritePtr picture;
+        controller.CupsProvider()->LoadCupSprite(
+            each.date, {Owner::Forever(), [&](const SpritePtr& sprite, DateTime) { picture = sprite; }},
+            {Owner::Forever(), [&](bool inAwards) { failure = inAwards; }}, awards::AwardResourceType::Thumbnail);
+        if (!each.failure) RunUntil([&] { return picture || failure; });
+        EXPECT_EQ(failure, each.failure);
+        EXPECT_EQ(picture != nullptr, !each.failure);
+        const std::vector<desktop::AnalyticsEvent> errors = Events("dc_error");
+        ASSERT_EQ(errors.size(), each.errors);
+        if (each.errors) EXPECT_EQ(errors[0].Param("type"), "cup");
+    }
 }
 
 TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {
