@@ -24,12 +24,15 @@
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "liveops/daily_challenge/model/DailyChallengeUtils.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
+#include "sound/SoundEngineSettings.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
+#include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::daily_challenge {
@@ -134,6 +137,44 @@ TEST(DailyChallengeRecordsTest, ContainersHaveTheirByteLayout) {
     EXPECT_EQ(read.Months, module.Months);
     EXPECT_TRUE(read.IsTutorialShown);
     EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(ByteView(bytes).first(10), read, error));
+}
+
+// Each root's container: its payload type, then the descriptions of its classes in order, and its marker.
+TEST(DailyChallengeRecordsTest, EachRootDescribesItsClassesInOrder) {
+    const Bytes module = {0x02, 0x07, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xC8, 0x04, 0xD3, 0xCD, 0x03, 0x05, 0xD0, 0x06,
+                          0xC8, 0x07, 0xC8, 0x03, 0x04, 0x01, 0xCD, 0x02, 0xC8, 0x03, 0xC8, 0x04, 0xD1, 0xD5};
+    const Bytes content = {0x66, 0x04, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD};
+    const Bytes file = {0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD};
+    const Bytes response = {0x65, 0x04, 0x01, 0xD1, 0x66, 0x02, 0xD1, 0x67, 0x03, 0xD1, 0xD0, 0x04, 0xC8};
+    const auto join = [](std::initializer_list<const Bytes*> parts) {
+        Bytes all;
+        for (const Bytes* part : parts) all.insert(all.end(), part->begin(), part->end());
+        return all;
+    };
+    const Bytes backendClass = {0x05, 0x03, 0x01, 0x65, 0x02, 0xCD, 0x03, 0xD0};
+    const struct {
+        Bytes container;
+        uint16_t payload;
+        Bytes descriptions;
+        uint8_t marker;
+    } cases[] = {
+        {storage::SerializeContainer(DailyChallengeModuleDataModel()), 1, module, 2},
+        {storage::SerializeContainer(DailyChallengeBackendDataModel()), 4,
+         join({&backendClass, &response, &content, &file}), 5},
+        {storage::SerializeContainer(DailyChallengeBackendResponseModel()), 100, join({&response, &content, &file}),
+         101},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.payload);
+        const Bytes& bytes = each.container;
+        ASSERT_GT(bytes.size(), 20 + each.descriptions.size());
+        EXPECT_EQ(bytes[0], 1);
+        EXPECT_EQ(bytes[1] | bytes[2] << 8, each.payload);
+        EXPECT_EQ(bytes[9] | bytes[10] << 8, static_cast<int>(each.descriptions.size()));
+        EXPECT_EQ(Bytes(bytes.begin() + 19, bytes.begin() + 19 + static_cast<std::ptrdiff_t>(each.descriptions.size())),
+                  each.descriptions);
+        EXPECT_EQ(bytes[19 + each.descriptions.size()], each.marker);
+    }
 }
 
 TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecord) {
@@ -983,7 +1024,10 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     EXPECT_EQ(first[0].TimeToShow.Hour(), 18);
     _game.NotificationsRequest.Raise();
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(_game.notifications[i].Id, first[i].Id);
-    EXPECT_NE(first[0].Id, first[1].Id);
+    EXPECT_EQ(first[0].Id, net::HashValue::Hash("dc_notification_title0"));
+    EXPECT_EQ(first[6].Id, net::HashValue::Hash("dc_notification_title6"));
+    EXPECT_EQ(first[0].Title, _strings->controller->GetValueByKey("dc_notification_title"));
+    EXPECT_EQ(first[0].Body, _strings->controller->GetValueByKey("dc_notification_body"));
 
     // Each reminder carries the icon of the month it shows in.
     Clock::SetManual(DateTime::From(2026, 5, 28, 12, 0, 0));
@@ -991,6 +1035,23 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     std::vector<std::string> icons;
     for (const NotificationData& reminder : _game.notifications) icons.push_back(reminder.LargeIcon);
     EXPECT_THAT(icons, ElementsAre("dcnot5", "dcnot5", "dcnot5", "dcnot6", "dcnot6", "dcnot6", "dcnot6"));
+}
+
+// The click plays the settings' sound, and another sound plays by its type's name.
+TEST_F(DailyChallengeTest, TheModuleRegistersItsSoundsAndPlaysThemByIdAndTypeName) {
+    const auto clip = [](std::string name) {
+        return sound::AudioClipModel{
+            std::make_shared<engine::AudioClip>(std::move(name), 1000, 1, std::vector<int16_t>(500))};
+    };
+    const auto sounds = std::make_shared<sound::SoundEngineSettingsDynamic>(std::vector<sound::SoundModel>{
+        {"dc_click", 0, {clip("dc_click")}}, {"StarFlyAnimation", 0, {clip("StarFlyAnimation")}}});
+    test::BuiltInSounds played;
+    DailyChallengeSoundController controller(sounds, "dc_click");
+    controller.Initialize();
+    controller.PlayClick();
+    controller.PlaySound(DailyChallengeSoundType::StarFlyAnimation);
+    RunFrames(2);
+    EXPECT_THAT(played.TakePlayed(), ElementsAre("dc_click", "StarFlyAnimation"));
 }
 
 TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {
