@@ -188,18 +188,17 @@ bool DailyChallengeAppStateSender::ShowPopup(const DailyChallengeQuilPopupData& 
     ui::IWindowsManager* windows = CurrentWindows();
     if (!windows) return false;
     const Ref<ui::IWindowsManager> manager = windows;
-    kit::QuilPopupData data{.titleKey = popup.titleKey, .textKey = popup.textKey, .screenId = popup.screenId};
-    data.button1Data = {popup.button1Key, Action(Owner::Forever(), [manager] {
-                            PlayClick();
-                            if (manager) manager->Close<kit::QuilPopupController>();
-                        })};
-    if (popup.button2Key) {
-        data.button2Data = kit::QuilPopupButtonData{*popup.button2Key, Action(Owner::Forever(), [] {
-                                                        PlayClick();
-                                                        auto* help =
-                                                            ProjectContext::GetInstance<platform::IQuilZendesk>();
-                                                        if (help) help->ShowHelpCenter(kHelpCenterTheme);
-                                                    })};
+    kit::QuilPopupData data = popup;
+    data.button1Data.buttonClick = Action(Owner::Forever(), [manager] {
+        PlayClick();
+        if (manager) manager->Close<kit::QuilPopupController>();
+    });
+    if (data.button2Data) {
+        data.button2Data->buttonClick = Action(Owner::Forever(), [] {
+            PlayClick();
+            auto* help = ProjectContext::GetInstance<platform::IQuilZendesk>();
+            if (help) help->ShowHelpCenter(kHelpCenterTheme);
+        });
     }
     return windows->Open<kit::QuilPopupController>(std::move(data), true) != nullptr;
 }

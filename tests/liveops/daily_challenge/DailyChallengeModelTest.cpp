@@ -25,12 +25,15 @@
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "liveops/daily_challenge/model/DailyChallengeUtils.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
+#include "sound/SoundEngineSettings.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
+#include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::daily_challenge {
@@ -144,6 +147,44 @@ TEST(DailyChallengeRecordsTest, ContainersHaveTheirByteLayout) {
     EXPECT_EQ(read.Months, module.Months);
     EXPECT_TRUE(read.IsTutorialShown);
     EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(ByteView(bytes).first(10), read, error));
+}
+
+// Each root's container: its payload type, then the descriptions of its classes in order, and its marker.
+TEST(DailyChallengeRecordsTest, EachRootDescribesItsClassesInOrder) {
+    const Bytes module = {0x02, 0x07, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xC8, 0x04, 0xD3, 0xCD, 0x03, 0x05, 0xD0, 0x06,
+                          0xC8, 0x07, 0xC8, 0x03, 0x04, 0x01, 0xCD, 0x02, 0xC8, 0x03, 0xC8, 0x04, 0xD1, 0xD5};
+    const Bytes content = {0x66, 0x04, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD};
+    const Bytes file = {0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD};
+    const Bytes response = {0x65, 0x04, 0x01, 0xD1, 0x66, 0x02, 0xD1, 0x67, 0x03, 0xD1, 0xD0, 0x04, 0xC8};
+    const auto join = [](std::initializer_list<const Bytes*> parts) {
+        Bytes all;
+        for (const Bytes* part : parts) all.insert(all.end(), part->begin(), part->end());
+        return all;
+    };
+    const Bytes backendClass = {0x05, 0x03, 0x01, 0x65, 0x02, 0xCD, 0x03, 0xD0};
+    const struct {
+        Bytes container;
+        uint16_t payload;
+        Bytes descriptions;
+        uint8_t marker;
+    } cases[] = {
+        {storage::SerializeContainer(DailyChallengeModuleDataModel()), 1, module, 2},
+        {storage::SerializeContainer(DailyChallengeBackendDataModel()), 4,
+         join({&backendClass, &response, &content, &file}), 5},
+        {storage::SerializeContainer(DailyChallengeBackendResponseModel()), 100, join({&response, &content, &file}),
+         101},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.payload);
+        const Bytes& bytes = each.container;
+        ASSERT_GT(bytes.size(), 20 + each.descriptions.size());
+        EXPECT_EQ(bytes[0], 1);
+        EXPECT_EQ(bytes[1] | bytes[2] << 8, each.payload);
+        EXPECT_EQ(bytes[9] | bytes[10] << 8, static_cast<int>(each.descriptions.size()));
+        EXPECT_EQ(Bytes(bytes.begin() + 19, bytes.begin() + 19 + static_cast<std::ptrdiff_t>(each.descriptions.size())),
+                  each.descriptions);
+        EXPECT_EQ(bytes[19 + each.descriptions.size()], each.marker);
+    }
 }
 
 TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecord) {
@@ -464,6 +505,37 @@ TEST(DailyChallengeRecordsTest, AFailedPackTellsItsFileAndWhy) {
                                   R"("ServerError","ServerCode":503,"Url":"http://cdn.test/105"}})");
 }
 
+TEST(DailyChallengePopupsDataTest, EachFailureHasItsPopupWithActionlessButtons) {
+    using Provider = DailyChallengeQuilPopupDataProvider;
+    const struct {
+        DailyChallengeQuilPopupData popup;
+        const char *title, *text, *screen, *button2;
+        PopupReason reason;
+    } cases[] = {
+        {Provider::GetSmthWrongPopupData(), "dc_smth_wrong_popup_title", "dc_smth_wrong_popup_text",
+         "dc_download_error", "um_smth_wrong_popup_button", PopupReason::no_content},
+        {Provider::GetNoInternetPopupData(), "dc_no_internet_popup_title", "dc_no_internet_popup_text",
+         "dc_no_internet", nullptr, PopupReason::no_internet},
+        {Provider::GetTimeErrorPopupData(), "um_date_and_time_popup_title", "um_date_and_time_popup_text",
+         "dc_wrong_time", nullptr, PopupReason::incorrect_date},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screen);
+        const kit::QuilPopupData& popup = each.popup;
+        EXPECT_EQ(popup.titleKey, each.title);
+        EXPECT_EQ(popup.textKey, each.text);
+        EXPECT_EQ(popup.screenId, each.screen);
+        EXPECT_EQ(popup.button1Data.buttonTextKey, "dc_tutorial_ok");
+        EXPECT_FALSE(popup.button1Data.buttonClick);
+        EXPECT_EQ(popup.button2Data.has_value(), each.button2 != nullptr);
+        if (popup.button2Data) {
+            EXPECT_EQ(popup.button2Data->buttonTextKey, each.button2);
+            EXPECT_FALSE(popup.button2Data->buttonClick);
+        }
+        EXPECT_EQ(each.popup.Reason, each.reason);
+    }
+}
+
 TEST(DailyChallengeNotificationsTest, SevenRemindersOutOfTheNightWithStableIds) {
     EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 14, 30, 15)),
               DateTime::From(2026, 5, 1, 14, 30, 15));
@@ -488,6 +560,8 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
 
     const std::optional<std::string> text = _controller->ResourcesProvider()->GetResourceString(Day(2026, 5, 10), "10");
     ASSERT_TRUE(text && text->starts_with("{")) << "a level description";
+    EXPECT_EQ(_controller->ResourcesProvider()->GetResourceString(Day(2026, 5, 10), "no such level"), "")
+        << "the pack is there, the level is not";
 
     Server().ForgetRequests();
     ClearEvents();
@@ -501,7 +575,7 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
     // The stored tag is answered "not modified": no catalogue, and the tag stays as it was.
     const std::string etag = _controller->DataController()->BackendDataWrapper().Data().ResponseEtag;
     ASSERT_FALSE(etag.empty());
-    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(), nullptr, Network());
+    DailyChallengeBackendApi api(*_settings, *_controller, Service<platform::IQuilAppController>(), nullptr, Network());
     std::optional<bool> isModified;
     std::string answeredTag;
     const auto [from, to] = _controller->ResourceManager()->GetDatesForContentPacks();
@@ -558,7 +632,8 @@ TEST_F(DailyChallengeTest, TheCatalogueIsTriedFiveTimesOnTheRetryScheduleAndEach
 
 TEST_F(DailyChallengeTest, TheRequestsCarryTheirHeadersInOrder) {
     const platform::IQuilAppController& app = Service<platform::IQuilAppController>();
-    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(),
+    DailyChallengeController idle;
+    DailyChallengeBackendApi api(*_settings, idle, Service<platform::IQuilAppController>(),
                                  &Service<platform::IQuilAbController>(), Network());
     const auto names = [](const net::HttpHeaders& headers) {
         std::vector<std::string> list;
@@ -674,6 +749,11 @@ TEST_F(DailyChallengeTest, APackThatCannotBeWrittenOrDeletedIsReportedAndAnswere
                 Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("CacheManager.DeleteFile"))));
     EXPECT_TRUE(cache.DeleteFile(file));
     EXPECT_FALSE(core::File::Exists(cache.GetPath("77")));
+
+    // A file that the record does not know is left alone.
+    core::File::WriteAllBytes(cache.GetPath("78"), bytes);
+    EXPECT_FALSE(cache.DeleteFile({.FileId = 78}));
+    EXPECT_TRUE(core::File::Exists(cache.GetPath("78")));
 }
 
 // One delivery network at a time: a failing first one is asked once for each pack, and the second one gives them.
@@ -760,6 +840,36 @@ TEST_F(DailyChallengeTest, AMonthWithoutACupIsNeverClaimed) {
     ASSERT_TRUE(_awards->DataManager()->FindChallenge(202604));
 }
 
+// A month without a content entry or without a cup fails at once, the first also reported; a month with a cup gets
+// its picture from the awards.
+TEST_F(DailyChallengeTest, ACupPictureComesForAMonthWithACupAndFailsAtOnceOtherwise) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.CacheManagerDataWrapper().Data().CachedContent[DateTimeExtensions::GetMonthUnixDate(Day(2026, 3, 1))].AwardId =
+        0;
+    const struct {
+        DateTime date;
+        std::optional<bool> failure;
+        size_t errors;
+    } cases[] = {{Day(2020, 7, 1), false, 1}, {Day(2026, 3, 1), false, 0}, {Day(2026, 4, 1), std::nullopt, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.date.ToString());
+        ClearEvents();
+        std::optional<bool> failure;
+        SpritePtr picture;
+        controller.CupsProvider()->LoadCupSprite(
+            each.date, {Owner::Forever(), [&](const SpritePtr& sprite, DateTime) { picture = sprite; }},
+            {Owner::Forever(), [&](bool inAwards) { failure = inAwards; }}, awards::AwardResourceType::Thumbnail);
+        if (!each.failure) RunUntil([&] { return picture || failure; });
+        EXPECT_EQ(failure, each.failure);
+        EXPECT_EQ(picture != nullptr, !each.failure);
+        const std::vector<desktop::AnalyticsEvent> errors = Events("dc_error");
+        ASSERT_EQ(errors.size(), each.errors);
+        if (each.errors) EXPECT_EQ(errors[0].Param("type"), "cup");
+    }
+}
+
 TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {
     DailyChallengeController& controller = Start();
     DailyChallengeDataController& data = *controller.DataController();
@@ -792,6 +902,13 @@ TEST_F(DailyChallengeTest, ALevelsWinKeepsTheDayThatWasOpenAtItsStartWhereverThe
     _game.LevelStarted.Raise(Day(2026, 5, 11), 0, PlayClickSource::calendar);
     _game.LevelComplete.Raise(Day(2026, 5, 11), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0) << "never open";
+
+    // Each start sends the play event, with what the game reports of its player and level.
+    const std::vector<desktop::AnalyticsEvent> plays = Events("dc_calendar_play");
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].Param("user_level"), "7");
+    EXPECT_EQ(plays[0].Param("level_id"), "dc_1");
+    EXPECT_EQ(plays[1].Param("source"), "calendar");
 }
 
 TEST_F(DailyChallengeTest, TheModuleReportsEachPlayRestartsTheLastAskedDayAndRetriesAnEmptyCatalogue) {
@@ -1027,7 +1144,10 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     EXPECT_EQ(first[0].TimeToShow.Hour(), 18);
     _game.NotificationsRequest.Raise();
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(_game.notifications[i].Id, first[i].Id);
-    EXPECT_NE(first[0].Id, first[1].Id);
+    EXPECT_EQ(first[0].Id, net::HashValue::Hash("dc_notification_title0"));
+    EXPECT_EQ(first[6].Id, net::HashValue::Hash("dc_notification_title6"));
+    EXPECT_EQ(first[0].Title, _strings->controller->GetValueByKey("dc_notification_title"));
+    EXPECT_EQ(first[0].Body, _strings->controller->GetValueByKey("dc_notification_body"));
 
     // Each reminder carries the icon of the month it shows in.
     Clock::SetManual(DateTime::From(2026, 5, 28, 12, 0, 0));
@@ -1035,6 +1155,23 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     std::vector<std::string> icons;
     for (const NotificationData& reminder : _game.notifications) icons.push_back(reminder.LargeIcon);
     EXPECT_THAT(icons, ElementsAre("dcnot5", "dcnot5", "dcnot5", "dcnot6", "dcnot6", "dcnot6", "dcnot6"));
+}
+
+// The click plays the settings' sound, and another sound plays by its type's name.
+TEST_F(DailyChallengeTest, TheModuleRegistersItsSoundsAndPlaysThemByIdAndTypeName) {
+    const auto clip = [](std::string name) {
+        return sound::AudioClipModel{
+            std::make_shared<engine::AudioClip>(std::move(name), 1000, 1, std::vector<int16_t>(500))};
+    };
+    const auto sounds = std::make_shared<sound::SoundEngineSettingsDynamic>(std::vector<sound::SoundModel>{
+        {"dc_click", 0, {clip("dc_click")}}, {"StarFlyAnimation", 0, {clip("StarFlyAnimation")}}});
+    test::BuiltInSounds played;
+    DailyChallengeSoundController controller(sounds, "dc_click");
+    controller.Initialize();
+    controller.PlayClick();
+    controller.PlaySound(DailyChallengeSoundType::StarFlyAnimation);
+    RunFrames(2);
+    EXPECT_THAT(played.TakePlayed(), ElementsAre("dc_click", "StarFlyAnimation"));
 }
 
 TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {

@@ -263,14 +263,18 @@ std::optional<DailyChallengeBackendDataModel> DailyChallengeMigrator::MigrateRes
     return record;
 }
 
+DailyChallengeBackendFileModel DailyChallengeMigrator::ConvertCacheManagerLegacyModelToFileModel(
+    const CacheManagerContent& entry, uint32_t index) {
+    return {.FileId = index, .Url = entry.DcPath, .Crc = entry.Crc, .UpdatedAt = UniversalKey(entry.UpdatedAt)};
+}
+
 DailyChallengeCacheManagerDataModel DailyChallengeMigrator::MigrateCacheManagerData(
     const CacheManagerData& cache, const ResourceManagerData* resources) {
     DailyChallengeCacheManagerDataModel record;
     if (cache.CacheManagerContents) {
         uint32_t index = 1;
         for (const auto& [keyText, entry] : *cache.CacheManagerContents) {
-            const DailyChallengeBackendFileModel file{
-                .FileId = index, .Url = entry.DcPath, .Crc = entry.Crc, .UpdatedAt = UniversalKey(entry.UpdatedAt)};
+            const DailyChallengeBackendFileModel file = ConvertCacheManagerLegacyModelToFileModel(entry, index);
             try {
                 const std::optional<std::string> from = GetResourcesPath(keyText);
                 if (!from) throw core::UnsafePathException(keyText);

@@ -38,6 +38,9 @@ public:
     /// Renames the packs to their new file ids as it goes.
     static DailyChallengeCacheManagerDataModel MigrateCacheManagerData(const CacheManagerData& cache,
                                                                        const ResourceManagerData* resources);
+    /// The file entry of a 2.8.0 cache entry, under its new file id.
+    static DailyChallengeBackendFileModel ConvertCacheManagerLegacyModelToFileModel(const CacheManagerContent& entry,
+                                                                                    uint32_t index);
     void MigrateTo270(DailyChallengeCommonData& data);
     void MigrateTo280(DailyChallengeCommonData& data, CacheManagerData* cache);
 

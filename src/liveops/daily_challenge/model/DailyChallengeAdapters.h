@@ -29,11 +29,17 @@ class IDailyChallengeAppStateSender {
 public:
     virtual ~IDailyChallengeAppStateSender() = default;
 
-    Event<DateTime, float, PlayClickSource> LevelStarted;
+    using LevelStartedDelegate = Event<DateTime, float, PlayClickSource>;
+    using LevelCompleteDelegate = Event<DateTime, float>;
+    using LevelLoseDelegate = Event<DateTime, float>;
+
+    /// The module sends the play analytics.
+    LevelStartedDelegate LevelStarted;
+    /// The module stores the progress. Its type shares the event's name, so the event's own type stands in.
     Event<DateTime, float> LevelProgressChanged;
-    Event<DateTime, float> LevelComplete;
+    LevelCompleteDelegate LevelComplete;
     /// Ignored by the module.
-    Event<DateTime, float> LevelFailed;
+    LevelLoseDelegate LevelFailed;
 
     virtual int SessionNumber() const = 0;
     virtual std::string UserLevel() const = 0;
@@ -80,6 +86,7 @@ public:
 
     /// Raised when the game collects its reminders; answered at once through `AddNotifications`.
     Event<> NotificationsRequest;
+    /// Empty for none.
     virtual void AddNotifications(const std::vector<NotificationData>& notifications) = 0;
 };
 

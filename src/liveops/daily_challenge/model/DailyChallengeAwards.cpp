@@ -45,7 +45,8 @@ void DailyChallengeAwardsManager::AddAwardsToAwardModule(
     std::vector<ChallengeAwardValueModel> values;
     const MonthsTable& months = _dataController.Data().Months;
     for (const auto& [key, content] : contents) {
-        // A month without a cup would be claimed as award 0, which the one-month path refuses too.
+        // A month without a cup would put a bogus award 0 into the player's collection; the one-month path refuses
+        // it too.
         if (content.AwardId == 0) continue;
         const auto month =
             months.find(DateTimeExtensions::GetMonthUnixDate(DateTimeExtensions::FromUnixTimestamp(content.Date)));
@@ -53,8 +54,6 @@ void DailyChallengeAwardsManager::AddAwardsToAwardModule(
         claims.push_back(GetClaimAwardModel(month->second, content));
         values.push_back(CupValues(content.AwardId, month->second));
     }
-    // No month with progress has a cup yet: nothing to claim, so the awards' saved state is not written again.
-    if (claims.empty()) return;
     _awardsManager.ClaimAwards(claims, true);
     _awardsManager.SetChallengeAwardsValues(values);
 }

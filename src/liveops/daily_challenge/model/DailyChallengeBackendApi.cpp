@@ -114,9 +114,14 @@ struct DailyChallengeBackendApi::PendingContent {
 };
 
 DailyChallengeBackendApi::DailyChallengeBackendApi(const DailyChallengeSettings& settings,
+                                                   DailyChallengeController& controller,
                                                    platform::IQuilAppController& appController,
                                                    platform::IQuilAbController* abController, net::KNetwork& network)
-    : _settings(settings), _appController(appController), _abController(abController), _network(network) {}
+    : _settings(settings),
+      _controller(controller),
+      _appController(appController),
+      _abController(abController),
+      _network(network) {}
 
 void DailyChallengeBackendApi::RequestContent(const std::string& baseLink, const std::string& configHash,
                                               const std::string& appVersion, uint32_t fromDate, uint32_t toDate,

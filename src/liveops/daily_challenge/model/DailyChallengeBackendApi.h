@@ -22,6 +22,7 @@ class KNetwork;
 namespace veltrix::daily_challenge {
 
 struct DailyChallengeSettings;
+class DailyChallengeController;
 
 // What the game receives when a request fails: the service core's records, and a failed pack of this module's own.
 using core::ExceptionFallbackData;
@@ -58,12 +59,15 @@ using DailyChallengeConfigRequestResult =
 /// The module's only door to the network: the catalogue, the packs and the shipped packs.
 class DailyChallengeBackendApi final : public Object {
 public:
-    DailyChallengeBackendApi(const DailyChallengeSettings& settings, platform::IQuilAppController& appController,
-                             platform::IQuilAbController* abController, net::KNetwork& network);
+    DailyChallengeBackendApi(const DailyChallengeSettings& settings, DailyChallengeController& controller,
+                             platform::IQuilAppController& appController, platform::IQuilAbController* abController,
+                             net::KNetwork& network);
 
     void RequestContent(const std::string& baseLink, const std::string& configHash, const std::string& appVersion,
                         uint32_t fromDate, uint32_t toDate, Callback<const FallbackPtr&> onError,
                         Callback<const FallbackPtr&> onErrorAttempt, DailyChallengeConfigRequestResult onComplete);
+    /// Without `isRetried` the first failure is final: a pack with another delivery network behind it hands over at
+    /// once (see the resource manager's `DownloadPack`).
     void RequestResource(const std::string& url, const std::string& appVersion,
                          Callback<const net::KNetworkRequestSucceedResult&> onSuccess,
                          Callback<const net::KNetworkRequestFailedResult&> onFailed,
@@ -90,6 +94,8 @@ private:
                                                            const net::KNetworkRequestFailedResult& result) const;
 
     const DailyChallengeSettings& _settings;
+    /// Kept for the module; the requests do not use it.
+    [[maybe_unused]] DailyChallengeController& _controller;
     platform::IQuilAppController& _appController;
     platform::IQuilAbController* _abController;
     net::KNetwork& _network;

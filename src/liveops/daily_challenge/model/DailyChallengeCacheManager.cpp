@@ -105,7 +105,7 @@ bool DailyChallengeCacheManager::TrySaveFile(std::string_view name, ByteView byt
                                                 "crc is invalid");
             return false;
         }
-        core::Directory::CreateParentOf(path);
+        CreateDirectory(path);
         core::File::WriteAtomically(path, bytes);
         return true;
     } catch (const std::exception& error) {
@@ -126,6 +126,10 @@ bool DailyChallengeCacheManager::DeleteFile(const DailyChallengeBackendFileModel
                                             "CacheManager.DeleteFile", error.what());
         return false;
     }
+}
+
+void DailyChallengeCacheManager::CreateDirectory(const std::string& filePath) {
+    core::Directory::CreateParentOf(filePath);
 }
 
 bool DailyChallengeCacheManager::DeleteFileData(const DailyChallengeBackendFileModel& file) {

@@ -45,6 +45,8 @@ public:
     bool DeleteFile(const DailyChallengeBackendFileModel& file);
     /// Not saved here.
     bool DeleteFileData(const DailyChallengeBackendFileModel& file);
+    /// Creates the folder of the path when it is missing.
+    static void CreateDirectory(const std::string& filePath);
 
 private:
     DailyChallengeDataController& _dataController;

@@ -42,10 +42,11 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     _cacheManager = std::make_unique<DailyChallengeCacheManager>(*_dataController);
     _dataController->SetCacheManager(_cacheManager.get());
     _resourcesProvider = std::make_unique<DailyChallengeResourcesProvider>(*_dataController, *_cacheManager);
-    _backendApi = std::make_unique<DailyChallengeBackendApi>(settings, *_data.QuilAppController, _data.QuilAbController,
-                                                             *_data.Network);
+    _backendApi = std::make_unique<DailyChallengeBackendApi>(settings, *this, *_data.QuilAppController,
+                                                             _data.QuilAbController, *_data.Network);
     _resourceManager = std::make_unique<DailyChallengeResourceManager>(settings, *_dataController, *_cacheManager,
-                                                                       *_backendApi, *_data.QuilAppController, *this);
+                                                                       _data.AppStateSender, *_backendApi,
+                                                                       *_data.QuilAppController, *this);
     // The cups and the reminders are made only from services that were given: made from none, they would read
     // through null.
     if (_data.AwardsManager) {

@@ -27,8 +27,8 @@ DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetSmthWrongPop
     return {std::string(constants::kSmthWrongPopupTitle),
             std::string(constants::kSmthWrongPopupText),
             std::string(DailyChallengeAnalytics::kDownloadErrorPopupId),
-            std::string(constants::kPopupButtonOk),
-            std::string(constants::kSmthWrongPopupButton),
+            {std::string(constants::kPopupButtonOk), {}},
+            kit::QuilPopupButtonData{std::string(constants::kSmthWrongPopupButton), {}},
             PopupReason::no_content};
 }
 
@@ -36,7 +36,7 @@ DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetNoInternetPo
     return {std::string(constants::kNoInternetPopupTitle),
             std::string(constants::kNoInternetPopupText),
             std::string(DailyChallengeAnalytics::kNoInternetPopupId),
-            std::string(constants::kPopupButtonOk),
+            {std::string(constants::kPopupButtonOk), {}},
             std::nullopt,
             PopupReason::no_internet};
 }
@@ -45,7 +45,7 @@ DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetTimeErrorPop
     return {std::string(constants::kDatePopupTitle),
             std::string(constants::kDatePopupText),
             std::string(DailyChallengeAnalytics::kWrongTimePopupId),
-            std::string(constants::kPopupButtonOk),
+            {std::string(constants::kPopupButtonOk), {}},
             std::nullopt,
             PopupReason::incorrect_date};
 }
@@ -53,12 +53,14 @@ DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetTimeErrorPop
 DailyChallengeResourceManager::DailyChallengeResourceManager(const DailyChallengeSettings& settings,
                                                              DailyChallengeDataController& dataController,
                                                              DailyChallengeCacheManager& cacheManager,
+                                                             IDailyChallengeAppStateSender* appStateSender,
                                                              DailyChallengeBackendApi& backendApi,
                                                              platform::IQuilAppController& appController,
                                                              DailyChallengeController& controller)
     : _settings(settings),
       _dataController(dataController),
       _cacheManager(cacheManager),
+      _appStateSender(appStateSender),
       _backendApi(backendApi),
       _appController(appController),
       _controller(controller) {}
@@ -137,7 +139,7 @@ std::vector<DailyChallengeBackendContentModel> DailyChallengeResourceManager::Se
 Routine DailyChallengeResourceManager::LoadLocalPacks(std::shared_ptr<DailyChallengeBackendResponseModel> local,
                                                       std::vector<DailyChallengeBackendContentModel> selection) {
     const std::string folder = DailyChallengeLocalPath::GetStreamingAssetsContentPath(
-        _settings.LocalContentSettings()->Platform, _settings.LocalContentSettings()->Subfolder);
+        DailyChallengeBackendPlatform::android, _settings.LocalContentSettings()->Subfolder);
     for (const DailyChallengeBackendContentModel& content : selection) {
         const DailyChallengeBackendFileModel* file = local->FindFile(content.FileId);
         if (!file) continue;

@@ -11,6 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "liveops/daily_challenge/model/DailyChallengeBackendApi.h"
+#include "ui/kit/popups/text/QuilPopupData.h"
 
 namespace veltrix::platform {
 enum class QuilSessionState : int32_t;
@@ -21,15 +22,21 @@ namespace veltrix::daily_challenge {
 class DailyChallengeCacheManager;
 class DailyChallengeController;
 class DailyChallengeDataController;
+class IDailyChallengeAppStateSender;
 struct DailyChallengeLocalContentSettings;
 
 /// A popup of the UI kit with the reason it stands for. Its buttons have no action: the screens attach theirs.
-struct DailyChallengeQuilPopupData {
-    std::string titleKey;
-    std::string textKey;
-    std::string screenId;
-    std::string button1Key;
-    std::optional<std::string> button2Key;
+struct DailyChallengeQuilPopupData : kit::QuilPopupData {
+    DailyChallengeQuilPopupData(std::string title, std::string text, std::string screen,
+                                kit::QuilPopupButtonData button1, std::optional<kit::QuilPopupButtonData> button2,
+                                PopupReason reason)
+        : kit::QuilPopupData{.titleKey = std::move(title),
+                             .textKey = std::move(text),
+                             .screenId = std::move(screen),
+                             .button1Data = std::move(button1),
+                             .button2Data = std::move(button2)},
+          Reason(reason) {}
+
     PopupReason Reason = PopupReason::no_content;
 };
 
@@ -44,7 +51,8 @@ struct DailyChallengeQuilPopupDataProvider {
 class DailyChallengeResourceManager final : public Object {
 public:
     DailyChallengeResourceManager(const DailyChallengeSettings& settings, DailyChallengeDataController& dataController,
-                                  DailyChallengeCacheManager& cacheManager, DailyChallengeBackendApi& backendApi,
+                                  DailyChallengeCacheManager& cacheManager,
+                                  IDailyChallengeAppStateSender* appStateSender, DailyChallengeBackendApi& backendApi,
                                   platform::IQuilAppController& appController, DailyChallengeController& controller);
 
     void Initialize();
@@ -92,7 +100,8 @@ private:
     void DownloadKvrPacks(const DailyChallengeBackendResponseModel& response);
     using PackDone = Callback<const DailyChallengeBackendFileModel&>;
     using PackFailed = Callback<const DailyChallengeBackendFileModel&, const FallbackPtr&, bool>;
-    /// From one delivery network at a time, in the catalogue's order: the next one only when this one failed.
+    /// From one delivery network at a time, in the catalogue's order: the next one only when this one failed. Asking
+    /// all of them at once fetched every pack twice and showed a failure popup beside the pack that had arrived.
     void DownloadPack(const DailyChallengeBackendFileModel& file, PackDone onSuccess, PackFailed onFailure,
                       size_t cdnIndex = 0);
     void OnFallback(const FallbackPtr& fallback, bool isAttempt);
@@ -100,11 +109,14 @@ private:
 
     bool _isLocalContentLoading = false;
     bool _downloadingContent = false;
-    /// The packs on their way: a routine run meanwhile leaves them to the download under way.
+    /// The packs on their way: a routine run meanwhile leaves them to the download under way, which would otherwise
+    /// report a failure of its own beside the pack that arrives.
     std::set<uint32_t> _packsDownloading;
     const DailyChallengeSettings& _settings;
     DailyChallengeDataController& _dataController;
     DailyChallengeCacheManager& _cacheManager;
+    /// Kept; not used here.
+    [[maybe_unused]] IDailyChallengeAppStateSender* _appStateSender;
     DailyChallengeBackendApi& _backendApi;
     platform::IQuilAppController& _appController;
     DailyChallengeController& _controller;
