@@ -212,6 +212,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
 void DailyChallengeCalendarWindow::OnUnload() {
     if (_toastControllerInstance) _toastControllerInstance->OnUnload();
     UnsubscribeCalendarData();
+    AbstractWindowViewController::OnUnload();
 }
 
 void DailyChallengeCalendarWindow::OnDestroy() {
@@ -219,6 +220,7 @@ void DailyChallengeCalendarWindow::OnDestroy() {
     _scrollFlareSequence.Kill(true);
     UnsubscribeCalendarData();
     InternalUnsubscribe();
+    AbstractWindowViewController::OnDestroy();
 }
 
 void DailyChallengeCalendarWindow::SubscribeCalendarData() {
