@@ -1081,10 +1081,8 @@ TEST_F(CalendarComponentsTest, AReusedCellFillsItsRingForEachNewDay) {
     const auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
     const DateTime today = DateTime::From(2026, 5, 10);
     const auto day = [&](int number, float progress) {
-        return DailyChallengeCalendarDayData{.Date = DateTime::From(2026, 5, number),
-                                             .MonthDate = DateTime::From(2026, 5, 1),
-                                             .Progress = progress,
-                                             .ColorConfig = colors};
+        return DailyChallengeCalendarDayData(DateTime::From(2026, 5, number), DateTime::From(2026, 5, 1), progress,
+                                             colors);
     };
     const auto check = [&](auto kind) {
         using Cell = typename decltype(kind)::type;
@@ -1120,10 +1118,7 @@ TEST_F(CalendarComponentsTest, ADayWithinTheToleranceOfDoneLooksWon) {
         auto* cell = test::Show(*this, DailyChallengeCalendarDayStarBehaviour::Template())
                          ->GetComponentInChildren<DailyChallengeCalendarDayStarBehaviour>();
         ASSERT_TRUE(cell);
-        cell->SetData({.Date = DateTime::From(2026, 5, 3),
-                       .MonthDate = DateTime::From(2026, 5, 1),
-                       .Progress = c.progress,
-                       .ColorConfig = colors},
+        cell->SetData({DateTime::From(2026, 5, 3), DateTime::From(2026, 5, 1), c.progress, colors},
                       DateTime::From(2026, 5, 10), false);
         EXPECT_EQ(cell->CompletedDay() && cell->CompletedDay()->GetNode()->IsActiveSelf(), c.won);
         EXPECT_EQ(cell->ProgressBar() && cell->ProgressBar()->ContentProgressBar->IsActiveSelf(), c.ring);
