@@ -38,6 +38,7 @@ void DailyChallengeCalendarWindow::Open(DailyChallengeCalendarWindowSettings set
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
+    AbstractWindowViewController::OnInit();
     _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
     _appStateSender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
     _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
