@@ -27,6 +27,7 @@
 #include "themes/ThemeManager.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 #include "ui/kit/tab_bar/TabBarController.h"
+#include "ui/kit/toast/ToastController.h"
 
 namespace veltrix::daily_challenge {
 namespace {
@@ -42,13 +43,14 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
         DateTime date;
         float progress;
         PlayClickSource source;
+        bool useLocal;
     };
 
     int SessionNumber() const override { return 1; }
     std::string UserLevel() const override { return "7"; }
     std::string LevelId() const override { return "dc_1"; }
-    void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool) override {
-        starts.push_back({date, progress, source});
+    void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool useLocal) override {
+        starts.push_back({date, progress, source, useLocal});
     }
     void RequestLevelStartError(DateTime, const DailyChallengeQuilPopupData& popup, const FallbackPtr&) override {
         errors.push_back(popup.Reason);
@@ -278,6 +280,33 @@ TEST_F(CalendarTest, PlayWithoutAPackAsksForItOrSaysWhy) {
     EXPECT_THAT(Events("dc_no_content"), SizeIs(2));
     RunFor(0.5);
     EXPECT_TRUE(window.PlayButton()->IsInteractable());
+}
+
+// Local packs need no cache; a visible toast keeps the loading look away while the wait itself goes on; the toast
+// closes by itself.
+TEST_F(CalendarTest, LocalPacksStartAtOnceAndAToastHidesTheWaitUntilItClosesItself) {
+    _settings->UseCustomKvr = true;
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    Page(window).DisableCupForCupAnimation();
+    ForgetPack(Day(2026, 5, 1));
+    Application::SetOnline(false);
+    TapPlay(window);
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_TRUE(_game.starts[0].useLocal);
+
+    _settings->UseCustomKvr = false;
+    Application::SetOnline(true);
+    window.OnToastRequest(Day(2026, 5, 1, 0), DailyChallengeToastType::error);
+    ASSERT_TRUE(window.Toast());
+    TapPlay(window);
+    EXPECT_TRUE(window.IsLoadingActive());
+    RunFor(1);
+    EXPECT_FALSE(window.Loader()->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(window.Popover()->GetNode()->IsActiveSelf());
+    EXPECT_EQ(_game.starts.size(), 1u);
+
+    RunFor(4.5);
+    EXPECT_FALSE(window.Toast()->GetNode()->IsActiveInHierarchy());
 }
 
 TEST_F(CalendarTest, DownloadsFinishTheTapOnlyForTheShownMonthsPack) {
@@ -671,6 +700,26 @@ TEST_F(CalendarTest, TheGamesTabBarLeavesAndTheGamesBadgeFollowsItsModifiers) {
     EXPECT_THAT(pressed, ElementsAre(kit::TabBarButtonType::Main));
 }
 
+/// A device's class is fixed once it is known, so each shape opens a calendar of its own. The template may narrow
+/// the widths; the shape picks which one.
+using PlayWidth = float DailyChallengeCalendarWindow::*;
+class CalendarPlayWidthTest : public CalendarTest, public WithParamInterface<std::tuple<int, int, PlayWidth>> {};
+
+TEST_P(CalendarPlayWidthTest, ThePlayButtonIsAsWideAsTheDeviceAndItsOrientationAsk) {
+    const auto [width, height, button] = GetParam();
+    SetScreen(width, height);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    RunFrames(4);
+    EXPECT_NEAR(test::FrameOf(window.PlayButton()->GetNode()).width, window.*button, 0.5f);
+}
+
+using W = DailyChallengeCalendarWindow;
+INSTANTIATE_TEST_SUITE_P(Shapes, CalendarPlayWidthTest,
+                         Values(std::tuple(390, 844, &W::_widthButtonPhone),
+                                std::tuple(844, 390, &W::_widthButtonPhone),
+                                std::tuple(820, 1180, &W::_widthButtonTabletPortrait),
+                                std::tuple(1180, 820, &W::_widthButtonTabletLandscape)));
+
 TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {
     Data().UpdateProgressForDay(Day(2026, 2, 3), 0.99f);
     DailyChallengeCalendarWindow& window = OpenCalendar();
@@ -908,6 +957,12 @@ TEST_F(CalendarTest, ACompletedMonthGrantsItsCupThroughTheCupWindow) {
     RunFrames(3);
     EXPECT_TRUE(Page(window).CupImage()->GetNode()->IsActiveSelf());
     EXPECT_FALSE(Page(window).IsCupAnimation());
+    // The collected month lights the background fully; a page move dims it to half again.
+    RunFor(0.3);
+    for (const Ref<CanvasGroup>& flare : window.Flares()) EXPECT_FLOAT_EQ(flare->Alpha(), 1);
+    window.MoveToNextSlide(CalendarMoving::arrow_tap);
+    RunFor(0.3);
+    for (const Ref<CanvasGroup>& flare : window.Flares()) EXPECT_FLOAT_EQ(flare->Alpha(), 0.5f);
     // A second showing plays nothing: the cup is collected.
     Windows().CloseTopmost();
     RunFrames(2);
@@ -1000,6 +1055,33 @@ TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCu
 
 class CalendarComponentsTest : public test::WindowTest {};
 
+// A phone keeps its value either way up (a tablet's turning is below, with the components that apply them).
+TEST_F(CalendarComponentsTest, APhoneKeepsItsValueEitherWayUpAndEmptySettingsStateNothing) {
+    const SerializedRectTransform rect({.sizeDelta = {1, 1}}, {.sizeDelta = {2, 2}}, {.sizeDelta = {3, 3}});
+    Ref<Node> box;
+    test::Show(*this, ui::Box().Into(box));
+    const struct {
+        int width;
+        int height;
+        Vec2 size;
+    } cases[] = {{390, 844, {1, 1}}, {844, 390, {1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        SetScreen(c.width, c.height);
+        rect.Apply(*box);
+        EXPECT_EQ(box->SizeDelta(), c.size);
+    }
+    // Settings that state nothing turn every size of the element off.
+    auto* element = box->AddComponent<LayoutElement>();
+    element->SetPreferredHeight(20);
+    element->SetMinWidth(5);
+    element->SetLayoutPriority(2);
+    SerializedLayoutElementSettings().Apply(*element);
+    EXPECT_EQ(element->MinWidth(), -1);
+    EXPECT_EQ(element->PreferredHeight(), -1);
+    EXPECT_EQ(element->LayoutPriority(), 0);
+}
+
 TEST_F(CalendarComponentsTest, TheCircleGradientDrawsHalfAsManyPairsAsPoints) {
     const struct {
         int points;
@@ -1038,10 +1120,8 @@ TEST_F(CalendarComponentsTest, AReusedCellFillsItsRingForEachNewDay) {
     const auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
     const DateTime today = DateTime::From(2026, 5, 10);
     const auto day = [&](int number, float progress) {
-        return DailyChallengeCalendarDayData{.Date = DateTime::From(2026, 5, number),
-                                             .MonthDate = DateTime::From(2026, 5, 1),
-                                             .Progress = progress,
-                                             .ColorConfig = colors};
+        return DailyChallengeCalendarDayData(DateTime::From(2026, 5, number), DateTime::From(2026, 5, 1), progress,
+                                             colors);
     };
     const auto check = [&](auto kind) {
         using Cell = typename decltype(kind)::type;
@@ -1077,10 +1157,7 @@ TEST_F(CalendarComponentsTest, ADayWithinTheToleranceOfDoneLooksWon) {
         auto* cell = test::Show(*this, DailyChallengeCalendarDayStarBehaviour::Template())
                          ->GetComponentInChildren<DailyChallengeCalendarDayStarBehaviour>();
         ASSERT_TRUE(cell);
-        cell->SetData({.Date = DateTime::From(2026, 5, 3),
-                       .MonthDate = DateTime::From(2026, 5, 1),
-                       .Progress = c.progress,
-                       .ColorConfig = colors},
+        cell->SetData({DateTime::From(2026, 5, 3), DateTime::From(2026, 5, 1), c.progress, colors},
                       DateTime::From(2026, 5, 10), false);
         EXPECT_EQ(cell->CompletedDay() && cell->CompletedDay()->GetNode()->IsActiveSelf(), c.won);
         EXPECT_EQ(cell->ProgressBar() && cell->ProgressBar()->ContentProgressBar->IsActiveSelf(), c.ring);

@@ -48,6 +48,15 @@ using SubscribeState = std::function<bool()>;
 
 /// One day of a calendar month, as the calendar shows it.
 struct DailyChallengeCalendarDayData {
+    DailyChallengeCalendarDayData() = default;
+    DailyChallengeCalendarDayData(DateTime date, DateTime monthDate, float progress, DayColorConfigPtr colorConfig,
+                                  bool ignoreProgressForAnimation = false)
+        : Date(date),
+          MonthDate(monthDate),
+          Progress(progress),
+          IgnoreProgressForAnimation(ignoreProgressForAnimation),
+          ColorConfig(std::move(colorConfig)) {}
+
     DateTime Date;
     /// The month's first day when the whole calendar was rebuilt, the changed day after a progress change.
     DateTime MonthDate;

@@ -38,6 +38,7 @@ void DailyChallengeCalendarWindow::Open(DailyChallengeCalendarWindowSettings set
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
+    AbstractWindowViewController::OnInit();
     _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
     _appStateSender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
     _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
@@ -212,6 +213,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
 void DailyChallengeCalendarWindow::OnUnload() {
     if (_toastControllerInstance) _toastControllerInstance->OnUnload();
     UnsubscribeCalendarData();
+    AbstractWindowViewController::OnUnload();
 }
 
 void DailyChallengeCalendarWindow::OnDestroy() {
@@ -219,6 +221,7 @@ void DailyChallengeCalendarWindow::OnDestroy() {
     _scrollFlareSequence.Kill(true);
     UnsubscribeCalendarData();
     InternalUnsubscribe();
+    AbstractWindowViewController::OnDestroy();
 }
 
 void DailyChallengeCalendarWindow::SubscribeCalendarData() {

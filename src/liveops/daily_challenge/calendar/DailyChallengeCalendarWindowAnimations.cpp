@@ -25,6 +25,7 @@ void DailyChallengeCalendarWindow::PlayShow(Action showLogic, Action onComplete)
         tween::Fade(_fadeImage, 0.0f, _settings->OpenFadeDuration)
             .SetEase(_settings->OpenFadeEase)
             .SetLink(GetNode())
+            .SetId(this)
             .OnComplete({this, &DailyChallengeCalendarWindow::DisableFadeImage})
             .OnKill({this, &DailyChallengeCalendarWindow::DisableFadeImage});
     } else {
@@ -69,6 +70,7 @@ void DailyChallengeCalendarWindow::PlayHide(Action hideLogic, Action onComplete)
     tween::Fade(_fadeImage, 1.0f, _settings->OpenFadeDuration)
         .SetEase(_settings->OpenFadeEase)
         .SetLink(GetNode())
+        .SetId(this)
         .OnComplete({this, [this, steps] {
                          _inputBlocker->SetActive(false);
                          steps->hide();
@@ -302,13 +304,13 @@ void DailyChallengeCalendarWindow::UpdateFlaresAlphaAnimated(const DailyChalleng
         cups.Join(tween::Fade(_dynamicFlares[k], alpha, duration).SetEase(animation::kCalendarFlaresEase));
     }
     _flaresStateChangeSequence =
-        cups.OnComplete({this, [this] { _flaresStateChangeSequence = nullptr; }}).SetLink(GetNode());
+        cups.OnComplete({this, [this] { _flaresStateChangeSequence = nullptr; }}).SetLink(GetNode()).SetId(this);
     _scrollFlareSequence.Kill();
     Sequence back = Sequence::Create(this);
     for (const Ref<CanvasGroup>& flare : _flares) {
         back.Join(tween::Fade(flare, target, duration).SetEase(animation::kCalendarFlaresEase));
     }
-    _scrollFlareSequence = back.SetLink(GetNode());
+    _scrollFlareSequence = back.SetLink(GetNode()).SetId(this);
 }
 
 void DailyChallengeCalendarWindow::UpdateBackFlaresAlpha(int, bool immediate) {
@@ -319,7 +321,7 @@ void DailyChallengeCalendarWindow::UpdateBackFlaresAlpha(int, bool immediate) {
         back.Join(tween::Fade(flare, animation::kCalendarFlaresForLockedMonths, duration)
                       .SetEase(animation::kCalendarFlaresEase));
     }
-    _scrollFlareSequence = back.SetLink(GetNode());
+    _scrollFlareSequence = back.SetLink(GetNode()).SetId(this);
 }
 
 }  // namespace veltrix::daily_challenge

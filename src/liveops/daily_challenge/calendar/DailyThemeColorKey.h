@@ -123,6 +123,9 @@ enum class DailyThemeColorKey {
     dc_win_elevated_button_text,
 };
 
+/// The theme setting's sprite keys: it has none.
+enum class DailyThemeSpriteKey {};
+
 /// The daily challenge's theme setting; it has colours only.
 struct ThemeSettingsDaily {
     static constexpr std::string_view kSettingName = "DailyChallenge";

@@ -16,6 +16,8 @@ enum class LoadingState : int32_t { loading, ready, local, error };
 enum class PopupReason : int32_t { no_internet, no_content, incorrect_date };
 enum class CalendarMoving : int32_t { swipe, arrow_tap, show_calendar };
 enum class SelectedDay : int32_t { current, past };
+/// `new_` is sent as "new".
+enum class SelectedDayState : int32_t { new_, inprogress, completed };
 enum class PlayClickType : int32_t { start, restart };
 enum class LoseScreenAction : int32_t { restart, calendar, back };
 enum class ErrorType : int32_t { dc_content, cup, os, dc_content_local };
@@ -47,6 +49,38 @@ enum class GameHandledException : int32_t {
 
 /// The module's analytics events. Each ends with "module_ver".
 struct DailyChallengeAnalytics {
+    /// The value's name is the event's name.
+    enum class Events : int32_t {
+        dc_calendar_show,
+        dc_calendar_info_show,
+        dc_calendar_month_show,
+        dc_calendar_play,
+        dc_calendar_cupGot,
+        dc_download_catalog_finish,
+        dc_download_pack_start,
+        dc_download_pack_finish,
+        dc_banner,
+        dc_no_content,
+        dc_error,
+        dc_lose_screen,
+        dc_win_screen,
+        dc_lose_screen_close,
+        dc_toast_show,
+    };
+    // The enumerations live in the namespace too, so that the screens name them without the class.
+    using LoadingState = daily_challenge::LoadingState;
+    using PopupReason = daily_challenge::PopupReason;
+    using ShowCalendarPlacement = daily_challenge::ShowCalendarPlacement;
+    using CalendarMoving = daily_challenge::CalendarMoving;
+    using SelectedDay = daily_challenge::SelectedDay;
+    using SelectedDayState = daily_challenge::SelectedDayState;
+    using PlayClickSource = daily_challenge::PlayClickSource;
+    using PlayClickType = daily_challenge::PlayClickType;
+    using LoseScreenAction = daily_challenge::LoseScreenAction;
+    using ErrorType = daily_challenge::ErrorType;
+    using ToastScreen = daily_challenge::ToastScreen;
+    using ErrorCode = daily_challenge::ErrorCode;
+
     static constexpr size_t kMaxCharactersForExceptionMessage = 32;
 
     static constexpr std::string_view kCalendarScreenId = "dc_calendar";
@@ -97,6 +131,9 @@ struct DailyChallengeAnalytics {
 
 /// Failures that the module survived, as "game_handled_exception".
 struct Analytics {
+    enum class AnalyticsEvents : int32_t { game_handled_exception };
+    using GameHandledException = daily_challenge::GameHandledException;
+
     static void SendGameHandledException(std::string_view source, GameHandledException reason,
                                          std::string_view object = {}, std::string_view message = {});
 };

@@ -78,11 +78,8 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
     std::vector<DailyChallengeCalendarDayData> days;
     for (size_t i = 0; i < record.Days.size(); ++i) {
         const DateTime day = first.AddDays(static_cast<double>(i));
-        days.push_back({.Date = day,
-                        .MonthDate = dayMonthDate,
-                        .Progress = record.Days[i],
-                        .IgnoreProgressForAnimation = IsLevelCompleted && day == CurrentLevelDate.Date(),
-                        .ColorConfig = _colorConfig});
+        days.emplace_back(day, dayMonthDate, record.Days[i], _colorConfig,
+                          IsLevelCompleted && day == CurrentLevelDate.Date());
     }
     const DateTime today = DailyChallengeTimeManager::Today();
     bool allAvailable = record.IsCompletedMonth;
