@@ -1309,6 +1309,8 @@ public:
     }
     void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
 
+    TestStates& States() { return _states; }
+
     std::vector<std::string> log;
 
 private:
@@ -1369,6 +1371,44 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_FALSE(off.Ui().TryShowPopup({}));
     EXPECT_FALSE(off.Events().TryOpenByDeeplink("veltrix://api101"));
     EXPECT_THAT(first.log, SizeIs(logged));
+}
+
+// A type's level starts and event states reach the game through the public parts; one reward is claimed as a list.
+TEST_F(EventsFrameworkTest, WhatATypeRaisesReachesTheGameAndOneRewardIsClaimedAsAList) {
+    ApiEventType first(101, false);
+    ApiEventType second(107, false);
+    Start({&first, nullptr, &second});
+    SubControllerPublicApi& api = _controller->PublicApi();
+    Object owner;
+    std::vector<std::string> heard;
+    const auto note = [&](const char* name) {
+        return [&heard, name](uint32_t type, uint32_t id, uint32_t segment) {
+            heard.push_back(fmt::format("{} {} {} {}", name, type, id, segment));
+        };
+    };
+    api.Events().EventLaunched.Subscribe(&owner, note("launched"));
+    api.Events().EventFinished.Subscribe(&owner, note("finished"));
+    api.Events().EventLevelsValidated.Subscribe(&owner, note("validated"));
+    second.States().EventLaunched.Raise(107, 3, 2);
+    first.States().EventLevelsValidated.Raise(101, 4, 0);
+    second.States().EventFinished.Raise(107, 3, 2);
+    EXPECT_THAT(heard, ElementsAre("launched 107 3 2", "validated 101 4 0", "finished 107 3 2"));
+
+    // A temporarily disabled type still starts its levels.
+    api.Events().SetSubsTemporarilyDisabledState(107, false);
+    second.RequestLevelStart.Raise({.eventType = 107, .eventId = 3, .levelId = "level_1"});
+    ASSERT_THAT(_adapters.levelStarts, SizeIs(1));
+    EXPECT_EQ(_adapters.levelStarts[0].eventType, 107u);
+    EXPECT_EQ(_adapters.levelStarts[0].levelId, "level_1");
+
+    SubControllerRewards& rewards = _controller->Rewards();
+    rewards.ClaimReward(EventsReward{.rewardType = EventsRewardType::Coins, .amount = 5});
+    rewards.ClaimReward(std::vector<EventsReward>{{.amount = 1}, {.rewardType = EventsRewardType::Custom}});
+    ASSERT_THAT(_adapters.claims, SizeIs(2));
+    ASSERT_THAT(_adapters.claims[0], SizeIs(1));
+    EXPECT_EQ(_adapters.claims[0][0].rewardType, EventsRewardType::Coins);
+    EXPECT_EQ(_adapters.claims[0][0].amount, 5u);
+    EXPECT_THAT(_adapters.claims[1], SizeIs(2));
 }
 
 class ShippedPackagesTest : public EventsFrameworkTest {
