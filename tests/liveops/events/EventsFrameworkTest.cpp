@@ -710,6 +710,27 @@ TEST_F(EventsFrameworkTest, AnAbortFromACallbackOfAFailedCdnListSilencesTheAbort
     EXPECT_THAT(packages.Caching().Downloader().InProcess(), IsEmpty());
 }
 
+// The failed list is told from copies made before anyone is told: an ask made from one of those callbacks waits for
+// the next list.
+TEST_F(EventsFrameworkTest, AnAskFromACallbackOfAFailedCdnListWaitsForTheNextList) {
+    Server().Break("/api/v2/coord", Fault::Status(500));
+    Start({});
+    SubControllerPackages& packages = _controller->Packages();
+    const MasterConfigEventPackage own{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    const MasterConfigEventPackage other{.packageType = EventPackageType::Banner, .packageId = 8, .url = "y"};
+    AbortingAsker asking;
+    Asker late;
+    asking.then = [&] { packages.RequestDownloadPackage(&other, {&late, &Asker::OnDone}, {}, false, false, {}); };
+    Asker waiting;
+    packages.RequestDownloadPackage(&own, {&asking, &AbortingAsker::OnDone}, {}, false, false, {});
+    packages.RequestDownloadPackage(&other, {&waiting, &Asker::OnDone}, {}, false, false, {});
+    packages.Caching().Downloader().HurryWhile([] { return true; });
+    ASSERT_TRUE(RunUntil([&] { return !waiting.results.empty(); }));
+    EXPECT_THAT(asking.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(waiting.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(late.results, IsEmpty());
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");
@@ -980,6 +1001,27 @@ TEST_F(EventPackagesTest, AFailedWaitLeavesTheRetriesRunning) {
 }
 
 // The size that the list gives bounds what is read of an answer: a CDN that sends far more is cut off there.
+// Two asks for one new version share its download; one of them wanting a cold update makes it one, so the running
+// version keeps its save slot and the new one waits for the next start.
+TEST_F(EventPackagesTest, OneColdAskAmongTwoMakesTheSharedDownloadAColdUpdate) {
+    Fetch(Levels(1));
+    const MasterConfigEventPackage newer = Levels(2);
+    Asker now;
+    Asker cold;
+    Packages().RequestDownloadPackage(&newer, {&now, &Asker::OnDone}, {}, false, false, {});
+    Packages().RequestDownloadPackage(&newer, {&cold, &Asker::OnDone}, {}, true, false, {});
+    EXPECT_THAT(Packages().Caching().Downloader().InProcess(), SizeIs(1));
+    ASSERT_TRUE(RunUntil([&] { return !cold.results.empty(); }));
+    EXPECT_THAT(now.results, ElementsAre(PackageCallbackReason::Success));
+    EXPECT_THAT(cold.results, ElementsAre(PackageCallbackReason::Success));
+    const PackagesCachingControllerData& data = Packages().Caching().Data();
+    EXPECT_THAT(data.toUpdate, ElementsAre(CachedPackageMeta{EventPackageType::Levels, 10, 2}));
+    EXPECT_THAT(data.registry, Contains(CachedPackageMeta{EventPackageType::Levels, 10, 1}));
+    const MasterConfigEventPackage running = Levels(1);
+    EXPECT_TRUE(Packages().IsPackageDownloaded(&running, true));
+    EXPECT_TRUE(Packages().IsPackageUpdateDownloaded(&newer));
+}
+
 TEST_F(EventPackagesTest, AnAnswerPastThePackagesSizeIsCutOffThere) {
     Server().Publish("liveops/events/large.kvr", Bytes(2 << 20, 'x'));
     const MasterConfigEventPackage package = Package(EventPackageType::Levels, 50, 1, "liveops/events/large.kvr", 1000);
