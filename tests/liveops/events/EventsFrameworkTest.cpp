@@ -1265,6 +1265,19 @@ TEST_F(EventPackagesTest, TheCacheForgetsAFileDeletedByHandAndRefusesAnAbsentPac
 
 class PathFilesUtilsTest : public test::PlatformFixture {};
 
+// A pending update gives its version to the first entry of its slot; a slot without an entry stays unlisted, and its
+// package is fetched again when asked for.
+TEST_F(PathFilesUtilsTest, AnUpdateTakesTheFirstEntryOfItsSlotAndAddsNone) {
+    using enum EventPackageType;
+    std::vector<CachedPackageMeta> registry{{Levels, 4, 1}, {Banner, 4, 1}, {Levels, 4, 2}};
+    PackagesUtils::UpdateRegistry(registry, {Levels, 4, 9});
+    PackagesUtils::UpdateRegistry(registry, {Resources, 4, 9});
+    EXPECT_THAT(registry, ElementsAre(CachedPackageMeta{Levels, 4, 9}, CachedPackageMeta{Banner, 4, 1},
+                                      CachedPackageMeta{Levels, 4, 2}));
+    EXPECT_EQ(PackagesUtils::GetPackagePathSaveFull(PackagesUtils::GetPackagePathSave(Levels, 4)),
+              PackagesUtils::GetPackagePathSaveFull(Levels, 4));
+}
+
 TEST_F(PathFilesUtilsTest, EmptyPathsAreRefusedAndAMissingFileCountsAsRemoved) {
     Bytes bytes;
     std::string error;
