@@ -873,6 +873,61 @@ TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
     EXPECT_THAT(failedDownloads, SizeIs(2));
 }
 
+// Space is counted for the current packages still to come, never for pending updates; an event without packages has
+// them all.
+TEST_F(EventPackagesTest, SpaceIsCountedForTheCurrentPackagesStillToCome) {
+    CommonEventPackagesController empty;
+    empty.Initialize(Packages(), {}, {}, {}, {}, std::nullopt, &Service<platform::IQuilUtils>());
+    EXPECT_TRUE(empty.IsAllDownloaded());
+    EXPECT_TRUE(empty.IsAllDownloadRequestFinished());
+    EXPECT_TRUE(empty.IsAllValid());
+
+    Fetch(Banner());
+    const MasterConfigEventPackage large = Package(EventPackageType::Banner, 11, 2, "large", 1 << 30);
+    controller.Initialize(Packages(), {}, {Banner(), Levels()}, {large}, {}, std::nullopt,
+                          &Service<platform::IQuilUtils>());
+    controller.StartDownload();
+    ASSERT_TRUE(controller.GetPackageFileController(EventPackageType::Banner)->IsDownloaded());
+    const int64_t needed = Levels().sizeBytes;
+    for (const int64_t free : {needed, needed - 1}) {
+        SCOPED_TRACE(free);
+        ConfigureNative("Stability", fmt::format(R"({{"free_bytes": {}}})", free));
+        EXPECT_EQ(controller.IsHaveSpaceToDownload(), free == needed);
+    }
+    controller.StopDownload();
+}
+
+// A package that its validator refuses leaves the cache and is fetched again at the next app session, not before.
+TEST_F(EventPackagesTest, ABrokenPackageIsFetchedAgainAtTheNextSession) {
+    Fetch(Levels());
+    auto levels = std::make_shared<TestValidator>(false);
+    controller.Initialize(Packages(), {}, {Levels()}, {}, {{EventPackageType::Levels, levels}}, std::nullopt, nullptr);
+    controller.ValidationFailReceived.Subscribe(&_owner, [&] {
+        levels->runs = 0;
+        levels->passes = true;
+        controller.GetPackageFileController(EventPackageType::Levels)->ReDownloadBrokenPackage(true);
+    });
+    controller.AllowValidations();
+    controller.StartDownload();
+    // The refusal reset the validator.
+    EXPECT_TRUE(controller.ValidatorsHaveInvalid());
+    EXPECT_EQ(levels->runs, 0);
+    const MasterConfigEventPackage package = Levels();
+    const CommonEventPackageFileController& file = *controller.GetPackageFileController(EventPackageType::Levels);
+    EXPECT_FALSE(file.IsDownloaded());
+    EXPECT_TRUE(file.IsDownloadRequestFinished());
+    EXPECT_FALSE(Packages().IsPackageDownloaded(&package, true));
+    Server().ForgetRequests();
+    RunFrames(30);
+    EXPECT_THAT(Server().Requests("/cdn/"), IsEmpty());
+
+    Packages().Caching().OnSessionChanged();
+    ASSERT_TRUE(RunUntil([&] { return file.IsDownloaded(); }));
+    EXPECT_TRUE(Packages().IsPackageDownloaded(&package, true));
+    EXPECT_EQ(levels->runs, 1);
+    EXPECT_TRUE(levels->IsPackageValid());
+}
+
 TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTheFault) {
     // The package time-out of the default settings.
     constexpr double kPackageTimeout = 180;
