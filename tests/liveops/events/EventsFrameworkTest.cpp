@@ -683,48 +683,58 @@ struct AbortingAsker : Object {
     std::function<void()> then;
 };
 
-// A callback that aborts requests while the failed list is being told: the rest of its own request's callbacks and
-// the aborted requests hear nothing.
-TEST_F(EventsFrameworkTest, AnAbortFromACallbackOfAFailedCdnListSilencesTheAbortedRequests) {
-    Server().Break("/api/v2/coord", Fault::Status(500));
-    Start({});
-    SubControllerPackages& packages = _controller->Packages();
+/// Two packages asked for while the CDN list fails, each attempt the last, so that the failure comes soon.
+class FailingCdnListTest : public EventsFrameworkTest {
+protected:
+    FailingCdnListTest() {
+        Server().Break("/api/v2/coord", Fault::Status(500));
+        Start({});
+    }
+
+    SubControllerPackages& Packages() { return _controller->Packages(); }
+    void Ask(const MasterConfigEventPackage& package, EventPackageDownloadCallback onDone) {
+        Packages().RequestDownloadPackage(&package, std::move(onDone), {}, false, false, {});
+    }
+    void Hurry() {
+        Packages().Caching().Downloader().HurryWhile([] { return true; });
+    }
+
     const MasterConfigEventPackage own{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
     const MasterConfigEventPackage other{.packageType = EventPackageType::Banner, .packageId = 8, .url = "y"};
+};
+
+// A callback that aborts requests while the failed list is being told: the rest of its own request's callbacks and
+// the aborted requests hear nothing.
+TEST_F(FailingCdnListTest, AnAbortFromACallbackSilencesTheAbortedRequests) {
     AbortingAsker aborting;
     aborting.then = [&] {
-        packages.AbortDownloadPackage(&own);
-        packages.AbortDownloadPackage(&other);
+        Packages().AbortDownloadPackage(&own);
+        Packages().AbortDownloadPackage(&other);
     };
     Asker sameRequest;
     Asker otherRequest;
-    packages.RequestDownloadPackage(&own, {&aborting, &AbortingAsker::OnDone}, {}, false, false, {});
-    packages.RequestDownloadPackage(&own, {&sameRequest, &Asker::OnDone}, {}, false, false, {});
-    packages.RequestDownloadPackage(&other, {&otherRequest, &Asker::OnDone}, {}, false, false, {});
-    packages.Caching().Downloader().HurryWhile([] { return true; });
+    Ask(own, {&aborting, &AbortingAsker::OnDone});
+    Ask(own, {&sameRequest, &Asker::OnDone});
+    Ask(other, {&otherRequest, &Asker::OnDone});
+    Hurry();
     ASSERT_TRUE(RunUntil([&] { return !aborting.results.empty(); }));
     RunFrames(5);
     EXPECT_THAT(aborting.results, ElementsAre(PackageCallbackReason::Error));
     EXPECT_THAT(sameRequest.results, IsEmpty());
     EXPECT_THAT(otherRequest.results, IsEmpty());
-    EXPECT_THAT(packages.Caching().Downloader().InProcess(), IsEmpty());
+    EXPECT_THAT(Packages().Caching().Downloader().InProcess(), IsEmpty());
 }
 
 // The failed list is told from copies made before anyone is told: an ask made from one of those callbacks waits for
 // the next list.
-TEST_F(EventsFrameworkTest, AnAskFromACallbackOfAFailedCdnListWaitsForTheNextList) {
-    Server().Break("/api/v2/coord", Fault::Status(500));
-    Start({});
-    SubControllerPackages& packages = _controller->Packages();
-    const MasterConfigEventPackage own{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
-    const MasterConfigEventPackage other{.packageType = EventPackageType::Banner, .packageId = 8, .url = "y"};
+TEST_F(FailingCdnListTest, AnAskFromACallbackWaitsForTheNextList) {
     AbortingAsker asking;
     Asker late;
-    asking.then = [&] { packages.RequestDownloadPackage(&other, {&late, &Asker::OnDone}, {}, false, false, {}); };
+    asking.then = [&] { Ask(other, {&late, &Asker::OnDone}); };
     Asker waiting;
-    packages.RequestDownloadPackage(&own, {&asking, &AbortingAsker::OnDone}, {}, false, false, {});
-    packages.RequestDownloadPackage(&other, {&waiting, &Asker::OnDone}, {}, false, false, {});
-    packages.Caching().Downloader().HurryWhile([] { return true; });
+    Ask(own, {&asking, &AbortingAsker::OnDone});
+    Ask(other, {&waiting, &Asker::OnDone});
+    Hurry();
     ASSERT_TRUE(RunUntil([&] { return !waiting.results.empty(); }));
     EXPECT_THAT(asking.results, ElementsAre(PackageCallbackReason::Error));
     EXPECT_THAT(waiting.results, ElementsAre(PackageCallbackReason::Error));
