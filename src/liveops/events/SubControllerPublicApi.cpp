@@ -350,6 +350,7 @@ bool EventsPublicApiEvents::TryOpenByDeeplink(std::string_view link) {
 }
 
 bool EventsPublicApiEvents::TryOpenFromNotification(std::string_view text) {
+    if (!EventsController::IsEnabled()) return false;
     const EventNotificationIntent intent(text);
     if (!intent.isValid) return false;
     IEventTypeController* sub = Routed(intent.eventTypeId);

@@ -831,31 +831,62 @@ struct AbortingAsker : Object {
     std::function<void()> then;
 };
 
-// A callback that aborts requests while the failed list is being told: the rest of its own request's callbacks and
-// the aborted requests hear nothing.
-TEST_F(EventsFrameworkTest, AnAbortFromACallbackOfAFailedCdnListSilencesTheAbortedRequests) {
-    Server().Break("/api/v2/coord", Fault::Status(500));
-    Start({});
-    SubControllerPackages& packages = _controller->Packages();
+/// Two packages asked for while the CDN list fails, each attempt the last, so that the failure comes soon.
+class FailingCdnListTest : public EventsFrameworkTest {
+protected:
+    FailingCdnListTest() {
+        Server().Break("/api/v2/coord", Fault::Status(500));
+        Start({});
+    }
+
+    SubControllerPackages& Packages() { return _controller->Packages(); }
+    void Ask(const MasterConfigEventPackage& package, EventPackageDownloadCallback onDone) {
+        Packages().RequestDownloadPackage(&package, std::move(onDone), {}, false, false, {});
+    }
+    void Hurry() {
+        Packages().Caching().Downloader().HurryWhile([] { return true; });
+    }
+
     const MasterConfigEventPackage own{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
     const MasterConfigEventPackage other{.packageType = EventPackageType::Banner, .packageId = 8, .url = "y"};
+};
+
+// A callback that aborts requests while the failed list is being told: the rest of its own request's callbacks and
+// the aborted requests hear nothing.
+TEST_F(FailingCdnListTest, AnAbortFromACallbackSilencesTheAbortedRequests) {
     AbortingAsker aborting;
     aborting.then = [&] {
-        packages.AbortDownloadPackage(&own);
-        packages.AbortDownloadPackage(&other);
+        Packages().AbortDownloadPackage(&own);
+        Packages().AbortDownloadPackage(&other);
     };
     Asker sameRequest;
     Asker otherRequest;
-    packages.RequestDownloadPackage(&own, {&aborting, &AbortingAsker::OnDone}, {}, false, false, {});
-    packages.RequestDownloadPackage(&own, {&sameRequest, &Asker::OnDone}, {}, false, false, {});
-    packages.RequestDownloadPackage(&other, {&otherRequest, &Asker::OnDone}, {}, false, false, {});
-    packages.Caching().Downloader().HurryWhile([] { return true; });
+    Ask(own, {&aborting, &AbortingAsker::OnDone});
+    Ask(own, {&sameRequest, &Asker::OnDone});
+    Ask(other, {&otherRequest, &Asker::OnDone});
+    Hurry();
     ASSERT_TRUE(RunUntil([&] { return !aborting.results.empty(); }));
     RunFrames(5);
     EXPECT_THAT(aborting.results, ElementsAre(PackageCallbackReason::Error));
     EXPECT_THAT(sameRequest.results, IsEmpty());
     EXPECT_THAT(otherRequest.results, IsEmpty());
-    EXPECT_THAT(packages.Caching().Downloader().InProcess(), IsEmpty());
+    EXPECT_THAT(Packages().Caching().Downloader().InProcess(), IsEmpty());
+}
+
+// The failed list is told from copies made before anyone is told: an ask made from one of those callbacks waits for
+// the next list.
+TEST_F(FailingCdnListTest, AnAskFromACallbackWaitsForTheNextList) {
+    AbortingAsker asking;
+    Asker late;
+    asking.then = [&] { Ask(other, {&late, &Asker::OnDone}); };
+    Asker waiting;
+    Ask(own, {&asking, &AbortingAsker::OnDone});
+    Ask(other, {&waiting, &Asker::OnDone});
+    Hurry();
+    ASSERT_TRUE(RunUntil([&] { return !waiting.results.empty(); }));
+    EXPECT_THAT(asking.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(waiting.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(late.results, IsEmpty());
 }
 
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
@@ -1000,6 +1031,61 @@ TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
     EXPECT_THAT(failedDownloads, SizeIs(2));
 }
 
+// Space is counted for the current packages still to come, never for pending updates; an event without packages has
+// them all.
+TEST_F(EventPackagesTest, SpaceIsCountedForTheCurrentPackagesStillToCome) {
+    CommonEventPackagesController empty;
+    empty.Initialize(Packages(), {}, {}, {}, {}, std::nullopt, &Service<platform::IQuilUtils>());
+    EXPECT_TRUE(empty.IsAllDownloaded());
+    EXPECT_TRUE(empty.IsAllDownloadRequestFinished());
+    EXPECT_TRUE(empty.IsAllValid());
+
+    Fetch(Banner());
+    const MasterConfigEventPackage large = Package(EventPackageType::Banner, 11, 2, "large", 1 << 30);
+    controller.Initialize(Packages(), {}, {Banner(), Levels()}, {large}, {}, std::nullopt,
+                          &Service<platform::IQuilUtils>());
+    controller.StartDownload();
+    ASSERT_TRUE(controller.GetPackageFileController(EventPackageType::Banner)->IsDownloaded());
+    const int64_t needed = Levels().sizeBytes;
+    for (const int64_t free : {needed, needed - 1}) {
+        SCOPED_TRACE(free);
+        ConfigureNative("Stability", fmt::format(R"({{"free_bytes": {}}})", free));
+        EXPECT_EQ(controller.IsHaveSpaceToDownload(), free == needed);
+    }
+    controller.StopDownload();
+}
+
+// A package that its validator refuses leaves the cache and is fetched again at the next app session, not before.
+TEST_F(EventPackagesTest, ABrokenPackageIsFetchedAgainAtTheNextSession) {
+    Fetch(Levels());
+    auto levels = std::make_shared<TestValidator>(false);
+    controller.Initialize(Packages(), {}, {Levels()}, {}, {{EventPackageType::Levels, levels}}, std::nullopt, nullptr);
+    controller.ValidationFailReceived.Subscribe(&_owner, [&] {
+        levels->runs = 0;
+        levels->passes = true;
+        controller.GetPackageFileController(EventPackageType::Levels)->ReDownloadBrokenPackage(true);
+    });
+    controller.AllowValidations();
+    controller.StartDownload();
+    // The refusal reset the validator.
+    EXPECT_TRUE(controller.ValidatorsHaveInvalid());
+    EXPECT_EQ(levels->runs, 0);
+    const MasterConfigEventPackage package = Levels();
+    const CommonEventPackageFileController& file = *controller.GetPackageFileController(EventPackageType::Levels);
+    EXPECT_FALSE(file.IsDownloaded());
+    EXPECT_TRUE(file.IsDownloadRequestFinished());
+    EXPECT_FALSE(Packages().IsPackageDownloaded(&package, true));
+    Server().ForgetRequests();
+    RunFrames(30);
+    EXPECT_THAT(Server().Requests("/cdn/"), IsEmpty());
+
+    Packages().Caching().OnSessionChanged();
+    ASSERT_TRUE(RunUntil([&] { return file.IsDownloaded(); }));
+    EXPECT_TRUE(Packages().IsPackageDownloaded(&package, true));
+    EXPECT_EQ(levels->runs, 1);
+    EXPECT_TRUE(levels->IsPackageValid());
+}
+
 TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTheFault) {
     // The package time-out of the default settings.
     constexpr double kPackageTimeout = 180;
@@ -1128,6 +1214,27 @@ TEST_F(EventPackagesTest, AFailedWaitLeavesTheRetriesRunning) {
 }
 
 // The size that the list gives bounds what is read of an answer: a CDN that sends far more is cut off there.
+// Two asks for one new version share its download; one of them wanting a cold update makes it one, so the running
+// version keeps its save slot and the new one waits for the next start.
+TEST_F(EventPackagesTest, OneColdAskAmongTwoMakesTheSharedDownloadAColdUpdate) {
+    Fetch(Levels(1));
+    const MasterConfigEventPackage newer = Levels(2);
+    Asker now;
+    Asker cold;
+    Packages().RequestDownloadPackage(&newer, {&now, &Asker::OnDone}, {}, false, false, {});
+    Packages().RequestDownloadPackage(&newer, {&cold, &Asker::OnDone}, {}, true, false, {});
+    EXPECT_THAT(Packages().Caching().Downloader().InProcess(), SizeIs(1));
+    ASSERT_TRUE(RunUntil([&] { return !cold.results.empty(); }));
+    EXPECT_THAT(now.results, ElementsAre(PackageCallbackReason::Success));
+    EXPECT_THAT(cold.results, ElementsAre(PackageCallbackReason::Success));
+    const PackagesCachingControllerData& data = Packages().Caching().Data();
+    EXPECT_THAT(data.toUpdate, ElementsAre(CachedPackageMeta{EventPackageType::Levels, 10, 2}));
+    EXPECT_THAT(data.registry, Contains(CachedPackageMeta{EventPackageType::Levels, 10, 1}));
+    const MasterConfigEventPackage running = Levels(1);
+    EXPECT_TRUE(Packages().IsPackageDownloaded(&running, true));
+    EXPECT_TRUE(Packages().IsPackageUpdateDownloaded(&newer));
+}
+
 TEST_F(EventPackagesTest, AnAnswerPastThePackagesSizeIsCutOffThere) {
     Server().Publish("liveops/events/large.kvr", Bytes(2 << 20, 'x'));
     const MasterConfigEventPackage package = Package(EventPackageType::Levels, 50, 1, "liveops/events/large.kvr", 1000);
@@ -1371,6 +1478,19 @@ TEST_F(EventPackagesTest, TheCacheForgetsAFileDeletedByHandAndRefusesAnAbsentPac
 
 class PathFilesUtilsTest : public test::PlatformFixture {};
 
+// A pending update gives its version to the first entry of its slot; a slot without an entry stays unlisted, and its
+// package is fetched again when asked for.
+TEST_F(PathFilesUtilsTest, AnUpdateTakesTheFirstEntryOfItsSlotAndAddsNone) {
+    using enum EventPackageType;
+    std::vector<CachedPackageMeta> registry{{Levels, 4, 1}, {Banner, 4, 1}, {Levels, 4, 2}};
+    PackagesUtils::UpdateRegistry(registry, {Levels, 4, 9});
+    PackagesUtils::UpdateRegistry(registry, {Resources, 4, 9});
+    EXPECT_THAT(registry, ElementsAre(CachedPackageMeta{Levels, 4, 9}, CachedPackageMeta{Banner, 4, 1},
+                                      CachedPackageMeta{Levels, 4, 2}));
+    EXPECT_EQ(PackagesUtils::GetPackagePathSaveFull(PackagesUtils::GetPackagePathSave(Levels, 4)),
+              PackagesUtils::GetPackagePathSaveFull(Levels, 4));
+}
+
 TEST_F(PathFilesUtilsTest, EmptyPathsAreRefusedAndAMissingFileCountsAsRemoved) {
     Bytes bytes;
     std::string error;
@@ -1457,6 +1577,8 @@ public:
     }
     void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
 
+    TestStates& States() { return _states; }
+
     std::vector<std::string> log;
 
 private:
@@ -1517,6 +1639,44 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_FALSE(off.Ui().TryShowPopup({}));
     EXPECT_FALSE(off.Events().TryOpenByDeeplink("veltrix://api101"));
     EXPECT_THAT(first.log, SizeIs(logged));
+}
+
+// A type's level starts and event states reach the game through the public parts; one reward is claimed as a list.
+TEST_F(EventsFrameworkTest, WhatATypeRaisesReachesTheGameAndOneRewardIsClaimedAsAList) {
+    ApiEventType first(101, false);
+    ApiEventType second(107, false);
+    Start({&first, nullptr, &second});
+    SubControllerPublicApi& api = _controller->PublicApi();
+    Object owner;
+    std::vector<std::string> heard;
+    const auto note = [&](const char* name) {
+        return [&heard, name](uint32_t type, uint32_t id, uint32_t segment) {
+            heard.push_back(fmt::format("{} {} {} {}", name, type, id, segment));
+        };
+    };
+    api.Events().EventLaunched.Subscribe(&owner, note("launched"));
+    api.Events().EventFinished.Subscribe(&owner, note("finished"));
+    api.Events().EventLevelsValidated.Subscribe(&owner, note("validated"));
+    second.States().EventLaunched.Raise(107, 3, 2);
+    first.States().EventLevelsValidated.Raise(101, 4, 0);
+    second.States().EventFinished.Raise(107, 3, 2);
+    EXPECT_THAT(heard, ElementsAre("launched 107 3 2", "validated 101 4 0", "finished 107 3 2"));
+
+    // A temporarily disabled type still starts its levels.
+    api.Events().SetSubsTemporarilyDisabledState(107, false);
+    second.RequestLevelStart.Raise({.eventType = 107, .eventId = 3, .levelId = "level_1"});
+    ASSERT_THAT(_adapters.levelStarts, SizeIs(1));
+    EXPECT_EQ(_adapters.levelStarts[0].eventType, 107u);
+    EXPECT_EQ(_adapters.levelStarts[0].levelId, "level_1");
+
+    SubControllerRewards& rewards = _controller->Rewards();
+    rewards.ClaimReward(EventsReward{.rewardType = EventsRewardType::Coins, .amount = 5});
+    rewards.ClaimReward(std::vector<EventsReward>{{.amount = 1}, {.rewardType = EventsRewardType::Custom}});
+    ASSERT_THAT(_adapters.claims, SizeIs(2));
+    ASSERT_THAT(_adapters.claims[0], SizeIs(1));
+    EXPECT_EQ(_adapters.claims[0][0].rewardType, EventsRewardType::Coins);
+    EXPECT_EQ(_adapters.claims[0][0].amount, 5u);
+    EXPECT_THAT(_adapters.claims[1], SizeIs(2));
 }
 
 class ShippedPackagesTest : public EventsFrameworkTest {

@@ -93,6 +93,17 @@ TEST_F(PackageReadersTest, ABundleGivesItsAssetsByNameAndAComponentFromItsTempla
     EXPECT_THAT(HandledFailures(), testing::IsEmpty());
 }
 
+TEST_F(PackageReadersTest, ABrokenBundleGivesNothingAndIsReported) {
+    Save(AsBytes("not a bundle"));
+    std::map<std::string, bool> resources{{"note", true}};
+    EXPECT_FALSE(_reader.TryCheckResourcesExists(EventPackageType::Resources, 7, 1, resources));
+    EXPECT_TRUE(resources["note"]);
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("object"), "package_1_2_7");
+    EXPECT_EQ(failures[0].Param("reason"), "read_exception");
+}
+
 TEST_F(PackageReadersTest, AKvrPackageReportsOnlyABrokenFile) {
     const uint32_t level = net::HashValue::Hash("level_1");
     const uint32_t other = net::HashValue::Hash("level_2");

@@ -139,6 +139,8 @@ void CommonEventPackagesController::RestartDownload() {
 }
 
 void CommonEventPackagesController::ResetFailsAndRestartDownload() {
+    // Kept for the controller's life, the last failure's flags would stand beside the retry's running download, and
+    // a tap on the event meanwhile would show that failure's alert in place of the loading screen.
     _downloadHasOfflineError = false;
     _downloadHasSpaceError = false;
     _downloadHasOtherError = false;

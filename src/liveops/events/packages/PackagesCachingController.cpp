@@ -107,24 +107,18 @@ void PackagesCachingController::Remove(const MasterConfigEventPackage& package) 
     const std::optional<CachedPackageMeta> entry = IsPackageDownloaded(package, true);
     if (!entry) return;
     std::string error;
+    // The entry stays until a later lookup finds its file gone.
     PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::GetPackagePathSave(*entry), error);
-    // The entry goes with its file now rather than at the next lookup, which would find the file gone.
-    std::erase(_data.registry, *entry);
-    SaveRegistry();
 }
 
 void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& package) {
     const auto found = IsPackageDownloadedUpdatable(package);
     if (!found) return;
+    // The entry stays: a lookup, or the next start's updates, find its file gone.
     std::string error;
-    if (found->second) {
-        PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::GetPackagePathUpdate(found->first), error);
-        std::erase(_data.toUpdate, found->first);
-    } else {
-        PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::GetPackagePathSave(found->first), error);
-        std::erase(_data.registry, found->first);
-    }
-    SaveRegistry();
+    const std::string path = found->second ? PackagesUtils::GetPackagePathUpdate(found->first)
+                                           : PackagesUtils::GetPackagePathSave(found->first);
+    PathFilesUtils::TryRemoveFileDownloadable(path, error);
 }
 
 void PackagesCachingController::Register(const CachedPackageMeta& entry) {
@@ -158,7 +152,6 @@ bool PackagesCachingController::AddToUpdate(const MasterConfigEventPackage& pack
     std::string error;
     if (IsPackageDownloaded(package, false) || !PackagesUtils::Update(entry, error)) {
         // The running event keeps its file; the new version takes the slot at the next start.
-        std::erase(_data.toUpdate, entry);
         _data.toUpdate.push_back(entry);
         ReportSuccess(package, meta, true);
     } else {

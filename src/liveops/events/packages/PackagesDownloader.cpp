@@ -125,7 +125,9 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
         request->callbacks.push_back(std::move(onDone));
         if (onAttemptFailed) request->callbacksAttempt.push_back(std::move(onAttemptFailed));
         if (useColdUpdate) request->useColdUpdate = true;
-        // A request that failed, or waits for the next session, starts again for an ask that wants it now.
+        // A request that failed, or waits for the next session, starts again for an ask that wants it now: an asker
+        // that leaves keeps the request for those still waiting, so a retry tap's new ask would otherwise find it
+        // and wait out the session with nothing fetched.
         if (!isOnNewSession && !request->isStarted) {
             request->isDeferred = false;
             request->isBehindWait = false;
@@ -270,14 +272,15 @@ void PackagesDownloader::OnCdnReceived() {
 }
 
 void PackagesDownloader::OnCdnFailed() {
-    // Those that wait for the next session hear of it too: nothing can start while there is no list.
-    std::vector<RequestPtr> waiting;
+    // Those that wait for the next session hear of it too: nothing can start while there is no list. Each request's
+    // callbacks are copied before any is told, so an ask made from a callback hears of the next failure only.
+    std::vector<std::pair<RequestPtr, std::vector<EventPackageDownloadCallback>>> waiting;
     for (const RequestPtr& request : _inProcess) {
-        if (!request->isStarted) waiting.push_back(request);
+        if (!request->isStarted) waiting.emplace_back(request, request->callbacks);
     }
-    for (const RequestPtr& request : waiting) {
+    for (auto& [request, callbacks] : waiting) {
         if (std::ranges::find(_inProcess, request) == _inProcess.end()) continue;
-        Invoke(request, request->callbacks, PackageCallbackReason::Error);
+        Invoke(request, std::move(callbacks), PackageCallbackReason::Error);
     }
 }
 

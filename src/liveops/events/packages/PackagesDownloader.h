@@ -96,7 +96,8 @@ public:
     /// When the last base fails, the askers hear of it and the retries go on behind them, a retry delay later.
     void ForceRunLastAttempt(const MasterConfigEventPackage& package);
     /// One asker leaves: its callbacks are dropped, those of its failed attempts too (known by the same owner), and
-    /// the download stops only when no asker is left. Without an asker, every asker leaves.
+    /// the download stops only when no asker is left. Without an asker, every asker leaves. Stopping it for one asker
+    /// left the others, whom an abort tells nothing, waiting for a package that never came.
     void AbortDownload(const MasterConfigEventPackage& package, const EventPackageDownloadCallback& asker = {});
     void OnSessionChanged();
     /// Someone watches the downloads while `isWatching` holds, as the player does behind a loading screen: a

@@ -20,7 +20,11 @@ std::string PackagesUtils::GetPackagePathSave(EventPackageType type, uint32_t id
 }
 
 std::string PackagesUtils::GetPackagePathSaveFull(EventPackageType type, uint32_t id) {
-    return core::Path::Combine(PathFilesUtils::GetRootDirectoryDownloadable(), GetPackagePathSave(type, id));
+    return GetPackagePathSaveFull(GetPackagePathSave(type, id));
+}
+
+std::string PackagesUtils::GetPackagePathSaveFull(const std::string& relativePath) {
+    return core::Path::Combine(PathFilesUtils::GetRootDirectoryDownloadable(), relativePath);
 }
 
 bool PackagesUtils::Update(const CachedPackageMeta& entry, std::string& error) {
@@ -39,14 +43,13 @@ void PackagesUtils::Update(const std::vector<CachedPackageMeta>& toUpdate, std::
 }
 
 void PackagesUtils::UpdateRegistry(std::vector<CachedPackageMeta>& registry, const CachedPackageMeta& entry) {
+    // Without an entry of its (type, id) the moved file lies unlisted, and the next ask downloads it again.
     for (CachedPackageMeta& present : registry) {
         if (present.packageType == entry.packageType && present.packageId == entry.packageId) {
             present.packageVersion = entry.packageVersion;
             return;
         }
     }
-    // The file now lies in its save slot, so the registry must say which version it is.
-    registry.push_back(entry);
 }
 
 }  // namespace veltrix::events

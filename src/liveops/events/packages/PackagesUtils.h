@@ -21,11 +21,12 @@ public:
         return GetPackagePathSave(entry.packageType, entry.packageId);
     }
     static std::string GetPackagePathSaveFull(EventPackageType type, uint32_t id);
+    /// A path relative to the downloadable folder, as `GetPackagePathSave` gives.
+    static std::string GetPackagePathSaveFull(const std::string& relativePath);
 
     /// Moves the entry's update file into its save slot.
     static bool Update(const CachedPackageMeta& entry, std::string& error);
-    /// Applies the pending updates: each moved file's (type, id) takes the new version in the registry, or gets an
-    /// entry when it had none.
+    /// Applies the pending updates: each moved file's (type, id) takes the new version in the registry.
     static void Update(const std::vector<CachedPackageMeta>& toUpdate, std::vector<CachedPackageMeta>& registry);
     static void UpdateRegistry(std::vector<CachedPackageMeta>& registry, const CachedPackageMeta& entry);
 };

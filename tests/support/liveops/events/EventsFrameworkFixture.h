@@ -24,11 +24,12 @@ struct EventsAdapters : events::IEventsAdapterUi,
     int32_t GetSegment() const override { return segment; }
     int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
     uint32_t GetActiveVariant(uint32_t) const override { return 0; }
-    void RequestLevelStart(const events::EventPlayRequest&) override {}
+    void RequestLevelStart(const events::EventPlayRequest& request) override { levelStarts.push_back(request); }
     bool IsTutorialCompleted() const override { return true; }
     std::string GetBannerType() const override { return bannerType; }
     bool CanShowReward(events::EventsRewardType) const override { return canShowRewards; }
-    events::ClaimedRewards ClaimRewards(const std::vector<events::EventsReward>&) override {
+    events::ClaimedRewards ClaimRewards(const std::vector<events::EventsReward>& rewards) override {
+        claims.push_back(rewards);
         return {.isKept = true, .hold = ++lastHold};
     }
     void EndHold(events::RewardsHold hold) override { endedHolds.push_back(hold); }
@@ -59,6 +60,9 @@ struct EventsAdapters : events::IEventsAdapterUi,
     /// Each claim holds anew; `EndHold` notes the holds ended without their popup.
     events::RewardsHold lastHold = events::kNoRewardsHold;
     std::vector<events::RewardsHold> endedHolds;
+    /// Each claim's list, and each level that an event asked the game to start.
+    std::vector<std::vector<events::EventsReward>> claims;
+    std::vector<events::EventPlayRequest> levelStarts;
 };
 
 /// The events framework over the local back end, started as the game starts it.
