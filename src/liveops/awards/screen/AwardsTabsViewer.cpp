@@ -120,7 +120,7 @@ void AwardsTabsViewer::ConfigureTabCreated(AwardsTabAbstract& tab) {
 
 void AwardsTabsViewer::ConfigureTab(AwardsTabAbstract& tab) {
     // The awards window and the Me window keep their pages inside the safe area, so no list adds room at its foot.
-    tab.SetSafeAreaData(false, 0);
+    tab.SetSafeAreaData(false, nullptr);
     tab.SetInnerMode(false);
 }
 
@@ -143,7 +143,7 @@ void AwardsTabsViewer::OnDragStarted() {
     for (const int neighbour : {_currentIndex + 1, _currentIndex - 1}) {
         if (neighbour < 0 || neighbour >= static_cast<int>(_tabs.size())) continue;
         _tabs[neighbour]->OnShow();
-        TabActivated.Raise(neighbour);
+        InvokeActivated(neighbour);
     }
 }
 
@@ -158,10 +158,12 @@ void AwardsTabsViewer::OnDragEnded() {
 void AwardsTabsViewer::OnPageChange(int, int to) {
     if (to == _currentIndex) return;
     _currentIndex = to;
-    TabChanged.Raise(to);
+    InvokeChanged(to);
 }
 
 void AwardsTabsViewer::Select(int index) {
+    // Straight to the tab's page rather than one page on or back: a step of one would leave the strip on another
+    // page than the tab made current, were there more than two tabs.
     if (index > _currentIndex) {
         _pagesViewer->Move(index, /*animated=*/true, /*silent=*/true);
     } else if (index < _currentIndex) {
@@ -238,7 +240,7 @@ void AwardsTabsViewerInnerTablet::ConfigureTabCreated(AwardsTabAbstract& tab) {
 }
 
 void AwardsTabsViewerInnerTablet::ConfigureTab(AwardsTabAbstract& tab) {
-    tab.SetSafeAreaData(false, 0);
+    tab.SetSafeAreaData(false, nullptr);
     tab.SetInnerMode(true);
 }
 

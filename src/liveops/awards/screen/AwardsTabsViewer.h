@@ -28,6 +28,8 @@ public:
     virtual void OnOrientationChanged();
     virtual void Select(int index);
     void ResetCurrentScroller();
+    void InvokeActivated(int index) { TabActivated.Raise(index); }
+    void InvokeChanged(int index) { TabChanged.Raise(index); }
 
     const std::vector<Ref<AwardsTabAbstract>>& Tabs() const { return _tabs; }
     int CurrentIndex() const { return _currentIndex; }

@@ -158,6 +158,37 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
     EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
 }
 
+// What is in view stays in view when the list is built again with more rows below it, and when the screen is shown
+// again after a hide, which gives the row views back but keeps the rows.
+TEST_F(AwardsScreenTest, AListKeepsItsPlaceThroughARebuildAndAHide) {
+    for (const int year : {2025, 2026}) {
+        for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
+    }
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    AwardsTabAbstract& cups = *page.Viewer().CurrentTab();
+    ASSERT_GT(cups.Scroller().ScrollSize(), 300);
+    cups.Scroller().SetScrollPosition(200);
+    RunFor(0.1);
+
+    for (int month = 1; month <= 12; ++month) ClaimCup(2024, month, 31, 31);
+    LoadCatalog();
+    const float before = cups.GetContentHeight();
+    cups.SetupScroller();
+    ASSERT_GT(cups.GetContentHeight(), before);
+    EXPECT_FLOAT_EQ(cups.Scroller().ScrollPosition(), 200);
+
+    page.OnUnsubscribe();
+    page.HideLogic();
+    EXPECT_THAT(cups.Scroller().ActiveCellViews(), IsEmpty());
+    EXPECT_THAT(Kinds(cups), Contains("header 2024"));
+    page.ShowLogic();
+    page.OnSubscribe();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(cups.Scroller().ScrollPosition(), 200);
+    EXPECT_THAT(cups.Scroller().ActiveCellViews(), Not(IsEmpty()));
+}
+
 // Of two cups of one month the last won is listed, else the one further on, the earlier on a tie.
 TEST_F(AwardsScreenTest, OneCupIsListedForEachMonthTheWonOneOrElseTheOneFurtherOn) {
     Application::SetOnline(false);
@@ -289,6 +320,14 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_EQ(page.Separator()->AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+}
+
+TEST_F(AwardsScreenTest, TheClickIsTheSettingsSoundPlayedOnceThatSaysWhenItHasPlayedOut) {
+    int done = 0;
+    _manager->Sounds().PlaySoundClick({this, [&] { ++done; }});
+    RunFor(2);
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(done, 1);
 }
 
 class Ground : public ui::AbstractWindowViewController {
