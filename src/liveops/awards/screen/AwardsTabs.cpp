@@ -28,6 +28,11 @@ std::optional<int> ParseInt(const OrderedMap<std::string, std::string>& params, 
     return value;
 }
 
+/// A flick glides on until it is slower than this, in units a second.
+constexpr float kListRestSpeed = 1;
+/// How fast, per second, the speed of a drag follows the finger.
+constexpr float kListVelocityResponse = 10;
+
 }  // namespace
 
 ui::Element AwardsTabAbstract::ComposeTab() {
@@ -43,6 +48,8 @@ void AwardsTabAbstract::Init() {
     _isTablet = core::ScreenUtils::IsTablet();
     _offsets = _isTablet ? _offsetsTablet : _offsetsPhone;
     _scroller->SetDataSource(this);
+    _scroller->Scroll().SetRestSpeed(kListRestSpeed);
+    _scroller->Scroll().SetVelocityResponse(kListVelocityResponse);
     if (!_scroller->cellViewWillRecycle) _scroller->cellViewWillRecycle = {this, &AwardsTabAbstract::OnRowRecycled};
 }
 

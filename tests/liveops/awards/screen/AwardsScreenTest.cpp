@@ -189,6 +189,22 @@ TEST_F(AwardsScreenTest, AListKeepsItsPlaceThroughARebuildAndAHide) {
     EXPECT_THAT(cups.Scroller().ActiveCellViews(), Not(IsEmpty()));
 }
 
+// A flick slows to 0.135 of its speed each second and glides on until it is slower than a unit a second.
+TEST_F(AwardsScreenTest, AFlickGlidesOnUntilItIsSlowerThanAUnitASecond) {
+    for (const int year : {2025, 2026}) {
+        for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
+    }
+    LoadCatalog();
+    kit::RecyclingScrollView& list = ShowPage().Viewer().CurrentTab()->Scroller();
+    ASSERT_GT(list.ScrollSize(), 400);
+    list.SetScrollPosition(300);
+    list.SetScrollVelocity(5);
+    RunFor(0.5);
+    EXPECT_NEAR(list.ScrollVelocity(), 5 * std::pow(0.135f, 0.5f), 0.2f);
+    RunFor(0.5);
+    EXPECT_EQ(list.ScrollVelocity(), 0);
+}
+
 // Of two cups of one month the last won is listed, else the one further on, the earlier on a tie.
 TEST_F(AwardsScreenTest, OneCupIsListedForEachMonthTheWonOneOrElseTheOneFurtherOn) {
     Application::SetOnline(false);
