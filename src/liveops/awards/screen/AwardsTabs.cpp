@@ -124,6 +124,7 @@ void AwardsTabAbstract::UpdateScroll() {
     const float position = std::exchange(_keptPosition, std::nullopt).value_or(_scroller->ScrollPosition());
     _scroller->ReloadData(0);
     _scroller->SetScrollPosition(std::clamp(position, 0.0f, _scroller->ScrollSize()));
+    ScrollUpdated.Raise(TabIndex);
 }
 
 void AwardsTabAbstract::SetScrollViewportOffset(float offset) {

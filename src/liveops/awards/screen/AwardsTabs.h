@@ -72,6 +72,8 @@ public:
     /// The list's viewport reaches this much below the tab, from its top edge down.
     void SetScrollViewportOffset(float offset);
     int TabIndex = 0;
+    /// After each build of the list, with `TabIndex`: a list shorter than its view changes size without moving.
+    Event<int> ScrollUpdated;
     /// The padding before the first row and after the last, instead of the list's own.
     bool OverridePadders = false;
     int TopPadderHeight = 0;

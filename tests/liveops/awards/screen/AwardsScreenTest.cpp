@@ -665,6 +665,7 @@ TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShown
     const auto alpha = [](const AwardsTabAbstract& tab) { return tab.GetNode()->GetComponent<CanvasGroup>()->Alpha(); };
     ASSERT_GT(cups.GetContentHeight(), cups.Rect()->Height());
     const float cupsIsland = viewer->IslandHeight();
+    EXPECT_FLOAT_EQ(cupsIsland, viewer->GetNode()->Height()) << "a long list's island stops at the viewer's foot";
 
     // A flick on the cups that still glides while the trophies fade in.
     cups.Scroller().SetScrollVelocity(3000);
@@ -678,7 +679,8 @@ TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShown
     RunFor(0.3);
     EXPECT_EQ(alpha(trophies), 1);
     EXPECT_EQ(alpha(cups), 0);
-    EXPECT_LT(viewer->IslandHeight(), cupsIsland);
+    // A short list's island ends under its last row, the room after the row left out.
+    EXPECT_FLOAT_EQ(viewer->IslandHeight(), trophies.GetContentHeight() - 24);
 }
 
 }  // namespace
