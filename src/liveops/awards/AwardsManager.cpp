@@ -34,7 +34,7 @@ void AwardsManager::Init(const AwardsManagerSetup& setup, const AwardsManagerSet
     if (_setup) throw std::logic_error("AwardsManager is initialised already");
     _setup.emplace(setup);
     _settings = settings;
-    _sounds = std::make_unique<AwardsSoundManager>(_settings.clickSoundId);
+    _sounds = std::make_unique<AwardsSoundManager>(_settings);
     // A module that cannot start took the game down with it: the daily challenge's content then called into a list
     // that was never made, and a folder it could not list (no access, no file descriptors left) threw out of here, so
     // its initializer never finished and the whole start waited for it. It stays not initialised instead, says why,

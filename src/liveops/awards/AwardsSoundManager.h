@@ -1,18 +1,21 @@
 #pragma once
 
-#include <string>
+#include "engine/base/Callback.h"
 
 namespace veltrix::awards {
 
-/// The awards screen's click.
+struct AwardsManagerSettings;
+
+/// The awards screen's click, as the settings name it.
 class AwardsSoundManager {
 public:
-    explicit AwardsSoundManager(std::string clickSoundId) : _clickSoundId(std::move(clickSoundId)) {}
+    explicit AwardsSoundManager(const AwardsManagerSettings& settings) : _settings(settings) {}
 
-    void PlaySoundClick() const;
+    /// Once, at once; `onComplete` when the sound has played out.
+    void PlaySoundClick(Action onComplete = {}) const;
 
 private:
-    std::string _clickSoundId;
+    const AwardsManagerSettings& _settings;
 };
 
 }  // namespace veltrix::awards

@@ -5,7 +5,7 @@
 namespace veltrix::awards {
 
 uint64_t ToUnixTime(const DateTime& dateTime) {
-    // Before 1970 there is no award time.
+    // A date before 1970 would wrap to a time far in the future; no award is older than that, so 0.
     return static_cast<uint64_t>(std::max<int64_t>(0, dateTime.ToUnixSeconds()));
 }
 

@@ -14,14 +14,6 @@
 
 namespace veltrix::tournaments {
 
-namespace {
-
-/// The award kinds of the tournaments' awards.
-constexpr int32_t kEventStateCollected = 3;
-constexpr int32_t kEventTypeTournaments = 2;
-
-}  // namespace
-
 // ---- TournamentsAwardsController ---------------------------------------------------------------------------------
 
 awards::ClaimAwardModel TournamentsAwardsController::GetClaimAwardModel(uint32_t awardResourceId) {
@@ -36,8 +28,8 @@ awards::AwardEvent TournamentsAwardsController::CreateAward(const AchievementInf
     award.received_timestamp = Optimize::FromLocalTimeToUnixTimeStamp(achievement.ClaimedDate);
     award.state = awards::AwardState::Accepted;
     award.IsPostcard = false;
-    award.EventState = kEventStateCollected;
-    award.EventType = kEventTypeTournaments;
+    award.EventState = awards::AwardEventState::Collected;
+    award.EventType = awards::AwardEventType::Tournaments;
     award.award_id = awardResourceId;
     return award;
 }

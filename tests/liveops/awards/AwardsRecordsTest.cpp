@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/time/KTime.h"
 #include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/models/AwardModels.h"
+#include "liveops/awards/models/LegacyModels.h"
 #include "liveops/awards/models/WireModels.h"
 #include "storage/Serializer.h"
 
@@ -141,6 +143,20 @@ TEST(AwardsRecordsTest, AwardTimesAreWholeSecondsWithoutZones) {
     EXPECT_EQ(ToDateTimeFromUnix(UINT64_MAX), DateTime::UnixEpoch());  // out of range
     // The fraction is cut off, never rounded up.
     EXPECT_EQ(GetTime1s(core::KTime::Now().AddSeconds(-90.6)), 90);
+}
+
+// The old game wrote a trophy's frame, event state and event kind as numbers; they read as their kinds and go back
+// as the same numbers.
+TEST(AwardsRecordsTest, ALegacyTrophyKeepsItsKindsAsTheOldNumbers) {
+    const Json old = Json::parse(R"({"id":"holiday_event","award_type":2,"state":4,"IsPostcard":true,)"
+                                 R"("FrameType":4,"EventState":3,"EventType":3})");
+    const auto trophy = old.get<AwardEvent>();
+    EXPECT_EQ(trophy.FrameType, AwardFrameType::Wooden);
+    EXPECT_EQ(trophy.EventState, AwardEventState::Collected);
+    EXPECT_EQ(trophy.EventType, AwardEventType::Stickerbooks);
+    const Json written = trophy;
+    for (const char* key : {"award_type", "state", "IsPostcard", "FrameType", "EventState", "EventType"})
+        EXPECT_EQ(written.at(key), old.at(key)) << key;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/builder/Containers.h"
+#include "liveops/awards/ui/AwardIconLayouts.h"
+#include "liveops/awards/ui/AwardIconView.h"
 #include "liveops/awards/ui/AwardSkeletons.h"
 #include "liveops/awards/ui/UiExtensions.h"
 #include "support/platform/PlatformFixture.h"
@@ -84,6 +86,25 @@ TEST_F(AwardsUiExtensionsTest, APlaceholdersOtherColoursStayThroughAChangeOfThem
     for (const Image* image : images) EXPECT_EQ(image->GetColor(), kGreen) << image->GetNode()->Name();
     _themes.SetTheme(1);
     for (const Image* image : images) EXPECT_EQ(image->GetColor(), kRed) << image->GetNode()->Name();
+}
+
+// The icon's data carries the placeholders' look; without it they keep their own.
+TEST_F(AwardsUiExtensionsTest, AnIconsDataGivesItsPlaceholdersTheirLook) {
+    Node* root = Node::Create("root");
+    for (const bool withLook : {false, true}) {
+        auto* view = ui::Build<AwardIconView>(root, AwardIconView::Template({100, 100}));
+        auto* layout = ui::Build<AwardIconPictureLayout>(root, AwardIconPictureLayout::Template({100, 100}));
+        AwardIconData data{.awardId = 5, .awardType = AwardType::Event, .layout = layout};
+        if (withLook) data.skeletonData = AwardSkeletonData{.BackgroundColorKey = "Shade", .LightColorKey = "Shade"};
+        view->SetData(data);
+        auto* skeletons = view->GetNode()->GetComponentInChildren<SkeletonsController>();
+        ASSERT_NE(skeletons, nullptr);
+        const std::vector<Image*> images = skeletons->GetNode()->GetComponentsInChildren<Image>();
+        ASSERT_THAT(images, SizeIs(4)) << "two shapes of a background and a light each, while loading";
+        for (const Image* image : images) {
+            EXPECT_EQ(image->GetColor(), withLook ? kGreen : kBlue) << image->GetNode()->Name();
+        }
+    }
 }
 
 }  // namespace

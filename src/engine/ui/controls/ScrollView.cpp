@@ -12,13 +12,10 @@ namespace {
 constexpr Axis kAxes[] = {Axis::Horizontal, Axis::Vertical};
 /// Distances below this are rounding noise.
 constexpr float kTolerance = 0.01f;
-/// Movement ends below this speed and within this distance of an end, so that a resting list draws no frames.
-constexpr float kRestSpeed = 4;
+/// Movement ends within this distance of an end, so that a resting list draws no frames.
 constexpr float kRestDistance = 0.1f;
 /// A press on content that moves faster than this only stops it.
 constexpr float kCatchSpeed = 200;
-/// How fast the measured speed follows the finger, per second.
-constexpr float kVelocityResponse = 20;
 constexpr float kRubberStiffness = 0.55f;
 
 /// How far the content follows a pull beyond its end: ever less, and never the whole view.
@@ -147,7 +144,7 @@ void ScrollView::LateUpdate() {
         Coast(deltaTime);
     } else if (_inertia && deltaTime > 0) {
         const Vec2 measured = (_content->AnchoredPosition() - _previousPosition) / deltaTime;
-        _velocity = Lerp(_velocity, measured, deltaTime * kVelocityResponse);
+        _velocity = Lerp(_velocity, measured, deltaTime * _velocityResponse);
     }
     _previousPosition = _content->AnchoredPosition();
 
@@ -219,7 +216,7 @@ void ScrollView::Coast(float deltaTime) {
             speed = 0;
         } else {
             speed = _inertia && Scrolls(axis) ? speed * std::pow(_decelerationRate, deltaTime) : 0;
-            if (std::abs(speed) < kRestSpeed) speed = 0;
+            if (std::abs(speed) < _restSpeed) speed = 0;
             at += speed * deltaTime;
         }
     }

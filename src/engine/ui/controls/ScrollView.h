@@ -20,6 +20,10 @@ public:
     Event<> DragStarted;
     Event<> DragEnded;
 
+    /// So that a resting list draws no frames.
+    static constexpr float kDefaultRestSpeed = 4;
+    static constexpr float kDefaultVelocityResponse = 20;
+
     Node* Content() const;
     void SetContent(Node* content);
     /// The view's own node, until one is set.
@@ -41,6 +45,10 @@ public:
     void SetDecelerationRate(float rate) { _decelerationRate = rate; }
     /// Units per notch.
     void SetWheelStep(float step) { _wheelStep = step; }
+    /// A coasting content stops below this speed, in units a second.
+    void SetRestSpeed(float speed) { _restSpeed = speed; }
+    /// How fast, per second, the speed taken from a drag follows the finger.
+    void SetVelocityResponse(float perSecond) { _velocityResponse = perSecond; }
     /// On, as it starts, a drag in a direction that it does not scroll goes to the next drag handler above, if any.
     void SetForwardsCrossDrags(bool forwards) { _forwardsCrossDrags = forwards; }
     /// The bar is hidden while all the content fits.
@@ -104,6 +112,8 @@ private:
     bool _inertia = true;
     float _decelerationRate = 0.135f;
     float _wheelStep = 48;
+    float _restSpeed = kDefaultRestSpeed;
+    float _velocityResponse = kDefaultVelocityResponse;
     bool _forwardsCrossDrags = true;
 
     bool _dragging = false;

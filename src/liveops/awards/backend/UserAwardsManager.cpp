@@ -21,6 +21,8 @@ void UserAwardsManager::OnUserClaimedAwards(const std::vector<AwardPtr>& awards,
         UserClaimedAwardModel& entry =
             claimed.emplace_back(UserClaimedAwardModel{.id = award->awardId, .obtained_at = award->receivedTimestamp});
         if (const auto* event = dynamic_cast<const AwardEventModel*>(award.get())) {
+            // Records are values here, so the claim holds the map as it is now; a later claim that widens the
+            // award's map is posted on its own, with the wider map.
             entry.additional_params = event->additionalParams;
         }
     }

@@ -22,7 +22,8 @@ class LocalStorage;
 
 namespace veltrix::awards {
 
-/// "Catalog": a catalog with no CDNs and no entries by default. Reports a copy that does not decode.
+/// "Catalog": a catalog with no CDNs and no entries by default. Reports a copy that does not decode. A record that
+/// does not encode gives no bytes; the storage's own write report stays, as a lost write must not go unseen.
 class AwardsBackendDataWrapper final : public storage::LazyDataWrapper<AwardsCatalogResponseModel> {
 public:
     static std::unique_ptr<AwardsBackendDataWrapper> Create(storage::LocalStorage& storage,

@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::string_view kMigrateSource = "Awards.MigrateTo200";
 
-// A legacy award's received time is stored as yyyyMMddHHmmss digits, which the move to the present models reads.
+// A legacy award's received time is stored as yyyyMMddHHmmss digits, which the move to the present models reads:
+// Unix seconds here would not read as a date there, and the cup would be moved as received at the move.
 int64_t LegacyNow() {
     return core::ToSecondsPrecision(core::KTime::Now());
 }
@@ -137,6 +138,7 @@ void AwardsMigrator::ReportMissing(const OrderedMap<std::string, LegacyAward>& s
             kMigrateSource, GameHandledException::invalid_value, {},
             missing.empty() ? "missing_awards" : "missing award: " + core::RandomElement(missing));
     } catch (const std::exception& error) {
+        // An error here names no source of its own; the class that caught it stands in.
         AwardsAnalytics::SendGameHandledException(kMigrateSource, GameHandledException::parse_error, "AwardsMigrator",
                                                   std::string("exception on sending game handled: ") + error.what());
     }
@@ -180,6 +182,7 @@ void AwardsMigrator::OnMigrateFailed() {
 bool AwardsMigrator::ChallengeAwardProgressChangedForCustomChallengeAwards(int32_t year, int32_t month,
                                                                            int32_t progress) {
     AwardsManagerData* legacy = _dataManager.LegacyData();
+    // A month outside 1..12 has no days to count and would throw out of the month's length.
     if (!legacy || month < 1 || month > 12) return false;
     const int32_t days = DateTime::DaysInMonth(year, month);
     progress = std::clamp(progress, 0, days);

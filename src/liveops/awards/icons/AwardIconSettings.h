@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -69,6 +71,16 @@ private:
     std::vector<std::pair<Ref<AwardIconLayout>, VariantKey>> _checkedOut;
 };
 
+/// Another look for an icon's placeholders: theme keys, and times of the moving light (negative keeps the
+/// template's).
+struct AwardSkeletonData {
+    std::string NoWifiColorKey;
+    std::string BackgroundColorKey;
+    std::string LightColorKey;
+    float Duration = -1;
+    float Delay = -1;
+};
+
 /// A plain record for the icon view of an award.
 struct AwardIconData {
     uint32_t awardId = 0;
@@ -76,6 +88,8 @@ struct AwardIconData {
     /// Owned by the receiver.
     AwardIconLayout* layout = nullptr;
     float height = 0;
+    /// None keeps the placeholders' own look.
+    std::optional<AwardSkeletonData> skeletonData;
 };
 
 struct AwardIconViewDataPair {

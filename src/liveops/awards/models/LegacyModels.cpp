@@ -57,9 +57,9 @@ void to_json(Json& json, const AwardEvent& award) {
     json["StartDateLong"] = award.StartDateLong;
     json["EndDateLong"] = award.EndDateLong;
     json["EventId"] = award.EventId;
-    json["FrameType"] = award.FrameType;
-    json["EventState"] = award.EventState;
-    json["EventType"] = award.EventType;
+    json["FrameType"] = static_cast<int32_t>(award.FrameType);
+    json["EventState"] = static_cast<int32_t>(award.EventState);
+    json["EventType"] = static_cast<int32_t>(award.EventType);
 }
 
 void from_json(const Json& json, AwardEvent& award) {
@@ -68,9 +68,9 @@ void from_json(const Json& json, AwardEvent& award) {
     ReadJsonField(json, "StartDateLong", award.StartDateLong);
     ReadJsonField(json, "EndDateLong", award.EndDateLong);
     ReadJsonField(json, "EventId", award.EventId);
-    ReadJsonField(json, "FrameType", award.FrameType);
-    ReadJsonField(json, "EventState", award.EventState);
-    ReadJsonField(json, "EventType", award.EventType);
+    ReadEnum(json, "FrameType", award.FrameType);
+    ReadEnum(json, "EventState", award.EventState);
+    ReadEnum(json, "EventType", award.EventType);
 }
 
 void to_json(Json& json, const AwardsManagerData& data) {

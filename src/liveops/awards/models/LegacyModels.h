@@ -30,14 +30,19 @@ struct AwardChallenge : Award {
     int32_t Year = 0;
 };
 
+/// Stored as numbers, as the old game wrote them.
+enum class AwardFrameType : int32_t { None = 0, Bronze = 1, Silver = 2, Gold = 3, Wooden = 4 };
+enum class AwardEventState : int32_t { None = 0, ComingSoon = 1, Now = 2, Collected = 3 };
+enum class AwardEventType : int32_t { None = 0, LiveOps = 1, Tournaments = 2, Stickerbooks = 3 };
+
 struct AwardEvent : Award {
     bool IsPostcard = false;
     int64_t StartDateLong = 0;
     int64_t EndDateLong = 0;
     int32_t EventId = 0;
-    int32_t FrameType = 0;
-    int32_t EventState = 0;
-    int32_t EventType = 0;
+    AwardFrameType FrameType = AwardFrameType::None;
+    AwardEventState EventState = AwardEventState::None;
+    AwardEventType EventType = AwardEventType::None;
 };
 
 struct AwardsManagerData {

@@ -100,6 +100,7 @@ void AwardsScreenVc::OnUnsubscribe() {
 
 void AwardsScreenVc::OnUnload() {
     _content->OnUnload();
+    AbstractWindowViewController::OnUnload();
 }
 
 void AwardsScreenVc::OnOrientationChanged(ui::QuilScreenOrientation orientation) {

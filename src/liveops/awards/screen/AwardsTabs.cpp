@@ -28,6 +28,11 @@ std::optional<int> ParseInt(const OrderedMap<std::string, std::string>& params, 
     return value;
 }
 
+/// A flick glides on until it is slower than this, in units a second.
+constexpr float kListRestSpeed = 1;
+/// How fast, per second, the speed of a drag follows the finger.
+constexpr float kListVelocityResponse = 10;
+
 }  // namespace
 
 ui::Element AwardsTabAbstract::ComposeTab() {
@@ -43,6 +48,8 @@ void AwardsTabAbstract::Init() {
     _isTablet = core::ScreenUtils::IsTablet();
     _offsets = _isTablet ? _offsetsTablet : _offsetsPhone;
     _scroller->SetDataSource(this);
+    _scroller->Scroll().SetRestSpeed(kListRestSpeed);
+    _scroller->Scroll().SetVelocityResponse(kListVelocityResponse);
     if (!_scroller->cellViewWillRecycle) _scroller->cellViewWillRecycle = {this, &AwardsTabAbstract::OnRowRecycled};
 }
 
@@ -57,8 +64,12 @@ bool AwardsTabAbstract::OnShow() {
 void AwardsTabAbstract::OnHide() {
     _isShowed = false;
     _scroller->Scroll().StopMovement();
-    _items.clear();
+    _measuredReload.Stop();
+    // The row views go back to their pools; the rows stay until the next build, which shows the list where it was.
+    _keptPosition = _scroller->ScrollPosition();
+    _isReleasing = true;
     _scroller->ReloadData(0);
+    _isReleasing = false;
 }
 
 void AwardsTabAbstract::SetupScroller() {
@@ -74,12 +85,13 @@ void AwardsTabAbstract::SetupScroller() {
 }
 
 void AwardsTabAbstract::ResetScroller() {
+    _keptPosition.reset();
     _scroller->ReloadData(0);
 }
 
-void AwardsTabAbstract::SetSafeAreaData(bool use, float bottomSafeArea) {
-    _useSafeArea = use;
-    _bottomSafeArea = bottomSafeArea;
+void AwardsTabAbstract::SetSafeAreaData(bool use, const ui::SafeAreaContent* safeArea) {
+    _safeArea = safeArea;
+    _useSafeArea = use && safeArea;
 }
 
 void AwardsTabAbstract::SetScrollerEnabled(bool enabled) {
@@ -107,9 +119,12 @@ void AwardsTabAbstract::UpdateScroll() {
     // The list's own padding is none.
     _scroller->SetPadding(OverridePadders ? static_cast<float>(TopPadderHeight) : 0,
                           OverridePadders ? static_cast<float>(BottomPadderHeight) : 0);
-    // A rebuild keeps the place in the list.
-    const float position = _scroller->NormalizedScrollPosition();
-    _scroller->ReloadData(std::clamp(position, 0.0f, 1.0f));
+    // A rebuild keeps the list where it was, by its distance from the top: kept as a share of the length, the view
+    // moved whenever rows came or went, as when the catalog brought more awards while the player looked further down.
+    const float position = std::exchange(_keptPosition, std::nullopt).value_or(_scroller->ScrollPosition());
+    _scroller->ReloadData(0);
+    _scroller->SetScrollPosition(std::clamp(position, 0.0f, _scroller->ScrollSize()));
+    ScrollUpdated.Raise(TabIndex);
 }
 
 void AwardsTabAbstract::SetScrollViewportOffset(float offset) {
@@ -158,11 +173,11 @@ void AwardsTabAbstract::AddSection(const std::string& title, const std::vector<A
 }
 
 void AwardsTabAbstract::AddBottomSafeArea() {
-    if (_useSafeArea && _bottomSafeArea > 0) AddSpace(static_cast<int>(_bottomSafeArea));
+    if (_useSafeArea && _safeArea) AddSpace(static_cast<int>(_safeArea->BottomSafeAreaSize()));
 }
 
 int AwardsTabAbstract::GetNumberOfCells(const kit::RecyclingScrollView&) {
-    return static_cast<int>(_items.size());
+    return _isReleasing ? 0 : static_cast<int>(_items.size());
 }
 
 float AwardsTabAbstract::GetCellViewSize(const kit::RecyclingScrollView&, int dataIndex) {

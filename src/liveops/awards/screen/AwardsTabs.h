@@ -5,6 +5,7 @@
 
 #include "liveops/awards/screen/AwardsInfoRows.h"
 #include "liveops/awards/screen/AwardsRows.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
 
 namespace veltrix::awards {
 
@@ -52,7 +53,8 @@ public:
     virtual void SetupScroller();
     void ResetScroller();
     virtual bool HasCollectedAwards() const = 0;
-    void SetSafeAreaData(bool use, float bottomSafeArea);
+    /// The list ends with room for the area's bottom inset, read at each build.
+    void SetSafeAreaData(bool use, const ui::SafeAreaContent* safeArea);
     void SetInnerMode(bool isInnerMode) { _isInnerMode = isInnerMode; }
     /// The retry row's action.
     void OnUpdateScroll() { SetupScroller(); }
@@ -70,6 +72,8 @@ public:
     /// The list's viewport reaches this much below the tab, from its top edge down.
     void SetScrollViewportOffset(float offset);
     int TabIndex = 0;
+    /// After each build of the list, with `TabIndex`: a list shorter than its view changes size without moving.
+    Event<int> ScrollUpdated;
     /// The padding before the first row and after the last, instead of the list's own.
     bool OverridePadders = false;
     int TopPadderHeight = 0;
@@ -117,7 +121,7 @@ private:
     int _countInRowInnerPortrait = 3;
     int _countInRowInnerLandscape = 4;
     bool _useSafeArea = false;
-    float _bottomSafeArea = 0;
+    Ref<const ui::SafeAreaContent> _safeArea;
     bool _isInnerMode = false;
     int _countInRow = 3;
     bool _isTablet = false;
@@ -128,6 +132,10 @@ private:
     /// The year's text decides it; until a header has been laid out, the header's own.
     float _headerRowHeight = AwardsTabHeaderRow::kHeight;
     RoutineHandle _measuredReload;
+    /// The place in the list at the last hide, for the next build.
+    std::optional<float> _keptPosition;
+    /// The list is being emptied of its views while the rows stay.
+    bool _isReleasing = false;
 };
 
 /// One cup a month, by year and month, newest first.

@@ -120,7 +120,7 @@ void AwardsTabsViewer::ConfigureTabCreated(AwardsTabAbstract& tab) {
 
 void AwardsTabsViewer::ConfigureTab(AwardsTabAbstract& tab) {
     // The awards window and the Me window keep their pages inside the safe area, so no list adds room at its foot.
-    tab.SetSafeAreaData(false, 0);
+    tab.SetSafeAreaData(false, nullptr);
     tab.SetInnerMode(false);
 }
 
@@ -143,7 +143,7 @@ void AwardsTabsViewer::OnDragStarted() {
     for (const int neighbour : {_currentIndex + 1, _currentIndex - 1}) {
         if (neighbour < 0 || neighbour >= static_cast<int>(_tabs.size())) continue;
         _tabs[neighbour]->OnShow();
-        TabActivated.Raise(neighbour);
+        InvokeActivated(neighbour);
     }
 }
 
@@ -158,10 +158,12 @@ void AwardsTabsViewer::OnDragEnded() {
 void AwardsTabsViewer::OnPageChange(int, int to) {
     if (to == _currentIndex) return;
     _currentIndex = to;
-    TabChanged.Raise(to);
+    InvokeChanged(to);
 }
 
 void AwardsTabsViewer::Select(int index) {
+    // Straight to the tab's page rather than one page on or back: a step of one would leave the strip on another
+    // page than the tab made current, were there more than two tabs.
     if (index > _currentIndex) {
         _pagesViewer->Move(index, /*animated=*/true, /*silent=*/true);
     } else if (index < _currentIndex) {
@@ -208,9 +210,13 @@ void AwardsTabsViewerInnerTablet::ShowLogic(const std::vector<AwardsTabType>& ta
 }
 
 void AwardsTabsViewerInnerTablet::SubscribeScrolled(AwardsTabAbstract& tab) {
-    tab.Scroller().Scrolled.Subscribe(this, [this, reporter = Ref<AwardsTabAbstract>(&tab)](float) {
-        // A list that still glides after the switch is out of sight and must not cut the cross-fade short.
+    const Ref<AwardsTabAbstract> reporter(&tab);
+    // A list that still glides after the switch is out of sight and must not cut the cross-fade short.
+    tab.Scroller().Scrolled.Subscribe(this, [this, reporter](float) {
         if (reporter.Get() == CurrentTab()) OnScrolled();
+    });
+    tab.ScrollUpdated.Subscribe(this, [this, reporter](int) {
+        if (reporter.Get() == CurrentTab()) OnRebuilt();
     });
 }
 
@@ -238,7 +244,7 @@ void AwardsTabsViewerInnerTablet::ConfigureTabCreated(AwardsTabAbstract& tab) {
 }
 
 void AwardsTabsViewerInnerTablet::ConfigureTab(AwardsTabAbstract& tab) {
-    tab.SetSafeAreaData(false, 0);
+    tab.SetSafeAreaData(false, nullptr);
     tab.SetInnerMode(true);
 }
 
@@ -252,11 +258,12 @@ void AwardsTabsViewerInnerTablet::SetGroup(AwardsTabAbstract& tab, bool on, std:
 float AwardsTabsViewerInnerTablet::NewIslandHeight() const {
     const AwardsTabAbstract* tab = CurrentTab();
     if (!tab) return 0;
-    // The tab stops the foot's height short of the viewer's bottom (see `ShowTabsRects`), so the island takes the
-    // list's visible part, at most the tab, and the foot below it.
-    const float visible = tab->GetContentHeight() - tab->Scroller().ScrollPosition();
-    const float height = std::min(visible, tab->Rect()->Height()) + _bottomScrollsOffset;
-    return std::max(height, 0.0f) + (_withSegmented ? _offsetWithSegmented : 0);
+    // Down to the list's last row, the room after it left out.
+    const float bottom = tab->GetContentHeight() - tab->Scroller().ScrollPosition() - _bottomScrollsOffset;
+    // A list longer than the view would take the island past the viewer's bottom, over what the Me window shows
+    // below it, which nothing masks: it stops there.
+    const float height = std::clamp(bottom, 0.0f, GetNode()->Height());
+    return height + (_withSegmented ? _offsetWithSegmented : 0);
 }
 
 float AwardsTabsViewerInnerTablet::IslandHeight() const {
@@ -265,8 +272,22 @@ float AwardsTabsViewerInnerTablet::IslandHeight() const {
 
 void AwardsTabsViewerInnerTablet::SizeIsland() {
     _sequence.Kill(/*complete=*/true);
+    SetIslandHeight();
+}
+
+void AwardsTabsViewerInnerTablet::SetIslandHeight() {
     Node* island = _background->GetNode();
     island->SetSizeDelta({island->SizeDelta().x, NewIslandHeight()});
+}
+
+void AwardsTabsViewerInnerTablet::OnRebuilt() {
+    // A tab shown for the first time builds again once its headers have measured themselves, a frame into the
+    // switch: that is no scroll, and cutting the cross-fade short for it would drop the fade whenever a tab is new.
+    if (_sequence.IsActive()) {
+        _resizeAfterSwitch = true;
+        return;
+    }
+    OnScrolled();
 }
 
 void AwardsTabsViewerInnerTablet::OnScrolled() {
@@ -300,9 +321,11 @@ void AwardsTabsViewerInnerTablet::Select(int index) {
                       .SetDelay(constants::kAnimInnerChangeDelay)
                       .SetEase(ease));
     _sequence.SetLink(GetNode());
-    _sequence.OnKill({this, [oldRef, newRef] {
+    _resizeAfterSwitch = false;
+    _sequence.OnKill({this, [this, oldRef, newRef] {
                           if (oldRef) oldRef->SetAlpha(0);
                           if (newRef) newRef->SetAlpha(1);
+                          if (std::exchange(_resizeAfterSwitch, false)) SetIslandHeight();
                       }});
 }
 
@@ -310,7 +333,10 @@ void AwardsTabsViewerInnerTablet::HideLogic() {
     AwardsTabsViewerBase::HideLogic();
     _sequence.Kill();
     if (!std::exchange(_isSubscribedInternal, false)) return;
-    for (const auto& [type, tab] : _instantiatedTabs) tab->Scroller().Scrolled.UnsubscribeAll(this);
+    for (const auto& [type, tab] : _instantiatedTabs) {
+        tab->Scroller().Scrolled.UnsubscribeAll(this);
+        tab->ScrollUpdated.UnsubscribeAll(this);
+    }
 }
 
 void AwardsTabsViewerInnerTablet::OnOrientationChanged() {

@@ -28,6 +28,8 @@ public:
     virtual void OnOrientationChanged();
     virtual void Select(int index);
     void ResetCurrentScroller();
+    void InvokeActivated(int index) { TabActivated.Raise(index); }
+    void InvokeChanged(int index) { TabChanged.Raise(index); }
 
     const std::vector<Ref<AwardsTabAbstract>>& Tabs() const { return _tabs; }
     int CurrentIndex() const { return _currentIndex; }
@@ -108,6 +110,9 @@ private:
     ui::Element Compose();
     float NewIslandHeight() const;
     void SizeIsland();
+    void SetIslandHeight();
+    /// The current tab's list was built again.
+    void OnRebuilt();
     void SubscribeScrolled(AwardsTabAbstract& tab);
     /// The current tab's list moved.
     void OnScrolled();
@@ -119,6 +124,8 @@ private:
     float _bottomScrollsOffset = 24;
     Sequence _sequence;
     bool _isSubscribedInternal = false;
+    /// A rebuild came while the switch played: the island follows once it is done.
+    bool _resizeAfterSwitch = false;
     RoutineHandle _rotation;
 };
 

@@ -22,6 +22,8 @@ AwardType AwardsWindowContentBase::CurrentAwardType() const {
 }
 
 ui::Element AwardsWindowContentBase::ComposeStrip() {
+    // The strip stands 8 below the top with 8 more under it, so the list starts lower than the class's default.
+    _viewerOffsetWithSegmented = {0, -(8 + kStripHeight + 8)};
     return ui::Box(kit::SegmentedControlsV2::Template().Into(_segmentedControls).Left(kSideMargin).Right(kSideMargin))
         .Top(8)
         .Height(kStripHeight)
@@ -79,6 +81,7 @@ void AwardsWindowContentBase::ShowLogic() {
     _withSegmentControls = _tabs.size() > 1;
     _awardManager->CheckUnwatched(/*disableNotify=*/true);
     if (_currentIndex >= static_cast<int>(_tabs.size())) _currentIndex = 0;
+    // An options word that offers no tab shows the empty page: there is no tab to mark, badge or show.
     if (_tabs.empty()) return;
 
     InitializeSegmentedAndHeightsFrom(counts);
@@ -209,6 +212,10 @@ void AwardsWindowContent::ConfigureSeparator() {
     _separator->SetAnchoredPosition(_withSegmentControls ? _viewerOffsetWithSegmented : _viewerOffsetWithoutSegmented);
 }
 
+void AwardsWindowContent::ConfigureSafeArea() {
+    if (!core::ScreenUtils::IsTablet() && _safeArea) _safeArea->Apply();
+}
+
 // Tablet inside the Me window.
 
 ui::Element AwardsWindowContentInnerTablet::Template() {
@@ -236,6 +243,7 @@ void AwardsWindowContentInnerTablet::OnOrientationChanged() {
 }
 
 void AwardsWindowContentInnerTablet::ConfigureSeparator() {
+    // The template puts the line at the top; under the strip is where it belongs on the tablet's island.
     _separator->SetAnchoredPosition({0, _viewerOffsetWithSegmented.y});
     _separator->SetActive(_withSegmentControls);
 }

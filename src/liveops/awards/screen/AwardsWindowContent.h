@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "liveops/awards/screen/AwardsTabsViewer.h"
 #include "liveops/awards/screen/AwardsToastController.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 #include "ui/kit/toast/ToastController.h"
 
@@ -66,7 +67,7 @@ protected:
     Ref<AwardsTabsViewerBase> _viewer;
     Ref<Node> _viewerRT;
     Vec2 _viewerOffsetWithoutSegmented{0, 0};
-    Vec2 _viewerOffsetWithSegmented{0, -56};
+    Vec2 _viewerOffsetWithSegmented{0, -44};
     Ref<AwardsManager> _awardManager;
     AwardsWindowContentData _data;
     std::unique_ptr<AwardsToastController> _toast;
@@ -98,8 +99,12 @@ public:
 private:
     ui::Element Compose();
     void ConfigureSeparator() override;
+    void ConfigureSafeArea() override;
 
     std::vector<Ref<engine::Button>> _closeButtons;
+    /// None in this template: the awards window keeps its whole page, header included, in the safe area, and the Me
+    /// window its content area. A host template that gives the page one has it applied at each show.
+    Ref<ui::SafeAreaContent> _safeArea;
 };
 
 /// The tablet Me window's page: the tabs over an island, with side insets that follow the orientation.

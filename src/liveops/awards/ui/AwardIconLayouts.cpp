@@ -71,6 +71,8 @@ void AwardIconLayoutWithAdditional::SetScale(float factor) {
         _additionalRects[i]->SetSizeDelta(_originalCrownRects[i].second * factor);
     }
     if (!_originalCrownFontSize) _originalCrownFontSize = _rankText->FontSize();
+    // The size comes from the place's style, not from the size first seen: a pooled layout first shown with a big
+    // place would otherwise give every later small place the big style's smaller text.
     _rankScale = factor;
     _rankText->SetFontSize((_isBigRank ? _bigRankTextSize : _defaultRankTextSize) * factor);
     AwardIconPictureLayout::SetScale(factor);

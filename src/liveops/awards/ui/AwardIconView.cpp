@@ -29,7 +29,7 @@ ui::Element AwardIconView::Compose(Vec2 size) {
         .Name("AwardIconView");
 }
 
-void AwardIconView::SetData(const AwardIconData& data, const AwardSkeletonData* skeletonData) {
+void AwardIconView::SetData(const AwardIconData& data) {
     if (!_manager) _manager = AwardsManager::Instance();
     ReleaseCurrentSprite();
     _activeView = data.layout;
@@ -41,7 +41,7 @@ void AwardIconView::SetData(const AwardIconData& data, const AwardSkeletonData* 
     layout->SetSiblingIndex(0);
     layout->SetActive(true);
     Resize(data.height);
-    _skeletons->SetData(skeletonData, {Ref<Node>(layout)});
+    _skeletons->SetData(data.skeletonData ? &*data.skeletonData : nullptr, {Ref<Node>(layout)});
     _skeletons->SetState(StubCellState::Loading);
     if (_manager) {
         _manager->GetAwardSpriteAsync(_awardId, data.awardType, AwardResourceType::Thumbnail,

@@ -23,7 +23,7 @@ public:
     Event<> OnSpriteSet;
 
     /// The view takes the layout; the caller gives it back to the pool before the next one.
-    void SetData(const AwardIconData& data, const AwardSkeletonData* skeletonData = nullptr);
+    void SetData(const AwardIconData& data);
     /// The placeholders go and the picture is given back; the layout stays.
     void Deactivate();
 

@@ -8,20 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/builder/Element.h"
 #include "engine/ui/graphics/Image.h"
+#include "liveops/awards/icons/AwardIconSettings.h"
 
 namespace veltrix::awards {
 
 /// What a picture's placeholder shows.
 enum class StubCellState : int32_t { None = -1, Off = 0, Loading = 1, NoWifi = 2 };
-
-/// Another look for the placeholders: theme keys, and times of the moving light (negative keeps the template's).
-struct AwardSkeletonData {
-    std::string NoWifiColorKey;
-    std::string BackgroundColorKey;
-    std::string LightColorKey;
-    float Duration = -1;
-    float Delay = -1;
-};
 
 /// One placeholder shape with a light that sweeps across it while the picture loads.
 class AwardSkeleton : public Component {

@@ -7,7 +7,6 @@ namespace veltrix::awards {
 
 namespace {
 
-using Key = AwardsThemeColorsKey;
 using themes::ColorOf;
 
 class PaletteState : public Object {
@@ -23,22 +22,22 @@ public:
 
 private:
     void Read() {
-        _colors = {.MainColor = ColorOf("MainColor"),
-                   .Label = ColorOf("Label"),
-                   .Label2 = ColorOf("Label2"),
-                   .awards_toast_bg = ColorOf(Key::awards_toast_bg),
-                   .awards_toast_icon_bg = ColorOf(Key::awards_toast_icon_bg),
-                   .awards_toast_icon = ColorOf(Key::awards_toast_icon),
-                   .awards_toast_title = ColorOf(Key::awards_toast_title),
-                   .awards_toast_description = ColorOf(Key::awards_toast_description),
-                   .awards_toast_btn_bg = ColorOf(Key::awards_toast_btn_bg),
-                   .awards_toast_btn_icon = ColorOf(Key::awards_toast_btn_icon),
-                   .awards_dc_locked_cup = ColorOf(Key::awards_dc_locked_cup),
-                   .awards_dc_progress_background = ColorOf(Key::awards_dc_progress_background),
-                   .awards_dc_progress_bar = ColorOf(Key::awards_dc_progress_bar),
-                   .awards_dc_complete_mark = ColorOf(Key::awards_dc_complete_mark),
-                   .awards_dc_background_row_top = ColorOf(Key::awards_dc_background_row_top),
-                   .awards_dc_background_row_down = ColorOf(Key::awards_dc_background_row_down)};
+        _colors = {.MainColor = ColorOf(PaletteKeys::MainColor),
+                   .Label = ColorOf(PaletteKeys::Label),
+                   .Label2 = ColorOf(PaletteKeys::Label2),
+                   .awards_toast_bg = ColorOf(PaletteKeys::awards_toast_bg),
+                   .awards_toast_icon_bg = ColorOf(PaletteKeys::awards_toast_icon_bg),
+                   .awards_toast_icon = ColorOf(PaletteKeys::awards_toast_icon),
+                   .awards_toast_title = ColorOf(PaletteKeys::awards_toast_title),
+                   .awards_toast_description = ColorOf(PaletteKeys::awards_toast_description),
+                   .awards_toast_btn_bg = ColorOf(PaletteKeys::awards_toast_btn_bg),
+                   .awards_toast_btn_icon = ColorOf(PaletteKeys::awards_toast_btn_icon),
+                   .awards_dc_locked_cup = ColorOf(PaletteKeys::awards_dc_locked_cup),
+                   .awards_dc_progress_background = ColorOf(PaletteKeys::awards_dc_progress_background),
+                   .awards_dc_progress_bar = ColorOf(PaletteKeys::awards_dc_progress_bar),
+                   .awards_dc_complete_mark = ColorOf(PaletteKeys::awards_dc_complete_mark),
+                   .awards_dc_background_row_top = ColorOf(PaletteKeys::awards_dc_background_row_top),
+                   .awards_dc_background_row_down = ColorOf(PaletteKeys::awards_dc_background_row_down)};
     }
 
     bool _isConfigured = false;

@@ -33,6 +33,26 @@ enum class AwardsThemeColorsKey {
     awards_shield_shadow,
 };
 
+/// The theme keys of the palette's colours, as text.
+struct PaletteKeys {
+    static constexpr const char* MainColor = "MainColor";
+    static constexpr const char* Label = "Label";
+    static constexpr const char* Label2 = "Label2";
+    static constexpr const char* awards_toast_bg = "awards_toast_bg";
+    static constexpr const char* awards_toast_icon_bg = "awards_toast_icon_bg";
+    static constexpr const char* awards_toast_icon = "awards_toast_icon";
+    static constexpr const char* awards_toast_title = "awards_toast_title";
+    static constexpr const char* awards_toast_description = "awards_toast_description";
+    static constexpr const char* awards_toast_btn_bg = "awards_toast_btn_bg";
+    static constexpr const char* awards_toast_btn_icon = "awards_toast_btn_icon";
+    static constexpr const char* awards_dc_locked_cup = "awards_dc_locked_cup";
+    static constexpr const char* awards_dc_progress_background = "awards_dc_progress_background";
+    static constexpr const char* awards_dc_progress_bar = "awards_dc_progress_bar";
+    static constexpr const char* awards_dc_complete_mark = "awards_dc_complete_mark";
+    static constexpr const char* awards_dc_background_row_top = "awards_dc_background_row_top";
+    static constexpr const char* awards_dc_background_row_down = "awards_dc_background_row_down";
+};
+
 /// The theme colours that the awards screen paints with code, read once and again after every theme change.
 struct Palette {
     Color MainColor;

@@ -171,6 +171,53 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
     EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
 }
 
+// What is in view stays in view when the list is built again with more rows below it, and when the screen is shown
+// again after a hide, which gives the row views back but keeps the rows.
+TEST_F(AwardsScreenTest, AListKeepsItsPlaceThroughARebuildAndAHide) {
+    for (const int year : {2025, 2026}) {
+        for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
+    }
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    AwardsTabAbstract& cups = *page.Viewer().CurrentTab();
+    ASSERT_GT(cups.Scroller().ScrollSize(), 300);
+    cups.Scroller().SetScrollPosition(200);
+    RunFor(0.1);
+
+    for (int month = 1; month <= 12; ++month) ClaimCup(2024, month, 31, 31);
+    LoadCatalog();
+    const float before = cups.GetContentHeight();
+    cups.SetupScroller();
+    ASSERT_GT(cups.GetContentHeight(), before);
+    EXPECT_FLOAT_EQ(cups.Scroller().ScrollPosition(), 200);
+
+    page.OnUnsubscribe();
+    page.HideLogic();
+    EXPECT_THAT(cups.Scroller().ActiveCellViews(), IsEmpty());
+    EXPECT_THAT(Kinds(cups), Contains("header 2024"));
+    page.ShowLogic();
+    page.OnSubscribe();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(cups.Scroller().ScrollPosition(), 200);
+    EXPECT_THAT(cups.Scroller().ActiveCellViews(), Not(IsEmpty()));
+}
+
+// A flick slows to 0.135 of its speed each second and glides on until it is slower than a unit a second.
+TEST_F(AwardsScreenTest, AFlickGlidesOnUntilItIsSlowerThanAUnitASecond) {
+    for (const int year : {2025, 2026}) {
+        for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
+    }
+    LoadCatalog();
+    kit::RecyclingScrollView& list = ShowPage().Viewer().CurrentTab()->Scroller();
+    ASSERT_GT(list.ScrollSize(), 400);
+    list.SetScrollPosition(300);
+    list.SetScrollVelocity(5);
+    RunFor(0.5);
+    EXPECT_NEAR(list.ScrollVelocity(), 5 * std::pow(0.135f, 0.5f), 0.2f);
+    RunFor(0.5);
+    EXPECT_EQ(list.ScrollVelocity(), 0);
+}
+
 // Of two cups of one month the last won is listed, else the one further on, the earlier on a tie.
 TEST_F(AwardsScreenTest, OneCupIsListedForEachMonthTheWonOneOrElseTheOneFurtherOn) {
     Application::SetOnline(false);
@@ -392,6 +439,14 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_EQ(page.Separator()->AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+}
+
+TEST_F(AwardsScreenTest, TheClickIsTheSettingsSoundPlayedOnceThatSaysWhenItHasPlayedOut) {
+    int done = 0;
+    _manager->Sounds().PlaySoundClick({this, [&] { ++done; }});
+    RunFor(2);
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(done, 1);
 }
 
 class Ground : public ui::AbstractWindowViewController {
@@ -786,6 +841,7 @@ TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShown
     const auto alpha = [](const AwardsTabAbstract& tab) { return tab.GetNode()->GetComponent<CanvasGroup>()->Alpha(); };
     ASSERT_GT(cups.GetContentHeight(), cups.Rect()->Height());
     const float cupsIsland = viewer->IslandHeight();
+    EXPECT_FLOAT_EQ(cupsIsland, viewer->GetNode()->Height()) << "a long list's island stops at the viewer's foot";
 
     // A flick on the cups that still glides while the trophies fade in.
     cups.Scroller().SetScrollVelocity(3000);
@@ -799,7 +855,8 @@ TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShown
     RunFor(0.3);
     EXPECT_EQ(alpha(trophies), 1);
     EXPECT_EQ(alpha(cups), 0);
-    EXPECT_LT(viewer->IslandHeight(), cupsIsland);
+    // A short list's island ends under its last row, the room after the row left out.
+    EXPECT_FLOAT_EQ(viewer->IslandHeight(), trophies.GetContentHeight() - 24);
 }
 
 }  // namespace
