@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Label.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
@@ -202,6 +203,36 @@ TEST_F(DailyChallengeResultScreensTest, CollectHidesAfterTheFadesAndThenOpensThe
     Destroy(board->GetNode());
 }
 
+// Only a collect with the hide animation on plays it; any other hide runs its steps at once.
+TEST_F(DailyChallengeResultScreensTest, AHideWithoutCollectOrWithoutItsAnimationRunsAtOnce) {
+    const struct {
+        const char* name;
+        bool collect;
+        bool needHideAnimation;
+        bool opensCalendar;
+    } cases[] = {
+        {"closed from outside", false, true, false},
+        {"collect without the animation", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calendarCorners.reset();
+        DailyChallengeGameResultScreenSettings settings = Settings();
+        settings.ui.needHideAnimation = c.needHideAnimation;
+        auto& screen = OpenWin(std::move(settings));
+        RunFor(2);
+        ASSERT_TRUE(screen.IsSubscribed());
+        if (c.collect) {
+            TapOn("Collect");
+        } else {
+            Windows().Back();
+        }
+        EXPECT_FALSE(screen.GetNode()->IsActiveSelf()) << "hidden in the same frame";
+        EXPECT_EQ(calendarCorners.has_value(), c.opensCalendar);
+        RunFor(1);
+    }
+}
+
 TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {
     auto& screen = OpenWin(Settings({{1, 2, true}, {2, 1, true}}));
     const auto widgets = Widgets(screen);
@@ -266,6 +297,9 @@ TEST_F(DailyChallengeResultScreensTest, TheLoseScreenShowsHowFarThePlayerGotAndG
     auto& screen = Open<DailyChallengeLoseScreen>(std::move(settings));
     RunFor(1.5);
     EXPECT_TRUE(IsVisible("99% solved"));
+    const Slider* bar = screen.GetNode()->GetComponentInChildren<Slider>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.999f) << "the bar is filled to the progress";
 
     TapOn("Restart");
     EXPECT_EQ(restarts, 1) << "the restart runs even when refused";
