@@ -563,6 +563,19 @@ TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {
     EXPECT_NE(Page(window).DaysShort().front().Get(), first.Get());
 }
 
+TEST_F(CalendarTest, TheProgressCountsDoneDaysUpToTheMonthsLengthInItsOwnFont) {
+    for (int day = 1; day <= 5; ++day) Data().UpdateProgressForDay(Day(2026, 5, day), 1);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    DailyChallengeCalendarMonthInfo& info = Page(window).MonthInfo();
+    EXPECT_EQ(info.TextProgress()->Text(), "5/31");
+    const localization::RichFont* font = Strings().fonts->GetFont(localization::ProjectFontStyle::FootnoteBold);
+    ASSERT_TRUE(font && font->asset);
+    EXPECT_EQ(info.TextProgress()->Style().font, font->asset);
+
+    info.UpdateProgress(Day(2026, 2, 1), nullptr, 40, false);
+    EXPECT_EQ(info.TextProgress()->Text(), "28/28");
+}
+
 TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
     const struct {
         const char* language;

@@ -18,6 +18,7 @@
 #include "engine/scene/Screen.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
 #include "liveops/daily_challenge/model/DailyChallengeAwards.h"
@@ -31,6 +32,7 @@
 #include "sound/SoundEngineSettings.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/sound/BuiltInSounds.h"
@@ -1101,6 +1103,31 @@ TEST_F(DailyChallengeTest, FinishingAMonthGrantsItsCup) {
     ASSERT_TRUE(open);
     EXPECT_EQ(open->requiredValue, 31);
     EXPECT_NE(open->state, awards::AwardState::Accepted);
+}
+
+// The cup's picture from the awards takes the placeholder's place; one that comes within 0.3 s of the start of loading
+// shows at once, with no cross-fade, and giving it back hides the picture's object.
+TEST_F(DailyChallengeTest, AMonthsCupPictureReplacesItsPlaceholder) {
+    Start();
+    Settle();
+    Ref<DailyChallengeCupImage> cup;
+    test::Show(*this, DailyChallengeCupImage::Template(awards::AwardResourceType::Thumbnail, 150).Into(cup));
+    std::vector<bool> states;
+    cup->CupImageStateChanged.Subscribe(this, [&states](bool shown, bool) { states.push_back(shown); });
+    cup->LoadCupSprite(Day(2026, 5, 1).Date());
+    ASSERT_TRUE(RunUntil([&] { return cup->HasSprite(); }, 10));
+    EXPECT_THAT(states, ElementsAre(false, true));
+    EXPECT_FALSE(cup->IsPlaceholderShown());
+    EXPECT_TRUE(cup->Picture()->IsEnabled());
+    EXPECT_FLOAT_EQ(cup->Picture()->GetColor().a, 1);
+
+    cup->LoadCupSprite(Day(2026, 5, 1).Date());
+    EXPECT_THAT(states, SizeIs(2)) << "the month's picture is shown already";
+    cup->ClearCupSprite();
+    EXPECT_FALSE(cup->HasSprite());
+    EXPECT_FALSE(cup->GetNode()->IsActiveSelf());
+    // Before the module that lends it the picture.
+    DestroyImmediate(cup->GetNode()->Parent());
 }
 
 TEST_F(DailyChallengeTest, AStillGameWakesAtMidnightForTheNewDay) {

@@ -7,12 +7,15 @@
 #include "engine/base/Problems.h"
 #include "engine/ui/Ui.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupWindow.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/tutorial/DailyChallengeTutorialPopup.h"
 #include "localization/controller/LocalizationController.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "support/ui/WindowTest.h"
+#include "themes/ThemeManager.h"
 
 // The tutorial and the cup window, each on its own over an empty scene.
 namespace veltrix::daily_challenge {
@@ -213,6 +216,32 @@ TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
     RunFor(1);
     EXPECT_NE(TopScreen(), "dc_get_award");
     EXPECT_EQ(closes, 1);
+}
+
+// The show reports its end at 0.4 s, while the cup is still flying, and the cup turns from locked to unlocked on the
+// way.
+TEST_F(DailyChallengePopupsTest, TheCupTurnsGoldInFlightAndTheShowEndsBeforeItLands) {
+    auto* window = Windows().Open<DailyChallengeCupWindow>(
+        DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1),
+                                        .CupRectCorners = {Vec2(0.4f, 0.6f), Vec2(0.6f, 0.7f)}},
+        true);
+    // The picture cannot come here; the placeholder's silhouette carries the tint whole.
+    const auto* cup = window->GetNode()->GetComponentInChildren<DailyChallengeCupImage>(true);
+    const Image* tinted = cup->_cupPlaceholder->GetNode()->Child(0)->GetComponent<Image>();
+    ASSERT_NE(tinted, nullptr);
+    const Color locked = themes::ColorOf(DailyThemeColorKey::cup_locked);
+    const Color unlocked = themes::ColorOf(DailyThemeColorKey::cup_unlocked);
+    ASSERT_NE(locked, unlocked);
+    RunFrames(1);
+    EXPECT_EQ(tinted->GetColor(), locked);
+    RunFor(0.3);
+    EXPECT_FALSE(window->IsSubscribed());
+    EXPECT_NE(tinted->GetColor(), locked);
+    EXPECT_NE(tinted->GetColor(), unlocked);
+    RunFor(0.2);
+    EXPECT_TRUE(window->IsSubscribed()) << "the show ends at 0.4 s";
+    RunFor(0.3);
+    EXPECT_EQ(tinted->GetColor(), unlocked);
 }
 
 TEST_F(DailyChallengePopupsTest, NothingOfTheCupWindowDrawsBeforeItsAnimationStarts) {

@@ -4,14 +4,19 @@
 
 #include <gmock/gmock.h>
 
+#include "core/screen/DeviceType.h"
+#include "core/screen/ScreenUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "localization/controller/LocalizationController.h"
 #include "support/ui/WindowTest.h"
@@ -137,6 +142,13 @@ protected:
         EXPECT_TRUE(screen.IsSubscribed());
     }
 
+    /// The actions of the lose screen's close events, in order.
+    std::vector<std::string> CloseActions() const {
+        std::vector<std::string> actions;
+        for (const auto& event : Events("dc_lose_screen_close")) actions.push_back(event.Param("action"));
+        return actions;
+    }
+
     std::optional<std::optional<StarCorners>> calendarCorners;
     int widgetPhaseEnds = 0;
 
@@ -200,6 +212,36 @@ TEST_F(DailyChallengeResultScreensTest, CollectHidesAfterTheFadesAndThenOpensThe
     EXPECT_GT(side.x, 20);
     EXPECT_NEAR(side.x, side.y, 0.5f);
     Destroy(board->GetNode());
+}
+
+// Only a collect with the hide animation on plays it; any other hide runs its steps at once.
+TEST_F(DailyChallengeResultScreensTest, AHideWithoutCollectOrWithoutItsAnimationRunsAtOnce) {
+    const struct {
+        const char* name;
+        bool collect;
+        bool needHideAnimation;
+        bool opensCalendar;
+    } cases[] = {
+        {"closed from outside", false, true, false},
+        {"collect without the animation", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calendarCorners.reset();
+        DailyChallengeGameResultScreenSettings settings = Settings();
+        settings.ui.needHideAnimation = c.needHideAnimation;
+        auto& screen = OpenWin(std::move(settings));
+        RunFor(2);
+        ASSERT_TRUE(screen.IsSubscribed());
+        if (c.collect) {
+            TapOn("Collect");
+        } else {
+            Windows().Back();
+        }
+        EXPECT_FALSE(screen.GetNode()->IsActiveSelf()) << "hidden in the same frame";
+        EXPECT_EQ(calendarCorners.has_value(), c.opensCalendar);
+        RunFor(1);
+    }
 }
 
 TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {
@@ -266,6 +308,9 @@ TEST_F(DailyChallengeResultScreensTest, TheLoseScreenShowsHowFarThePlayerGotAndG
     auto& screen = Open<DailyChallengeLoseScreen>(std::move(settings));
     RunFor(1.5);
     EXPECT_TRUE(IsVisible("99% solved"));
+    const Slider* bar = screen.GetNode()->GetComponentInChildren<Slider>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.999f) << "the bar is filled to the progress";
 
     TapOn("Restart");
     EXPECT_EQ(restarts, 1) << "the restart runs even when refused";
@@ -275,6 +320,17 @@ TEST_F(DailyChallengeResultScreensTest, TheLoseScreenShowsHowFarThePlayerGotAndG
     RunFor(1);
     EXPECT_TRUE(calendarCorners.has_value()) << "back leads to the calendar";
     EXPECT_FALSE(screen.IsShown());
+    // Back goes through the calendar's way out, but is reported as back alone.
+    EXPECT_THAT(CloseActions(), ElementsAre("restart", "back"));
+}
+
+TEST_F(DailyChallengeResultScreensTest, TheLoseScreensCalendarButtonIsReportedAndOpensTheCalendar) {
+    Open<DailyChallengeLoseScreen>(DailyChallengeLoseScreenSettings(Settings(), [] { return true; }, {}));
+    RunFor(1.5);
+    TapOn("Calendar");
+    RunFor(1);
+    EXPECT_TRUE(calendarCorners.has_value());
+    EXPECT_THAT(CloseActions(), ElementsAre("calendar"));
 }
 
 TEST_F(DailyChallengeResultScreensTest, AnAllowedRestartHidesTheLoseScreenAtOnceWithoutTheCalendar) {
@@ -307,6 +363,7 @@ TEST_F(DailyChallengeResultScreensTest, ACalendarTapInTheWidgetPhaseLeavesNothin
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_FALSE(calendarCorners.has_value()) << "no calendar over the restarted level";
+    EXPECT_THAT(CloseActions(), ElementsAre("restart")) << "the refused tap reports nothing";
 }
 
 TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
@@ -317,6 +374,64 @@ TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
     for (const auto& [progress, expected] : cases) {
         EXPECT_EQ(DailyChallengeLoseScreen::Percentage(progress), expected) << progress;
     }
+}
+
+// The gap grows with the safe area on tablets, there without widgets only when asked to; a phone's keeps its height.
+TEST_F(DailyChallengeResultScreensTest, TheDynamicGapFollowsTheSafeAreaOnTabletsOnly) {
+    const struct {
+        const char* name;
+        bool tablet;
+        bool hasWidgets;
+        bool useForNoWidgets;
+        float height;
+    } cases[] = {
+        {"tablet with widgets", true, true, false, 200},
+        {"tablet without widgets", true, false, false, 10},
+        {"tablet without widgets, asked to", true, false, true, 200},
+        {"phone with widgets", false, true, true, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The device's class is read once, at its first use; a new detector reads it again.
+        if (c.tablet != core::ScreenUtils::IsTablet()) {
+            c.tablet ? UseTablet() : SetScreen(390, 844);
+            core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+        }
+        ASSERT_EQ(core::ScreenUtils::IsTablet(), c.tablet);
+        Node* safe = Show(*this, ui::Element("Safe").Size(300, 800));
+        Ref<DailyChallengeWinScreenDynamicEmptySpace> space;
+        Show(*this, ui::Element("Gap")
+                        .With<LayoutElement>()
+                        .With<DailyChallengeWinScreenDynamicEmptySpace>(kit::DeviceSpecificFloat(0.5f, 0.25f), safe,
+                                                                        c.useForNoWidgets)
+                        .Into(space));
+        auto* element = space->GetNode()->GetComponent<LayoutElement>();
+        element->SetPreferredHeight(10);
+        space->Init(c.hasWidgets);
+        space->UpdateHeight();
+        EXPECT_FLOAT_EQ(element->PreferredHeight(), c.height);
+    }
+}
+
+TEST_F(DailyChallengeResultScreensTest, TheWidgetsDependentLayoutFollowsTheWidgetsAndTheTurn) {
+    UseTablet();
+    // Its manager tells of the turn.
+    Windows();
+    using Settings = DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings;
+    const Settings withWidgets({.preferredHeight = 100}, {.preferredHeight = 200}, {.preferredHeight = 300});
+    const Settings withoutWidgets({.preferredHeight = 10}, {.preferredHeight = 20}, {.preferredHeight = 30});
+    Ref<DailyChallengeWinScreenWidgetsDependentLayoutElement> layout;
+    Show(*this, ui::Element("Dependent")
+                    .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(withWidgets, withoutWidgets)
+                    .Into(layout));
+    const auto height = [&layout] { return layout->GetNode()->GetComponent<LayoutElement>()->PreferredHeight(); };
+    EXPECT_FLOAT_EQ(height(), 20) << "applied at wake-up";
+    layout->SetHasWidgets(true);
+    EXPECT_FLOAT_EQ(height(), 200);
+    Rotate();
+    EXPECT_FLOAT_EQ(height(), 300) << "the turn re-applies the current state";
+    layout->SetHasWidgets(false);
+    EXPECT_FLOAT_EQ(height(), 30);
 }
 
 TEST_F(DailyChallengeResultScreensTest, ScrollMathsStaysFiniteWithNothingToScroll) {

@@ -229,6 +229,7 @@ void DailyChallengeCalendarMonthInfo::UpdateProgress(DateTime month,
         _textProgress, IsArabic(localization) ? fmt::format("{}/{}", days, done) : fmt::format("{}/{}", done, days));
     _starProgress->GetNode()->SetActive(!usePictures);
     _imageProgress->GetNode()->SetActive(usePictures);
+    localization::ApplyRichFont(*_textProgress, _textProgressFont);
     const float w = _textProgress->PreferredWidth();
     Node* text = _textProgress->GetNode();
     text->SetAnchors({0, 0.5f}, {0, 0.5f});

@@ -125,6 +125,8 @@ private:
 
     Ref<Label> _textMonth;
     Ref<Label> _textProgress;
+    /// The progress text's face, taken again at each update so that it follows the language.
+    localization::ProjectFontStyle _textProgressFont = localization::ProjectFontStyle::FootnoteBold;
     Ref<Image> _imageProgress;
     Ref<Image> _starProgress;
     Ref<Node> _progressTextParent;

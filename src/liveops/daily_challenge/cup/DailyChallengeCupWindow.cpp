@@ -110,6 +110,8 @@ void DailyChallengeCupWindow::OnInit() {
 
 void DailyChallengeCupWindow::OnSubscribe() {
     if (_buttonCollect) _buttonCollect->Clicked.Subscribe(this, &DailyChallengeCupWindow::NextLevel);
+    // Back stays swallowed only until the close is unlocked: an empty handler set again after a popup covered the
+    // window would leave back dead for the rest of the show.
     if (_manager) _manager->SetOnEscape(_canBeClosed ? Action{this, &DailyChallengeCupWindow::OnBack} : Action([] {}));
     if (_needToShowToastAfterSubscribe) core::DelayFrames(this, {this, &DailyChallengeCupWindow::ReplayToast}, 1);
     if (_toast) _toast->OnSubscribe();
@@ -260,6 +262,7 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
 
 void DailyChallengeCupWindow::UnlockClose() {
     _canBeClosed = true;
+    // While covered the escape handler is the covering window's; taking it would let back close this one from below.
     if (_manager && IsSubscribed()) _manager->SetOnEscape({this, &DailyChallengeCupWindow::OnBack});
 }
 

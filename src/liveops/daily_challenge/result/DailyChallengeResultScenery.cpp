@@ -58,7 +58,8 @@ void DailyChallengeResultScenery::ReanchorRays() {
 
 void DailyChallengeResultScenery::ShowProgress(float progress) {
     if (!_parts.progressBar) return;
-    // Our bar is a track with a value, filled along its length: no size to work out across it.
+    // Filled along its length to the progress. A fill sized to (0, w x progress - w) puts the width's share into the
+    // height and never shows how far the player got; our bar is a track with a value, with no size to work out.
     if (auto* bar = _parts.progressBar->GetComponent<Slider>()) bar->SetValue(std::clamp(progress, 0.0f, 1.0f));
 }
 
