@@ -1088,6 +1088,33 @@ TEST_F(CalendarTest, TheBannersReportTheirStateOnceASessionAndTheTapFollowsThePa
     EXPECT_THAT(clicks, ElementsAre(false, true, true));
 }
 
+// The older banner is shown and hidden by its host; one shown before the module is up hides and tries again later.
+TEST_F(CalendarTest, TheOlderBannerWaitsForTheModuleAndPlaysTodayOnItsButton) {
+    Node* node = Show(*this, DailyChallengeBannerControllerLegacy::Template().Size(170, 220));
+    auto* banner = node->GetComponent<DailyChallengeBannerControllerLegacy>();
+    ASSERT_NE(banner, nullptr);
+    banner->Show();
+    EXPECT_FALSE(banner->IsInitialized());
+    EXPECT_FALSE(banner->IsShown());
+    EXPECT_FALSE(node->Find("Content")->IsActiveSelf());
+
+    // The calendar fetches the month's pack.
+    OpenCalendar();
+    banner->Show();
+    EXPECT_TRUE(banner->IsInitialized());
+    EXPECT_TRUE(banner->IsShown());
+    EXPECT_TRUE(node->Find("Content")->IsActiveSelf());
+    banner->Subscribe();
+    node->GetComponent<Button>()->Clicked.Raise();
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::banner);
+
+    banner->Hide();
+    EXPECT_FALSE(node->Find("Content")->IsActiveSelf());
+    node->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_EQ(_game.starts.size(), 1u) << "hidden, it no longer listens to its button";
+}
+
 TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {
     DailyChallengeCalendarMonthData month(Day(2026, 5, 15, 23), {});
     EXPECT_EQ(month.MonthDate, Day(2026, 5, 1, 0));

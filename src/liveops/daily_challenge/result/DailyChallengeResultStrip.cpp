@@ -129,6 +129,8 @@ void DailyChallengeResultStrip::SetHasWidgets(bool hasWidgets) {
     for (const auto& element : _parts.widgetsDependentElements) {
         if (element) element->SetHasWidgets(hasWidgets);
     }
+    // The content is sized by the column it is laid out in, not by a fitter that could be switched off; back at its
+    // place, with the scroll off, it takes the no-widgets form.
     if (_parts.scroll) _parts.scroll->SetEnabled(hasWidgets);
     if (!hasWidgets && _parts.content) _parts.content->SetAnchoredPosition({0, 0});
     for (const auto& space : _parts.dynamicEmptySpaces) {
