@@ -46,7 +46,7 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
         bool useLocal;
     };
 
-    int SessionNumber() const override { return 1; }
+    int SessionNumber() const override { return session; }
     std::string UserLevel() const override { return "7"; }
     std::string LevelId() const override { return "dc_1"; }
     void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool useLocal) override {
@@ -70,6 +70,7 @@ struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
     std::vector<Start> starts;
     std::vector<PopupReason> errors;
     int backs = 0;
+    int session = 1;
     ui::IWindowsManager* windows = nullptr;
 };
 
@@ -1050,6 +1051,81 @@ TEST_F(CalendarTest, TheBannersButtonFollowsTodaysProgress) {
         EXPECT_GE(width, 72);
         EXPECT_NEAR(std::max(width, text->PreferredWidth() + 20), width, 0.5f);
     }
+}
+
+// The banners together report their state once for a session and a pack presence; the tap plays while the pack is
+// there and otherwise leads to the calendar, saying when the device is offline.
+TEST_F(CalendarTest, TheBannersReportTheirStateOnceASessionAndTheTapFollowsThePack) {
+    DailyChallengeBannerLogic first;
+    DailyChallengeBannerLogic second;
+    DailyChallengeBannerLook look;
+    // The calendar fetches the month's pack.
+    OpenCalendar();
+    ShowBanner(first, look, 170);
+    ASSERT_TRUE(second.Bind());
+    second.ResetMonthDate();
+    const auto states = [this] {
+        std::vector<std::string> found;
+        for (const auto& event : Events("dc_banner")) found.push_back(event.Param("state"));
+        return found;
+    };
+    first.CheckBannerState();
+    second.CheckBannerState();
+    EXPECT_THAT(states(), ElementsAre("ready"));
+    _game.session = 2;
+    second.CheckBannerState();
+    EXPECT_THAT(states(), ElementsAre("ready", "ready"));
+    DailyChallengeBannerLogic::ForgetReportedSession();
+    first.CheckBannerState();
+    EXPECT_THAT(states(), ElementsAre("ready", "ready", "ready"));
+
+    std::vector<bool> clicks;
+    const Object owner;
+    first.OnBannerClick.Subscribe(&owner, [&clicks](bool calendar) { clicks.push_back(calendar); });
+    EXPECT_FALSE(first.Click());
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::banner);
+    EXPECT_EQ(_game.starts[0].date, DailyChallengeTimeManager::Today());
+
+    ForgetPack(Day(2026, 5, 1));
+    first.CheckBannerState();
+    EXPECT_THAT(states(), ElementsAre("ready", "ready", "ready", "loading"));
+    Application::SetOnline(false);
+    EXPECT_TRUE(first.Click());
+    EXPECT_THAT(Events("dc_no_content"), SizeIs(1));
+    EXPECT_EQ(Events("dc_no_content")[0].Param("reason"), "no_internet");
+    Application::SetOnline(true);
+    EXPECT_TRUE(first.Click());
+    EXPECT_THAT(Events("dc_no_content"), SizeIs(1)) << "online, only the calendar opens";
+    EXPECT_EQ(_game.starts.size(), 1u);
+    EXPECT_THAT(clicks, ElementsAre(false, true, true));
+}
+
+// The older banner is shown and hidden by its host; one shown before the module is up hides and tries again later.
+TEST_F(CalendarTest, TheOlderBannerWaitsForTheModuleAndPlaysTodayOnItsButton) {
+    Node* node = Show(*this, DailyChallengeBannerControllerLegacy::Template().Size(170, 220));
+    auto* banner = node->GetComponent<DailyChallengeBannerControllerLegacy>();
+    ASSERT_NE(banner, nullptr);
+    banner->Show();
+    EXPECT_FALSE(banner->IsInitialized());
+    EXPECT_FALSE(banner->IsShown());
+    EXPECT_FALSE(node->Find("Content")->IsActiveSelf());
+
+    // The calendar fetches the month's pack.
+    OpenCalendar();
+    banner->Show();
+    EXPECT_TRUE(banner->IsInitialized());
+    EXPECT_TRUE(banner->IsShown());
+    EXPECT_TRUE(node->Find("Content")->IsActiveSelf());
+    banner->Subscribe();
+    node->GetComponent<Button>()->Clicked.Raise();
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::banner);
+
+    banner->Hide();
+    EXPECT_FALSE(node->Find("Content")->IsActiveSelf());
+    node->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_EQ(_game.starts.size(), 1u) << "hidden, it no longer listens to its button";
 }
 
 TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {

@@ -33,7 +33,10 @@ class FakeWidget final : public widgets::AbstractWidgetController {
 public:
     struct Data : widgets::QuilAbstractWidgetControllerData {
         Data(widgets::QuilWidgetId id, bool animates, bool reportsEnd, bool shared)
-            : QuilAbstractWidgetControllerData(id), animates(animates), reportsEnd(reportsEnd), shared(shared) {}
+            : QuilAbstractWidgetControllerData(id, std::make_shared<widgets::QuilWidgetAnalyticsData>()),
+              animates(animates),
+              reportsEnd(reportsEnd),
+              shared(shared) {}
         bool animates;
         bool reportsEnd;
         bool shared;
@@ -45,6 +48,7 @@ public:
     Node* ContentParent() const override { return GetNode(); }
     void Initialize(widgets::WidgetDataPtr data) override {
         id = data ? data->id : widgets::QuilWidgetId{};
+        if (data && data->analyticsData) analyticsPosition = data->analyticsData->widgetPosition;
         if (const auto* fake = dynamic_cast<const Data*>(data.get())) {
             SetHasAnimation(fake->animates);
             if (fake->shared) SetAnimationType(kit::WidgetAnimationType::Shared);
@@ -72,6 +76,7 @@ public:
     widgets::QuilWidgetId id;
     int subscribed = 0;
     int launches = 0;
+    int analyticsPosition = 0;
     bool reportsEnd = true;
 };
 
@@ -262,6 +267,35 @@ TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn
     RunFor(2);
     ExpectWidgetPhaseOver(screen, widgets);
     EXPECT_EQ(widgets[0]->subscribed, 1);
+}
+
+// Spacers are matched to the sorted widgets by index, each placed right after its widget, and follow its state.
+TEST_F(DailyChallengeResultScreensTest, EachSpacerFollowsItsWidgetInPlaceAndState) {
+    auto& screen = OpenWin(Settings({{1, 2}, {2, 1}, {3, 3}}));
+    RunFor(2);
+    const auto widgets = Widgets(screen);
+    const auto& spaces = screen.Strip().EmptySpaces();
+    ASSERT_EQ(widgets.size(), 3u);
+    ASSERT_EQ(spaces.size(), 3u) << "the last widget has its spacer too";
+    EXPECT_EQ(widgets[0]->id.itemId, 2u);
+    EXPECT_EQ(widgets[1]->id.itemId, 1u);
+    for (size_t n = 0; n < widgets.size(); ++n) {
+        EXPECT_EQ(spaces[n]->SiblingIndex(), widgets[n]->GetNode()->SiblingIndex() + 1) << n;
+    }
+    EXPECT_EQ(widgets[0]->analyticsPosition, 2) << "positions follow the game's list";
+
+    widgets[1]->Hide();
+    EXPECT_FALSE(spaces[1]->IsActiveSelf());
+    EXPECT_TRUE(spaces[0]->IsActiveSelf());
+    const auto* scroll = screen.GetNode()->GetComponentInChildren<ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->IsEnabled());
+    widgets[0]->Hide();
+    widgets[2]->Hide();
+    EXPECT_FALSE(scroll->IsEnabled()) << "no widget left: the no-widgets form";
+    widgets[1]->Show();
+    EXPECT_TRUE(spaces[1]->IsActiveSelf());
+    EXPECT_TRUE(scroll->IsEnabled());
 }
 
 // A shared animation starts with its widget's entry and holds nothing up, even one that never reports its end.

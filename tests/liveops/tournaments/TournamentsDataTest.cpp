@@ -118,6 +118,18 @@ TEST(TournamentsRecordsTest, ProgressGrowsItsSeenListsForALaterBoard) {
     EXPECT_FALSE(progress.TryAddCalibrationScore(0));
     EXPECT_EQ(progress.CalibrationScoreTotal, 8u);
     EXPECT_EQ(progress.CalibrationScoreMax, 5u);
+
+    // Scores seen before they were kept start at 0, once; a record with scores keeps them.
+    TournamentsEventProgressData older{.SeenPlayerRanks = {3, 5}};
+    older.TryPopulateSeen();
+    EXPECT_THAT(older.SeenPlayerScores, ElementsAre(0, 0));
+    older.SeenPlayerRanks.push_back(1);
+    older.TryPopulateSeen();
+    EXPECT_THAT(older.SeenPlayerScores, ElementsAre(0, 0));
+    older.Flags = 1;
+    EXPECT_FALSE(older.HasFlag(uint64_t{3}));
+    EXPECT_TRUE(older.HasFlag(TournamentFlags::GradualConditionsPassed));
+    EXPECT_TRUE(older.HasFlag(uint64_t{0}));
 }
 
 TEST(TournamentsRecordsTest, BoardsSortByScoreThenTimeThenPlace) {

@@ -179,7 +179,9 @@ TEST_F(TournamentsMigrationsTest, TheSecondModelOfSavedGamesIsReadWhenTheFirstIs
     const auto second = [](int64_t id, int64_t time, int32_t score) {
         return Json{{"ResultId", id}, {"Token", "u"}, {"Result", {{"GameInfo", {{"time", time}, {"score", score}}}}}};
     };
-    _prefs.SetValue("TournamentsSavedGameResults", Json::array({second(4, 50, 7), second(0, 50, 7)}));
+    // Only a game with a time and a score of 0 or more is kept.
+    _prefs.SetValue("TournamentsSavedGameResults",
+                    Json::array({second(4, 50, 7), second(0, 50, 7), second(5, 0, 7), second(6, 50, -1)}));
     TournamentsMigrateToLocalStorageCommand(_prefs, Storage()).Execute();
     const auto saved = File<SavedResults>(TournamentsPaths::FileNames::SavedGameResults);
     ASSERT_EQ(saved->Data().GameResults.size(), 1u);

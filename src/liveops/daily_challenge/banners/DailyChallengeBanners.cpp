@@ -52,6 +52,7 @@ std::vector<banners::BannerCreationData> DailyChallengeBannersProvider::GetVisib
 
 bool DailyChallengeBannerLogic::Bind() {
     _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
+    // A controller not yet initialised has no settings: the state report and the tap would read through a null.
     return _controller && _controller->IsInitialized();
 }
 
@@ -339,7 +340,7 @@ void DailyChallengeBannerView::OnSessionStarted() {
 }
 
 void DailyChallengeBannerView::UpdateView() {
-    if (!_logic.Controller()) return Hide();
+    if (!GetBannerData() || !_logic.Controller()) return Hide();
     _look.Update(_logic);
 }
 
@@ -355,6 +356,8 @@ ui::Element DailyChallengeBannerControllerLegacy::Compose() {
 
 void DailyChallengeBannerControllerLegacy::Show() {
     _showed = true;
+    // Initialised once the module is up, not merely at the first show: a banner first shown before that would keep
+    // no services and stay hidden for good.
     if (!_isInitialized && _logic.Bind()) {
         _isInitialized = true;
         _look.Initialize();

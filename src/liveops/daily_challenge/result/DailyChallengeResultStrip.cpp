@@ -10,6 +10,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
 #include "ui/kit/layout/ScrollRectExtensions.h"
@@ -58,7 +59,10 @@ void DailyChallengeResultStrip::Build(const DailyChallengeGameResultScreenSettin
         Node* spacer = ui::Element("Spacer").Height(kSpaceBetweenWidgets).Build(content);
         _emptySpaces.emplace_back(spacer);
     };
-    const auto place = [this, content, &hasWidgets](const std::shared_ptr<DailyChallengeWidgetAdapterBase>& adapter) {
+    const LayoutGroup* column = content->GetComponent<LayoutGroup>();
+    const float tabletWidth = kTabletWidgetWidth - (column ? column->Padding().left + column->Padding().right : 0.0f);
+    const auto place = [this, content, tabletWidth,
+                        &hasWidgets](const std::shared_ptr<DailyChallengeWidgetAdapterBase>& adapter) {
         adapter->CreateInstance(content);
         adapter->Initialize();
         hasWidgets = adapter->GetWidgetStateOnShow() || hasWidgets;
@@ -68,8 +72,7 @@ void DailyChallengeResultStrip::Build(const DailyChallengeGameResultScreenSettin
         adapter->OnHide.Subscribe(this, &DailyChallengeResultStrip::OnWidgetStateChanged);
         if (core::ScreenUtils::IsTablet() && adapter->Transform()) {
             if (auto* element = adapter->Transform()->GetComponent<LayoutElement>()) {
-                // Less the strip column's two side paddings of 16.
-                element->SetPreferredWidth(kTabletWidgetWidth - 32);
+                element->SetPreferredWidth(tabletWidth);
                 element->SetFlexibleWidth(-1);
             }
         }
@@ -126,6 +129,8 @@ void DailyChallengeResultStrip::SetHasWidgets(bool hasWidgets) {
     for (const auto& element : _parts.widgetsDependentElements) {
         if (element) element->SetHasWidgets(hasWidgets);
     }
+    // The content is sized by the column it is laid out in, not by a fitter that could be switched off; back at its
+    // place, with the scroll off, it takes the no-widgets form.
     if (_parts.scroll) _parts.scroll->SetEnabled(hasWidgets);
     if (!hasWidgets && _parts.content) _parts.content->SetAnchoredPosition({0, 0});
     for (const auto& space : _parts.dynamicEmptySpaces) {

@@ -38,6 +38,10 @@ void DailyChallengeWidgetAdapterBase::Hide() {
     if (_instance) _instance->Hide();
 }
 
+void DailyChallengeWidgetAdapterBase::OnOrientationChanged() {
+    if (_instance) _instance->OnOrientationChanged();
+}
+
 void DailyChallengeWidgetAdapterBase::LaunchAnimation(Action onComplete) {
     if (_instance) _instance->LaunchAnimation(std::move(onComplete));
 }

@@ -42,6 +42,7 @@ public:
     void Unsubscribe();
     void Show();
     void Hide();
+    void OnOrientationChanged();
     void LaunchAnimation(Action onComplete);
     virtual void OnWidgetTerminationRequest(const widgets::QuilWidgetId&) {}
     virtual void OnScreenShow() {}

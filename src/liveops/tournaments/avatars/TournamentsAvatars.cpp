@@ -39,6 +39,7 @@ void TournamentsLoadedAvatarsRepository::RemoveLoadedAvatar(uint32_t avatarId, C
 }
 
 void TournamentsLoadedAvatarsRepository::RemoveOldCaller(Caller caller, const AvatarSprite& oldSprite) {
+    // Not looked up by id: an old picture whose id a newer load took over would never be released otherwise.
     if (caller && oldSprite) ForgetCaller(caller, oldSprite);
 }
 

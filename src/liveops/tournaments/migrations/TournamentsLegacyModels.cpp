@@ -184,7 +184,7 @@ std::vector<TournamentsSavedGameResultData> ValidResults(const std::vector<Tourn
     for (const TournamentsSavedGameResult& game : games) {
         if (game.Token.empty() || game.ResultId < 1 || !game.Result || !game.Result->GameInfo) continue;
         const TournamentsGameRequest& info = *game.Result->GameInfo;
-        if (info.time < 1 || info.score < 0) continue;
+        if (!info.IsValid()) continue;
         results.push_back(Converted(game.ResultId, game.Token, {.Time = info.time, .Score = info.score},
                                     game.Result->hasServerTimeStamp));
     }

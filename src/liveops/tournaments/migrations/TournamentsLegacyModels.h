@@ -117,6 +117,8 @@ struct SavedGames {
 struct TournamentsGameRequest {
     int64_t time = 0;
     int32_t score = 0;
+
+    bool IsValid() const { return time >= 1 && score >= 0; }
 };
 
 struct SavedGameInfo {
