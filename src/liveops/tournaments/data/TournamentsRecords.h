@@ -243,8 +243,11 @@ struct TournamentsResponseTournamentData {
         return InfoOptionalField.empty() ? nullptr : &InfoOptionalField.front();
     }
     void SetInfo(const TournamentsResponseTournamentInfoData* info) {
+        // Copied first: `SetInfo(Info())` would otherwise read the item that `clear` has just destroyed.
+        std::optional<TournamentsResponseTournamentInfoData> copy;
+        if (info) copy = *info;
         InfoOptionalField.clear();
-        if (info) InfoOptionalField.push_back(*info);
+        if (copy) InfoOptionalField.push_back(std::move(*copy));
     }
     bool IsValid() const;
     bool IsNotValid() const { return !IsValid(); }
