@@ -453,8 +453,9 @@ TEST_F(TournamentsControllerTest, ASecondOpenWaitsForTheFirstToEndInsteadOfGivin
     };
     open("first");
     open("second");
-    ASSERT_TRUE(RunUntil([&ended] { return ended.size() == 2; }));
-    EXPECT_THAT(ended, ::testing::ElementsAre("first", "second"));
+    open("third");
+    ASSERT_TRUE(RunUntil([&ended] { return ended.size() == 3; }));
+    EXPECT_THAT(ended, ::testing::ElementsAre("first", "second", "third"));
     EXPECT_FALSE(bundles.IsLoading());
 }
 

@@ -97,7 +97,7 @@ void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentN
                                                   Action fail) {
     if (_isLoading && _opening) {
         // The earlier open runs to its end first; this one then unloads its bundle and opens.
-        _waiting = Request{tournamentName, std::move(bytes), std::move(success), std::move(fail)};
+        _waiting.push_back(Request{tournamentName, std::move(bytes), std::move(success), std::move(fail)});
         return;
     }
     StartOpen(tournamentName, std::move(bytes), std::move(success), std::move(fail));
@@ -116,10 +116,12 @@ void TournamentsAbResourceManager::StartOpen(const std::string& tournamentName, 
 
 void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle>& bundle) {
     Finish(bundle);
-    if (std::optional<Request> next = std::exchange(_waiting, std::nullopt)) {
-        UnloadBundle();
-        StartOpen(next->tournamentName, std::move(next->bytes), std::move(next->success), std::move(next->fail));
-    }
+    // A callback above may have dropped the waiting ones (`UnloadData`) or started an open of its own.
+    if (_waiting.empty() || _isLoading) return;
+    Request next = std::move(_waiting.front());
+    _waiting.pop_front();
+    UnloadBundle();
+    StartOpen(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
 }
 
 void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>& bundle) {
@@ -162,7 +164,7 @@ void TournamentsAbResourceManager::UnloadBundle() {
 void TournamentsAbResourceManager::UnloadData() {
     UnloadBundle();
     _isCanceled = true;
-    _waiting.reset();
+    _waiting.clear();
     if (_opening) _opening->Cancel();
     _opening.reset();
     _isLoading = false;

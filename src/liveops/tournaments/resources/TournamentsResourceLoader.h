@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,8 +82,8 @@ private:
     std::string _tournamentName;
     Callback<const std::shared_ptr<TournamentsBundleData>&> _success;
     Action _fail;
-    /// An open asked for while another runs.
-    std::optional<Request> _waiting;
+    /// Opens asked for while another runs, in their order.
+    std::deque<Request> _waiting;
 };
 
 /// The current tournament's bundle data, whose texts and colours the module uses while it is current.
