@@ -11,7 +11,7 @@ namespace veltrix::tournaments {
 
 namespace {
 
-platform::TolvaneAnalytics& Start(std::string_view event, const std::string& name) {
+platform::TolvaneAnalytics& Start(TournamentsAnalytics::Event event, const std::string& name) {
     return platform::TolvaneAnalytics::Create(event)
         .AddParam("id", name)
         .AddParam("module_ver", std::string(constants::kVersion));
@@ -20,12 +20,12 @@ platform::TolvaneAnalytics& Start(std::string_view event, const std::string& nam
 }  // namespace
 
 void TournamentsAnalytics::NewTournament(const std::string& name, const std::string& state) {
-    Start("tournaments_new", name).AddParam("state", state).Send();
+    Start(TournamentsAnalytics::Event::tournaments_new, name).AddParam("state", state).Send();
 }
 
 void TournamentsAnalytics::TournamentCalibrationFinish(const std::string& name, int32_t games, int32_t scoreGroup,
                                                        int32_t timeZone) {
-    Start("tournaments_calibration_finish", name)
+    Start(TournamentsAnalytics::Event::tournaments_calibration_finish, name)
         .AddParam("loc", games)
         .AddParam("skill_group", scoreGroup)
         .AddParam("time_zone", timeZone)
@@ -35,7 +35,7 @@ void TournamentsAnalytics::TournamentCalibrationFinish(const std::string& name, 
 void TournamentsAnalytics::TournamentFinish(const std::string& name, const std::string& medalSum,
                                             const std::string& positionSum, const std::string& medalBest,
                                             const std::string& positionBest) {
-    Start("tournaments_finish", name)
+    Start(TournamentsAnalytics::Event::tournaments_finish, name)
         .AddParam("award_sum", medalSum)
         .AddParam("place_sum", positionSum)
         .AddParam("award_best", medalBest)
@@ -44,15 +44,18 @@ void TournamentsAnalytics::TournamentFinish(const std::string& name, const std::
 }
 
 void TournamentsAnalytics::ShowBannerFirst(const std::string& name, const std::string& bannerMode) {
-    Start("tournaments_show_banner", name).AddParam("mode", bannerMode).Send();
+    Start(TournamentsAnalytics::Event::tournaments_show_banner, name).AddParam("mode", bannerMode).Send();
 }
 
 void TournamentsAnalytics::DownLoadError(const std::string& name, const std::string& message) {
-    Start("tournaments_download_error", name).AddParam("content", "resources").AddParam("message", message).Send();
+    Start(TournamentsAnalytics::Event::tournaments_download_error, name)
+        .AddParam("content", "resources")
+        .AddParam("message", message)
+        .Send();
 }
 
 void TournamentsAnalytics::Deeplink(const std::string& url, bool hasTournament) {
-    platform::TolvaneAnalytics::Create("tournaments_deeplink")
+    platform::TolvaneAnalytics::Create(TournamentsAnalytics::Event::tournaments_deeplink)
         .AddParam("url", url)
         .AddParam("result", hasTournament ? 1 : 0)
         .Send();
@@ -65,16 +68,17 @@ std::string TournamentsAnalytics::MedalName(TrophyType medal) {
 }
 
 void TournamentsAnalytics::ContentError(const std::string& name) {
-    Start("tournaments_content_error", name).AddParam("content", "resources").Send();
+    Start(TournamentsAnalytics::Event::tournaments_content_error, name).AddParam("content", "resources").Send();
 }
 
 void TournamentsAnalytics::GameHandledException(const std::string& source, ExceptionReason reason,
                                                 const std::string& object, const std::string& message) {
-    platform::TolvaneAnalytics& event = platform::TolvaneAnalytics::Create("game_handled_exception")
-                                            .AddParam("source", source)
-                                            .AddParam("reason", EnumName(reason))
-                                            .AddParam("module", std::string(constants::kModuleName))
-                                            .AddParam("version", std::string(constants::kVersion));
+    platform::TolvaneAnalytics& event =
+        platform::TolvaneAnalytics::Create(TournamentsAnalytics::Event::game_handled_exception)
+            .AddParam("source", source)
+            .AddParam("reason", EnumName(reason))
+            .AddParam("module", std::string(constants::kModuleName))
+            .AddParam("version", std::string(constants::kVersion));
     if (!object.empty()) event.AddParam("object", object);
     if (!message.empty()) event.AddParam("message", message);
     event.Send();
@@ -96,7 +100,7 @@ std::string ActionName(CloseAction action) {
 void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType type, const std::string& placement,
                                             bool onMaintenance, int32_t number) {
     if (type == PopupType::tr_banner) return;
-    platform::TolvaneAnalytics& event = Start("tournaments_screen", name)
+    platform::TolvaneAnalytics& event = Start(TournamentsAnalytics::Event::tournaments_screen, name)
                                             .AddParam("screen", std::string(EnumName(type)))
                                             .AddParam("placement", placement)
                                             .AddParam("mode", ModeOf(onMaintenance));
@@ -106,7 +110,7 @@ void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType t
 
 void TournamentsAnalytics::TournamentScreenAction(const std::string& name, PopupType type, CloseAction action,
                                                   bool onMaintenance) {
-    Start("tournaments_screen_action", name)
+    Start(TournamentsAnalytics::Event::tournaments_screen_action, name)
         .AddParam("action", ActionName(action))
         .AddParam("screen", std::string(EnumName(type)))
         .AddParam("mode", ModeOf(onMaintenance))
@@ -114,13 +118,16 @@ void TournamentsAnalytics::TournamentScreenAction(const std::string& name, Popup
 }
 
 void TournamentsAnalytics::TournamentNameChange(const std::string& name, int32_t scoreGroup, int32_t timeZone) {
-    Start("tournaments_name_change", name).AddParam("skill_group", scoreGroup).AddParam("time_zone", timeZone).Send();
+    Start(TournamentsAnalytics::Event::tournaments_name_change, name)
+        .AddParam("skill_group", scoreGroup)
+        .AddParam("time_zone", timeZone)
+        .Send();
 }
 
 void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, PopupType type,
                                                     const std::string& placement, int32_t step, bool onMaintenance) {
     if (type != PopupType::tr_onboarding) return;
-    Start("tournaments_screen", name)
+    Start(TournamentsAnalytics::Event::tournaments_screen, name)
         .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
         .AddParam("placement", placement)
         .AddParam("mode", ModeOf(onMaintenance))
@@ -129,7 +136,7 @@ void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, Pop
 
 void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType type, CloseAction action,
                                                           int32_t step, bool onMaintenance) {
-    Start("tournaments_screen_action", name)
+    Start(TournamentsAnalytics::Event::tournaments_screen_action, name)
         .AddParam("action", ActionName(action))
         .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
         .AddParam("mode", ModeOf(onMaintenance))
@@ -138,7 +145,7 @@ void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& nam
 
 void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, const std::string& placement,
                                                      bool onMaintenance) {
-    Start("tournaments_screen", name)
+    Start(TournamentsAnalytics::Event::tournaments_screen, name)
         .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
         .AddParam("mode", ModeOf(onMaintenance))
@@ -147,7 +154,7 @@ void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, co
 
 void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, const std::string& placement,
                                                        CloseAction action, bool onMaintenance) {
-    Start("tournaments_screen_action", name)
+    Start(TournamentsAnalytics::Event::tournaments_screen_action, name)
         .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
         .AddParam("action", ActionName(action))
@@ -156,7 +163,7 @@ void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, 
 }
 
 void TournamentsAnalytics::ClickBanner(const std::string& name, const std::string& bannerMode) {
-    Start("tournaments_banner_click", name)
+    Start(TournamentsAnalytics::Event::tournaments_banner_click, name)
         .AddParam("action", "play")
         .AddParam("mode", bannerMode)
         .AddParam("screen", "tr_banner")
@@ -169,8 +176,9 @@ std::string Place(int32_t place) {
     return place < 0 ? std::string() : std::to_string(place);
 }
 
-platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& name, int32_t placeSum, int32_t placeBest,
-                                   TournamentStateAnalytics state, TournamentWidgetType widgetType, int32_t position) {
+platform::TolvaneAnalytics& Widget(TournamentsAnalytics::Event event, const std::string& name, int32_t placeSum,
+                                   int32_t placeBest, TournamentStateAnalytics state, TournamentWidgetType widgetType,
+                                   int32_t position) {
     return Start(event, name)
         .AddParam("type", EnumName(widgetType))
         .AddParam("place_best", Place(placeBest))
@@ -184,14 +192,16 @@ platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& na
 void TournamentsAnalytics::WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest,
                                       TournamentStateAnalytics state, TournamentWidgetType widgetType,
                                       int32_t position) {
-    Widget("tournaments_widget", name, placeSum, placeBest, state, widgetType, position).Send();
+    Widget(TournamentsAnalytics::Event::tournaments_widget, name, placeSum, placeBest, state, widgetType, position)
+        .Send();
 }
 
 void TournamentsAnalytics::WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
                                         TournamentStateAnalytics state, TournamentWidgetType widgetType,
-                                        int32_t position) {
-    Widget("tournaments_widget_action", name, placeSum, placeBest, state, widgetType, position)
-        .AddParam("action", EnumName(TournamentWidgetAction::open))
+                                        TournamentWidgetAction action, int32_t position) {
+    Widget(TournamentsAnalytics::Event::tournaments_widget_action, name, placeSum, placeBest, state, widgetType,
+           position)
+        .AddParam("action", EnumName(action))
         .Send();
 }
 

@@ -61,6 +61,24 @@ enum class CloseAction : int32_t {
 
 /// The module's analytics; every tournament event carries its name as "id" and "module_ver".
 struct TournamentsAnalytics {
+    /// The event names; sent by name. Kept in the class: the module has an `Event` template in scope.
+    enum class Event : int32_t {
+        tournaments_calibration_finish = 0,
+        tournaments_screen = 1,
+        tournaments_screen_action = 2,
+        tournaments_finish = 3,
+        tournaments_download_error = 4,
+        tournaments_new = 5,
+        tournaments_show_banner = 6,
+        tournaments_content_error = 7,
+        tournaments_deeplink = 8,
+        game_handled_exception = 9,
+        tournaments_banner_click = 10,
+        tournaments_widget = 11,
+        tournaments_widget_action = 12,
+        tournaments_name_change = 13
+    };
+
     static void NewTournament(const std::string& name, const std::string& state);
     static void TournamentCalibrationFinish(const std::string& name, int32_t games, int32_t scoreGroup,
                                             int32_t timeZone);
@@ -89,7 +107,8 @@ struct TournamentsAnalytics {
     static void WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest, TournamentStateAnalytics state,
                            TournamentWidgetType widgetType, int32_t position);
     static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
-                             TournamentStateAnalytics state, TournamentWidgetType widgetType, int32_t position);
+                             TournamentStateAnalytics state, TournamentWidgetType widgetType,
+                             TournamentWidgetAction action, int32_t position);
     static void TournamentLockedPopupShow(const std::string& name, const std::string& placement, bool onMaintenance);
     static void TournamentLockedPopupAction(const std::string& name, const std::string& placement, CloseAction action,
                                             bool onMaintenance);

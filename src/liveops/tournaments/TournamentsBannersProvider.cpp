@@ -40,6 +40,7 @@ void TournamentsBannersProvider::RequestBannerShow() {
     TournamentEvent* tournament = Controller.CurrentTournament();
     if (!tournament || tournament->State != TournamentState::Active) return;
     TournamentsEventController& events = *Controller.EventController();
+    // An update before the bundle is open would put an empty banner in the carousel: it has no view yet.
     if (!events.ResourcesLoader().BundleDataController().CurrentBundleData()) return;
     // A gradual launch that still holds the banner back lets it show only where it was shown before.
     if (!events.GradualLaunchController().IsBannerCanShow() && !tournament->Data->IsBannerShown()) return;

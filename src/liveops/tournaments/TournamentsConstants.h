@@ -29,6 +29,49 @@ inline constexpr int32_t kDefaultIntValue = -100;
 
 inline constexpr std::string_view kForceKillStatus = "not.found";
 
+/// The stored and exchanged records' class ids; 19 to 22 are not used.
+inline constexpr uint8_t kCommonPersistentDataClassId = 1;
+inline constexpr uint8_t kCachedResourcesDataClassId = 2;
+inline constexpr uint8_t kLastRequestDataClassId = 3;
+inline constexpr uint8_t kUserTokenDataClassId = 4;
+inline constexpr uint8_t kTournamentsResponseTournamentDataClassId = 5;
+inline constexpr uint8_t kSavedGameInfoDataClassId = 6;
+inline constexpr uint8_t kTournamentsSavedGameResultsDataClassId = 7;
+inline constexpr uint8_t kTournamentsUiDataClassId = 8;
+inline constexpr uint8_t kTournamentsResponseDataClassId = 9;
+inline constexpr uint8_t kTournamentsRequestGameDataClassId = 10;
+inline constexpr uint8_t kTournamentsResponseTournamentTrophyDataClassId = 11;
+inline constexpr uint8_t kTournamentsResponseTournamentAchievementDataClassId = 12;
+inline constexpr uint8_t kTournamentsSavedGameResultDataClassId = 13;
+inline constexpr uint8_t kTournamentsResponseTournamentInfoDataClassId = 14;
+inline constexpr uint8_t kTournamentsResponseTournamentLeaderboardDataClassId = 15;
+inline constexpr uint8_t kTournamentInfoDataClassId = 16;
+inline constexpr uint8_t kTournamentsMigrationDataClassId = 17;
+inline constexpr uint8_t kTournamentsEventProgressDataClassId = 18;
+inline constexpr uint8_t kTournamentsRequestDataClassId = 23;
+inline constexpr uint8_t kTournamentsResponseAvatarDataClassId = 24;
+inline constexpr uint8_t kTournamentsResponseAchievementAvatarDataClassId = 25;
+inline constexpr uint8_t kTournamentsKdmDataClassId = 26;
+inline constexpr uint8_t kTournamentsRequestExtraScoreDataClassId = 27;
+inline constexpr uint8_t kTournamentsSavedExtraScoresDataClassId = 28;
+
+/// The ids of the records that stand alone in a container; all but two are their class ids.
+inline constexpr uint16_t kCommonPersistentDataContainerId = 1;
+inline constexpr uint16_t kCachedResourcesDataContainerId = 2;
+inline constexpr uint16_t kLastRequestDataContainerId = 3;
+inline constexpr uint16_t kUserTokenDataContainerId = 4;
+inline constexpr uint16_t kTournamentsResponseTournamentDataContainerId = 5;
+inline constexpr uint16_t kSavedGameInfoDataContainerId = 6;
+inline constexpr uint16_t kTournamentsSavedGameResultsDataContainerId = 7;
+inline constexpr uint16_t kTournamentsUiDataContainerId = 8;
+inline constexpr uint16_t kTournamentsResponseDataContainerId = 9;
+inline constexpr uint16_t kTournamentInfoDataContainerId = 16;
+inline constexpr uint16_t kTournamentsMigrationDataContainerId = 17;
+inline constexpr uint16_t kTournamentsEventProgressDataContainerId = 18;
+inline constexpr uint16_t kTournamentsRequestDataContainerId = 22;
+inline constexpr uint16_t kTournamentsKdmDataContainerId = 26;
+inline constexpr uint16_t kTournamentsSavedExtraScoresDataContainerId = 27;
+
 /// The module's log tags.
 struct Logs {
     static constexpr std::string_view Tag = "[tournaments]";

@@ -18,6 +18,7 @@
 #include "liveops/tournaments/migrations/TournamentsMigrations.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 
 namespace veltrix::tournaments {
 
@@ -35,10 +36,10 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
     _data.emplace(std::move(data));
     _settings = std::move(settings);
     _isEnabled = true;
-    _commonData = CommonPersistentDataWrapper::Create(_data->LocalStorage);
     // The saved version still tells the fixes where the data comes from.
     try {
         TournamentsMigrateToLocalStorageCommand(_data->DataProvider, _data->LocalStorage).Execute();
+        _commonData = CommonPersistentDataWrapper::Create(_data->LocalStorage);
         TournamentsMigrateTo21Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
         TournamentsMigrateTo28Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
     } catch (const std::exception& error) {
@@ -49,6 +50,7 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
         migration->Data().IsDataMigratedToLocalStorage = true;
         migration->Write();
     }
+    if (!_commonData) _commonData = CommonPersistentDataWrapper::Create(_data->LocalStorage);
     _commonData->Data().ModuleVersion = std::string(constants::kVersion);
     _commonData->Write();
     CreateControllers();
@@ -66,7 +68,7 @@ void TournamentsController::CreateControllers() {
     _fontsProvider = std::make_unique<PlayerEntryFontsProvider>(*_appInfoProvider);
     _maintenanceController = std::make_unique<TournamentsMaintenanceController>(*_commonData);
     _extraScoresProvider = std::make_unique<SavedExtraScoresProvider>(data.LocalStorage, *_timeStampController);
-    // The win-screen widgets' provider is built and held by the UI controller, its only user.
+    _uiWidgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(*this, data, *_extraScoresProvider);
     _uiController = std::make_unique<TournamentsUiController>(*this, data, *_maintenanceController);
     _uiController->BannerViewFactory = [](const engine::BundleTemplate* source) {
         return source ? TournamentUiBannerView::FromBundle(*source) : TournamentUiBannerView::Template();

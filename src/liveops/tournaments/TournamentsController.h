@@ -39,6 +39,7 @@ class TournamentsNicknameProvider;
 class TournamentsStatsEventsController;
 class TournamentsThemesController;
 class TournamentsUiController;
+class TournamentsUiWidgetsProvider;
 struct TournamentFinishedInfo;
 struct TournamentsMigrationData;
 
@@ -86,6 +87,7 @@ public:
     PlayerEntryFontsProvider* FontsProvider() const { return _fontsProvider.get(); }
     TournamentsMaintenanceController* Maintenance() const { return _maintenanceController.get(); }
     SavedExtraScoresProvider* ExtraScores() const { return _extraScoresProvider.get(); }
+    TournamentsUiWidgetsProvider* UiWidgetsProvider() const { return _uiWidgetsProvider.get(); }
     TournamentsUiController* UiController() const { return _uiController.get(); }
     TournamentsAwardsController* AwardsController() const { return _awardsController.get(); }
     TournamentsDeepLinkController* DeepLinkController() const { return _deepLinkController.get(); }
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<PlayerEntryFontsProvider> _fontsProvider;
     std::unique_ptr<TournamentsMaintenanceController> _maintenanceController;
     std::unique_ptr<SavedExtraScoresProvider> _extraScoresProvider;
+    std::unique_ptr<TournamentsUiWidgetsProvider> _uiWidgetsProvider;
     std::unique_ptr<TournamentsUiController> _uiController;
     std::unique_ptr<TournamentsAwardsController> _awardsController;
     std::unique_ptr<TournamentsDeepLinkController> _deepLinkController;

@@ -74,7 +74,10 @@ TEST_F(TournamentsAnalyticsTest, EachSenderWritesItsParametersInOrderWithTheirTy
           {"state", "calibraion"},
           {"position", "1"}}},
         {"widget tap",
-         [] { A::WidgetAction("Cup", 0, 2, TournamentStateAnalytics::active, TournamentWidgetType::progress, 0); },
+         [] {
+             A::WidgetAction("Cup", 0, 2, TournamentStateAnalytics::active, TournamentWidgetType::progress,
+                             TournamentWidgetAction::open, 0);
+         },
          {{"id", "Cup"},
           {"module_ver", "2.13.0"},
           {"type", "progress"},

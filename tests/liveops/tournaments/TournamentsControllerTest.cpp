@@ -7,6 +7,7 @@
 
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/JsonProvider.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "liveops/awards/AwardsManager.h"
@@ -19,6 +20,8 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -91,7 +94,8 @@ TEST_F(TournamentsControllerTest, AnAnswerBecomesATournamentWithItsBundleAndWonL
     EXPECT_EQ(Events("tournaments_new")[0].Param("state"), "active");
 
     std::vector<int32_t> scores;
-    controller.LevelCompleted.Subscribe(this, [&scores](int32_t score) { scores.push_back(score); });
+    const Object owner;
+    controller.LevelCompleted.Subscribe(&owner, [&scores](int32_t score) { scores.push_back(score); });
     for (const int32_t arrows : {20, 22, 24}) Win(arrows);
     RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
     EXPECT_EQ(scores, (std::vector<int32_t>{20, 22, 24}));
@@ -166,6 +170,32 @@ TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
     _module.appState.OnLevelCompleted.Raise(10);
     RunFrames(3);
     EXPECT_TRUE(Posts().empty());
+}
+
+TEST_F(TournamentsControllerTest, ASecondInitializeChangesNothingAndEveryStartWritesTheModuleVersion) {
+    {
+        const auto persistent = CommonPersistentDataWrapper::Create(test::StorageFixture::Storage());
+        persistent->Data().ModuleVersion = "2.8.0";
+        persistent->Write();
+    }
+    TournamentsController& controller = Start();
+    EXPECT_EQ(CommonPersistentDataWrapper::Create(test::StorageFixture::Storage())->Data().ModuleVersion, "2.13.0");
+    std::vector<int32_t> scores;
+    const Object owner;
+    controller.LevelCompleted.Subscribe(&owner, [&scores](int32_t score) { scores.push_back(score); });
+
+    const TournamentsUiController* ui = controller.UiController();
+    const TournamentsUiWidgetsProvider* widgets = controller.UiWidgetsProvider();
+    controller.Initialize(*controller.Data(), controller.Settings());
+    EXPECT_EQ(controller.UiController(), ui);
+    EXPECT_EQ(controller.UiWidgetsProvider(), widgets);
+    EXPECT_EQ(&controller.UiController()->WidgetsProvider(), widgets);
+
+    // No tournament yet: the score goes on as the game sent it, once, for one subscription.
+    ASSERT_EQ(controller.CurrentTournament(), nullptr);
+    _module.appState.OnLevelCompleted.Raise(7);
+    EXPECT_THAT(scores, ::testing::ElementsAre(7));
+    controller.LevelCompleted.UnsubscribeAll(&owner);
 }
 
 /// A preference store whose disk fails while the older tournaments keys are looked up.
@@ -409,6 +439,24 @@ TEST(TournamentsDeepLinkTest, ParsesLowerCasedLinksOfTheSupportedTargetsOnly) {
 
     BaseDeepLink written{.UrlScheme = "game", .Target = "tournaments", .Parameters = {{{"a", "1"}, {"b", "2"}}}};
     EXPECT_EQ(written.ToString(), "game://tournaments?a=1&b=2");
+}
+
+TEST_F(TournamentsControllerTest, ASecondOpenWaitsForTheFirstToEndInsteadOfGivingItUp) {
+    TournamentsAbResourceManager bundles;
+    std::vector<std::string> ended;
+    const Object owner;
+    const auto open = [&](const std::string& name) {
+        // Bundles without the tournament's asset: each open ends in its failure step.
+        bundles.LoadBundleData(name, BundleWriter().AddData("text", AsBytes(name)).Finish(),
+                               {&owner, [&ended, name](const auto&) { ended.push_back(name + " opened"); }},
+                               {&owner, [&ended, name] { ended.push_back(name); }});
+    };
+    open("first");
+    open("second");
+    open("third");
+    ASSERT_TRUE(RunUntil([&ended] { return ended.size() == 3; }));
+    EXPECT_THAT(ended, ::testing::ElementsAre("first", "second", "third"));
+    EXPECT_FALSE(bundles.IsLoading());
 }
 
 TEST(TournamentsResourceIdTest, RefusesIdsThatLeaveTheCacheFolder) {

@@ -102,6 +102,18 @@ TEST(TournamentsRecordsTest, AnAnswerIsValidByItsRules) {
     EXPECT_TRUE(SingleResponseBuilder::IsValidFirstResponse(TournamentsResponseData::Empty()));
 }
 
+TEST(TournamentsRecordsTest, AnOptionalFieldSetFromItsOwnValueKeepsIt) {
+    TournamentsResponseTournamentData tournament = ValidTournament();
+    tournament.InfoOptionalField[0].Name = "A name too long to sit inside the string itself";
+    const TournamentsResponseTournamentInfoData expected = *tournament.Info();
+    tournament.SetInfo(tournament.Info());
+    ASSERT_NE(tournament.Info(), nullptr);
+    EXPECT_EQ(*tournament.Info(), expected);
+    tournament.SetInfo(nullptr);
+    EXPECT_EQ(tournament.Info(), nullptr);
+    EXPECT_TRUE(tournament.InfoOptionalField.empty());
+}
+
 TEST(TournamentsRecordsTest, ProgressGrowsItsSeenListsForALaterBoard) {
     TournamentsEventProgressData progress;
     progress.CreateSeenData(1);

@@ -49,7 +49,8 @@ struct TournamentsEventProgressData {
     bool HasFlag(uint64_t mask) const { return (Flags & mask) == mask; }
     void SetFlag(TournamentFlags mask) { Flags |= static_cast<uint64_t>(mask); }
 
-    static constexpr auto Schema = storage::Record<18>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsEventProgressDataClassId,
+                                                   constants::kTournamentsEventProgressDataContainerId>(
         "TournamentsEventProgressData", storage::ListField<1>(&TournamentsEventProgressData::SeenPlayerRanks),
         storage::ListField<2>(&TournamentsEventProgressData::SeenPlayerScores),
         storage::Field<3>(&TournamentsEventProgressData::VisitedTournamentScreen),

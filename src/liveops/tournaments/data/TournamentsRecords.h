@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "liveops/tournaments/TournamentsConstants.h"
 #include "storage/Schema.h"
 
 /// The tournaments server's bodies and the module's stored records. The back end writes the bodies with the same
@@ -65,9 +66,9 @@ struct TournamentsRequestGameData {
     bool IsValid() const { return Time >= 1 && Score >= 0; }
     bool operator==(const TournamentsRequestGameData&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<10>("TournamentsRequestGameData", storage::Field<1>(&TournamentsRequestGameData::Time),
-                            storage::Field<2>(&TournamentsRequestGameData::Score));
+    static constexpr auto Schema = storage::Record<constants::kTournamentsRequestGameDataClassId>(
+        "TournamentsRequestGameData", storage::Field<1>(&TournamentsRequestGameData::Time),
+        storage::Field<2>(&TournamentsRequestGameData::Score));
 };
 
 struct TournamentsRequestExtraScoreData {
@@ -78,7 +79,7 @@ struct TournamentsRequestExtraScoreData {
     bool IsValid() const { return Time >= 1 && Score > 0; }
     bool operator==(const TournamentsRequestExtraScoreData&) const = default;
 
-    static constexpr auto Schema = storage::Record<27>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsRequestExtraScoreDataClassId>(
         "TournamentsRequestExtraScoreData", storage::Field<1>(&TournamentsRequestExtraScoreData::Time),
         storage::Field<2>(&TournamentsRequestExtraScoreData::Score),
         storage::Field<3>(&TournamentsRequestExtraScoreData::OriginalScore));
@@ -92,10 +93,12 @@ struct TournamentsRequestData {
 
     bool operator==(const TournamentsRequestData&) const = default;
 
-    static constexpr auto Schema = storage::Record<23, 22>(
-        "TournamentsRequestData", storage::Field<1>(&TournamentsRequestData::TimeZone),
-        storage::Field<2>(&TournamentsRequestData::ScoreGroup), storage::ArrayField<3>(&TournamentsRequestData::Games),
-        storage::ArrayField<4>(&TournamentsRequestData::ExtraScores));
+    static constexpr auto Schema =
+        storage::Record<constants::kTournamentsRequestDataClassId, constants::kTournamentsRequestDataContainerId>(
+            "TournamentsRequestData", storage::Field<1>(&TournamentsRequestData::TimeZone),
+            storage::Field<2>(&TournamentsRequestData::ScoreGroup),
+            storage::ArrayField<3>(&TournamentsRequestData::Games),
+            storage::ArrayField<4>(&TournamentsRequestData::ExtraScores));
 };
 
 // ---- Response body -----------------------------------------------------------------------------------------------
@@ -109,12 +112,12 @@ struct TournamentsResponseTournamentTrophyData {
     bool IsValid() const;
     bool operator==(const TournamentsResponseTournamentTrophyData&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<11>("TournamentsResponseTournamentTrophyData",
-                            storage::Field<1>(&TournamentsResponseTournamentTrophyData::AwardResourceId),
-                            storage::Field<2>(&TournamentsResponseTournamentTrophyData::Type),
-                            storage::Field<3>(&TournamentsResponseTournamentTrophyData::Medal),
-                            storage::Field<4>(&TournamentsResponseTournamentTrophyData::MaxPlace));
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseTournamentTrophyDataClassId>(
+        "TournamentsResponseTournamentTrophyData",
+        storage::Field<1>(&TournamentsResponseTournamentTrophyData::AwardResourceId),
+        storage::Field<2>(&TournamentsResponseTournamentTrophyData::Type),
+        storage::Field<3>(&TournamentsResponseTournamentTrophyData::Medal),
+        storage::Field<4>(&TournamentsResponseTournamentTrophyData::MaxPlace));
 };
 
 struct TournamentsResponseAvatarData {
@@ -127,12 +130,12 @@ struct TournamentsResponseAvatarData {
     bool IsValid() const;
     bool operator==(const TournamentsResponseAvatarData&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<24>("TournamentsResponseAvatarData", storage::Field<1>(&TournamentsResponseAvatarData::Id),
-                            storage::Field<2>(&TournamentsResponseAvatarData::BoardType),
-                            storage::Field<3>(&TournamentsResponseAvatarData::MaxPlace),
-                            storage::Field<4>(&TournamentsResponseAvatarData::MinScore),
-                            storage::Field<5>(&TournamentsResponseAvatarData::GiveType));
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseAvatarDataClassId>(
+        "TournamentsResponseAvatarData", storage::Field<1>(&TournamentsResponseAvatarData::Id),
+        storage::Field<2>(&TournamentsResponseAvatarData::BoardType),
+        storage::Field<3>(&TournamentsResponseAvatarData::MaxPlace),
+        storage::Field<4>(&TournamentsResponseAvatarData::MinScore),
+        storage::Field<5>(&TournamentsResponseAvatarData::GiveType));
 };
 
 struct TournamentsResponseTournamentInfoData {
@@ -152,7 +155,7 @@ struct TournamentsResponseTournamentInfoData {
     bool operator==(const TournamentsResponseTournamentInfoData&) const = default;
     static TournamentsResponseTournamentInfoData Empty() { return {}; }
 
-    static constexpr auto Schema = storage::Record<14>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseTournamentInfoDataClassId>(
         "TournamentsResponseTournamentInfoData", storage::Field<1>(&TournamentsResponseTournamentInfoData::Name),
         storage::Field<2>(&TournamentsResponseTournamentInfoData::Kgas),
         storage::Field<3>(&TournamentsResponseTournamentInfoData::IsSilent),
@@ -176,15 +179,15 @@ struct TournamentsResponseTournamentLeaderboardData {
     bool IsValid() const { return !U.empty() && Ms >= 0 && Mt >= 0 && Ts >= 0 && Tt >= 0; }
     bool operator==(const TournamentsResponseTournamentLeaderboardData&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<15>("TournamentsResponseTournamentLeaderboardData",
-                            storage::Field<1>(&TournamentsResponseTournamentLeaderboardData::U),
-                            storage::Field<2>(&TournamentsResponseTournamentLeaderboardData::P),
-                            storage::Field<3>(&TournamentsResponseTournamentLeaderboardData::Ms),
-                            storage::Field<4>(&TournamentsResponseTournamentLeaderboardData::Mt),
-                            storage::Field<5>(&TournamentsResponseTournamentLeaderboardData::Ts),
-                            storage::Field<6>(&TournamentsResponseTournamentLeaderboardData::Tt),
-                            storage::Field<7>(&TournamentsResponseTournamentLeaderboardData::AvatarId));
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseTournamentLeaderboardDataClassId>(
+        "TournamentsResponseTournamentLeaderboardData",
+        storage::Field<1>(&TournamentsResponseTournamentLeaderboardData::U),
+        storage::Field<2>(&TournamentsResponseTournamentLeaderboardData::P),
+        storage::Field<3>(&TournamentsResponseTournamentLeaderboardData::Ms),
+        storage::Field<4>(&TournamentsResponseTournamentLeaderboardData::Mt),
+        storage::Field<5>(&TournamentsResponseTournamentLeaderboardData::Ts),
+        storage::Field<6>(&TournamentsResponseTournamentLeaderboardData::Tt),
+        storage::Field<7>(&TournamentsResponseTournamentLeaderboardData::AvatarId));
 };
 
 struct TournamentsResponseTournamentAchievementData {
@@ -198,14 +201,14 @@ struct TournamentsResponseTournamentAchievementData {
     bool IsValid() const;
     bool operator==(const TournamentsResponseTournamentAchievementData&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<12>("TournamentsResponseTournamentAchievementData",
-                            storage::Field<1>(&TournamentsResponseTournamentAchievementData::Trophy),
-                            storage::Field<2>(&TournamentsResponseTournamentAchievementData::Award),
-                            storage::Field<3>(&TournamentsResponseTournamentAchievementData::Type),
-                            storage::Field<4>(&TournamentsResponseTournamentAchievementData::Medal),
-                            storage::Field<5>(&TournamentsResponseTournamentAchievementData::IsSilent),
-                            storage::Field<6>(&TournamentsResponseTournamentAchievementData::ClaimedAt));
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseTournamentAchievementDataClassId>(
+        "TournamentsResponseTournamentAchievementData",
+        storage::Field<1>(&TournamentsResponseTournamentAchievementData::Trophy),
+        storage::Field<2>(&TournamentsResponseTournamentAchievementData::Award),
+        storage::Field<3>(&TournamentsResponseTournamentAchievementData::Type),
+        storage::Field<4>(&TournamentsResponseTournamentAchievementData::Medal),
+        storage::Field<5>(&TournamentsResponseTournamentAchievementData::IsSilent),
+        storage::Field<6>(&TournamentsResponseTournamentAchievementData::ClaimedAt));
 };
 
 struct TournamentsResponseAchievementAvatarData {
@@ -217,7 +220,7 @@ struct TournamentsResponseAchievementAvatarData {
     bool IsValid() const;
     bool operator==(const TournamentsResponseAchievementAvatarData&) const = default;
 
-    static constexpr auto Schema = storage::Record<25>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseAchievementAvatarDataClassId>(
         "TournamentsResponseAchievementAvatarData", storage::Field<1>(&TournamentsResponseAchievementAvatarData::Id),
         storage::Field<2>(&TournamentsResponseAchievementAvatarData::BoardType),
         storage::Field<3>(&TournamentsResponseAchievementAvatarData::ClaimedAt),
@@ -240,14 +243,18 @@ struct TournamentsResponseTournamentData {
         return InfoOptionalField.empty() ? nullptr : &InfoOptionalField.front();
     }
     void SetInfo(const TournamentsResponseTournamentInfoData* info) {
+        // Copied first: `SetInfo(Info())` would otherwise read the item that `clear` has just destroyed.
+        std::optional<TournamentsResponseTournamentInfoData> copy;
+        if (info) copy = *info;
         InfoOptionalField.clear();
-        if (info) InfoOptionalField.push_back(*info);
+        if (copy) InfoOptionalField.push_back(std::move(*copy));
     }
     bool IsValid() const;
     bool IsNotValid() const { return !IsValid(); }
     bool operator==(const TournamentsResponseTournamentData&) const = default;
 
-    static constexpr auto Schema = storage::Record<5>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsResponseTournamentDataClassId,
+                                                   constants::kTournamentsResponseTournamentDataContainerId>(
         "TournamentsResponseTournamentData", storage::Field<1>(&TournamentsResponseTournamentData::Uuid),
         storage::Field<2>(&TournamentsResponseTournamentData::Status),
         storage::Field<3>(&TournamentsResponseTournamentData::GamesLeft),
@@ -287,9 +294,10 @@ struct TournamentsResponseData {
     void ClearFinish() { TournamentResultOptionalField.clear(); }
     static TournamentsResponseData Empty() { return {}; }
 
-    static constexpr auto Schema = storage::Record<9>(
-        "TournamentsResponseData", storage::ArrayField<1>(&TournamentsResponseData::TournamentOptionalField),
-        storage::ArrayField<2>(&TournamentsResponseData::TournamentResultOptionalField));
+    static constexpr auto Schema =
+        storage::Record<constants::kTournamentsResponseDataClassId, constants::kTournamentsResponseDataContainerId>(
+            "TournamentsResponseData", storage::ArrayField<1>(&TournamentsResponseData::TournamentOptionalField),
+            storage::ArrayField<2>(&TournamentsResponseData::TournamentResultOptionalField));
 
 private:
     static const TournamentsResponseTournamentData* First(const std::vector<TournamentsResponseTournamentData>& items) {
@@ -320,12 +328,13 @@ struct CommonPersistentData {
     bool WasPromoPopupShown = false;
 
     static constexpr auto Schema =
-        storage::Record<1>("CommonPersistentData", storage::Field<1>(&CommonPersistentData::ModuleVersion),
-                           storage::Field<2>(&CommonPersistentData::ShouldUpgradeEvent),
-                           storage::Field<3>(&CommonPersistentData::UserNickname),
-                           storage::Field<4>(&CommonPersistentData::IsOnMaintenance),
-                           storage::Field<5>(&CommonPersistentData::WasMaintenancePopupShown),
-                           storage::Field<6>(&CommonPersistentData::WasPromoPopupShown));
+        storage::Record<constants::kCommonPersistentDataClassId, constants::kCommonPersistentDataContainerId>(
+            "CommonPersistentData", storage::Field<1>(&CommonPersistentData::ModuleVersion),
+            storage::Field<2>(&CommonPersistentData::ShouldUpgradeEvent),
+            storage::Field<3>(&CommonPersistentData::UserNickname),
+            storage::Field<4>(&CommonPersistentData::IsOnMaintenance),
+            storage::Field<5>(&CommonPersistentData::WasMaintenancePopupShown),
+            storage::Field<6>(&CommonPersistentData::WasPromoPopupShown));
 };
 
 struct CachedResourcesData {
@@ -333,8 +342,9 @@ struct CachedResourcesData {
     std::vector<std::string> CachedResources;
 
     static constexpr auto Schema =
-        storage::Record<2>("CachedResourcesData", storage::Field<1>(&CachedResourcesData::CachedAppVersion),
-                           storage::ListField<2>(&CachedResourcesData::CachedResources));
+        storage::Record<constants::kCachedResourcesDataClassId, constants::kCachedResourcesDataContainerId>(
+            "CachedResourcesData", storage::Field<1>(&CachedResourcesData::CachedAppVersion),
+            storage::ListField<2>(&CachedResourcesData::CachedResources));
 };
 
 struct LastRequestData {
@@ -346,16 +356,19 @@ struct LastRequestData {
     /// -1 is the group of no request yet.
     bool IsSound() const { return ScoreGroup >= -1; }
 
-    static constexpr auto Schema = storage::Record<3>("LastRequestData", storage::Field<1>(&LastRequestData::TimeZone),
-                                                      storage::Field<2>(&LastRequestData::ScoreGroup),
-                                                      storage::Field<3>(&LastRequestData::ServerState));
+    static constexpr auto Schema =
+        storage::Record<constants::kLastRequestDataClassId, constants::kLastRequestDataContainerId>(
+            "LastRequestData", storage::Field<1>(&LastRequestData::TimeZone),
+            storage::Field<2>(&LastRequestData::ScoreGroup), storage::Field<3>(&LastRequestData::ServerState));
 };
 
 /// The user id that the server knows the player by. Kept in an owner-only folder and never logged.
 struct UserTokenData {
     std::string Value;
 
-    static constexpr auto Schema = storage::Record<4>("UserTokenData", storage::Field<1>(&UserTokenData::Value));
+    static constexpr auto Schema =
+        storage::Record<constants::kUserTokenDataClassId, constants::kUserTokenDataContainerId>(
+            "UserTokenData", storage::Field<1>(&UserTokenData::Value));
 };
 
 struct SavedGameInfoData {
@@ -365,8 +378,9 @@ struct SavedGameInfoData {
     bool IsValid() const { return GameInfo.Time > 0 && GameInfo.Score >= 0; }
 
     static constexpr auto Schema =
-        storage::Record<6>("SavedGameInfoData", storage::Field<1>(&SavedGameInfoData::GameInfo),
-                           storage::Field<2>(&SavedGameInfoData::HasServerTimeStamp));
+        storage::Record<constants::kSavedGameInfoDataClassId, constants::kSavedGameInfoDataContainerId>(
+            "SavedGameInfoData", storage::Field<1>(&SavedGameInfoData::GameInfo),
+            storage::Field<2>(&SavedGameInfoData::HasServerTimeStamp));
 };
 
 struct TournamentsSavedGameResultData {
@@ -376,10 +390,10 @@ struct TournamentsSavedGameResultData {
 
     bool IsValid() const { return !Token.empty() && ResultId >= 1 && Result.IsValid(); }
 
-    static constexpr auto Schema = storage::Record<13>("TournamentsSavedGameResultData",
-                                                       storage::Field<1>(&TournamentsSavedGameResultData::ResultId),
-                                                       storage::Field<2>(&TournamentsSavedGameResultData::Token),
-                                                       storage::Field<3>(&TournamentsSavedGameResultData::Result));
+    static constexpr auto Schema = storage::Record<constants::kTournamentsSavedGameResultDataClassId>(
+        "TournamentsSavedGameResultData", storage::Field<1>(&TournamentsSavedGameResultData::ResultId),
+        storage::Field<2>(&TournamentsSavedGameResultData::Token),
+        storage::Field<3>(&TournamentsSavedGameResultData::Result));
 };
 
 struct TournamentsSavedGameResultsData {
@@ -389,7 +403,8 @@ struct TournamentsSavedGameResultsData {
     /// Each result has an id of its own, from 1, and no time or score below 0.
     bool IsSound() const;
 
-    static constexpr auto Schema = storage::Record<7>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsSavedGameResultsDataClassId,
+                                                   constants::kTournamentsSavedGameResultsDataContainerId>(
         "TournamentsSavedGameResultsData", storage::ListField<1>(&TournamentsSavedGameResultsData::GameResults));
 };
 
@@ -400,7 +415,8 @@ struct TournamentsSavedExtraScoresData {
     /// No time or score below 0.
     bool IsSound() const;
 
-    static constexpr auto Schema = storage::Record<28, 27>(
+    static constexpr auto Schema = storage::Record<constants::kTournamentsSavedExtraScoresDataClassId,
+                                                   constants::kTournamentsSavedExtraScoresDataContainerId>(
         "TournamentsSavedExtraScoresData", storage::ListField<1>(&TournamentsSavedExtraScoresData::ExtraScores));
 };
 
@@ -409,8 +425,9 @@ struct TournamentsUiData {
     bool IsTutorialShown = false;
 
     static constexpr auto Schema =
-        storage::Record<8>("TournamentsUiData", storage::Field<1>(&TournamentsUiData::IsBannerShown),
-                           storage::Field<2>(&TournamentsUiData::IsTutorialShown));
+        storage::Record<constants::kTournamentsUiDataClassId, constants::kTournamentsUiDataContainerId>(
+            "TournamentsUiData", storage::Field<1>(&TournamentsUiData::IsBannerShown),
+            storage::Field<2>(&TournamentsUiData::IsTutorialShown));
 };
 
 struct TournamentsKdmData {
@@ -428,18 +445,19 @@ struct TournamentsKdmData {
     bool IsOnMaintenance = false;
 
     static constexpr auto Schema =
-        storage::Record<26>("TournamentsKdmData", storage::Field<1>(&TournamentsKdmData::OverrideLeaderboardsSettings),
-                            storage::Field<2>(&TournamentsKdmData::HasTotalLeaderboard),
-                            storage::Field<3>(&TournamentsKdmData::HasMaxLeaderboard),
-                            storage::Field<4>(&TournamentsKdmData::OverrideKdmSettingsValues),
-                            storage::Field<5>(&TournamentsKdmData::UseStars),
-                            storage::Field<7>(&TournamentsKdmData::WidgetSecondRowTotalCustomKey),
-                            storage::Field<8>(&TournamentsKdmData::WidgetSecondRowMaxCustomKey),
-                            storage::Field<9>(&TournamentsKdmData::DefaultResourcesBundleName),
-                            storage::Field<10>(&TournamentsKdmData::IsNicknameChangeEnabled),
-                            storage::Field<11>(&TournamentsKdmData::IsRankOnBannerEnabled),
-                            storage::Field<12>(&TournamentsKdmData::OverrideMaintenanceValue),
-                            storage::Field<13>(&TournamentsKdmData::IsOnMaintenance));
+        storage::Record<constants::kTournamentsKdmDataClassId, constants::kTournamentsKdmDataContainerId>(
+            "TournamentsKdmData", storage::Field<1>(&TournamentsKdmData::OverrideLeaderboardsSettings),
+            storage::Field<2>(&TournamentsKdmData::HasTotalLeaderboard),
+            storage::Field<3>(&TournamentsKdmData::HasMaxLeaderboard),
+            storage::Field<4>(&TournamentsKdmData::OverrideKdmSettingsValues),
+            storage::Field<5>(&TournamentsKdmData::UseStars),
+            storage::Field<7>(&TournamentsKdmData::WidgetSecondRowTotalCustomKey),
+            storage::Field<8>(&TournamentsKdmData::WidgetSecondRowMaxCustomKey),
+            storage::Field<9>(&TournamentsKdmData::DefaultResourcesBundleName),
+            storage::Field<10>(&TournamentsKdmData::IsNicknameChangeEnabled),
+            storage::Field<11>(&TournamentsKdmData::IsRankOnBannerEnabled),
+            storage::Field<12>(&TournamentsKdmData::OverrideMaintenanceValue),
+            storage::Field<13>(&TournamentsKdmData::IsOnMaintenance));
 };
 
 namespace api_migration {
@@ -448,7 +466,8 @@ struct TournamentInfoData {
     std::string Id;
 
     static constexpr auto Schema =
-        storage::Record<16>("TournamentInfoData", storage::Field<1>(&TournamentInfoData::Id));
+        storage::Record<constants::kTournamentInfoDataClassId, constants::kTournamentInfoDataContainerId>(
+            "TournamentInfoData", storage::Field<1>(&TournamentInfoData::Id));
 };
 
 struct TournamentsMigrationData {
@@ -456,8 +475,9 @@ struct TournamentsMigrationData {
     bool IsDataMigratedToLocalStorage = false;
 
     static constexpr auto Schema =
-        storage::Record<17>("TournamentsMigrationData", storage::Field<1>(&TournamentsMigrationData::AreGamesMigrated),
-                            storage::Field<2>(&TournamentsMigrationData::IsDataMigratedToLocalStorage));
+        storage::Record<constants::kTournamentsMigrationDataClassId, constants::kTournamentsMigrationDataContainerId>(
+            "TournamentsMigrationData", storage::Field<1>(&TournamentsMigrationData::AreGamesMigrated),
+            storage::Field<2>(&TournamentsMigrationData::IsDataMigratedToLocalStorage));
 };
 
 }  // namespace api_migration

@@ -96,10 +96,16 @@ void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentN
                                                   Callback<const std::shared_ptr<TournamentsBundleData>&> success,
                                                   Action fail) {
     if (_isLoading && _opening) {
-        // The earlier open is given up: only the latest bundle is wanted.
-        _opening->Cancel();
-        UnloadBundle();
+        // The earlier open runs to its end first; this one then unloads its bundle and opens.
+        _waiting.push_back(Request{tournamentName, std::move(bytes), std::move(success), std::move(fail)});
+        return;
     }
+    StartOpen(tournamentName, std::move(bytes), std::move(success), std::move(fail));
+}
+
+void TournamentsAbResourceManager::StartOpen(const std::string& tournamentName, Bytes bytes,
+                                             Callback<const std::shared_ptr<TournamentsBundleData>&> success,
+                                             Action fail) {
     _isLoading = true;
     _isCanceled = false;
     _tournamentName = tournamentName;
@@ -109,6 +115,16 @@ void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentN
 }
 
 void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle>& bundle) {
+    Finish(bundle);
+    // A callback above may have dropped the waiting ones (`UnloadData`) or started an open of its own.
+    if (_waiting.empty() || _isLoading) return;
+    Request next = std::move(_waiting.front());
+    _waiting.pop_front();
+    UnloadBundle();
+    StartOpen(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
+}
+
+void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>& bundle) {
     _opening.reset();
     const bool canceled = std::exchange(_isCanceled, false);
     _isLoading = false;
@@ -148,6 +164,7 @@ void TournamentsAbResourceManager::UnloadBundle() {
 void TournamentsAbResourceManager::UnloadData() {
     UnloadBundle();
     _isCanceled = true;
+    _waiting.clear();
     if (_opening) _opening->Cancel();
     _opening.reset();
     _isLoading = false;
@@ -171,6 +188,7 @@ void TournamentsBundleDataController::SetCurrentBundleData(const std::string& re
     _loadedBundleData = std::move(data);
     _resourceId = resourceId;
     if (_loadedBundleData) _controller.LocalizationController()->AddProvider(_loadedBundleData->Localization);
+    // Cleared with the data too: a left tournament's colours would otherwise stay in the game's theme.
     _controller.ThemesController()->SetProvider(_loadedBundleData ? _loadedBundleData->ThemesProvider : nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +53,7 @@ public:
 
     ~TournamentsAbResourceManager() override;
 
-    /// A bundle still opening is given up and unloaded first.
+    /// While a bundle is opening, this one waits for it to end, then unloads it and opens.
     void LoadBundleData(const std::string& tournamentName, Bytes bytes,
                         Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
     void UnloadBundle();
@@ -61,7 +62,17 @@ public:
     const std::shared_ptr<engine::Bundle>& OpenBundle() const { return _bundleData; }
 
 private:
+    struct Request {
+        std::string tournamentName;
+        Bytes bytes;
+        Callback<const std::shared_ptr<TournamentsBundleData>&> success;
+        Action fail;
+    };
+
+    void StartOpen(const std::string& tournamentName, Bytes bytes,
+                   Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
     void OnOpened(const std::shared_ptr<engine::Bundle>& bundle);
+    void Finish(const std::shared_ptr<engine::Bundle>& bundle);
 
     bool _isLoading = false;
     bool _isCanceled = false;
@@ -71,6 +82,8 @@ private:
     std::string _tournamentName;
     Callback<const std::shared_ptr<TournamentsBundleData>&> _success;
     Action _fail;
+    /// Opens asked for while another runs, in their order.
+    std::deque<Request> _waiting;
 };
 
 /// The current tournament's bundle data, whose texts and colours the module uses while it is current.

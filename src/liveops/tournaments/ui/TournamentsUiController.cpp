@@ -141,7 +141,6 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
     _popUpTypeHandlers[PopUpType::NoEvent] = std::make_unique<AlertPopUpHandler>(controller, Alert::SmthWrong);
     _popUpTypeHandlers[PopUpType::GradualLaunchLocked] = std::make_unique<GradualLockedPopUpHandler>(controller);
     _uiDataWrapper = TournamentsUiDataWrapper::Create(data.LocalStorage);
-    _widgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(controller, data, *controller.ExtraScores());
     data.AppController.SessionStateChanged.Subscribe(this, &TournamentsUiController::OnSessionStateChanged);
 }
 
@@ -241,9 +240,9 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiController::GetWinScre
     const Type kind =
         widgets::WidgetSelectionHelper::GetWidgetType(&*Data.WidgetSetup, gameMode, hasProgress, showLocked);
     std::shared_ptr<widgets::QuilWidgetDataPair> pair;
-    if (kind == Type::Progress) pair = _widgetsProvider->GetProgressWidgetDataPair(gameMode);
-    if (kind == Type::Locked) pair = _widgetsProvider->GetLockedWidgetDataPair(gameMode);
-    if (kind == Type::Promo) pair = _widgetsProvider->GetPromoWidgetDataPair(gameMode);
+    if (kind == Type::Progress) pair = WidgetsProvider().GetProgressWidgetDataPair(gameMode);
+    if (kind == Type::Locked) pair = WidgetsProvider().GetLockedWidgetDataPair(gameMode);
+    if (kind == Type::Promo) pair = WidgetsProvider().GetPromoWidgetDataPair(gameMode);
     if (pair && pair->data) {
         pair->data->additionalData = {.startDataUnix = static_cast<uint32_t>(tournament->StartDate),
                                       .duration = static_cast<uint32_t>(tournament->FinishDate - tournament->StartDate),
@@ -256,7 +255,7 @@ std::shared_ptr<widgets::QuilWalletDataPair> TournamentsUiController::GetWallet(
     const TournamentEvent* tournament = Controller.CurrentTournament();
     if (!CanShowUi() || tournament->State != TournamentState::Active || !Data.WidgetSetup) return nullptr;
     const bool rewarded = Data.WidgetSetup->enableRewardedForWalletWidget && !_maintenanceController.IsOnMaintenance();
-    return _widgetsProvider->GetWalletWidgetDataPair(rewarded);
+    return WidgetsProvider().GetWalletWidgetDataPair(rewarded);
 }
 
 // ---- Opening the tournament's screens ----------------------------------------------------------------------------

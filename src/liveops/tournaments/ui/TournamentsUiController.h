@@ -90,7 +90,7 @@ public:
     std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
     /// The wallet of the last level's points, or null.
     std::shared_ptr<widgets::QuilWalletDataPair> GetWallet();
-    TournamentsUiWidgetsProvider& WidgetsProvider() { return *_widgetsProvider; }
+    TournamentsUiWidgetsProvider& WidgetsProvider() { return *Controller.UiWidgetsProvider(); }
     /// The bundle's banner of the game's banner type, or with none its default banner for the device; the module's
     /// own look where the bundle names no default. Nothing while the typed banner cannot be had.
     ui::Element GetBannerView() const;
@@ -151,7 +151,6 @@ private:
     std::unique_ptr<TournamentsUiDataWrapper> _uiDataWrapper;
     TournamentsMaintenanceController& _maintenanceController;
     std::unique_ptr<LoadingScreenRequest> _loading;
-    std::unique_ptr<TournamentsUiWidgetsProvider> _widgetsProvider;
     /// The rows' gifts share a picture for each avatar, kept until the screens close.
     std::map<uint32_t, std::unique_ptr<ITournamentsAvatarSubscriber>> _giftAvatars;
     /// Set while a screen opens from the loading screen's answer, which must not open the loading screen again.

@@ -330,8 +330,12 @@ bool TournamentsUiWidgetsProvider::SendWidgetEvent(TournamentWidgetType type,
     const auto [placeSum, placeBest] =
         tournament->IsCalibrated() ? tournament->GetPlaces() : std::pair<int32_t, int32_t>{-1, -1};
     const int32_t position = data.analyticsData ? data.analyticsData->widgetPosition : 0;
-    const auto send = tap ? &TournamentsAnalytics::WidgetAction : &TournamentsAnalytics::WidgetShow;
-    send(tournament->Name, placeSum, placeBest, AnalyticsState(*tournament), type, position);
+    if (tap)
+        TournamentsAnalytics::WidgetAction(tournament->Name, placeSum, placeBest, AnalyticsState(*tournament), type,
+                                           TournamentWidgetAction::open, position);
+    else
+        TournamentsAnalytics::WidgetShow(tournament->Name, placeSum, placeBest, AnalyticsState(*tournament), type,
+                                         position);
     return true;
 }
 
