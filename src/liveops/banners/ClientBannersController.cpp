@@ -1,5 +1,9 @@
 #include "liveops/banners/ClientBannersController.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/assets/Sprites.h"
 #include "engine/ui/Ui.h"
 
@@ -55,9 +59,11 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
 }
 
 void ClientBannersController::Initialize(ClientBannersControllerData data) {
-    // Without its scroll, which the template makes, the carousel stays uninitialised and a later call tries again.
-    if (IsInitialized() || !_scrollController) return;
+    if (IsInitialized()) return;
     _data = std::move(data);
+    // Without its scroll, which the template makes, or a holder factory, the carousel stays uninitialised and a later
+    // call tries again.
+    if (!_scrollController || !_data.bannerHolderFactory) return;
     if (!_data.animator) _data.animator = std::make_shared<BannerAnimator>();
     if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();
     _registry = std::make_unique<BannersRegistry>(_data.bannerComparer);
@@ -68,11 +74,11 @@ void ClientBannersController::Initialize(ClientBannersControllerData data) {
 }
 
 void ClientBannersController::Dispose() {
-    if (!IsInitialized()) return;
+    if (std::exchange(_isDisposed, true) || !IsInitialized()) return;
     for (IBannersProvider* provider : _data.providers) {
         if (!provider) continue;
         provider->OnBannerShowRequest.UnsubscribeAll(this);
-        provider->OnBannerHideByIdRequest.UnsubscribeAll(this);
+        provider->UnsubscribeHideByIdRequest(HideByIdHandler());
     }
     _data.animator->Dispose();
     _scrollController->Dispose();
@@ -88,6 +94,7 @@ void ClientBannersController::Dispose() {
     _pendingShowRequests.clear();
     _showPerformed = false;
     _markup.reset();
+    _registry->Dispose();
     _registry.reset();
 }
 
@@ -98,7 +105,7 @@ void ClientBannersController::ShowBanners(const std::optional<BannersShowData>& 
             if (!provider) continue;
             const std::vector<BannerCreationData> visible = provider->GetVisibleBanners();
             provider->OnBannerShowRequest.Subscribe(this, &ClientBannersController::ShowRequest);
-            provider->OnBannerHideByIdRequest.Subscribe(this, &ClientBannersController::OnHideRequest);
+            provider->SubscribeHideByIdRequest(HideByIdHandler());
             for (const BannerCreationData& request : visible) OnShowRequest(request, true);
         }
         // The menu's first showing follows a scene load, whose art nothing holds any more.
@@ -186,9 +193,15 @@ QuilBannerHolder* ClientBannersController::GetOrCreateHolder(const BannerCreatio
     const ui::Element viewTemplate = request.viewTemplateGetter();
     if (!viewTemplate) return nullptr;
 
-    QuilBannerHolder& holder = QuilBannerHolder::Create(_scrollController->Content(), _markup->BannerSize(), request);
+    QuilBannerHolder* made =
+        _data.bannerHolderFactory->GetBannerHolder(_scrollController->Content(), _markup->BannerSize());
+    if (!made) return nullptr;
+    QuilBannerHolder& holder = *made;
+    holder.Group()->SetAlpha(0);
     holder.OnBeforeDestroy.Subscribe(this, &ClientBannersController::OnHolderDestroy);
+    holder.SetCreationData(request);
     _banners[id] = holder;
+    if (holder.BannerView()) return &holder;
     IBannerView* view = viewTemplate.Build(holder.ContentRt())->GetComponent<IBannerView>();
     if (!view) return &holder;
 
@@ -218,7 +231,18 @@ void ClientBannersController::OnHideRequest(core::QuilId id) {
     const Ref<QuilBannerHolder> holder = _banners.at(id);
     _banners.erase(id);
 
-    if (holder->currentState == BannerViewState::Undefined) return OnCompleteBannerHide(*holder);
+    switch (holder->currentState) {
+        case BannerViewState::Undefined:
+            _data.animator->ForgetRequestsAbout(*holder);
+            return OnCompleteBannerHide(*holder);
+        case BannerViewState::Showing:
+        case BannerViewState::Shown: break;
+        // A holder leaves the banners when its hide begins, so none of these can be met here.
+        case BannerViewState::Hiding:
+        case BannerViewState::Hidden:
+        case BannerViewState::Destroying:
+            throw std::out_of_range(fmt::format("A banner to hide is {}", static_cast<int>(holder->currentState)));
+    }
     if (holder->BannerView()) holder->BannerView()->Unsubscribe();
     _data.animator->Hide(*holder, {}, {this, [this, holder] { OnCompleteBannerHide(*holder); }});
 }

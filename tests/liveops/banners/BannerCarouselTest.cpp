@@ -25,9 +25,9 @@ public:
     }
 };
 
-struct Provider : Object, IBannersProvider {
+struct Provider : Object, BannersProviderById {
     std::vector<BannerCreationData> GetVisibleBanners() override { return visible; }
-    using IBannersProvider::RequestHide;
+    using BannersProviderById::RequestHide;
 
     std::vector<BannerCreationData> visible;
 };
@@ -292,14 +292,92 @@ TEST_F(BannerCarouselTest, ACarouselWithoutItsScrollStaysUninitialised) {
     EXPECT_TRUE(bare->ActiveBanners().empty());
 }
 
+TEST_F(BannerCarouselTest, HoldersComeFromTheFactoryWithoutWhichTheCarouselStaysUninitialised) {
+    struct Factory : IBannerHolderFactory {
+        QuilBannerHolder* GetBannerHolder(Node& parent, Vec2 size) override {
+            return gives ? BannerHolderFactory(QuilBannerHolder::Template().Name("Made")).GetBannerHolder(parent, size)
+                         : nullptr;
+        }
+        void Dispose() override {}
+        bool gives = true;
+    };
+    const auto factory = std::make_shared<Factory>();
+    SetScreen(360, 700);
+    provider.visible = {Banner(1)};
+    Show(*this, ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
+    carousel->Initialize({.providers = {provider}, .bannerHolderFactory = nullptr});
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    EXPECT_TRUE(carousel->ActiveBanners().empty());
+
+    carousel->Initialize({.providers = {provider}, .bannerHolderFactory = factory});
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    RunFor(1);
+    EXPECT_EQ(Holder(1).GetNode()->Name(), "Made");
+    EXPECT_EQ(Holder(1).GetNode()->Size(), Vec2(160, 200));
+    EXPECT_EQ(Holder(1).CreationData().bannerData->quilId, core::QuilId(1, 1, 1));
+
+    factory->gives = false;
+    provider.OnBannerShowRequest.Raise(Banner(2));
+    EXPECT_FALSE(carousel->ActiveBanners().contains({1, 1, 2}));
+    // A template without a holder on its root leaves nothing behind.
+    Node* parent = Node::Create("holders");
+    EXPECT_EQ(BannerHolderFactory(ui::Element("Plain")).GetBannerHolder(*parent, {10, 10}), nullptr);
+    RunFrames();
+    EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(BannerCarouselTest, AHideInTheOlderFormHidesAndALeavingHolderStillAmongTheBannersIsAnError) {
+    Start({Banner(1), Banner(2)});
+    RunFor(1);
+    carousel->OnHideRequest(QuilBannerId{1, 1, 1});
+    EXPECT_FALSE(carousel->ActiveBanners().contains({1, 1, 1}));
+
+    Holder(2).currentState = BannerViewState::Hiding;
+    EXPECT_THROW(provider.RequestHide(QuilBannerId{1, 1, 2}), std::out_of_range);
+}
+
+TEST_F(BannerCarouselTest, TheRegistryTellsItsCountAtEveryChangeAndANewcomersPlace) {
+    Node* parent = Node::Create("holders");
+    const auto holder = [&](uint32_t startDate) -> QuilBannerHolder& {
+        return QuilBannerHolder::Create(*parent, {},
+                                        {std::make_shared<BannerData>(true, core::QuilId(1, 1, startDate), startDate)});
+    };
+    BannersRegistry registry{OrderComparer()};
+    Object listener;
+    std::vector<int> counts;
+    registry.ActiveBannersCountChanged.Subscribe(&listener, [&counts](int count) { counts.push_back(count); });
+    QuilBannerHolder& oldest = holder(100);
+    QuilBannerHolder& newest = holder(300);
+    QuilBannerHolder& middle = holder(200);
+    int place = 9;
+    for (const auto& [added, expected] : {std::pair{&oldest, 0}, {&newest, 0}, {&middle, 1}}) {
+        EXPECT_TRUE(registry.Add(*added, place));
+        EXPECT_EQ(place, expected);
+    }
+    EXPECT_FALSE(registry.Add(middle, place));
+    EXPECT_EQ(place, 1);
+    EXPECT_THAT((std::array{newest.index, middle.index, oldest.index}), ElementsAre(0, 1, 2));
+
+    EXPECT_TRUE(registry.Remove(newest));
+    EXPECT_FALSE(registry.Remove(newest));
+    registry.Clear();
+    EXPECT_EQ(registry.ActiveBannersCount(), 0);
+    EXPECT_EQ(oldest.index, 1) << "a cleared holder keeps its last place";
+    EXPECT_THAT(counts, ElementsAre(1, 2, 3, 2, 0));
+}
+
 TEST_F(BannerCarouselTest, APressShrinksTheBannerUntilItIsLetGo) {
     Start({Banner(1)});
     Press(*this, {180, 350});
     RunFor(0.2);
     EXPECT_EQ(Holder(1).ContentRt()->LocalScale(), Vec2(0.9f));
+    EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, -2));
     Lift(*this, {180, 350});
     RunFor(0.2);
     EXPECT_EQ(Holder(1).ContentRt()->LocalScale(), Vec2(1));
+    EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast) {
@@ -389,6 +467,60 @@ TEST(BannerIdTest, IdsTellTheirPartsApartAndEveryFormOfBannerDataCarriesTheSameF
         EXPECT_EQ(data.startDate, 50u);
         EXPECT_EQ(data.currentBannerState, BannerState::None);
     }
+}
+
+/// Raises only the older hide event, as the newer event's listeners reach it through the bridge.
+struct LegacyProvider : Object, IBannersProvider {
+    std::vector<BannerCreationData> GetVisibleBanners() override { return {}; }
+    void SubscribeHideRequest(HideHandler handler) override { OnBannerHideRequest.Subscribe(std::move(handler)); }
+    void UnsubscribeHideRequest(const HideHandler& handler) override { OnBannerHideRequest.Unsubscribe(handler); }
+
+    Event<QuilBannerId> OnBannerHideRequest;
+};
+
+struct HideListener : Object {
+    void OnById(core::QuilId id) { byId.push_back(id); }
+    void OnLegacy(QuilBannerId id) { legacy.push_back(id); }
+
+    std::vector<core::QuilId> byId;
+    std::vector<QuilBannerId> legacy;
+};
+
+TEST(BannersProviderEventBridgeTest, AHandlerOfEitherFormHearsTheOneEventAProviderRaisesUntilItIsRemoved) {
+    LegacyProvider older;
+    HideListener carousel, other;
+    const IBannersProvider::HideByIdHandler byId(&carousel, &HideListener::OnById);
+    older.SubscribeHideByIdRequest(byId);
+    older.SubscribeHideByIdRequest({&other, &HideListener::OnById});
+    older.OnBannerHideRequest.Raise({7, 102, 15});
+    ASSERT_THAT(carousel.byId, ElementsAre(core::QuilId(7, 102, 15)));
+    EXPECT_EQ(carousel.byId[0].keyType, core::QuilIdKeyType::Triple);
+
+    // Only the carousel's own wrapper leaves; a second removal and a handler never added change nothing.
+    older.UnsubscribeHideByIdRequest(byId);
+    older.UnsubscribeHideByIdRequest(byId);
+    HideListener stranger;
+    older.UnsubscribeHideByIdRequest({&stranger, &HideListener::OnById});
+    EXPECT_FALSE(BannersProviderEventBridge::HasActualToLegacy(older, byId));
+    EXPECT_EQ(older.OnBannerHideRequest.SubscriberCount(), 1);
+    older.OnBannerHideRequest.Raise({7, 102, 16});
+    EXPECT_EQ(carousel.byId.size(), 1u);
+    EXPECT_EQ(other.byId.size(), 2u);
+
+    // The mirror: a listener of the older form on a provider that raises the newer. Adding it again replaces it, so
+    // one removal is enough.
+    Provider newer;
+    const IBannersProvider::HideHandler legacy(&carousel, &HideListener::OnLegacy);
+    newer.SubscribeHideRequest(nullptr);
+    newer.SubscribeHideRequest(legacy);
+    newer.SubscribeHideRequest(legacy);
+    newer.RequestHide(core::QuilId(1, 2, 3, 4));
+    EXPECT_THAT(carousel.legacy, ElementsAre(QuilBannerId{1, 2, 3}));
+    EXPECT_TRUE(BannersProviderEventBridge::HasLegacyToActual(newer, legacy));
+    newer.UnsubscribeHideRequest(legacy);
+    EXPECT_FALSE(newer.OnBannerHideByIdRequest.HasSubscribers());
+    newer.RequestHide(core::QuilId(1, 2, 5));
+    EXPECT_EQ(carousel.legacy.size(), 1u);
 }
 
 TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {

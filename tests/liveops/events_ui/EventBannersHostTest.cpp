@@ -308,7 +308,7 @@ TEST_F(EventBannersHostTest,
     std::vector<banners::QuilBannerId> carouselHidden;
     carousel.OnBannerShowRequest.Subscribe(
         this, [&](const banners::BannerCreationData& data) { carouselShown.push_back(data.bannerData->BannerId()); });
-    carousel.OnBannerHideRequest.Subscribe(this, [&](banners::QuilBannerId id) { carouselHidden.push_back(id); });
+    carousel.SubscribeHideRequest({this, [&](banners::QuilBannerId id) { carouselHidden.push_back(id); }});
     _host->OnShow(false);
     ASSERT_NE(Banner(101, 1), nullptr);
 

@@ -15,9 +15,9 @@ protected:
     void OnUnsubscribe() override {}
 };
 
-struct Provider : Object, banners::IBannersProvider {
+struct Provider : Object, banners::BannersProviderById {
     std::vector<banners::BannerCreationData> GetVisibleBanners() override { return visible; }
-    using IBannersProvider::RequestHide;
+    using BannersProviderById::RequestHide;
 
     std::vector<banners::BannerCreationData> visible;
 };

@@ -28,6 +28,9 @@ private:
 /// The frame around one banner's view, which the carousel moves, scales and fades.
 class QuilBannerHolder final : public Component {
 public:
+    /// An unseen frame, anchored at the left middle of its parent, with the content rectangle inside it.
+    static ui::Element Template();
+    /// One from the template, at that size, for that banner.
     static QuilBannerHolder& Create(Node& parent, Vec2 size, BannerCreationData creationData);
 
     /// Takes the view's item id at every call; the view is kept from the first, and the holder goes when it does.
@@ -39,6 +42,8 @@ public:
 
     IBannerView* BannerView() const { return _bannerView; }
     const BannerCreationData& CreationData() const { return _creationData; }
+    void SetCreationData(BannerCreationData creationData) { _creationData = std::move(creationData); }
+    void SetEnabled(bool isEnabled) { GetNode()->SetActive(isEnabled); }
     /// Holds the view, and shrinks when it is pressed.
     Node* ContentRt() const { return _contentRt; }
     CanvasGroup* Group() const { return _canvasGroup; }
@@ -54,6 +59,7 @@ public:
     Event<QuilBannerHolder&> OnBeforeDestroy;
 
 private:
+    void Build();
     void OnDestroy() override;
 
     BannerCreationData _creationData;
@@ -65,5 +71,27 @@ private:
 };
 
 using BannerHolders = std::vector<Ref<QuilBannerHolder>>;
+
+/// Makes the frame of one banner.
+class IBannerHolderFactory {
+public:
+    virtual ~IBannerHolderFactory() = default;
+    /// Null when no holder can be made.
+    virtual QuilBannerHolder* GetBannerHolder(Node& parent, Vec2 size) = 0;
+    virtual void Dispose() = 0;
+};
+
+/// Builds a copy of its template, which carries the holder on its root.
+class BannerHolderFactory final : public IBannerHolderFactory {
+public:
+    explicit BannerHolderFactory(ui::Element holderTemplate = QuilBannerHolder::Template())
+        : _holderTemplate(std::move(holderTemplate)) {}
+
+    QuilBannerHolder* GetBannerHolder(Node& parent, Vec2 size) override;
+    void Dispose() override {}
+
+private:
+    ui::Element _holderTemplate;
+};
 
 }  // namespace veltrix::banners

@@ -165,7 +165,7 @@ private:
 };
 
 /// The events' source of banners for the main menu's carousel.
-class ClientEventsBannersProvider final : public Object, public banners::IBannersProvider {
+class ClientEventsBannersProvider final : public Object, public banners::BannersProviderById {
 public:
     explicit ClientEventsBannersProvider(SubControllerBannersAdapter& adapter);
 
