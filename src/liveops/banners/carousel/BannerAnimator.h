@@ -42,6 +42,7 @@ public:
     void ForgetRequestsAbout(const QuilBannerHolder& holder);
 
     bool IsActive() const { return _isActive; }
+    void SetActive(bool isActive) { _isActive = isActive; }
     /// With batching, the banners that the player has seen before come together, ahead of the queue.
     virtual void StartProcessingAnimations(bool allowBatching, bool animateBatch);
     /// Completes whatever is playing.

@@ -173,7 +173,9 @@ void BannerAnimator::AnimatePress(QuilBannerHolder& holder, bool isDown, Action 
         After(0, holder)
             .Append(tween::Fade(holder.Group(), isDown ? 0.8f : 1, duration).SetEase(curve))
             .Join(tween::Scale(holder.ContentRt(), isDown ? 0.9f : 1, duration).SetEase(curve))
-            .Join(tween::AnchorPos(holder.ContentRt(), {0, isDown ? -2 : 0}, duration).SetEase(curve));
+            .Join(tween::AnchorPos(holder.ContentRt(),
+                                   isDown ? holder.ContentRt()->AnchoredPosition() + Vec2(0, -2) : Vec2(0, 0), duration)
+                      .SetEase(curve));
     press.OnComplete(std::move(done));
     holder.animations.Animate(press);
 }
