@@ -7,6 +7,7 @@
 #include "liveops/banners/views/BaseBanner.h"
 #include "liveops/banners/views/TimerQuilBannerView.h"
 #include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
@@ -390,6 +391,22 @@ TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast)
     EXPECT_EQ(TextOf(2), "2\u00a0T. 05\u00a0Std.");
 }
 
+TEST_F(BannerCarouselTest, ABannerCountdownKeepsTheLowerUnitAtAWholeDayAndWritesTheDigitsOfTheLanguage) {
+    {
+        QuilBannerTimerFormatter formatter;
+        formatter.Reset();
+        const std::pair<double, std::optional<std::string>> cases[] = {
+            {24 * 3600, "24h 00m"}, {3630, "1h 00m"}, {3620, std::nullopt}, {3599, "59m 59s"}, {-1, ""}};
+        for (const auto& [seconds, text] : cases) EXPECT_EQ(formatter.Format(TimeSpan::FromSeconds(seconds)), text);
+    }
+    const EasternDigitArabic eastern;
+    QuilBannerTimerFormatter formatter;
+    formatter.Reset();
+    const auto text = formatter.Format(TimeSpan::FromSeconds(7 * 3600 + 9 * 60));
+    ASSERT_TRUE(text);
+    EXPECT_THAT(*text, testing::AllOf(testing::HasSubstr("\u0667"), testing::HasSubstr("\u0660\u0669")));
+}
+
 // The target is a moment in Unix seconds; the device's zone must not move it.
 TEST_F(BannerCarouselTest, ACountdownEndsAtTheSameMomentInEveryZone) {
     for (const double hours : {-5.0, 0.0, 3.0}) {
@@ -623,6 +640,34 @@ TEST_F(BannerCarouselTest, AScrollControllerOutsideAScrollViewNeverScrolls) {
     EXPECT_FALSE(scroll->IsScrollEnabled());
     scroll->UpdateSnapIndex();
     EXPECT_EQ(scroll->SnapIndex(), 0);
+}
+
+TEST_F(BannerCarouselTest, TheSnapIndexIsClampedATurnMidScrollJumpsToItsEndAndADisposedScrollStaysInert) {
+    Start({Banner(1), Banner(2), Banner(3), Banner(4)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    Object listener;
+    std::vector<int> raised;
+    scroll.OnSnapIndexChanged.Subscribe(&listener, [&raised](int index) { raised.push_back(index); });
+    scroll.SetSnapIndex(10);
+    EXPECT_EQ(scroll.SnapIndex(), 3);
+    EXPECT_THAT(raised, ElementsAre(3));
+
+    scroll.SnapRightTo(3, {.instant = true});
+    scroll.SetScrollDuration(2);
+    scroll.SnapLeftTo(0);
+    RunFor(0.5);
+    ASSERT_GT(scroll.ScrollRect()->HorizontalNormalizedPosition(), 0.01f);
+    carousel->OnOrientationChanged();
+    EXPECT_NEAR(scroll.ScrollRect()->HorizontalNormalizedPosition(), 0, 1e-4);
+
+    const float width = scroll.Content().Width();
+    const BannersRegistry registry{OrderComparer()};
+    const LayoutApiMarkup markup({}, registry, scroll.Viewport());
+    scroll.Dispose();
+    scroll.Initialize(markup);
+    scroll.UpdateWidth();
+    EXPECT_EQ(scroll.Content().Width(), width);
 }
 
 }  // namespace

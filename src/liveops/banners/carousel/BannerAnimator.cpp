@@ -149,7 +149,7 @@ void BannerAnimator::Manage(QuilBannerHolder& holder) {
 void BannerAnimator::Release(QuilBannerHolder& holder) {
     if (std::erase(_managedBanners, &holder) == 0) return;
     holder.OnBeforeDestroy.UnsubscribeAll(this);
-    holder.animations.ForceKill(false);
+    holder.animations.Dispose();
 }
 
 void BannerAnimator::PlaceAtOnce(QuilBannerHolder& holder) {

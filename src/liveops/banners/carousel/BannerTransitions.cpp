@@ -8,7 +8,6 @@ namespace {
 
 /// One step begins this long before the last has ended.
 constexpr float kOverlap = 0.1f;
-constexpr float kScrollDuration = BannersScrollController::kScrollDuration;
 
 Sequence After(float delay, QuilBannerHolder& holder) {
     return Sequence::Create(&holder).AppendInterval(delay);
@@ -73,9 +72,11 @@ void BannerAnimator::ShowSlideFromRight(const AnimationRequest& request) {
     };
     const Sequence slide = After(0, holder).AppendCallback({this, begin});
     slide.Append(MoveToSlot(holder, _settings.moveSlideCurve)).OnComplete({this, [request] { CompleteShow(request); }});
-    holder.animations.Move(slide);
-    holder.animations.Animate(After(0, holder).Append(
-        tween::Fade(holder.Group(), 1, _settings.moveDuration).From(0).SetEase(_settings.moveCurve)));
+    holder.animations.Move(slide, true);
+    holder.animations.Animate(
+        After(0, holder).Append(
+            tween::Fade(holder.Group(), 1, _settings.moveDuration).From(0).SetEase(_settings.moveCurve)),
+        true);
 }
 
 void BannerAnimator::ShowUpScale(const AnimationRequest& request) {
@@ -109,7 +110,7 @@ float BannerAnimator::ScrollToNewcomer(int index) {
     } else {
         index == 0 ? scroll.SnapLeftTo(0) : scroll.SnapRightTo(index);
     }
-    return kScrollDuration;
+    return scroll.ScrollDuration();
 }
 
 void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
@@ -133,14 +134,14 @@ void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
     };
     const Sequence hide = After(0, holder).AppendCallback(request.onStart);
     hide.Append(ScaleAndFade(holder, _settings.downscaledStateSize, 0)).OnComplete({this, complete});
-    holder.animations.Animate(hide);
+    holder.animations.Animate(hide, true);
     if (_carousel.registry->ActiveBannersCount() == 0) return;
 
     // The hide lasts until the gap has closed and the scroll has settled.
     const float closingTime = _settings.scaleAnimationDuration - kOverlap;
     AnimateMoveToDesiredPositions(_settings.moveCurve, closingTime);
     hide.InsertCallback(closingTime, {this, &BannerAnimator::SafeSnapCall})
-        .AppendInterval(std::max(_settings.moveDuration - kOverlap, kScrollDuration));
+        .AppendInterval(std::max(_settings.moveDuration - kOverlap, _carousel.scroll->ScrollDuration()));
 }
 
 void BannerAnimator::AnimateUpScaleShow(const AnimationRequest& request, float delay, bool snapAfter) {
@@ -155,14 +156,14 @@ void BannerAnimator::AnimateUpScaleShow(const AnimationRequest& request, float d
     };
     const Sequence show = After(delay, holder).AppendCallback({this, [request] { BeginShow(request); }});
     show.Append(ScaleAndFade(holder, 1, 1)).OnComplete({this, complete});
-    holder.animations.Animate(show);
+    holder.animations.Animate(show, true);
 }
 
 void BannerAnimator::AnimateMoveToDesiredPositions(const Easing& curve, float delay) {
     for (QuilBannerHolder* holder : BannerHolders(_managedBanners)) {
         const BannerViewState state = holder->currentState;
         if (state != BannerViewState::Showing && state != BannerViewState::Shown) continue;
-        holder->animations.Move(After(delay, *holder).Append(MoveToSlot(*holder, curve)));
+        holder->animations.Move(After(delay, *holder).Append(MoveToSlot(*holder, curve)), true);
     }
 }
 
@@ -177,7 +178,7 @@ void BannerAnimator::AnimatePress(QuilBannerHolder& holder, bool isDown, Action 
                                    isDown ? holder.ContentRt()->AnchoredPosition() + Vec2(0, -2) : Vec2(0, 0), duration)
                       .SetEase(curve));
     press.OnComplete(std::move(done));
-    holder.animations.Animate(press);
+    holder.animations.Animate(press, true);
 }
 
 Tween BannerAnimator::MoveToSlot(QuilBannerHolder& holder, const Easing& curve) const {

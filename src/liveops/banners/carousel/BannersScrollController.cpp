@@ -15,10 +15,11 @@ constexpr float kSwipeDragThreshold = 0.15f;
 }  // namespace
 
 void BannersScrollController::Initialize(const LayoutApiMarkup& markup) {
-    _markup = markup;
+    if (!_isDisposed) _markup = markup;
 }
 
 void BannersScrollController::Dispose() {
+    if (std::exchange(_isDisposed, true)) return;
     _markup = nullptr;
     SetScrollEnabled(false);
 }
@@ -63,11 +64,13 @@ void BannersScrollController::ShiftScrollDragSafe(float deltaX) {
 
 void BannersScrollController::OnOrientationChanged() {
     UpdateWidth();
-    if (!IsScrollEnabled()) return;
+    if (!IsScrollEnabled() || !HasContent() || !ScrollRect()->ScrollsHorizontally()) return;
     if (!NeedActiveScroll()) {
         _isDragging = false;
         ResetScrollPosition();
-    } else if (_targetFocusDestination) {
+    } else if (_isDragging) {
+        return;
+    } else if (_scrollTween && _targetFocusDestination) {
         FocusOnPosition(*_targetFocusDestination, {.instant = true});
     } else {
         DoSnap({.instant = true});
@@ -86,7 +89,7 @@ void BannersScrollController::FocusOnPosition(float position, const ScrollManner
     if (manner.instant) return moveTo(target);
 
     _targetFocusDestination = position;
-    _scrollTween = tween::Float(this, scroll->HorizontalNormalizedPosition(), target, kScrollDuration, moveTo)
+    _scrollTween = tween::Float(this, scroll->HorizontalNormalizedPosition(), target, _scrollAnimationDuration, moveTo)
                        .SetEase(manner.curve.value_or(ui::AnimationUtils::StandardCurve()))
                        .OnKill({this, [this] {
                                     _targetFocusDestination.reset();

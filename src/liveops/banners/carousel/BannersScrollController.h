@@ -15,10 +15,12 @@ struct ScrollManner {
 /// index is the snap index. It lives on the viewport, and passes drags on to the scroll view above it.
 class BannersScrollController : public Component, public IDragHandler, public IScrollHandler {
 public:
-    static constexpr float kScrollDuration = 0.6f;
-
+    /// Nothing after `Dispose`, which leaves the scroll inert.
     void Initialize(const LayoutApiMarkup& markup);
     void Dispose();
+
+    float ScrollDuration() const { return _scrollAnimationDuration; }
+    void SetScrollDuration(float duration) { _scrollAnimationDuration = duration; }
 
     ScrollView* ScrollRect() const { return GetNode()->GetComponentInParent<ScrollView>(); }
     Node& Viewport() const { return *GetNode(); }
@@ -70,7 +72,9 @@ private:
     float PointerX(Vec2 screenPoint) const;
 
     Tween _scrollTween;
+    float _scrollAnimationDuration = 0.6f;
     std::optional<float> _targetFocusDestination;
+    bool _isDisposed = false;
     bool _isScrollEnabled = false;
     bool _isDragging = false;
     int _snapIndex = 0;

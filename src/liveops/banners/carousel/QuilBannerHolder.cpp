@@ -7,8 +7,8 @@ void QuilBannerAnimations::ForceKill(bool complete) {
     std::exchange(_moveSequence, nullptr).Kill(complete);
 }
 
-void QuilBannerAnimations::Replace(Sequence& slot, Sequence sequence) {
-    std::exchange(slot, nullptr).Kill(true);
+void QuilBannerAnimations::Replace(Sequence& slot, Sequence sequence, bool completeOld) {
+    std::exchange(slot, nullptr).Kill(completeOld);
     slot = std::move(sequence);
 }
 
@@ -61,7 +61,7 @@ void QuilBannerHolder::Initialize(IBannerView& view) {
 void QuilBannerHolder::OnDestroy() {
     if (_bannerView) _bannerView->OnBeforeDestroy.UnsubscribeAll(this);
     currentState = BannerViewState::Destroying;
-    animations.ForceKill(false);
+    animations.Dispose();
     OnBeforeDestroy.Raise(*this);
 }
 

@@ -8,18 +8,20 @@ namespace veltrix::banners {
 
 enum class BannerViewState : int32_t { Undefined, Showing, Shown, Hiding, Hidden, Destroying };
 
-/// A holder plays one move and one other animation at a time; a new one completes the one before it.
+/// A holder plays one move and one other animation at a time; a new one ends the one before it, completed if asked.
 class QuilBannerAnimations {
 public:
     bool IsAnimated() const { return _moveSequence.IsActive() || _animationSequence.IsActive(); }
+    const Sequence& MoveSequence() const { return _moveSequence; }
     const Sequence& AnimationSequence() const { return _animationSequence; }
 
-    void Move(Sequence sequence) { Replace(_moveSequence, std::move(sequence)); }
-    void Animate(Sequence sequence) { Replace(_animationSequence, std::move(sequence)); }
+    void Move(Sequence sequence, bool completeOld) { Replace(_moveSequence, std::move(sequence), completeOld); }
+    void Animate(Sequence sequence, bool completeOld) { Replace(_animationSequence, std::move(sequence), completeOld); }
     void ForceKill(bool complete);
+    void Dispose() { ForceKill(false); }
 
 private:
-    static void Replace(Sequence& slot, Sequence sequence);
+    static void Replace(Sequence& slot, Sequence sequence, bool completeOld);
 
     Sequence _moveSequence;
     Sequence _animationSequence;
