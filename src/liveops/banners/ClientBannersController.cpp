@@ -35,7 +35,6 @@ ui::Element ClientBannersController::Template(DeviceSpecificBannersLayoutSetting
             scroll.SetViewport(viewport);
             scroll.SetContent(content);
             scroll.SetVertical(false);
-            scroll.ValueChanged.Subscribe(&self, [&self](Vec2) { self.UpdateFocusStates(); });
             self._scrollController = viewport->GetComponent<BannersScrollController>();
         });
 }
@@ -68,9 +67,16 @@ void ClientBannersController::Initialize(ClientBannersControllerData data) {
     if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();
     _registry = std::make_unique<BannersRegistry>(_data.bannerComparer);
     _markup = std::make_unique<LayoutApiMarkup>(_layoutSettings, *_registry, _scrollController->Viewport());
-    _scrollController->Initialize(*_markup);
+    _positions = std::make_unique<LayoutApiPositions>(*_markup);
+    _scrollController->Initialize(*_markup, *_positions);
     _scrollController->SetScrollEnabled(true);
-    _data.animator->Initialize({*_registry, *_markup, _scrollController, this}, {});
+    _data.animator->Initialize({*_registry, *_markup, *_positions, _scrollController, this}, {});
+    if (!_focusStateController) {
+        _focusStateController = std::make_unique<FocusStateController>(_scrollController->ScrollRect(), *_markup);
+        _focusStateController->NearFocus.Subscribe(this, [this](QuilBannerHolder& holder) { NearFocus.Raise(holder); });
+    }
+    _focusStateController->isScreenActive = _isScreenActive;
+    _focusStateController->Initialize(_banners);
 }
 
 void ClientBannersController::Dispose() {
@@ -81,6 +87,7 @@ void ClientBannersController::Dispose() {
         provider->UnsubscribeHideByIdRequest(HideByIdHandler());
     }
     _data.animator->Dispose();
+    if (_focusStateController) _focusStateController->Dispose();
     _scrollController->Dispose();
     for (QuilBannerHolder* holder : HoldersWithViews()) {
         holder->BannerView()->Unsubscribe();
@@ -93,8 +100,11 @@ void ClientBannersController::Dispose() {
     _banners.clear();
     _pendingShowRequests.clear();
     _showPerformed = false;
-    _markup.reset();
+    _markup->Dispose();
+    _positions->Dispose();
     _registry->Dispose();
+    _positions.reset();
+    _markup.reset();
     _registry.reset();
 }
 
@@ -121,6 +131,7 @@ void ClientBannersController::ShowBanners(const std::optional<BannersShowData>& 
 
 void ClientBannersController::OnScreenShown() {
     if (!IsInitialized() || std::exchange(_isScreenActive, true)) return;
+    _focusStateController->isScreenActive = true;
     for (QuilBannerHolder* holder : HoldersWithViews()) {
         holder->BannerView()->SetScreenActive(true);
         holder->BannerView()->OnScreenShown();
@@ -132,6 +143,7 @@ void ClientBannersController::OnScreenShown() {
 
 void ClientBannersController::OnScreenHidden() {
     if (!IsInitialized() || !std::exchange(_isScreenActive, false)) return;
+    _focusStateController->isScreenActive = false;
     _data.animator->StopAnimating();
     for (QuilBannerHolder* holder : HoldersWithViews()) {
         holder->BannerView()->SetScreenActive(false);
@@ -281,18 +293,7 @@ void ClientBannersController::UpdateScrollEnable() {
 }
 
 void ClientBannersController::UpdateFocusStates() {
-    const Node& viewport = _scrollController->Viewport();
-    const float left = -_scrollController->Content().AnchoredPosition().x;
-    for (QuilBannerHolder* holder : HoldersWithViews()) {
-        const Node& node = *holder->GetNode();
-        const float width = node.Width() * std::abs(node.LocalScale().x);
-        const float start = node.AnchoredPosition().x - width / 2;
-        const float visible = std::min(left + viewport.Width(), start + width) - std::max(left, start);
-        const bool isFocus = _isScreenActive && visible >= width * _layoutSettings.Value().bannerPercentToFocus;
-        if (isFocus == holder->BannerView()->IsFocus()) continue;
-        holder->BannerView()->SetFocus(isFocus);
-        NearFocus.Raise(*holder);
-    }
+    if (_focusStateController) _focusStateController->UpdateFocusStates();
 }
 
 bool ClientBannersController::IsCurrent(const QuilBannerHolder& holder) const {

@@ -3,6 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/banners/carousel/BannerAnimator.h"
+#include "liveops/banners/carousel/FocusStateController.h"
 
 namespace veltrix::banners {
 
@@ -82,6 +83,9 @@ private:
     ClientBannersControllerData _data;
     std::unique_ptr<BannersRegistry> _registry;
     std::unique_ptr<LayoutApiMarkup> _markup;
+    std::unique_ptr<LayoutApiPositions> _positions;
+    /// Made at the first initialisation and kept.
+    std::unique_ptr<FocusStateController> _focusStateController;
     /// A holder leaves this as soon as its hide is asked for.
     OrderedMap<core::QuilId, Ref<QuilBannerHolder>> _banners;
     OrderedMap<core::QuilId, BannerCreationData> _pendingShowRequests;

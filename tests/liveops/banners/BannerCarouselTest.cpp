@@ -592,7 +592,7 @@ TEST_F(BannerCarouselTest, APhonesRowFillsItsViewportWithWholeBannersAtAnyWidth)
         int count;
         float bannerWidth;
     } cases[] = {{320, 2, 136}, {390, 2, 165}, {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
-    const BannersRegistry registry{OrderComparer()};
+    BannersRegistry registry{OrderComparer()};
     for (const auto& [width, count, bannerWidth] : cases) {
         SCOPED_TRACE(width);
         Node& viewport = *Node::Create("viewport");
@@ -631,12 +631,81 @@ TEST(BannersProvidersRegistryTest, TheArrayIsSharedUntilAProviderIsAdded) {
     EXPECT_EQ(before->size(), 1u);
 }
 
+// Viewport 360, margin 16, gap 8, banners 160 wide: two on a screen.
+TEST_F(BannerCarouselTest, TheMarkupFollowsTheCountAndItsSlotsAreWorkedOutAgainInPlace) {
+    BannersRegistry registry{OrderComparer()};
+    Node& viewport = *Node::Create("viewport");
+    viewport.SetSize({360, 200});
+    LayoutApiMarkup markup(BannersLayoutSettings{.preferredSize = {160, 200}}, registry, viewport);
+    const LayoutApiPositions positions(markup);
+    EXPECT_EQ(markup.MaxBannersOnScreen(), 2);
+    EXPECT_EQ(markup.BannerSize().x, 160);
+
+    Node* parent = Node::Create("holders");
+    const auto add = [&](uint32_t number) {
+        registry.Add(QuilBannerHolder::Create(
+            *parent, {}, {std::make_shared<BannerData>(true, core::QuilId(1, 1, number), 100 - number)}));
+    };
+    add(1);
+    EXPECT_EQ(markup.DynamicPadding(), 100);
+    EXPECT_EQ(markup.ContentSize(), 360);
+    EXPECT_EQ(positions.GetLeftCornerPosition(0), 100);
+    add(2);
+    add(3);
+    EXPECT_EQ(markup.DynamicPadding(), 16);
+    EXPECT_EQ(markup.ContentSize(), 528);
+    EXPECT_THAT((std::array{positions.GetLeftCornerPosition(0), positions.GetCenterPosition(2),
+                            positions.GetRightCornerPosition(2)}),
+                ElementsAre(16, 432, 512));
+
+    // A wider viewport would hold three, but the count alone leaves the screenful and the size as they were.
+    viewport.SetSize({600, 200});
+    add(4);
+    EXPECT_EQ(markup.MaxBannersOnScreen(), 2);
+    markup.OnOrientationChanged();
+    EXPECT_EQ(markup.MaxBannersOnScreen(), 3);
+    EXPECT_EQ(positions.GetLeftCornerPosition(0), markup.DynamicPadding());
+}
+
+// Three banners from 16, 184 and 352, 160 wide, in a viewport of 360: the third shows 8 of its width at rest.
+TEST_F(BannerCarouselTest, ABannerIsInFocusFromItsShareOnTheContentsScale) {
+    Start({Banner(1), Banner(2), Banner(3)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    BannersRegistry registry{OrderComparer()};
+    LayoutApiMarkup markup(BannersLayoutSettings{.bannerPercentToFocus = 0.6f}, registry, scroll.Viewport());
+    FocusStateController focus(scroll.ScrollRect(), markup);
+    const FocusStateController::Banners banners{{{1, 1, 2}, &Holder(2)}, {{1, 1, 3}, &Holder(3)}};
+    focus.isScreenActive = true;
+    focus.Initialize(banners);
+    Object listener;
+    int told = 0;
+    focus.NearFocus.Subscribe(&listener, [&told](QuilBannerHolder&) { ++told; });
+
+    ASSERT_NEAR(scroll.Content().AnchoredPosition().x, 0, 0.01);
+    for (const auto& [shift, isFocus] : {std::pair(-87.0f, false), {-1.0f, true}, {1.0f, false}}) {
+        scroll.Content().SetAnchoredPosition(scroll.Content().AnchoredPosition() + Vec2(shift, 0));
+        focus.UpdateFocusStates();
+        EXPECT_EQ(Holder(3).BannerView()->IsFocus(), isFocus) << "96 of 160 shown is just enough";
+    }
+    EXPECT_EQ(told, 2);
+
+    // Twice as large, the content shows only its first 180 points.
+    scroll.Content().SetAnchoredPosition({0, scroll.Content().AnchoredPosition().y});
+    Holder(2).BannerView()->SetFocus(true);
+    scroll.Content().SetLocalScale(2);
+    focus.UpdateFocusStates();
+    EXPECT_FALSE(Holder(2).BannerView()->IsFocus());
+    focus.Dispose();
+}
+
 TEST_F(BannerCarouselTest, AScrollControllerOutsideAScrollViewNeverScrolls) {
     Node& bare = *Node::Create("bare");
-    const banners::BannersRegistry registry{banners::OrderComparer()};
-    const banners::LayoutApiMarkup markup({}, registry, bare);
+    banners::BannersRegistry registry{banners::OrderComparer()};
+    banners::LayoutApiMarkup markup({}, registry, bare);
+    const banners::LayoutApiPositions positions(markup);
     auto* scroll = bare.AddComponent<banners::VeltrixBannersScrollController>();
-    scroll->Initialize(markup);
+    scroll->Initialize(markup, positions);
     EXPECT_FALSE(scroll->IsScrollEnabled());
     scroll->UpdateSnapIndex();
     EXPECT_EQ(scroll->SnapIndex(), 0);
@@ -662,10 +731,11 @@ TEST_F(BannerCarouselTest, TheSnapIndexIsClampedATurnMidScrollJumpsToItsEndAndAD
     EXPECT_NEAR(scroll.ScrollRect()->HorizontalNormalizedPosition(), 0, 1e-4);
 
     const float width = scroll.Content().Width();
-    const BannersRegistry registry{OrderComparer()};
-    const LayoutApiMarkup markup({}, registry, scroll.Viewport());
+    BannersRegistry registry{OrderComparer()};
+    LayoutApiMarkup markup({}, registry, scroll.Viewport());
+    const LayoutApiPositions positions(markup);
     scroll.Dispose();
-    scroll.Initialize(markup);
+    scroll.Initialize(markup, positions);
     scroll.UpdateWidth();
     EXPECT_EQ(scroll.Content().Width(), width);
 }

@@ -34,7 +34,8 @@ void BannerAnimator::Dispose() {
 
 // The carousel's parts are owned by its controller, and the scroll lives on its own node.
 bool BannerAnimator::IsAnimatorValid() const {
-    return _isInitialized && !_isDisposed && _carousel.registry && _carousel.markup && _carousel.scroll;
+    return _isInitialized && !_isDisposed && _carousel.registry && _carousel.markup && _carousel.positions &&
+           _carousel.scroll;
 }
 
 void BannerAnimator::Show(QuilBannerHolder& holder, Action onStart, Action onComplete) {
@@ -170,7 +171,7 @@ Vec2 BannerAnimator::GetDesiredPosition(const QuilBannerHolder& holder) const {
     // A holder not yet in the registry takes the slot after the last.
     const int slot = holder.index >= 0 ? holder.index : _carousel.registry->ActiveBannersCount();
     const Node& node = *holder.GetNode();
-    return {_carousel.markup->GetLeftCornerPosition(slot) + _carousel.markup->BannerSize().x * node.Pivot().x,
+    return {_carousel.positions->GetLeftCornerPosition(slot) + _carousel.markup->BannerSize().x * node.Pivot().x,
             node.AnchoredPosition().y};
 }
 

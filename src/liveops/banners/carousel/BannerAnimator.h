@@ -27,6 +27,7 @@ public:
     struct Carousel {
         Ref<BannersRegistry> registry;
         Ref<LayoutApiMarkup> markup;
+        Ref<LayoutApiPositions> positions;
         Ref<BannersScrollController> scroll;
         /// The queue is worked off only while this is enabled.
         Ref<Component> routineRunner;

@@ -106,7 +106,7 @@ float BannerAnimator::ScrollToNewcomer(int index) {
 
     if (count < 2 || !_settings.forceScrollOnShow) return 0;
     if (isInTheMiddle) {
-        scroll.FocusOnPosition(markup.GetLeftCornerPosition(index) - markup.Spacing() / 2 + offset);
+        scroll.FocusOnPosition(_carousel.positions->GetLeftCornerPosition(index) - markup.Spacing() / 2 + offset);
     } else {
         index == 0 ? scroll.SnapLeftTo(0) : scroll.SnapRightTo(index);
     }

@@ -16,7 +16,7 @@ struct ScrollManner {
 class BannersScrollController : public Component, public IDragHandler, public IScrollHandler {
 public:
     /// Nothing after `Dispose`, which leaves the scroll inert.
-    void Initialize(const LayoutApiMarkup& markup);
+    void Initialize(const LayoutApiMarkup& markup, const LayoutApiPositions& positions);
     void Dispose();
 
     float ScrollDuration() const { return _scrollAnimationDuration; }
@@ -59,9 +59,12 @@ protected:
     bool NeedActiveScroll() const;
     /// Outside a scroll view, or before it has its content, there is nothing to measure.
     bool HasContent() const;
-    int Count() const { return _markup ? _markup->ActiveBannersCount() : 0; }
+    /// Initialised with its markup and positions, and not disposed.
+    bool IsControllerValid() const { return !_isDisposed && _markup && _positions; }
+    int Count() const { return IsControllerValid() ? _markup->ActiveBannersCount() : 0; }
 
     Ref<const LayoutApiMarkup> _markup;
+    Ref<const LayoutApiPositions> _positions;
 
 private:
     void OnDestroy() override { Dispose(); }
