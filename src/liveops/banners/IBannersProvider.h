@@ -89,6 +89,19 @@ protected:
     void RequestHide(core::QuilId id) const { OnBannerHideByIdRequest.Raise(id); }
 };
 
+/// A provider that raises the older form of the hide request.
+class BannersProviderByLegacyId : public IBannersProvider {
+public:
+    void SubscribeHideRequest(HideHandler handler) override { OnBannerHideRequest.Subscribe(std::move(handler)); }
+    void UnsubscribeHideRequest(const HideHandler& handler) override { OnBannerHideRequest.Unsubscribe(handler); }
+
+    Event<QuilBannerId> OnBannerHideRequest;
+
+protected:
+    void RequestHide(core::QuilId id) const { RequestHide(QuilBannerId::FromQuilId(id)); }
+    void RequestHide(QuilBannerId id) const { OnBannerHideRequest.Raise(id); }
+};
+
 /// Where the features leave their providers for the main menu.
 class BannersProvidersRegistry final : public Object {
 public:
