@@ -369,6 +369,28 @@ TEST_F(BannerCarouselTest, TheRegistryTellsItsCountAtEveryChangeAndANewcomersPla
     EXPECT_THAT(counts, ElementsAre(1, 2, 3, 2, 0));
 }
 
+TEST_F(BannerCarouselTest, AHoldersSequenceStartsAfterItsDelayAndCompletesAtItsEnd) {
+    Node* parent = Node::Create("holders");
+    QuilBannerHolder& holder = QuilBannerHolder::Create(*parent, {100, 100}, Banner(1));
+    Object owner;
+    std::vector<std::string> calls;
+    const auto note = [&](std::string call) { return Action(&owner, [&calls, call] { calls.push_back(call); }); };
+    AnimationsCreator().GetMoveSequence({.target = holder,
+                                         .duration = 0.4f,
+                                         .onStart = note("start"),
+                                         .onComplete = note("end"),
+                                         .delay = 0.2f,
+                                         .value = {80, 0}});
+    RunFor(0.1);
+    EXPECT_TRUE(calls.empty());
+    RunFor(0.3);
+    EXPECT_THAT(calls, ElementsAre("start"));
+    EXPECT_GT(holder.GetNode()->AnchoredPosition().x, 0);
+    RunFor(0.3);
+    EXPECT_THAT(calls, ElementsAre("start", "end"));
+    EXPECT_EQ(holder.GetNode()->AnchoredPosition(), Vec2(80, 0));
+}
+
 TEST_F(BannerCarouselTest, APressShrinksTheBannerUntilItIsLetGo) {
     Start({Banner(1)});
     Press(*this, {180, 350});

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "liveops/banners/carousel/AnimationsCreator.h"
 #include "liveops/banners/carousel/BannersScrollController.h"
 
 namespace veltrix::banners {
@@ -94,14 +95,13 @@ private:
     void AnimateUpScaleShow(const AnimationRequest& request, float delay, bool snapAfter);
     void AnimateMoveToDesiredPositions(const Easing& curve, float delay);
     void AnimatePress(QuilBannerHolder& holder, bool isDown, Action done);
-    Tween MoveToSlot(QuilBannerHolder& holder, const Easing& curve) const;
-    Sequence ScaleAndFade(QuilBannerHolder& holder, float scale, float alpha) const;
     static void BeginShow(const AnimationRequest& request);
     static void CompleteShow(const AnimationRequest& request);
     void SafeSnapCall();
 
     Carousel _carousel;
     BannerAnimationSettings _settings;
+    AnimationsCreator _animationsCreator;
     std::deque<AnimationRequest> _requestsQueue;
     BannerHolders _managedBanners;
     RoutineHandle _requestsProcessingRoutine;
