@@ -56,6 +56,8 @@ bool Holds(const std::vector<std::unique_ptr<Wrapper>>* dict, const Handler& han
 }  // namespace
 
 struct BannersProviderEventBridge::Maps {
+    /// Set while a wrapper is being subscribed to the other event.
+    bool isBridging = false;
     /// Handlers of the older form, each wrapped onto the newer event.
     std::vector<std::unique_ptr<LegacyWrapper>> legacyToActualDict;
     /// Handlers of the newer form, each wrapped onto the older event.
@@ -70,18 +72,26 @@ BannersProviderEventBridge::Maps& BannersProviderEventBridge::CreateMaps(IBanner
     return *provider._bridgeMaps;
 }
 
+// A provider that raises neither event itself would send each wrapper back here for the other event, without end, and
+// overflow the stack: a wrapper that comes back while one is being subscribed is dropped, and hears nothing.
 void BannersProviderEventBridge::AddLegacyToActual(IBannersProvider& provider, HideHandler handler) {
-    if (!handler) return;
-    LegacyWrapper& wrapper = Put(CreateMaps(provider).legacyToActualDict, std::move(handler),
+    Maps& maps = CreateMaps(provider);
+    if (!handler || maps.isBridging) return;
+    LegacyWrapper& wrapper = Put(maps.legacyToActualDict, std::move(handler),
                                  [&](const HideByIdHandler& old) { provider.UnsubscribeHideByIdRequest(old); });
+    maps.isBridging = true;
     provider.SubscribeHideByIdRequest(wrapper.Subscription());
+    maps.isBridging = false;
 }
 
 void BannersProviderEventBridge::AddActualToLegacy(IBannersProvider& provider, HideByIdHandler handler) {
-    if (!handler) return;
-    ActualWrapper& wrapper = Put(CreateMaps(provider).actualToLegacyDict, std::move(handler),
+    Maps& maps = CreateMaps(provider);
+    if (!handler || maps.isBridging) return;
+    ActualWrapper& wrapper = Put(maps.actualToLegacyDict, std::move(handler),
                                  [&](const HideHandler& old) { provider.UnsubscribeHideRequest(old); });
+    maps.isBridging = true;
     provider.SubscribeHideRequest(wrapper.Subscription());
+    maps.isBridging = false;
 }
 
 void BannersProviderEventBridge::RemoveLegacyFromActual(IBannersProvider& provider, const HideHandler& handler) {

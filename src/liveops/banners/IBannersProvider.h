@@ -51,8 +51,8 @@ public:
     Event<const BannerCreationData&> OnBannerShowRequest;
 
     /// The older (`QuilBannerId`) and the newer (`QuilId`) form of the hide request. A provider raises one of them and
-    /// overrides its pair; by default a handler goes through the bridge onto the other, so one that overrides neither
-    /// recurses.
+    /// overrides its pair; by default a handler goes through the bridge onto the other. One that overrides neither
+    /// hides nothing.
     virtual void SubscribeHideRequest(HideHandler handler) {
         BannersProviderEventBridge::AddLegacyToActual(*this, std::move(handler));
     }

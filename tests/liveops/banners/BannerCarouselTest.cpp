@@ -562,6 +562,23 @@ TEST(BannersProviderEventBridgeTest, AHandlerOfEitherFormHearsTheOneEventAProvid
     EXPECT_EQ(carousel.legacy.size(), 1u);
 }
 
+// Raising neither hide event, it would hand each wrapper over to the other form without end.
+TEST(BannersProviderEventBridgeTest, AProviderThatRaisesNeitherHideEventTakesHandlersOfBothFormsAndHidesNothing) {
+    struct Mute : Object, IBannersProvider {
+        std::vector<BannerCreationData> GetVisibleBanners() override { return {}; }
+    } mute;
+    HideListener carousel;
+    const IBannersProvider::HideByIdHandler byId(&carousel, &HideListener::OnById);
+    const IBannersProvider::HideHandler legacy(&carousel, &HideListener::OnLegacy);
+    mute.SubscribeHideByIdRequest(byId);
+    mute.SubscribeHideRequest(legacy);
+    EXPECT_TRUE(BannersProviderEventBridge::HasActualToLegacy(mute, byId));
+    mute.UnsubscribeHideByIdRequest(byId);
+    mute.UnsubscribeHideRequest(legacy);
+    EXPECT_FALSE(BannersProviderEventBridge::HasActualToLegacy(mute, byId));
+    EXPECT_FALSE(BannersProviderEventBridge::HasLegacyToActual(mute, legacy));
+}
+
 TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {
     struct Lone : BaseBanner {
         void OnInitialize() override { _bannerView = this; }
