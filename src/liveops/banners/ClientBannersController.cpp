@@ -1,5 +1,9 @@
 #include "liveops/banners/ClientBannersController.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/assets/Sprites.h"
 #include "engine/ui/Ui.h"
 
@@ -31,7 +35,6 @@ ui::Element ClientBannersController::Template(DeviceSpecificBannersLayoutSetting
             scroll.SetViewport(viewport);
             scroll.SetContent(content);
             scroll.SetVertical(false);
-            scroll.ValueChanged.Subscribe(&self, [&self](Vec2) { self.UpdateFocusStates(); });
             self._scrollController = viewport->GetComponent<BannersScrollController>();
         });
 }
@@ -55,26 +58,36 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
 }
 
 void ClientBannersController::Initialize(ClientBannersControllerData data) {
-    // Without its scroll, which the template makes, the carousel stays uninitialised and a later call tries again.
-    if (IsInitialized() || !_scrollController) return;
+    if (IsInitialized()) return;
     _data = std::move(data);
+    // Without its scroll, which the template makes, or a holder factory, the carousel stays uninitialised and a later
+    // call tries again.
+    if (!_scrollController || !_data.bannerHolderFactory) return;
     if (!_data.animator) _data.animator = std::make_shared<BannerAnimator>();
     if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();
     _registry = std::make_unique<BannersRegistry>(_data.bannerComparer);
     _markup = std::make_unique<LayoutApiMarkup>(_layoutSettings, *_registry, _scrollController->Viewport());
-    _scrollController->Initialize(*_markup);
+    _positions = std::make_unique<LayoutApiPositions>(*_markup);
+    _scrollController->Initialize(*_markup, *_positions);
     _scrollController->SetScrollEnabled(true);
-    _data.animator->Initialize({*_registry, *_markup, _scrollController, this}, {});
+    _data.animator->Initialize({*_registry, *_markup, *_positions, _scrollController, this}, {});
+    if (!_focusStateController) {
+        _focusStateController = std::make_unique<FocusStateController>(_scrollController->ScrollRect(), *_markup);
+        _focusStateController->NearFocus.Subscribe(this, [this](QuilBannerHolder& holder) { NearFocus.Raise(holder); });
+    }
+    _focusStateController->isScreenActive = _isScreenActive;
+    _focusStateController->Initialize(_banners);
 }
 
 void ClientBannersController::Dispose() {
-    if (!IsInitialized()) return;
+    if (std::exchange(_isDisposed, true) || !IsInitialized()) return;
     for (IBannersProvider* provider : _data.providers) {
         if (!provider) continue;
         provider->OnBannerShowRequest.UnsubscribeAll(this);
-        provider->OnBannerHideByIdRequest.UnsubscribeAll(this);
+        provider->UnsubscribeHideByIdRequest(HideByIdHandler());
     }
     _data.animator->Dispose();
+    if (_focusStateController) _focusStateController->Dispose();
     _scrollController->Dispose();
     for (QuilBannerHolder* holder : HoldersWithViews()) {
         holder->BannerView()->Unsubscribe();
@@ -87,6 +100,10 @@ void ClientBannersController::Dispose() {
     _banners.clear();
     _pendingShowRequests.clear();
     _showPerformed = false;
+    _markup->Dispose();
+    _positions->Dispose();
+    _registry->Dispose();
+    _positions.reset();
     _markup.reset();
     _registry.reset();
 }
@@ -98,7 +115,7 @@ void ClientBannersController::ShowBanners(const std::optional<BannersShowData>& 
             if (!provider) continue;
             const std::vector<BannerCreationData> visible = provider->GetVisibleBanners();
             provider->OnBannerShowRequest.Subscribe(this, &ClientBannersController::ShowRequest);
-            provider->OnBannerHideByIdRequest.Subscribe(this, &ClientBannersController::OnHideRequest);
+            provider->SubscribeHideByIdRequest(HideByIdHandler());
             for (const BannerCreationData& request : visible) OnShowRequest(request, true);
         }
         // The menu's first showing follows a scene load, whose art nothing holds any more.
@@ -114,6 +131,7 @@ void ClientBannersController::ShowBanners(const std::optional<BannersShowData>& 
 
 void ClientBannersController::OnScreenShown() {
     if (!IsInitialized() || std::exchange(_isScreenActive, true)) return;
+    _focusStateController->isScreenActive = true;
     for (QuilBannerHolder* holder : HoldersWithViews()) {
         holder->BannerView()->SetScreenActive(true);
         holder->BannerView()->OnScreenShown();
@@ -125,6 +143,7 @@ void ClientBannersController::OnScreenShown() {
 
 void ClientBannersController::OnScreenHidden() {
     if (!IsInitialized() || !std::exchange(_isScreenActive, false)) return;
+    _focusStateController->isScreenActive = false;
     _data.animator->StopAnimating();
     for (QuilBannerHolder* holder : HoldersWithViews()) {
         holder->BannerView()->SetScreenActive(false);
@@ -186,9 +205,15 @@ QuilBannerHolder* ClientBannersController::GetOrCreateHolder(const BannerCreatio
     const ui::Element viewTemplate = request.viewTemplateGetter();
     if (!viewTemplate) return nullptr;
 
-    QuilBannerHolder& holder = QuilBannerHolder::Create(_scrollController->Content(), _markup->BannerSize(), request);
+    QuilBannerHolder* made =
+        _data.bannerHolderFactory->GetBannerHolder(_scrollController->Content(), _markup->BannerSize());
+    if (!made) return nullptr;
+    QuilBannerHolder& holder = *made;
+    holder.Group()->SetAlpha(0);
     holder.OnBeforeDestroy.Subscribe(this, &ClientBannersController::OnHolderDestroy);
+    holder.SetCreationData(request);
     _banners[id] = holder;
+    if (holder.BannerView()) return &holder;
     IBannerView* view = viewTemplate.Build(holder.ContentRt())->GetComponent<IBannerView>();
     if (!view) return &holder;
 
@@ -218,7 +243,18 @@ void ClientBannersController::OnHideRequest(core::QuilId id) {
     const Ref<QuilBannerHolder> holder = _banners.at(id);
     _banners.erase(id);
 
-    if (holder->currentState == BannerViewState::Undefined) return OnCompleteBannerHide(*holder);
+    switch (holder->currentState) {
+        case BannerViewState::Undefined:
+            _data.animator->ForgetRequestsAbout(*holder);
+            return OnCompleteBannerHide(*holder);
+        case BannerViewState::Showing:
+        case BannerViewState::Shown: break;
+        // A holder leaves the banners when its hide begins, so none of these can be met here.
+        case BannerViewState::Hiding:
+        case BannerViewState::Hidden:
+        case BannerViewState::Destroying:
+            throw std::out_of_range(fmt::format("A banner to hide is {}", static_cast<int>(holder->currentState)));
+    }
     if (holder->BannerView()) holder->BannerView()->Unsubscribe();
     _data.animator->Hide(*holder, {}, {this, [this, holder] { OnCompleteBannerHide(*holder); }});
 }
@@ -257,18 +293,7 @@ void ClientBannersController::UpdateScrollEnable() {
 }
 
 void ClientBannersController::UpdateFocusStates() {
-    const Node& viewport = _scrollController->Viewport();
-    const float left = -_scrollController->Content().AnchoredPosition().x;
-    for (QuilBannerHolder* holder : HoldersWithViews()) {
-        const Node& node = *holder->GetNode();
-        const float width = node.Width() * std::abs(node.LocalScale().x);
-        const float start = node.AnchoredPosition().x - width / 2;
-        const float visible = std::min(left + viewport.Width(), start + width) - std::max(left, start);
-        const bool isFocus = _isScreenActive && visible >= width * _layoutSettings.Value().bannerPercentToFocus;
-        if (isFocus == holder->BannerView()->IsFocus()) continue;
-        holder->BannerView()->SetFocus(isFocus);
-        NearFocus.Raise(*holder);
-    }
+    if (_focusStateController) _focusStateController->UpdateFocusStates();
 }
 
 bool ClientBannersController::IsCurrent(const QuilBannerHolder& holder) const {

@@ -3,15 +3,17 @@
 #include "engine/base/OrderedMap.h"
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/banners/carousel/BannerAnimator.h"
+#include "liveops/banners/carousel/FocusStateController.h"
 
 namespace veltrix::banners {
 
-/// A missing animator or comparer is replaced by the default one. There is no holder factory: every banner's frame is
-/// the carousel's own `QuilBannerHolder`, built in code at the markup's banner size.
+/// A missing animator or comparer is replaced by the default one; without a holder factory the carousel stays
+/// uninitialised.
 struct ClientBannersControllerData {
     std::vector<Ref<IBannersProvider>> providers;
     std::shared_ptr<BannerAnimator> animator = std::make_shared<BannerAnimator>();
     BannerComparer bannerComparer = OrderComparer();
+    std::shared_ptr<IBannerHolderFactory> bannerHolderFactory = std::make_shared<BannerHolderFactory>();
 };
 
 struct BannersShowData {
@@ -40,6 +42,8 @@ public:
     void OnSubscribe();
     void OnUnsubscribe();
     void OnOrientationChanged();
+    /// The older form of a provider's hide request.
+    void OnHideRequest(QuilBannerId id) { OnHideRequest(id.ToQuilId()); }
 
     const OrderedMap<core::QuilId, Ref<QuilBannerHolder>>& ActiveBanners() const { return _banners; }
     const OrderedMap<core::QuilId, BannerCreationData>& PendingBanners() const { return _pendingShowRequests; }
@@ -60,6 +64,11 @@ private:
     QuilBannerHolder* GetOrCreateHolder(const BannerCreationData& request);
     void OnCompleteBannerShow(QuilBannerHolder& holder);
     void OnHideRequest(core::QuilId id);
+    /// The by-id form, which is the one subscribed to the providers.
+    IBannersProvider::HideByIdHandler HideByIdHandler() {
+        return {this,
+                static_cast<void (ClientBannersController::*)(core::QuilId)>(&ClientBannersController::OnHideRequest)};
+    }
     void OnCompleteBannerHide(QuilBannerHolder& holder);
     void OnHolderDestroy(QuilBannerHolder& holder);
     void DestroyHolderNode(QuilBannerHolder& holder);
@@ -74,10 +83,14 @@ private:
     ClientBannersControllerData _data;
     std::unique_ptr<BannersRegistry> _registry;
     std::unique_ptr<LayoutApiMarkup> _markup;
+    std::unique_ptr<LayoutApiPositions> _positions;
+    /// Made at the first initialisation and kept.
+    std::unique_ptr<FocusStateController> _focusStateController;
     /// A holder leaves this as soon as its hide is asked for.
     OrderedMap<core::QuilId, Ref<QuilBannerHolder>> _banners;
     OrderedMap<core::QuilId, BannerCreationData> _pendingShowRequests;
     bool _showPerformed = false;
+    bool _isDisposed = false;
     bool _isSubscribed = false;
     bool _isScreenActive = false;
 };

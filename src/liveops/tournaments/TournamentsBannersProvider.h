@@ -13,7 +13,7 @@ namespace veltrix::tournaments {
 
 /// The tournament's banner in the main menu's carousel.
 class TournamentsBannersProvider final : public Object,
-                                         public banners::IBannersProvider,
+                                         public banners::BannersProviderByLegacyId,
                                          public TournamentsSubControllerBase {
 public:
     using TournamentsSubControllerBase::TournamentsSubControllerBase;

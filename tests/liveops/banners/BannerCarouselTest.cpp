@@ -7,6 +7,7 @@
 #include "liveops/banners/views/BaseBanner.h"
 #include "liveops/banners/views/TimerQuilBannerView.h"
 #include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
@@ -25,9 +26,9 @@ public:
     }
 };
 
-struct Provider : Object, IBannersProvider {
+struct Provider : Object, BannersProviderById {
     std::vector<BannerCreationData> GetVisibleBanners() override { return visible; }
-    using IBannersProvider::RequestHide;
+    using BannersProviderById::RequestHide;
 
     std::vector<BannerCreationData> visible;
 };
@@ -292,14 +293,114 @@ TEST_F(BannerCarouselTest, ACarouselWithoutItsScrollStaysUninitialised) {
     EXPECT_TRUE(bare->ActiveBanners().empty());
 }
 
+TEST_F(BannerCarouselTest, HoldersComeFromTheFactoryWithoutWhichTheCarouselStaysUninitialised) {
+    struct Factory : IBannerHolderFactory {
+        QuilBannerHolder* GetBannerHolder(Node& parent, Vec2 size) override {
+            return gives ? BannerHolderFactory(QuilBannerHolder::Template().Name("Made")).GetBannerHolder(parent, size)
+                         : nullptr;
+        }
+        void Dispose() override {}
+        bool gives = true;
+    };
+    const auto factory = std::make_shared<Factory>();
+    SetScreen(360, 700);
+    provider.visible = {Banner(1)};
+    Show(*this, ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
+    carousel->Initialize({.providers = {provider}, .bannerHolderFactory = nullptr});
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    EXPECT_TRUE(carousel->ActiveBanners().empty());
+
+    carousel->Initialize({.providers = {provider}, .bannerHolderFactory = factory});
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    RunFor(1);
+    EXPECT_EQ(Holder(1).GetNode()->Name(), "Made");
+    EXPECT_EQ(Holder(1).GetNode()->Size(), Vec2(160, 200));
+    EXPECT_EQ(Holder(1).CreationData().bannerData->quilId, core::QuilId(1, 1, 1));
+
+    factory->gives = false;
+    provider.OnBannerShowRequest.Raise(Banner(2));
+    EXPECT_FALSE(carousel->ActiveBanners().contains({1, 1, 2}));
+    // A template without a holder on its root leaves nothing behind.
+    Node* parent = Node::Create("holders");
+    EXPECT_EQ(BannerHolderFactory(ui::Element("Plain")).GetBannerHolder(*parent, {10, 10}), nullptr);
+    RunFrames();
+    EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(BannerCarouselTest, AHideInTheOlderFormHidesAndALeavingHolderStillAmongTheBannersIsAnError) {
+    Start({Banner(1), Banner(2)});
+    RunFor(1);
+    carousel->OnHideRequest(QuilBannerId{1, 1, 1});
+    EXPECT_FALSE(carousel->ActiveBanners().contains({1, 1, 1}));
+
+    Holder(2).currentState = BannerViewState::Hiding;
+    EXPECT_THROW(provider.RequestHide(QuilBannerId{1, 1, 2}), std::out_of_range);
+}
+
+TEST_F(BannerCarouselTest, TheRegistryTellsItsCountAtEveryChangeAndANewcomersPlace) {
+    Node* parent = Node::Create("holders");
+    const auto holder = [&](uint32_t startDate) -> QuilBannerHolder& {
+        return QuilBannerHolder::Create(*parent, {},
+                                        {std::make_shared<BannerData>(true, core::QuilId(1, 1, startDate), startDate)});
+    };
+    BannersRegistry registry{OrderComparer()};
+    Object listener;
+    std::vector<int> counts;
+    registry.ActiveBannersCountChanged.Subscribe(&listener, [&counts](int count) { counts.push_back(count); });
+    QuilBannerHolder& oldest = holder(100);
+    QuilBannerHolder& newest = holder(300);
+    QuilBannerHolder& middle = holder(200);
+    int place = 9;
+    for (const auto& [added, expected] : {std::pair{&oldest, 0}, {&newest, 0}, {&middle, 1}}) {
+        EXPECT_TRUE(registry.Add(*added, place));
+        EXPECT_EQ(place, expected);
+    }
+    EXPECT_FALSE(registry.Add(middle, place));
+    EXPECT_EQ(place, 1);
+    EXPECT_THAT((std::array{newest.index, middle.index, oldest.index}), ElementsAre(0, 1, 2));
+
+    EXPECT_TRUE(registry.Remove(newest));
+    EXPECT_FALSE(registry.Remove(newest));
+    registry.Clear();
+    EXPECT_EQ(registry.ActiveBannersCount(), 0);
+    EXPECT_EQ(oldest.index, 1) << "a cleared holder keeps its last place";
+    EXPECT_THAT(counts, ElementsAre(1, 2, 3, 2, 0));
+}
+
+TEST_F(BannerCarouselTest, AHoldersSequenceStartsAfterItsDelayAndCompletesAtItsEnd) {
+    Node* parent = Node::Create("holders");
+    QuilBannerHolder& holder = QuilBannerHolder::Create(*parent, {100, 100}, Banner(1));
+    Object owner;
+    std::vector<std::string> calls;
+    const auto note = [&](std::string call) { return Action(&owner, [&calls, call] { calls.push_back(call); }); };
+    AnimationsCreator().GetMoveSequence({.target = holder,
+                                         .duration = 0.4f,
+                                         .onStart = note("start"),
+                                         .onComplete = note("end"),
+                                         .delay = 0.2f,
+                                         .value = {80, 0}});
+    RunFor(0.1);
+    EXPECT_TRUE(calls.empty());
+    RunFor(0.3);
+    EXPECT_THAT(calls, ElementsAre("start"));
+    EXPECT_GT(holder.GetNode()->AnchoredPosition().x, 0);
+    RunFor(0.3);
+    EXPECT_THAT(calls, ElementsAre("start", "end"));
+    EXPECT_EQ(holder.GetNode()->AnchoredPosition(), Vec2(80, 0));
+}
+
 TEST_F(BannerCarouselTest, APressShrinksTheBannerUntilItIsLetGo) {
     Start({Banner(1)});
     Press(*this, {180, 350});
     RunFor(0.2);
     EXPECT_EQ(Holder(1).ContentRt()->LocalScale(), Vec2(0.9f));
+    EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, -2));
     Lift(*this, {180, 350});
     RunFor(0.2);
     EXPECT_EQ(Holder(1).ContentRt()->LocalScale(), Vec2(1));
+    EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast) {
@@ -310,6 +411,22 @@ TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast)
     EXPECT_THAT(TextOf(1), testing::StartsWith("59m 5"));
     Strings().SetLanguage("de");
     EXPECT_EQ(TextOf(2), "2\u00a0T. 05\u00a0Std.");
+}
+
+TEST_F(BannerCarouselTest, ABannerCountdownKeepsTheLowerUnitAtAWholeDayAndWritesTheDigitsOfTheLanguage) {
+    {
+        QuilBannerTimerFormatter formatter;
+        formatter.Reset();
+        const std::pair<double, std::optional<std::string>> cases[] = {
+            {24 * 3600, "24h 00m"}, {3630, "1h 00m"}, {3620, std::nullopt}, {3599, "59m 59s"}, {-1, ""}};
+        for (const auto& [seconds, text] : cases) EXPECT_EQ(formatter.Format(TimeSpan::FromSeconds(seconds)), text);
+    }
+    const EasternDigitArabic eastern;
+    QuilBannerTimerFormatter formatter;
+    formatter.Reset();
+    const auto text = formatter.Format(TimeSpan::FromSeconds(7 * 3600 + 9 * 60));
+    ASSERT_TRUE(text);
+    EXPECT_THAT(*text, testing::AllOf(testing::HasSubstr("\u0667"), testing::HasSubstr("\u0660\u0669")));
 }
 
 // The target is a moment in Unix seconds; the device's zone must not move it.
@@ -391,6 +508,77 @@ TEST(BannerIdTest, IdsTellTheirPartsApartAndEveryFormOfBannerDataCarriesTheSameF
     }
 }
 
+/// Raises only the older hide event, as the newer event's listeners reach it through the bridge.
+struct LegacyProvider : Object, IBannersProvider {
+    std::vector<BannerCreationData> GetVisibleBanners() override { return {}; }
+    void SubscribeHideRequest(HideHandler handler) override { OnBannerHideRequest.Subscribe(std::move(handler)); }
+    void UnsubscribeHideRequest(const HideHandler& handler) override { OnBannerHideRequest.Unsubscribe(handler); }
+
+    Event<QuilBannerId> OnBannerHideRequest;
+};
+
+struct HideListener : Object {
+    void OnById(core::QuilId id) { byId.push_back(id); }
+    void OnLegacy(QuilBannerId id) { legacy.push_back(id); }
+
+    std::vector<core::QuilId> byId;
+    std::vector<QuilBannerId> legacy;
+};
+
+TEST(BannersProviderEventBridgeTest, AHandlerOfEitherFormHearsTheOneEventAProviderRaisesUntilItIsRemoved) {
+    LegacyProvider older;
+    HideListener carousel, other;
+    const IBannersProvider::HideByIdHandler byId(&carousel, &HideListener::OnById);
+    older.SubscribeHideByIdRequest(byId);
+    older.SubscribeHideByIdRequest({&other, &HideListener::OnById});
+    older.OnBannerHideRequest.Raise({7, 102, 15});
+    ASSERT_THAT(carousel.byId, ElementsAre(core::QuilId(7, 102, 15)));
+    EXPECT_EQ(carousel.byId[0].keyType, core::QuilIdKeyType::Triple);
+
+    // Only the carousel's own wrapper leaves; a second removal and a handler never added change nothing.
+    older.UnsubscribeHideByIdRequest(byId);
+    older.UnsubscribeHideByIdRequest(byId);
+    HideListener stranger;
+    older.UnsubscribeHideByIdRequest({&stranger, &HideListener::OnById});
+    EXPECT_FALSE(BannersProviderEventBridge::HasActualToLegacy(older, byId));
+    EXPECT_EQ(older.OnBannerHideRequest.SubscriberCount(), 1);
+    older.OnBannerHideRequest.Raise({7, 102, 16});
+    EXPECT_EQ(carousel.byId.size(), 1u);
+    EXPECT_EQ(other.byId.size(), 2u);
+
+    // The mirror: a listener of the older form on a provider that raises the newer. Adding it again replaces it, so
+    // one removal is enough.
+    Provider newer;
+    const IBannersProvider::HideHandler legacy(&carousel, &HideListener::OnLegacy);
+    newer.SubscribeHideRequest(nullptr);
+    newer.SubscribeHideRequest(legacy);
+    newer.SubscribeHideRequest(legacy);
+    newer.RequestHide(core::QuilId(1, 2, 3, 4));
+    EXPECT_THAT(carousel.legacy, ElementsAre(QuilBannerId{1, 2, 3}));
+    EXPECT_TRUE(BannersProviderEventBridge::HasLegacyToActual(newer, legacy));
+    newer.UnsubscribeHideRequest(legacy);
+    EXPECT_FALSE(newer.OnBannerHideByIdRequest.HasSubscribers());
+    newer.RequestHide(core::QuilId(1, 2, 5));
+    EXPECT_EQ(carousel.legacy.size(), 1u);
+}
+
+// Raising neither hide event, it would hand each wrapper over to the other form without end.
+TEST(BannersProviderEventBridgeTest, AProviderThatRaisesNeitherHideEventTakesHandlersOfBothFormsAndHidesNothing) {
+    struct Mute : Object, IBannersProvider {
+        std::vector<BannerCreationData> GetVisibleBanners() override { return {}; }
+    } mute;
+    HideListener carousel;
+    const IBannersProvider::HideByIdHandler byId(&carousel, &HideListener::OnById);
+    const IBannersProvider::HideHandler legacy(&carousel, &HideListener::OnLegacy);
+    mute.SubscribeHideByIdRequest(byId);
+    mute.SubscribeHideRequest(legacy);
+    EXPECT_TRUE(BannersProviderEventBridge::HasActualToLegacy(mute, byId));
+    mute.UnsubscribeHideByIdRequest(byId);
+    mute.UnsubscribeHideRequest(legacy);
+    EXPECT_FALSE(BannersProviderEventBridge::HasActualToLegacy(mute, byId));
+    EXPECT_FALSE(BannersProviderEventBridge::HasLegacyToActual(mute, legacy));
+}
+
 TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {
     struct Lone : BaseBanner {
         void OnInitialize() override { _bannerView = this; }
@@ -443,7 +631,7 @@ TEST_F(BannerCarouselTest, APhonesRowFillsItsViewportWithWholeBannersAtAnyWidth)
         int count;
         float bannerWidth;
     } cases[] = {{320, 2, 136}, {390, 2, 165}, {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
-    const BannersRegistry registry{OrderComparer()};
+    BannersRegistry registry{OrderComparer()};
     for (const auto& [width, count, bannerWidth] : cases) {
         SCOPED_TRACE(width);
         Node& viewport = *Node::Create("viewport");
@@ -482,15 +670,113 @@ TEST(BannersProvidersRegistryTest, TheArrayIsSharedUntilAProviderIsAdded) {
     EXPECT_EQ(before->size(), 1u);
 }
 
+// Viewport 360, margin 16, gap 8, banners 160 wide: two on a screen.
+TEST_F(BannerCarouselTest, TheMarkupFollowsTheCountAndItsSlotsAreWorkedOutAgainInPlace) {
+    BannersRegistry registry{OrderComparer()};
+    Node& viewport = *Node::Create("viewport");
+    viewport.SetSize({360, 200});
+    LayoutApiMarkup markup(BannersLayoutSettings{.preferredSize = {160, 200}}, registry, viewport);
+    const LayoutApiPositions positions(markup);
+    EXPECT_EQ(markup.MaxBannersOnScreen(), 2);
+    EXPECT_EQ(markup.BannerSize().x, 160);
+
+    Node* parent = Node::Create("holders");
+    const auto add = [&](uint32_t number) {
+        registry.Add(QuilBannerHolder::Create(
+            *parent, {}, {std::make_shared<BannerData>(true, core::QuilId(1, 1, number), 100 - number)}));
+    };
+    add(1);
+    EXPECT_EQ(markup.DynamicPadding(), 100);
+    EXPECT_EQ(markup.ContentSize(), 360);
+    EXPECT_EQ(positions.GetLeftCornerPosition(0), 100);
+    add(2);
+    add(3);
+    EXPECT_EQ(markup.DynamicPadding(), 16);
+    EXPECT_EQ(markup.ContentSize(), 528);
+    EXPECT_THAT((std::array{positions.GetLeftCornerPosition(0), positions.GetCenterPosition(2),
+                            positions.GetRightCornerPosition(2)}),
+                ElementsAre(16, 432, 512));
+
+    // A wider viewport would hold three, but the count alone leaves the screenful and the size as they were.
+    viewport.SetSize({600, 200});
+    add(4);
+    EXPECT_EQ(markup.MaxBannersOnScreen(), 2);
+    markup.OnOrientationChanged();
+    EXPECT_EQ(markup.MaxBannersOnScreen(), 3);
+    EXPECT_EQ(positions.GetLeftCornerPosition(0), markup.DynamicPadding());
+}
+
+// Three banners from 16, 184 and 352, 160 wide, in a viewport of 360: the third shows 8 of its width at rest.
+TEST_F(BannerCarouselTest, ABannerIsInFocusFromItsShareOnTheContentsScale) {
+    Start({Banner(1), Banner(2), Banner(3)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    BannersRegistry registry{OrderComparer()};
+    LayoutApiMarkup markup(BannersLayoutSettings{.bannerPercentToFocus = 0.6f}, registry, scroll.Viewport());
+    FocusStateController focus(scroll.ScrollRect(), markup);
+    const FocusStateController::Banners banners{{{1, 1, 2}, &Holder(2)}, {{1, 1, 3}, &Holder(3)}};
+    focus.isScreenActive = true;
+    focus.Initialize(banners);
+    Object listener;
+    int told = 0;
+    focus.NearFocus.Subscribe(&listener, [&told](QuilBannerHolder&) { ++told; });
+
+    ASSERT_NEAR(scroll.Content().AnchoredPosition().x, 0, 0.01);
+    for (const auto& [shift, isFocus] : {std::pair(-87.0f, false), {-1.0f, true}, {1.0f, false}}) {
+        scroll.Content().SetAnchoredPosition(scroll.Content().AnchoredPosition() + Vec2(shift, 0));
+        focus.UpdateFocusStates();
+        EXPECT_EQ(Holder(3).BannerView()->IsFocus(), isFocus) << "96 of 160 shown is just enough";
+    }
+    EXPECT_EQ(told, 2);
+
+    // Twice as large, the content shows only its first 180 points.
+    scroll.Content().SetAnchoredPosition({0, scroll.Content().AnchoredPosition().y});
+    Holder(2).BannerView()->SetFocus(true);
+    scroll.Content().SetLocalScale(2);
+    focus.UpdateFocusStates();
+    EXPECT_FALSE(Holder(2).BannerView()->IsFocus());
+    focus.Dispose();
+}
+
 TEST_F(BannerCarouselTest, AScrollControllerOutsideAScrollViewNeverScrolls) {
     Node& bare = *Node::Create("bare");
-    const banners::BannersRegistry registry{banners::OrderComparer()};
-    const banners::LayoutApiMarkup markup({}, registry, bare);
+    banners::BannersRegistry registry{banners::OrderComparer()};
+    banners::LayoutApiMarkup markup({}, registry, bare);
+    const banners::LayoutApiPositions positions(markup);
     auto* scroll = bare.AddComponent<banners::VeltrixBannersScrollController>();
-    scroll->Initialize(markup);
+    scroll->Initialize(markup, positions);
     EXPECT_FALSE(scroll->IsScrollEnabled());
     scroll->UpdateSnapIndex();
     EXPECT_EQ(scroll->SnapIndex(), 0);
+}
+
+TEST_F(BannerCarouselTest, TheSnapIndexIsClampedATurnMidScrollJumpsToItsEndAndADisposedScrollStaysInert) {
+    Start({Banner(1), Banner(2), Banner(3), Banner(4)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    Object listener;
+    std::vector<int> raised;
+    scroll.OnSnapIndexChanged.Subscribe(&listener, [&raised](int index) { raised.push_back(index); });
+    scroll.SetSnapIndex(10);
+    EXPECT_EQ(scroll.SnapIndex(), 3);
+    EXPECT_THAT(raised, ElementsAre(3));
+
+    scroll.SnapRightTo(3, {.instant = true});
+    scroll.SetScrollDuration(2);
+    scroll.SnapLeftTo(0);
+    RunFor(0.5);
+    ASSERT_GT(scroll.ScrollRect()->HorizontalNormalizedPosition(), 0.01f);
+    carousel->OnOrientationChanged();
+    EXPECT_NEAR(scroll.ScrollRect()->HorizontalNormalizedPosition(), 0, 1e-4);
+
+    const float width = scroll.Content().Width();
+    BannersRegistry registry{OrderComparer()};
+    LayoutApiMarkup markup({}, registry, scroll.Viewport());
+    const LayoutApiPositions positions(markup);
+    scroll.Dispose();
+    scroll.Initialize(markup, positions);
+    scroll.UpdateWidth();
+    EXPECT_EQ(scroll.Content().Width(), width);
 }
 
 }  // namespace

@@ -308,7 +308,10 @@ TEST_F(EventBannersHostTest,
     std::vector<banners::QuilBannerId> carouselHidden;
     carousel.OnBannerShowRequest.Subscribe(
         this, [&](const banners::BannerCreationData& data) { carouselShown.push_back(data.bannerData->BannerId()); });
-    carousel.OnBannerHideRequest.Subscribe(this, [&](banners::QuilBannerId id) { carouselHidden.push_back(id); });
+    carousel.SubscribeHideRequest({this, [&](banners::QuilBannerId id) { carouselHidden.push_back(id); }});
+    // The carousel listens by id; the provider raises the older form, and the bridge carries it over.
+    std::vector<core::QuilId> carouselHiddenById;
+    carousel.SubscribeHideByIdRequest({this, [&](core::QuilId id) { carouselHiddenById.push_back(id); }});
     _host->OnShow(false);
     ASSERT_NE(Banner(101, 1), nullptr);
 
@@ -326,6 +329,7 @@ TEST_F(EventBannersHostTest,
     // Hides are never held back, so a banner shown before still goes from both hosts.
     first.older.BannerRequestHide.Raise(101, 1);
     EXPECT_THAT(carouselHidden, ElementsAre(banners::QuilBannerId{1000, 101, 1}));
+    EXPECT_THAT(carouselHiddenById, ElementsAre(core::QuilId(1000, 101, 1)));
     EXPECT_EQ(_host->FindBanner(101, 1), nullptr);
 
     second.SetIsEnabled(false);

@@ -10,14 +10,20 @@ namespace {
 using namespace events_ui;
 
 class OwnBanner final : public EventBannerBase {
+public:
+    void OnScreenShown() override { ++screenCalls; }
+    void OnScreenHidden() override { ++screenCalls; }
+
+    int screenCalls = 0;
+
 protected:
     void OnSubscribe() override {}
     void OnUnsubscribe() override {}
 };
 
-struct Provider : Object, banners::IBannersProvider {
+struct Provider : Object, banners::BannersProviderById {
     std::vector<banners::BannerCreationData> GetVisibleBanners() override { return visible; }
-    using IBannersProvider::RequestHide;
+    using BannersProviderById::RequestHide;
 
     std::vector<banners::BannerCreationData> visible;
 };
@@ -55,6 +61,18 @@ protected:
     Provider provider;
     Ref<banners::ClientBannersController> carousel;
 };
+
+// The carousel animates and frames the banner itself; the screen's state is not the older banner's business there.
+TEST_F(EventCarouselBannersTest, AnOwnBannersFrameIsTheCarouselHoldersContentAndItIsNotToldOfTheScreen) {
+    Start();
+    ASSERT_TRUE(IsInCarousel());
+    const auto& holder = *carousel->ActiveBanners().at(BannerMetaUtils::CreateQuilBannerId(101, 7).ToQuilId());
+    ASSERT_NE(banner->Holder(), nullptr);
+    EXPECT_EQ(banner->Holder()->ContentParent(), holder.ContentRt());
+    carousel->OnScreenHidden();
+    carousel->OnScreenShown();
+    EXPECT_EQ(banner->screenCalls, 0);
+}
 
 TEST_F(EventCarouselBannersTest, AnOwnBannerLeavesItsHolderBeforeTheHolderGoesAndShowsAgain) {
     Start();

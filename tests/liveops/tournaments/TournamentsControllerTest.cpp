@@ -388,8 +388,8 @@ TEST_F(TournamentsControllerTest, ATournamentTheServerNoLongerKnowsTakesItsBanne
     const TournamentEvent& tournament = WaitForTournament();
     ASSERT_EQ(controller.BannersProvider()->GetVisibleBanners().size(), 1u);
     std::vector<banners::QuilBannerId> hidden;
-    controller.BannersProvider()->OnBannerHideRequest.Subscribe(
-        this, [&hidden](banners::QuilBannerId id) { hidden.push_back(id); });
+    controller.BannersProvider()->SubscribeHideRequest(
+        {this, [&hidden](banners::QuilBannerId id) { hidden.push_back(id); }});
     const banners::QuilBannerId banner = banners::QuilBannerId::FromQuilId(tournament.QuilBannerId);
 
     // Between two tournaments the server answers a state it never ran with "not.found" alone.

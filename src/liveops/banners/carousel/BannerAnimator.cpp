@@ -34,7 +34,8 @@ void BannerAnimator::Dispose() {
 
 // The carousel's parts are owned by its controller, and the scroll lives on its own node.
 bool BannerAnimator::IsAnimatorValid() const {
-    return _isInitialized && !_isDisposed && _carousel.registry && _carousel.markup && _carousel.scroll;
+    return _isInitialized && !_isDisposed && _carousel.registry && _carousel.markup && _carousel.positions &&
+           _carousel.scroll;
 }
 
 void BannerAnimator::Show(QuilBannerHolder& holder, Action onStart, Action onComplete) {
@@ -120,8 +121,8 @@ void BannerAnimator::OnOrientationChanged() {
 Routine BannerAnimator::CoAnimationCycle() {
     while (_isActive) {
         // Requests and the ends of animations come in frames, which need not run for this alone.
-        co_await WaitUntil([this] { return !_requestsQueue.empty() && !HasAnimatedBanners(); },
-                           std::numeric_limits<double>::infinity());
+        co_await WaitUntil([this] { return !HasAnimatedBanners(); }, std::numeric_limits<double>::infinity());
+        co_await WaitUntil([this] { return !_requestsQueue.empty(); }, std::numeric_limits<double>::infinity());
         const AnimationRequest request = std::move(_requestsQueue.front());
         _requestsQueue.pop_front();
         if (!request.target) continue;
@@ -149,7 +150,7 @@ void BannerAnimator::Manage(QuilBannerHolder& holder) {
 void BannerAnimator::Release(QuilBannerHolder& holder) {
     if (std::erase(_managedBanners, &holder) == 0) return;
     holder.OnBeforeDestroy.UnsubscribeAll(this);
-    holder.animations.ForceKill(false);
+    holder.animations.Dispose();
 }
 
 void BannerAnimator::PlaceAtOnce(QuilBannerHolder& holder) {
@@ -166,7 +167,12 @@ void BannerAnimator::SetInDesiredPosition(QuilBannerHolder& holder) const {
 }
 
 Vec2 BannerAnimator::GetDesiredPosition(const QuilBannerHolder& holder) const {
-    return {_carousel.markup->GetCenterPosition(holder.index), 0};
+    if (!IsAnimatorValid()) return {};
+    // A holder not yet in the registry takes the slot after the last.
+    const int slot = holder.index >= 0 ? holder.index : _carousel.registry->ActiveBannersCount();
+    const Node& node = *holder.GetNode();
+    return {_carousel.positions->GetLeftCornerPosition(slot) + _carousel.markup->BannerSize().x * node.Pivot().x,
+            node.AnchoredPosition().y};
 }
 
 void BannerAnimator::ScrollToStart() const {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "liveops/banners/carousel/AnimationsCreator.h"
 #include "liveops/banners/carousel/BannersScrollController.h"
 
 namespace veltrix::banners {
@@ -27,6 +28,7 @@ public:
     struct Carousel {
         Ref<BannersRegistry> registry;
         Ref<LayoutApiMarkup> markup;
+        Ref<LayoutApiPositions> positions;
         Ref<BannersScrollController> scroll;
         /// The queue is worked off only while this is enabled.
         Ref<Component> routineRunner;
@@ -42,6 +44,7 @@ public:
     void ForgetRequestsAbout(const QuilBannerHolder& holder);
 
     bool IsActive() const { return _isActive; }
+    void SetActive(bool isActive) { _isActive = isActive; }
     /// With batching, the banners that the player has seen before come together, ahead of the queue.
     virtual void StartProcessingAnimations(bool allowBatching, bool animateBatch);
     /// Completes whatever is playing.
@@ -92,14 +95,13 @@ private:
     void AnimateUpScaleShow(const AnimationRequest& request, float delay, bool snapAfter);
     void AnimateMoveToDesiredPositions(const Easing& curve, float delay);
     void AnimatePress(QuilBannerHolder& holder, bool isDown, Action done);
-    Tween MoveToSlot(QuilBannerHolder& holder, const Easing& curve) const;
-    Sequence ScaleAndFade(QuilBannerHolder& holder, float scale, float alpha) const;
     static void BeginShow(const AnimationRequest& request);
     static void CompleteShow(const AnimationRequest& request);
     void SafeSnapCall();
 
     Carousel _carousel;
     BannerAnimationSettings _settings;
+    AnimationsCreator _animationsCreator;
     std::deque<AnimationRequest> _requestsQueue;
     BannerHolders _managedBanners;
     RoutineHandle _requestsProcessingRoutine;

@@ -8,11 +8,6 @@ namespace {
 
 /// One step begins this long before the last has ended.
 constexpr float kOverlap = 0.1f;
-constexpr float kScrollDuration = BannersScrollController::kScrollDuration;
-
-Sequence After(float delay, QuilBannerHolder& holder) {
-    return Sequence::Create(&holder).AppendInterval(delay);
-}
 
 }  // namespace
 
@@ -71,11 +66,18 @@ void BannerAnimator::ShowSlideFromRight(const AnimationRequest& request) {
         if (_settings.forceScrollOnShow) _carousel.scroll->SnapRightTo(request.target->index);
         BeginShow(request);
     };
-    const Sequence slide = After(0, holder).AppendCallback({this, begin});
-    slide.Append(MoveToSlot(holder, _settings.moveSlideCurve)).OnComplete({this, [request] { CompleteShow(request); }});
-    holder.animations.Move(slide);
-    holder.animations.Animate(After(0, holder).Append(
-        tween::Fade(holder.Group(), 1, _settings.moveDuration).From(0).SetEase(_settings.moveCurve)));
+    holder.animations.Move(
+        _animationsCreator.GetMoveSequence({.target = holder,
+                                            .duration = _settings.moveDuration,
+                                            .onStart = {this, begin},
+                                            .onComplete = {this, [request] { CompleteShow(request); }},
+                                            .curve = _settings.moveSlideCurve,
+                                            .value = GetDesiredPosition(holder)}),
+        true);
+    holder.animations.Animate(
+        _animationsCreator.GetFadeInSequence(
+            {.target = holder, .duration = _settings.moveDuration, .curve = _settings.moveCurve, .value = 1}),
+        true);
 }
 
 void BannerAnimator::ShowUpScale(const AnimationRequest& request) {
@@ -105,11 +107,11 @@ float BannerAnimator::ScrollToNewcomer(int index) {
 
     if (count < 2 || !_settings.forceScrollOnShow) return 0;
     if (isInTheMiddle) {
-        scroll.FocusOnPosition(markup.GetLeftCornerPosition(index) - markup.Spacing() / 2 + offset);
+        scroll.FocusOnPosition(_carousel.positions->GetLeftCornerPosition(index) - markup.Spacing() / 2 + offset);
     } else {
         index == 0 ? scroll.SnapLeftTo(0) : scroll.SnapRightTo(index);
     }
-    return kScrollDuration;
+    return scroll.ScrollDuration();
 }
 
 void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
@@ -131,16 +133,20 @@ void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
         request.onComplete();
         Release(*request.target);
     };
-    const Sequence hide = After(0, holder).AppendCallback(request.onStart);
-    hide.Append(ScaleAndFade(holder, _settings.downscaledStateSize, 0)).OnComplete({this, complete});
-    holder.animations.Animate(hide);
+    const Sequence hide = _animationsCreator.ScaleAndFadeSequence({.target = holder,
+                                                                   .duration = _settings.scaleAnimationDuration,
+                                                                   .onStart = request.onStart,
+                                                                   .onComplete = {this, complete},
+                                                                   .curve = _settings.scaleCurve,
+                                                                   .value = {_settings.downscaledStateSize, 0}});
+    holder.animations.Animate(hide, true);
     if (_carousel.registry->ActiveBannersCount() == 0) return;
 
     // The hide lasts until the gap has closed and the scroll has settled.
     const float closingTime = _settings.scaleAnimationDuration - kOverlap;
     AnimateMoveToDesiredPositions(_settings.moveCurve, closingTime);
     hide.InsertCallback(closingTime, {this, &BannerAnimator::SafeSnapCall})
-        .AppendInterval(std::max(_settings.moveDuration - kOverlap, kScrollDuration));
+        .AppendInterval(std::max(_settings.moveDuration - kOverlap, _carousel.scroll->ScrollDuration()));
 }
 
 void BannerAnimator::AnimateUpScaleShow(const AnimationRequest& request, float delay, bool snapAfter) {
@@ -153,40 +159,39 @@ void BannerAnimator::AnimateUpScaleShow(const AnimationRequest& request, float d
         CompleteShow(request);
         if (snapAfter) SafeSnapCall();
     };
-    const Sequence show = After(delay, holder).AppendCallback({this, [request] { BeginShow(request); }});
-    show.Append(ScaleAndFade(holder, 1, 1)).OnComplete({this, complete});
-    holder.animations.Animate(show);
+    holder.animations.Animate(
+        _animationsCreator.ScaleAndFadeSequence({.target = holder,
+                                                 .duration = _settings.scaleAnimationDuration,
+                                                 .onStart = {this, [request] { BeginShow(request); }},
+                                                 .onComplete = {this, complete},
+                                                 .curve = _settings.scaleCurve,
+                                                 .delay = delay,
+                                                 .value = {1, 1}}),
+        true);
 }
 
 void BannerAnimator::AnimateMoveToDesiredPositions(const Easing& curve, float delay) {
     for (QuilBannerHolder* holder : BannerHolders(_managedBanners)) {
         const BannerViewState state = holder->currentState;
         if (state != BannerViewState::Showing && state != BannerViewState::Shown) continue;
-        holder->animations.Move(After(delay, *holder).Append(MoveToSlot(*holder, curve)));
+        holder->animations.Move(_animationsCreator.GetMoveSequence({.target = holder,
+                                                                    .duration = _settings.moveDuration,
+                                                                    .curve = curve,
+                                                                    .delay = delay,
+                                                                    .value = GetDesiredPosition(*holder)}),
+                                true);
     }
 }
 
 void BannerAnimator::AnimatePress(QuilBannerHolder& holder, bool isDown, Action done) {
-    const float duration = _settings.clickAnimationDuration;
-    const Easing& curve = _settings.clickCurve;
-    const Sequence press =
-        After(0, holder)
-            .Append(tween::Fade(holder.Group(), isDown ? 0.8f : 1, duration).SetEase(curve))
-            .Join(tween::Scale(holder.ContentRt(), isDown ? 0.9f : 1, duration).SetEase(curve))
-            .Join(tween::AnchorPos(holder.ContentRt(), {0, isDown ? -2 : 0}, duration).SetEase(curve));
-    press.OnComplete(std::move(done));
-    holder.animations.Animate(press);
-}
-
-Tween BannerAnimator::MoveToSlot(QuilBannerHolder& holder, const Easing& curve) const {
-    return tween::AnchorPos(holder.GetNode(), GetDesiredPosition(holder), _settings.moveDuration).SetEase(curve);
-}
-
-Sequence BannerAnimator::ScaleAndFade(QuilBannerHolder& holder, float scale, float alpha) const {
-    const float duration = _settings.scaleAnimationDuration;
-    return After(0, holder)
-        .Append(tween::Scale(holder.GetNode(), scale, duration).SetEase(_settings.scaleCurve))
-        .Join(tween::Fade(holder.Group(), alpha, duration).SetEase(_settings.scaleCurve));
+    Manage(holder);
+    const SequenceParameters<> parameters{.target = holder,
+                                          .duration = _settings.clickAnimationDuration,
+                                          .onComplete = std::move(done),
+                                          .curve = _settings.clickCurve};
+    holder.animations.Animate(isDown ? _animationsCreator.BannerPointerDownSequence(parameters)
+                                     : _animationsCreator.BannerPointerUpSequence(parameters),
+                              true);
 }
 
 void BannerAnimator::BeginShow(const AnimationRequest& request) {

@@ -14,12 +14,16 @@ constexpr float kSwipeDragThreshold = 0.15f;
 
 }  // namespace
 
-void BannersScrollController::Initialize(const LayoutApiMarkup& markup) {
+void BannersScrollController::Initialize(const LayoutApiMarkup& markup, const LayoutApiPositions& positions) {
+    if (_isDisposed) return;
     _markup = markup;
+    _positions = positions;
 }
 
 void BannersScrollController::Dispose() {
+    if (std::exchange(_isDisposed, true)) return;
     _markup = nullptr;
+    _positions = nullptr;
     SetScrollEnabled(false);
 }
 
@@ -38,15 +42,15 @@ void BannersScrollController::SetSnapIndex(int index) {
 }
 
 void BannersScrollController::UpdateSnapIndex() {
-    if (_markup) SetSnapIndex(FindBestRightSnapIndex());
+    if (IsControllerValid()) SetSnapIndex(FindBestRightSnapIndex());
 }
 
 void BannersScrollController::UpdateWidth() {
-    if (_markup) Content().SetWidth(_markup->ContentSize());
+    if (IsControllerValid()) Content().SetWidth(_markup->ContentSize());
 }
 
 void BannersScrollController::ResetScrollPosition() {
-    if (!_markup) return;
+    if (!IsControllerValid()) return;
     StopScrolling();
     ScrollRect()->SetHorizontalNormalizedPosition(0);
     SetSnapIndex(_markup->MaxBannersOnScreen());
@@ -63,11 +67,13 @@ void BannersScrollController::ShiftScrollDragSafe(float deltaX) {
 
 void BannersScrollController::OnOrientationChanged() {
     UpdateWidth();
-    if (!IsScrollEnabled()) return;
+    if (!IsScrollEnabled() || !HasContent() || !ScrollRect()->ScrollsHorizontally()) return;
     if (!NeedActiveScroll()) {
         _isDragging = false;
         ResetScrollPosition();
-    } else if (_targetFocusDestination) {
+    } else if (_isDragging) {
+        return;
+    } else if (_scrollTween && _targetFocusDestination) {
         FocusOnPosition(*_targetFocusDestination, {.instant = true});
     } else {
         DoSnap({.instant = true});
@@ -86,7 +92,7 @@ void BannersScrollController::FocusOnPosition(float position, const ScrollManner
     if (manner.instant) return moveTo(target);
 
     _targetFocusDestination = position;
-    _scrollTween = tween::Float(this, scroll->HorizontalNormalizedPosition(), target, kScrollDuration, moveTo)
+    _scrollTween = tween::Float(this, scroll->HorizontalNormalizedPosition(), target, _scrollAnimationDuration, moveTo)
                        .SetEase(manner.curve.value_or(ui::AnimationUtils::StandardCurve()))
                        .OnKill({this, [this] {
                                     _targetFocusDestination.reset();
@@ -95,13 +101,14 @@ void BannersScrollController::FocusOnPosition(float position, const ScrollManner
 }
 
 void BannersScrollController::FocusOnBanner(int index, const ScrollManner& manner) {
-    if (_markup) FocusOnPosition(_markup->GetCenterPosition(index), manner);
+    if (IsControllerValid()) FocusOnPosition(_positions->GetCenterPosition(index), manner);
 }
 
 void BannersScrollController::SnapToBanner(int index, const ScrollManner& manner) {
-    if (!_markup) return;
+    if (!IsControllerValid()) return;
     SetSnapIndex(index);
-    const float center = Content().LocalScale().x * _markup->GetCenterPosition(index) + Content().AnchoredPosition().x;
+    const float center =
+        Content().LocalScale().x * _positions->GetCenterPosition(index) + Content().AnchoredPosition().x;
     SnapTo(index, center > Viewport().Width() / 2 ? 1 : -1, manner);
 }
 
@@ -113,12 +120,12 @@ void BannersScrollController::DoSnap(const ScrollManner& manner) {
 
 // With the banner at one edge of a full screen, the middle of that screen lies half a screenful from it.
 void BannersScrollController::SnapTo(int index, int side, const ScrollManner& manner) {
-    if (!_markup) return;
+    if (!IsControllerValid()) return;
     const float halfViewport = Viewport().Width() / 2;
     const float toMiddle = (_markup->MaxBannersOnScreen() - 1) * (_markup->BannerSize().x + _markup->Spacing()) / 2;
     const float position = index == 0             ? halfViewport
                            : index == Count() - 1 ? _markup->ContentSize() - halfViewport
-                                                  : _markup->GetCenterPosition(index) - side * toMiddle;
+                                                  : _positions->GetCenterPosition(index) - side * toMiddle;
     FocusOnPosition(position, manner);
 }
 
@@ -171,13 +178,13 @@ void BannersScrollController::OnScroll(PointerEvent& event) {
 }
 
 int BannersScrollController::FindBestRightSnapIndex() const {
-    if (!_markup || !HasContent()) return 0;
+    if (!IsControllerValid() || !HasContent()) return 0;
     const float target = Viewport().Width() - Content().AnchoredPosition().x - _markup->DynamicPadding();
     // A content squashed flat would make every banner equally near.
     const float scale =
         std::abs(Content().LocalScale().x) < std::numeric_limits<float>::denorm_min() ? 1 : Content().LocalScale().x;
     const auto distanceTo = [&](int index) {
-        return std::abs(target - scale * _markup->GetRightCornerPosition(index));
+        return std::abs(target - scale * _positions->GetRightCornerPosition(index));
     };
     int best = 0;
     while (best + 1 < Count() && distanceTo(best + 1) <= distanceTo(best)) ++best;
@@ -190,7 +197,7 @@ bool BannersScrollController::HasContent() const {
 }
 
 bool BannersScrollController::NeedActiveScroll() const {
-    return _markup && HasContent() && Content().Width() > Viewport().Width();
+    return IsControllerValid() && HasContent() && Content().Width() > Viewport().Width();
 }
 
 void BannersScrollController::StepSnapIndex(int direction) {

@@ -15,10 +15,12 @@ struct ScrollManner {
 /// index is the snap index. It lives on the viewport, and passes drags on to the scroll view above it.
 class BannersScrollController : public Component, public IDragHandler, public IScrollHandler {
 public:
-    static constexpr float kScrollDuration = 0.6f;
-
-    void Initialize(const LayoutApiMarkup& markup);
+    /// Nothing after `Dispose`, which leaves the scroll inert.
+    void Initialize(const LayoutApiMarkup& markup, const LayoutApiPositions& positions);
     void Dispose();
+
+    float ScrollDuration() const { return _scrollAnimationDuration; }
+    void SetScrollDuration(float duration) { _scrollAnimationDuration = duration; }
 
     ScrollView* ScrollRect() const { return GetNode()->GetComponentInParent<ScrollView>(); }
     Node& Viewport() const { return *GetNode(); }
@@ -57,9 +59,12 @@ protected:
     bool NeedActiveScroll() const;
     /// Outside a scroll view, or before it has its content, there is nothing to measure.
     bool HasContent() const;
-    int Count() const { return _markup ? _markup->ActiveBannersCount() : 0; }
+    /// Initialised with its markup and positions, and not disposed.
+    bool IsControllerValid() const { return !_isDisposed && _markup && _positions; }
+    int Count() const { return IsControllerValid() ? _markup->ActiveBannersCount() : 0; }
 
     Ref<const LayoutApiMarkup> _markup;
+    Ref<const LayoutApiPositions> _positions;
 
 private:
     void OnDestroy() override { Dispose(); }
@@ -70,7 +75,9 @@ private:
     float PointerX(Vec2 screenPoint) const;
 
     Tween _scrollTween;
+    float _scrollAnimationDuration = 0.6f;
     std::optional<float> _targetFocusDestination;
+    bool _isDisposed = false;
     bool _isScrollEnabled = false;
     bool _isDragging = false;
     int _snapIndex = 0;

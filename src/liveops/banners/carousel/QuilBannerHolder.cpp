@@ -7,23 +7,43 @@ void QuilBannerAnimations::ForceKill(bool complete) {
     std::exchange(_moveSequence, nullptr).Kill(complete);
 }
 
-void QuilBannerAnimations::Replace(Sequence& slot, Sequence sequence) {
-    std::exchange(slot, nullptr).Kill(true);
+void QuilBannerAnimations::Replace(Sequence& slot, Sequence sequence, bool completeOld) {
+    std::exchange(slot, nullptr).Kill(completeOld);
     slot = std::move(sequence);
 }
 
-QuilBannerHolder& QuilBannerHolder::Create(Node& parent, Vec2 size, BannerCreationData creationData) {
-    Node* node = Node::Create("BannerHolder", &parent);
-    node->SetAnchors({0, 0.5f}, {0, 0.5f});
-    node->SetSize(size);
+ui::Element QuilBannerHolder::Template() {
+    // After the builder has placed it, which would centre it.
+    return ui::Element("BannerHolder").Finish([](Node& node) {
+        node.SetAnchors({0, 0.5f}, {0, 0.5f});
+        node.AddComponent<QuilBannerHolder>()->Build();
+    });
+}
 
-    auto& holder = *node->AddComponent<QuilBannerHolder>();
-    holder._creationData = std::move(creationData);
-    holder._canvasGroup = node->AddComponent<CanvasGroup>(0);
+QuilBannerHolder& QuilBannerHolder::Create(Node& parent, Vec2 size, BannerCreationData creationData) {
+    QuilBannerHolder& holder = *BannerHolderFactory().GetBannerHolder(parent, size);
+    holder.SetCreationData(std::move(creationData));
+    return holder;
+}
+
+void QuilBannerHolder::Build() {
+    _canvasGroup = GetNode()->AddComponent<CanvasGroup>(0);
     // Until its entrance it is unseen, and must not take the taps of the banner that it lies on.
-    holder._canvasGroup->SetBlocksRaycasts(false);
-    holder._contentRt = Node::Create("Content", node);
-    holder._contentRt->Stretch();
+    _canvasGroup->SetBlocksRaycasts(false);
+    _contentRt = Node::Create("Content", GetNode());
+    _contentRt->Stretch();
+}
+
+QuilBannerHolder* BannerHolderFactory::GetBannerHolder(Node& parent, Vec2 size) {
+    if (!_holderTemplate) return nullptr;
+    Node* node = _holderTemplate.Build(&parent);
+    auto* holder = node->GetComponent<QuilBannerHolder>();
+    if (!holder) {
+        // A copy that frames nothing would lie in the row unseen and unmanaged.
+        Destroy(node);
+        return nullptr;
+    }
+    node->SetSize(size);
     return holder;
 }
 
@@ -41,7 +61,7 @@ void QuilBannerHolder::Initialize(IBannerView& view) {
 void QuilBannerHolder::OnDestroy() {
     if (_bannerView) _bannerView->OnBeforeDestroy.UnsubscribeAll(this);
     currentState = BannerViewState::Destroying;
-    animations.ForceKill(false);
+    animations.Dispose();
     OnBeforeDestroy.Raise(*this);
 }
 

@@ -8,18 +8,20 @@ namespace veltrix::banners {
 
 enum class BannerViewState : int32_t { Undefined, Showing, Shown, Hiding, Hidden, Destroying };
 
-/// A holder plays one move and one other animation at a time; a new one completes the one before it.
+/// A holder plays one move and one other animation at a time; a new one ends the one before it, completed if asked.
 class QuilBannerAnimations {
 public:
     bool IsAnimated() const { return _moveSequence.IsActive() || _animationSequence.IsActive(); }
+    const Sequence& MoveSequence() const { return _moveSequence; }
     const Sequence& AnimationSequence() const { return _animationSequence; }
 
-    void Move(Sequence sequence) { Replace(_moveSequence, std::move(sequence)); }
-    void Animate(Sequence sequence) { Replace(_animationSequence, std::move(sequence)); }
+    void Move(Sequence sequence, bool completeOld) { Replace(_moveSequence, std::move(sequence), completeOld); }
+    void Animate(Sequence sequence, bool completeOld) { Replace(_animationSequence, std::move(sequence), completeOld); }
     void ForceKill(bool complete);
+    void Dispose() { ForceKill(false); }
 
 private:
-    static void Replace(Sequence& slot, Sequence sequence);
+    static void Replace(Sequence& slot, Sequence sequence, bool completeOld);
 
     Sequence _moveSequence;
     Sequence _animationSequence;
@@ -28,6 +30,9 @@ private:
 /// The frame around one banner's view, which the carousel moves, scales and fades.
 class QuilBannerHolder final : public Component {
 public:
+    /// An unseen frame, anchored at the left middle of its parent, with the content rectangle inside it.
+    static ui::Element Template();
+    /// One from the template, at that size, for that banner.
     static QuilBannerHolder& Create(Node& parent, Vec2 size, BannerCreationData creationData);
 
     /// Takes the view's item id at every call; the view is kept from the first, and the holder goes when it does.
@@ -39,6 +44,8 @@ public:
 
     IBannerView* BannerView() const { return _bannerView; }
     const BannerCreationData& CreationData() const { return _creationData; }
+    void SetCreationData(BannerCreationData creationData) { _creationData = std::move(creationData); }
+    void SetEnabled(bool isEnabled) { GetNode()->SetActive(isEnabled); }
     /// Holds the view, and shrinks when it is pressed.
     Node* ContentRt() const { return _contentRt; }
     CanvasGroup* Group() const { return _canvasGroup; }
@@ -54,6 +61,7 @@ public:
     Event<QuilBannerHolder&> OnBeforeDestroy;
 
 private:
+    void Build();
     void OnDestroy() override;
 
     BannerCreationData _creationData;
@@ -65,5 +73,27 @@ private:
 };
 
 using BannerHolders = std::vector<Ref<QuilBannerHolder>>;
+
+/// Makes the frame of one banner.
+class IBannerHolderFactory {
+public:
+    virtual ~IBannerHolderFactory() = default;
+    /// Null when no holder can be made.
+    virtual QuilBannerHolder* GetBannerHolder(Node& parent, Vec2 size) = 0;
+    virtual void Dispose() = 0;
+};
+
+/// Builds a copy of its template, which carries the holder on its root.
+class BannerHolderFactory final : public IBannerHolderFactory {
+public:
+    explicit BannerHolderFactory(ui::Element holderTemplate = QuilBannerHolder::Template())
+        : _holderTemplate(std::move(holderTemplate)) {}
+
+    QuilBannerHolder* GetBannerHolder(Node& parent, Vec2 size) override;
+    void Dispose() override {}
+
+private:
+    ui::Element _holderTemplate;
+};
 
 }  // namespace veltrix::banners

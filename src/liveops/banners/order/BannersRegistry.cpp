@@ -10,14 +10,28 @@ bool BannersRegistry::Add(QuilBannerHolder& holder) {
     const auto goesBefore = [&](const QuilBannerHolder* other) { return _comparer(holder, *other) < 0; };
     _order.insert(std::find_if(_order.begin(), _order.end(), goesBefore), holder);
     Renumber();
+    ActiveBannersCountChanged.Raise(ActiveBannersCount());
     return true;
+}
+
+bool BannersRegistry::Add(QuilBannerHolder& holder, int& index) {
+    const bool added = Add(holder);
+    const auto found = std::find(_order.begin(), _order.end(), &holder);
+    index = found == _order.end() ? -1 : static_cast<int>(found - _order.begin());
+    return added;
 }
 
 bool BannersRegistry::Remove(QuilBannerHolder& holder) {
     if (std::erase(_order, &holder) == 0) return false;
     DropDestroyed();
     Renumber();
+    ActiveBannersCountChanged.Raise(ActiveBannersCount());
     return true;
+}
+
+void BannersRegistry::Clear() {
+    _order.clear();
+    ActiveBannersCountChanged.Raise(0);
 }
 
 void BannersRegistry::DropDestroyed() {

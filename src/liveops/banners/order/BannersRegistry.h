@@ -14,7 +14,15 @@ public:
 
     /// A newcomer goes after every banner that it does not go before. These tell whether anything changed.
     bool Add(QuilBannerHolder& holder);
+    /// Also gives the holder's place, -1 when it has none.
+    bool Add(QuilBannerHolder& holder, int& index);
     bool Remove(QuilBannerHolder& holder);
+    /// The holders keep their last index.
+    void Clear();
+    void Dispose() { Clear(); }
+
+    /// With the new count, after every change.
+    Event<int> ActiveBannersCountChanged;
 
 private:
     void DropDestroyed();

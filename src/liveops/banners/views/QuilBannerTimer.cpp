@@ -7,6 +7,24 @@
 
 namespace veltrix::banners {
 
+QuilBannerTimerFormatter::QuilBannerTimerFormatter(kit::CountdownKeys keys)
+    : _localization(localization::LocalizationControllerBase::Instance()), _keys(std::move(keys)) {}
+
+void QuilBannerTimerFormatter::Reset() {
+    _isArabic = _localization && _localization->IsArabic();
+    _useHindu = _localization && _localization->UseHindu();
+    _shown.SetTexts(GetLocalizationForKey(_keys.day), GetLocalizationForKey(_keys.hour),
+                    GetLocalizationForKey(_keys.minute), GetLocalizationForKey(_keys.second));
+}
+
+std::optional<std::string> QuilBannerTimerFormatter::Format(TimeSpan remaining) {
+    return _shown.Show(remaining, _isArabic, _useHindu);
+}
+
+std::string QuilBannerTimerFormatter::GetLocalizationForKey(const std::string& key) const {
+    return _localization ? _localization->GetValueByKey(key) : std::string();
+}
+
 void QuilBannerTimer::StartTimer() {
     if (!_data) return;
     StopTimer(false);

@@ -20,7 +20,7 @@ class DailyChallengeController;
 struct DailyChallengeSettings;
 
 /// The daily challenge's one banner in the main menu's carousel.
-class DailyChallengeBannersProvider final : public Object, public banners::IBannersProvider {
+class DailyChallengeBannersProvider final : public Object, public banners::BannersProviderById {
 public:
     explicit DailyChallengeBannersProvider(const DailyChallengeSettings& settings) : _settings(settings) {}
 

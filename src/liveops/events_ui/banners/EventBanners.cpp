@@ -47,6 +47,7 @@ void EventBannerBase::Detach() {
 
 void EventBannerAdapter::Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation, PressAnimation) {
     if (_data) return;
+    _bannerHolder = GetNode()->GetComponentInParent<banners::QuilBannerHolder>();
     _data = std::move(data);
     EventBannerBase* view = _view.Get();
     if (!view) return;
@@ -75,14 +76,6 @@ void EventBannerAdapter::Subscribe() {
 
 void EventBannerAdapter::Unsubscribe() {
     if (EventBannerBase* view = _view.Get()) view->Unsubscribe();
-}
-
-void EventBannerAdapter::OnScreenShown() {
-    if (EventBannerBase* view = _view.Get()) view->OnScreenShown();
-}
-
-void EventBannerAdapter::OnScreenHidden() {
-    if (EventBannerBase* view = _view.Get()) view->OnScreenHidden();
 }
 
 void EventBannerAdapter::OnHolderLeaving() {
@@ -138,14 +131,19 @@ banners::QuilBannerId BannerMetaUtils::CreateQuilBannerId(uint32_t eventType, ui
     return {controller ? controller->BannerSystemId() : 0, eventType, eventId};
 }
 
-std::optional<BannerCreationData> BannerMetaUtils::TryPrepareBannerMeta(const events::BannerRequestMeta& meta) {
+std::function<ui::Element()> BannerMetaUtils::TryPrepareBannerViewGetter(const Ref<Component>& bannerView) {
     // The event type hands over its banner component; anything else, or a destroyed one, gives no banner.
-    const Ref<EventBannerBase> view(dynamic_cast<EventBannerBase*>(meta.view.Get()));
-    if (!view) return std::nullopt;
+    const Ref<EventBannerBase> view(dynamic_cast<EventBannerBase*>(bannerView.Get()));
+    if (!view) return {};
+    return [view] { return ui::Element("event_banner").With<EventBannerAdapter>(view); };
+}
+
+std::optional<BannerCreationData> BannerMetaUtils::TryPrepareBannerMeta(const events::BannerRequestMeta& meta) {
+    std::function<ui::Element()> getter = TryPrepareBannerViewGetter(meta.view);
+    if (!getter) return std::nullopt;
     auto data = std::make_shared<banners::BannerData>(true, CreateQuilBannerId(meta.eventType, meta.eventId).ToQuilId(),
                                                       meta.startDate);
-    return BannerCreationData{std::move(data),
-                              [view] { return ui::Element("event_banner").With<EventBannerAdapter>(view); }};
+    return BannerCreationData{std::move(data), std::move(getter)};
 }
 
 std::vector<BannerCreationData> BannerMetaUtils::PrepareBannerList(const std::vector<events::BannerRequestMeta>& list) {

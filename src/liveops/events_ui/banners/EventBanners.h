@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "liveops/banners/IBannersProvider.h"
+#include "liveops/banners/carousel/QuilBannerHolder.h"
 #include "liveops/banners/views/IBannerHolder.h"
 #include "liveops/banners/views/IBannerView.h"
 #include "liveops/banners/views/QuilBannerViewBase.h"
@@ -74,12 +75,11 @@ public:
     void Hide() override;
     void Subscribe() override;
     void Unsubscribe() override;
-    void OnScreenShown() override;
-    void OnScreenHidden() override;
     /// The event type keeps its banner for the next time it is shown.
     void OnHolderLeaving() override;
 
-    Node* ContentParent() const override { return GetNode(); }
+    /// The content of the carousel's holder that frames this view; none outside the carousel.
+    Node* ContentParent() const override { return _bannerHolder ? _bannerHolder->ContentRt() : nullptr; }
     void DoAnimationShow(bool, Action) override {}
     void DoAnimationHide(Action) override {}
     void DoDestroy() override {}
@@ -90,6 +90,8 @@ private:
     void OnDestroy() override { OnBeforeDestroy.Raise(*this); }
 
     Ref<EventBannerBase> _view;
+    /// Found among the parents at initialisation.
+    Ref<banners::QuilBannerHolder> _bannerHolder;
     std::shared_ptr<banners::BannerData> _data;
     bool _isFocus = false;
     bool _isScreenActive = false;
@@ -132,6 +134,8 @@ struct BannerMetaUtils {
     /// None for a view that is gone.
     static std::optional<banners::BannerCreationData> TryPrepareBannerMeta(const events::BannerRequestMeta& meta);
     static std::vector<banners::BannerCreationData> PrepareBannerList(const std::vector<events::BannerRequestMeta>&);
+    /// Each call gives a new adapter framing the view; none for a view that is gone.
+    static std::function<ui::Element()> TryPrepareBannerViewGetter(const Ref<Component>& bannerView);
     /// Builds the carousel view at once, detached and inactive, with an `EventBannerUiAdapter` on it; null when the
     /// getter gives no view.
     static Ref<EventBannerBase> TryPrepareBannerView(uint32_t eventType,
@@ -170,7 +174,7 @@ private:
 };
 
 /// The events' source of banners for the main menu's carousel.
-class ClientEventsBannersProvider final : public Object, public banners::IBannersProvider {
+class ClientEventsBannersProvider final : public Object, public banners::BannersProviderByLegacyId {
 public:
     explicit ClientEventsBannersProvider(SubControllerBannersAdapter& adapter);
 

@@ -1,10 +1,7 @@
 #include "liveops/events_ui/core/TimerFormatter.h"
 
-#include <fmt/format.h>
-
 #include "liveops/events/EventsController.h"
 #include "localization/Localize.h"
-#include "localization/rtl/ArabicFixer.h"
 
 namespace veltrix::events_ui {
 
@@ -35,35 +32,7 @@ void TimerFormatter::Reset() {
 }
 
 std::optional<std::string> TimerFormatter::Format(TimeSpan remaining) {
-    if (remaining.TotalMinutes() < 0) {
-        // The label goes blank; whatever comes next must show again.
-        _shown.Forget();
-        return std::string();
-    }
-    // At exactly a day or an hour the lower period holds; its first number counts the whole span there, so the label
-    // reads "24h 00m" and "60m 00s" rather than a zero.
-    Period period = Period::Minutes;
-    auto first = static_cast<int32_t>(remaining.TotalMinutes());
-    int32_t second = remaining.Seconds();
-    if (remaining.TotalMinutes() > 1440) {
-        period = Period::Days;
-        first = remaining.Days();
-        second = remaining.Hours();
-    } else if (remaining.TotalMinutes() > 60) {
-        period = Period::Hours;
-        first = static_cast<int32_t>(remaining.TotalHours());
-        second = remaining.Minutes();
-    }
-    if (!_shown.Take(period, first, second)) return std::nullopt;
-    if (!_isArabic) {
-        return fmt::format("{}{} {:02}{}", _shown.First(), _shown.FirstText(), _shown.Second(), _shown.SecondText());
-    }
-    // Arabic reads the larger unit first too; laid right to left it shows the smaller unit at the left.
-    const auto digits = [this](std::string number) {
-        return _useHindu ? localization::ArabicFixer::Fix(number, false, true, false) : number;
-    };
-    return fmt::format("{}{} {}{}", digits(fmt::format("{}", _shown.First())), _shown.FirstText(),
-                       digits(fmt::format("{:02}", _shown.Second())), _shown.SecondText());
+    return _shown.Show(remaining, _isArabic, _useHindu);
 }
 
 }  // namespace veltrix::events_ui

@@ -80,7 +80,7 @@ void ClientTournamentsBannersController::OnShow() {
     if (std::exchange(_isShown, true) || !HasSource()) return;
     TournamentsBannersProvider& source = *_eventsController->BannersProvider();
     source.OnBannerShowRequest.Subscribe(this, &ClientTournamentsBannersController::CreateAndShowBanner);
-    source.OnBannerHideRequest.Subscribe(this, &ClientTournamentsBannersController::OnBannerRequestHide);
+    source.SubscribeHideRequest({this, &ClientTournamentsBannersController::OnBannerRequestHide});
     const std::vector<banners::BannerCreationData> visible = source.GetVisibleBanners();
     HideOthersBanners(visible);
     ShowBanners(visible);
@@ -90,7 +90,8 @@ void ClientTournamentsBannersController::OnShow() {
 void ClientTournamentsBannersController::OnHide() {
     if (!std::exchange(_isShown, false) || !HasSource()) return;
     _eventsController->BannersProvider()->OnBannerShowRequest.UnsubscribeAll(this);
-    _eventsController->BannersProvider()->OnBannerHideRequest.UnsubscribeAll(this);
+    _eventsController->BannersProvider()->UnsubscribeHideRequest(
+        {this, &ClientTournamentsBannersController::OnBannerRequestHide});
     for (const auto& [id, adapter] : _banners)
         if (adapter) adapter->OnScreenHidden();
 }
@@ -176,7 +177,8 @@ void ClientTournamentsBannersController::OnDestroy() {
     _isShown = false;
     if (!HasSource()) return;
     _eventsController->BannersProvider()->OnBannerShowRequest.UnsubscribeAll(this);
-    _eventsController->BannersProvider()->OnBannerHideRequest.UnsubscribeAll(this);
+    _eventsController->BannersProvider()->UnsubscribeHideRequest(
+        {this, &ClientTournamentsBannersController::OnBannerRequestHide});
 }
 
 }  // namespace veltrix::tournaments

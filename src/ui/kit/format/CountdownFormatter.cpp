@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "localization/Localized.h"
+#include "localization/rtl/ArabicFixer.h"
 
 namespace veltrix::kit {
 
@@ -34,6 +35,36 @@ bool TwoUnitCountdown::Take(Period period, int32_t first, int32_t second) {
         default: _firstText = _translateMinute, _secondText = _translateSecond; break;
     }
     return true;
+}
+
+std::optional<std::string> TwoUnitCountdown::Show(TimeSpan remaining, bool isArabic, bool useHindu) {
+    if (remaining.TotalMinutes() < 0) {
+        // The label goes blank; whatever comes next must show again.
+        Forget();
+        return std::string();
+    }
+    // At exactly a day or an hour the lower period holds; its first number counts the whole span there, so the label
+    // reads "24h 00m" and "60m 00s" rather than a zero.
+    Period period = Period::Minutes;
+    auto first = static_cast<int32_t>(remaining.TotalMinutes());
+    int32_t second = remaining.Seconds();
+    if (remaining.TotalMinutes() > 1440) {
+        period = Period::Days;
+        first = remaining.Days();
+        second = remaining.Hours();
+    } else if (remaining.TotalMinutes() > 60) {
+        period = Period::Hours;
+        first = static_cast<int32_t>(remaining.TotalHours());
+        second = remaining.Minutes();
+    }
+    if (!Take(period, first, second)) return std::nullopt;
+    if (!isArabic) return fmt::format("{}{} {:02}{}", _first, _firstText, _second, _secondText);
+    // Arabic reads the larger unit first too; laid right to left it shows the smaller unit at the left.
+    const auto digits = [useHindu](std::string number) {
+        return useHindu ? localization::ArabicFixer::Fix(number, false, true, false) : number;
+    };
+    return fmt::format("{}{} {}{}", digits(fmt::format("{}", _first)), _firstText,
+                       digits(fmt::format("{:02}", _second)), _secondText);
 }
 
 std::optional<std::string> CountdownFormatter::Format(TimeSpan remaining) {

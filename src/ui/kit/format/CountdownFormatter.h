@@ -36,6 +36,10 @@ public:
     void Forget() { _lastPeriod = Period::None; }
     /// Keeps the units and numbers to show; false when they are the ones kept last.
     bool Take(Period period, int32_t first, int32_t second);
+    /// Days and hours past a day, hours and minutes past an hour, else minutes and seconds: the text, empty for a
+    /// negative span, or nothing while the units and both numbers stay as they were. In reading order, for
+    /// `localization::ShowText`.
+    std::optional<std::string> Show(TimeSpan remaining, bool isArabic, bool useHindu);
 
     int32_t First() const { return _first; }
     int32_t Second() const { return _second; }

@@ -64,7 +64,7 @@ std::vector<BannerCreationData> SampleRequests(size_t count) {
     return requests;
 }
 
-struct SampleProvider : Object, IBannersProvider {
+struct SampleProvider : Object, BannersProviderById {
     std::vector<BannerCreationData> GetVisibleBanners() override { return SampleRequests(std::size(kBanners)); }
 };
 
@@ -76,7 +76,7 @@ struct CarouselSample {
 
 class CarouselWindow : public ui::AbstractWindowViewController,
                        public ui::IOpen<CarouselSample>,
-                       public IBannersProvider {
+                       public BannersProviderById {
 public:
     static ui::Element Template() { return ui::View<CarouselWindow>(&CarouselWindow::Compose); }
 
