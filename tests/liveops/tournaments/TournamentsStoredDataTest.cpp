@@ -323,6 +323,29 @@ TEST_F(TournamentsStoredDataTest, AResultWithoutServerTimeGoesOutOnlyInMaintenan
     EXPECT_EQ(games.GetGameResultsToSendPerUser(true, true)->at("a").GameResults.size(), 1u);
 }
 
+TEST_F(TournamentsStoredDataTest, MaintenanceIsKeptAcrossARestartAndItsEndLetsThePopupShowAgain) {
+    const Object owner;
+    int changes = 0;
+    _maintenance.MaintenanceStateChanged.Subscribe(&owner, [&changes] { ++changes; });
+    const auto stored = [] { return CommonPersistentDataWrapper::Create(Storage())->Data(); };
+
+    _maintenance.SetMaintenanceState(true);
+    _maintenance.SetMaintenanceState(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(stored().IsOnMaintenance);
+    EXPECT_TRUE(_maintenance.ShouldShowPopupFromEventScreen());
+    _maintenance.SetPopupShown();
+    EXPECT_FALSE(_maintenance.ShouldShowPopupFromEventScreen());
+    EXPECT_TRUE(stored().WasMaintenancePopupShown);
+
+    _maintenance.SetMaintenanceState(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(stored().IsOnMaintenance);
+    EXPECT_FALSE(stored().WasMaintenancePopupShown);
+    _maintenance.SetMaintenanceState(true);
+    EXPECT_TRUE(_maintenance.ShouldShowPopupFromEventScreen());
+}
+
 TEST_F(TournamentsStoredDataTest, TwoEqualExtraScoresAreTwoRecords) {
     _timeStamps.UpdateTimeStamp(TimeStampController::DeviceUnixTime());
     SavedExtraScoresProvider extras(Storage(), _timeStamps);
