@@ -69,6 +69,8 @@ struct TournamentsGradualLaunchLockedPopupScaler {
     void ConfigureWidth(const Node* parent);
     Placement ConfigureHeight(float titleHeight, float contentHeight, float textHeight, float lockerHeight,
                               float sliderBlockHeight) const;
+    /// The slider block hugs its text, so the text's width moves nothing.
+    void ConfigureSlider(float /*sliderTextWidth*/) const {}
 };
 
 /// The tournament waits behind its gradual launch: its picture, the first condition's progress and the time left.
