@@ -68,6 +68,29 @@ TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItA
     EXPECT_FALSE(disposed.IsReached());
 }
 
+// A bundle without gradual settings opens both gates; the personal controller's later reports, and the same call at
+// each further answer, open nothing again.
+TEST(TournamentsGradualLaunchTest, UnlockingWithoutSettingsOpensEachGateOnce) {
+    FakeGradual service;
+    service.personal.bannerReached = false;
+    TournamentsGradualLaunchController gradual(&service);
+    Object listener;
+    int reached = 0;
+    int bannerCanShow = 0;
+    gradual.OnReached.Subscribe(&listener, [&reached] { ++reached; });
+    gradual.OnBannerCanShow.Subscribe(&listener, [&bannerCanShow] { ++bannerCanShow; });
+    gradual.Start(4);
+
+    gradual.UnlockWithoutGradualSettings();
+    gradual.UnlockWithoutGradualSettings();
+    service.personal.BannerShowConditionReached.Raise();
+    service.personal.Reach();
+    EXPECT_EQ(bannerCanShow, 1);
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(gradual.IsBannerCanShow());
+    EXPECT_TRUE(gradual.IsReached());
+}
+
 TEST(TournamentsGradualLaunchTest, ActiveConditionsAreAnyInTheListWhateverTheirTarget) {
     struct Case {
         const char* name;
