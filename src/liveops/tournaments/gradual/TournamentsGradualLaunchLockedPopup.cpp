@@ -149,7 +149,7 @@ void TournamentsGradualLaunchLockedPopupVc::Open(GradualLaunchLockedPopupSetting
     kit::SetWindowSorting(*GetNode(), _settings->IsOverrideSorting, _settings->SortingIndex);
     TournamentsAnalytics::TournamentLockedPopupShow(TournamentName(), _settings->OpenPlacement, OnMaintenance());
     _scaler.ConfigureWidth(GetNode()->Parent());
-    _card->SetWidth(_scaler.Width);
+    if (GetNode()->Parent()) _card->SetWidth(_scaler.Width);
     _timer->Initialize();
     _timer->OnTimerFinished.UnsubscribeAll(this);
     _timer->OnTimerFinished.Subscribe(this, &TournamentsGradualLaunchLockedPopupVc::OnTimerFinished);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,6 +45,8 @@ struct GradualLaunchLockedPopupSettings {
     ui::Element PopupContentTemplate;
     std::string OpenPlacement;
     DateTime FinishDateTime;
+    /// Extra objects by name that an opener may hand the window; the tournaments pass none.
+    std::map<std::string, std::any> Additions;
     bool IsOverrideSorting = false;
     int32_t SortingIndex = 0;
 };
