@@ -26,15 +26,24 @@ TEST(TournamentsGradualLaunchTest, WithoutAServiceOrConditionsBothGatesAreOpenAt
     EXPECT_TRUE(withoutConditions.IsReached());
 }
 
-TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItAfterDispose) {
+/// A gate with both conditions still unmet, and counts of its two reports.
+struct Heard {
+    Heard() {
+        service.personal.bannerReached = false;
+        gradual.OnReached.Subscribe(&listener, [this] { ++reached; });
+        gradual.OnBannerCanShow.Subscribe(&listener, [this] { ++bannerCanShow; });
+    }
+
     FakeGradual service;
-    service.personal.bannerReached = false;
-    TournamentsGradualLaunchController gradual(&service);
+    TournamentsGradualLaunchController gradual{&service};
     Object listener;
     int reached = 0;
     int bannerCanShow = 0;
-    gradual.OnReached.Subscribe(&listener, [&reached] { ++reached; });
-    gradual.OnBannerCanShow.Subscribe(&listener, [&bannerCanShow] { ++bannerCanShow; });
+};
+
+TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItAfterDispose) {
+    Heard heard;
+    auto& [service, gradual, listener, reached, bannerCanShow] = heard;
 
     gradual.Start(9);
     gradual.Start(9);
@@ -71,14 +80,8 @@ TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItA
 // A bundle without gradual settings opens both gates; the personal controller's later reports, and the same call at
 // each further answer, open nothing again.
 TEST(TournamentsGradualLaunchTest, UnlockingWithoutSettingsOpensEachGateOnce) {
-    FakeGradual service;
-    service.personal.bannerReached = false;
-    TournamentsGradualLaunchController gradual(&service);
-    Object listener;
-    int reached = 0;
-    int bannerCanShow = 0;
-    gradual.OnReached.Subscribe(&listener, [&reached] { ++reached; });
-    gradual.OnBannerCanShow.Subscribe(&listener, [&bannerCanShow] { ++bannerCanShow; });
+    Heard heard;
+    auto& [service, gradual, listener, reached, bannerCanShow] = heard;
     gradual.Start(4);
 
     gradual.UnlockWithoutGradualSettings();
