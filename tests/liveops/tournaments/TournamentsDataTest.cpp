@@ -304,6 +304,17 @@ TEST(TournamentsTimeTest, CountdownsFollowTheServerWhenTheDeviceRunsAhead) {
     Clock::UseSystem();
 }
 
+TEST(TournamentsTimeTest, AUtcDateTimeConvertsUnchangedAndALocalOneThroughTheZone) {
+    const DateTime utc = DateTime::From(2026, 3, 14, 12);
+    Clock::SetManual(utc, TimeSpan::FromHours(5.5));
+    EXPECT_EQ(Optimize::FromLocalTimeToUnixTimeStamp(utc, DateTimeKind::Utc), utc.ToUnixSeconds());
+    EXPECT_EQ(Optimize::FromLocalTimeToUnixTimeStamp(utc + TimeSpan::FromHours(5.5)), utc.ToUnixSeconds());
+    const DateTime shown = Optimize::ConvertFromUnixTimestamp(utc.ToUnixSeconds());
+    EXPECT_EQ(shown.Hour() * 60 + shown.Minute(), 17 * 60 + 30);
+    EXPECT_EQ(Optimize::GetTimeZoneOffset().ticks, TimeSpan::FromHours(5.5).ticks);
+    Clock::UseSystem();
+}
+
 TEST(TournamentsRecordsTest, StoredRecordsAreSoundOnlyWithCountsAndIdsTheirWritesLeave) {
     TournamentsEventProgressData progress{.SeenPlayerRanks = {-1, 3},
                                           .SeenPlayerScores = {-1, 120},

@@ -326,6 +326,53 @@ TEST_F(TournamentsExchangeTest, ReturningToTheForegroundAsksForTheServerTime) {
     EXPECT_TRUE(_timeStamps->HasServerTimeStamp);
 }
 
+TEST_F(TournamentsExchangeTest, OneRequestGoesAtATimeWithTheReasonTournamentAndZoneAsSettled) {
+    Settle();
+    Server().ForgetRequests();
+    TournamentsRequestManager& manager = *_backend->RequestManager();
+    const std::string id = _backend->ManagerData().SingleResponse().Tournament()->Uuid;
+
+    // The second call finds the first on its way and changes nothing of it.
+    manager.SendRequestToServer(RequestReason::upgrade, "");
+    manager.SendRequestToServer(RequestReason::click, id);
+    Settle();
+    const struct {
+        RequestReason reason;
+        std::string id;
+        std::string action;
+        std::optional<std::string> tournament;
+    } cases[] = {
+        {RequestReason::click, id, "click", id},
+        {RequestReason::click, "", "click", std::nullopt},
+        {RequestReason::game, id, "game", std::nullopt},
+        {RequestReason::upgrade, id, "upgrade", id},
+    };
+    for (const auto& c : cases) {
+        manager.SendRequestToServer(c.reason, c.id);
+        Settle();
+    }
+    const std::vector<server::Request> posts = Posts();
+    ASSERT_EQ(posts.size(), std::size(cases) + 1);
+    EXPECT_EQ(posts[0].headers.Get("X-Quil-Action"), "session");
+    EXPECT_FALSE(posts[0].headers.Contains("X-Quil-Tournament"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const server::Request& post = posts[i + 1];
+        EXPECT_EQ(post.headers.Get("X-Quil-Action"), cases[i].action) << i;
+        EXPECT_EQ(post.headers.Contains("X-Quil-Tournament"), cases[i].tournament.has_value()) << i;
+        if (cases[i].tournament) EXPECT_EQ(post.headers.Get("X-Quil-Tournament"), *cases[i].tournament) << i;
+    }
+
+    // Whole hours of the zone, within -12..12; the stored zone (0 here) and a score group below 1 go as unchanged.
+    const std::pair<double, int32_t> zones[] = {{13, 12}, {-12.5, -12}, {5.5, 5}, {-3.5, -3}, {0, -100}};
+    for (const auto& [hours, sent] : zones) {
+        Clock::SetZone(TimeSpan::FromHours(hours));
+        const TournamentsRequestData body = manager.CreateRequestWithGeneralData();
+        EXPECT_EQ(body.TimeZone, sent) << hours;
+        EXPECT_EQ(body.ScoreGroup, -100) << hours;
+    }
+    Clock::SetZone(TimeSpan{});
+}
+
 TEST_F(TournamentsExchangeTest, InfoRequestsAlwaysHearAnOutcome) {
     Settle();
     std::vector<bool> outcomes;

@@ -26,15 +26,24 @@ TEST(TournamentsGradualLaunchTest, WithoutAServiceOrConditionsBothGatesAreOpenAt
     EXPECT_TRUE(withoutConditions.IsReached());
 }
 
-TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItAfterDispose) {
+/// A gate with both conditions still unmet, and counts of its two reports.
+struct Heard {
+    Heard() {
+        service.personal.bannerReached = false;
+        gradual.OnReached.Subscribe(&listener, [this] { ++reached; });
+        gradual.OnBannerCanShow.Subscribe(&listener, [this] { ++bannerCanShow; });
+    }
+
     FakeGradual service;
-    service.personal.bannerReached = false;
-    TournamentsGradualLaunchController gradual(&service);
+    TournamentsGradualLaunchController gradual{&service};
     Object listener;
     int reached = 0;
     int bannerCanShow = 0;
-    gradual.OnReached.Subscribe(&listener, [&reached] { ++reached; });
-    gradual.OnBannerCanShow.Subscribe(&listener, [&bannerCanShow] { ++bannerCanShow; });
+};
+
+TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItAfterDispose) {
+    Heard heard;
+    auto& [service, gradual, listener, reached, bannerCanShow] = heard;
 
     gradual.Start(9);
     gradual.Start(9);
@@ -66,6 +75,23 @@ TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItA
     disposed.Start(3);
     EXPECT_EQ(other.asked, 1);
     EXPECT_FALSE(disposed.IsReached());
+}
+
+// A bundle without gradual settings opens both gates; the personal controller's later reports, and the same call at
+// each further answer, open nothing again.
+TEST(TournamentsGradualLaunchTest, UnlockingWithoutSettingsOpensEachGateOnce) {
+    Heard heard;
+    auto& [service, gradual, listener, reached, bannerCanShow] = heard;
+    gradual.Start(4);
+
+    gradual.UnlockWithoutGradualSettings();
+    gradual.UnlockWithoutGradualSettings();
+    service.personal.BannerShowConditionReached.Raise();
+    service.personal.Reach();
+    EXPECT_EQ(bannerCanShow, 1);
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(gradual.IsBannerCanShow());
+    EXPECT_TRUE(gradual.IsReached());
 }
 
 TEST(TournamentsGradualLaunchTest, ActiveConditionsAreAnyInTheListWhateverTheirTarget) {

@@ -77,13 +77,70 @@ TEST_F(TournamentsBackendBaseTest, TheServerTimeFallsBackToItsSecondHeaderAndANa
     backend.TryUpdateNextTimeUpdate({});
     SetRemoteConfig(R"({"tournaments_next_update_h": -3})");
     backend.TryUpdateNextTimeUpdate({});
-    EXPECT_THAT(updates, ElementsAre(900, now + 6 * 3600, now + 2 * 3600, now));
+    EXPECT_THAT(updates, ElementsAre(900, now + 6 * 3600, now + 2 * 3600, now - 3 * 3600));
 
     try {
         BackendControllerBase nowhere("", _appInfo, _requests);
         ADD_FAILURE() << "an empty endpoint is refused";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "[tournaments] [Backend] Invalid endpoint: ");
+    }
+}
+
+/// Groups as a test hands them in.
+struct FixedGroups final : platform::IQuilAbController {
+    std::optional<std::string> GetGroup(const std::string&) const override { return std::nullopt; }
+    std::vector<std::string> ActualGroups() const override { return groups; }
+    const OrderedMap<std::string, std::string>& TestsAndGroups() const override { return tests; }
+
+    std::vector<std::string> groups;
+    OrderedMap<std::string, std::string> tests;
+};
+
+TEST_F(TournamentsBackendBaseTest, HeadersCarryOnlyTheValuesThatAreSet) {
+    FixedGroups ab;
+    const AppInfoProvider appInfo(Service<platform::IQuilAppController>(), ab, Service<platform::IConfigController>(),
+                                  _settings);
+    const std::string agent = appInfo.Kaid() + "/" + appInfo.AppVersion();
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        std::vector<std::string> groups;
+        HeadersInfo info;
+        Headers extra;
+    } cases[] = {
+        {{}, {}, {}},
+        {{"a", "b"},
+         {.authToken = "u1",
+          .lastState = "s",
+          .reason = RequestReason::click,
+          .tournamentId = "t",
+          .lastErrorCode = 500},
+         {{"X-Quil-Kuid", "u1"},
+          {"X-Quil-Ab", "a,b"},
+          {"X-Quil-State", "s"},
+          {"X-Quil-Action", "click"},
+          {"X-Quil-Tournament", "t"},
+          {"X-Quil-Last-Error", "500"}}},
+        {{"a"},
+         {.reason = RequestReason::session, .lastErrorCode = 502, .lastErrorMessage = "Bad Gateway"},
+         {{"X-Quil-Ab", "a"}, {"X-Quil-Action", "session"}, {"X-Quil-Last-Error", "502,Bad Gateway"}}},
+        {{}, {.lastErrorCode = -1, .lastErrorMessage = "gone"}, {}},
+    };
+    for (const auto& [groups, info, extra] : cases) {
+        ab.groups = groups;
+        Headers expected{{"X-Quil-Kaid", appInfo.Kaid()},
+                         {"X-Quil-Version", appInfo.AppVersion()},
+                         {"user-agent", agent},
+                         {"connection", "keep-alive"},
+                         {"keep-alive", "timeout=600, max=1000"}};
+        if (!info.authToken.empty()) expected.insert(expected.begin(), extra.front());
+        for (const auto& header : extra) {
+            if (header.first != "X-Quil-Kuid") expected.push_back(header);
+        }
+        Headers built;
+        for (const auto& [key, value] : RequestHeadersBuilder(info, appInfo).BuildHeaders())
+            built.emplace_back(key, value);
+        EXPECT_EQ(built, expected) << info.lastErrorCode;
     }
 }
 
@@ -264,6 +321,29 @@ TEST_F(TournamentsStoredDataTest, AResultWithoutServerTimeGoesOutOnlyInMaintenan
     EXPECT_EQ(games.GetGameResultsToSendPerUser(true, false)->size(), 1u) << "the local board counts it";
     _maintenance.SetMaintenanceState(true);
     EXPECT_EQ(games.GetGameResultsToSendPerUser(true, true)->at("a").GameResults.size(), 1u);
+}
+
+TEST_F(TournamentsStoredDataTest, MaintenanceIsKeptAcrossARestartAndItsEndLetsThePopupShowAgain) {
+    const Object owner;
+    int changes = 0;
+    _maintenance.MaintenanceStateChanged.Subscribe(&owner, [&changes] { ++changes; });
+    const auto stored = [] { return CommonPersistentDataWrapper::Create(Storage())->Data(); };
+
+    _maintenance.SetMaintenanceState(true);
+    _maintenance.SetMaintenanceState(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(stored().IsOnMaintenance);
+    EXPECT_TRUE(_maintenance.ShouldShowPopupFromEventScreen());
+    _maintenance.SetPopupShown();
+    EXPECT_FALSE(_maintenance.ShouldShowPopupFromEventScreen());
+    EXPECT_TRUE(stored().WasMaintenancePopupShown);
+
+    _maintenance.SetMaintenanceState(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(stored().IsOnMaintenance);
+    EXPECT_FALSE(stored().WasMaintenancePopupShown);
+    _maintenance.SetMaintenanceState(true);
+    EXPECT_TRUE(_maintenance.ShouldShowPopupFromEventScreen());
 }
 
 TEST_F(TournamentsStoredDataTest, TwoEqualExtraScoresAreTwoRecords) {

@@ -270,6 +270,29 @@ TEST_F(TournamentsUiControllerTest, AFailedRefreshOnMaintenanceShowsItsPopupOnce
     EXPECT_TRUE(Maintenance().ShouldShowPopupFromEventScreen());
 }
 
+// Calibration games won here during maintenance count locally: the screen stays while some are left, and once the
+// last is played only the popup can answer.
+TEST_F(TournamentsUiControllerTest, OnMaintenanceCalibrationShowsUntilItsLastGameIsPlayedHere) {
+    TournamentEvent& tournament = WaitForTournament();
+    ASSERT_EQ(tournament.CalibrationGamesLeft, 3);
+    Server().Break("/tournaments/2.0", server::Fault::Maintenance(30));
+    Win(20);
+    RunUntil([&] { return Maintenance().IsOnMaintenance(); });
+    Win(22);
+    ASSERT_EQ(tournament.GetLocalCalibrationGamesLeft(), 1);
+    EXPECT_TRUE(Maintenance().ShouldShowCalibration(tournament));
+    EXPECT_FALSE(Maintenance().IsOnMaintenanceAfterLocalCalibrationFinished(tournament));
+    EXPECT_TRUE(Maintenance().ShouldShowPopupFromMainScreen(tournament)) << "no leaderboards yet";
+
+    Win(24);
+    ASSERT_EQ(tournament.GetLocalCalibrationGamesLeft(), 0);
+    EXPECT_EQ(tournament.CalibrationGamesLeft, 3) << "the server has heard none of them";
+    EXPECT_FALSE(Maintenance().ShouldShowCalibration(tournament));
+    EXPECT_TRUE(Maintenance().IsOnMaintenanceAfterLocalCalibrationFinished(tournament));
+    EXPECT_TRUE(Maintenance().ShouldShowPopupFromMainScreen(tournament));
+    EXPECT_TRUE(Maintenance().ShouldShowMaintenanceStateOnWidget(tournament));
+}
+
 TEST_F(TournamentsUiControllerTest, TheEndClaimsTheTrophyOnceInTheAwardsPopupAndTheNextTournamentFollows) {
     TournamentEvent& tournament = Calibrated();
     for (int i = 0; i < 30; ++i) Win(400);

@@ -288,7 +288,7 @@ void TournamentsMaintenanceController::SetMaintenanceState(bool isOnMaintenance)
     data.IsOnMaintenance = isOnMaintenance;
     if (!isOnMaintenance) data.WasMaintenancePopupShown = false;
     _persistent.Write();
-    MaintenanceChanged.Raise(isOnMaintenance);
+    MaintenanceStateChanged.Raise();
 }
 
 bool TournamentsMaintenanceController::ShouldShowPopupFromEventScreen() const {

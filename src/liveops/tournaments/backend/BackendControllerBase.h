@@ -144,7 +144,7 @@ public:
     /// Calibration games are left here, so the calibration screen still makes sense.
     bool ShouldShowCalibration(const TournamentEvent& tournament) const;
     void SetPopupShown();
-    Event<bool> MaintenanceChanged;
+    Event<> MaintenanceStateChanged;
 
 private:
     CommonPersistentDataWrapper& _persistent;

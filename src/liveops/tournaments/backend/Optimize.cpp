@@ -13,8 +13,8 @@ TimeSpan LocalMinusUtc() {
 
 }  // namespace
 
-int64_t Optimize::FromLocalTimeToUnixTimeStamp(DateTime local) {
-    return (local - LocalMinusUtc()).ToUnixSeconds();
+int64_t Optimize::FromLocalTimeToUnixTimeStamp(DateTime time, DateTimeKind kind) {
+    return (kind == DateTimeKind::Utc ? time : time - LocalMinusUtc()).ToUnixSeconds();
 }
 
 DateTime Optimize::ConvertFromUnixTimestamp(int64_t seconds) {

@@ -7,11 +7,13 @@
 
 namespace veltrix::tournaments {
 
+enum class DateTimeKind { Local, Utc };
+
 /// Conversions between date-times and unix seconds.
 struct Optimize {
-    /// A date-time read as the device's local time, as unix seconds. A `DateTime` carries no zone, so a UTC one
-    /// cannot pass unchanged: every caller hands in a wall-clock time made by `ConvertFromUnixTimestamp`.
-    static int64_t FromLocalTimeToUnixTimeStamp(DateTime local);
+    /// A date-time as unix seconds: a UTC one unchanged, a local one through the device's zone. A `DateTime` carries
+    /// no zone, so the caller says which it holds.
+    static int64_t FromLocalTimeToUnixTimeStamp(DateTime time, DateTimeKind kind = DateTimeKind::Local);
     /// The moment as the device's wall clock shows it now.
     static DateTime ConvertFromUnixTimestamp(int64_t seconds);
     /// The device's current offset from UTC.

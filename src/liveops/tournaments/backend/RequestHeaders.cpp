@@ -39,8 +39,8 @@ std::vector<std::string> AppInfoProvider::ActualGroups() const {
 }
 
 int32_t AppInfoProvider::NextUpdateDefaultValueInHours() const {
-    return std::max(0, _config.GetConfigValue<int32_t>(constants::config::kNextUpdateConfigKey,
-                                                       constants::config::kNextUpdateDefaultHours));
+    return _config.GetConfigValue<int32_t>(constants::config::kNextUpdateConfigKey,
+                                           constants::config::kNextUpdateDefaultHours);
 }
 
 net::HttpHeaders RequestHeadersBuilder::BuildHeaders() const {

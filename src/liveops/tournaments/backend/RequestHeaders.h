@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class IConfigController;
 namespace veltrix::tournaments {
 
 struct TournamentsSettings;
+class TournamentsBundleData;
 
 /// Why a request goes out; the name travels in "X-Quil-Action".
 enum class RequestReason : int32_t { empty = 0, click = 1, game = 2, upgrade = 3, relogin = 4, session = 5 };
@@ -43,8 +45,12 @@ public:
     const std::string& DefaultBundleDataName() const { return _defaultBundleDataName; }
     bool UseSwipeForLeaderboards() const { return _useSwipeForLeaderboards; }
     static constexpr int64_t kNextTimePopUpSkipInSeconds = 172800;
-    /// Hours to the next "/2.0" request when the server names no time; never negative.
+    /// Hours to the next "/2.0" request when the server names no time.
     int32_t NextUpdateDefaultValueInHours() const;
+    /// A shipped game has no debug bundle: the module always loads the downloaded one.
+    std::shared_ptr<TournamentsBundleData> DebugBundleData() const { return nullptr; }
+    /// Nothing to set up: there is no editor session on the desktop.
+    void ConfigureForEditor() {}
     /// The leaderboard name font: the settings' medium one when bold, else their default one; null when unset.
     const engine::FontPtr& GetNameFont(bool bold) const { return bold ? _mediumEngineFont : _defaultEngineFont; }
 

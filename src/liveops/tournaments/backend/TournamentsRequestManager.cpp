@@ -37,6 +37,8 @@ void SimpleRequestManager::SendGamesRequestToServerForPreviousUsers(const Tourna
         info, body, {&BackendController, [provider, games](bool success, const Bytes&, const net::HttpHeaders&) {
                          provider->RemoveFromPending(success, games);
                      }});
+    // Nothing went out and no answer will come: left marked, these levels would wait for the next start of the game,
+    // possibly past their tournament's end.
     if (id == 0) GamesProvider.RemoveFromPending(false, games);
 }
 
@@ -94,7 +96,8 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const 
     _activeScores = scores;
     _activeRequestId = BackendController.Request(info, body, {this, &TournamentsRequestManager::OnAnswer});
     if (_activeRequestId == 0) {
-        // Nothing went out: the marks must not keep these from the next request.
+        // Nothing went out and no answer will come: left marked, these results would wait for the next start of the
+        // game, possibly past their tournament's end.
         GamesProvider.RemoveFromPending(false, _activeGames);
         ExtraScoresProvider.RemoveFromPending(false, _activeScores);
     }

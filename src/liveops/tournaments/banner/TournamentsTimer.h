@@ -32,7 +32,9 @@ private:
     kit::TwoUnitCountdown _shown;
 };
 
-/// Any countdown of the module as one text; a negative span gives the empty text.
+/// Any countdown of the module as one text; a negative span gives the empty text. The unit texts are looked up at
+/// every call, so a change of language shows in the next text. The text stays in reading order in every language:
+/// labels join and order right-to-left text themselves when it is shown (`localization::ShowText`).
 struct FormatterUtils {
     static std::string FormatTime(TimeSpan duration);
 };

@@ -75,7 +75,11 @@ void TournamentsGradualLaunchController::OnEventUnlockConditionsReached() {
 
 void TournamentsGradualLaunchController::UnlockWithoutGradualSettings() {
     if (_disposed) return;
+    // As the reports do, each gate stops hearing its report once open. Every answer calls this again: raising again
+    // would replay the unlock each time, so a gate already open stays quiet.
+    if (_gate) _gate->OnBannerCanShow.UnsubscribeAll(this);
     if (!std::exchange(_bannerUnlocked, true)) OnBannerCanShow.Raise();
+    if (_gate) _gate->OnReached.UnsubscribeAll(this);
     if (!std::exchange(_unlocked, true)) OnReached.Raise();
 }
 

@@ -16,7 +16,9 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/builders/Buttons.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -147,7 +149,7 @@ void TournamentsGradualLaunchLockedPopupVc::Open(GradualLaunchLockedPopupSetting
     kit::SetWindowSorting(*GetNode(), _settings->IsOverrideSorting, _settings->SortingIndex);
     TournamentsAnalytics::TournamentLockedPopupShow(TournamentName(), _settings->OpenPlacement, OnMaintenance());
     _scaler.ConfigureWidth(GetNode()->Parent());
-    _card->SetWidth(_scaler.Width);
+    if (GetNode()->Parent()) _card->SetWidth(_scaler.Width);
     _timer->Initialize();
     _timer->OnTimerFinished.UnsubscribeAll(this);
     _timer->OnTimerFinished.Subscribe(this, &TournamentsGradualLaunchLockedPopupVc::OnTimerFinished);
@@ -190,6 +192,7 @@ void TournamentsGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     const float content = _content ? _content->ShowAndGetHeight() : _contentBlock ? _contentBlock->Height() : 0;
     localization::ShowText(_sliderText, FilledText("tournaments_gradual_popup_criterion_mask", 2,
                                                    _settings->ActualValue, _settings->TargetValue));
+    _scaler.ConfigureSlider(_sliderText->PreferredWidth());
     _timer->StartTimer(_settings->FinishDateTime, true);
     _slider->SetValueWithoutNotify(_settings->SliderValue);
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings->SliderValue != 0);
@@ -207,6 +210,11 @@ void TournamentsGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     // The time left under the progress, in the room the layout keeps above the button.
     Place(_timer.Get(), shift + _placement.sliderBlock + _sliderBlock->Height() + 10);
     _card->SetHeight(shift + _placement.popupHeight);
+    // Wrapped right-to-left lines read from the bottom up until turned round, once the texts have their widths.
+    if (localization::IsArabic()) {
+        for (Label* label : {_title.Get(), _text.Get(), _sliderText.Get()})
+            localization::RichTextExt::FixArabicLines(label);
+    }
 }
 
 void TournamentsGradualLaunchLockedPopupVc::ShowBackground() {

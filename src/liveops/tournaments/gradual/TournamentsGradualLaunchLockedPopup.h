@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,6 +45,8 @@ struct GradualLaunchLockedPopupSettings {
     ui::Element PopupContentTemplate;
     std::string OpenPlacement;
     DateTime FinishDateTime;
+    /// Extra objects by name that an opener may hand the window; the tournaments pass none.
+    std::map<std::string, std::any> Additions;
     bool IsOverrideSorting = false;
     int32_t SortingIndex = 0;
 };
@@ -69,6 +73,8 @@ struct TournamentsGradualLaunchLockedPopupScaler {
     void ConfigureWidth(const Node* parent);
     Placement ConfigureHeight(float titleHeight, float contentHeight, float textHeight, float lockerHeight,
                               float sliderBlockHeight) const;
+    /// The slider block hugs its text, so the text's width moves nothing.
+    void ConfigureSlider(float /*sliderTextWidth*/) const {}
 };
 
 /// The tournament waits behind its gradual launch: its picture, the first condition's progress and the time left.

@@ -7,16 +7,16 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 
 namespace veltrix::tournaments {
 
 namespace {
 
-void ShowTranslation(Label* label, const std::string& key) {
-    const TournamentsController* controller = TournamentsController::Instance();
-    const TournamentsLocalizationController* texts = controller ? controller->LocalizationController() : nullptr;
+void ShowTranslation(Label* label, const std::string& key, const TournamentsLocalizationController* texts) {
     std::string text = texts ? texts->GetTranslation(key) : std::string();
     // A bundle without the text still shows the game's own.
     if (text.empty()) text = localization::Localize(key);
@@ -60,7 +60,9 @@ float LeaderboardsMaintenancePanel::Configure(float widthLimit) {
     float textHeight = 0;
     if (_text) {
         _text->SetWrap(true);
-        ShowTranslation(_text.Get(), "tournaments_maintenance_panel_text");
+        const TournamentsController* controller = TournamentsController::Instance();
+        ShowTranslation(_text.Get(), "tournaments_maintenance_panel_text",
+                        controller ? controller->LocalizationController() : nullptr);
         textHeight = _text->PreferredHeight();
     }
     _totalHeight = kInnerOffsetsY + std::max(textHeight, kMinTextHeight);
@@ -84,8 +86,12 @@ ui::Element WidgetActiveStateMaintenanceContent::Template() {
 }
 
 void WidgetActiveStateMaintenanceContent::UpdateTexts() {
-    ShowTranslation(_header.Get(), "tournaments_widget_maintenance_title");
-    ShowTranslation(_description.Get(), "tournaments_widget_maintenance_description");
+    ShowTranslation(_header.Get(), "tournaments_widget_maintenance_title", _localization);
+    ShowTranslation(_description.Get(), "tournaments_widget_maintenance_description", _localization);
+    // Wrapped right-to-left text needs its lines turned round once laid out.
+    for (Label* text : {_header.Get(), _description.Get()}) {
+        if (text) localization::RichTextExt::FixArabicLines(text, localization::IsArabic());
+    }
 }
 
 float WidgetActiveStateMaintenanceContent::GetPreferredHeight() const {

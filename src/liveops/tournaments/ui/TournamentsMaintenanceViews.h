@@ -5,6 +5,8 @@
 
 namespace veltrix::tournaments {
 
+class TournamentsLocalizationController;
+
 /// The notice under the leaderboards' tab bar while the server is on maintenance.
 class LeaderboardsMaintenancePanel final : public Component {
 public:
@@ -35,6 +37,7 @@ public:
 
     static ui::Element Template();
 
+    void Initialize(const TournamentsLocalizationController* localization) { _localization = localization; }
     void SetActive(bool active) { GetNode()->SetActive(active); }
     void UpdateTexts();
     void UpdateLayout();
@@ -44,6 +47,7 @@ public:
 private:
     Ref<Label> _header;
     Ref<Label> _description;
+    const TournamentsLocalizationController* _localization = nullptr;
 };
 
 }  // namespace veltrix::tournaments

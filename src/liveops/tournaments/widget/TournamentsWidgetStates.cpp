@@ -153,7 +153,10 @@ void WidgetActiveState::UpdateState(TournamentEvent* tournament) {
     }
     _showsMaintenance = IsMaintenanceShownOnWidget(*tournament);
     _maintenanceContent->SetActive(_showsMaintenance);
-    if (_showsMaintenance) _maintenanceContent->UpdateTexts();
+    if (_showsMaintenance) {
+        _maintenanceContent->Initialize(controller ? controller->LocalizationController() : nullptr);
+        _maintenanceContent->UpdateTexts();
+    }
 }
 
 void WidgetActiveState::UpdateLayout() {
