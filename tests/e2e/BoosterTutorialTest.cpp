@@ -83,8 +83,9 @@ TEST_F(BoosterTutorialTest, TheHintIsUsedFromTheOverlayAndTheBannerWaitsForIt) {
     EXPECT_FALSE(IsShown(kDimming));
 }
 
-// The caption stands clear of the control it asks the player to tap, on every shape and after a resize while it is
-// shown: placed once against the window's centre, it came down over the bulb when the window grew shorter.
+// The caption stands clear of the control it asks the player to tap, and the finger points at it, on every shape and
+// after a resize while they are shown: placed once, the caption came down over the bulb when the window grew shorter,
+// and the finger stayed where the bulb had been, over nothing or off the window.
 TEST_F(BoosterTutorialTest, TheCaptionNeverCoversItsControl) {
     const struct {
         Vec2Int size;
@@ -122,6 +123,15 @@ TEST_F(BoosterTutorialTest, TheCaptionNeverCoversItsControl) {
         const Rect target = rect(bulb[0]);
         EXPECT_LE(bubble->y + bubble->height, target.y)
             << "bubble " << bubble->y << "+" << bubble->height << ", bulb at " << target.y;
+        const std::vector<Json> finger = FindItems("GameWindowBoosterTutorialContentView/CursorView/Finger");
+        ASSERT_EQ(finger.size(), 1u);
+        // The picture's pivot, which its taps scale about, is the fingertip.
+        const Rect hand = rect(finger[0]);
+        const float tipX = hand.x + 0.36f * hand.width;
+        const float tipY = hand.y + 0.07f * hand.height;
+        EXPECT_TRUE(tipX >= target.x && tipX <= target.x + target.width && tipY >= target.y &&
+                    tipY <= target.y + target.height)
+            << "fingertip at " << tipX << "," << tipY << ", bulb at " << target.x << "," << target.y;
         Quit();
     }
 }

@@ -357,14 +357,27 @@ TEST_F(MainMenuTest, TheFloatingOffersKeepToTheMenusColumn) {
 }
 
 // The layout follows the window both ways: a phone's menu shown again in a window widened for a while over a level,
-// then narrowed again, shows its logo as at launch, also once the tabs are switched.
+// then narrowed again, shows its logo and its start button where they stood at launch, also once the tabs are
+// switched.
 TEST_F(MainMenuTest, TheLogoComesBackWhenTheWindowReturnsToAPhonesShape) {
     options.host.size = {390, 844};
     options.host.language = "en";
     Launch();
     Do("progress 25");
     Do("wait 3");
-    ASSERT_FALSE(Find("LogoText").is_null()) << "at launch";
+    // Where each stands, to the point; a missing one is far off.
+    const auto place = [this](const std::string& name) {
+        const Json item = Find(name);
+        return item.is_null() ? std::array<float, 4>{-1e6f} : item["rect"].get<std::array<float, 4>>();
+    };
+    const auto expectAt = [&](const std::array<float, 4>& at, const std::string& name) {
+        const auto now = place(name);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(now[i], at[i], 0.5f) << name << " [" << i << "]";
+    };
+    const auto logo = place("LogoText");
+    const auto start = place("main_screen_button_new_game");
+    ASSERT_GE(logo[1], 0) << "at launch";
+    ASSERT_GE(start[1], 0) << "at launch";
     Do("start");
     Do("solve");
     Do("until win_screen");
@@ -374,11 +387,14 @@ TEST_F(MainMenuTest, TheLogoComesBackWhenTheWindowReturnsToAPhonesShape) {
     Do("wait 3");
     GetDriver().GetHost().Resize({390, 844});
     Do("wait 2");
-    EXPECT_FALSE(Find("LogoText").is_null());
+    expectAt(logo, "LogoText");
+    expectAt(start, "main_screen_button_new_game");
     Press("kit_tab_store");
     Press("kit_tab_main");
     Do("wait 2");
-    EXPECT_FALSE(Find("LogoText").is_null()) << "after the tabs";
+    SCOPED_TRACE("after the tabs");
+    expectAt(logo, "LogoText");
+    expectAt(start, "main_screen_button_new_game");
     Quit();
 }
 

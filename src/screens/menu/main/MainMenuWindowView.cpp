@@ -41,7 +41,6 @@ ui::Element MainMenuWindowView::Compose() {
 }
 
 ui::Element MainMenuWindowView::Buttons() {
-    const bool isShortScreen = !core::ScreenUtils::IsTablet() && Screen::Height() < 1.9f * Screen::Width();
     const float width = kit::ByDevice(280, 360);
     const ui::Element start = kit::Button("", kit::Primary, {.subtitle = ui::Shaped("")})
                                   .Name("Start")
@@ -56,9 +55,25 @@ ui::Element MainMenuWindowView::Buttons() {
             .Into(_restartButton);
     // The restart button's room is kept without it, so that the start button is always found in the same place; the
     // free-coins bubble lifts both while the row shows and the room under it is short.
-    return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f,
-                       .padding = {0, 0, 0, isShortScreen ? 4.0f : kit::ByDevice(28.0f, 56.0f)}},
-                      start, ui::Element("RestartSpace").Height(44).Add(restart));
+    return ui::Column(ButtonsLine({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}), start,
+                      ui::Element("RestartSpace").Height(44).Add(restart))
+        .Into(_buttons);
+}
+
+ui::LineOptions MainMenuWindowView::ButtonsLine(Vec2 screen) {
+    const bool isShortScreen = !core::ScreenUtils::IsTablet() && screen.y < 1.9f * screen.x;
+    return {.spacing = isShortScreen ? 2.0f : 10.0f,
+            .padding = {0, 0, 0, isShortScreen ? 4.0f : kit::ByDevice(28.0f, 56.0f)}};
+}
+
+// Chosen only when the menu was made, a short window's tight rows outlived it: a menu made while a phone's window was
+// widened stood its logo and start button some 30 points low once the window was a phone's shape again. The view
+// fills the window, and its own size is the new one here, where the screen's may still be the old one.
+void MainMenuWindowView::OnRectSizeChanged() {
+    if (!_buttons) return;
+    const ui::LineOptions line = ButtonsLine(GetNode()->Size());
+    _buttons->SetSpacing(line.spacing);
+    _buttons->SetPadding(line.padding);
 }
 
 bool MainMenuWindowView::WasShownBefore() {

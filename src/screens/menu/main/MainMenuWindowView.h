@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "liveops/banners/ClientBannersController.h"
 #include "screens/menu/main/MainMenuDisplayConfig.h"
 #include "screens/menu/main/MainMenuLayout.h"
@@ -41,6 +42,8 @@ public:
 private:
     ui::Element Compose();
     ui::Element Buttons();
+    /// The buttons' spacing and padding, tighter on a phone whose screen is short for its width.
+    static ui::LineOptions ButtonsLine(Vec2 screen);
     void CreateStoreElements();
 
     void ShowLogic(Action onComplete) override;
@@ -48,11 +51,13 @@ private:
     void OnUnsubscribe() override;
     void OnUnload() override;
     void OnDestroy() override;
+    void OnRectSizeChanged() override;
     void UpdateLayout() { _clientBannersController->OnOrientationChanged(); }
 
     Ref<MainMenuLayout> _layout;
     Ref<MainMenuViewAnimator> _animator;
     Ref<banners::ClientBannersController> _clientBannersController;
+    Ref<VerticalLayoutGroup> _buttons;
     Ref<kit::QuilAnimatedButton> _startButton;
     Ref<kit::QuilAnimatedButton> _restartButton;
     Ref<kit::AnchorPoint> _actionSheetAnchorPoint;

@@ -76,7 +76,7 @@ Tween GameWindowBoosterTutorialContentView::AnimateAppear() {
     if (_canvas) _canvas->SetOverrideSorting(true);
     const auto placeCursor = [this] {
         if (IBoosterTutorialButton* button = _data.boosterButton) {
-            _cursorView->Rect()->SetPosition(button->CursorAnchor()->Position());
+            _cursorView->Follow(*button->CursorAnchor());
         }
         _cursorView->ShowFade(kCursorDelay, {_cursorView, &CursorView::AnimateTap});
         ShowCaption();
@@ -126,7 +126,7 @@ void GameWindowBoosterTutorialContentView::RemoveCanvasGroupsForEraser(const std
 void GameWindowBoosterTutorialContentView::ShowCursorAtArrow() {
     if (!_data.renderCamera || !_data.image) return;
     const Vec2 point = PointOnBoardPicture(*_data.renderCamera, *_data.image->GetNode(), _cursorBoardOffset);
-    _cursorView->Rect()->SetPosition(point);
+    _cursorView->PlaceAt(point);
     _cursorView->ShowFade(0, {_cursorView, &CursorView::AnimateTap});
 }
 

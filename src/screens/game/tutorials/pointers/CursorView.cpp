@@ -35,6 +35,25 @@ ui::Element CursorView::Compose() {
     return ui::Element("Cursor").Size(0).Anchor(Vec2(0.5f)).Hidden().IgnoreInput().Add(Finger().Into(_image));
 }
 
+void CursorView::Follow(Node& target) {
+    _target = &target;
+    PlaceOnTarget();
+}
+
+void CursorView::PlaceAt(Vec2 worldPoint) {
+    _target = nullptr;
+    GetNode()->SetPosition(worldPoint);
+}
+
+void CursorView::LateUpdate() {
+    if (_target && _target->Position() != _placedAt) PlaceOnTarget();
+}
+
+void CursorView::PlaceOnTarget() {
+    _placedAt = _target->Position();
+    GetNode()->SetPosition(_placedAt);
+}
+
 void CursorView::ShowFade(float delay, Action onComplete) {
     GetNode()->SetActive(true);
     _tween.Kill();
@@ -76,6 +95,7 @@ void CursorView::ShowZoomAnimation(float delay) {
 }
 
 void CursorView::Hide() {
+    _target = nullptr;
     _tween.Kill();
     _tween = tween::Fade(_image, 0, kFadeDuration).SetEase(Ease::Linear);
     _tween.OnComplete({this, [this] { GetNode()->SetActive(false); }});

@@ -13,6 +13,11 @@ public:
     static ui::Element Finger(float scale = 1);
 
     Node* Rect() const { return GetNode(); }
+    /// Puts the fingertip on the node and keeps it there, also when a resized window moves the node, until the finger
+    /// hides or is put elsewhere.
+    void Follow(Node& target);
+    /// At a world point, following nothing.
+    void PlaceAt(Vec2 worldPoint);
 
     void ShowFade(float delay, Action onComplete = {});
     /// These two go on until the next call.
@@ -23,9 +28,16 @@ public:
 
 private:
     ui::Element Compose();
+    /// Placed once, the finger stayed where the control had been, over nothing or off the window.
+    void LateUpdate() override;
+    bool NeedsEveryFrame() const override { return false; }
+    void PlaceOnTarget();
 
     Ref<Image> _image;
     Tween _tween;
+    /// What `Follow` keeps the fingertip on, and where that was when last placed.
+    Ref<Node> _target;
+    Vec2 _placedAt;
 };
 
 }  // namespace veltrix::screens
