@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "themes/components/ThemedGraphics.h"
 
 namespace veltrix::tournaments {
 
@@ -81,6 +82,14 @@ enum class TournamentsThemeColorsKey {
     tn_gradient_popup_main_button_disabled_background,
     tn_gradient_popup_main_button_disabled_text,
     tn_gradient_popup_main_button_disabled_shadow,
+};
+
+/// A graphic in a colour of the game theme's tournaments setting, picked by its key.
+class ThemedColorTournaments final : public themes::ThemedColorBase {
+public:
+    explicit ThemedColorTournaments(TournamentsThemeColorsKey key = TournamentsThemeColorsKey::tn_title,
+                                    bool useAlpha = true)
+        : ThemedColorBase(key, useAlpha) {}
 };
 
 }  // namespace veltrix::tournaments
