@@ -20,6 +20,11 @@ awards::ClaimAwardModel TournamentsAwardsController::GetClaimAwardModel(uint32_t
     return awards::ClaimAwardModel(awardResourceId, awards::AwardType::Event, true);
 }
 
+awards::ClaimAwardModel TournamentsAwardsController::GetClaimAwardModel(const AchievementInfo&,
+                                                                        uint32_t awardResourceId) {
+    return GetClaimAwardModel(awardResourceId);
+}
+
 awards::AwardEvent TournamentsAwardsController::CreateAward(const AchievementInfo& achievement,
                                                             uint32_t awardResourceId) {
     awards::AwardEvent award;
@@ -37,7 +42,7 @@ awards::AwardEvent TournamentsAwardsController::CreateAward(const AchievementInf
 void TournamentsAwardsController::ApplyAchievements(const std::vector<AchievementInfo>& achievements) {
     for (const AchievementInfo& achievement : achievements) {
         if (achievement.AwardResourceId == 0 || achievement.Medal == TrophyType::None) continue;
-        Data.AwardsManager.ClaimAward(GetClaimAwardModel(achievement.AwardResourceId));
+        Data.AwardsManager.ClaimAward(GetClaimAwardModel(achievement, achievement.AwardResourceId));
         if (_rewardApplied) _rewardApplied(CreateAward(achievement, achievement.AwardResourceId));
     }
 }
@@ -100,6 +105,7 @@ int32_t ToScore(uint32_t amount) {
 
 std::optional<events::ModifierApplyResult> TournamentsModifiersApplier::Modified(int32_t score,
                                                                                  const core::QuilId& moduleId) const {
+    // A negative score would wrap to a huge unsigned amount: it is left as it is.
     if (!_canCountExtraScores || !_modifierController || score < 0) return std::nullopt;
     return events::ModifiersApplier::ApplyModifiers(static_cast<uint32_t>(score),
                                                     _modifierController->GetModifiers(moduleId));

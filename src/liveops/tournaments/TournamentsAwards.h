@@ -36,6 +36,8 @@ public:
     void UnloadMedalSprite(const SpritePtr& sprite);
 
     static awards::ClaimAwardModel GetClaimAwardModel(uint32_t awardResourceId);
+    /// The claim is of the resource id alone; the achievement adds nothing to it.
+    static awards::ClaimAwardModel GetClaimAwardModel(const AchievementInfo& achievement, uint32_t awardResourceId);
     static awards::AwardEvent CreateAward(const AchievementInfo& achievement, uint32_t awardResourceId);
 
 private:

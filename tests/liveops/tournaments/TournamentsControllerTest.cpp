@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
@@ -147,6 +148,10 @@ TEST_F(TournamentsControllerTest, TheProgressIsSavedOnceForEachChangeAndARecordO
     EXPECT_TRUE(progressFiles().empty()) << "nothing changed, nothing written";
     tournament.Data->SetVisitedTournamentScreen(true);
     EXPECT_FALSE(progressFiles().empty());
+    tournament.Data->SetNeedShowCalibration(true);
+    EXPECT_TRUE(tournament.Data->NeedShowCalibration());
+    tournament.Data->SetNeedShowCalibration(false);
+    EXPECT_FALSE(tournament.Data->NeedShowCalibration()) << "an empty value reads false";
 
     TournamentEvent& again = (Restart(), WaitForTournament());
     EXPECT_TRUE(again.Data->AchievementsApplied()) << "the same tournament's record comes back";
@@ -395,7 +400,7 @@ TEST_F(TournamentsControllerTest, ATournamentTheServerNoLongerKnowsTakesItsBanne
     // Between two tournaments the server answers a state it never ran with "not.found" alone.
     TournamentsManagerData& data = controller.BackendController()->ManagerData();
     data.GetLastRequestData().ServerState = "tn-999999";
-    data.SaveLastRequest();
+    data.SaveLastRequestData();
     Clock::SetManual(DateTime::FromUnixSeconds(tournament.FinishDate + 60));
     controller.BackendController()->TrySendRequestToServer(RequestReason::session);
     RunUntil([&controller] { return controller.CurrentTournament() == nullptr; });
@@ -503,6 +508,133 @@ TEST_F(TournamentsControllerTest, TheStateWakeFiresASecondPastTheNextBoundaryAnd
     EXPECT_FALSE(states.IsScheduled());
     RunFor(60);
     EXPECT_EQ(fired, 0);
+}
+
+// The start second itself is still Pending; a won level counts only once the tournament runs; the first calibration
+// count is kept; a seen -1 never counts as a move.
+TEST_F(TournamentsControllerTest, TheModelsStateCalibrationAndSeenPlacesFollowTheirBoundaries) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    const int64_t now = controller.TimeStamps()->ServerTimeStamp();
+    const int64_t start = tournament.StartDate;
+    const int64_t finish = tournament.FinishDate;
+    struct Case {
+        int64_t start;
+        int64_t finish;
+        TournamentState state;
+    };
+    for (const Case& c : {Case{0, 100, TournamentState::Pending}, Case{-1, 100, TournamentState::Active},
+                          Case{-10, 0, TournamentState::Finished}, Case{10, 100, TournamentState::Pending}}) {
+        tournament.StartDate = now + c.start;
+        tournament.FinishDate = now + c.finish;
+        tournament.CalculateState();
+        EXPECT_EQ(tournament.State, c.state) << c.start << " " << c.finish;
+    }
+    tournament.StartDate = start;
+    tournament.FinishDate = finish;
+
+    TournamentsEventProgressData& progress = tournament.Data->Progress();
+    const uint32_t total = progress.CalibrationScoreTotal;
+    tournament.SetState(TournamentState::Pending);
+    tournament.WaitingForUpdate = false;
+    tournament.AddPendingScore(9);
+    EXPECT_FALSE(tournament.WaitingForUpdate) << "a pending tournament takes nothing";
+    EXPECT_EQ(progress.CalibrationScoreTotal, total);
+    tournament.CalculateState();
+    ASSERT_EQ(tournament.State, TournamentState::Active);
+    tournament.AddPendingScore(0);
+    EXPECT_TRUE(tournament.WaitingForUpdate);
+    EXPECT_EQ(progress.CalibrationScoreTotal, total);
+    tournament.AddPendingScore(9);
+    EXPECT_EQ(progress.CalibrationScoreTotal, total + 9);
+    EXPECT_GE(progress.CalibrationScoreMax, 9u);
+
+    ASSERT_EQ(progress.InitialGamesToCalibrate, 3);
+    TournamentsResponseTournamentData record{.Uuid = tournament.Id, .GamesLeft = 2};
+    tournament.UpdateWithResponse(&record, true);
+    EXPECT_EQ(tournament.CalibrationGamesLeft, 2);
+    EXPECT_EQ(progress.InitialGamesToCalibrate, 3) << "the first count stays";
+
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_EQ(tournament.Leaderboards->size(), 2u);
+    progress.SeenPlayerRanks.clear();
+    progress.SeenPlayerScores.clear();
+    tournament.Data->SetVisitedLeaderboards(true);
+    EXPECT_EQ(progress.SeenPlayerRanks, (std::vector<int32_t>{-1, -1})) << "every board starts never seen";
+    EXPECT_EQ(progress.SeenPlayerScores, (std::vector<int32_t>{-1, -1}));
+    const int32_t rank = tournament.GetPlayerRank(0);
+    struct Seen {
+        std::vector<int32_t> ranks;
+        int32_t position;
+        bool differs;
+    };
+    for (const Seen& c : {Seen{{rank, -1}, -1, false}, Seen{{rank + 1, -1}, -1, true}, Seen{{rank + 1, -1}, 1, false},
+                          Seen{{rank + 1, -1}, 0, true}, Seen{{rank}, -1, true}}) {
+        progress.SeenPlayerRanks = c.ranks;
+        EXPECT_EQ(tournament.LeaderboardProgressDiffers(c.position), c.differs) << c.ranks.size() << " " << c.position;
+    }
+}
+
+// Another tournament's answer leaves the current one be; an answer without one clears it, and asks the server again
+// only when it came from storage.
+TEST_F(TournamentsControllerTest, AnotherTournamentsAnswerChangesNothingAndOneWithoutATournamentClearsIt) {
+    TournamentsController& controller = Start();
+    const TournamentEvent* tournament = &WaitForTournament();
+    const std::string name = tournament->Name;
+    RunFrames(5);
+    TournamentsEventController& events = *controller.EventController();
+
+    const TournamentsResponseTournamentInfoData info{.Name = "Other", .HasTotalScore = true};
+    TournamentsResponseTournamentData other{.Uuid = "tn-other", .GamesLeft = 7};
+    other.SetInfo(&info);
+    TournamentsResponseData answer;
+    answer.SetTournament(&other);
+    answer.IsUpdatedFromServer = true;
+    events.OnResponseUpdated(answer);
+    RunFrames(5);
+    ASSERT_EQ(controller.CurrentTournament(), tournament);
+    EXPECT_EQ(tournament->Name, name);
+    EXPECT_NE(tournament->CalibrationGamesLeft, 7);
+
+    const size_t posts = Posts().size();
+    TournamentsResponseData none;
+    none.IsUpdatedFromServer = true;
+    events.OnResponseUpdated(none);
+    RunFrames(5);
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    EXPECT_EQ(Posts().size(), posts) << "a fresh answer only clears";
+
+    // With no tournament left a hide needs the id to name the banner.
+    std::vector<banners::QuilBannerId> hidden;
+    controller.BannersProvider()->OnBannerHideRequest.Subscribe(
+        this, [&hidden](banners::QuilBannerId id) { hidden.push_back(id); });
+    controller.BannersProvider()->RequestBannerHide(std::nullopt);
+    controller.BannersProvider()->RequestBannerHide(std::string());
+    EXPECT_TRUE(hidden.empty());
+    controller.BannersProvider()->RequestBannerHide("tn-other");
+    EXPECT_THAT(hidden,
+                ::testing::ElementsAre(banners::QuilBannerId{100003, 117, TournamentEvent::HashId("tn-other")}));
+
+    none.IsUpdatedFromServer = false;
+    events.OnResponseUpdated(none);
+    RunUntil([&] { return Posts().size() > posts; });
+    EXPECT_EQ(Posts().back().headers.Get("X-Quil-Action"), "session");
+}
+
+TEST_F(TournamentsControllerTest, OnlyTrophiesWithAnAwardAndAMedalReachTheRewardListeners) {
+    TournamentsController& controller = Start();
+    WaitForTournament();
+    std::vector<std::string> rewarded;
+    controller.ApplyReward.Subscribe(this, [&rewarded](const awards::AwardEvent& award) {
+        EXPECT_EQ(award.award_id, 501u);
+        rewarded.push_back(award.id);
+    });
+    controller.AwardsController()->ApplyAchievements(
+        {{.Medal = TrophyType::Gold, .Type = LeaderboardType::total_score, .AwardResourceId = 501, .Id = "gold"},
+         {.Medal = TrophyType::Silver, .Type = LeaderboardType::max_score, .AwardResourceId = 0, .Id = "no award"},
+         {.Medal = TrophyType::None, .Type = LeaderboardType::max_score, .AwardResourceId = 501, .Id = "no medal"}});
+    EXPECT_THAT(rewarded, ::testing::ElementsAre("gold"));
 }
 
 TEST_F(TournamentsControllerTest, TextsComeAsTheyAreUnlessShapingIsAskedForInArabic) {

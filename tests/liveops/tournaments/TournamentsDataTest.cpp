@@ -25,8 +25,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The game's theme names every sprite key of the tournaments' setting.
-TEST(TournamentsThemeTest, TheGamesTournamentsSettingHoldsEverySpriteKey) {
+// The game's theme names every sprite and colour key of the tournaments' setting.
+TEST(TournamentsThemeTest, TheGamesTournamentsSettingHoldsEverySpriteAndColourKey) {
     const themes::ThemeTable table = themes::ParseThemeTable(
         "tournaments", engine::BuiltInAssets::ReadText("themes/light/tournaments.json").value());
     EXPECT_EQ(table.settingName, kTournamentsThemeSettingName);
@@ -35,6 +35,13 @@ TEST(TournamentsThemeTest, TheGamesTournamentsSettingHoldsEverySpriteKey) {
     EXPECT_EQ(static_cast<int>(TournamentsThemeSpritesKey::tn_popup_bg), 0);
     for (const auto key : sprites) EXPECT_TRUE(table.sprites.contains(engine::EnumName(key))) << engine::EnumName(key);
     EXPECT_EQ(table.sprites.size(), sprites.size());
+
+    const std::vector<TournamentsThemeColorsKey> colors = engine::EnumValues<TournamentsThemeColorsKey>();
+    ASSERT_EQ(colors.size(), 66u);
+    EXPECT_EQ(engine::EnumName(colors.front()), "tn_title");
+    EXPECT_EQ(engine::EnumName(colors.back()), "tn_gradient_popup_main_button_disabled_shadow");
+    for (const auto key : colors) EXPECT_TRUE(table.colors.contains(engine::EnumName(key))) << engine::EnumName(key);
+    EXPECT_EQ(table.colors.size(), colors.size());
 }
 
 TEST(TournamentsRecordsTest, ContainersKeepTheirBytes) {
@@ -170,6 +177,63 @@ TEST(TournamentsRecordsTest, BoardsSortByScoreThenTimeThenPlace) {
     EXPECT_TRUE(max.UpdatePendingScores({result(60, 50), result(70, 40)}));
     EXPECT_EQ(max.GetActualScore(), 50);
     EXPECT_EQ(max.GetActualTime(), 60);
+}
+
+TEST(TournamentsRecordsTest, ServerTextsParseExactlyAndUnknownOnesAreNone) {
+    for (const auto& [text, medal] : std::vector<std::pair<std::string, TrophyType>>{{"gold", TrophyType::Gold},
+                                                                                     {"silver", TrophyType::Silver},
+                                                                                     {"bronze", TrophyType::Bronze},
+                                                                                     {"copper", TrophyType::Copper},
+                                                                                     {"Gold", TrophyType::None},
+                                                                                     {"", TrophyType::None}}) {
+        EXPECT_EQ(TournamentsHelper::ParseTrophyType(text), medal) << text;
+    }
+    for (const auto& [text, type] :
+         std::vector<std::pair<std::string, LeaderboardType>>{{"total_score", LeaderboardType::total_score},
+                                                              {"max_score", LeaderboardType::max_score},
+                                                              {"Max_score", LeaderboardType::None}}) {
+        EXPECT_EQ(TournamentsHelper::ParseLeaderboardType(text), type) << text;
+    }
+    for (const auto& [value, give] :
+         std::vector<std::pair<int32_t, TournamentsAvatarGiveType>>{{0, TournamentsAvatarGiveType::None},
+                                                                    {1, TournamentsAvatarGiveType::FirstPlace},
+                                                                    {3, TournamentsAvatarGiveType::MinScore},
+                                                                    {4, TournamentsAvatarGiveType::None},
+                                                                    {-1, TournamentsAvatarGiveType::None}}) {
+        EXPECT_EQ(TournamentsHelper::ParseAvatarGiveType(value), give) << value;
+    }
+}
+
+// Places gained add up over rebuilds until reset; a rebuild with more boards than before starts from 0.
+TEST(TournamentsRecordsTest, PlayerRankDeltasAccumulateAcrossRebuilds) {
+    const auto board = [](int32_t playerIndex) {
+        LeaderboardData built{.type = LeaderboardType::total_score};
+        for (int32_t i = 0; i < 6; ++i) {
+            built.data.emplace_back(std::make_shared<TournamentsResponseTournamentLeaderboardData>(
+                                        TournamentsResponseTournamentLeaderboardData{
+                                            .U = std::to_string(i), .P = i == playerIndex, .Ts = 100 - i}),
+                                    LeaderboardType::total_score);
+        }
+        return built;
+    };
+    const PlayerEntryData fifth({board(4)}, nullptr);
+    EXPECT_EQ(fifth.GetRankDelta(0), 0);
+    const PlayerEntryData second({board(1)}, &fifth);
+    EXPECT_EQ(second.GetPlayerRank(0), 1);
+    EXPECT_EQ(second.GetPlayerScore(0), 99);
+    EXPECT_EQ(second.GetRankDelta(0), 3);
+    PlayerEntryData again({board(1)}, &second);
+    EXPECT_EQ(again.GetRankDelta(0), 3) << "kept until reset";
+    for (const int32_t index : {-1, 1}) {
+        EXPECT_EQ(again.GetPlayerRank(index), -1) << index;
+        EXPECT_EQ(again.GetRankDelta(index), -1) << index;
+    }
+    again.ResetRanksDelta();
+    EXPECT_EQ(again.GetRankDelta(0), 0);
+
+    const PlayerEntryData wider({board(0), board(2)}, &second);
+    EXPECT_EQ(wider.GetRankDelta(0), 0) << "the previous data had fewer boards";
+    EXPECT_EQ(wider.GetRankDelta(1), 0);
 }
 
 TEST(TournamentsHeadersTest, FailureTextsAreCutAndCleaned) {

@@ -15,11 +15,13 @@
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/resources/TournamentsThemeKeys.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "server/Faults.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "themes/ThemeManager.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 
@@ -290,6 +292,21 @@ TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAnd
     const Color title = TournamentsColor("tn_title");
     EXPECT_EQ(known->GetColor(), title.WithAlpha(0.5f));
     EXPECT_EQ(unknown->GetColor(), (Color{0.2f, 0.4f, 0.6f, 1}));
+    Destroy(root);
+}
+
+// The game theme's own tournaments colours, by their keys, with or without the graphic's alpha.
+TEST_F(TournamentsLeaderboardsTest, ATournamentsColourComponentTakesTheGameThemesColourOfItsKey) {
+    WaitForTournament();
+    Node* root = Node::Create("Colours", Windows().GetNode());
+    for (const bool useAlpha : {true, false}) {
+        auto* image = Node::Create("Themed", root)->AddComponent<Image>();
+        image->SetColor(Color{1, 1, 1, 0.5f});
+        image->GetNode()->AddComponent<ThemedColorTournaments>(TournamentsThemeColorsKey::tn_title, useAlpha);
+        const std::optional<Color> game = themes::ThemeManager::GetColorStatic(themes::ThemeKey("tn_title"), true);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(image->GetColor(), useAlpha ? *game : game->WithAlpha(0.5f)) << useAlpha;
+    }
     Destroy(root);
 }
 

@@ -650,7 +650,7 @@ TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithout
     // The state names a tournament that the server has never run; it answers "not.found", and its current one.
     TournamentsManagerData& data = _controller->BackendController()->ManagerData();
     data.GetLastRequestData().ServerState = "tn-999999";
-    data.SaveLastRequest();
+    data.SaveLastRequestData();
     const size_t requested = _ui.requested.size();
     const size_t posts = Server().Requests("/tournaments/2.0").size();
     _controller->BackendController()->TrySendRequestToServer(RequestReason::session);

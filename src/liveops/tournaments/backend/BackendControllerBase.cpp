@@ -228,15 +228,15 @@ bool TournamentsManagerData::HasSavedBackendSingleResponse() const {
     return _response->IsExistsOnDisk();
 }
 
-void TournamentsManagerData::SaveUserToken() {
+void TournamentsManagerData::SaveUserTokenData() {
     _userToken->Write();
 }
 
-void TournamentsManagerData::SaveLastRequest() {
+void TournamentsManagerData::SaveLastRequestData() {
     _lastRequest->Write();
 }
 
-void TournamentsManagerData::SaveSingleResponse() {
+void TournamentsManagerData::SaveSingleResponseData() {
     _response->Write();
 }
 

@@ -93,13 +93,14 @@ public:
     explicit TournamentsManagerData(storage::LocalStorage& storage);
     ~TournamentsManagerData();
 
+    // "Get": the plain names are the records' own types.
     UserTokenData& GetUserTokenData();
     LastRequestData& GetLastRequestData();
     TournamentsResponseData& SingleResponse();
     bool HasSavedBackendSingleResponse() const;
-    void SaveUserToken();
-    void SaveLastRequest();
-    void SaveSingleResponse();
+    void SaveUserTokenData();
+    void SaveLastRequestData();
+    void SaveSingleResponseData();
     /// Deletes all three files.
     void Clear();
 

@@ -101,7 +101,7 @@ void TournamentsBackendController::CreateRequestManager(const std::string& token
     _requestManager->OnResponseRetry.Subscribe(this, &TournamentsBackendController::OnRetry);
     _requestManager->OnResponseFail.Subscribe(this, &TournamentsBackendController::OnTournamentFail);
     _managerData.GetUserTokenData().Value = token;
-    _managerData.SaveUserToken();
+    _managerData.SaveUserTokenData();
     OnUserLogIn.Raise(token);
 }
 
@@ -198,7 +198,7 @@ void TournamentsBackendController::ClearTournamentFinishData() {
     TournamentsResponseData& stored = _managerData.SingleResponse();
     if (!stored.TournamentResult()) return;
     stored.ClearFinish();
-    _managerData.SaveSingleResponse();
+    _managerData.SaveSingleResponseData();
 }
 
 void TournamentsBackendController::PrepareNextTournament() {
@@ -254,7 +254,7 @@ void TournamentsBackendController::OnTournamentResponse(const TournamentsRespons
         stored.SetTournament(&merged);
     }
     stored.IsUpdatedFromServer = true;
-    _managerData.SaveSingleResponse();
+    _managerData.SaveSingleResponseData();
     OnResponseUpdated.Raise(stored);
     AnswerInfoListeners(true);
 }

@@ -158,7 +158,7 @@ void TournamentsRequestManager::UpdateLastRequestData(const TournamentsRequestDa
     if (body.TimeZone != kDefaultIntValue) last.TimeZone = body.TimeZone;
     if (body.ScoreGroup != kDefaultIntValue) last.ScoreGroup = body.ScoreGroup;
     RequestHeadersBuilder::RetrieveStringHeader(&headers, constants::kStateHeader, last.ServerState);
-    _data.SaveLastRequest();
+    _data.SaveLastRequestData();
 }
 
 // ---- TournamentsRequestScheduler ---------------------------------------------------------------------------------

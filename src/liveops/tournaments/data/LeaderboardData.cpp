@@ -169,7 +169,7 @@ std::optional<std::vector<AchievementInfo>> TournamentsHelper::RetrieveAchieveme
     if (items.empty()) return std::nullopt;
     std::vector<AchievementInfo> achievements;
     for (const auto& item : items) achievements.push_back(AchievementInfo::Create(item));
-    std::ranges::stable_sort(achievements, {}, &AchievementInfo::Type);
+    std::ranges::stable_sort(achievements, AchievementComparer());
     return achievements;
 }
 
@@ -178,8 +178,17 @@ std::optional<std::vector<TournamentsAchievementAvatarInfo>> TournamentsHelper::
     if (items.empty()) return std::nullopt;
     std::vector<TournamentsAchievementAvatarInfo> avatars;
     for (const auto& item : items) avatars.push_back(TournamentsAchievementAvatarInfo::Create(item));
-    std::ranges::stable_sort(avatars, {}, &TournamentsAchievementAvatarInfo::BoardType);
+    std::ranges::stable_sort(avatars, AchievedAvatarsComparer());
     return avatars;
+}
+
+bool TournamentsHelper::AchievementComparer::operator()(const AchievementInfo& a, const AchievementInfo& b) const {
+    return a.Type < b.Type;
+}
+
+bool TournamentsHelper::AchievedAvatarsComparer::operator()(const TournamentsAchievementAvatarInfo& a,
+                                                            const TournamentsAchievementAvatarInfo& b) const {
+    return a.BoardType < b.BoardType;
 }
 
 }  // namespace veltrix::tournaments

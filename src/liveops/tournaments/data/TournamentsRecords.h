@@ -55,6 +55,14 @@ struct TournamentsHelper {
         const std::vector<TournamentsResponseTournamentAchievementData>& items);
     static std::optional<std::vector<TournamentsAchievementAvatarInfo>> RetrieveAchievedAvatarsFromResponse(
         const std::vector<TournamentsResponseAchievementAvatarData>& items);
+
+    /// By board type ascending.
+    struct AchievementComparer {
+        bool operator()(const AchievementInfo& a, const AchievementInfo& b) const;
+    };
+    struct AchievedAvatarsComparer {
+        bool operator()(const TournamentsAchievementAvatarInfo& a, const TournamentsAchievementAvatarInfo& b) const;
+    };
 };
 
 // ---- Request body ------------------------------------------------------------------------------------------------

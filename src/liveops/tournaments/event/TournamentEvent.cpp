@@ -180,7 +180,8 @@ void TournamentEvent::UpdateLeaderboards(const std::vector<TournamentsResponseTo
     if (TournamentsHelper::TryCreateTotalLeaderboard(scores, _hasTotalScore, board))
         boards.push_back(std::move(*board));
     if (TournamentsHelper::TryCreateMaxLeaderboard(scores, _hasMaxScore, board)) boards.push_back(std::move(*board));
-    // With two boards the server's order is right for one of them at most: each shows its own.
+    // With two boards the server's order is right for one of them at most: unsorted, the other board would show its
+    // rows, and read the player's place, in the wrong order.
     for (LeaderboardData& built : boards) built.Sort();
     if (!fromServer) {
         if (const auto results = _controller.BackendController()->GetLocalGameResults()) {
