@@ -30,8 +30,9 @@ protected:
     TournamentUiBannerView& ShowBanner(float width = 168) {
         const std::vector<banners::BannerCreationData> requests = _controller->BannersProvider()->GetVisibleBanners();
         EXPECT_EQ(requests.size(), 1u);
-        Node* node = test::Show(*this, requests.at(0).viewTemplateGetter().Size(width, 200));
-        auto* banner = node->GetComponent<TournamentUiBannerView>();
+        // In a slot of the carousel's, which the banner fills.
+        Node* slot = test::Show(*this, ui::Element("Slot").Size(width, 200).Add(requests.at(0).viewTemplateGetter()));
+        auto* banner = slot->GetComponentInChildren<TournamentUiBannerView>();
         banner->Initialize(requests[0].bannerData, {}, {});
         banner->SetScreenActive(true);
         banner->OnScreenShown();
@@ -145,7 +146,7 @@ TEST_F(TournamentsBannerTest, TheDescriptionsMarkIsTheBundlesStarAndNoCupWithout
             EXPECT_EQ(icon->_image->GetSprite(),
                       _controller->EventController()->ResourcesLoader().GetSpecialSpriteStar(false));
         }
-        Destroy(banner.GetNode());
+        Destroy(banner.GetNode()->Parent());
         RunFrames();
     }
 }
@@ -217,7 +218,7 @@ TEST_F(TournamentsBannerTest, ThePlaceChipAndTheCupStandApartOnEveryBannerWidth)
         EXPECT_LE(haloFrame.x + haloFrame.width, bannerFrame.x + bannerFrame.width - 8);
         if (width >= 220)
             EXPECT_NEAR(haloFrame.Center().x, bannerFrame.Center().x, 0.5f) << "a roomy banner centres it";
-        Destroy(banner.GetNode());
+        Destroy(banner.GetNode()->Parent());
         RunFrames();
     }
 }
@@ -386,7 +387,7 @@ TEST_F(TournamentsBannerTest, EachLookTakesItsColoursAndGradientFromTheTournamen
             ASSERT_NE(badge, nullptr);
             EXPECT_EQ(badge->GetColor(), Color::Hex(0x0000FF));
         }
-        Destroy(banner.GetNode());
+        Destroy(banner.GetNode()->Parent());
         RunFrames();
     }
 }
@@ -420,7 +421,7 @@ TEST_F(TournamentsBannerTest, AHostsOwnSlotsFollowTheBannerSourceWhileShown) {
     });
     int shown = 0;
     client->OnBannerShown.Subscribe(this, [&shown](uint32_t, uint32_t, banners::IBannerHolder&) { ++shown; });
-    client->OnShow();
+    client->OnShow(false);
     client->OnSubscribe();
     RunFor(0.6);
     ASSERT_EQ(client->Banners().size(), 1u);
@@ -441,6 +442,34 @@ TEST_F(TournamentsBannerTest, AHostsOwnSlotsFollowTheBannerSourceWhileShown) {
     RunFor(0.6);
     EXPECT_TRUE(client->Banners().empty());
     EXPECT_FALSE(holders[0]);
+}
+
+TEST_F(TournamentsBannerTest, AHostsSlotsLetUnusedSpritesGoAtTheirShowOrElseWhenTheyGo) {
+    Start();
+    WaitForTournament();
+    const auto showSlots = [&](bool unloadAssets) {
+        Node* host = test::Show(*this, ui::Row({}));
+        auto* client = host->AddComponent<ClientTournamentsBannersController>();
+        client->Initialize([host](uint32_t, uint32_t) -> banners::IBannerHolder* {
+            return ui::Build<SimpleBannerHolder>(host, SimpleBannerHolder::Template().Size(168, 200));
+        });
+        client->OnShow(unloadAssets);
+        return host;
+    };
+    // Only the catalogue holds the sprite once it is asked for and dropped.
+    const auto dropped = [] { return std::weak_ptr<Sprite>(Sprites::Get(Sprites::Names().back())); };
+
+    std::weak_ptr<Sprite> sprite = dropped();
+    ASSERT_FALSE(sprite.expired());
+    showSlots(true);
+    EXPECT_TRUE(sprite.expired());
+
+    sprite = dropped();
+    Node* later = showSlots(false);
+    EXPECT_FALSE(sprite.expired());
+    Destroy(later);
+    RunFrames(1);
+    EXPECT_TRUE(sprite.expired());
 }
 
 }  // namespace

@@ -184,12 +184,16 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     ASSERT_NE(content, nullptr);
     ASSERT_NE(content->PromoData, nullptr);
     EXPECT_EQ(content->PromoData->type, widgets::QuilPromoWidgetType::UnlockAnimation);
+    // The locked view comes with its look; the widget builds nothing without it.
+    EXPECT_TRUE(content->LockedStateContent);
 
     content->PromoData->lockedStateData.onAnimate();
     EXPECT_TRUE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));
     const auto again = Widgets().GetProgressWidgetDataPair(0);
     const auto& next = dynamic_cast<const widgets::QuilBaseWidgetData&>(*again->data);
-    EXPECT_EQ(dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data).PromoData, nullptr);
+    const auto& unlocked = dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data);
+    EXPECT_EQ(unlocked.PromoData, nullptr);
+    EXPECT_FALSE(unlocked.LockedStateContent);
 }
 
 TEST_F(TournamentsGradualWiringTest, ThePromoFacesLetTheirPicturesGoWhenTheWidgetUnloads) {

@@ -74,11 +74,11 @@ TEST_F(TournamentsWidgetTest, ShowsThePlaceAndItsChangeOnceAndCalibrationBefore)
     TournamentsWidgetController& widget = ShowWidget();
     ASSERT_EQ(StateOf(widget), Id::Active);
     const std::vector<std::string> shown = ShownTexts(widget);
-    // Two boards: each row names its board as the board's own tab does and marks the player's place on it.
+    // Two boards: each row names its board as the board's own tab does and gives the player's place on it.
     ASSERT_EQ(tournament.Leaderboards->size(), 2u);
-    EXPECT_THAT(shown, testing::IsSupersetOf(
-                           {std::string("Total score"), "#" + std::to_string(tournament.GetPlayerRank(0) + 1),
-                            std::string("Best level"), "#" + std::to_string(tournament.GetPlayerRank(1) + 1)}));
+    EXPECT_THAT(shown,
+                testing::IsSupersetOf({std::string("Total score"), std::to_string(tournament.GetPlayerRank(0) + 1),
+                                       std::string("Best level"), std::to_string(tournament.GetPlayerRank(1) + 1)}));
     if (change != 0) EXPECT_NE(std::ranges::find(shown, std::to_string(std::abs(change))), shown.end());
     // A change is shown once.
     EXPECT_EQ(tournament.GetRankDelta(0), 0);

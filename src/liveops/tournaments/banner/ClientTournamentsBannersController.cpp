@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprites.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -76,7 +77,7 @@ bool ClientTournamentsBannersController::HasSource() const {
            _eventsController->BannersProvider() && _eventsController->IsEnabled();
 }
 
-void ClientTournamentsBannersController::OnShow() {
+void ClientTournamentsBannersController::OnShow(bool unloadAssets) {
     if (std::exchange(_isShown, true) || !HasSource()) return;
     TournamentsBannersProvider& source = *_eventsController->BannersProvider();
     source.OnBannerShowRequest.Subscribe(this, &ClientTournamentsBannersController::CreateAndShowBanner);
@@ -84,7 +85,16 @@ void ClientTournamentsBannersController::OnShow() {
     const std::vector<banners::BannerCreationData> visible = source.GetVisibleBanners();
     HideOthersBanners(visible);
     ShowBanners(visible);
-    // Pictures are freed with their last reference, so there is nothing more to unload.
+    if (unloadAssets) {
+        DoUnloadResources();
+    } else {
+        _isNeedUnloadResources = true;
+    }
+}
+
+void ClientTournamentsBannersController::DoUnloadResources() {
+    engine::Sprites::UnloadUnused();
+    _isNeedUnloadResources = false;
 }
 
 void ClientTournamentsBannersController::OnHide() {
@@ -174,8 +184,12 @@ void ClientTournamentsBannersController::OnBannerRequestHide(banners::QuilBanner
 }
 
 void ClientTournamentsBannersController::OnDestroy() {
+    if (_isNeedUnloadResources) DoUnloadResources();
     _isShown = false;
-    if (!HasSource()) return;
+    // A source that was switched off meanwhile still holds the subscriptions.
+    if (!_eventsController || _eventsController != TournamentsController::Instance() ||
+        !_eventsController->BannersProvider())
+        return;
     _eventsController->BannersProvider()->OnBannerShowRequest.UnsubscribeAll(this);
     _eventsController->BannersProvider()->UnsubscribeHideRequest(
         {this, &ClientTournamentsBannersController::OnBannerRequestHide});

@@ -52,7 +52,8 @@ public:
     using GetBannerHolderDelegate = std::function<banners::IBannerHolder*(uint32_t, uint32_t)>;
 
     void Initialize(GetBannerHolderDelegate holderProvider);
-    void OnShow();
+    /// Without `unloadAssets` the unused sprites are let go at destruction instead.
+    void OnShow(bool unloadAssets);
     void OnHide();
     void OnSubscribe();
     void OnUnsubscribe();
@@ -69,6 +70,7 @@ private:
     void CreateAndShowBanner(const banners::BannerCreationData& data);
     void ShowHeld(BannerUiAdapter& adapter, const banners::BannerCreationData& data);
     void OnBannerRequestHide(banners::QuilBannerId id);
+    void DoUnloadResources();
     void OnDestroy() override;
 
     std::map<uint32_t, Ref<BannerUiAdapter>> _banners;
@@ -76,6 +78,7 @@ private:
     TournamentsController* _eventsController = nullptr;
     bool _isShown = false;
     bool _isSubscribed = false;
+    bool _isNeedUnloadResources = false;
 };
 
 }  // namespace veltrix::tournaments

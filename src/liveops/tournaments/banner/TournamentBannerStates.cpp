@@ -70,14 +70,26 @@ ui::Element TournamentsBannerContentRanked::Template() {
 
 ui::Element TournamentsBannerContentRanked::Compose() {
     const ui::TextOptions badgeText{.size = 15, .weight = FontWeight::Heavy, .color = kBannerText, .wrap = false};
-    return ui::Element("Ranked").Add(
-        ui::Element("TrophyBadge")
-            .Add(ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_btn")).Into(_rankedBadgeTrophyImage),
-                 ui::Text("", badgeText).Into(_rankedBadgeTrophyText))
-            .Into(_rankedBadgeWithTrophiesRt),
-        ui::Pill(Color::White().WithAlpha(0.24f))
-            .Add(ui::Text("", badgeText).Into(_rankedBadgeText))
-            .Into(_rankedBadgeRt));
+    return ui::Element("Ranked")
+        .Add(
+            ui::Element("TrophyBadge")
+                .Add(ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_btn")).Into(_rankedBadgeTrophyImage),
+                     ui::Text("", badgeText)
+                         .Into(_rankedBadgeTrophyText)
+                         .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
+                         .Into(_rankedBadgeWithTrophiesRichFont))
+                .Into(_rankedBadgeWithTrophiesRt),
+            ui::Pill(Color::White().WithAlpha(0.24f))
+                .Add(ui::Text("", badgeText)
+                         .Into(_rankedBadgeText)
+                         .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
+                         .Into(_rankedBadgeRichFont))
+                .Into(_rankedBadgeRt))
+        .Finish([this](Node&) {
+            // The badge's size is its own; only the face follows the language.
+            _rankedBadgeWithTrophiesRichFont->needUpdateFontStyleSettings = false;
+            _rankedBadgeRichFont->needUpdateFontStyleSettings = false;
+        });
 }
 
 void TournamentsBannerContentRanked::ConfigureState(const TournamentEvent& tournament) {
@@ -98,11 +110,14 @@ void TournamentsBannerContentRanked::ConfigureState(const TournamentEvent& tourn
         _rankedBadgeTrophyText->SetColor(rank.Color);
         _rankedBadgeTrophyImage->SetSprite(Sprites::Get(rank.RankSprite));
         localization::ShowText(_rankedBadgeTrophyText, text);
+        _rankedBadgeWithTrophiesRichFont->Start();
         GetNode()->SetWidth(_rankedBadgeWithTrophiesWidth);
         return;
     }
     _rankedBadgeText->SetColor(_rankedBadgeTextColor);
     localization::ShowText(_rankedBadgeText, text);
+    // Measured in the language's font, which the engine would give it only after this frame.
+    _rankedBadgeRichFont->Start();
     GetNode()->SetWidth(std::max(_rankedBadgeMinWidth, _rankedBadgeText->PreferredWidth() + _rankedBadgeTextPaddingsX));
 }
 
@@ -143,6 +158,8 @@ void TournamentUiBannerLockedButtonConfigurator::UpdateSize() {
 void TournamentBannerStateBase::Configure(TournamentUiBannerView& banner) {
     BannerController = &banner;
     TournamentsController = TournamentsController::Instance();
+    for (const Ref<localization::LocalizedRichTextField>& field : _localizedFonts)
+        if (field) field->Start();
     if (_themedColors) _themedColors->Initialize();
 }
 
@@ -258,6 +275,7 @@ void TournamentUiBannerStateActive::UpdateDescription(bool completed) {
         return;
     }
     const int32_t score = completed ? tournament->GetCalibratedScore() : GetScore(*tournament);
+    // Unshaped: the label shapes Arabic and its digits itself, and a text fixed here would be turned twice.
     const std::string text = ui_helpers::FormatText(Translate(key), FormatScore(score));
     if (_specialIcon) {
         // The bundle's star without its border, or the cup only where income modifiers give one.
@@ -365,6 +383,7 @@ ui::Element TournamentUiBannerStateLocked::Compose() {
         .Into(_themedColors)
         .Finish([this](Node&) {
             _themedColors->elements = {Themed(_titleText, kTextKey), Themed(_sliderText, kTextKey)};
+            _localizedFonts = {_titleRich};
             // The banner's sizes stand; only the faces follow the language.
             _sliderFont->needUpdateFontStyleSettings = false;
             _titleRich->needUpdateFontStyleSettings = false;

@@ -48,8 +48,10 @@ private:
     Ref<Node> _rankedBadgeWithTrophiesRt;
     Ref<Image> _rankedBadgeTrophyImage;
     Ref<Label> _rankedBadgeTrophyText;
+    Ref<localization::LocalizedRichFont> _rankedBadgeWithTrophiesRichFont;
     Ref<Node> _rankedBadgeRt;
     Ref<Label> _rankedBadgeText;
+    Ref<localization::LocalizedRichFont> _rankedBadgeRichFont;
 };
 
 /// The slider of the Locked look: "3/10" over a bar, as wide as its text.
@@ -97,6 +99,8 @@ protected:
     static void BindSpecialIcon(TournamentUiBannerSpecialIcon* icon, Image* image, Image* shadow);
 
     std::string _stateName;
+    /// Started at configuration, so that they are measured in the language's font.
+    std::vector<Ref<localization::LocalizedRichTextField>> _localizedFonts;
     Ref<CanvasGroup> _canvasGroup;
     /// May be absent.
     Ref<TournamentsThemedColorList> _themedColors;

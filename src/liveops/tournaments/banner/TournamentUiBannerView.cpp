@@ -99,6 +99,9 @@ bool TournamentUiBannerView::IsCurrentEventActive() const {
 }
 
 void TournamentUiBannerView::OnInitialize(banners::BannerData&) {
+    GetNode()->SetAnchors({0, 0}, {1, 1});
+    GetNode()->SetAnchoredPosition({0, 0});
+    GetNode()->SetSizeDelta({0, 0});
     OnFocusChanged(IsFocus());
     // The countdown is the banner's own text; each look colours its own.
     _themedColors->elements = {{_timer->Text(), "tn_banner_text", false}};

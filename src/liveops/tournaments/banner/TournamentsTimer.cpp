@@ -8,6 +8,7 @@
 #include "core/time/KTime.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "localization/Localized.h"
 #include "localization/controller/LocalizationControllerBase.h"
 
@@ -24,8 +25,10 @@ kit::CountdownKeys TournamentsTimerFormatter::Keys() {
 
 void TournamentsTimerFormatter::Reset() {
     const kit::CountdownKeys keys = Keys();
-    _shown.SetTexts(localization::Localize(keys.day), localization::Localize(keys.hour),
-                    localization::Localize(keys.minute), localization::Localize(keys.second));
+    // Through the module's strings, unshaped: the label shapes Arabic itself, and shaped suffixes would be turned
+    // twice.
+    _shown.SetTexts(ui_helpers::Translate(keys.day), ui_helpers::Translate(keys.hour),
+                    ui_helpers::Translate(keys.minute), ui_helpers::Translate(keys.second));
 }
 
 // The text is in reading order in every language: the labels it goes to shape and order Arabic themselves, so the

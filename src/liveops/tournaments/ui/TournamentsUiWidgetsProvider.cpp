@@ -241,6 +241,7 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
         own->PromoData->type =
             locked ? widgets::QuilPromoWidgetType::Locked : widgets::QuilPromoWidgetType::UnlockAnimation;
         own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
+        own->LockedStateContent = widgets::QuilPromoWidgetLockedStateContent::Template();
     }
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->click = {this, [this](widgets::QuilAbstractWidgetControllerData& data) {

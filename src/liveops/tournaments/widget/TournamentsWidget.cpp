@@ -149,7 +149,7 @@ bool TournamentsWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
     _states = {_calibrationState.Get(), _activeState.Get(), _noInternetState.Get(), _loadingState.Get(),
                _lockedState.Get()};
     _loadingState->Initialize(Root(), {this, &TournamentsWidgetContent::OnRequestStateUpdate});
-    _lockedState->Initialize(_data ? _data->PromoData : nullptr);
+    _lockedState->Initialize(_data ? _data->LockedStateContent : ui::Element(), _data ? _data->PromoData : nullptr);
     _isInitialized = true;
     return true;
 }

@@ -53,9 +53,9 @@ private:
 struct TournamentsWidgetContentData : widgets::QuilAbstractWidgetContentData {
     using QuilAbstractWidgetContentData::QuilAbstractWidgetContentData;
 
-    /// The locked look, only while the widget may show Locked or has its unlock to play. It brings its own sprite,
-    /// and the locked state builds the kit's locked view itself, so the record needs no view template or sprite getter.
+    /// The locked look and the view it is shown in, only while the widget may show Locked or has its unlock to play.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
+    ui::Element LockedStateContent;
 };
 
 /// The five looks of the widget, one at a time.

@@ -177,10 +177,8 @@ void WidgetActiveState::SetIconState(SpecialIconType icon, IconSprite sprite) {
 void WidgetActiveState::SetMultipleLeaderboards(int32_t place1, int32_t place2, int32_t change1, int32_t change2) {
     localization::ShowText(_row1Name, Translate("tournaments_widget_total_score"));
     localization::ShowText(_row2Name, Translate("tournaments_widget_best_score"));
-    // Beside a board's name a bare number reads as a score: each is marked as the place it is.
-    const std::string mask = Translate("tournaments_widget_place_mask");
-    localization::ShowText(_row1Position, ui_helpers::FormatText(mask, std::to_string(place1)));
-    localization::ShowText(_row2Position, ui_helpers::FormatText(mask, std::to_string(place2)));
+    localization::ShowText(_row1Position, std::to_string(place1));
+    localization::ShowText(_row2Position, std::to_string(place2));
     _row1PositionIndicator.SetDelta(change1);
     _row2PositionIndicator.SetDelta(change2);
     ShowRows(true, true, false);
@@ -246,6 +244,7 @@ std::string WidgetCalibrationState::CalibrationText(int32_t gamesLeft) {
     for (const std::string_view tag : {"<c_desc_h>", "</c_desc_h>"}) {
         for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag)) text.erase(at, tag.size());
     }
+    // Left unshaped: the label shapes Arabic itself, and a text fixed here would be turned twice.
     return gamesLeft == 1 ? text : ui_helpers::FormatText(text, std::to_string(gamesLeft));
 }
 
@@ -359,7 +358,9 @@ ui::Element WidgetLockedState::Compose() {
         .Into(_canvasGroup);
 }
 
-void WidgetLockedState::Initialize(std::shared_ptr<widgets::QuilPromoWidgetContentData> promoData) {
+void WidgetLockedState::Initialize(ui::Element contentTemplate,
+                                   std::shared_ptr<widgets::QuilPromoWidgetContentData> promoData) {
+    _contentTemplate = std::move(contentTemplate);
     _promoData = std::move(promoData);
 }
 
@@ -370,9 +371,8 @@ float WidgetLockedState::PreferredHeight() const {
 void WidgetLockedState::SetEnabled(TournamentEvent*, bool enabled) {
     GetNode()->SetActive(enabled);
     if (!enabled) return;
-    if (!_lockedContent && _promoData) {
-        _lockedContent = ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
-            GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
+    if (!_lockedContent && _promoData && _contentTemplate) {
+        _lockedContent = ui::Build<widgets::QuilPromoWidgetLockedStateContent>(GetNode(), _contentTemplate);
         const auto colors = [] {
             const TournamentsController* controller = TournamentsController::Instance();
             Color title = Color::White();

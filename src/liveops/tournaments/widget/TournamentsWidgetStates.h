@@ -178,7 +178,8 @@ class WidgetLockedState final : public TournamentsWidgetState {
 public:
     static ui::Element Template() { return ui::View<WidgetLockedState>(&WidgetLockedState::Compose); }
 
-    void Initialize(std::shared_ptr<widgets::QuilPromoWidgetContentData> promoData);
+    /// Without a template there is no locked view to build.
+    void Initialize(ui::Element contentTemplate, std::shared_ptr<widgets::QuilPromoWidgetContentData> promoData);
     TournamentsWidgetStateId Id() const override { return TournamentsWidgetStateId::Locked; }
     float PreferredHeight() const override;
     void SetEnabled(TournamentEvent* tournament, bool enabled) override;
@@ -192,6 +193,7 @@ private:
     void OnDestroy() override { _sequence.Kill(); }
 
     Ref<widgets::QuilPromoWidgetLockedStateContent> _lockedContent;
+    ui::Element _contentTemplate;
     Ref<Node> _standIn;
     std::shared_ptr<widgets::QuilPromoWidgetContentData> _promoData;
     Sequence _sequence;
