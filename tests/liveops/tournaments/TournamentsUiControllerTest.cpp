@@ -719,6 +719,47 @@ TEST_F(TournamentsUiControllerTest, TheFinishWindowsShowTheirContentAndCloseThro
     }
 }
 
+// The next-time popup reports its end however it leaves; the calibration one only through its done button.
+TEST_F(TournamentsUiControllerTest, ASliderFinishPopupLeftByBackReportsItsEndOnlyWhenItEndsOnHiding) {
+    TournamentEvent& tournament = Calibrated();
+    RunFor(0.6);
+    const struct {
+        std::string screen;
+        std::string analytics;
+        bool reported;
+        std::function<bool(Action)> show;
+    } cases[] = {
+        {"tournaments_calibration_finished_pop_up", "tr_event_calibration", false,
+         [&](Action onClosed) {
+             return std::make_shared<TournamentsUiPopupWrapperCalibrationFinished>(*_controller)
+                 ->Show(_ui.windows, std::move(onClosed));
+         }},
+        {"tournaments_tournament_next_time_pop_up", "tr_event_next_time", true,
+         [&](Action onClosed) {
+             tournament.IsFinished = true;
+             return std::make_shared<TournamentsUiPopupWrapperFinishSimple>(*_controller)
+                 ->Show(_ui.windows, false, std::move(onClosed));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        int closed = 0;
+        ASSERT_TRUE(c.show({this, [&closed] { ++closed; }}));
+        WaitFor(c.screen);
+        ClearEvents();
+        _ui.windows->Back();
+        RunFor(0.6);
+        EXPECT_NE(Top(), c.screen);
+        EXPECT_EQ(closed, c.reported ? 1 : 0);
+        const auto actions = Events("tournaments_screen_action");
+        ASSERT_EQ(actions.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(actions[0].Param("screen"), c.analytics);
+            EXPECT_EQ(actions[0].Param("action"), "ok");
+        }
+    }
+}
+
 TEST_F(TournamentsUiControllerTest, AFailedCalibrationCheckShowsTheWrongPopupWhoseOkLeavesTheScreen) {
     TournamentEvent& tournament = Calibrated();
     Ui().ShowTutorialPopUp();
