@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text/ArabicSupport.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/ui/controls/Slider.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
@@ -15,6 +16,7 @@
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "themes/BundleThemesProvider.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
@@ -162,6 +164,36 @@ TEST_F(TournamentsGradualWiringTest, TheLockedCardRunsItsSliderFromTheLastShownV
     EXPECT_EQ(GradualShownValue(Tournament(), 7), 3u);
     EXPECT_FALSE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));
     EXPECT_FLOAT_EQ(PromoOf(*Widgets().GetLockedWidgetDataPair(0)).lockedStateData.startSliderValue, 0.3f);
+}
+
+TEST_F(TournamentsGradualWiringTest, InArabicTheWidgetsTextsAndTheFilledLevelsMaskAreShaped) {
+    Strings().SetLanguage("ar");
+    const auto* main = localization::LocalizationControllerBase::Instance();
+    ASSERT_NE(main, nullptr);
+    const auto shaped = [main](const std::string& text) {
+        return core::ArabicSupport::Fix(text, false, main->UseHindu());
+    };
+    const auto raw = [main](const std::string& key) { return main->TryGetValue(key).value_or(""); };
+
+    const auto promo = Widgets().GetPromoWidgetDataPair(0);
+    ASSERT_NE(promo, nullptr);
+    const widgets::QuilPromoWidgetContentData& content = PromoOf(*promo);
+    ASSERT_NE(shaped(raw("tournaments_promo_widget_title")), raw("tournaments_promo_widget_title"));
+    EXPECT_EQ(content.title, shaped(raw("tournaments_promo_widget_title")));
+    EXPECT_EQ(content.text, shaped(raw("tournaments_promo_widget_description")));
+    const auto& base = dynamic_cast<const widgets::QuilBaseWidgetData&>(*promo->data);
+    ASSERT_NE(base.buttonData, nullptr);
+    EXPECT_EQ(base.buttonData->text, shaped(raw("tournaments_promo_widget_button")));
+
+    const auto lockedPair = Widgets().GetLockedWidgetDataPair(0);
+    ASSERT_NE(lockedPair, nullptr);
+    const widgets::QuilPromoWidgetLockedStateContentData& locked = PromoOf(*lockedPair).lockedStateData;
+    EXPECT_EQ(locked.GetLockedStateTitle(), shaped(raw("tournaments_gradual_7_widget_text")));
+    std::string mask = raw("tournaments_widget_levels_mask");
+    mask.replace(mask.find("{0}"), 3, "3");
+    mask.replace(mask.find("{1}"), 3, "10");
+    EXPECT_EQ(locked.GetLockedStateText(0.3f), shaped(mask));
+    EXPECT_TRUE(HandledFailures().empty());
 }
 
 TEST_F(TournamentsGradualWiringTest, EveryAnswerWaitsForTheGateWithTheSameOneSubscription) {

@@ -4,10 +4,14 @@
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
 namespace veltrix::tournaments {
@@ -131,6 +135,52 @@ TEST_F(TournamentsPromoPopupTest, BothKindsAndTheirBlocksTakeTheTournamentsColou
     ASSERT_NE(Named(*block->GetNode(), "Halo"), nullptr);
     EXPECT_EQ(Named(*block->GetNode(), "Halo")->GetColor(), backdrop.WithAlpha(0.16f)) << "its own alpha kept";
     EXPECT_FLOAT_EQ(gradient->Placement().title - gradient->Placement().content, 220 + 22);
+}
+
+/// The game offers the promo popup for its first tournament only.
+class TournamentsPromoHandlerTest : public test::TournamentsScreensFixture {
+protected:
+    TournamentsPromoHandlerTest() { promoPopupShowMode = TournamentPromoPopupShowMode::FirstEventOnly; }
+};
+
+TEST_F(TournamentsPromoHandlerTest, TheFirstTournamentsPromoIsSpentOnceShownAndLeavesWhenTheTournamentEnds) {
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.CalibrationGamesLeft = 0;
+    TournamentsBundleData& bundle =
+        *Controller().EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    bundle.Settings.PromoPopupType = TournamentsPromoPopupType::Default;
+    ASSERT_TRUE(PromoPopupShowConditions::CanShowPopup(&tournament, Controller()));
+
+    ASSERT_TRUE(Controller().UiController()->ShowPopUp_Internal(PopUpType::Promo));
+    Settle();
+    EXPECT_EQ(TopScreen(), "tournaments_promo_popup");
+    EXPECT_TRUE(tournament.Data->IsPromoPopupShown());
+    EXPECT_TRUE(Controller().CommonData()->Data().WasPromoPopupShown);
+    EXPECT_FALSE(PromoPopupShowConditions::CanShowPopup(&tournament, Controller()));
+
+    // Another update of the running tournament leaves it; the end closes it.
+    tournament.OnTournamentUpdated.Raise();
+    Settle();
+    EXPECT_EQ(TopScreen(), "tournaments_promo_popup");
+    tournament.State = TournamentState::Finished;
+    tournament.OnTournamentUpdated.Raise();
+    Settle();
+    EXPECT_NE(TopScreen(), "tournaments_promo_popup");
+}
+
+TEST_F(TournamentsPromoHandlerTest, ABundleWithoutAKnownPromoKindShowsNothingAndSpendsNothing) {
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.CalibrationGamesLeft = 0;
+    TournamentsBundleData& bundle =
+        *Controller().EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    for (const int32_t kind : {0, 5, -1}) {
+        SCOPED_TRACE(kind);
+        bundle.Settings.PromoPopupType = static_cast<TournamentsPromoPopupType>(kind);
+        EXPECT_FALSE(Controller().UiController()->ShowPopUp_Internal(PopUpType::Promo));
+        Settle();
+        EXPECT_NE(TopScreen(), "tournaments_promo_popup");
+        EXPECT_FALSE(tournament.Data->IsPromoPopupShown());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/json/JsonProvider.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/UiInspector.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/awards/AwardsManager.h"
@@ -47,6 +48,7 @@
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
+#include "ui/widgets/wallet/QuilWalletData.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -358,6 +360,88 @@ TEST_F(TournamentsUiControllerTest, AnEndWhileTheBoardIsOpenShowsTheAwardsFromTh
     EXPECT_EQ(_module.awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
 }
 
+TEST_F(TournamentsUiControllerTest, AnEndUnderOneOfTheBoardsOwnPopupsGoesBackToTheBoardWhichShowsTheEnd) {
+    TournamentEvent& tournament = Calibrated();
+    for (int i = 0; i < 30; ++i) Win(400);
+    RunUntil([&] { return !tournament.WaitingForUpdate; });
+    Ui().OnBannerClicked();
+    WaitFor("tournaments_tutorial_popup");
+    ASSERT_TRUE(Ui().IsPopupOpenedOnLeaderboard());
+
+    Clock::SetManual(DateTime::FromUnixSeconds(tournament.FinishDate + 10));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return Top() == "tournaments_finish_awards"; });
+    EXPECT_EQ(Top(), "tournaments_finish_awards");
+    EXPECT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
+    EXPECT_FALSE(IsOpened<TournamentsTutorialPopUpVc>()) << "the board came back from under its popup";
+}
+
+TEST_F(TournamentsUiControllerTest, ABannerTapOnALockedTournamentAsksForTheLockedPopupUntilItsEndAndThenShowsTheEnd) {
+    struct Case {
+        const char* name;
+        bool ended;
+    };
+    for (const Case& c : {Case{"running", false}, Case{"ended, result held, offline", true}}) {
+        SCOPED_TRACE(c.name);
+        TournamentEvent& tournament = WaitForTournament();
+        tournament.Data->Progress().Flags = 0;
+        const size_t clicks = Events("tournaments_banner_click").size();
+        const size_t requests = _ui.requested.size();
+        if (c.ended) {
+            tournament.FinishDate = _controller->TimeStamps()->ServerTimeStamp() - 1;
+            tournament.IsFinished = true;
+            Application::SetOnline(false);
+        }
+        Ui().OnBannerClicked();
+        Application::SetOnline(true);
+        RunFor(0.6);
+        if (c.ended) {
+            // The result is already here, so the end shows at once, even offline.
+            EXPECT_TRUE(tournament.ForceShowFinishPopUp);
+            EXPECT_EQ(Top(), "tournaments_tournament_next_time_pop_up");
+            EXPECT_EQ(_ui.requested.size(), requests);
+        } else {
+            ASSERT_EQ(_ui.requested.size(), requests + 1);
+            EXPECT_EQ(_ui.requested.back(), TournamentsRequestedPopupType::GradualLaunchLocked);
+            EXPECT_FALSE(Ui().IsOnTournamentsScreen());
+        }
+        ASSERT_EQ(Events("tournaments_banner_click").size(), clicks + 1);
+        EXPECT_EQ(Events("tournaments_banner_click").back().Param("mode"), "locked");
+    }
+}
+
+TEST_F(TournamentsUiControllerTest, TheFinishRulesTakeEachAwardOnceAndTheNextTimePopupOnlyForARecentPart) {
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.Achievements = std::vector<AchievementInfo>{
+        {.AwardResourceId = 5}, {.AwardResourceId = 0}, {.AwardResourceId = 7}, {.AwardResourceId = 5}};
+    tournament.AchievedAvatars =
+        std::vector<TournamentsAchievementAvatarInfo>{{.Id = 3}, {.Id = 0}, {.Id = 3}, {.Id = 9}};
+    EXPECT_EQ(TournamentsPopupHelper::GetMedalsIds(tournament), (std::vector<uint32_t>{5, 7}));
+    EXPECT_EQ(TournamentsPopupHelper::GetAvatarsIds(tournament), (std::vector<uint32_t>{3, 9}));
+    tournament.Achievements.reset();
+    EXPECT_TRUE(TournamentsPopupHelper::GetMedalsIds(tournament).empty());
+
+    const struct {
+        bool forced;
+        int64_t sinceFinish;
+        bool visited;
+        bool hasPoints;
+        bool due;
+    } cases[] = {
+        {true, 3 * 86400, false, false, true}, {false, 172800, true, false, true}, {false, 172800, false, true, true},
+        {false, 172801, true, true, false},    {false, 60, false, false, false},
+    };
+    const EventFinishedPopUpHandler handler(*_controller);
+    for (const auto& c : cases) {
+        tournament.ForceShowFinishPopUp = c.forced;
+        tournament.FinishDate = _controller->TimeStamps()->ServerTimeStamp() - c.sinceFinish;
+        tournament.Data->Progress().VisitedLeaderboards = c.visited;
+        tournament.HasPoints = c.hasPoints;
+        EXPECT_EQ(handler.NeedShowNextTimePopUp(tournament), c.due)
+            << c.forced << " " << c.sinceFinish << " " << c.visited << " " << c.hasPoints;
+    }
+}
+
 TEST_F(TournamentsUiControllerTest, WithThreeGamesLeftTheBannerOpensCalibrationAndTheTutorialOpensByItselfOnceEver) {
     TournamentEvent& tournament = WaitForTournament();
     ASSERT_EQ(tournament.GetLocalCalibrationGamesLeft(), 3);
@@ -498,6 +582,41 @@ TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsT
     EXPECT_EQ(progress->data->additionalData.widgetType, widgets::WidgetSelectionHelper::WidgetType::Progress);
 }
 
+/// Every level of the tournament earns five points more.
+struct PlusFive final : events::IModifierController {
+    std::vector<events::ModifierData> GetModifiers(const core::QuilId&) const override {
+        return {{.id = {1, 1, 2}, .type = events::ModifierType::Addition, .value = 5}};
+    }
+    std::vector<events::ModifierBadgeDataPair> GetAllModifierBadges() const override { return {}; }
+};
+
+class TournamentsUiControllerModifiersTest : public TournamentsUiControllerTest {
+protected:
+    // Static, as the module may ask for it until it goes.
+    TournamentsUiControllerModifiersTest() {
+        static PlusFive modifiers;
+        _module.modifiers = &modifiers;
+    }
+};
+
+TEST_F(TournamentsUiControllerModifiersTest, TheWalletCarriesTheModifiersShareAndItsBoostCountsIt) {
+    Calibrated();
+    Win(30);
+    const auto [initial, modified] = _controller->ModifiersApplier()->GetLastEarnedScore();
+    ASSERT_EQ(modified, initial + 5);
+    const auto pair = Ui().GetWallet();
+    ASSERT_NE(pair, nullptr);
+    widgets::QuilWalletData& wallet = *pair->data;
+    EXPECT_EQ(wallet.amount, initial);
+    ASSERT_EQ(wallet.modifiersData.size(), 1u);
+    EXPECT_EQ(wallet.modifiersData[0].amount, 5u);
+
+    // Doubled, the boost adds the whole level's points, the modifier's share with them.
+    const int32_t saved = _controller->ExtraScores()->GetSummaryScore();
+    wallet.OnWalletCollectReward(2);
+    EXPECT_EQ(_controller->ExtraScores()->GetSummaryScore(), saved + modified);
+}
+
 TEST_F(TournamentsUiControllerTest, TheWidgetsButtonOpensTheModalBoardWhoseBackReturnsToTheWinScreen) {
     Calibrated();
     const auto pair = Ui().GetWinScreenWidget(0);
@@ -620,6 +739,47 @@ TEST_F(TournamentsUiControllerTest, TheFinishWindowsShowTheirContentAndCloseThro
         ASSERT_EQ(Events("tournaments_screen_action").size(), 1u) << c.screen;
         EXPECT_EQ(Events("tournaments_screen_action")[0].Param("screen"), c.analytics);
         EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "ok");
+    }
+}
+
+// The next-time popup reports its end however it leaves; the calibration one only through its done button.
+TEST_F(TournamentsUiControllerTest, ASliderFinishPopupLeftByBackReportsItsEndOnlyWhenItEndsOnHiding) {
+    TournamentEvent& tournament = Calibrated();
+    RunFor(0.6);
+    const struct {
+        std::string screen;
+        std::string analytics;
+        bool reported;
+        std::function<bool(Action)> show;
+    } cases[] = {
+        {"tournaments_calibration_finished_pop_up", "tr_event_calibration", false,
+         [&](Action onClosed) {
+             return std::make_shared<TournamentsUiPopupWrapperCalibrationFinished>(*_controller)
+                 ->Show(_ui.windows, std::move(onClosed));
+         }},
+        {"tournaments_tournament_next_time_pop_up", "tr_event_next_time", true,
+         [&](Action onClosed) {
+             tournament.IsFinished = true;
+             return std::make_shared<TournamentsUiPopupWrapperFinishSimple>(*_controller)
+                 ->Show(_ui.windows, false, std::move(onClosed));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        int closed = 0;
+        ASSERT_TRUE(c.show({this, [&closed] { ++closed; }}));
+        WaitFor(c.screen);
+        ClearEvents();
+        _ui.windows->Back();
+        RunFor(0.6);
+        EXPECT_NE(Top(), c.screen);
+        EXPECT_EQ(closed, c.reported ? 1 : 0);
+        const auto actions = Events("tournaments_screen_action");
+        ASSERT_EQ(actions.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(actions[0].Param("screen"), c.analytics);
+            EXPECT_EQ(actions[0].Param("action"), "ok");
+        }
     }
 }
 

@@ -182,7 +182,11 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
     const TournamentsBundleDataSettings& settings = bundle->Settings;
     using Type = TournamentsPromoPopupType;
     const Type type = settings.PromoPopupType;
-    if (type == Type::None || static_cast<int32_t>(type) > static_cast<int32_t>(Type::Gradient)) return false;
+    // A kind outside the known ones, below as well as above, has no content rather than the plain one.
+    if (static_cast<int32_t>(type) < static_cast<int32_t>(Type::Default) ||
+        static_cast<int32_t>(type) > static_cast<int32_t>(Type::Gradient)) {
+        return false;
+    }
     const bool gradient = type == Type::GradientWithCloseButton || type == Type::Gradient;
     const bool closeButton = type == Type::DefaultWithCloseButton || type == Type::GradientWithCloseButton;
     ui::UiTemplate content = TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(

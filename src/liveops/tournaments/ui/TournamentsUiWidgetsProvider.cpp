@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/app/ApplicationUtils.h"
+#include "core/text/ArabicSupport.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/backend/Optimize.h"
@@ -19,6 +20,7 @@
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/ThemeManager.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -116,8 +118,8 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> TournamentsUiWidgetsProvide
     if (!promo) return nullptr;
     const TournamentsLocalizationController& texts = *Controller.LocalizationController();
     auto content = CreatePromoFace(tournament, *promo);
-    content->title = texts.GetTranslation("tournaments_promo_widget_title");
-    content->text = texts.GetTranslation("tournaments_promo_widget_description");
+    content->title = texts.GetTranslation("tournaments_promo_widget_title", true);
+    content->text = texts.GetTranslation("tournaments_promo_widget_description", true);
     content->titleColor = promo->TitleColor;
     content->textColor = promo->TextColor;
     const bool passed = HasFlag(tournament, TournamentFlags::GradualConditionsPassed);
@@ -155,7 +157,7 @@ widgets::QuilPromoWidgetLockedStateContentData TournamentsUiWidgetsProvider::Cre
     locked.getLockedTitle = {this, [controller] {
                                  const auto [id, target, current] = Gradual(*controller).GetConditionCount(0);
                                  return controller->LocalizationController()->GetTranslation(
-                                     fmt::format("tournaments_gradual_{}_widget_text", id));
+                                     fmt::format("tournaments_gradual_{}_widget_text", id), true);
                              }};
     locked.getLockedText = {
         this, [controller](float value) {
@@ -169,7 +171,11 @@ widgets::QuilPromoWidgetLockedStateContentData TournamentsUiWidgetsProvider::Cre
             }
             const auto [id, target, current] = Gradual(*controller).GetConditionCount(0);
             const auto reached = static_cast<int64_t>(std::nearbyint(static_cast<float>(target) * value));
-            return ui_helpers::FormatText(mask, std::to_string(reached), std::to_string(target));
+            const std::string text = ui_helpers::FormatText(mask, std::to_string(reached), std::to_string(target));
+            // The mask is read unshaped so that its placeholders stay findable; the filled text is shaped here.
+            if (!controller->LocalizationController()->IsArabic()) return text;
+            const auto* main = localization::LocalizationControllerBase::Instance();
+            return core::ArabicSupport::Fix(text, false, main && main->UseHindu());
         }};
     const auto themed = [controller](const char* key, Color fallback) {
         Color color;
@@ -194,7 +200,7 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
     const auto content = CreatePromoContentData(*tournament);
     if (!content) return nullptr;
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
-    button->text = Controller.LocalizationController()->GetTranslation("tournaments_promo_widget_button");
+    button->text = Controller.LocalizationController()->GetTranslation("tournaments_promo_widget_button", true);
     button->ui.overrideColors = true;
     button->ui.getColors = {
         this, [] {
@@ -293,6 +299,8 @@ std::shared_ptr<widgets::QuilWalletDataPair> TournamentsUiWidgetsProvider::GetWa
     wallet->rewardedEnable = enableRewarded;
     wallet->walletCollectReward = {this, &TournamentsUiWidgetsProvider::OnWalletCollect};
     wallet->updateAmountRequest = {this, [this](widgets::QuilWalletData& data) { return OnWalletAmount(data); }};
+    // The modifiers' shares: the wallet shows them, and the boost counts them into its base.
+    wallet->modifiersData = Controller.ModifiersApplier()->GetWalletModifiersData();
     return std::make_shared<widgets::QuilWalletDataPair>(
         widgets::QuilWalletDataPair{Templates.WalletChipsTemplate, Templates.RewardBadgeTemplate, wallet});
 }
