@@ -222,7 +222,7 @@ ui::Element TournamentsPromoPopup::Template() {
 
 void TournamentsPromoPopup::Open(TournamentsPromoPopupSettings settings) {
     _settings = std::move(settings);
-    const Node* parent = GetNode();
+    const Node* parent = GetNode()->Parent();
     OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
     _timer->Initialize();
     if (_settings.OnOpen) _settings.OnOpen();
@@ -273,7 +273,7 @@ ui::Element TournamentsPromoPopupWithGradient::Template() {
 
 void TournamentsPromoPopupWithGradient::Open(TournamentsPromoPopupWithGradientSettings settings) {
     _settings = std::move(settings);
-    const Node* parent = GetNode();
+    const Node* parent = GetNode()->Parent();
     OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
     if (_settings.OnOpen) _settings.OnOpen();
 }
