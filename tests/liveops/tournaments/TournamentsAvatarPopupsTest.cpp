@@ -3,6 +3,7 @@
 #include "engine/text/Icons.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
+#include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
@@ -10,6 +11,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
@@ -146,6 +148,10 @@ TEST_F(TournamentsAvatarPopupsTest, ThePromotionShowsTheBoardsAvatarOnceAndTheBa
     EXPECT_FALSE(Named(*popup->GetNode(), "Loader")->IsActiveSelf());
     const std::vector<std::string> texts = ShownTexts(*popup->GetNode());
     EXPECT_NE(std::ranges::find(texts, "Finish in the top 10 to win this avatar"), texts.end());
+    // The time left until the end, on the server's clock.
+    const int64_t left = Controller().CurrentTournament()->FinishDate - Controller().TimeStamps()->ServerTimeStamp();
+    EXPECT_EQ(Named(*popup->GetNode(), "Timer")->GetComponent<Label>()->Text(),
+              TournamentsLocalizationController::FormatTime(TimeSpan::FromSeconds(static_cast<double>(left))));
     ASSERT_EQ(Events("tournaments_screen").size(), 1u);
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_avatar_prom");
     EXPECT_EQ(Events("tournaments_screen")[0].Param("placement"), "total_score");

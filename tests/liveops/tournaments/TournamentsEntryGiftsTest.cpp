@@ -295,5 +295,23 @@ TEST_F(TournamentsEntryGiftsTest, AnAvatarThatFailsToLoadIsAskedForAgainEveryFiv
     EXPECT_EQ(_host.loads, loads + 3) << "no retries once loaded";
 }
 
+TEST_F(TournamentsEntryGiftsTest, ASwitchedOffGiftGivesUpItsRetriesUntilItIsGivenAnAvatarAgain) {
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryGift& gift = *page.DataList().RowAt(0)->Gift();
+    gift.SetAvatarId(7);
+    const int loads = _host.loads;
+    gift.SetState(false);
+    RunFor(3);
+    gift.SetState(true);
+    RunFor(6);
+    EXPECT_EQ(_host.loads, loads) << "the retry ended when the gift left the scene";
+    gift.StartRetryAvatarLoad();
+    RunFor(5.2);
+    EXPECT_EQ(_host.loads, loads + 1);
+    gift.StopRetryAvatarLoad();
+    RunFor(6);
+    EXPECT_EQ(_host.loads, loads + 1);
+}
+
 }  // namespace
 }  // namespace veltrix::tournaments

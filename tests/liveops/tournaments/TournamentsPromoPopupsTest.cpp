@@ -83,6 +83,46 @@ TEST_F(TournamentsPromoPopupTest, TheTimerCountsOnTheServersClockAndTheBackKeyIs
     EXPECT_NE(TopScreen(), "tournaments_promo_popup");
 }
 
+// Play opens the tournament: both windows say so and close; the gradient one runs Play's action before its click.
+TEST_F(TournamentsPromoPopupTest, PlayRunsItsActionWithItsClickInEachKindsOrderAndCloses) {
+    TournamentEvent& tournament = WaitForTournament();
+    for (const bool gradient : {false, true}) {
+        int clicksAtPlay = -1;
+        int opened = 0;
+        const TournamentsPromoPopupSettingsBase base{.CurrentTournament = &tournament,
+                                                     .Placement = "start_screen",
+                                                     .OnPlayPressed = {this, [&] { clicksAtPlay = sounds.clicks; }},
+                                                     .OnOpen = {this, [&] { ++opened; }}};
+        TournamentsPromoPopupBase* popup = nullptr;
+        if (gradient) {
+            popup = Windows().Open<TournamentsPromoPopupWithGradient>(TournamentsPromoPopupWithGradientSettings{base},
+                                                                      true);
+        } else {
+            popup = Windows().Open<TournamentsPromoPopup>(
+                TournamentsPromoPopupSettings{
+                    base, Optimize::ConvertFromUnixTimestamp(TimeStampController::DeviceUnixTime() + 3600)},
+                true);
+        }
+        ASSERT_NE(popup, nullptr);
+        Settle();
+        EXPECT_EQ(opened, 1) << gradient;
+        ClearEvents();
+        const int clicks = sounds.clicks;
+        engine::Button* play = nullptr;
+        for (engine::Button* button : popup->GetNode()->GetComponentsInChildren<engine::Button>(true)) {
+            if (button->GetNode()->Name() == "Play") play = button;
+        }
+        ASSERT_NE(play, nullptr);
+        play->Clicked.Raise();
+        Settle();
+        EXPECT_EQ(clicksAtPlay, gradient ? clicks : clicks + 1) << gradient;
+        EXPECT_EQ(sounds.clicks, clicks + 1) << gradient;
+        ASSERT_EQ(Events("tournaments_screen_action").size(), 1u) << gradient;
+        EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "play");
+        EXPECT_NE(TopScreen(), "tournaments_promo_popup") << gradient;
+    }
+}
+
 Graphic* Named(const Node& root, std::string_view name) {
     for (Graphic* graphic : root.GetComponentsInChildren<Graphic>(true)) {
         if (graphic->GetNode()->Name() == name) return graphic;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/container/SceneContext.h"
 #include "core/data/PreferencesDataProvider.h"
@@ -7,7 +8,9 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiInspector.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsAwards.h"
@@ -20,6 +23,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
@@ -540,6 +544,52 @@ TEST_F(TournamentsUiControllerTest, LazyImagesLoadWhileShownAndAgainAfterAHide) 
     DestroyImmediate(root);
 }
 
+TEST_F(TournamentsUiControllerTest, ASlideTakesItsTextByItsPlaceAndTheTournamentsPictureWhichGoesWithIt) {
+    WaitForTournament();
+    ASSERT_TRUE(_controller->Settings().UseStars);
+    const auto localized = [](const char* key) { return localization::Localize(std::string(key)); };
+    const struct {
+        int32_t slideIndex;
+        std::string text;
+    } cases[] = {
+        {1, localized("tournaments_tutorial_description_2")},
+        {-1, localized("tournaments_ok")},
+        {3, localized("tournaments_ok")},
+    };
+    const SpritePtr star = TournamentsUiAssets::Sprite(*_controller, "star");
+    Node* scene = ui::WindowsManager::Current()->GetCanvas()->GetNode();
+    for (const auto& [slideIndex, text] : cases) {
+        Node* slide = Node::Create("Slide", scene);
+        Label* label = ui::Text("").Build(slide)->GetComponent<Label>();
+        localization::ShowLocalized(label, "tournaments_ok");
+        auto* image = slide->AddComponent<Image>();
+        int starLoads = 0;
+        int cupLoads = 0;
+        auto* configurator = slide->AddComponent<TutorialSlideConfigurator>();
+        configurator->Setup(label, slideIndex);
+        configurator->SetPictures(image, LazySpriteReference([&] { return ++starLoads, star; }),
+                                  LazySpriteReference([&] { return ++cupLoads, SpritePtr(); }));
+        RunFrames(1);
+        EXPECT_EQ(label->Text(), text) << slideIndex;
+        EXPECT_EQ(image->GetSprite(), star) << "a star tournament shows the star picture";
+        EXPECT_EQ(std::pair(starLoads, cupLoads), std::pair(1, 0));
+        DestroyImmediate(slide);
+    }
+
+    // The setter shows its sprite from its first frame and lets it go with itself, unless it is switched off.
+    for (const bool disabled : {false, true}) {
+        Node* node = Node::Create("Lazy", scene);
+        auto* image = node->AddComponent<Image>();
+        int loads = 0;
+        node->AddComponent<LazySpriteSetter>()->Setup(image, LazySpriteReference([&] { return ++loads, star; }),
+                                                      disabled);
+        RunFrames(1);
+        EXPECT_EQ(image->GetSprite(), disabled ? nullptr : star) << disabled;
+        EXPECT_EQ(loads, disabled ? 0 : 1);
+        DestroyImmediate(node);
+    }
+}
+
 TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsThenTheProgress) {
     TournamentEvent& tournament = WaitForTournament();
     const auto promo = Ui().GetWinScreenWidget(0);
@@ -842,6 +892,31 @@ TEST_F(TournamentsUiControllerTest, TheNicknameButtonOpensItsPopupOnlyOverAnOpen
     if (Top() == "tournaments_tutorial_popup") PressBack();
     nicknames.OnChangeNicknameButtonClicked();
     WaitFor("tournaments_change_nickname_popup");
+    const TournamentEvent& tournament = *_controller->CurrentTournament();
+    const auto lastOf = [&](const char* name) {
+        const auto events = Events(name);
+        return events.empty() ? Json() : events.back().Params();
+    };
+    EXPECT_EQ(lastOf("tournaments_screen")["screen"], "tr_change_nickname_popup");
+    EXPECT_EQ(lastOf("tournaments_screen")["placement"], "tr_screen");
+
+    // The back key closes it as the cross does, and says so.
+    PressBack();
+    EXPECT_NE(Top(), "tournaments_change_nickname_popup");
+    EXPECT_EQ(lastOf("tournaments_screen_action")["screen"], "tr_change_nickname_popup");
+    EXPECT_EQ(lastOf("tournaments_screen_action")["action"], "close");
+
+    nicknames.OnChangeNicknameButtonClicked();
+    WaitFor("tournaments_change_nickname_popup");
+    auto& popup = dynamic_cast<TournamentsChangeNicknamePopupVc&>(*_ui.windows->GetTop());
+    popup.Input().SetText("Ada");
+    popup.OnSaveButtonClick();
+    RunFor(0.6);
+    ASSERT_EQ(Events("tournaments_name_change").size(), 1u);
+    const Json change = lastOf("tournaments_name_change");
+    EXPECT_EQ(change["id"], tournament.Name);
+    EXPECT_EQ(change["skill_group"], tournament.ScoreGroup);
+    EXPECT_EQ(change["time_zone"], tournament.TimeZone);
 }
 
 }  // namespace

@@ -177,12 +177,17 @@ void TournamentsFinishedWithAvatars::OnUnsubscribe() {
 
 std::string TournamentsAvatarsPromotionPopup::DescriptionText(
     const TournamentsAvatarsPromotionPopupSettings& settings) {
-    if (!settings.CustomDescriptionKey.empty()) return ui_helpers::Translate(settings.CustomDescriptionKey);
+    const auto translate = [&settings](const std::string& key) {
+        return settings.TournamentsLocalizationController
+                   ? settings.TournamentsLocalizationController->GetTranslation(key)
+                   : ui_helpers::Translate(key);
+    };
+    if (!settings.CustomDescriptionKey.empty()) return translate(settings.CustomDescriptionKey);
     switch (settings.AvatarInfo.GiveType) {
         case TournamentsAvatarGiveType::PrizePlace:
-            return ui_helpers::FormatText(ui_helpers::Translate("tournaments_promo_description_prize"),
+            return ui_helpers::FormatText(translate("tournaments_promo_description_prize"),
                                           std::to_string(settings.AvatarInfo.MaxPlace));
-        case TournamentsAvatarGiveType::FirstPlace: return ui_helpers::Translate("tournaments_promo_description_first");
+        case TournamentsAvatarGiveType::FirstPlace: return translate("tournaments_promo_description_first");
         default: return {};
     }
 }
@@ -208,7 +213,7 @@ void TournamentsAvatarsPromotionPopup::Open(TournamentsAvatarsPromotionPopupSett
     _settings = std::move(settings);
     _avatarImage->SetSprite(nullptr);
     _loader->SetActive(true);
-    if (TournamentsAvatarController* avatars = Avatars()) {
+    if (TournamentsAvatarController* avatars = _settings.AvatarController ? _settings.AvatarController : Avatars()) {
         avatars->LoadAvatar(_settings.AvatarInfo.Id,
                             {this,
                              [this](AvatarSprite sprite) {
@@ -229,10 +234,12 @@ void TournamentsAvatarsPromotionPopup::ShowLogic(Action onComplete) {
     _timerRoutine.Stop();
     if (IsSettingsValid()) {
         const TournamentsController* controller = TournamentsController::Instance();
-        _timerRoutine = engine::StartRoutine(
-            core::RoutineManager::Instance(),
-            TournamentsLocalizationController::TimerRoutine(_settings.CurrentTournament->FinishDate, _timerText,
-                                                            controller ? controller->TimeStamps() : nullptr));
+        const TimeStampController* clock = _settings.TimeStampController ? _settings.TimeStampController
+                                           : controller                  ? controller->TimeStamps()
+                                                                         : nullptr;
+        _timerRoutine = engine::StartRoutine(core::RoutineManager::Instance(),
+                                             TournamentsLocalizationController::TimerRoutine(
+                                                 _settings.CurrentTournament->FinishDate, _timerText, clock));
     }
     localization::ShowText(_description, DescriptionText(_settings));
     UpdateLayout();

@@ -18,7 +18,9 @@ class Label;
 
 namespace veltrix::tournaments {
 
+class TimeStampController;
 class TournamentEvent;
+class TournamentsLocalizationController;
 
 /// What the finish window of won avatars opens with: one page per avatar, and what applying one does.
 struct TournamentAvatarsPopUpSettings : TournamentAwardsPopUpSettings {
@@ -87,14 +89,17 @@ private:
     TournamentsFinishedWithAvatarsLayoutConfigurator _layout;
 };
 
-/// The avatar, localization and clock services are the module's own, which the popup takes from the module root
-/// rather than carrying them here.
+/// The services are the module's: the popup uses those it is given, and the module's own where one is missing.
 struct TournamentsAvatarsPromotionPopupSettings {
     bool OverrideSorting = false;
     int32_t SortingOrder = 0;
     TournamentsAvatarInfo AvatarInfo;
     std::string CustomDescriptionKey;
+    TournamentsAvatarController* AvatarController = nullptr;
+    // Qualified: the fields carry their types' names.
+    const tournaments::TournamentsLocalizationController* TournamentsLocalizationController = nullptr;
     Ref<TournamentEvent> CurrentTournament;
+    const tournaments::TimeStampController* TimeStampController = nullptr;
     /// "total_score" or "max_score".
     std::string Placement;
     /// After the popup closed.

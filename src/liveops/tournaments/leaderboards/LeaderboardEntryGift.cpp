@@ -216,6 +216,7 @@ void LeaderboardPlayerEntryGift::Initialize(bool overrideSorting, int sortingOrd
                                             TournamentsLeaderboardsScreenView* view) {
     _screenView = view;
     _popover->Initialize(overrideSorting, sortingOrder);
+    _loader->SetActive(true);
 }
 
 void LeaderboardPlayerEntryGift::SetAlpha(float alpha) {
@@ -255,6 +256,11 @@ void LeaderboardPlayerEntryGift::OnHide() {
 
 std::shared_ptr<Sprite> LeaderboardPlayerEntryGift::GetAvatarSprite() const {
     return _avatarImage->GetSprite();
+}
+
+void LeaderboardPlayerEntryGift::StartRetryAvatarLoad() {
+    StopRetryAvatarLoad();
+    if (IsActiveAndEnabled()) _retryIn = kRetryDelay;
 }
 
 void LeaderboardPlayerEntryGift::Update() {
@@ -321,9 +327,10 @@ Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<Leade
     // From the last row to the first, so that the lower rows' items draw on top.
     for (int i = count - 1; i >= 0; --i) {
         LeaderboardPlayerEntryView& row = *rows[static_cast<size_t>(i)];
-        Node* item = ui::Picture(row.GetGiftAvatarSprite())
-                         .Size(40)
-                         .SortingOrder(sortingOrder + i)
+        ui::Element itemTemplate = ui::Picture(row.GetGiftAvatarSprite()).Size(40);
+        // A negative order leaves the item in the screen's own canvas.
+        if (sortingOrder >= 0) itemTemplate.SortingOrder(sortingOrder + i);
+        Node* item = itemTemplate
                          .Add(ui::Circle(40, ui::Themed("tn_player_entry_gift_avatar_shadow"))
                                   .Name("Shadow")
                                   .Hidden(i != count - 1))

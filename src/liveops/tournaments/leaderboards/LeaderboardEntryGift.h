@@ -127,16 +127,21 @@ public:
     void AppendGiftStateAnimation(bool newState, bool fromZeroFade, Sequence& sequence, Action afterActivation = {});
     /// The pop-in when a flying gift lands.
     void AppendGiftScaleAnimation(Sequence& sequence);
+    /// Loads again every 5 s until the picture comes; only while the gift is in the scene.
+    void StartRetryAvatarLoad();
+    void StopRetryAvatarLoad() { _retryIn = -1; }
 
 protected:
     void Update() override;
+    /// A switched-off gift gives up its retries; the next avatar id starts loading afresh.
+    void OnDisable() override { StopRetryAvatarLoad(); }
 
 private:
     ui::Element Compose();
     bool TrySetAvatarSprite(std::shared_ptr<Sprite> sprite);
     void Load();
     void OnAvatarLoaded(std::shared_ptr<Sprite> sprite) { TrySetAvatarSprite(std::move(sprite)); }
-    void OnAvatarFailed() { _retryIn = kRetryDelay; }
+    void OnAvatarFailed() { StartRetryAvatarLoad(); }
     void ShowPopover();
 
     Ref<engine::Button> _button;

@@ -89,7 +89,7 @@ struct TournamentsTutorialPageData {
 struct TournamentsTutorialPagesScriptable {
     static constexpr std::string_view kSettingsType = "TournamentsTutorialPagesScriptable";
 
-    float ContentHeight = 160;
+    float ContentHeight = 200;
     std::vector<TournamentsTutorialPageData> TutorialPagesCup;
     std::vector<TournamentsTutorialPageData> TutorialPagesStars;
 

@@ -130,7 +130,6 @@ void TournamentsPromoPopupBase::OpenWith(const TournamentsPromoPopupSettingsBase
         TournamentsAnalytics::TournamentScreen(settings.CurrentTournament->Name, PopupType::tr_promo_popup,
                                                settings.Placement, maintenance && maintenance->IsOnMaintenance());
     }
-    if (settings.OnOpen) settings.OnOpen();
 }
 
 TournamentsPromoPopupBase::Heights TournamentsPromoPopupBase::ShowParts() {
@@ -172,10 +171,12 @@ void TournamentsPromoPopupBase::Press(int32_t action, bool play) {
                                                      static_cast<CloseAction>(action),
                                                      maintenance && maintenance->IsOnMaintenance());
     }
+    const bool playFirst = play && PlaysBeforeSound();
+    if (playFirst && settings.OnPlayPressed) settings.OnPlayPressed();
     if (_controller && _controller->Data()) {
         _controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
     }
-    if (play && settings.OnPlayPressed) settings.OnPlayPressed();
+    if (play && !playFirst && settings.OnPlayPressed) settings.OnPlayPressed();
     // Play opens the tournament's screen over this one: the close is this one's.
     _manager->BackFrom(*this);
 }
@@ -221,9 +222,10 @@ ui::Element TournamentsPromoPopup::Template() {
 
 void TournamentsPromoPopup::Open(TournamentsPromoPopupSettings settings) {
     _settings = std::move(settings);
-    const Node* parent = GetNode();
+    const Node* parent = GetNode()->Parent();
     OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
     _timer->Initialize();
+    if (_settings.OnOpen) _settings.OnOpen();
 }
 
 void TournamentsPromoPopup::ShowLogic(Action onComplete) {
@@ -271,8 +273,9 @@ ui::Element TournamentsPromoPopupWithGradient::Template() {
 
 void TournamentsPromoPopupWithGradient::Open(TournamentsPromoPopupWithGradientSettings settings) {
     _settings = std::move(settings);
-    const Node* parent = GetNode();
+    const Node* parent = GetNode()->Parent();
     OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
+    if (_settings.OnOpen) _settings.OnOpen();
 }
 
 void TournamentsPromoPopupWithGradient::ShowLogic(Action onComplete) {

@@ -134,6 +134,7 @@ public:
 
 protected:
     ui::Element ComposeCard(ui::Element background, ui::Element timer);
+    /// Sorting, width and the open analytics; the window runs the settings' `OnOpen` once it is ready.
     void OpenWith(const TournamentsPromoPopupSettingsBase& settings, float width);
     /// The title, text and content heights, with the buttons shown.
     struct Heights {
@@ -150,6 +151,8 @@ protected:
     void AfterHide() override;
 
     virtual const TournamentsPromoPopupSettingsBase& Base() const = 0;
+    /// Whether Play's own action comes before the click sound.
+    virtual bool PlaysBeforeSound() const { return false; }
 
     TournamentsController* _controller = nullptr;
     TournamentsPromoPlacement _placement;
@@ -200,6 +203,7 @@ public:
 protected:
     void ShowLogic(Action onComplete) override;
     const TournamentsPromoPopupSettingsBase& Base() const override { return _settings; }
+    bool PlaysBeforeSound() const override { return true; }
 
 private:
     TournamentsPromoPopupWithGradientSettings _settings;

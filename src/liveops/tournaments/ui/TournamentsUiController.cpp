@@ -481,7 +481,10 @@ void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const Tou
             .SortingOrder = settings.PopUpSortingOrder,
             .AvatarInfo = avatar,
             .CustomDescriptionKey = settings.AvatarsPromotionPopupCustomKey,
+            .AvatarController = Controller.AvatarController(),
+            .TournamentsLocalizationController = Controller.LocalizationController(),
             .CurrentTournament = tournament,
+            .TimeStampController = Controller.TimeStamps(),
             .Placement = type == LeaderboardType::max_score ? "max_score" : "total_score",
             .OnCloseClicked = std::move(onClose)},
         true);
