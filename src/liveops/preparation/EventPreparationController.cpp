@@ -132,6 +132,14 @@ events::SubControllerStartConditions* EventPreparationController::StartCondition
     return CoreInitializationData() ? CoreInitializationData()->startConditions : nullptr;
 }
 
+events::SubControllerLocalization* EventPreparationController::Localization() const {
+    return CoreInitializationData() ? CoreInitializationData()->localization : nullptr;
+}
+
+events::SubControllerAwards* EventPreparationController::Awards() const {
+    return CoreInitializationData() ? CoreInitializationData()->awards : nullptr;
+}
+
 events::IGradualController* EventPreparationController::GradualController() const {
     return CoreInitializationData() ? CoreInitializationData()->gradualController : nullptr;
 }

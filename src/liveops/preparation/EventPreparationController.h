@@ -257,6 +257,8 @@ public:
     events::SubControllerPackages* Packages() const;
     events::SubControllerClient* Client() const;
     events::SubControllerStartConditions* StartConditions() const;
+    events::SubControllerLocalization* Localization() const;
+    events::SubControllerAwards* Awards() const;
     events::IGradualController* GradualController() const;
     events::IModifierController* ModifierController() const;
 

@@ -275,9 +275,15 @@ TEST_F(PreparationEventTest, ABannerReportsItsShowOncePerSessionAndAtOnceWhenANe
 }
 
 TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeaturesNorEvents) {
-    for (const char* value : {"0", "2"}) {
-        SCOPED_TRACE(value);
-        SetRemoteConfig(std::string(R"({"events_preparation_enabled": )") + value + "}");
+    // (remote config, enabled by default): without the key the default decides.
+    const std::pair<std::string, bool> offs[] = {{R"({"events_preparation_enabled": 0})", true},
+                                                 {R"({"events_preparation_enabled": 2})", true},
+                                                 {R"({"events_preparation_enabled": -1})", true},
+                                                 {"{}", false}};
+    for (const auto& [config, isEnabledDefault] : offs) {
+        SCOPED_TRACE(config);
+        SetRemoteConfig(config);
+        _isEnabledDefault = isEnabledDefault;
         Start();
         RunFor(3);
         EXPECT_FALSE(_type->IsEnabled());
@@ -289,9 +295,48 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
         EXPECT_THAT(Events("lo_state"), IsEmpty());
     }
     SetRemoteConfig(R"({"events_preparation_enabled": 1})");
+    _isEnabledDefault = false;
     EXPECT_TRUE(StartDefaultEvent());
     EXPECT_NE(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>(), nullptr);
     EXPECT_EQ(_type->FeatureScorePoints(), _type->GetFeature<events::IEventTypeFeatureScorePoints>());
+    SetRemoteConfig("{}");
+    _isEnabledDefault = true;
+    Start();
+    EXPECT_TRUE(_type->IsEnabled());
+}
+
+TEST_F(PreparationEventTest, TheControllerKeepsTheFrameworksServicesAndTheLastOneMadeIsTheInstance) {
+    Start();
+    EXPECT_EQ(EventPreparationController::Instance(), _type.get());
+    // A fresh module has no record of cached events: an empty list, never none.
+    EXPECT_THAT(_type->GetCachedEvents(), IsEmpty());
+    for (const void* service :
+         {static_cast<const void*>(_type->Packages()), static_cast<const void*>(_type->Client()),
+          static_cast<const void*>(_type->StartConditions()), static_cast<const void*>(_type->Localization()),
+          static_cast<const void*>(_type->Awards())}) {
+        EXPECT_NE(service, nullptr);
+    }
+    // Only the running event is cached as active; the ended one is not.
+    EXPECT_TRUE(IsPrepared());
+    EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kDefaultEvent));
+    EventPreparationController second(Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+                                      test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(),
+                                      _settings, {}, {}, true);
+    EXPECT_EQ(EventPreparationController::Instance(), &second);
+}
+
+TEST(PreparationSettingsTest, OnlyAnOverrideWithoutItsSoundIdIsInvalid) {
+    // (override set, sound id, valid)
+    const std::tuple<bool, const char*, bool> cases[] = {
+        {false, "", true}, {false, "tap", true}, {true, "tap", true}, {true, "", false}};
+    for (const auto& [isOverride, soundId, valid] : cases) {
+        preparation::EventPreparationSettings settings;
+        settings.isOverrideClickSoundId = isOverride;
+        settings.overrideClickSoundId = soundId;
+        std::string error = "stale";
+        EXPECT_EQ(settings.IsDataValid(error), valid) << isOverride << soundId;
+        EXPECT_EQ(error, valid ? "" : "OverrideClickSoundId is null or empty");
+    }
 }
 
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
@@ -1245,6 +1290,34 @@ TEST_F(PreparationEventTest, AnEventWonAfterItsTimeStaysFinishedAndStillGetsItsA
     EXPECT_THAT(_screens.log, ElementsAre("win"));
     _screens.winEvent->FinishWinPopupClosed();
     EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "win");
+}
+
+TEST_F(PreparationEventTest, AByTimeEventShowsItsWinPopupOnceAndEndsAsWonOnlyWhenItsTimeIsUp) {
+    ASSERT_TRUE(StartDefaultEvent());
+    for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
+    PreparationEvent& event = *Event();
+    ASSERT_EQ(event.EventData().State(), State::Completed);
+    ByTimeFinishEventStrategy byTime(event);
+    // Its win popup leaves the banner and the event as they are.
+    byTime.FinishWinPopupOpened();
+    byTime.FinishWinPopupClosed();
+    EXPECT_FALSE(event.EventData().IsBannerHidden());
+    EXPECT_EQ(Event(), &event);
+    // Once shown it is not offered again, and the event runs on where the win-and-time ending would end it.
+    event.EventData().Fields().needSkipFinishPopup = true;
+    EXPECT_FALSE(byTime.TryShowFinishWinPopup({}));
+    EXPECT_EQ(Event(), &event);
+    EXPECT_THAT(Sent("lo_finish", kDefaultEvent), IsEmpty());
+    byTime.FinishLosePopupOpened();
+    EXPECT_TRUE(event.EventData().IsBannerHidden());
+    // Past its time it skips the lose popup and ends as won.
+    Clock::Skip(kRunningLeft + TimeSpan::FromHours(1));
+    ASSERT_TRUE(RunUntil([&] { return event.EventData().State() == State::Finished; }, 5));
+    EXPECT_FALSE(byTime.TryShowFinishLosePopup({}));
+    EXPECT_THAT(_screens.log, testing::Not(testing::Contains("lose")));
+    EXPECT_EQ(Event(), nullptr);
+    ASSERT_THAT(Sent("lo_finish", kDefaultEvent), SizeIs(1));
+    EXPECT_EQ(Sent("lo_finish", kDefaultEvent)[0].Param("reason"), "win");
 }
 
 TEST_F(PreparationEventTest, AfterAnUpgradeFromTooOldAVersionTheKeptPackagesAreFetchedAgain) {

@@ -145,7 +145,7 @@ protected:
         _type = std::make_unique<EventPreparationController>(
             Service<platform::IQuilAppController>(), Service<platform::IConfigController>(), StorageFixture::Storage(),
             core::ApplicationUtils::OpsSaveDirectory(), _settings, std::vector<int32_t>{0, 1}, std::vector<int32_t>{},
-            true);
+            _isEnabledDefault);
         if (attach) attach(*_type);
         _adapters.completedLevels = 10;
         Start({_type.get()});
@@ -191,6 +191,8 @@ protected:
 
     /// The game's settings of the module, read by each `StartType`.
     preparation::EventPreparationSettings _settings;
+    /// The feature configuration's default of the remote switch, read by each `StartType`.
+    bool _isEnabledDefault = true;
     std::optional<BuiltInStrings> _strings{std::in_place};
     std::optional<UiKit> _kit;
     Ref<ui::WindowsManager> _windows;
