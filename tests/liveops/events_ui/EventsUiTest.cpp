@@ -1,6 +1,7 @@
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
@@ -13,6 +14,7 @@
 #include "themes/ThemeManager.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/paging/QuilPaginator.h"
 
 namespace veltrix::test {
 namespace {
@@ -225,6 +227,61 @@ TEST_F(EventsUiTest, PromoHeightsFollowTheButtons) {
     EXPECT_FLOAT_EQ(CommonGradualLaunchLockedPopupScaler{}.SliderBlockWidth(40, 120), 186);
 }
 
+TEST_F(EventsUiTest, AFinishMakesItsTimedOutLineOnlyWhenTimedOutAndItsButtonReportsOkUnderTheOpeningName) {
+    const struct {
+        bool timedOut;
+        std::string_view screen;
+    } cases[] = {{false, "g_event_win"}, {true, "g_event_time_over"}, {false, "g_event_win"}};
+    for (const auto& finish : cases) {
+        SCOPED_TRACE(finish.screen);
+        ClearEvents();
+        std::vector<std::string> calls;
+        const Action sound{Owner::Forever(), [&] {
+                               calls.push_back("sound after " + std::to_string(Events("lo_screen_action").size()));
+                           }};
+        CommonFinishPopupSettings settings(std::nullopt, "Festival", "The festival is over.", "OK", finish.timedOut,
+                                           "Time is up", {}, {},
+                                           {Owner::Forever(), [&] { calls.push_back("pressed"); }}, sound,
+                                           SimplePopupContent::Template(ui::Fill(Color::Black()), 100),
+                                           {7, "sample", "1.22.1"}, 0, "", {}, false, 0, 101);
+        auto& popup = Open<CommonFinishPopupVc>(std::move(settings), true);
+        const CommonFinishPopupScaler::Placement& placement = popup.Placement();
+        const float belowContent = placement.content + 100;
+        if (finish.timedOut) {
+            ASSERT_NE(popup.Timer(), nullptr);
+            const Label& text = *popup.Timer()->Title();
+            ASSERT_LT(text.PreferredHeight(), CommonFinishPopupTimer::kMinHeight) << "the fixture's text is short";
+            const Node& line = *popup.Timer()->GetNode();
+            EXPECT_FLOAT_EQ(line.Height(), CommonFinishPopupTimer::kMinHeight);
+            EXPECT_FLOAT_EQ(placement.text, belowContent + 20 + 20 + CommonFinishPopupTimer::kMinHeight);
+            // The icon and the text are centred as one group, the gap between them.
+            const Rect icon = FrameOf(popup.Timer()->Icon());
+            const Rect label = FrameOf(text.GetNode());
+            const Rect whole = FrameOf(&line);
+            EXPECT_NEAR(label.x - (icon.x + icon.width), CommonFinishPopupTimer::kSpace, 0.01f);
+            EXPECT_NEAR((icon.x + label.x + label.width) / 2, whole.x + whole.width / 2, 0.01f);
+            EXPECT_NEAR(label.width, text.PreferredWidth(), 0.01f);
+        } else {
+            EXPECT_EQ(popup.Timer(), nullptr);
+            EXPECT_EQ(popup.GetView()->GetComponentInChildren<CommonFinishPopupTimer>(true), nullptr)
+                << "no line is made, nor kept from the last finish";
+            EXPECT_FLOAT_EQ(placement.text, belowContent + 24);
+        }
+        const auto screens = Events("lo_screen");
+        ASSERT_EQ(screens.size(), 1u);
+        EXPECT_EQ(screens[0].Param("type"), finish.screen);
+
+        TapOn("OK");
+        RunFor(0.5);
+        EXPECT_EQ(calls, (std::vector<std::string>{"sound after 1", "pressed"}));
+        const auto actions = Events("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), finish.screen);
+        EXPECT_EQ(actions[0].Param("action"), "ok");
+        EXPECT_EQ(TopScreen(), "") << "the button closes the popup";
+    }
+}
+
 TEST_F(EventsUiTest, TheGradientPromoPaintsAngledOrPlainAndPlacesItsBackdropAndItsFullScreenPicture) {
     const CommonPromoPopupWithGradientScaler scaler;
     const auto noTimer = scaler.ConfigureHeight(30, 220, std::nullopt, 40, false, true);
@@ -312,6 +369,83 @@ TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
 TEST_F(EventsUiTest, TheSliderPopupsBackKeyGoesOnePageBackAndNeverCloses) {
     CheckBackKeyGoesOnePageBack<CommonTutorialPopupVc, CommonTutorialPopupSettings>("events_tutorial_common");
     CheckBackKeyGoesOnePageBack<CommonRewardPopupVc, CommonRewardPopupSettings>("events_reward_common");
+}
+
+/// One page or three, from a start before the first: the height rule, the dots and the caption.
+TEST_F(EventsUiTest, TheSliderPopupsSizeThemselvesByTheirPagesAndStartWithinThem) {
+    const auto check = [this]<class Popup, class Settings>(int pages, float viewerBottom, float constHeight,
+                                                           float titleHeight) {
+        SCOPED_TRACE(pages);
+        int changes = 0;
+        std::vector<ui::Element> templates;
+        for (int i = 0; i < pages; ++i) templates.push_back(CommonSliderPage::Template("common_ok", ui::Box(), 50));
+        Settings settings(std::nullopt, "", "Next", "Done", std::move(templates), {},
+                          {Owner::Forever(), [&changes](int) { ++changes; }}, {}, {}, {}, {7, "sample", "1.22.1"}, 0,
+                          {}, -3, false, 0, {}, "", 101);
+        auto& popup = Open<Popup>(std::move(settings), true);
+        EXPECT_EQ(popup.CurrentSlideIndex(), 0);
+        EXPECT_EQ(changes, 1) << "the first page is told as well";
+        EXPECT_TRUE(IsVisible(pages == 1 ? "Done" : "Next"));
+        EXPECT_EQ(popup.GetView()->template GetComponentInChildren<kit::QuilPaginator>(true)->GetNode()->IsActiveSelf(),
+                  pages > 1);
+        const SliderPlacement& placement = popup.Placement();
+        const Node& title = *popup.GetView()->Find("Card")->template GetComponentInChildren<Label>()->GetNode();
+        EXPECT_FLOAT_EQ(title.Height(), titleHeight);
+        EXPECT_FLOAT_EQ(placement.viewerTop, 32 + titleHeight);
+        EXPECT_FLOAT_EQ(placement.viewerBottom, viewerBottom);
+        const float tallest =
+            popup.GetView()->template GetComponentInChildren<CommonSliderPage>()->ShowAndGetHeight(popup.Width(), {});
+        EXPECT_FLOAT_EQ(placement.popupHeight, constHeight + titleHeight + tallest);
+        Windows().Back();
+        RunFor(0.5);
+    };
+    // An empty title: the tutorial's keeps its least height, the reward's takes none.
+    check.operator()<CommonRewardPopupVc, CommonRewardPopupSettings>(1, 98, 162, 0);
+    check.operator()<CommonRewardPopupVc, CommonRewardPopupSettings>(3, 134, 198, 0);
+    check.operator()<CommonTutorialPopupVc, CommonTutorialPopupSettings>(1, 134, 198, 28);
+    check.operator()<CommonTutorialPopupVc, CommonTutorialPopupSettings>(3, 134, 198, 28);
+}
+
+TEST_F(EventsUiTest, ASwipePastTheLastPageMovesNothingAndATouchStopsAPageMoveUntilItReturns) {
+    CommonTutorialPopupSettings settings;
+    settings.localizedButtonNext = "Next";
+    settings.localizedButtonDone = "Done";
+    for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    settings.startIndex = 2;
+    int clicks = 0;
+    settings.soundClick = {Owner::Forever(), [&clicks] { ++clicks; }};
+    auto& popup = Open<CommonTutorialPopupVc>(std::move(settings), true);
+    kit::DragListener& listener = *popup.GetView()->GetComponentInChildren<kit::DragListener>();
+    const Node& strip = *popup.GetView()->GetComponentInChildren<CommonSlider>()->GetNode();
+    int drags = 0;
+    listener.DragEnded.Subscribe(this, [&drags] { ++drags; });
+    const Vec2 middle = ScreenRectOf(*listener.GetNode()).Center();
+    const float last = strip.AnchoredPosition().x;
+
+    Drag(*this, middle, middle - Vec2{120, 0});
+    RunFor(0.5);
+    ASSERT_EQ(drags, 1);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 2);
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, last);
+    EXPECT_EQ(clicks, 0) << "no page was left";
+
+    // Caught on its way back, the row stays under the finger, and a release without a sideways move brings the
+    // page that the move was heading for.
+    popup.MoveToPreviousSlide();
+    EXPECT_EQ(clicks, 1);
+    RunFrames(3);
+    Press(*this, middle);
+    for (int step = 1; step <= 4; ++step) MoveFinger(*this, middle + Vec2{0, 15.0f * step});
+    const float held = strip.AnchoredPosition().x;
+    EXPECT_LT(held, last / 2) << "still on its way";
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, held) << "the touch stopped the move";
+    Lift(*this, middle + Vec2{0, 60});
+    RunFor(0.5);
+    EXPECT_EQ(drags, 2);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 1);
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, last / 2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventsUiTest, TheSliderButtonIgnoresTapsWhileThePageSlides) {

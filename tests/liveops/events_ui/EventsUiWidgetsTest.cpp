@@ -198,6 +198,43 @@ TEST_F(EventsUiWidgetsTest, APackagesBackgroundAssetGivesItsPointsAndTheSpritesT
     EXPECT_FLOAT_EQ(background->Painted()[0]->PixelsPerUnitMultiplier(), 3);
 }
 
+TEST_F(EventsUiWidgetsTest, TheSliderLaysItsPagesSideBySideAndGivesEachItsEventTextAndOwnData) {
+    Node* root = Show(*this, ui::Box(kit::PageStrip().With<CommonSlider>()).Size(280, 400));
+    auto* slider = root->GetComponentInChildren<CommonSlider>();
+    ASSERT_NE(slider, nullptr);
+    std::vector<std::string> asked;
+    const SlideTranslation translation = [&asked](const std::string& key) {
+        asked.push_back(key);
+        return "text of " + key;
+    };
+    // Only the first page has data of its own.
+    const float height = slider->ShowPages(
+        {CommonRewardSliderPageCounted::Template("counted", ui::Fill(Color::Black()), 80),
+         CommonSliderPage::Template("tall", ui::Box(), 150), CommonSliderPage::Template("short", ui::Box(), 50)},
+        translation, kEvent, 280, {std::string("3")});
+    EXPECT_THAT(asked, testing::ElementsAre("counted", "tall", "short"));
+    EXPECT_EQ(slider->GetNode()->SizeDelta(), Vec2(840, 0));
+    ASSERT_EQ(slider->PagesCount(), 3);
+    float tallest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const CommonSliderPage& page = *slider->Pages()[i];
+        EXPECT_EQ(page.GetNode()->AnchoredPosition(), Vec2(280.0f * i, 0));
+        EXPECT_EQ(page.GetNode()->SizeDelta(), Vec2(280, 0));
+        EXPECT_EQ(page.EventId(), kEvent);
+        EXPECT_EQ(page.Text(), "text of " + page.LocalizationKey());
+        tallest = std::max(tallest, const_cast<CommonSliderPage&>(page).ShowAndGetHeight(280, {}));
+    }
+    EXPECT_FLOAT_EQ(height, tallest);
+    EXPECT_FLOAT_EQ(slider->Height(), tallest);
+    EXPECT_FLOAT_EQ(dynamic_cast<const CommonRewardSliderPageCounted&>(*slider->Pages()[0]).CounterWidth(), 38);
+
+    const Ref<Node> first = slider->Pages()[0]->GetNode();
+    slider->ClearPages();
+    EXPECT_TRUE(slider->Pages().empty());
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(slider->GetNode()->ChildCount(), 0);
+}
+
 TEST_F(EventsUiWidgetsTest, AnAwardPageShowsTheAwardOverThePlaceholderAndTheCounterHugsItsText) {
     Node* awardNode = Show(*this, CommonRewardSliderPageAward::Template("key").Width(300));
     auto* award = awardNode->GetComponent<CommonRewardSliderPageAward>();

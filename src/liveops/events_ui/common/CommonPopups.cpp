@@ -320,28 +320,53 @@ CommonFinishPopupScaler::Placement CommonFinishPopupScaler::ConfigureHeight(floa
     return placement;
 }
 
+ui::Element CommonFinishPopupTimer::Template() {
+    return ui::Element("TimerLine")
+        .Inset()
+        .Add(ui::Icon("timer_off", 20, ui::Themed(um_ev_core_popup_timer_text)).Name("Icon").At(Align::Center),
+             ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_popup_timer_text)})
+                 .Name("Title")
+                 .At(Align::Center))
+        .With<CommonFinishPopupTimer>(kSpace, kMinHeight);
+}
+
+void CommonFinishPopupTimer::Awake() {
+    if (Node* title = GetNode()->Find("Title")) _title = title->GetComponent<Label>();
+    _icon = GetNode()->Find("Icon");
+}
+
+float CommonFinishPopupTimer::SetText(const std::string& text) {
+    localization::ShowText(_title, text);
+    const float height = std::max(_title ? _title->PreferredHeight() : 0.0f, _minHeight);
+    ConfigureLayout();
+    return height;
+}
+
+void CommonFinishPopupTimer::ConfigureLayout() {
+    if (!_title || !_icon) return;
+    const float w = _title->PreferredWidth();
+    const float i = _icon->Width();
+    const float left = -(w + i + _space) / 2;
+    _icon->SetAnchoredPosition({left + i / 2, _icon->AnchoredPosition().y});
+    Node* text = _title->GetNode();
+    text->SetAnchoredPosition({left + i + _space + w / 2, text->AnchoredPosition().y});
+    text->SetWidth(w);
+}
+
 ui::Element CommonFinishPopupVc::Template() {
     return ui::View<CommonFinishPopupVc>(&CommonFinishPopupVc::Compose);
 }
 
 ui::Element CommonFinishPopupVc::Compose() {
-    // The timed-out line: an icon and a text, centred as one group.
-    const ui::Element timerLine =
-        ui::Row({.spacing = kTimerLineSpace}, ui::Icon("timer_off", 20, ui::Themed(um_ev_core_popup_timer_text)),
-                ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_popup_timer_text)})
-                    .Into(_timerText))
-            .Top(0)
-            .Height(kTimerLineMinHeight)
-            .HugWidth()
-            .Into(_timerLine);
+    const ui::Element timerHolder = Pinned(ui::Element("TimerHolder")).Into(_timerHolder);
     const ui::Element button =
         EventButton(_button, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow})
             .Bottom(24)
             .Left(kSideInset)
             .Right(kSideInset);
     return Frame(Card()
-                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder), timerLine,
-                          Pinned(Body()).Into(_text), button)
+                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
+                          timerHolder, Pinned(Body()).Into(_text), button)
                      .Into(_card));
 }
 
@@ -359,11 +384,13 @@ void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
                                            _settings.popupContentTemplate, *_contentHolder);
+    // A reused view shows the line only when this finish timed out.
+    if (_timer) Destroy(_timer->GetNode());
+    _timer = nullptr;
     float timer = 0;
-    _timerLine->SetActive(_settings.addTimerElapsed);
     if (_settings.addTimerElapsed) {
-        localization::ShowText(_timerText, _settings.localizedTimer);
-        timer = std::max(_timerText->PreferredHeight(), kTimerLineMinHeight);
+        _timer = _timerTemplate.Build(_timerHolder)->GetComponent<CommonFinishPopupTimer>();
+        timer = _timer->SetText(_settings.localizedTimer);
     }
     BindEventButton(_button, _settings);
     _button->SetText(_settings.localizedButton);
@@ -373,7 +400,7 @@ void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     _placement = _scaler.ConfigureHeight(title, content, text, _settings.addTimerElapsed, timer);
     Place(_title, _placement.title, title);
     Place(_contentHolder, _placement.content, content);
-    Place(_timerLine, _placement.timer, timer);
+    Place(_timerHolder, _placement.timer, timer);
     Place(_text, _placement.text, text);
     _card->SetHeight(_placement.popupHeight);
 }

@@ -206,6 +206,44 @@ private:
 };
 
 struct CommonFinishPopupSettings : CommonPopupSettingsBase {
+    CommonFinishPopupSettings() = default;
+    /// Without a click sound or an event type, whose button keeps its own look.
+    CommonFinishPopupSettings(std::optional<std::string> screenId, std::string title, std::string text,
+                              std::string button, bool addTimerElapsed, std::string timer, Action onOpen,
+                              Action onClosed, Action onButtonPressed, ui::Element contentTemplate,
+                              events::AnalyticsEventMeta eventMeta, uint32_t segment, std::string openPlacement,
+                              platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex)
+        : CommonFinishPopupSettings(std::move(screenId), std::move(title), std::move(text), std::move(button),
+                                    addTimerElapsed, std::move(timer), std::move(onOpen), std::move(onClosed),
+                                    std::move(onButtonPressed), {}, std::move(contentTemplate), std::move(eventMeta),
+                                    segment, std::move(openPlacement), std::move(additions), isOverrideSorting,
+                                    sortingIndex, 0) {}
+    CommonFinishPopupSettings(std::optional<std::string> screenId, std::string title, std::string text,
+                              std::string button, bool addTimerElapsed, std::string timer, Action onOpen,
+                              Action onClosed, Action onButtonPressed, Action soundClick, ui::Element contentTemplate,
+                              events::AnalyticsEventMeta eventMeta, uint32_t segment, std::string openPlacement,
+                              platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex,
+                              uint32_t eventType)
+        : localizedTitle(std::move(title)),
+          localizedText(std::move(text)),
+          localizedButton(std::move(button)),
+          addTimerElapsed(addTimerElapsed),
+          localizedTimer(std::move(timer)),
+          onButtonPressed(std::move(onButtonPressed)),
+          popupContentTemplate(std::move(contentTemplate)) {
+        this->screenId = std::move(screenId);
+        this->onOpen = std::move(onOpen);
+        this->onClosed = std::move(onClosed);
+        this->soundClick = std::move(soundClick);
+        this->analyticsEventMeta = std::move(eventMeta);
+        this->segment = segment;
+        this->openPlacement = std::move(openPlacement);
+        this->additions = std::move(additions);
+        this->isOverrideSorting = isOverrideSorting;
+        this->sortingIndex = sortingIndex;
+        this->eventType = eventType;
+    }
+
     std::string localizedTitle;
     std::string localizedText;
     std::string localizedButton;
@@ -231,18 +269,41 @@ struct CommonFinishPopupScaler {
     Placement ConfigureHeight(float title, float content, float text, bool withTimer, float timer) const;
 };
 
+/// The finish popup's timed-out line: an icon and a text, centred as one group.
+class CommonFinishPopupTimer final : public Component {
+public:
+    static constexpr float kSpace = 6;
+    static constexpr float kMinHeight = 24;
+    static ui::Element Template();
+
+    CommonFinishPopupTimer(float space, float minHeight) : _space(space), _minHeight(minHeight) {}
+    /// Shows the text and gives the line's height, never below its minimum.
+    float SetText(const std::string& text);
+    Label* Title() const { return _title; }
+    Node* Icon() const { return _icon; }
+
+private:
+    void Awake() override;
+    void ConfigureLayout();
+
+    Ref<Label> _title;
+    Ref<Node> _icon;
+    float _space;
+    float _minHeight;
+};
+
 /// An event is over, won or timed out: title, the event's block, the timed-out line, a text and one button.
 class CommonFinishPopupVc : public CommonEventCorePopupVcBase, public ui::IOpen<CommonFinishPopupSettings> {
 public:
     static constexpr std::string_view kScreenId = "events_finish_common";
-    static constexpr float kTimerLineMinHeight = 24;
-    static constexpr float kTimerLineSpace = 6;
     static ui::Element Template();
 
     std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
     void Open(CommonFinishPopupSettings settings) override;
     std::string AnalyticsScreen() const;
     const CommonFinishPopupScaler::Placement& Placement() const { return _placement; }
+    /// None until a timed-out finish shows.
+    CommonFinishPopupTimer* Timer() const { return _timer; }
 
 protected:
     void ShowLogic(Action onComplete) override;
@@ -259,8 +320,10 @@ private:
     Ref<Label> _title;
     Ref<Label> _text;
     Ref<Node> _contentHolder;
-    Ref<Node> _timerLine;
-    Ref<Label> _timerText;
+    Ref<Node> _timerHolder;
+    /// Built only for a timed-out finish.
+    ui::Element _timerTemplate = CommonFinishPopupTimer::Template();
+    Ref<CommonFinishPopupTimer> _timer;
     Ref<kit::QuilAnimatedButton> _button;
 };
 
