@@ -586,6 +586,59 @@ TEST_F(EventsUiTest, TheLockedPopupsOkShadowTakesOnlyAColourTheEventHasAndForget
     }
 }
 
+TEST_F(EventsUiTest, TheLockedPopupStacksItsPartsUnderTheBlockShowsItsProgressAndTakesTheBackKeyAsOk) {
+    for (const float progress : {0.0f, 0.5f}) {
+        SCOPED_TRACE(progress);
+        ClearEvents();
+        std::vector<std::string> calls;
+        CommonGradualLaunchLockedPopupSettings settings(
+            std::nullopt, 101, "Locked", "5/10", "Complete more levels to open the event.", "OK", {}, progress, {},
+            {Owner::Forever(), [&] { calls.push_back("ok"); }}, {Owner::Forever(), [&] { calls.push_back("sound"); }},
+            SimplePopupContent::Template(ui::Fill(Color::Black()), 140), {7, "sample", "1.22.1"}, 0, "",
+            core::KTime::Now() + TimeSpan::FromSeconds(3600), "um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s",
+            nullptr, {}, "", {}, false, 0);
+        auto& popup = Open<CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
+        Node& card = *popup.GetView()->Find("Card");
+        const auto top = [](const Node* node) { return -node->AnchoredPosition().y; };
+        const Node* content = popup.Content()->GetNode()->Parent();
+        const auto labels = card.GetComponentsInChildren<Label>();
+        const auto labelOf = [&](std::string_view text) -> const Node* {
+            for (const Label* label : labels) {
+                if (label->Text() == text) return label->GetNode();
+            }
+            return nullptr;
+        };
+        const Node* title = labelOf("Locked");
+        const Node* text = labelOf("Complete more levels to open the event.");
+        ASSERT_TRUE(title && text);
+        const CommonGradualLaunchLockedPopupScaler::Placement& placement = popup.Placement();
+        EXPECT_FLOAT_EQ(top(content), 0);
+        EXPECT_FLOAT_EQ(placement.locker, 140);
+        EXPECT_FLOAT_EQ(top(title), placement.title);
+        EXPECT_FLOAT_EQ(placement.title, 44 + 16 + 140) << "the lock's height, the gap and the block";
+        EXPECT_FLOAT_EQ(top(text), placement.title + 16 + title->Height());
+        EXPECT_FLOAT_EQ(card.Height(), placement.text + text->Height() + 8 + 32 + 106);
+
+        const Slider& slider = *card.GetComponentInChildren<Slider>(true);
+        EXPECT_FLOAT_EQ(slider.Value(), progress);
+        EXPECT_EQ(slider.FillNode()->IsActiveSelf(), progress != 0) << "no sliver for no progress";
+        if (progress != 0) {
+            EXPECT_NEAR(FrameOf(slider.FillNode()).width, FrameOf(slider.FillNode()->Parent()).width * progress, 1);
+        }
+
+        PressBack();
+        RunFor(0.5);
+        EXPECT_EQ(calls, (std::vector<std::string>{"sound", "ok"}));
+        const auto actions = Events("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), "g_locked_popup");
+        EXPECT_EQ(actions[0].Param("action"), "ok");
+        EXPECT_EQ(TopScreen(), "");
+        EXPECT_FALSE(card.GetComponentInChildren<CommonUiTimer>(true)->GetNode()->IsActiveSelf())
+            << "the closed popup's countdown is stopped and hidden";
+    }
+}
+
 TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
     Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>(std::optional<float>(24)));
     auto* timer = node->GetComponentInChildren<CommonUiTimer>();

@@ -8,6 +8,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
 #include "localization/Localize.h"
+#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -479,45 +480,79 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
                                                  _settings.popupContentTemplate, *_contentHolder);
-    localization::ShowText(_sliderText, _settings.localizedSliderText);
-    const float sliderTextWidth = _sliderText->PreferredWidth();
-    auto themes = _settings.fastThemesAccess
-                      ? _settings.fastThemesAccess
-                      : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
-                                                                          _settings.eventType, _settings.EventId());
-    // A shadow key that the event's colours do not know leaves the template's shadow as it is.
-    const bool hasShadowColor =
-        !_settings.buttonShadowThemeKey.empty() && themes->GetColor(_settings.buttonShadowThemeKey).has_value();
-    _background->Initialize(_settings.background, std::move(themes));
+    const float sliderTextWidth = ShowSliderText();
     StartCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
+    ShowSlider();
+    ShowBackground();
+    InitializeButtons();
+    ConfigureSlider(sliderTextWidth);
+
+    _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
+    Place(_contentHolder, 0, content);
+    // Centred on the block's lower edge.
+    Place(_locker, _placement.locker - _locker->Height() / 2);
+    // The layout keeps no room for the countdown: it lies over the top of the event's block.
+    Place(_timer->GetNode(), kTimerInset);
+    Place(_title, _placement.title, title);
+    Place(_text, _placement.text, text);
+    Place(_sliderBlock, _placement.sliderBlock);
+    _card->SetHeight(_placement.popupHeight);
+    ConfigureArabic();
+}
+
+float CommonGradualLaunchLockedPopupVc::ShowSliderText() {
+    _sliderText->SetWrap(true);
+    localization::ShowText(_sliderText, _settings.localizedSliderText);
+    return _sliderText->PreferredWidth();
+}
+
+void CommonGradualLaunchLockedPopupVc::ShowSlider() {
     _slider->SetValueWithoutNotify(_settings.sliderValue);
+    // No sliver of fill for no progress.
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings.sliderValue != 0);
     // A progress bar, which the player does not drag.
     if (Node* handle = _slider->Handle()) handle->SetActive(false);
     _slider->SetInteractable(false);
+}
+
+void CommonGradualLaunchLockedPopupVc::ShowBackground() {
+    _background->Initialize(_settings.background, Themes());
+}
+
+std::shared_ptr<IFastThemesAccess> CommonGradualLaunchLockedPopupVc::Themes() const {
+    return _settings.fastThemesAccess
+               ? _settings.fastThemesAccess
+               : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
+                                                                   _settings.eventType, _settings.EventId());
+}
+
+void CommonGradualLaunchLockedPopupVc::InitializeButtons() {
     BindEventButton(_buttonOk, _settings);
+    SetButtonShadow();
+    _buttonOk->SetText(_settings.localizedOkButton);
+}
+
+void CommonGradualLaunchLockedPopupVc::SetButtonShadow() {
+    // A shadow key that the event's colours do not know leaves the template's shadow as it is.
+    const bool hasShadowColor =
+        !_settings.buttonShadowThemeKey.empty() && Themes()->GetColor(_settings.buttonShadowThemeKey).has_value();
     // Set at every show: the view is reused, and the last event's key would stay.
     if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
         style->SetShadowKey(hasShadowColor ? themes::ThemeKey(_settings.buttonShadowThemeKey)
                                            : themes::ThemeKey(kLockedButtonShadow));
         _buttonOk->UpdateStyle();
     }
-    _buttonOk->SetText(_settings.localizedOkButton);
+}
 
-    _sliderText->GetNode()->SetWidth(sliderTextWidth);
-    _sliderBlock->SetWidth(_scaler.SliderBlockWidth(sliderTextWidth, kSliderWidth));
-    _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
-    // The block starts below the card's rounded top; the timer sits under the lock, and everything below moves down
-    // by its height.
-    const float top = kSideInset;
-    const float timerRoom = _timer->GetNode()->Height();
-    Place(_contentHolder, top, content);
-    Place(_locker, top + _placement.locker - _locker->Height() / 2);
-    Place(_timer->GetNode(), top + _placement.locker + _locker->Height() / 2 + 4);
-    Place(_title, top + timerRoom + _placement.title, title);
-    Place(_text, top + timerRoom + _placement.text, text);
-    Place(_sliderBlock, top + timerRoom + _placement.sliderBlock);
-    _card->SetHeight(top + timerRoom + _placement.popupHeight);
+void CommonGradualLaunchLockedPopupVc::ConfigureSlider(float textWidth) {
+    _sliderText->GetNode()->SetWidth(textWidth);
+    _sliderBlock->SetWidth(_scaler.SliderBlockWidth(textWidth, kSliderWidth));
+}
+
+void CommonGradualLaunchLockedPopupVc::ConfigureArabic() {
+    if (!localization::IsArabic()) return;
+    for (Label* label : {_title.Get(), _text.Get(), _sliderText.Get()})
+        localization::RichTextExt::FixArabicLines(label);
 }
 
 void CommonGradualLaunchLockedPopupVc::HideLogic(Action onComplete) {

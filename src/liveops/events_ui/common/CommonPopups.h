@@ -328,6 +328,39 @@ private:
 };
 
 struct CommonGradualLaunchLockedPopupSettings : CommonPopupSettingsBase {
+    CommonGradualLaunchLockedPopupSettings() = default;
+    CommonGradualLaunchLockedPopupSettings(
+        std::optional<std::string> screenId, uint32_t eventType, std::string title, std::string sliderText,
+        std::string text, std::string okButton, Action onOpen, float sliderValue, Action onClosed, Action onOkPressed,
+        Action soundClick, ui::Element contentTemplate, events::AnalyticsEventMeta eventMeta, uint32_t segment,
+        std::string openPlacement, DateTime finishDateTime, std::string locDKey, std::string locHKey,
+        std::string locMKey, std::string locSKey, std::shared_ptr<IFastThemesAccess> fastThemesAccess,
+        CommonBackgroundSettings background, std::string buttonShadowThemeKey, platform::AnalyticsParams additions,
+        bool isOverrideSorting, int32_t sortingIndex)
+        : localizedTitle(std::move(title)),
+          localizedText(std::move(text)),
+          localizedSliderText(std::move(sliderText)),
+          localizedOkButton(std::move(okButton)),
+          onOkPressed(std::move(onOkPressed)),
+          popupContentTemplate(std::move(contentTemplate)),
+          timer{finishDateTime, std::move(locDKey), std::move(locHKey), std::move(locMKey), std::move(locSKey)},
+          sliderValue(sliderValue),
+          buttonShadowThemeKey(std::move(buttonShadowThemeKey)),
+          background(std::move(background)),
+          fastThemesAccess(std::move(fastThemesAccess)) {
+        this->screenId = std::move(screenId);
+        this->eventType = eventType;
+        this->onOpen = std::move(onOpen);
+        this->onClosed = std::move(onClosed);
+        this->soundClick = std::move(soundClick);
+        this->analyticsEventMeta = std::move(eventMeta);
+        this->segment = segment;
+        this->openPlacement = std::move(openPlacement);
+        this->additions = std::move(additions);
+        this->isOverrideSorting = isOverrideSorting;
+        this->sortingIndex = sortingIndex;
+    }
+
     std::string localizedTitle;
     std::string localizedText;
     std::string localizedSliderText;
@@ -370,6 +403,8 @@ class CommonGradualLaunchLockedPopupVc : public CommonEventCorePopupVcBase,
 public:
     static constexpr std::string_view kScreenId = "g_locked_popup";
     static constexpr float kSliderWidth = 120;
+    /// The countdown's distance from the top of the event's block.
+    static constexpr float kTimerInset = 12;
     static ui::Element Template();
 
     std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
@@ -385,7 +420,16 @@ protected:
 
 private:
     ui::Element Compose();
+    void ConfigureArabic();
     void OnOkButtonPressed() { Press("ok", _settings.onOkPressed); }
+    float ShowSliderText();
+    void ShowSlider();
+    void ShowBackground();
+    /// The settings' colours, else the event's.
+    std::shared_ptr<IFastThemesAccess> Themes() const;
+    void InitializeButtons();
+    void SetButtonShadow();
+    void ConfigureSlider(float textWidth);
 
     CommonGradualLaunchLockedPopupSettings _settings;
     CommonGradualLaunchLockedPopupScaler _scaler;
