@@ -349,6 +349,58 @@ TEST_F(EventsUiWidgetsTest, ABadgeRingStopsShortOfFullUntilFullAndHidesItsDotsWh
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventsUiWidgetsTest, ABadgeBouncesWhenTappedAndSlidesInOnItsTimetable) {
+    Node* node = Show(*this, CommonAvatarBadge::Template(96));
+    auto* badge = node->GetComponent<CommonAvatarBadge>();
+    ASSERT_TRUE(badge);
+    Node& root = *node->Find("Animation");
+    Node& avatar = *badge->AvatarRootRt();
+    Node& lock = *node->Find("Animation/Lock");
+    Node& shine = *avatar.Find("Shine");
+
+    int bounced = 0;
+    badge->DoAnimateClick({this, [&bounced] { ++bounced; }});
+    RunFor(0.08);
+    EXPECT_EQ(bounced, 0);
+    EXPECT_GT(root.LocalScale().x, 1.1f);
+    RunFor(0.04);
+    EXPECT_EQ(bounced, 1) << "told at the top of the bounce";
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(root.LocalScale().x, 1);
+
+    const Vec2 target = root.AnchoredPosition();
+    badge->DoPromoAnimation(40);
+    EXPECT_EQ(root.AnchoredPosition(), Vec2(root.Width(), target.y));
+    EXPECT_EQ(shine.AnchoredPosition(), Vec2(-20, 25));
+    EXPECT_EQ(avatar.LocalScale(), Vec2(0));
+    EXPECT_EQ(lock.LocalScale(), Vec2(0));
+    const Canvas* canvas = node->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->OverridesSorting());
+    RunFor(0.48);
+    EXPECT_GT(root.AnchoredPosition().x, target.x);
+    EXPECT_EQ(avatar.LocalScale(), Vec2(0)) << "the avatar pops up after the slide";
+    RunFor(0.04);
+    EXPECT_EQ(root.AnchoredPosition(), target);
+    RunFor(0.35);
+    EXPECT_FLOAT_EQ(avatar.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(lock.LocalScale().x, 1);
+    EXPECT_EQ(shine.AnchoredPosition(), Vec2(-20, 25)) << "the shine waits until 1.05 s";
+    RunFor(1.2);
+    EXPECT_EQ(shine.AnchoredPosition(), Vec2(20, -27));
+    EXPECT_FALSE(canvas->OverridesSorting());
+
+    // Stopped early, the entrance neither ends its moves nor gives its sorting back.
+    badge->DoPromoAnimation(40);
+    RunFor(0.2);
+    badge->DoFinalize();
+    const Vec2 stopped = root.AnchoredPosition();
+    RunFor(2);
+    EXPECT_EQ(root.AnchoredPosition(), stopped);
+    EXPECT_NE(stopped, target);
+    EXPECT_TRUE(canvas->OverridesSorting());
+}
+
 TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {
     const auto promo = CommonAvatarPromotionPopupScaler{}.ConfigureHeight(40, 80);
     EXPECT_FLOAT_EQ(promo.popupHeight, 32 + 40 + 24 + 24 + 160 + 24 + 30 + 106 + 80);
