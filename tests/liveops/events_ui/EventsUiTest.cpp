@@ -640,11 +640,13 @@ TEST_F(EventsUiTest, TheLockedPopupStacksItsPartsUnderTheBlockShowsItsProgressAn
 }
 
 TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
-    Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>(std::optional<float>(24)));
+    Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>());
     auto* timer = node->GetComponentInChildren<CommonUiTimer>();
     ASSERT_NE(timer, nullptr);
-    StartCommonUiTimer(*timer, {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)}, 101, 7);
+    InitializeCommonUiTimer(*timer, {}, 101, 7);
+    timer->StartTimer(core::KTime::Now() + TimeSpan::FromSeconds(3600), true);
     RunFor(1.5);
+    EXPECT_FALSE(timer->IsRunning());
     const auto failures = HandledFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Param("source"), "UiTimer_101_7");
@@ -652,6 +654,70 @@ TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
     EXPECT_EQ(failures[0].Param("object"), "Countdown");
     EXPECT_EQ(failures[0].Param("message"), "Try start (show) timer without root object");
     EXPECT_FLOAT_EQ(timer->GetNode()->Width(), 96) << "an idle timer keeps its frame";
+}
+
+/// A countdown in its frame, 24 wider than the text.
+class CommonUiTimerTest : public EventsUiTest {
+protected:
+    CommonUiTimerTest() {
+        node = test::Show(
+            *this,
+            ui::Element("Countdown").Size(96, 30).Add(ui::Text("", {.size = 16}).HugWidth()).With<CommonUiTimer>());
+        timer = node->GetComponent<CommonUiTimer>();
+        label = node->GetComponentInChildren<Label>();
+        InitializeCommonUiTimer(*timer, {}, 101, 7);
+    }
+
+    Node* node = nullptr;
+    CommonUiTimer* timer = nullptr;
+    Label* label = nullptr;
+};
+
+TEST_F(CommonUiTimerTest, APassedFinishShowsZerosOrNothingOnceAndEnds) {
+    for (const bool zeros : {true, false}) {
+        SCOPED_TRACE(zeros);
+        timer->StartTimer(core::KTime::Now() - TimeSpan::FromSeconds(5), zeros);
+        RunFrames(2);
+        EXPECT_EQ(label->Text(), zeros ? "0m 00s" : "");
+        EXPECT_FALSE(timer->IsRunning());
+        EXPECT_TRUE(node->IsActiveSelf()) << "it stays, showing what it shows";
+    }
+}
+
+TEST_F(CommonUiTimerTest, ItFollowsTheLanguageAtOnceAndSizesItsFrameWhenEnabledAgain) {
+    const TimeSpan left = TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 30);
+    timer->StartTimer(core::KTime::Now() + left, true);
+    RunFrames(1);
+    EXPECT_EQ(label->Text(), "2d 05h");
+    EXPECT_FLOAT_EQ(node->Width(), label->PreferredWidth() + 24);
+    Strings().SetLanguage("de");
+    EXPECT_EQ(label->Text(), "2\u00a0T. 05\u00a0Std.") << "without waiting for the next second";
+    Strings().SetLanguage("en");
+
+    // Disabled, it counts on; its frame follows once it is enabled again.
+    timer->SetEnabled(false);
+    const float before = node->Width();
+    label->SetFontSize(32);
+    Strings().SetLanguage("de");
+    EXPECT_EQ(label->Text(), "2\u00a0T. 05\u00a0Std.");
+    EXPECT_FLOAT_EQ(node->Width(), before);
+    timer->SetEnabled(true);
+    EXPECT_GT(node->Width(), before);
+    EXPECT_FLOAT_EQ(node->Width(), label->PreferredWidth() + 24);
+    Strings().SetLanguage("en");
+}
+
+TEST_F(CommonUiTimerTest, ACountdownWhoseTextIsGoneReportsItAndStops) {
+    timer->StartTimer(core::KTime::Now() + TimeSpan::FromSeconds(3600), true);
+    RunFrames(1);
+    DestroyImmediate(label->GetNode());
+    RunFor(1.5);
+    EXPECT_FALSE(timer->IsRunning());
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("source"), "UiTimer_101_7");
+    EXPECT_EQ(failures[0].Param("object"), "Countdown");
+    EXPECT_EQ(failures[0].Param("message"), "Try timer iteration without root object");
 }
 
 TEST_F(EventsUiTest, TheAvatarPopupsOpenUnderTheirIdsAndLayTheirPartsOutUnderTheWidthRule) {

@@ -39,7 +39,7 @@ ui::Element Timer(Ref<CommonUiTimer>& into, EventsCoreThemeColorKey background =
         .Size(96, 30)
         .Top(0)
         .Add(ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(text)}).HugWidth())
-        .With<CommonUiTimer>(std::optional<float>(24))
+        .With<CommonUiTimer>()
         .Into(into);
 }
 
@@ -59,26 +59,18 @@ void SetButtonsInset(Node* buttons, float inset) {
 
 }  // namespace
 
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
-                        uint32_t eventId) {
-    // A template without its text has nothing to count in: it is reported, and the timer stays idle.
-    if (!timer.GetNode()->GetComponentInChildren<Label>(true)) {
-        events::EventsCoreAnalytics::GameHandledExceptionInternal(
-            fmt::format("UiTimer_{}_{}", eventType, eventId), events::ExceptionReason::no_data, timer.GetNode()->Name(),
-            "Try start (show) timer without root object");
-        return;
-    }
-    auto formatter = std::make_shared<TimerFormatter>();
-    formatter->Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
-    timer.Initialize(
-        {.endDate = settings.finishDateTime, .timerFormatter = std::move(formatter), .hidesWhenPast = false});
-    timer.StartTimer();
+void InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                             uint32_t eventId) {
+    timer.Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
 }
 
 // --- Promo ---
 
 void CommonPromoPopupVcBase::OpenPromo() {
     BeginOpen(PromoSettings(), AnalyticsScreenOr(PromoSettings().screenId, "g_promo_popup"));
+    if (const CommonUiTimerSettings* timer = TimerSettings()) {
+        InitializeCommonUiTimer(*_timer, *timer, PromoSettings().eventType, PromoSettings().EventId());
+    }
     EndOpen();
 }
 
@@ -100,7 +92,7 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
                               ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
                               : _traits.noContentHeight;
     if (const CommonUiTimerSettings* timer = TimerSettings()) {
-        StartCommonUiTimer(*_timer, *timer, settings.eventType, settings.EventId());
+        _timer->StartTimer(timer->finishDateTime, true);
     } else {
         _timer->StopTimer(true);
     }
@@ -473,6 +465,7 @@ ui::Element CommonGradualLaunchLockedPopupVc::Compose() {
 void CommonGradualLaunchLockedPopupVc::Open(CommonGradualLaunchLockedPopupSettings settings) {
     _settings = std::move(settings);
     BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, kScreenId));
+    InitializeCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
     EndOpen();
 }
 
@@ -481,7 +474,7 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
                                                  _settings.popupContentTemplate, *_contentHolder);
     const float sliderTextWidth = ShowSliderText();
-    StartCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
+    _timer->StartTimer(_settings.timer.finishDateTime, true);
     ShowSlider();
     ShowBackground();
     InitializeButtons();

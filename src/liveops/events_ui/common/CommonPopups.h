@@ -1,28 +1,17 @@
 #pragma once
 
-#include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
+#include "liveops/events_ui/common/CommonUiTimer.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::events_ui {
 
-/// The finish of a countdown and the string keys of its units.
-struct CommonUiTimerSettings {
-    DateTime finishDateTime;
-    std::string locDKey = "um_timer_d";
-    std::string locHKey = "um_timer_h";
-    std::string locMKey = "um_timer_m";
-    std::string locSKey = "um_timer_s";
-};
-
-/// The popups' countdown: the event's own unit letters in a frame 24 wider than its text, showing zeros at the
-/// finish and following the language at once.
-using CommonUiTimer = banners::QuilBannerTimer;
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
-                        uint32_t eventId);
+/// Initialises the timer for the event with the settings' unit keys and the events' formatter.
+void InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                             uint32_t eventId);
 
 /// What both promo popups' settings carry.
 struct CommonPromoPopupSettingsBase : CommonPopupSettingsBase {
