@@ -122,6 +122,39 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     EXPECT_FLOAT_EQ(style.GetButtonColors(kit::QuilButtonState::Pressed, theme).background.a, 0.8f);
 }
 
+TEST_F(EventsUiTest, AnEventStyleRebuildsOnAThemeSwitchCapsThePressedShadowAndLeavesTypeZeroToTheApp) {
+    auto own =
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0xFF0000)},
+                                                                  {"faint", Color::Hex(0x0000FF, 0.5f)},
+                                                                  {"solid", Color::Hex(0x0000FF)}});
+    Themes().AddThemesProvider(101, 7, own);
+    Themes().AddThemesProvider(0, 7, own);
+    const int theme = themes::ThemeManager::ThemeStatic();
+    using enum kit::QuilButtonState;
+
+    CommonEventsButtonStyle style({"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", "faint"});
+    style.Initialize(101, 7);
+    EXPECT_EQ(style.GetButtonColors(Normal, theme).background, Color::Hex(0xFF0000));
+    own->colors["um_ev_core_popup_btn_bg"] = Color::Hex(0x00FF00);
+    EXPECT_EQ(style.GetButtonColors(Normal, theme).background, Color::Hex(0xFF0000)) << "kept for its theme";
+    EXPECT_EQ(style.GetButtonColors(Normal, theme + 1).background, Color::Hex(0x00FF00));
+
+    for (const auto& [shadow, alpha] : {std::pair{"faint", 0.5f}, std::pair{"solid", 0.8f}}) {
+        SCOPED_TRACE(shadow);
+        style.SetShadowKey(shadow);
+        EXPECT_FLOAT_EQ(style.GetButtonColors(Pressed, theme).shadow.a, alpha);
+        EXPECT_FLOAT_EQ(style.GetButtonColors(Pressed, theme).background.a, 0.8f);
+    }
+
+    CommonEventsButtonStyle app({"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", ""});
+    app.Initialize(0, 7);
+    EXPECT_EQ(app.GetButtonColors(Normal, theme).background,
+              themes::ThemeManager::GetColorStatic("um_ev_core_popup_btn_bg"));
+    EXPECT_EQ(app.GetButtonColors(Normal, theme).shadow, Color::Clear()) << "no shadow key, no shadow";
+    Themes().RemoveThemesProvider(0, 7);
+    Themes().RemoveThemesProvider(101, 7);
+}
+
 TEST_F(EventsUiTest, AnEventButtonDrawsNoPressUntilItKnowsItsEventThenTakesTheEventsColours) {
     Themes().AddThemesProvider(
         101, 7,
