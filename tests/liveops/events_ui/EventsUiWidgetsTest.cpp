@@ -301,11 +301,38 @@ TEST_F(EventsUiWidgetsTest, ThemedListsWaitForTheirEventAndThenApplyItsColours) 
     EXPECT_EQ(list->EventId(), kEvent);
 }
 
+TEST_F(EventsUiWidgetsTest, ThemedSpriteAndStateListsTakeTheEventsPictureAndSwitch) {
+    /// A theme with one picture, authored without a multiplier, and one state.
+    struct PictureTheme : FixedTheme {
+        PictureTheme() : FixedTheme({}) { states["shown"] = false; }
+        std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string& key) const override {
+            if (key != "picture") return std::nullopt;
+            return themes::ThemeSprite{.sprite = IconSprite("star"), .ppuMultiplier = 0};
+        }
+    };
+    constexpr uint32_t kPictured = kEvent + 5;
+    Themes().AddThemesProvider(kType, kPictured, std::make_shared<PictureTheme>());
+    Node* node = Show(*this, ui::Box(ui::Picture().Size(10).Name("Picture"), ui::Fill(Color::Black()).Name("Part")));
+    auto* image = node->Find("Picture")->GetComponent<Image>();
+    Node* part = node->Find("Part");
+    auto* sprites = node->AddComponent<CommonEventsThemedSpriteList>(std::vector<themes::ThemedSpriteData>{
+        {.target = image, .key = "picture", .usePpu = true}, {.target = nullptr, .key = "picture"}});
+    auto* states = node->AddComponent<CommonEventsThemedStateList>(
+        std::vector<themes::ThemedStateData>{{.target = part, .key = "shown"}, {.target = part, .key = "unknown"}});
+    image->SetPixelsPerUnitMultiplier(3);
+    sprites->Initialize(kType, kPictured);
+    states->Initialize(kType, kPictured);
+    EXPECT_EQ(image->GetSprite(), IconSprite("star"));
+    EXPECT_FLOAT_EQ(image->PixelsPerUnitMultiplier(), 1) << "a multiplier of 0 reads as 1";
+    EXPECT_FALSE(part->IsActiveSelf()) << "switched by the event's state; the unknown key leaves it";
+    Themes().RemoveThemesProvider(kType, kPictured);
+}
+
 TEST_F(EventsUiWidgetsTest, AThemedStatesButtonStartsDisabledAndJumpsToTheEndOfABlendWhenDisabled) {
     Node* node = Show(*this, ui::Fill(Color::Black()).Size(100));
     auto* image = node->GetComponent<Image>();
     auto* button = node->AddComponent<CommonEventsThemedStatesButton>(
-        CommonEventsThemedButtonStateData{.alpha = 1, .stateElements = {{.target = image, .key = "a"}}},
+        CommonEventsThemedButtonStateDataMinimal{.alpha = 1, .stateElements = {{.target = image, .key = "a"}}},
         std::vector<CommonEventsThemedButtonStateData>{
             {.state = SelectionState::Pressed, .alpha = 0.5f, .stateElements = {{.target = image, .key = "b"}}},
             {.state = SelectionState::Disabled, .alpha = 0.4f, .stateElements = {{.target = image, .key = "c"}}}});
