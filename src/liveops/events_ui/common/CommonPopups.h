@@ -213,25 +213,16 @@ struct CommonFinishPopupSettings : CommonPopupSettingsBase {
                               events::AnalyticsEventMeta eventMeta, uint32_t segment, std::string openPlacement,
                               platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex,
                               uint32_t eventType)
-        : localizedTitle(std::move(title)),
+        : CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment, std::move(additions),
+                                  std::move(openPlacement), isOverrideSorting, sortingIndex, std::move(onOpen),
+                                  std::move(onClosed), std::move(soundClick)),
+          localizedTitle(std::move(title)),
           localizedText(std::move(text)),
           localizedButton(std::move(button)),
           addTimerElapsed(addTimerElapsed),
           localizedTimer(std::move(timer)),
           onButtonPressed(std::move(onButtonPressed)),
-          popupContentTemplate(std::move(contentTemplate)) {
-        this->screenId = std::move(screenId);
-        this->onOpen = std::move(onOpen);
-        this->onClosed = std::move(onClosed);
-        this->soundClick = std::move(soundClick);
-        this->analyticsEventMeta = std::move(eventMeta);
-        this->segment = segment;
-        this->openPlacement = std::move(openPlacement);
-        this->additions = std::move(additions);
-        this->isOverrideSorting = isOverrideSorting;
-        this->sortingIndex = sortingIndex;
-        this->eventType = eventType;
-    }
+          popupContentTemplate(std::move(contentTemplate)) {}
 
     std::string localizedTitle;
     std::string localizedText;
@@ -326,7 +317,10 @@ struct CommonGradualLaunchLockedPopupSettings : CommonPopupSettingsBase {
         std::string locMKey, std::string locSKey, std::shared_ptr<IFastThemesAccess> fastThemesAccess,
         CommonBackgroundSettings background, std::string buttonShadowThemeKey, platform::AnalyticsParams additions,
         bool isOverrideSorting, int32_t sortingIndex)
-        : localizedTitle(std::move(title)),
+        : CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment, std::move(additions),
+                                  std::move(openPlacement), isOverrideSorting, sortingIndex, std::move(onOpen),
+                                  std::move(onClosed), std::move(soundClick)),
+          localizedTitle(std::move(title)),
           localizedText(std::move(text)),
           localizedSliderText(std::move(sliderText)),
           localizedOkButton(std::move(okButton)),
@@ -336,19 +330,7 @@ struct CommonGradualLaunchLockedPopupSettings : CommonPopupSettingsBase {
           sliderValue(sliderValue),
           buttonShadowThemeKey(std::move(buttonShadowThemeKey)),
           background(std::move(background)),
-          fastThemesAccess(std::move(fastThemesAccess)) {
-        this->screenId = std::move(screenId);
-        this->eventType = eventType;
-        this->onOpen = std::move(onOpen);
-        this->onClosed = std::move(onClosed);
-        this->soundClick = std::move(soundClick);
-        this->analyticsEventMeta = std::move(eventMeta);
-        this->segment = segment;
-        this->openPlacement = std::move(openPlacement);
-        this->additions = std::move(additions);
-        this->isOverrideSorting = isOverrideSorting;
-        this->sortingIndex = sortingIndex;
-    }
+          fastThemesAccess(std::move(fastThemesAccess)) {}
 
     std::string localizedTitle;
     std::string localizedText;

@@ -157,26 +157,17 @@ struct CommonSliderPopupSettings : CommonPopupSettingsBase {
                               platform::AnalyticsParams additions, int32_t startIndex, bool isOverrideSorting,
                               int32_t sortingIndex, std::vector<std::any> specificPagesObjects,
                               std::string openPlacement, uint32_t eventType)
-        : localizedTitle(std::move(title)),
+        : CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment, std::move(additions),
+                                  std::move(openPlacement), isOverrideSorting, sortingIndex, std::move(onOpen),
+                                  std::move(onClosed), std::move(soundClick)),
+          localizedTitle(std::move(title)),
           localizedButtonNext(std::move(buttonNext)),
           localizedButtonDone(std::move(buttonDone)),
           pagesTemplates(std::move(pages)),
           onPageChanged(std::move(onPageChanged)),
           translator(std::move(translator)),
           startIndex(startIndex),
-          specificPagesObjects(std::move(specificPagesObjects)) {
-        this->screenId = std::move(screenId);
-        this->onOpen = std::move(onOpen);
-        this->onClosed = std::move(onClosed);
-        this->soundClick = std::move(soundClick);
-        this->analyticsEventMeta = std::move(eventMeta);
-        this->segment = segment;
-        this->additions = std::move(additions);
-        this->isOverrideSorting = isOverrideSorting;
-        this->sortingIndex = sortingIndex;
-        this->openPlacement = std::move(openPlacement);
-        this->eventType = eventType;
-    }
+          specificPagesObjects(std::move(specificPagesObjects)) {}
 
     std::string localizedTitle;
     std::string localizedButtonNext;
