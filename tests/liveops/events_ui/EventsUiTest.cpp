@@ -714,6 +714,9 @@ TEST_F(CommonUiTimerTest, APassedFinishShowsZerosOrNothingOnceAndEnds) {
         EXPECT_EQ(label->Text(), zeros ? "0m 00s" : "");
         EXPECT_FALSE(timer->IsRunning());
         EXPECT_TRUE(node->IsActiveSelf()) << "it stays, showing what it shows";
+        Strings().SetLanguage("de");
+        EXPECT_EQ(label->Text(), zeros ? "0m 00s" : "") << "an ended countdown no longer follows the language";
+        Strings().SetLanguage("en");
     }
 }
 

@@ -44,11 +44,13 @@ void CommonUiTimer::StartTimer(DateTime finishTime, bool zerosOnFinish) {
     GetNode()->SetActive(true);
     _formatter->Reset();
     _finishTime = finishTime;
-    // Not this component's own routine: it counts on while the popup is covered or its node inactive.
-    _timer = engine::StartRoutine(this, Refresh(zerosOnFinish));
+    // Before the routine, whose first step may already end it: subscribed after, a countdown that had finished would
+    // still follow the language and blank its zeros.
     if (auto* strings = localization::LocalizationControllerBase::Instance()) {
         strings->OnLanguageChange.Subscribe(this, &CommonUiTimer::OnLanguageChanged);
     }
+    // Not this component's own routine: it counts on while the popup is covered or its node inactive.
+    _timer = engine::StartRoutine(this, Refresh(zerosOnFinish));
 }
 
 void CommonUiTimer::StopTimer(bool andHide) {
