@@ -3,6 +3,7 @@
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
@@ -16,6 +17,7 @@
 #include "themes/ThemeManager.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/paging/QuilPaginator.h"
 
 namespace veltrix::test {
 namespace {
@@ -139,6 +141,39 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     EXPECT_FLOAT_EQ(style.GetButtonColors(kit::QuilButtonState::Pressed, theme).background.a, 0.8f);
 }
 
+TEST_F(EventsUiTest, AnEventStyleRebuildsOnAThemeSwitchCapsThePressedShadowAndLeavesTypeZeroToTheApp) {
+    auto own =
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0xFF0000)},
+                                                                  {"faint", Color::Hex(0x0000FF, 0.5f)},
+                                                                  {"solid", Color::Hex(0x0000FF)}});
+    Themes().AddThemesProvider(101, 7, own);
+    Themes().AddThemesProvider(0, 7, own);
+    const int theme = themes::ThemeManager::ThemeStatic();
+    using enum kit::QuilButtonState;
+
+    CommonEventsButtonStyle style({"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", "faint"});
+    style.Initialize(101, 7);
+    EXPECT_EQ(style.GetButtonColors(Normal, theme).background, Color::Hex(0xFF0000));
+    own->colors["um_ev_core_popup_btn_bg"] = Color::Hex(0x00FF00);
+    EXPECT_EQ(style.GetButtonColors(Normal, theme).background, Color::Hex(0xFF0000)) << "kept for its theme";
+    EXPECT_EQ(style.GetButtonColors(Normal, theme + 1).background, Color::Hex(0x00FF00));
+
+    for (const auto& [shadow, alpha] : {std::pair{"faint", 0.5f}, std::pair{"solid", 0.8f}}) {
+        SCOPED_TRACE(shadow);
+        style.SetShadowKey(shadow);
+        EXPECT_FLOAT_EQ(style.GetButtonColors(Pressed, theme).shadow.a, alpha);
+        EXPECT_FLOAT_EQ(style.GetButtonColors(Pressed, theme).background.a, 0.8f);
+    }
+
+    CommonEventsButtonStyle app({"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", ""});
+    app.Initialize(0, 7);
+    EXPECT_EQ(app.GetButtonColors(Normal, theme).background,
+              themes::ThemeManager::GetColorStatic("um_ev_core_popup_btn_bg"));
+    EXPECT_EQ(app.GetButtonColors(Normal, theme).shadow, Color::Clear()) << "no shadow key, no shadow";
+    Themes().RemoveThemesProvider(0, 7);
+    Themes().RemoveThemesProvider(101, 7);
+}
+
 TEST_F(EventsUiTest, AnEventButtonDrawsNoPressUntilItKnowsItsEventThenTakesTheEventsColours) {
     Themes().AddThemesProvider(
         101, 7,
@@ -242,6 +277,61 @@ TEST_F(EventsUiTest, PromoHeightsFollowTheButtons) {
     EXPECT_FLOAT_EQ(finish.ConfigureHeight(30, 100, 40, false, 0).text, 32 + 30 + 24 + 100 + 24);
     EXPECT_FLOAT_EQ(finish.ConfigureHeight(30, 100, 40, true, 24).text, 32 + 30 + 24 + 100 + 20 + 20 + 24);
     EXPECT_FLOAT_EQ(CommonGradualLaunchLockedPopupScaler{}.SliderBlockWidth(40, 120), 186);
+}
+
+TEST_F(EventsUiTest, AFinishMakesItsTimedOutLineOnlyWhenTimedOutAndItsButtonReportsOkUnderTheOpeningName) {
+    const struct {
+        bool timedOut;
+        std::string_view screen;
+    } cases[] = {{false, "g_event_win"}, {true, "g_event_time_over"}, {false, "g_event_win"}};
+    for (const auto& finish : cases) {
+        SCOPED_TRACE(finish.screen);
+        ClearEvents();
+        std::vector<std::string> calls;
+        const Action sound{Owner::Forever(), [&] {
+                               calls.push_back("sound after " + std::to_string(Events("lo_screen_action").size()));
+                           }};
+        CommonFinishPopupSettings settings(std::nullopt, "Festival", "The festival is over.", "OK", finish.timedOut,
+                                           "Time is up", {}, {},
+                                           {Owner::Forever(), [&] { calls.push_back("pressed"); }}, sound,
+                                           SimplePopupContent::Template(ui::Fill(Color::Black()), 100),
+                                           {7, "sample", "1.22.1"}, 0, "", {}, false, 0, 101);
+        auto& popup = Open<CommonFinishPopupVc>(std::move(settings), true);
+        const CommonFinishPopupScaler::Placement& placement = popup.Placement();
+        const float belowContent = placement.content + 100;
+        if (finish.timedOut) {
+            ASSERT_NE(popup.Timer(), nullptr);
+            const Label& text = *popup.Timer()->Title();
+            ASSERT_LT(text.PreferredHeight(), CommonFinishPopupTimer::kMinHeight) << "the fixture's text is short";
+            const Node& line = *popup.Timer()->GetNode();
+            EXPECT_FLOAT_EQ(line.Height(), CommonFinishPopupTimer::kMinHeight);
+            EXPECT_FLOAT_EQ(placement.text, belowContent + 20 + 20 + CommonFinishPopupTimer::kMinHeight);
+            // The icon and the text are centred as one group, the gap between them.
+            const Rect icon = FrameOf(popup.Timer()->Icon());
+            const Rect label = FrameOf(text.GetNode());
+            const Rect whole = FrameOf(&line);
+            EXPECT_NEAR(label.x - (icon.x + icon.width), CommonFinishPopupTimer::kSpace, 0.01f);
+            EXPECT_NEAR((icon.x + label.x + label.width) / 2, whole.x + whole.width / 2, 0.01f);
+            EXPECT_NEAR(label.width, text.PreferredWidth(), 0.01f);
+        } else {
+            EXPECT_EQ(popup.Timer(), nullptr);
+            EXPECT_EQ(popup.GetView()->GetComponentInChildren<CommonFinishPopupTimer>(true), nullptr)
+                << "no line is made, nor kept from the last finish";
+            EXPECT_FLOAT_EQ(placement.text, belowContent + 24);
+        }
+        const auto screens = Events("lo_screen");
+        ASSERT_EQ(screens.size(), 1u);
+        EXPECT_EQ(screens[0].Param("type"), finish.screen);
+
+        TapOn("OK");
+        RunFor(0.5);
+        EXPECT_EQ(calls, (std::vector<std::string>{"sound after 1", "pressed"}));
+        const auto actions = Events("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), finish.screen);
+        EXPECT_EQ(actions[0].Param("action"), "ok");
+        EXPECT_EQ(TopScreen(), "") << "the button closes the popup";
+    }
 }
 
 TEST_F(EventsUiTest, TheGradientPromoPaintsAngledOrPlainAndPlacesItsBackdropAndItsFullScreenPicture) {
@@ -379,6 +469,83 @@ TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
 TEST_F(EventsUiTest, TheSliderPopupsBackKeyGoesOnePageBackAndNeverCloses) {
     CheckBackKeyGoesOnePageBack<CommonTutorialPopupVc, CommonTutorialPopupSettings>("events_tutorial_common");
     CheckBackKeyGoesOnePageBack<CommonRewardPopupVc, CommonRewardPopupSettings>("events_reward_common");
+}
+
+/// One page or three, from a start before the first: the height rule, the dots and the caption.
+TEST_F(EventsUiTest, TheSliderPopupsSizeThemselvesByTheirPagesAndStartWithinThem) {
+    const auto check = [this]<class Popup, class Settings>(int pages, float viewerBottom, float constHeight,
+                                                           float titleHeight) {
+        SCOPED_TRACE(pages);
+        int changes = 0;
+        std::vector<ui::Element> templates;
+        for (int i = 0; i < pages; ++i) templates.push_back(CommonSliderPage::Template("common_ok", ui::Box(), 50));
+        Settings settings(std::nullopt, "", "Next", "Done", std::move(templates), {},
+                          {Owner::Forever(), [&changes](int) { ++changes; }}, {}, {}, {}, {7, "sample", "1.22.1"}, 0,
+                          {}, -3, false, 0, {}, "", 101);
+        auto& popup = Open<Popup>(std::move(settings), true);
+        EXPECT_EQ(popup.CurrentSlideIndex(), 0);
+        EXPECT_EQ(changes, 1) << "the first page is told as well";
+        EXPECT_TRUE(IsVisible(pages == 1 ? "Done" : "Next"));
+        EXPECT_EQ(popup.GetView()->template GetComponentInChildren<kit::QuilPaginator>(true)->GetNode()->IsActiveSelf(),
+                  pages > 1);
+        const SliderPlacement& placement = popup.Placement();
+        const Node& title = *popup.GetView()->Find("Card")->template GetComponentInChildren<Label>()->GetNode();
+        EXPECT_FLOAT_EQ(title.Height(), titleHeight);
+        EXPECT_FLOAT_EQ(placement.viewerTop, 32 + titleHeight);
+        EXPECT_FLOAT_EQ(placement.viewerBottom, viewerBottom);
+        const float tallest =
+            popup.GetView()->template GetComponentInChildren<CommonSliderPage>()->ShowAndGetHeight(popup.Width(), {});
+        EXPECT_FLOAT_EQ(placement.popupHeight, constHeight + titleHeight + tallest);
+        Windows().Back();
+        RunFor(0.5);
+    };
+    // An empty title: the tutorial's keeps its least height, the reward's takes none.
+    check.operator()<CommonRewardPopupVc, CommonRewardPopupSettings>(1, 98, 162, 0);
+    check.operator()<CommonRewardPopupVc, CommonRewardPopupSettings>(3, 134, 198, 0);
+    check.operator()<CommonTutorialPopupVc, CommonTutorialPopupSettings>(1, 134, 198, 28);
+    check.operator()<CommonTutorialPopupVc, CommonTutorialPopupSettings>(3, 134, 198, 28);
+}
+
+TEST_F(EventsUiTest, ASwipePastTheLastPageMovesNothingAndATouchStopsAPageMoveUntilItReturns) {
+    CommonTutorialPopupSettings settings;
+    settings.localizedButtonNext = "Next";
+    settings.localizedButtonDone = "Done";
+    for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    settings.startIndex = 2;
+    int clicks = 0;
+    settings.soundClick = {Owner::Forever(), [&clicks] { ++clicks; }};
+    auto& popup = Open<CommonTutorialPopupVc>(std::move(settings), true);
+    kit::DragListener& listener = *popup.GetView()->GetComponentInChildren<kit::DragListener>();
+    const Node& strip = *popup.GetView()->GetComponentInChildren<CommonSlider>()->GetNode();
+    int drags = 0;
+    listener.DragEnded.Subscribe(this, [&drags] { ++drags; });
+    const Vec2 middle = ScreenRectOf(*listener.GetNode()).Center();
+    const float last = strip.AnchoredPosition().x;
+
+    Drag(*this, middle, middle - Vec2{120, 0});
+    RunFor(0.5);
+    ASSERT_EQ(drags, 1);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 2);
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, last);
+    EXPECT_EQ(clicks, 0) << "no page was left";
+
+    // Caught on its way back, the row stays under the finger, and a release without a sideways move brings the
+    // page that the move was heading for.
+    popup.MoveToPreviousSlide();
+    EXPECT_EQ(clicks, 1);
+    RunFrames(3);
+    Press(*this, middle);
+    for (int step = 1; step <= 4; ++step) MoveFinger(*this, middle + Vec2{0, 15.0f * step});
+    const float held = strip.AnchoredPosition().x;
+    EXPECT_LT(held, last / 2) << "still on its way";
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, held) << "the touch stopped the move";
+    Lift(*this, middle + Vec2{0, 60});
+    RunFor(0.5);
+    EXPECT_EQ(drags, 2);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 1);
+    EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, last / 2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventsUiTest, TheSliderButtonIgnoresTapsWhileThePageSlides) {
@@ -567,12 +734,67 @@ TEST_F(EventsUiTest, TheLockedPopupsOkShadowTakesOnlyAColourTheEventHasAndForget
     }
 }
 
+TEST_F(EventsUiTest, TheLockedPopupStacksItsPartsUnderTheBlockShowsItsProgressAndTakesTheBackKeyAsOk) {
+    for (const float progress : {0.0f, 0.5f}) {
+        SCOPED_TRACE(progress);
+        ClearEvents();
+        std::vector<std::string> calls;
+        CommonGradualLaunchLockedPopupSettings settings(
+            std::nullopt, 101, "Locked", "5/10", "Complete more levels to open the event.", "OK", {}, progress, {},
+            {Owner::Forever(), [&] { calls.push_back("ok"); }}, {Owner::Forever(), [&] { calls.push_back("sound"); }},
+            SimplePopupContent::Template(ui::Fill(Color::Black()), 140), {7, "sample", "1.22.1"}, 0, "",
+            core::KTime::Now() + TimeSpan::FromSeconds(3600), "um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s",
+            nullptr, {}, "", {}, false, 0);
+        auto& popup = Open<CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
+        Node& card = *popup.GetView()->Find("Card");
+        const auto top = [](const Node* node) { return -node->AnchoredPosition().y; };
+        const Node* content = popup.Content()->GetNode()->Parent();
+        const auto labels = card.GetComponentsInChildren<Label>();
+        const auto labelOf = [&](std::string_view text) -> const Node* {
+            for (const Label* label : labels) {
+                if (label->Text() == text) return label->GetNode();
+            }
+            return nullptr;
+        };
+        const Node* title = labelOf("Locked");
+        const Node* text = labelOf("Complete more levels to open the event.");
+        ASSERT_TRUE(title && text);
+        const CommonGradualLaunchLockedPopupScaler::Placement& placement = popup.Placement();
+        EXPECT_FLOAT_EQ(top(content), 0);
+        EXPECT_FLOAT_EQ(placement.locker, 140);
+        EXPECT_FLOAT_EQ(top(title), placement.title);
+        EXPECT_FLOAT_EQ(placement.title, 44 + 16 + 140) << "the lock's height, the gap and the block";
+        EXPECT_FLOAT_EQ(top(text), placement.title + 16 + title->Height());
+        EXPECT_FLOAT_EQ(card.Height(), placement.text + text->Height() + 8 + 32 + 106);
+
+        const Slider& slider = *card.GetComponentInChildren<Slider>(true);
+        EXPECT_FLOAT_EQ(slider.Value(), progress);
+        EXPECT_EQ(slider.FillNode()->IsActiveSelf(), progress != 0) << "no sliver for no progress";
+        if (progress != 0) {
+            EXPECT_NEAR(FrameOf(slider.FillNode()).width, FrameOf(slider.FillNode()->Parent()).width * progress, 1);
+        }
+
+        PressBack();
+        RunFor(0.5);
+        EXPECT_EQ(calls, (std::vector<std::string>{"sound", "ok"}));
+        const auto actions = Events("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), "g_locked_popup");
+        EXPECT_EQ(actions[0].Param("action"), "ok");
+        EXPECT_EQ(TopScreen(), "");
+        EXPECT_FALSE(card.GetComponentInChildren<CommonUiTimer>(true)->GetNode()->IsActiveSelf())
+            << "the closed popup's countdown is stopped and hidden";
+    }
+}
+
 TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
-    Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>(std::optional<float>(24)));
+    Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>());
     auto* timer = node->GetComponentInChildren<CommonUiTimer>();
     ASSERT_NE(timer, nullptr);
-    StartCommonUiTimer(*timer, {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)}, 101, 7);
+    InitializeCommonUiTimer(*timer, {}, 101, 7);
+    timer->StartTimer(core::KTime::Now() + TimeSpan::FromSeconds(3600), true);
     RunFor(1.5);
+    EXPECT_FALSE(timer->IsRunning());
     const auto failures = HandledFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Param("source"), "UiTimer_101_7");
@@ -580,6 +802,73 @@ TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
     EXPECT_EQ(failures[0].Param("object"), "Countdown");
     EXPECT_EQ(failures[0].Param("message"), "Try start (show) timer without root object");
     EXPECT_FLOAT_EQ(timer->GetNode()->Width(), 96) << "an idle timer keeps its frame";
+}
+
+/// A countdown in its frame, 24 wider than the text.
+class CommonUiTimerTest : public EventsUiTest {
+protected:
+    CommonUiTimerTest() {
+        node = test::Show(
+            *this,
+            ui::Element("Countdown").Size(96, 30).Add(ui::Text("", {.size = 16}).HugWidth()).With<CommonUiTimer>());
+        timer = node->GetComponent<CommonUiTimer>();
+        label = node->GetComponentInChildren<Label>();
+        InitializeCommonUiTimer(*timer, {}, 101, 7);
+    }
+
+    Node* node = nullptr;
+    CommonUiTimer* timer = nullptr;
+    Label* label = nullptr;
+};
+
+TEST_F(CommonUiTimerTest, APassedFinishShowsZerosOrNothingOnceAndEnds) {
+    for (const bool zeros : {true, false}) {
+        SCOPED_TRACE(zeros);
+        timer->StartTimer(core::KTime::Now() - TimeSpan::FromSeconds(5), zeros);
+        RunFrames(2);
+        EXPECT_EQ(label->Text(), zeros ? "0m 00s" : "");
+        EXPECT_FALSE(timer->IsRunning());
+        EXPECT_TRUE(node->IsActiveSelf()) << "it stays, showing what it shows";
+        Strings().SetLanguage("de");
+        EXPECT_EQ(label->Text(), zeros ? "0m 00s" : "") << "an ended countdown no longer follows the language";
+        Strings().SetLanguage("en");
+    }
+}
+
+TEST_F(CommonUiTimerTest, ItFollowsTheLanguageAtOnceAndSizesItsFrameWhenEnabledAgain) {
+    const TimeSpan left = TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 30);
+    timer->StartTimer(core::KTime::Now() + left, true);
+    RunFrames(1);
+    EXPECT_EQ(label->Text(), "2d 05h");
+    EXPECT_FLOAT_EQ(node->Width(), label->PreferredWidth() + 24);
+    Strings().SetLanguage("de");
+    EXPECT_EQ(label->Text(), "2\u00a0T. 05\u00a0Std.") << "without waiting for the next second";
+    Strings().SetLanguage("en");
+
+    // Disabled, it counts on; its frame follows once it is enabled again.
+    timer->SetEnabled(false);
+    const float before = node->Width();
+    label->SetFontSize(32);
+    Strings().SetLanguage("de");
+    EXPECT_EQ(label->Text(), "2\u00a0T. 05\u00a0Std.");
+    EXPECT_FLOAT_EQ(node->Width(), before);
+    timer->SetEnabled(true);
+    EXPECT_GT(node->Width(), before);
+    EXPECT_FLOAT_EQ(node->Width(), label->PreferredWidth() + 24);
+    Strings().SetLanguage("en");
+}
+
+TEST_F(CommonUiTimerTest, ACountdownWhoseTextIsGoneReportsItAndStops) {
+    timer->StartTimer(core::KTime::Now() + TimeSpan::FromSeconds(3600), true);
+    RunFrames(1);
+    DestroyImmediate(label->GetNode());
+    RunFor(1.5);
+    EXPECT_FALSE(timer->IsRunning());
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("source"), "UiTimer_101_7");
+    EXPECT_EQ(failures[0].Param("object"), "Countdown");
+    EXPECT_EQ(failures[0].Param("message"), "Try timer iteration without root object");
 }
 
 TEST_F(EventsUiTest, TheAvatarPopupsOpenUnderTheirIdsAndLayTheirPartsOutUnderTheWidthRule) {

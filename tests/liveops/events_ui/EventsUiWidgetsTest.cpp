@@ -221,6 +221,43 @@ TEST_F(EventsUiWidgetsTest, APackagesBackgroundAssetGivesItsPointsAndTheSpritesT
     EXPECT_FLOAT_EQ(background->Painted()[0]->PixelsPerUnitMultiplier(), 3);
 }
 
+TEST_F(EventsUiWidgetsTest, TheSliderLaysItsPagesSideBySideAndGivesEachItsEventTextAndOwnData) {
+    Node* root = Show(*this, ui::Box(kit::PageStrip().With<CommonSlider>()).Size(280, 400));
+    auto* slider = root->GetComponentInChildren<CommonSlider>();
+    ASSERT_NE(slider, nullptr);
+    std::vector<std::string> asked;
+    const SlideTranslation translation = [&asked](const std::string& key) {
+        asked.push_back(key);
+        return "text of " + key;
+    };
+    // Only the first page has data of its own.
+    const float height = slider->ShowPages(
+        {CommonRewardSliderPageCounted::Template("counted", ui::Fill(Color::Black()), 80),
+         CommonSliderPage::Template("tall", ui::Box(), 150), CommonSliderPage::Template("short", ui::Box(), 50)},
+        translation, kEvent, 280, {std::string("3")});
+    EXPECT_THAT(asked, testing::ElementsAre("counted", "tall", "short"));
+    EXPECT_EQ(slider->GetNode()->SizeDelta(), Vec2(840, 0));
+    ASSERT_EQ(slider->PagesCount(), 3);
+    float tallest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const CommonSliderPage& page = *slider->Pages()[i];
+        EXPECT_EQ(page.GetNode()->AnchoredPosition(), Vec2(280.0f * i, 0));
+        EXPECT_EQ(page.GetNode()->SizeDelta(), Vec2(280, 0));
+        EXPECT_EQ(page.EventId(), kEvent);
+        EXPECT_EQ(page.Text(), "text of " + page.LocalizationKey());
+        tallest = std::max(tallest, const_cast<CommonSliderPage&>(page).ShowAndGetHeight(280, {}));
+    }
+    EXPECT_FLOAT_EQ(height, tallest);
+    EXPECT_FLOAT_EQ(slider->Height(), tallest);
+    EXPECT_FLOAT_EQ(dynamic_cast<const CommonRewardSliderPageCounted&>(*slider->Pages()[0]).CounterWidth(), 38);
+
+    const Ref<Node> first = slider->Pages()[0]->GetNode();
+    slider->ClearPages();
+    EXPECT_TRUE(slider->Pages().empty());
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(slider->GetNode()->ChildCount(), 0);
+}
+
 TEST_F(EventsUiWidgetsTest, AnAwardPageShowsTheAwardOverThePlaceholderAndTheCounterHugsItsText) {
     Node* awardNode = Show(*this, CommonRewardSliderPageAward::Template("key").Width(300));
     auto* award = awardNode->GetComponent<CommonRewardSliderPageAward>();
@@ -287,11 +324,38 @@ TEST_F(EventsUiWidgetsTest, ThemedListsWaitForTheirEventAndThenApplyItsColours) 
     EXPECT_EQ(list->EventId(), kEvent);
 }
 
+TEST_F(EventsUiWidgetsTest, ThemedSpriteAndStateListsTakeTheEventsPictureAndSwitch) {
+    /// A theme with one picture, authored without a multiplier, and one state.
+    struct PictureTheme : FixedTheme {
+        PictureTheme() : FixedTheme({}) { states["shown"] = false; }
+        std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string& key) const override {
+            if (key != "picture") return std::nullopt;
+            return themes::ThemeSprite{.sprite = IconSprite("star"), .ppuMultiplier = 0};
+        }
+    };
+    constexpr uint32_t kPictured = kEvent + 5;
+    Themes().AddThemesProvider(kType, kPictured, std::make_shared<PictureTheme>());
+    Node* node = Show(*this, ui::Box(ui::Picture().Size(10).Name("Picture"), ui::Fill(Color::Black()).Name("Part")));
+    auto* image = node->Find("Picture")->GetComponent<Image>();
+    Node* part = node->Find("Part");
+    auto* sprites = node->AddComponent<CommonEventsThemedSpriteList>(std::vector<themes::ThemedSpriteData>{
+        {.target = image, .key = "picture", .usePpu = true}, {.target = nullptr, .key = "picture"}});
+    auto* states = node->AddComponent<CommonEventsThemedStateList>(
+        std::vector<themes::ThemedStateData>{{.target = part, .key = "shown"}, {.target = part, .key = "unknown"}});
+    image->SetPixelsPerUnitMultiplier(3);
+    sprites->Initialize(kType, kPictured);
+    states->Initialize(kType, kPictured);
+    EXPECT_EQ(image->GetSprite(), IconSprite("star"));
+    EXPECT_FLOAT_EQ(image->PixelsPerUnitMultiplier(), 1) << "a multiplier of 0 reads as 1";
+    EXPECT_FALSE(part->IsActiveSelf()) << "switched by the event's state; the unknown key leaves it";
+    Themes().RemoveThemesProvider(kType, kPictured);
+}
+
 TEST_F(EventsUiWidgetsTest, AThemedStatesButtonStartsDisabledAndJumpsToTheEndOfABlendWhenDisabled) {
     Node* node = Show(*this, ui::Fill(Color::Black()).Size(100));
     auto* image = node->GetComponent<Image>();
     auto* button = node->AddComponent<CommonEventsThemedStatesButton>(
-        CommonEventsThemedButtonStateData{.alpha = 1, .stateElements = {{.target = image, .key = "a"}}},
+        CommonEventsThemedButtonStateDataMinimal{.alpha = 1, .stateElements = {{.target = image, .key = "a"}}},
         std::vector<CommonEventsThemedButtonStateData>{
             {.state = SelectionState::Pressed, .alpha = 0.5f, .stateElements = {{.target = image, .key = "b"}}},
             {.state = SelectionState::Disabled, .alpha = 0.4f, .stateElements = {{.target = image, .key = "c"}}}});
@@ -333,6 +397,58 @@ TEST_F(EventsUiWidgetsTest, ABadgeRingStopsShortOfFullUntilFullAndHidesItsDotsWh
     badge->Unsubscribe();
     Tap(*this, node);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventsUiWidgetsTest, ABadgeBouncesWhenTappedAndSlidesInOnItsTimetable) {
+    Node* node = Show(*this, CommonAvatarBadge::Template(96));
+    auto* badge = node->GetComponent<CommonAvatarBadge>();
+    ASSERT_TRUE(badge);
+    Node& root = *node->Find("Animation");
+    Node& avatar = *badge->AvatarRootRt();
+    Node& lock = *node->Find("Animation/Lock");
+    Node& shine = *avatar.Find("Shine");
+
+    int bounced = 0;
+    badge->DoAnimateClick({this, [&bounced] { ++bounced; }});
+    RunFor(0.08);
+    EXPECT_EQ(bounced, 0);
+    EXPECT_GT(root.LocalScale().x, 1.1f);
+    RunFor(0.04);
+    EXPECT_EQ(bounced, 1) << "told at the top of the bounce";
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(root.LocalScale().x, 1);
+
+    const Vec2 target = root.AnchoredPosition();
+    badge->DoPromoAnimation(40);
+    EXPECT_EQ(root.AnchoredPosition(), Vec2(root.Width(), target.y));
+    EXPECT_EQ(shine.AnchoredPosition(), Vec2(-20, 25));
+    EXPECT_EQ(avatar.LocalScale(), Vec2(0));
+    EXPECT_EQ(lock.LocalScale(), Vec2(0));
+    const Canvas* canvas = node->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->OverridesSorting());
+    RunFor(0.48);
+    EXPECT_GT(root.AnchoredPosition().x, target.x);
+    EXPECT_EQ(avatar.LocalScale(), Vec2(0)) << "the avatar pops up after the slide";
+    RunFor(0.04);
+    EXPECT_EQ(root.AnchoredPosition(), target);
+    RunFor(0.35);
+    EXPECT_FLOAT_EQ(avatar.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(lock.LocalScale().x, 1);
+    EXPECT_EQ(shine.AnchoredPosition(), Vec2(-20, 25)) << "the shine waits until 1.05 s";
+    RunFor(1.2);
+    EXPECT_EQ(shine.AnchoredPosition(), Vec2(20, -27));
+    EXPECT_FALSE(canvas->OverridesSorting());
+
+    // Stopped early, the entrance neither ends its moves nor gives its sorting back.
+    badge->DoPromoAnimation(40);
+    RunFor(0.2);
+    badge->DoFinalize();
+    const Vec2 stopped = root.AnchoredPosition();
+    RunFor(2);
+    EXPECT_EQ(root.AnchoredPosition(), stopped);
+    EXPECT_NE(stopped, target);
+    EXPECT_TRUE(canvas->OverridesSorting());
 }
 
 TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {

@@ -28,7 +28,8 @@ void BadgeProgressBar::Initialize() {
     if (!_loadingBar) return;
     const ImageFill& fill = _loadingBar->Fill();
     _isClockwise = fill.clockwise;
-    _startAngle = static_cast<float>(fill.origin) * 90 + 180;
+    _origin = fill.origin;
+    _startAngle = static_cast<float>(_origin) * 90 + 180;
     if (_dotStatic) _dotStatic->SetLocalRotation(_startAngle);
     if (_dotDynamic) _dotDynamic->SetLocalRotation(_startAngle);
 }
@@ -100,8 +101,12 @@ ui::Element CommonAvatarBadge::Compose() {
     const ui::Element locker = ui::Circle(size * 0.34f, ui::Themed(um_ev_core_badge_avatar_locker))
                                    .Add(ui::Icon("lock", size * 0.2f, Color::White()))
                                    .At(Align::BottomRight, {0, 0})
+                                   .Name("Lock")
                                    .Into(_lockerRt);
-    return ui::Box(ui::Box(ui::Circle(size, ui::Themed(um_ev_core_badge_avatar_bg)), progress, avatarRoot, locker)
+    const ui::Element badgeShadow =
+        ui::Box(ui::Circle(size, Color::Black()).Into(_badgeShadow)).Size(size).Offset(0, -3).Alpha(0.12f);
+    return ui::Box(ui::Box(badgeShadow, ui::Circle(size, ui::Themed(um_ev_core_badge_avatar_bg)), progress, avatarRoot,
+                           locker)
                        .Size(size)
                        .Name("Animation")
                        .Into(_animationRootRt))
@@ -140,7 +145,7 @@ void CommonAvatarBadge::Subscribe(Action onClick) {
 }
 
 void CommonAvatarBadge::Unsubscribe() {
-    _button->Clicked.UnsubscribeAll(this);
+    _button->Clicked.Clear();
 }
 
 void CommonAvatarBadge::SetSortingOverride(bool on, int order) {

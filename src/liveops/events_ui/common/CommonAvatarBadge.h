@@ -26,6 +26,7 @@ public:
     /// The front is the bar and its dots; the back the ring under them.
     void SetColor(Color color, bool front);
 
+    FillOrigin Origin() const { return _origin; }
     float StartAngle() const { return _startAngle; }
     float Shown() const { return _loadingBar ? _loadingBar->FillAmount() : 0; }
     Node* DotDynamic() const { return _dotDynamic; }
@@ -37,6 +38,7 @@ private:
     Ref<Node> _dotStatic;
     Ref<Node> _dotDynamic;
     bool _isClockwise = true;
+    FillOrigin _origin = FillOrigin::Bottom;
     float _startAngle = 180;
 };
 
@@ -55,6 +57,8 @@ public:
     void Init();
     /// The avatar's id is the screen's business.
     void Show(uint32_t avatarId, float progress);
+    /// Does nothing: the screen that shows the badge loads the picture and gives it with `SetAvatar`.
+    void TryLoadAvatar(uint32_t) {}
     void SetAvatar(const SpritePtr& sprite);
     void Subscribe(Action onClick);
     void Unsubscribe();
@@ -80,6 +84,7 @@ private:
     Ref<Node> _shineRt;
     Ref<CanvasGroup> _avatarCg;
     Ref<CanvasGroup> _noInternetCg;
+    Ref<Image> _badgeShadow;
     Ref<Image> _avatarShadow;
     Ref<Button> _button;
     Sequence _sequence;

@@ -18,6 +18,24 @@ namespace veltrix::events_ui {
 
 /// What every common popup's settings carry beside their own.
 struct CommonPopupSettingsBase {
+    CommonPopupSettingsBase() = default;
+    /// The shared fields, for the popups' own constructors.
+    CommonPopupSettingsBase(std::optional<std::string> screenId, uint32_t eventType,
+                            events::AnalyticsEventMeta analyticsEventMeta, uint32_t segment,
+                            platform::AnalyticsParams additions, std::string openPlacement, bool isOverrideSorting,
+                            int32_t sortingIndex, Action onOpen, Action onClosed, Action soundClick)
+        : screenId(std::move(screenId)),
+          eventType(eventType),
+          analyticsEventMeta(std::move(analyticsEventMeta)),
+          segment(segment),
+          additions(std::move(additions)),
+          openPlacement(std::move(openPlacement)),
+          isOverrideSorting(isOverrideSorting),
+          sortingIndex(sortingIndex),
+          onOpen(std::move(onOpen)),
+          onClosed(std::move(onClosed)),
+          soundClick(std::move(soundClick)) {}
+
     /// The window id and the analytics screen; missing or empty, each popup has its own.
     std::optional<std::string> screenId;
     uint32_t eventType = 0;

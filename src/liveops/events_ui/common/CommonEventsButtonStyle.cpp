@@ -16,6 +16,7 @@ void CommonEventsButtonStyle::Initialize(uint32_t eventType, uint32_t eventId) {
     if (!_isInitialized || eventType != _eventType || eventId != _eventId) ClearCache();
     _eventType = eventType;
     _eventId = eventId;
+    _themes = &SubControllerUi::Instance().Themes();
     _isInitialized = true;
 }
 
@@ -28,9 +29,8 @@ void CommonEventsButtonStyle::SetShadowKey(const themes::ThemeKey& key) {
 
 Color CommonEventsButtonStyle::GetColor(const themes::ThemeKey& key) const {
     if (key.IsNone()) return Color::Clear();
-    if (_eventType != 0 && _eventId != 0) {
-        if (auto color = SubControllerUi::Instance().Themes().GetColor(_eventType, _eventId, key.text)) return *color;
-        return Color::Clear();
+    if (_eventType != 0 && _eventId != 0 && _themes) {
+        if (auto color = _themes->GetColor(_eventType, _eventId, key.text)) return *color;
     }
     return themes::ThemeManager::GetColorStatic(key, true).value_or(Color::Clear());
 }

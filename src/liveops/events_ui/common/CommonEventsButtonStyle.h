@@ -4,6 +4,8 @@
 
 namespace veltrix::events_ui {
 
+class SubControllerThemes;
+
 /// The theme keys of an event button's normal look; pressed is that look at the pressed alpha.
 struct CommonEventsButtonKeys {
     themes::ThemeKey background;
@@ -28,6 +30,7 @@ public:
 private:
     uint32_t _eventType = 0;
     uint32_t _eventId = 0;
+    const SubControllerThemes* _themes = nullptr;
     bool _isInitialized = false;
 };
 

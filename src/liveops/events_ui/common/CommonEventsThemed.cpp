@@ -71,18 +71,19 @@ void CommonEventsThemedStatesButton::Initialize(uint32_t eventTypeId, uint32_t e
     SetTargetGraphic(nullptr);
     SetTransition(ControlTransition::None);
     _state.reset();
+    _areStatesNull = _statesData.empty();
     DoStateTransition(IsInteractable() ? SelectionState::Normal : SelectionState::Disabled, true);
 }
 
 void CommonEventsThemedStatesButton::DoStateTransition(SelectionState state, bool instant) {
     if (!_isInitialized || _state == state) return;
     _state = state;
-    const CommonEventsThemedButtonStateData* data = &_normalStateData;
-    if (state != SelectionState::Normal) {
+    const bool animated = !instant && _changeStateWithAnimation;
+    if (state != SelectionState::Normal && !_areStatesNull) {
         const auto found = std::ranges::find(_statesData, state, &CommonEventsThemedButtonStateData::state);
-        if (found != _statesData.end()) data = &*found;
+        if (found != _statesData.end()) return ApplyState(found->alpha, found->stateElements, !animated);
     }
-    ApplyState(data->alpha, data->stateElements, instant || !_changeStateWithAnimation);
+    ApplyState(_normalStateData.alpha, _normalStateData.stateElements, !animated);
 }
 
 void CommonEventsThemedStatesButton::ApplyState(float alpha, const std::vector<themes::ThemedColorData>& elements,

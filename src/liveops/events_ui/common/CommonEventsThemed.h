@@ -45,8 +45,12 @@ extern template class CommonEventsThemedList<themes::ThemedColorData>;
 extern template class CommonEventsThemedList<themes::ThemedSpriteData>;
 extern template class CommonEventsThemedList<themes::ThemedStateData>;
 
-/// The look of one selection state: the event's colours for some graphics, with this alpha where an element does not
-/// take the theme's own.
+/// A look: the event's colours for some graphics, with this alpha where an element does not take the theme's own.
+struct CommonEventsThemedButtonStateDataMinimal {
+    float alpha = 1;
+    std::vector<themes::ThemedColorData> stateElements;
+};
+/// The look of one selection state.
 struct CommonEventsThemedButtonStateData {
     SelectionState state = SelectionState::Normal;
     float alpha = 1;
@@ -57,7 +61,7 @@ struct CommonEventsThemedButtonStateData {
 /// `animationDuration` when `changeStateWithAnimation` is on. A state without a look of its own shows the normal one.
 class CommonEventsThemedStatesButton final : public engine::Button {
 public:
-    CommonEventsThemedStatesButton(CommonEventsThemedButtonStateData normal,
+    CommonEventsThemedStatesButton(CommonEventsThemedButtonStateDataMinimal normal,
                                    std::vector<CommonEventsThemedButtonStateData> states,
                                    bool changeStateWithAnimation = true, float animationDuration = 0.3f)
         : _normalStateData(std::move(normal)),
@@ -77,7 +81,7 @@ protected:
 private:
     void ApplyState(float alpha, const std::vector<themes::ThemedColorData>& elements, bool instant);
 
-    CommonEventsThemedButtonStateData _normalStateData;
+    CommonEventsThemedButtonStateDataMinimal _normalStateData;
     std::vector<CommonEventsThemedButtonStateData> _statesData;
     bool _changeStateWithAnimation;
     float _animationDuration;
@@ -85,6 +89,7 @@ private:
     uint32_t _eventId = 0;
     Ref<SubControllerThemes> _themes;
     bool _isInitialized = false;
+    bool _areStatesNull = true;
     std::optional<SelectionState> _state;
     Sequence _sequence;
 };

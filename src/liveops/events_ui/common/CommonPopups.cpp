@@ -8,6 +8,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
 #include "localization/Localize.h"
+#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -38,7 +39,7 @@ ui::Element Timer(Ref<CommonUiTimer>& into, EventsCoreThemeColorKey background =
         .Size(96, 30)
         .Top(0)
         .Add(ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(text)}).HugWidth())
-        .With<CommonUiTimer>(std::optional<float>(24))
+        .With<CommonUiTimer>()
         .Into(into);
 }
 
@@ -58,34 +59,18 @@ void SetButtonsInset(Node* buttons, float inset) {
 
 }  // namespace
 
-bool InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+void InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
                              uint32_t eventId) {
-    // A template without its text has nothing to count in: it is reported, and the timer stays idle.
-    if (!timer.GetNode()->GetComponentInChildren<Label>(true)) {
-        events::EventsCoreAnalytics::GameHandledExceptionInternal(
-            fmt::format("UiTimer_{}_{}", eventType, eventId), events::ExceptionReason::no_data, timer.GetNode()->Name(),
-            "Try start (show) timer without root object");
-        return false;
-    }
-    auto formatter = std::make_shared<TimerFormatter>();
-    formatter->Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
-    timer.Initialize(
-        {.endDate = settings.finishDateTime, .timerFormatter = std::move(formatter), .hidesWhenPast = false});
-    return true;
-}
-
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
-                        uint32_t eventId) {
-    if (InitializeCommonUiTimer(timer, settings, eventType, eventId)) timer.StartTimer();
+    timer.Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
 }
 
 // --- Promo ---
 
 void CommonPromoPopupVcBase::OpenPromo() {
-    const CommonPromoPopupSettingsBase& settings = PromoSettings();
-    BeginOpen(settings, AnalyticsScreenOr(settings.screenId, "g_promo_popup"));
-    const CommonUiTimerSettings* timer = TimerSettings();
-    _isTimerReady = timer && InitializeCommonUiTimer(*_timer, *timer, settings.eventType, settings.EventId());
+    BeginOpen(PromoSettings(), AnalyticsScreenOr(PromoSettings().screenId, "g_promo_popup"));
+    if (const CommonUiTimerSettings* timer = TimerSettings()) {
+        InitializeCommonUiTimer(*_timer, *timer, PromoSettings().eventType, PromoSettings().EventId());
+    }
     EndOpen();
 }
 
@@ -106,10 +91,10 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     const float content = settings.popupContentTemplate
                               ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
                               : _traits.noContentHeight;
-    if (!TimerSettings()) {
+    if (const CommonUiTimerSettings* timer = TimerSettings()) {
+        _timer->StartTimer(timer->finishDateTime, true);
+    } else {
         _timer->StopTimer(true);
-    } else if (_isTimerReady) {
-        _timer->StartTimer();
     }
 
     BindEventButton(_buttonPlay, settings);
@@ -328,28 +313,53 @@ CommonFinishPopupScaler::Placement CommonFinishPopupScaler::ConfigureHeight(floa
     return placement;
 }
 
+ui::Element CommonFinishPopupTimer::Template() {
+    return ui::Element("TimerLine")
+        .Inset()
+        .Add(ui::Icon("timer_off", 20, ui::Themed(um_ev_core_popup_timer_text)).Name("Icon").At(Align::Center),
+             ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_popup_timer_text)})
+                 .Name("Title")
+                 .At(Align::Center))
+        .With<CommonFinishPopupTimer>(kSpace, kMinHeight);
+}
+
+void CommonFinishPopupTimer::Awake() {
+    if (Node* title = GetNode()->Find("Title")) _title = title->GetComponent<Label>();
+    _icon = GetNode()->Find("Icon");
+}
+
+float CommonFinishPopupTimer::SetText(const std::string& text) {
+    localization::ShowText(_title, text);
+    const float height = std::max(_title ? _title->PreferredHeight() : 0.0f, _minHeight);
+    ConfigureLayout();
+    return height;
+}
+
+void CommonFinishPopupTimer::ConfigureLayout() {
+    if (!_title || !_icon) return;
+    const float w = _title->PreferredWidth();
+    const float i = _icon->Width();
+    const float left = -(w + i + _space) / 2;
+    _icon->SetAnchoredPosition({left + i / 2, _icon->AnchoredPosition().y});
+    Node* text = _title->GetNode();
+    text->SetAnchoredPosition({left + i + _space + w / 2, text->AnchoredPosition().y});
+    text->SetWidth(w);
+}
+
 ui::Element CommonFinishPopupVc::Template() {
     return ui::View<CommonFinishPopupVc>(&CommonFinishPopupVc::Compose);
 }
 
 ui::Element CommonFinishPopupVc::Compose() {
-    // The timed-out line: an icon and a text, centred as one group.
-    const ui::Element timerLine =
-        ui::Row({.spacing = kTimerLineSpace}, ui::Icon("timer_off", 20, ui::Themed(um_ev_core_popup_timer_text)),
-                ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_popup_timer_text)})
-                    .Into(_timerText))
-            .Top(0)
-            .Height(kTimerLineMinHeight)
-            .HugWidth()
-            .Into(_timerLine);
+    const ui::Element timerHolder = Pinned(ui::Element("TimerHolder")).Into(_timerHolder);
     const ui::Element button =
         EventButton(_button, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow})
             .Bottom(24)
             .Left(kSideInset)
             .Right(kSideInset);
     return Frame(Card()
-                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder), timerLine,
-                          Pinned(Body()).Into(_text), button)
+                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
+                          timerHolder, Pinned(Body()).Into(_text), button)
                      .Into(_card));
 }
 
@@ -367,11 +377,13 @@ void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
                                            _settings.popupContentTemplate, *_contentHolder);
+    // A reused view shows the line only when this finish timed out.
+    if (_timer) Destroy(_timer->GetNode());
+    _timer = nullptr;
     float timer = 0;
-    _timerLine->SetActive(_settings.addTimerElapsed);
     if (_settings.addTimerElapsed) {
-        localization::ShowText(_timerText, _settings.localizedTimer);
-        timer = std::max(_timerText->PreferredHeight(), kTimerLineMinHeight);
+        _timer = _timerTemplate.Build(_timerHolder)->GetComponent<CommonFinishPopupTimer>();
+        timer = _timer->SetText(_settings.localizedTimer);
     }
     BindEventButton(_button, _settings);
     _button->SetText(_settings.localizedButton);
@@ -381,7 +393,7 @@ void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     _placement = _scaler.ConfigureHeight(title, content, text, _settings.addTimerElapsed, timer);
     Place(_title, _placement.title, title);
     Place(_contentHolder, _placement.content, content);
-    Place(_timerLine, _placement.timer, timer);
+    Place(_timerHolder, _placement.timer, timer);
     Place(_text, _placement.text, text);
     _card->SetHeight(_placement.popupHeight);
 }
@@ -453,6 +465,7 @@ ui::Element CommonGradualLaunchLockedPopupVc::Compose() {
 void CommonGradualLaunchLockedPopupVc::Open(CommonGradualLaunchLockedPopupSettings settings) {
     _settings = std::move(settings);
     BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, kScreenId));
+    InitializeCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
     EndOpen();
 }
 
@@ -460,45 +473,79 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
                                                  _settings.popupContentTemplate, *_contentHolder);
+    const float sliderTextWidth = ShowSliderText();
+    _timer->StartTimer(_settings.timer.finishDateTime, true);
+    ShowSlider();
+    ShowBackground();
+    InitializeButtons();
+    ConfigureSlider(sliderTextWidth);
+
+    _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
+    Place(_contentHolder, 0, content);
+    // Centred on the block's lower edge.
+    Place(_locker, _placement.locker - _locker->Height() / 2);
+    // The layout keeps no room for the countdown: it lies over the top of the event's block.
+    Place(_timer->GetNode(), kTimerInset);
+    Place(_title, _placement.title, title);
+    Place(_text, _placement.text, text);
+    Place(_sliderBlock, _placement.sliderBlock);
+    _card->SetHeight(_placement.popupHeight);
+    ConfigureArabic();
+}
+
+float CommonGradualLaunchLockedPopupVc::ShowSliderText() {
+    _sliderText->SetWrap(true);
     localization::ShowText(_sliderText, _settings.localizedSliderText);
-    const float sliderTextWidth = _sliderText->PreferredWidth();
-    auto themes = _settings.fastThemesAccess
-                      ? _settings.fastThemesAccess
-                      : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
-                                                                          _settings.eventType, _settings.EventId());
-    // A shadow key that the event's colours do not know leaves the template's shadow as it is.
-    const bool hasShadowColor =
-        !_settings.buttonShadowThemeKey.empty() && themes->GetColor(_settings.buttonShadowThemeKey).has_value();
-    _background->Initialize(_settings.background, std::move(themes));
-    StartCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
+    return _sliderText->PreferredWidth();
+}
+
+void CommonGradualLaunchLockedPopupVc::ShowSlider() {
     _slider->SetValueWithoutNotify(_settings.sliderValue);
+    // No sliver of fill for no progress.
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings.sliderValue != 0);
     // A progress bar, which the player does not drag.
     if (Node* handle = _slider->Handle()) handle->SetActive(false);
     _slider->SetInteractable(false);
+}
+
+void CommonGradualLaunchLockedPopupVc::ShowBackground() {
+    _background->Initialize(_settings.background, Themes());
+}
+
+std::shared_ptr<IFastThemesAccess> CommonGradualLaunchLockedPopupVc::Themes() const {
+    return _settings.fastThemesAccess
+               ? _settings.fastThemesAccess
+               : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
+                                                                   _settings.eventType, _settings.EventId());
+}
+
+void CommonGradualLaunchLockedPopupVc::InitializeButtons() {
     BindEventButton(_buttonOk, _settings);
+    SetButtonShadow();
+    _buttonOk->SetText(_settings.localizedOkButton);
+}
+
+void CommonGradualLaunchLockedPopupVc::SetButtonShadow() {
+    // A shadow key that the event's colours do not know leaves the template's shadow as it is.
+    const bool hasShadowColor =
+        !_settings.buttonShadowThemeKey.empty() && Themes()->GetColor(_settings.buttonShadowThemeKey).has_value();
     // Set at every show: the view is reused, and the last event's key would stay.
     if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
         style->SetShadowKey(hasShadowColor ? themes::ThemeKey(_settings.buttonShadowThemeKey)
                                            : themes::ThemeKey(kLockedButtonShadow));
         _buttonOk->UpdateStyle();
     }
-    _buttonOk->SetText(_settings.localizedOkButton);
+}
 
-    _sliderText->GetNode()->SetWidth(sliderTextWidth);
-    _sliderBlock->SetWidth(_scaler.SliderBlockWidth(sliderTextWidth, kSliderWidth));
-    _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
-    // The block starts below the card's rounded top; the timer sits under the lock, and everything below moves down
-    // by its height.
-    const float top = kSideInset;
-    const float timerRoom = _timer->GetNode()->Height();
-    Place(_contentHolder, top, content);
-    Place(_locker, top + _placement.locker - _locker->Height() / 2);
-    Place(_timer->GetNode(), top + _placement.locker + _locker->Height() / 2 + 4);
-    Place(_title, top + timerRoom + _placement.title, title);
-    Place(_text, top + timerRoom + _placement.text, text);
-    Place(_sliderBlock, top + timerRoom + _placement.sliderBlock);
-    _card->SetHeight(top + timerRoom + _placement.popupHeight);
+void CommonGradualLaunchLockedPopupVc::ConfigureSlider(float textWidth) {
+    _sliderText->GetNode()->SetWidth(textWidth);
+    _sliderBlock->SetWidth(_scaler.SliderBlockWidth(textWidth, kSliderWidth));
+}
+
+void CommonGradualLaunchLockedPopupVc::ConfigureArabic() {
+    if (!localization::IsArabic()) return;
+    for (Label* label : {_title.Get(), _text.Get(), _sliderText.Get()})
+        localization::RichTextExt::FixArabicLines(label);
 }
 
 void CommonGradualLaunchLockedPopupVc::HideLogic(Action onComplete) {

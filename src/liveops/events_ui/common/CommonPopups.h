@@ -1,32 +1,17 @@
 #pragma once
 
-#include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
+#include "liveops/events_ui/common/CommonUiTimer.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::events_ui {
 
-/// The finish of a countdown and the string keys of its units.
-struct CommonUiTimerSettings {
-    DateTime finishDateTime;
-    std::string locDKey = "um_timer_d";
-    std::string locHKey = "um_timer_h";
-    std::string locMKey = "um_timer_m";
-    std::string locSKey = "um_timer_s";
-};
-
-/// The popups' countdown: the event's own unit letters in a frame 24 wider than its text, showing zeros at the
-/// finish and following the language at once.
-using CommonUiTimer = banners::QuilBannerTimer;
-/// Gives the timer its finish and the event's unit letters; false for a template without its text, which is reported.
-bool InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+/// Initialises the timer for the event with the settings' unit keys and the events' formatter.
+void InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
                              uint32_t eventId);
-/// Initialises the timer and starts it.
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
-                        uint32_t eventId);
 
 /// What both promo popups' settings carry.
 struct CommonPromoPopupSettingsBase : CommonPopupSettingsBase {
@@ -117,7 +102,6 @@ protected:
 private:
     Traits _traits;
     /// Initialised by the opening, started by the show.
-    bool _isTimerReady = false;
     Ref<Node> _buttons;
     CommonPromoPopupScaler::Placement _placement{};
 };
@@ -212,6 +196,35 @@ private:
 };
 
 struct CommonFinishPopupSettings : CommonPopupSettingsBase {
+    CommonFinishPopupSettings() = default;
+    /// Without a click sound or an event type, whose button keeps its own look.
+    CommonFinishPopupSettings(std::optional<std::string> screenId, std::string title, std::string text,
+                              std::string button, bool addTimerElapsed, std::string timer, Action onOpen,
+                              Action onClosed, Action onButtonPressed, ui::Element contentTemplate,
+                              events::AnalyticsEventMeta eventMeta, uint32_t segment, std::string openPlacement,
+                              platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex)
+        : CommonFinishPopupSettings(std::move(screenId), std::move(title), std::move(text), std::move(button),
+                                    addTimerElapsed, std::move(timer), std::move(onOpen), std::move(onClosed),
+                                    std::move(onButtonPressed), {}, std::move(contentTemplate), std::move(eventMeta),
+                                    segment, std::move(openPlacement), std::move(additions), isOverrideSorting,
+                                    sortingIndex, 0) {}
+    CommonFinishPopupSettings(std::optional<std::string> screenId, std::string title, std::string text,
+                              std::string button, bool addTimerElapsed, std::string timer, Action onOpen,
+                              Action onClosed, Action onButtonPressed, Action soundClick, ui::Element contentTemplate,
+                              events::AnalyticsEventMeta eventMeta, uint32_t segment, std::string openPlacement,
+                              platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex,
+                              uint32_t eventType)
+        : CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment, std::move(additions),
+                                  std::move(openPlacement), isOverrideSorting, sortingIndex, std::move(onOpen),
+                                  std::move(onClosed), std::move(soundClick)),
+          localizedTitle(std::move(title)),
+          localizedText(std::move(text)),
+          localizedButton(std::move(button)),
+          addTimerElapsed(addTimerElapsed),
+          localizedTimer(std::move(timer)),
+          onButtonPressed(std::move(onButtonPressed)),
+          popupContentTemplate(std::move(contentTemplate)) {}
+
     std::string localizedTitle;
     std::string localizedText;
     std::string localizedButton;
@@ -237,18 +250,41 @@ struct CommonFinishPopupScaler {
     Placement ConfigureHeight(float title, float content, float text, bool withTimer, float timer) const;
 };
 
+/// The finish popup's timed-out line: an icon and a text, centred as one group.
+class CommonFinishPopupTimer final : public Component {
+public:
+    static constexpr float kSpace = 6;
+    static constexpr float kMinHeight = 24;
+    static ui::Element Template();
+
+    CommonFinishPopupTimer(float space, float minHeight) : _space(space), _minHeight(minHeight) {}
+    /// Shows the text and gives the line's height, never below its minimum.
+    float SetText(const std::string& text);
+    Label* Title() const { return _title; }
+    Node* Icon() const { return _icon; }
+
+private:
+    void Awake() override;
+    void ConfigureLayout();
+
+    Ref<Label> _title;
+    Ref<Node> _icon;
+    float _space;
+    float _minHeight;
+};
+
 /// An event is over, won or timed out: title, the event's block, the timed-out line, a text and one button.
 class CommonFinishPopupVc : public CommonEventCorePopupVcBase, public ui::IOpen<CommonFinishPopupSettings> {
 public:
     static constexpr std::string_view kScreenId = "events_finish_common";
-    static constexpr float kTimerLineMinHeight = 24;
-    static constexpr float kTimerLineSpace = 6;
     static ui::Element Template();
 
     std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
     void Open(CommonFinishPopupSettings settings) override;
     std::string AnalyticsScreen() const;
     const CommonFinishPopupScaler::Placement& Placement() const { return _placement; }
+    /// None until a timed-out finish shows.
+    CommonFinishPopupTimer* Timer() const { return _timer; }
 
 protected:
     void ShowLogic(Action onComplete) override;
@@ -265,12 +301,38 @@ private:
     Ref<Label> _title;
     Ref<Label> _text;
     Ref<Node> _contentHolder;
-    Ref<Node> _timerLine;
-    Ref<Label> _timerText;
+    Ref<Node> _timerHolder;
+    /// Built only for a timed-out finish.
+    ui::Element _timerTemplate = CommonFinishPopupTimer::Template();
+    Ref<CommonFinishPopupTimer> _timer;
     Ref<kit::QuilAnimatedButton> _button;
 };
 
 struct CommonGradualLaunchLockedPopupSettings : CommonPopupSettingsBase {
+    CommonGradualLaunchLockedPopupSettings() = default;
+    CommonGradualLaunchLockedPopupSettings(
+        std::optional<std::string> screenId, uint32_t eventType, std::string title, std::string sliderText,
+        std::string text, std::string okButton, Action onOpen, float sliderValue, Action onClosed, Action onOkPressed,
+        Action soundClick, ui::Element contentTemplate, events::AnalyticsEventMeta eventMeta, uint32_t segment,
+        std::string openPlacement, DateTime finishDateTime, std::string locDKey, std::string locHKey,
+        std::string locMKey, std::string locSKey, std::shared_ptr<IFastThemesAccess> fastThemesAccess,
+        CommonBackgroundSettings background, std::string buttonShadowThemeKey, platform::AnalyticsParams additions,
+        bool isOverrideSorting, int32_t sortingIndex)
+        : CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment, std::move(additions),
+                                  std::move(openPlacement), isOverrideSorting, sortingIndex, std::move(onOpen),
+                                  std::move(onClosed), std::move(soundClick)),
+          localizedTitle(std::move(title)),
+          localizedText(std::move(text)),
+          localizedSliderText(std::move(sliderText)),
+          localizedOkButton(std::move(okButton)),
+          onOkPressed(std::move(onOkPressed)),
+          popupContentTemplate(std::move(contentTemplate)),
+          timer{finishDateTime, std::move(locDKey), std::move(locHKey), std::move(locMKey), std::move(locSKey)},
+          sliderValue(sliderValue),
+          buttonShadowThemeKey(std::move(buttonShadowThemeKey)),
+          background(std::move(background)),
+          fastThemesAccess(std::move(fastThemesAccess)) {}
+
     std::string localizedTitle;
     std::string localizedText;
     std::string localizedSliderText;
@@ -313,6 +375,8 @@ class CommonGradualLaunchLockedPopupVc : public CommonEventCorePopupVcBase,
 public:
     static constexpr std::string_view kScreenId = "g_locked_popup";
     static constexpr float kSliderWidth = 120;
+    /// The countdown's distance from the top of the event's block.
+    static constexpr float kTimerInset = 12;
     static ui::Element Template();
 
     std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
@@ -328,7 +392,16 @@ protected:
 
 private:
     ui::Element Compose();
+    void ConfigureArabic();
     void OnOkButtonPressed() { Press("ok", _settings.onOkPressed); }
+    float ShowSliderText();
+    void ShowSlider();
+    void ShowBackground();
+    /// The settings' colours, else the event's.
+    std::shared_ptr<IFastThemesAccess> Themes() const;
+    void InitializeButtons();
+    void SetButtonShadow();
+    void ConfigureSlider(float textWidth);
 
     CommonGradualLaunchLockedPopupSettings _settings;
     CommonGradualLaunchLockedPopupScaler _scaler;

@@ -6,6 +6,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -30,8 +31,9 @@ void CommonSliderPage::Bind() {
     if (Node* description = GetNode()->Find("Description")) _description = description->GetComponent<Label>();
 }
 
-void CommonSliderPage::SetText(const std::string& text) {
+void CommonSliderPage::SetText(const std::string& text, bool fixLines) {
     _text = text;
+    _fixLines = fixLines;
     ShowDescription(text);
 }
 
@@ -43,14 +45,36 @@ void CommonSliderPage::ShowDescription(const std::string& text) {
     _description->SetWrap(true);
     _description->SetOverflow(TextOverflow::Overflow);
     localization::ShowText(_description, text);
+    if (_fixLines) localization::RichTextExt::FixArabicLines(_description);
 }
 
 float CommonSliderPage::ShowAndGetHeight(float width, const std::any&) {
     return _description->PreferredSize(width - 2 * kSideInset).y + _additionalHeight;
 }
 
+float CommonSlider::ShowPages(std::vector<ui::Element> pages, SlideTranslation translation, uint32_t eventId,
+                              float pageWidth, std::vector<std::any> specificObjects) {
+    _pages = std::move(pages);
+    _translation = std::move(translation);
+    _eventId = eventId;
+    _specificObjects = std::move(specificObjects);
+    PrepareViewer(static_cast<int>(_pages.size()), pageWidth);
+    CreatePages();
+    return Height();
+}
+
+float CommonSlider::ShowAndGetPageHeight(CommonSliderPage& page, int index) {
+    page.SetEventId(_eventId);
+    const std::string& key = page.LocalizationKey();
+    const SlideText text = _translation ? _translation(key) : SlideText(localization::Localize(key));
+    page.SetText(text.text, text.fixLines);
+    const bool hasData = index < static_cast<int>(_specificObjects.size());
+    return page.ShowAndGetHeight(PageWidth(), hasData ? _specificObjects[index] : std::any());
+}
+
 SliderPlacement ConfigureHeight(const CommonRewardPopupScaler& scaler, float title, float pages, bool paginator) {
     return {.title = scaler.heightBeforeTitle,
+            .titleHeight = title,
             .viewerTop = scaler.heightBeforeTitle + title,
             .viewerBottom = paginator ? scaler.offsetWithPaginator : scaler.offsetWithoutPaginator,
             .popupHeight =
@@ -61,6 +85,7 @@ SliderPlacement ConfigureHeight(const CommonTutorialPopupScaler& scaler, float t
     const float shown = std::max(title, scaler.titleMinHeight);
     // The viewer's bottom stays where the template puts it: over the dots and the button.
     return {.title = scaler.heightBeforeTitle,
+            .titleHeight = shown,
             .viewerTop = shown + scaler.heightBeforeTitle,
             .viewerBottom = CommonRewardPopupScaler{}.offsetWithPaginator,
             .popupHeight = shown + scaler.constHeight + pages};
@@ -71,7 +96,10 @@ ui::Element CommonSliderPopupVc<TSettings, TScaler>::Compose() {
     const ui::Element card =
         Card()
             .Add(Title().Top(0).Left(kSideInset).Right(kSideInset).Height(0).Into(_title),
-                 kit::PageArea(kit::PageStrip().Into(_strip)).Inset().Into(_dragListener).Into(_viewer),
+                 kit::PageArea(kit::PageStrip().With<CommonSlider>().Into(_slider).Into(_strip))
+                     .Inset()
+                     .Into(_dragListener)
+                     .Into(_viewer),
                  kit::QuilPaginator::Template({.activeColorKey = um_ev_core_popup_dots_on,
                                                .inactiveColorKey = um_ev_core_popup_dots_off,
                                                .hidesForOnePage = true})
@@ -100,27 +128,10 @@ template <class TSettings, class TScaler>
 void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     BindEventButton(_button, _settings);
-    _row.ClearPages();
-    _row = kit::PageRow(_strip);
-    const int count = static_cast<int>(_settings.pagesTemplates.size());
-    _row.PrepareViewer(count, Width());
-    float pages = 0;
-    std::vector<CommonSliderPage*> shown;
-    for (int i = 0; i < count; ++i) {
-        Node* node = _settings.pagesTemplates[i].Build(_strip);
-        _row.AddPage(*node);
-        auto* page = node->GetComponent<CommonSliderPage>();
-        if (!page) continue;
-        shown.push_back(page);
-        page->SetEventId(_settings.EventId());
-        const std::string& key = page->LocalizationKey();
-        page->SetText(_settings.translator ? _settings.translator(key) : localization::Localize(key));
-        const std::any data = i < static_cast<int>(_settings.specificPagesObjects.size())
-                                  ? _settings.specificPagesObjects[i]
-                                  : std::any();
-        pages = std::max(pages, page->ShowAndGetHeight(Width(), data));
-    }
-    _slidesCount = count;
+    _slider->ClearPages();
+    float pages = _slider->ShowPages(_settings.pagesTemplates, _settings.translator, _settings.EventId(), Width(),
+                                     _settings.specificPagesObjects);
+    _slidesCount = _slider->PagesCount();
     _paginator->Configure(_slidesCount);
 
     _mover = std::make_unique<kit::QuilSliderMover>(_strip, _dragListener, 0.0f);
@@ -134,11 +145,13 @@ void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     const float tallest = pages;
     FitTexts(ConfigureHeight(_scaler, 0, 0, _slidesCount > 1).popupHeight, _title.Get(), title, nullptr, pages);
     if (pages < tallest) {
-        for (CommonSliderPage* page : shown) page->CutToRoom();
+        for (CommonSliderPage* page : _slider->Pages()) {
+            if (page) page->CutToRoom();
+        }
     }
     _placement = ConfigureHeight(_scaler, title, pages, _slidesCount > 1);
     _title->GetNode()->SetAnchoredPosition({0, -_placement.title});
-    _title->GetNode()->SetHeight(title);
+    _title->GetNode()->SetHeight(_placement.titleHeight);
     _viewer->SetOffsets({0, _placement.viewerBottom}, {0, -_placement.viewerTop});
     _card->SetHeight(_placement.popupHeight);
 }
@@ -169,7 +182,7 @@ void CommonSliderPopupVc<TSettings, TScaler>::OnButton() {
 template <class TSettings, class TScaler>
 void CommonSliderPopupVc<TSettings, TScaler>::AfterHide() {
     if (IsRealHide()) {
-        _row.ClearPages();
+        _slider->ClearPages();
         if (_mover) _mover->Snap(_mover->CurrentPageIndex());
     }
     CommonEventCorePopupVcBase::AfterHide();

@@ -36,7 +36,8 @@ public:
     virtual const std::string& LocalizationKey() const { return _localizationKey; }
     virtual void SetEventId(uint32_t eventId) { _eventId = eventId; }
     uint32_t EventId() const { return _eventId; }
-    void SetText(const std::string& text);
+    /// With `fixLines` the right-to-left lines are put in reading order once wrapped.
+    void SetText(const std::string& text, bool fixLines = false);
     /// The text as set, before any value of the page's own fills it.
     const std::string& Text() const { return _text; }
     /// Its height at that width; with a page's own data an event's page may lay out more.
@@ -58,16 +59,116 @@ private:
 
     std::string _localizationKey;
     std::string _text;
+    bool _fixLines = false;
     float _additionalHeight;
     uint32_t _eventId = 0;
 };
+/// Both popups' pages are text pages alike; a reward page adds to it what it shows.
+using CommonRewardSliderPage = CommonSliderPage;
+using CommonTutorialSliderPage = CommonSliderPage;
 
 enum class CommonSliderButtonStates { None = 0, Next = 1, Done = 2 };
+using CommonRewardButtonStates = CommonSliderButtonStates;
+using CommonTutorialButtonStates = CommonSliderButtonStates;
 
+/// A page's text, and whether it asks for the right-to-left line fix. A plain text asks for none.
+struct SlideText {
+    SlideText(std::string text, bool fixLines = false) : text(std::move(text)), fixLines(fixLines) {}
+    SlideText(const char* text) : SlideText(std::string(text)) {}
+
+    std::string text;
+    bool fixLines;
+};
 /// Turns a page's key into its text.
-using SlideTranslation = std::function<std::string(const std::string& key)>;
+using SlideTranslation = std::function<SlideText(const std::string& key)>;
+using GetRewardSlideTranslation = SlideTranslation;
+using GetTutorialSlideTranslation = SlideTranslation;
+
+/// Lays pages of one width side by side on the strip it sits on, fills them and measures them.
+template <class TPage>
+class CommonSliderBase : public Component {
+public:
+    int PagesCount() const { return _row.Count(); }
+    float PageWidth() const { return _row.PageWidth(); }
+    /// The tallest page's.
+    float Height() const { return _height; }
+    const std::vector<Ref<TPage>>& Pages() const { return _pages; }
+    /// Destroys the pages.
+    virtual void ClearPages() {
+        for (const Ref<TPage>& page : std::exchange(_pages, {})) ClearPageAction(page);
+        // A template without a page still made a node on the row.
+        _row.ClearPages();
+    }
+
+protected:
+    virtual ui::Element GetPageTemplate(int index) const = 0;
+    virtual float ShowAndGetPageHeight(TPage& page, int) { return page.ShowAndGetHeight(PageWidth(), {}); }
+    virtual void ClearPageAction(TPage* page) {
+        if (page) DestroyImmediate(page->GetNode());
+    }
+
+    void PrepareViewer(int count, float pageWidth) {
+        _row = kit::PageRow(GetNode());
+        _row.PrepareViewer(count, pageWidth);
+        _pages.assign(count, nullptr);
+    }
+    void CreatePages() {
+        _height = 0;
+        for (int i = 0; i < PagesCount(); ++i) {
+            Node* node = GetPageTemplate(i).Build(GetNode());
+            _row.AddPage(*node);
+            TPage* page = node->GetComponent<TPage>();
+            _pages[i] = page;
+            if (page) _height = std::max(_height, ShowAndGetPageHeight(*page, i));
+        }
+    }
+
+private:
+    kit::PageRow _row;
+    std::vector<Ref<TPage>> _pages;
+    float _height = 0;
+};
+
+/// The slider popups' page row: each page gets the event, its translated text, and its own data when there is one.
+class CommonSlider final : public CommonSliderBase<CommonSliderPage> {
+public:
+    /// The tallest page's height.
+    float ShowPages(std::vector<ui::Element> pages, SlideTranslation translation, uint32_t eventId, float pageWidth,
+                    std::vector<std::any> specificObjects);
+
+private:
+    ui::Element GetPageTemplate(int index) const override { return _pages[index]; }
+    float ShowAndGetPageHeight(CommonSliderPage& page, int index) override;
+
+    std::vector<ui::Element> _pages;
+    SlideTranslation _translation;
+    std::vector<std::any> _specificObjects;
+    uint32_t _eventId = 0;
+};
+using CommonRewardSlider = CommonSlider;
+using CommonTutorialSlider = CommonSlider;
 
 struct CommonSliderPopupSettings : CommonPopupSettingsBase {
+    CommonSliderPopupSettings() = default;
+    CommonSliderPopupSettings(std::optional<std::string> screenId, std::string title, std::string buttonNext,
+                              std::string buttonDone, std::vector<ui::Element> pages, Action onOpen,
+                              Callback<int> onPageChanged, Action onClosed, Action soundClick,
+                              SlideTranslation translator, events::AnalyticsEventMeta eventMeta, uint32_t segment,
+                              platform::AnalyticsParams additions, int32_t startIndex, bool isOverrideSorting,
+                              int32_t sortingIndex, std::vector<std::any> specificPagesObjects,
+                              std::string openPlacement, uint32_t eventType)
+        : CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment, std::move(additions),
+                                  std::move(openPlacement), isOverrideSorting, sortingIndex, std::move(onOpen),
+                                  std::move(onClosed), std::move(soundClick)),
+          localizedTitle(std::move(title)),
+          localizedButtonNext(std::move(buttonNext)),
+          localizedButtonDone(std::move(buttonDone)),
+          pagesTemplates(std::move(pages)),
+          onPageChanged(std::move(onPageChanged)),
+          translator(std::move(translator)),
+          startIndex(startIndex),
+          specificPagesObjects(std::move(specificPagesObjects)) {}
+
     std::string localizedTitle;
     std::string localizedButtonNext;
     std::string localizedButtonDone;
@@ -80,10 +181,13 @@ struct CommonSliderPopupSettings : CommonPopupSettingsBase {
     std::vector<std::any> specificPagesObjects;
 };
 struct CommonRewardPopupSettings : CommonSliderPopupSettings {
+    using CommonSliderPopupSettings::CommonSliderPopupSettings;
     /// What the claim told of here holds back from the game's counters; its hide ends that hold and no other.
     events::RewardsHold hold = events::kNoRewardsHold;
 };
-struct CommonTutorialPopupSettings : CommonSliderPopupSettings {};
+struct CommonTutorialPopupSettings : CommonSliderPopupSettings {
+    using CommonSliderPopupSettings::CommonSliderPopupSettings;
+};
 
 struct CommonRewardPopupScaler {
     float heightBeforeTitle = 32;
@@ -98,9 +202,9 @@ struct CommonTutorialPopupScaler {
     float titleMinHeight = 28;
 };
 
-/// The viewer's top and bottom offsets and the popup's height.
+/// The title's place and height, the viewer's top and bottom offsets and the popup's height.
 struct SliderPlacement {
-    float title, viewerTop, viewerBottom, popupHeight;
+    float title, titleHeight, viewerTop, viewerBottom, popupHeight;
 };
 SliderPlacement ConfigureHeight(const CommonRewardPopupScaler& scaler, float title, float pages, bool paginator);
 SliderPlacement ConfigureHeight(const CommonTutorialPopupScaler& scaler, float title, float pages, bool paginator);
@@ -141,10 +245,10 @@ private:
     Ref<Label> _title;
     Ref<Node> _viewer;
     Ref<Node> _strip;
+    Ref<CommonSlider> _slider;
     Ref<kit::DragListener> _dragListener;
     Ref<kit::QuilPaginator> _paginator;
     Ref<kit::QuilAnimatedButton> _button;
-    kit::PageRow _row;
     std::unique_ptr<kit::QuilSliderMover> _mover;
     kit::MultiTranslateRich<CommonSliderButtonStates> _buttonText;
 };

@@ -486,7 +486,7 @@ ui::Element EventPreparationUiBanner::Compose() {
     const ui::TextOptions timer{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
     return ui::Element("EventPreparationBanner")
         .Add(Backdrop(), ui::Element("StateParent").Into(_parts.stateParent),
-             ui::Text("", timer).Top(98).Height(18).With<events_ui::CommonUiTimer>(8.f).Into(_timer))
+             ui::Text("", timer).Top(98).Height(18).With<banners::QuilBannerTimer>(8.f).Into(_timer))
         .With<banners::QuilBannerButton>()
         .Into(_bannerButton)
         .Into(_button);
@@ -608,7 +608,7 @@ void EventPreparationUiBanner::SwitchToActive() {
 }
 
 void EventPreparationUiBanner::SetupCountdown() {
-    events_ui::CommonUiTimer* timer = _timer.Get();
+    banners::QuilBannerTimer* timer = _timer.Get();
     PreparationEvent* event = Event();
     if (!timer || !event) return;
     const int64_t finish = event->EventData().Fields().finishTime;
@@ -628,7 +628,7 @@ void EventPreparationUiBanner::SetupCountdown() {
 }
 
 void EventPreparationUiBanner::StopCountdown() {
-    if (events_ui::CommonUiTimer* timer = _timer.Get()) timer->StopTimer(true);
+    if (banners::QuilBannerTimer* timer = _timer.Get()) timer->StopTimer(true);
 }
 
 void EventPreparationUiBanner::OnEventStateChanged(PreparationEventState state) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonPopups.h"
@@ -170,7 +171,7 @@ public:
 
     bool IsFirstShow() const override;
     BannerState CurrentBannerState() const { return _currentBannerState; }
-    events_ui::CommonUiTimer* Timer() const { return _timer.Get(); }
+    banners::QuilBannerTimer* Timer() const { return _timer.Get(); }
     PreparationBannerOpener* Opener() const { return _opener.get(); }
 
 protected:
@@ -197,7 +198,7 @@ private:
     Routine ShowPromoNextFrame();
 
     std::shared_ptr<const engine::BundleTemplate> _source;
-    Ref<events_ui::CommonUiTimer> _timer;
+    Ref<banners::QuilBannerTimer> _timer;
     std::unique_ptr<PreparationBannerOpener> _opener;
     std::unique_ptr<events_ui::CommonEventBannerAnalytics> _analytics;
     BannerState _currentBannerState = BannerState::Active;

@@ -65,6 +65,7 @@ void QuilSliderMover::BeginSwipe() {
 
 void QuilSliderMover::OnDragEnded() {
     EndSwipe(_strip->AnchoredPosition().x - _contentStartPosition.x);
+    _contentStartPosition = {0, 0};
 }
 
 void QuilSliderMover::EndSwipe(float distance) {

@@ -271,7 +271,9 @@ void OpenAvatarPopup(Driver& driver, std::string_view title, std::string_view te
             ui::Build<CommonAvatarBadge>(popup->AvatarHolder(), CommonAvatarBadge::Template(120).At(Align::Center));
         badge->Init();
         badge->Show(0, 0.6f);
-        StartCommonUiTimer(*popup->Timer(), EndsIn(3 * 86400 + 7200), kSampleEventType, kSampleEventId);
+        const CommonUiTimerSettings timer = EndsIn(3 * 86400 + 7200);
+        InitializeCommonUiTimer(*popup->Timer(), timer, kSampleEventType, kSampleEventId);
+        popup->Timer()->StartTimer(timer.finishDateTime, true);
     } else {
         using enum EventsCoreThemeColorKey;
         ui::Build<Node>(popup->AvatarHolder(),
