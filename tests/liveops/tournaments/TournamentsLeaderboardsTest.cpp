@@ -346,6 +346,85 @@ TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_screen");
 }
 
+TEST_F(TournamentsLeaderboardsTest, ATabWithNewsShowsItsBadgeUntilItIsOpened) {
+    TournamentEvent& tournament = Sample(SampleData(3), 3);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    const auto segments = view.Tabs()->GetNode()->GetComponentsInChildren<kit::SegmentedControlsV2Item>();
+    ASSERT_EQ(segments.size(), 2u);
+    const auto badge = [&](int tab) -> std::optional<std::string> {
+        for (Label* label : segments[static_cast<size_t>(tab)]->GetNode()->GetComponentsInChildren<Label>(true)) {
+            if (label->GetNode()->Parent()->Name() == "Badge")
+                return label->GetNode()->IsActiveInHierarchy() ? std::optional(label->Text()) : std::nullopt;
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(badge(0), std::nullopt);
+    EXPECT_EQ(badge(1), std::nullopt);
+
+    // The best-level board was last seen at another place: news on the tab not open, and none on the open one.
+    const int32_t rank = tournament.GetPlayerRank(1);
+    tournament.Data->Progress().ModifySeenData(1, rank + 5, 0);
+    Controller().TournamentUpdated.Raise();
+    RunFrames(1);
+    EXPECT_EQ(badge(0), std::nullopt);
+    EXPECT_EQ(badge(1), std::optional<std::string>("!"));
+
+    // Opening it stores the place as seen before the badges are counted again.
+    test::Tap(*this, segments[1]);
+    Settle();
+    ASSERT_EQ(view.LastTab(), 1);
+    EXPECT_EQ(badge(1), std::nullopt);
+    EXPECT_EQ(tournament.Data->Progress().SeenPlayerRanks[1], rank);
+}
+
+/// A module that sorts its screens at an order of its own, with a material for the burst.
+class TournamentsLeaderboardsSortedTest : public TournamentsLeaderboardsTest {
+protected:
+    TournamentsLeaderboardsSortedTest() {
+        settings.ScreenSortingOrder = 40;
+        settings.ParticlesMaterial = engine::Material::Create();
+    }
+};
+
+TEST_F(TournamentsLeaderboardsSortedTest, TheBurstDrawsOverTheScreensCanvasWithTheModulesMaterial) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    const ParticleSystem& burst = *View(screen).Particles();
+    EXPECT_EQ(burst.SortingOrder(), 41);
+    EXPECT_EQ(burst.SharedMaterial(), settings.ParticlesMaterial);
+}
+
+TEST_F(TournamentsLeaderboardsTest, OnlyTheShownPageRaisesItsShadowsOnADrag) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.TryOpenTab(1, false));
+    Settle();
+    ASSERT_EQ(view.Pages().size(), 2u);
+    LeaderboardView& hidden = *view.Pages()[0];
+    LeaderboardView& shown = *view.Pages()[1];
+    hidden.DataList().OnVerticalMove.Raise();
+    shown.DataList().OnVerticalMove.Raise();
+    EXPECT_FALSE(hidden.ShadowsVisible());
+    EXPECT_TRUE(shown.ShadowsVisible());
+}
+
+TEST_F(TournamentsLeaderboardsTest, TheViewportTakesThePaddingAndTheMasksOffItsEdges) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    TournamentUsersInfoDataList& list = View(screen).TryGetLeaderboardView()->DataList();
+    const Node& viewport = *list.List().Scroll().Viewport();
+    const float height = list.ViewportHeight();
+    list.AddOffsetViewPort();
+    EXPECT_FLOAT_EQ(viewport.OffsetMax().y, -8);
+    EXPECT_FLOAT_EQ(list.ViewportHeight(), height - 8);
+    list.AddOffsetToMask(true);
+    list.AddOffsetToMask(false);
+    EXPECT_FLOAT_EQ(viewport.OffsetMax().y, -52);
+    EXPECT_FLOAT_EQ(viewport.OffsetMin().y, 51);
+    EXPECT_FLOAT_EQ(list.ViewportHeight(), height - 52 - 51);
+}
+
 TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMovesAndBursts) {
     TournamentEvent& tournament = Sample(SampleData(9), 9);
     TournamentsLeaderboardsScreenController& screen = Open(tournament);
