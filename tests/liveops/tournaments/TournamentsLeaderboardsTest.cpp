@@ -598,6 +598,34 @@ TEST_F(TournamentsLeaderboardsTest, MaintenanceShowsItsPanelAboveThePagesAtLeast
     EXPECT_FALSE(panel->Rt()->IsActiveInHierarchy());
 }
 
+TEST_F(TournamentsLeaderboardsTest, TheModalFormCountsTheClimbersScoreUpFromTheSeenOne) {
+    // Seen on place 10, now on place 4: the score rose by six places' worth.
+    TournamentEvent& tournament = Sample(SampleData(3, 300), 9);
+    auto* screen = TournamentsLeaderboardsModalScreenController::OpenScreen(
+        Windows(), {.Tournament = &tournament, .Placement = "test"});
+    RunFrames(2);
+    LeaderboardView& page = *screen->WindowView()->TryGetLeaderboardView();
+    ASSERT_TRUE(page.Animating());
+    // The moving copy hangs under the viewport, beside the list's content.
+    LeaderboardPlayerEntryView* copy = nullptr;
+    for (Node* child : page.DataList().List().Scroll().Viewport()->Children()) {
+        if (auto* row = child->GetComponent<LeaderboardPlayerEntryView>()) copy = row;
+    }
+    ASSERT_NE(copy, nullptr);
+    const std::string now = PlayerEntryConfig::FormatScore(LeaderboardsSampleData::ScoreOfPlace(3, 300));
+    EXPECT_NE(copy->Score()->Text(), now) << "it starts from the score last seen";
+    const Ref<LeaderboardPlayerEntryView> alive(copy);
+    std::set<std::string> shown;
+    RunUntil(
+        [&] {
+            if (alive) shown.insert(alive->Score()->Text());
+            return !page.Animating();
+        },
+        8);
+    EXPECT_GT(shown.size(), 3u) << "the score passes through the values between";
+    EXPECT_TRUE(shown.contains(now));
+}
+
 TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {
     const ScreenMetrics phone = Screen::Metrics();
     Screen::SetMetrics({.size = {1180, 820}, .safeArea = {0, 0, 1180, 820}});

@@ -443,6 +443,7 @@ void LeaderboardView::PlayRankChangeAnimation(const LeaderboardsOpenData& data, 
     _dataList->SetEntryEnabledAtIndex(oldRank, false);
 
     Sequence sequence = Sequence::Create(this);
+    // An unknown new score (-1) would count the player's score down to nothing.
     if (_animateScore && data.OldScore >= 0 && data.NewScore >= 0) {
         copy.SetScore(data.OldScore, data.NewScore);
         const float duration =
