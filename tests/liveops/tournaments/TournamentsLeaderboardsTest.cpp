@@ -92,6 +92,10 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string name = "Wilhelmina Montgomery";
     const int full = TournamentsTextUtils::GetTextWidth(label, name);
     ASSERT_GT(full, 0);
+    // The sum of the characters' advances, as the cut adds them, with no pair fitted closer.
+    float advances = 0;
+    for (const char character : name) advances += label->PreferredSize(std::string(1, character)).x;
+    EXPECT_EQ(full, static_cast<int>(advances));
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(nullptr, name), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(label, ""), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", full, label), name);
