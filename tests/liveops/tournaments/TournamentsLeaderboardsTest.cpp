@@ -278,6 +278,39 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     EXPECT_EQ(uiAdapter.closed, 1);
 }
 
+TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishesItAndATurnJumps) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    ScrollSnap& snap = *View(screen).Snap();
+    ScrollView& scroll = *snap.GetNode()->GetComponent<ScrollView>();
+    const Node& content = *scroll.Content();
+    ASSERT_GT(snap.Width(), 0);
+    // Both pages made, so that the second lies within the scroll's range.
+    ASSERT_TRUE(View(screen).TryOpenTab(1, false));
+    Settle();
+    snap.ChangePage(0, false);
+
+    snap.ChangePage(1, true);
+    RunFor(0.1);
+    ASSERT_TRUE(snap.IsSnapping());
+    const float halfway = content.AnchoredPosition().x;
+    scroll.DragStarted.Raise();
+    scroll.DragEnded.Raise();
+    EXPECT_TRUE(snap.IsSnapping()) << "back on its way to the current page";
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, halfway);
+    RunFor(ScrollSnap::kSnapDuration + 0.05);
+    EXPECT_FALSE(snap.IsSnapping());
+    EXPECT_NEAR(content.AnchoredPosition().x, -snap.Width(), 0.5f);
+
+    // A turn mid-snap puts the pages on the current one at once.
+    snap.ChangePage(0, true);
+    RunFor(0.1);
+    snap.OnOrientationChanged();
+    EXPECT_FALSE(snap.IsSnapping());
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0);
+    EXPECT_TRUE(scroll.IsEnabled());
+}
+
 TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAndLeavesTheRest) {
     WaitForTournament();
     Node* root = Node::Create("Colours", Windows().GetNode());
