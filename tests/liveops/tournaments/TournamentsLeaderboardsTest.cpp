@@ -151,6 +151,30 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
     }
 }
 
+TEST_F(TournamentsLayout, TheParticlesHolderTakesThePlacementOfTheDeviceAndItsOrientation) {
+    struct Case {
+        ScreenMetrics metrics;
+        Vec2 scale;
+        Vec2 position;
+    };
+    const ScreenMetrics tablet{.size = {1536, 2048}, .dpi = 264};
+    const ScreenMetrics phone{.size = {1080, 2400}, .dpi = 400};
+    for (const Case& c : {Case{phone, {1, 1}, {0, -21}}, Case{tablet, {1.4f, 1.5f}, {0, -32}}}) {
+        SCOPED_TRACE(c.metrics.size.x);
+        RestartEngine();
+        Screen::SetMetrics(c.metrics);
+        Node* holder = Node::Create("Holder", Node::Create("Root"));
+        auto* layout = holder->AddComponent<TournamentsParticlesLayoutComponent>();
+        EXPECT_EQ(holder->LocalScale(), c.scale);
+        EXPECT_EQ(holder->AnchoredPosition(), c.position);
+        // Turned: a tablet takes its landscape pair, a phone keeps its own.
+        Screen::SetMetrics({.size = {c.metrics.size.y, c.metrics.size.x}, .dpi = c.metrics.dpi});
+        layout->ApplyScale();
+        EXPECT_EQ(holder->LocalScale(), c.metrics.size == tablet.size ? Vec2(1.25f, 1.3f) : c.scale);
+        EXPECT_EQ(holder->AnchoredPosition(), c.position);
+    }
+}
+
 class TournamentsLeaderboardsTest : public Fixture {
 protected:
     TournamentsLeaderboardsScreenController& Open(TournamentEvent& tournament, bool sendRequest = false) {
