@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/data/TournamentsRecords.h"
@@ -53,6 +54,8 @@ struct TournamentsSettings {
     std::string AvatarsPromotionPopupCustomKey;
     int32_t PopUpSortingOrder = -1;
     int32_t ScreenSortingOrder = -1;
+    /// The leaderboards' climb burst draws with it; none keeps the burst's own.
+    engine::MaterialPtr ParticlesMaterial;
     std::vector<AwardInfo> CustomAwards;
 
     /// Each is on only at exactly 1.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/screen/ScreenUtils.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/controls/InputField.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
@@ -11,6 +13,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "support/engine/EngineTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "support/storage/StorageFixture.h"
 
@@ -108,6 +111,26 @@ TEST_F(TournamentsCalibrationTest, WithNoGameLeftTheAnswerShowsThePassedPopupAnd
     RunFor(1);
     EXPECT_NE(TopScreen(), "tournaments_calibration");
     EXPECT_NE(TopScreen(), "tournaments_calibration_finished_pop_up");
+}
+
+using TournamentsCalibrationLayout = test::EngineTest;
+
+TEST_F(TournamentsCalibrationLayout, ATabletInLandscapeHidesTheHaloAndTurningBackShowsIt) {
+    RestartEngine();
+    Screen::SetMetrics({.size = {1180, 820}, .safeArea = {0, 0, 1180, 820}});
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    Node* root = Node::Create("Root");
+    Node* halo = Node::Create("Halo", root);
+    auto* setter = root->AddComponent<TournamentsCalibrationScreenParticleStateSetter>();
+    setter->objectsToDisableInTabletLandscape = {halo};
+    setter->Initialize();
+    EXPECT_FALSE(halo->IsActiveSelf());
+    Screen::SetMetrics({.size = {820, 1180}, .safeArea = {0, 0, 820, 1180}});
+    setter->OnOrientationChanged();
+    EXPECT_TRUE(halo->IsActiveSelf());
+    Screen::SetMetrics({.size = {1180, 820}, .safeArea = {0, 0, 1180, 820}});
+    setter->OnOrientationChanged();
+    EXPECT_FALSE(halo->IsActiveSelf());
 }
 
 TEST_F(TournamentsCalibrationTest, AFinishUnderTheOpenScreenLeavesItNothingStaleToRead) {

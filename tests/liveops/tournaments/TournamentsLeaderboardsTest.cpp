@@ -94,6 +94,10 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string name = "Wilhelmina Montgomery";
     const int full = TournamentsTextUtils::GetTextWidth(label, name);
     ASSERT_GT(full, 0);
+    // The sum of the characters' advances, as the cut adds them, with no pair fitted closer.
+    float advances = 0;
+    for (const char character : name) advances += label->PreferredSize(std::string(1, character)).x;
+    EXPECT_EQ(full, static_cast<int>(advances));
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(nullptr, name), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(label, ""), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", full, label), name);
@@ -146,6 +150,30 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         ui::WindowsManager::OrientationChangedStatic().Raise(ui::QuilScreenOrientation::Portrait);
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(240, 50));
         EXPECT_EQ(narrow->Size(), isTablet ? Vec2(300, 50) : Vec2(240, 50));
+    }
+}
+
+TEST_F(TournamentsLayout, TheParticlesHolderTakesThePlacementOfTheDeviceAndItsOrientation) {
+    struct Case {
+        ScreenMetrics metrics;
+        Vec2 scale;
+        Vec2 position;
+    };
+    const ScreenMetrics tablet{.size = {1536, 2048}, .dpi = 264};
+    const ScreenMetrics phone{.size = {1080, 2400}, .dpi = 400};
+    for (const Case& c : {Case{phone, {1, 1}, {0, -21}}, Case{tablet, {1.4f, 1.5f}, {0, -32}}}) {
+        SCOPED_TRACE(c.metrics.size.x);
+        RestartEngine();
+        Screen::SetMetrics(c.metrics);
+        Node* holder = Node::Create("Holder", Node::Create("Root"));
+        auto* layout = holder->AddComponent<TournamentsParticlesLayoutComponent>();
+        EXPECT_EQ(holder->LocalScale(), c.scale);
+        EXPECT_EQ(holder->AnchoredPosition(), c.position);
+        // Turned: a tablet takes its landscape pair, a phone keeps its own.
+        Screen::SetMetrics({.size = {c.metrics.size.y, c.metrics.size.x}, .dpi = c.metrics.dpi});
+        layout->ApplyScale();
+        EXPECT_EQ(holder->LocalScale(), c.metrics.size == tablet.size ? Vec2(1.25f, 1.3f) : c.scale);
+        EXPECT_EQ(holder->AnchoredPosition(), c.position);
     }
 }
 
@@ -276,6 +304,39 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     EXPECT_EQ(uiAdapter.closed, 1);
 }
 
+TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishesItAndATurnJumps) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    ScrollSnap& snap = *View(screen).Snap();
+    ScrollView& scroll = *snap.GetNode()->GetComponent<ScrollView>();
+    const Node& content = *scroll.Content();
+    ASSERT_GT(snap.Width(), 0);
+    // Both pages made, so that the second lies within the scroll's range.
+    ASSERT_TRUE(View(screen).TryOpenTab(1, false));
+    Settle();
+    snap.ChangePage(0, false);
+
+    snap.ChangePage(1, true);
+    RunFor(0.1);
+    ASSERT_TRUE(snap.IsSnapping());
+    const float halfway = content.AnchoredPosition().x;
+    scroll.DragStarted.Raise();
+    scroll.DragEnded.Raise();
+    EXPECT_TRUE(snap.IsSnapping()) << "back on its way to the current page";
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, halfway);
+    RunFor(ScrollSnap::kSnapDuration + 0.05);
+    EXPECT_FALSE(snap.IsSnapping());
+    EXPECT_NEAR(content.AnchoredPosition().x, -snap.Width(), 0.5f);
+
+    // A turn mid-snap puts the pages on the current one at once.
+    snap.ChangePage(0, true);
+    RunFor(0.1);
+    snap.OnOrientationChanged();
+    EXPECT_FALSE(snap.IsSnapping());
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0);
+    EXPECT_TRUE(scroll.IsEnabled());
+}
+
 TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAndLeavesTheRest) {
     WaitForTournament();
     Node* root = Node::Create("Colours", Windows().GetNode());
@@ -361,6 +422,85 @@ TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(data, 0));
     EXPECT_FALSE(View(screen).HasSegmentedControls());
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_screen");
+}
+
+TEST_F(TournamentsLeaderboardsTest, ATabWithNewsShowsItsBadgeUntilItIsOpened) {
+    TournamentEvent& tournament = Sample(SampleData(3), 3);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    const auto segments = view.Tabs()->GetNode()->GetComponentsInChildren<kit::SegmentedControlsV2Item>();
+    ASSERT_EQ(segments.size(), 2u);
+    const auto badge = [&](int tab) -> std::optional<std::string> {
+        for (Label* label : segments[static_cast<size_t>(tab)]->GetNode()->GetComponentsInChildren<Label>(true)) {
+            if (label->GetNode()->Parent()->Name() == "Badge")
+                return label->GetNode()->IsActiveInHierarchy() ? std::optional(label->Text()) : std::nullopt;
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(badge(0), std::nullopt);
+    EXPECT_EQ(badge(1), std::nullopt);
+
+    // The best-level board was last seen at another place: news on the tab not open, and none on the open one.
+    const int32_t rank = tournament.GetPlayerRank(1);
+    tournament.Data->Progress().ModifySeenData(1, rank + 5, 0);
+    Controller().TournamentUpdated.Raise();
+    RunFrames(1);
+    EXPECT_EQ(badge(0), std::nullopt);
+    EXPECT_EQ(badge(1), std::optional<std::string>("!"));
+
+    // Opening it stores the place as seen before the badges are counted again.
+    test::Tap(*this, segments[1]);
+    Settle();
+    ASSERT_EQ(view.LastTab(), 1);
+    EXPECT_EQ(badge(1), std::nullopt);
+    EXPECT_EQ(tournament.Data->Progress().SeenPlayerRanks[1], rank);
+}
+
+/// A module that sorts its screens at an order of its own, with a material for the burst.
+class TournamentsLeaderboardsSortedTest : public TournamentsLeaderboardsTest {
+protected:
+    TournamentsLeaderboardsSortedTest() {
+        settings.ScreenSortingOrder = 40;
+        settings.ParticlesMaterial = engine::Material::Create();
+    }
+};
+
+TEST_F(TournamentsLeaderboardsSortedTest, TheBurstDrawsOverTheScreensCanvasWithTheModulesMaterial) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    const ParticleSystem& burst = *View(screen).Particles();
+    EXPECT_EQ(burst.SortingOrder(), 41);
+    EXPECT_EQ(burst.SharedMaterial(), settings.ParticlesMaterial);
+}
+
+TEST_F(TournamentsLeaderboardsTest, OnlyTheShownPageRaisesItsShadowsOnADrag) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.TryOpenTab(1, false));
+    Settle();
+    ASSERT_EQ(view.Pages().size(), 2u);
+    LeaderboardView& hidden = *view.Pages()[0];
+    LeaderboardView& shown = *view.Pages()[1];
+    hidden.DataList().OnVerticalMove.Raise();
+    shown.DataList().OnVerticalMove.Raise();
+    EXPECT_FALSE(hidden.ShadowsVisible());
+    EXPECT_TRUE(shown.ShadowsVisible());
+}
+
+TEST_F(TournamentsLeaderboardsTest, TheViewportTakesThePaddingAndTheMasksOffItsEdges) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    TournamentUsersInfoDataList& list = View(screen).TryGetLeaderboardView()->DataList();
+    const Node& viewport = *list.List().Scroll().Viewport();
+    const float height = list.ViewportHeight();
+    list.AddOffsetViewPort();
+    EXPECT_FLOAT_EQ(viewport.OffsetMax().y, -8);
+    EXPECT_FLOAT_EQ(list.ViewportHeight(), height - 8);
+    list.AddOffsetToMask(true);
+    list.AddOffsetToMask(false);
+    EXPECT_FLOAT_EQ(viewport.OffsetMax().y, -52);
+    EXPECT_FLOAT_EQ(viewport.OffsetMin().y, 51);
+    EXPECT_FLOAT_EQ(list.ViewportHeight(), height - 52 - 51);
 }
 
 TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMovesAndBursts) {
@@ -534,6 +674,34 @@ TEST_F(TournamentsLeaderboardsTest, MaintenanceShowsItsPanelAboveThePagesAtLeast
     view.UpdateMaintenanceState(false);
     Settle();
     EXPECT_FALSE(panel->Rt()->IsActiveInHierarchy());
+}
+
+TEST_F(TournamentsLeaderboardsTest, TheModalFormCountsTheClimbersScoreUpFromTheSeenOne) {
+    // Seen on place 10, now on place 4: the score rose by six places' worth.
+    TournamentEvent& tournament = Sample(SampleData(3, 300), 9);
+    auto* screen = TournamentsLeaderboardsModalScreenController::OpenScreen(
+        Windows(), {.Tournament = &tournament, .Placement = "test"});
+    RunFrames(2);
+    LeaderboardView& page = *screen->WindowView()->TryGetLeaderboardView();
+    ASSERT_TRUE(page.Animating());
+    // The moving copy hangs under the viewport, beside the list's content.
+    LeaderboardPlayerEntryView* copy = nullptr;
+    for (Node* child : page.DataList().List().Scroll().Viewport()->Children()) {
+        if (auto* row = child->GetComponent<LeaderboardPlayerEntryView>()) copy = row;
+    }
+    ASSERT_NE(copy, nullptr);
+    const std::string now = PlayerEntryConfig::FormatScore(LeaderboardsSampleData::ScoreOfPlace(3, 300));
+    EXPECT_NE(copy->Score()->Text(), now) << "it starts from the score last seen";
+    const Ref<LeaderboardPlayerEntryView> alive(copy);
+    std::set<std::string> shown;
+    RunUntil(
+        [&] {
+            if (alive) shown.insert(alive->Score()->Text());
+            return !page.Animating();
+        },
+        8);
+    EXPECT_GT(shown.size(), 3u) << "the score passes through the values between";
+    EXPECT_TRUE(shown.contains(now));
 }
 
 TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {

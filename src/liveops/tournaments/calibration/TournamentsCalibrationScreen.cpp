@@ -176,7 +176,8 @@ std::string TournamentsCalibrationScreenController::GetLabelText(int32_t gamesLe
         const size_t start = text.find(kStartTag);
         const size_t end = start == std::string::npos ? std::string::npos : text.find(kEndTag, start);
         if (end != std::string::npos) {
-            // Arabic puts the highlighted part on a line of its own and drops what follows it.
+            // Arabic puts the highlighted part on a line of its own and drops what follows it. Neither piece is
+            // shaped here: the description label shapes what it shows, and shaping twice would reverse it again.
             const std::string head = text.substr(0, start);
             std::string part = text.substr(start + kStartTag.size(), end - start - kStartTag.size());
             if (gamesLeft != 1) part = FormatCount(part, gamesLeft);
@@ -258,6 +259,7 @@ void TournamentsCalibrationScreenController::RunPending() {
 }
 
 void TournamentsCalibrationScreenController::RequestInfo() {
+    // With no back end to ask, no answer would ever come and the screen would wait for good: report a failure.
     if (!_controller || !_controller->BackendController()) return TryShowCalibrationPassedPopup(false);
     _controller->BackendController()->RequestTournamentInfo(
         RequestReason::click, {this, &TournamentsCalibrationScreenController::OnTournamentUpdated});

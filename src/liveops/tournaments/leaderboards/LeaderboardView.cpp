@@ -182,6 +182,20 @@ void TournamentUsersInfoDataList::StopScroll() {
     if (_list) _list->Scroll().StopMovement();
 }
 
+void TournamentUsersInfoDataList::AddOffsetViewPort() {
+    Node* viewport = _list->Scroll().Viewport();
+    viewport->SetOffsetMax({viewport->OffsetMax().x, -kOffset});
+}
+
+void TournamentUsersInfoDataList::AddOffsetToMask(bool up) {
+    Node* viewport = _list->Scroll().Viewport();
+    if (up) {
+        viewport->SetOffsetMax({viewport->OffsetMax().x, kOffsetMaskUp});
+    } else {
+        viewport->SetOffsetMin({viewport->OffsetMin().x, kOffsetMaskDown});
+    }
+}
+
 LeaderboardPlayerEntryView* TournamentUsersInfoDataList::RowAt(int index) const {
     return _list ? static_cast<LeaderboardPlayerEntryView*>(_list->GetCellViewAtDataIndex(index)) : nullptr;
 }
@@ -242,9 +256,6 @@ void LeaderboardView::Init(const PlayerEntryConfig& config, int32_t oldRank, int
                            const LeaderboardData& board, bool animateScore) {
     _config = &config;
     _dataList->Initialize(_config, *_list);
-    if (!_dataList->OnVerticalMove.HasSubscribers()) {
-        _dataList->OnVerticalMove.Subscribe(this, &LeaderboardView::OnVerticalMove);
-    }
     ResetValues();
     TakeBoard(board);
     FillLeaderboardData(true, true, oldRank, newRank);
@@ -264,9 +275,13 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const Le
     TakeBoard(board);
     FillLeaderboardData(true, true, data.OldRank, data.NewRank);
     if (CanPlayScrollAnimation()) ScrollToPlayer(data, false);
+    // Only the shown page raises its shadows.
+    _dataList->OnVerticalMove.UnsubscribeAll(this);
+    _dataList->OnVerticalMove.Subscribe(this, &LeaderboardView::OnVerticalMove);
 }
 
 void LeaderboardView::HideLeaderboard() {
+    _dataList->OnVerticalMove.UnsubscribeAll(this);
     _positionChangeAnimation.Kill(true);
     _flyGiftAnimationSequence.Kill(true);
     for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->OnHide();
@@ -428,6 +443,7 @@ void LeaderboardView::PlayRankChangeAnimation(const LeaderboardsOpenData& data, 
     _dataList->SetEntryEnabledAtIndex(oldRank, false);
 
     Sequence sequence = Sequence::Create(this);
+    // An unknown new score (-1) would count the player's score down to nothing.
     if (_animateScore && data.OldScore >= 0 && data.NewScore >= 0) {
         copy.SetScore(data.OldScore, data.NewScore);
         const float duration =

@@ -19,6 +19,8 @@ class TournamentUsersInfoDataList final : public Component, public kit::IRecycli
 public:
     static constexpr float kDelta = 5;
     static constexpr float kOffset = 8;
+    static constexpr float kOffsetMaskUp = -52;
+    static constexpr float kOffsetMaskDown = 51;
 
     void Initialize(const PlayerEntryConfig* config, kit::RecyclingScrollView& list);
     /// None is an empty list; with `resetScroll` the list shows its top.
@@ -57,6 +59,10 @@ public:
     void SetAnimating(bool animating);
     bool Animating() const { return _animating; }
     void StopScroll();
+    /// Narrows the viewport by the list's bottom padding at its top.
+    void AddOffsetViewPort();
+    /// Narrows the viewport at its top, or at its bottom, by the height of a mask over it.
+    void AddOffsetToMask(bool up);
     void SetEntryEnabledAtIndex(int index, bool enabled);
     /// A copy of the row that stays where it is while the list scrolls; none when the index has no row.
     LeaderboardPlayerEntryView* CreateCopyOfEntry(int index);
@@ -120,6 +126,8 @@ public:
     void UpdateNickname();
     /// Before a gift opens its popover.
     void HidePopovers();
+    /// Bursts over the given node as a climb does.
+    void PlayParticlesAnimation(Node* at) { OnParticles.Raise(at); }
     TournamentUsersInfoDataList& DataList() const { return *_dataList; }
     kit::RecyclingScrollView& ListView() const { return *_list; }
     const std::vector<LeaderboardUserData>& Shown() const { return _leaderboardDataModified; }

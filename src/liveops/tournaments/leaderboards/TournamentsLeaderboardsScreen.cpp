@@ -126,6 +126,15 @@ void TournamentsLeaderboardsScreenView::Init() {
     TournamentsCalibrationScreenView::Init();
     _parentScrollSnap->Initialize(*_parentScroll);
     _segmented->colorSetup = {};
+    ConfigureParticles();
+}
+
+void TournamentsLeaderboardsScreenView::ConfigureParticles() {
+    if (!_particles || !Controller) return;
+    const TournamentsSettings& settings = Controller->Settings();
+    // Over the window's canvas when that sorts at an order of its own.
+    if (settings.ScreenSortingOrder >= 0) _particles->SetSortingOrder(settings.ScreenSortingOrder + 1);
+    if (settings.ParticlesMaterial) _particles->SetSharedMaterial(settings.ParticlesMaterial);
 }
 
 void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournament, bool isMaintenance) {
@@ -145,7 +154,6 @@ void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournamen
     _lastTab = -1;
     StartTimer();
     ConfigureSegmentedControlsView();
-    UpdateContentLayout();
     OpenTab(0, true, false);
 }
 

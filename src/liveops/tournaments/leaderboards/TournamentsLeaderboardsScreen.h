@@ -118,6 +118,7 @@ protected:
 private:
     ui::Element Compose() { return ComposeContent(false); }
     float ParticleScaleFor(float referenceLossyScale) const;
+    void ConfigureParticles();
     void ConfigureSegmentedControlsView();
     void UpdateBadgesForTabs();
     bool OpenTab(int index, bool alreadyOpened, bool animate);

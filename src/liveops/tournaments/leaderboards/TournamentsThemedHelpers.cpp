@@ -171,7 +171,10 @@ void TournamentsSimpleLocalizedRichFont::OnDestroy() {
 
 int TournamentsTextUtils::GetTextWidth(const Label* label, const std::string& text) {
     if (!label || text.empty()) return 0;
-    return static_cast<int>(label->PreferredSize(text).x);
+    // The advances one by one, as the cut of a long nickname adds them, so that both measure alike.
+    float width = 0;
+    for (const std::string& character : Characters(text)) width += label->PreferredSize(character).x;
+    return static_cast<int>(width);
 }
 
 std::string TournamentsTextUtils::GetTrunkedUsername(const std::string& text, const std::string& postfix, int maxWidth,
