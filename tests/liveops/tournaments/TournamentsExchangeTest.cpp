@@ -388,6 +388,18 @@ TEST_F(TournamentsExchangeTest, InfoRequestsAlwaysHearAnOutcome) {
     EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(TournamentsExchangeTest, AnInfoRequestHearsTheNextHandedOverAnswerOnce) {
+    Settle();
+    std::vector<bool> outcomes;
+    const Callback<bool> record(this, [&outcomes](bool success) { outcomes.push_back(success); });
+    _backend->RequestTournamentInfo(RequestReason::click, record);
+    // The stored answer handed over while the request is out is the outcome; the server's answer is not heard again.
+    _backend->PrepareNextTournament();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true}));
+    Settle();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true}));
+}
+
 TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {
     Settle();
     _backend->OnLevelCompleted(3);

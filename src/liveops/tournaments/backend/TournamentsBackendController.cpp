@@ -124,7 +124,7 @@ void TournamentsBackendController::ContinueSession(const std::string& token) {
         return;
     }
     stored.IsUpdatedFromServer = false;
-    OnResponseUpdated.Raise(stored);
+    RaiseResponseUpdated(stored);
 }
 
 void TournamentsBackendController::FinishMigration() {
@@ -184,6 +184,12 @@ void TournamentsBackendController::RequestTournamentInfo(RequestReason reason, C
     if (!_requestManager->HasActiveRequest()) AnswerInfoListeners(false);
 }
 
+void TournamentsBackendController::RaiseResponseUpdated(const TournamentsResponseData& response) {
+    OnResponseUpdated.Raise(response);
+    // Any answer handed over is the outcome an info request waits for, not only one fresh from the server.
+    AnswerInfoListeners(true);
+}
+
 void TournamentsBackendController::AnswerInfoListeners(bool success) {
     for (Callback<bool>& listener : std::exchange(_infoListeners, {})) listener(success);
 }
@@ -191,7 +197,7 @@ void TournamentsBackendController::AnswerInfoListeners(bool success) {
 void TournamentsBackendController::FinishCurrentTournament() {
     TournamentsResponseData empty;
     empty.IsUpdatedFromServer = true;
-    OnResponseUpdated.Raise(empty);
+    RaiseResponseUpdated(empty);
 }
 
 void TournamentsBackendController::ClearTournamentFinishData() {
@@ -202,11 +208,11 @@ void TournamentsBackendController::ClearTournamentFinishData() {
 }
 
 void TournamentsBackendController::PrepareNextTournament() {
-    OnResponseUpdated.Raise(_managerData.SingleResponse());
+    RaiseResponseUpdated(_managerData.SingleResponse());
 }
 
 void TournamentsBackendController::ProceedResponse(const TournamentsResponseData& response) {
-    OnResponseUpdated.Raise(response);
+    RaiseResponseUpdated(response);
 }
 
 void TournamentsBackendController::OnTournamentAssetsLoaded(const TournamentsResponseData& response) {
@@ -232,7 +238,8 @@ void TournamentsBackendController::OnTournamentResponse(const TournamentsRespons
     _maintenance.SetMaintenanceState(false);
     FinishMigration();
     TournamentsResponseData& stored = _managerData.SingleResponse();
-    // An answer that does not fit the stored one: whoever waits for an outcome hears a failure.
+    // An answer that does not fit the stored one schedules no retry, so a screen waiting for an outcome would wait for
+    // ever: it hears a failure instead.
     const auto dropped = [this] { AnswerInfoListeners(false); };
     if (const TournamentsResponseTournamentData* result = response.TournamentResult()) {
         if (response.IsForceKill()) {
@@ -255,8 +262,7 @@ void TournamentsBackendController::OnTournamentResponse(const TournamentsRespons
     }
     stored.IsUpdatedFromServer = true;
     _managerData.SaveSingleResponseData();
-    OnResponseUpdated.Raise(stored);
-    AnswerInfoListeners(true);
+    RaiseResponseUpdated(stored);
 }
 
 void TournamentsBackendController::OnTournamentFail(const TournamentsResponseFailData& fail) {

@@ -96,6 +96,7 @@ private:
     /// The old data's tournament id has served its purpose.
     void FinishMigration();
     void RetryScheduled();
+    void RaiseResponseUpdated(const TournamentsResponseData& response);
     void AnswerInfoListeners(bool success);
 
     TournamentsBackendServices _services;
