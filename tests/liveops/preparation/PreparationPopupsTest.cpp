@@ -2,10 +2,12 @@
 
 #include "core/files/File.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/Sprites.h"
 #include "engine/base/Problems.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
@@ -13,6 +15,7 @@
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -154,8 +157,13 @@ TEST_F(PreparationPopupsTest, TheWinPopupShowsOnceEvenAcrossAKillAndKeepsTheEven
     int closed = 0;
     ASSERT_TRUE(_type->Screens().OpenFinishWinPopup(*Event(), {Owner::Forever(), [&] { ++closed; }}));
     ASSERT_TRUE(Opened());
+    // A picture that nothing holds any more goes with the popup.
+    const std::vector<std::string> sprites = engine::Sprites::Names();
+    ASSERT_FALSE(sprites.empty());
+    ASSERT_TRUE(engine::Sprites::Get(sprites.front()));
     CloseAll();
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(engine::Sprites::UnloadUnused(), 0u) << "released as the popup closed";
     // Closing ends the event's finish, which hides it; what stays of it holds none of the package's settings.
     if (PreparationEvent* event = Event()) {
         EXPECT_FALSE(event->HasSettings(SettingsType::Theme, EventPackageType::Resources));
@@ -220,10 +228,20 @@ TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenT
     EXPECT_NE(TopScreen(), "g_locked_popup");
 
     int closed = 0;
+    events_ui::SubControllerUi& framework = events_ui::SubControllerUi::Instance();
+    const auto own = std::make_shared<ui::UiSceneSettings>();
+    framework.AddSceneSettingsEvent(kEventTypeId, event.EventId(), own);
+    framework.SetCurrent(0, 0);
     ASSERT_TRUE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, {3, 10, 3}, "g_event_banner_active", {},
                                                          {Owner::Forever(), [&] { ++closed; }}));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), "g_locked_popup");
+    EXPECT_EQ(framework.SceneSettings().GetCurrent().eventSettings, own) << "the event's own window templates";
+    // Only the event's files speak here: their title, and no game's "OK" for the key they lack.
+    const std::vector<std::string> texts = Texts(*_windows->GetTop()->GetView());
+    EXPECT_THAT(texts, testing::Contains("Winter Festival"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("OK")));
+    framework.RemoveSceneSettingsEvent(kEventTypeId, event.EventId());
     const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->at(3), 3u) << "the count it showed, for the widget's slider to start from";

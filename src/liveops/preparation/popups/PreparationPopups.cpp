@@ -4,6 +4,7 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
@@ -26,6 +27,11 @@ namespace {
 
 using events::EventPackageType;
 using localization::Localize;
+
+/// Pictures that only a closed or unopened popup held are let go, so that they do not pile up.
+void ReleaseUnreferencedAssets() {
+    engine::Sprites::UnloadUnused();
+}
 
 struct Statics {
     std::optional<uint32_t> firstAwardId;
@@ -240,6 +246,7 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
             win ? live->FinishWinPopupClosed() : live->FinishLosePopupClosed();
         }
         onClosed();
+        ReleaseUnreferencedAssets();
     });
 
     bool opened = false;
@@ -255,6 +262,7 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
     }
     if (!opened) {
         event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+        ReleaseUnreferencedAssets();
         return false;
     }
     win ? event.FinishWinPopupOpened() : event.FinishLosePopupOpened();
@@ -364,6 +372,7 @@ ui::IWindowController* PreparationPopups::OpenPromoPopup(PreparationEvent& event
     }
     if (!opened) {
         event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+        ReleaseUnreferencedAssets();
         return nullptr;
     }
     EventsDataController& module = _controller.Storage().Module();
@@ -392,6 +401,7 @@ void SetPromoButtons(TSettings& settings, EventPreparationController& controller
         if (PreparationEvent* live = controller.GetEvent(eventId)) {
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
         }
+        ReleaseUnreferencedAssets();
     });
     settings.onOkPressed = release;
     settings.onClosePressed = release;
@@ -539,10 +549,11 @@ events_ui::CommonGradualLaunchLockedPopupSettings PreparationPopups::GradualLock
     events_ui::CommonGradualLaunchLockedPopupSettings settings;
     settings.screenId = std::string(events_ui::CommonGradualLaunchLockedPopupVc::kScreenId);
     settings.eventType = kEventTypeId;
-    settings.localizedTitle = EventText(eventId, "um_holiday_title");
+    // This popup's texts are the event's own only; the game's strings do not stand in.
+    settings.localizedTitle = TryOwnText(eventId, "um_holiday_title").value_or("");
     settings.localizedText = EventText(eventId, GradualTextKey(condition, target), target);
     settings.localizedSliderText = EventText(eventId, "um_holiday_gradual_popup_criterion_mask", actual, target);
-    settings.localizedOkButton = EventText(eventId, "um_holiday_ok");
+    settings.localizedOkButton = TryOwnText(eventId, "um_holiday_ok").value_or("");
     settings.timer = PromoSettings(finish).timer;
     settings.sliderValue = target > 0 ? static_cast<float>(actual) / static_cast<float>(target) : 0;
     settings.buttonShadowThemeKey = "um_event_preparation_locked_popup_button_shadow";
@@ -583,6 +594,8 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
     const std::optional<std::string> mask = TryOwnText(eventId, "um_holiday_gradual_popup_criterion_mask");
     const std::optional<std::string> pattern = TryOwnText(eventId, GradualTextKey(condition, target));
     if (!mask || !pattern) return false;
+    // The popup's window templates are this event's.
+    events_ui::SubControllerUi::Instance().SetCurrent(kEventTypeId, eventId);
 
     events_ui::CommonGradualLaunchLockedPopupSettings settings = GradualLockedSettings(
         conditionCount, event.DatesClock().ToLocal(event.EventData().Fields().finishTime), eventId);
