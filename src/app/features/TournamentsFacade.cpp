@@ -202,11 +202,11 @@ void TournamentsFacade::OnInitialize() {
              .appController = &ProjectContext::Require<platform::IQuilAppController>(),
              .configController = &ProjectContext::Require<platform::IConfigController>(),
              .zendesk = &ProjectContext::Require<platform::QuilZendesk>(),
+             .widgetSetup = _config.WidgetSetup,
              .gradualController = events.GradualController(),
              .modifierController = events.ModifierController(),
              .bannerType = _config.BannerType,
-             .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled,
-             .widgetSetup = _config.WidgetSetup}),
+             .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled}),
         _config.Settings);
     // Switched off, the module builds none of its parts, so there is nothing to register: the game then meets the
     // tournaments as it meets the dummy facade.

@@ -161,13 +161,10 @@ public:
         : _controller(controller), _gameModes(std::move(gameModes)) {}
 
     void AnyLevelStarted(const std::string& id, int32_t mode, int32_t difficulty) override;
-    void AnyLevelCompleted(const std::string& id, int32_t mode, int32_t difficulty) override {
-        AnyLevelCompleted(id, mode, difficulty, std::any());
-    }
+    // The framework calls the forms with data; those without stay its defaults, which do nothing.
+    using events::IEventTypeFeatureAnyLevels::AnyLevelCompleted;
+    using events::IEventTypeFeatureAnyLevels::AnyLevelLose;
     void AnyLevelCompleted(const std::string& id, int32_t mode, int32_t difficulty, const std::any& data) override;
-    void AnyLevelLose(const std::string& id, int32_t mode, int32_t difficulty) override {
-        AnyLevelLose(id, mode, difficulty, std::any());
-    }
     void AnyLevelLose(const std::string& id, int32_t mode, int32_t difficulty, const std::any& data) override;
     void AnyLevelPreLose(const std::string& id, int32_t mode, int32_t difficulty, const std::any& data) override;
     bool IsSuitableGameMode(int32_t mode) const;

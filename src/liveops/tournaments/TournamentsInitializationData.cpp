@@ -47,13 +47,13 @@ TournamentsInitializationData::TournamentsInitializationData(const Services& s, 
       AwardsManager(*s.awardsManager),
       AppController(*s.appController),
       ConfigController(*s.configController),
-      LegacyProgressGetter(s.legacyProgressGetter),
-      GradualController(s.gradualController),
       PlayerAvatarController(s.playerAvatarController),
+      LegacyProgressGetter(s.legacyProgressGetter),
+      WidgetSetup(s.widgetSetup),
+      GradualController(s.gradualController),
       ModifierController(s.modifierController),
       EnabledAutorotation(s.enabledAutorotation),
       BannerType(s.bannerType),
-      PromoPopupShowMode(s.promoPopupShowMode),
-      WidgetSetup(s.widgetSetup) {}
+      PromoPopupShowMode(s.promoPopupShowMode) {}
 
 }  // namespace veltrix::tournaments

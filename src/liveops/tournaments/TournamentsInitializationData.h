@@ -58,17 +58,17 @@ struct TournamentsInitializationData {
         platform::IQuilAppController* appController = nullptr;
         platform::IConfigController* configController = nullptr;
         platform::IQuilZendesk* zendesk = nullptr;
-        GetLegacyProgress legacyProgressGetter;
-        /// Without it no tournament is held back.
-        events::IGradualController* gradualController = nullptr;
         /// Without it the avatar features are off.
         IPlayerAvatarController* playerAvatarController = nullptr;
+        GetLegacyProgress legacyProgressGetter;
+        /// Without one there is no win-screen widget.
+        std::optional<widgets::QuilWidgetSetup> widgetSetup;
+        /// Without it no tournament is held back.
+        events::IGradualController* gradualController = nullptr;
         /// Income modifiers on level scores; without it scores pass as they are.
         events::IModifierController* modifierController = nullptr;
         std::string bannerType;
         TournamentPromoPopupShowMode promoPopupShowMode = TournamentPromoPopupShowMode::Disabled;
-        /// Without one there is no win-screen widget.
-        std::optional<widgets::QuilWidgetSetup> widgetSetup;
     };
 
     /// Throws `std::invalid_argument` naming the first required service missing.
@@ -86,14 +86,14 @@ struct TournamentsInitializationData {
     awards::AwardsManager& AwardsManager;
     platform::IQuilAppController& AppController;
     platform::IConfigController& ConfigController;
-    GetLegacyProgress LegacyProgressGetter;
-    events::IGradualController* GradualController;
     IPlayerAvatarController* PlayerAvatarController;
+    GetLegacyProgress LegacyProgressGetter;
+    std::optional<widgets::QuilWidgetSetup> WidgetSetup;
+    events::IGradualController* GradualController;
     events::IModifierController* ModifierController;
     bool EnabledAutorotation;
     std::string BannerType;
     TournamentPromoPopupShowMode PromoPopupShowMode;
-    std::optional<widgets::QuilWidgetSetup> WidgetSetup;
 
 private:
     TournamentsInitializationData(const Services& checked, int);

@@ -1001,6 +1001,9 @@ TEST_F(PreparationEventTest, AWonEventHoldsTheNextOneBackFromAnyLevelProgress) {
     ASSERT_TRUE(StartDefaultEvent());
     ASSERT_TRUE(StartAnyLevelEvents({901, 902}));
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    // The framework passes levels with their data; the form without it counts nothing.
+    anyLevels->AnyLevelCompleted("", 0, 0);
+    EXPECT_EQ(Event(901)->EventProgress(), 0);
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
     EXPECT_EQ(Event(901)->EventProgress(), 1);
     EXPECT_EQ(Event(902)->EventProgress(), 1);

@@ -445,7 +445,7 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     feature.SetupWidgetLogic({{.setupMode = 1,
                                .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress,
                                .enableRewardedForWalletWidget = true}});
-    _type->GetFeature<events::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("level_1", 0, 1);
+    _type->GetFeature<events::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("level_1", 0, 1, std::any());
     const uint32_t income = currency->Currency().LastAnyLevelIncome();
     ASSERT_GT(income, 0u);
     const auto wallets = feature.GetWalletsList(0);

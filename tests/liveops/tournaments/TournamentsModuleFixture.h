@@ -113,11 +113,11 @@ struct TournamentsTestModule {
                                            .appController = &fixture.Service<platform::IQuilAppController>(),
                                            .configController = &fixture.Service<platform::IConfigController>(),
                                            .zendesk = &fixture.Service<platform::IQuilZendesk>(),
+                                           .widgetSetup = std::move(widgetSetup),
                                            .gradualController = gradual,
                                            .modifierController = modifiers,
                                            .bannerType = bannerType,
-                                           .promoPopupShowMode = promoShowMode,
-                                           .widgetSetup = std::move(widgetSetup)}),
+                                           .promoPopupShowMode = promoShowMode}),
             settings);
         return *controller;
     }

@@ -277,6 +277,11 @@ TEST_F(TournamentsStoredDataTest, ProgressFromNothingTakesTheOlderRecordOnlyWhil
     EXPECT_EQ(held.CalibrationScoreTotal, 9u);
     EXPECT_EQ(held.CalibrationScoreMax, 5u);
     EXPECT_TRUE(held.WasCalibrationFinishedPopupShown);
+
+    // Stored without custom values, the record reads back with an empty dictionary and the rest as it was.
+    held.CustomValues.clear();
+    waited->Write();
+    EXPECT_EQ(TournamentsEventProgressDataWrapper::Create(Storage(), std::nullopt, nullptr)->Data(), held);
 }
 
 TEST_F(TournamentsStoredDataTest, ResultsGoOutPerTokenInTheirOrderAndStayUntilASuccess) {

@@ -76,6 +76,9 @@ public:
     }
 };
 
+// A list or dictionary stored with no items reads back empty rather than absent, so these wrappers have nothing for
+// `ValidateDataAfterRead` to repair. A failed encode writes nothing here, as for every file, not an empty copy that
+// would rotate the last good one out.
 class CachedResourcesDataWrapper final : public storage::LazyDataWrapper<CachedResourcesData> {
 public:
     static std::unique_ptr<CachedResourcesDataWrapper> Create(storage::LocalStorage& storage) {
