@@ -249,6 +249,25 @@ TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAn
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
 }
 
+TEST_F(PreparationPackagesTest, AMissingSegmentIsReportedAndTheFirstOneIsPlayed) {
+    net::KvrWriter levels;
+    levels.Add("balance", storage::SerializeContainer(EventBalance{}));
+    SegmentBalance segment;
+    segment.levels.push_back({.levelId = "first", .showItemIds = {1}});
+    levels.Add("segment0", storage::SerializeContainer(segment));
+    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+    _adapters.segment = 2;
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto missing = FailuresOf("segment2");
+    ASSERT_THAT(missing, testing::SizeIs(1));
+    EXPECT_EQ(missing[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(missing[0].Param("message"),
+              "event_id: " + std::to_string(kDefaultEvent) + ", variant: 0, error: 'missing segment'");
+    EXPECT_THAT(FailuresOf("segment0"), testing::IsEmpty());
+    EXPECT_EQ(Event()->Packages().Balance().Segment()->levels.at(0).levelId, "first");
+    EXPECT_TRUE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
 TEST_F(PreparationPackagesTest, ThePopupsIconIsTheGamesWhenThePackagesOwnFailsToLoad) {
     _settings.appIconForPopups = Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
     Server().Publish(std::string(kWinter), Without(kWinter, "app_icon"));
