@@ -184,6 +184,8 @@ bool BalanceController::FixStoredProgress() {
     }
     std::string levelId;
     float levelProgress = 0;
+    // The range check keeps a progress beyond the levels (a segment without rewards is never cut) from reading
+    // past the end of the list.
     if (data.GetLevelsMode() == LevelsMode::Default && !_segment->levels.empty() && progress >= 0 &&
         static_cast<size_t>(progress) < _segment->levels.size()) {
         levelId = _segment->levels[static_cast<size_t>(progress)].levelId;

@@ -119,6 +119,9 @@ TEST(PreparationBalanceTest, TheBalanceContainerIsWrittenByteForByte) {
     const Bytes bytes = storage::SerializeContainer(
         EventBalance{.levelsMode = LevelsMode::ScorePoints, .finishEventMode = FinishEventMode::ByTime});
     ASSERT_EQ(bytes.size(), 31u);
+    // Version, then payload type 10, payload version 1, description at 19 for 8, content at 27 for 3.
+    EXPECT_THAT(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 19),
+                ElementsAre(1, 10, 0, 1, 0, 19, 0, 0, 0, 8, 0, 27, 0, 0, 0, 3, 0, 0, 0));
     // The description and then the marker and content.
     EXPECT_THAT(std::vector<uint8_t>(bytes.begin() + 19, bytes.end()),
                 ElementsAre(10, 3, 2, 201, 3, 201, 5, 201, 10, 2, 1, 0));
@@ -142,6 +145,48 @@ TEST(PreparationBalanceTest, TheEventRecordDescribesItsVariantsAndReadsBack) {
     EXPECT_EQ(read.eventProgress, 4);
     EXPECT_EQ(read.variants.at(2).eventProgress, 7);
     EXPECT_EQ(read.gradualLaunchShownValues->at(3), 1u);
+}
+
+// An event record as another version of the module stores it: no shown values (22), and variants with a field 13
+// that this version does not know.
+struct OtherVariant {
+    int32_t eventProgress = 0;
+    uint32_t unknown = 0;
+
+    static constexpr auto Schema =
+        storage::Record<5>("EventVariantPersistantData", storage::Field<3>(&OtherVariant::eventProgress),
+                           storage::Field<13>(&OtherVariant::unknown));
+};
+
+struct OtherEvent {
+    PreparationEventState state = PreparationEventState::New;
+    int32_t eventProgress = 0;
+    std::map<uint32_t, OtherVariant> variants;
+    uint32_t currency = 0;
+
+    static constexpr auto Schema = storage::Record<3>(
+        "EventPersistantData", storage::Field<1>(&OtherEvent::state), storage::Field<12>(&OtherEvent::eventProgress),
+        storage::Field<18>(&OtherEvent::variants), storage::Field<23>(&OtherEvent::currency));
+};
+
+TEST(PreparationBalanceTest, AnEventRecordOfAnotherVersionKeepsWhatItHasAndDefaultsTheRest) {
+    const Bytes bytes = storage::SerializeContainer(OtherEvent{.state = PreparationEventState::Active,
+                                                               .eventProgress = 6,
+                                                               .variants = {{1, {.eventProgress = 3, .unknown = 99}}},
+                                                               .currency = 40});
+    const auto read = storage::DeserializeContainer<EventPersistantData>(bytes);
+    EXPECT_EQ(read.state, PreparationEventState::Active);
+    EXPECT_EQ(read.eventProgress, 6);
+    EXPECT_EQ(read.currency, 40u);
+    EXPECT_FALSE(read.gradualLaunchShownValues.has_value());
+    EXPECT_EQ(read.lastAwardedEventProgress, -1);
+    EXPECT_EQ(read.lastAwardedOnWidgetEventProgress, -1);
+    ASSERT_EQ(read.variants.size(), 1u);
+    const EventVariantPersistantData& variant = read.variants.at(1);
+    EXPECT_EQ(variant.eventProgress, 3);
+    EXPECT_EQ(variant.lastAwardedEventProgress, -1);
+    EXPECT_EQ(variant.lastAwardedOnWidgetEventProgress, -1);
+    EXPECT_EQ(variant.currency, 0u);
 }
 
 TEST(PreparationBalanceTest, TheDescriptorsNameTheirEmptyPathsAndThePromoLookDecidesWhichCount) {

@@ -92,6 +92,19 @@ protected:
         }
         return found;
     }
+
+    /// Serves a Levels package of the default balance with one segment of one level, and starts the type on
+    /// segment 2.
+    void ServeOnlySegment(const std::string& name, std::string levelId) {
+        net::KvrWriter levels;
+        levels.Add("balance", storage::SerializeContainer(EventBalance{}));
+        SegmentBalance segment;
+        segment.levels.push_back({.levelId = std::move(levelId), .showItemIds = {1}});
+        levels.Add(name, storage::SerializeContainer(segment));
+        Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+        _adapters.segment = 2;
+        StartType();
+    }
 };
 
 TEST_F(PreparationPackagesTest, APhoneOpensTheScreenWithoutTheTabletField) {
@@ -226,14 +239,7 @@ TEST_F(PreparationPackagesTest, AStoredProgressPastTheLastRewardIsCutToItAndComp
 }
 
 TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAndFetchedAgain) {
-    net::KvrWriter levels;
-    levels.Add("balance", storage::SerializeContainer(EventBalance{}));
-    SegmentBalance segment;
-    segment.levels.push_back({.levelId = "1", .showItemIds = {1}});
-    levels.Add("segment1", storage::SerializeContainer(segment));
-    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
-    _adapters.segment = 2;
-    StartType();
+    ServeOnlySegment("segment1", "1");
     ASSERT_TRUE(RunUntil([&] { return !FailuresOf("segment0").empty(); }, 30));
     const auto segments = FailuresOf("segment2");
     ASSERT_FALSE(segments.empty());
@@ -247,6 +253,19 @@ TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAn
     EXPECT_THAT(first[0].Param("source"), testing::StartsWith("package_4_"));
     EXPECT_FALSE(Event()->IsBalancePrepared());
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
+TEST_F(PreparationPackagesTest, AMissingSegmentIsReportedAndTheFirstOneIsPlayed) {
+    ServeOnlySegment("segment0", "first");
+    ASSERT_TRUE(IsPrepared());
+    const auto missing = FailuresOf("segment2");
+    ASSERT_THAT(missing, testing::SizeIs(1));
+    EXPECT_EQ(missing[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(missing[0].Param("message"),
+              "event_id: " + std::to_string(kDefaultEvent) + ", variant: 0, error: 'missing segment'");
+    EXPECT_THAT(FailuresOf("segment0"), testing::IsEmpty());
+    EXPECT_EQ(Event()->Packages().Balance().Segment()->levels.at(0).levelId, "first");
+    EXPECT_TRUE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
 }
 
 TEST_F(PreparationPackagesTest, ThePopupsIconIsTheGamesWhenThePackagesOwnFailsToLoad) {
