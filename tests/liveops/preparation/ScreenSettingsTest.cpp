@@ -88,6 +88,8 @@ TEST(PreparationScreenSettings, SpritesFindTheFirstEntryAndCheckTheIdsTheyMustCo
     EXPECT_EQ(Error(sprites), "sprite_0_same_1_id,sprite_2_sprite_null,sprite_3_null");
     EXPECT_EQ(sprites.GetSprite(1), "first");
     EXPECT_EQ(sprites.GetSprites({5, 9, 1}), (std::vector<std::optional<std::string>>{"", std::nullopt, "first"}));
+    ASSERT_EQ(sprites.Sprites().size(), 3u);
+    EXPECT_EQ(sprites.Sprites()[2].id, 5u);
 
     std::string error;
     EXPECT_TRUE(sprites.IsDataValid(std::vector<uint32_t>{}, error));

@@ -136,6 +136,10 @@ bool EventPreparationSpriteSettings::IsDataValid(std::string& error) const {
     return FinishValidation(builder, error);
 }
 
+std::vector<EventPreparationSpriteSettings> EventPreparationSpritesSettings::Sprites() const {
+    return sprites ? Present(*sprites) : std::vector<EventPreparationSpriteSettings>{};
+}
+
 std::optional<std::string> EventPreparationSpritesSettings::GetSprite(uint32_t id) const {
     if (!sprites) return std::nullopt;
     for (const auto& entry : *sprites) {

@@ -29,6 +29,8 @@ struct EventPreparationSpritesSettings : IPreparationEventValidation {
 
     std::optional<std::vector<std::optional<EventPreparationSpriteSettings>>> sprites;
 
+    /// The present entries, in order.
+    std::vector<EventPreparationSpriteSettings> Sprites() const;
     /// The sprite of the first entry with that id.
     std::optional<std::string> GetSprite(uint32_t id) const;
     /// One per id, in order; none where the id is unknown.

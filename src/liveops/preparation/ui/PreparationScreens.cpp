@@ -114,9 +114,8 @@ std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(
             packages.GetObjectWithValidation<EventPreparationSpritesSettings>(EventPackageType::Resources, name);
         if (!sprites) return std::nullopt;
         EventPreparationLoadedSprites loaded;
-        for (const auto& entry :
-             sprites->sprites.value_or(std::vector<std::optional<EventPreparationSpriteSettings>>{})) {
-            if (entry) loaded.sprites.emplace_back(entry->id, bundle.LoadSprite(entry->sprite));
+        for (const EventPreparationSpriteSettings& entry : sprites->Sprites()) {
+            loaded.sprites.emplace_back(entry.id, bundle.LoadSprite(entry.sprite));
         }
         loadedGroups.push_back(std::move(loaded));
     }
@@ -368,11 +367,10 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        // A file that stayed broken after every base ends the tap too: back on the menu without a word, the
-        // player would not know the tap failed.
+        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        // A broken file, or a reason this module does not know, shows nothing.
         case BadFile:
-        case Error:
-        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        default: return;
     }
 }
 
