@@ -367,10 +367,11 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
-        // A broken file, or a reason this module does not know, shows nothing.
+        // A file that stayed broken after every base ends the tap too: left on the menu without a word after the
+        // loading screen, the player is told nothing of a failed tap (the screen's opener shows this alert as well).
         case BadFile:
-        default: return;
+        case Error:
+        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
     }
 }
 
