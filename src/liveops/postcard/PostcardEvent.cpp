@@ -284,10 +284,12 @@ bool PostcardEvent::TryShowFinishPopupFromStartScreen(Action onDone) {
                               _stateController.OnFinishPopupClosed();
                               onDone();
                           }};
-    if (MetaData().finishReason == PostcardFinishReason::Complete) {
-        return ui->OpenFinishPopupWin(*this, "g_startscreen", onOpen, onClosed, true);
-    }
-    return ui->OpenFinishPopupLose(*this, "g_startscreen", onOpen, onClosed, true);
+    return (ui->*SelectFinishPopupMethod())(*this, "g_startscreen", onOpen, onClosed, true);
+}
+
+PostcardEvent::FinishPopupOpener PostcardEvent::SelectFinishPopupMethod() const {
+    return MetaData().finishReason == PostcardFinishReason::Complete ? &IPostcardUi::OpenFinishPopupWin
+                                                                     : &IPostcardUi::OpenFinishPopupLose;
 }
 
 bool PostcardEvent::IsAvatars() const {

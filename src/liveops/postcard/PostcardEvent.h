@@ -73,6 +73,9 @@ public:
     void OnBannerHide() { _stateController.OnBannerHide(); }
     bool TryShowPromoPopupFromStartScreen(Action onDone);
     bool TryShowFinishPopupFromStartScreen(Action onDone);
+    using FinishPopupOpener = bool (IPostcardUi::*)(PostcardEvent&, const std::string&, Action, Action, bool);
+    /// The won finish popup for a completed event, the lost one otherwise.
+    FinishPopupOpener SelectFinishPopupMethod() const;
     /// After the screen's animations: the step's rewards, award and avatar, then `onClosed`.
     void ShowRewardsPopup(Action onClosed);
     void RequestStartLevel(uint32_t global, uint32_t stage, uint32_t local, Ref<Node> playButton);
