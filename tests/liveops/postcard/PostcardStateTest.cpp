@@ -111,6 +111,20 @@ TEST_F(PostcardStateTest, ASeenEventThatTimesOutShowsItsFinishOnceAndEndsWhenIts
     EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
 }
 
+TEST_F(PostcardStateTest, ABannerShownAgainAfterItsFinishPopupEndsTheEvent) {
+    PostcardEvent& event = Launch(Balance({4}));
+    event.OnBannerShown("", "");
+    PassFinish(event);
+    ASSERT_TRUE(Event()->TryShowFinishPopupFromStartScreen({}));
+    _ui->CloseTop();
+    ASSERT_NE(Event(), nullptr);
+
+    Event()->OnBannerShown("", "");
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
+    EXPECT_TRUE(_type->CommonData().FindMeta(kEventId)->HasFlag(PostcardEventFlags::BannerShownAfterFinish));
+}
+
 TEST_F(PostcardStateTest, CompletingAfterATimeoutMakesTheFinishAWin) {
     PostcardEvent& event = Launch(Balance({1}));
     event.OnBannerShown("", "");
@@ -123,6 +137,9 @@ TEST_F(PostcardStateTest, CompletingAfterATimeoutMakesTheFinishAWin) {
     Event()->Progress().LevelCompleted(Won("s0_0"), 12);
     EXPECT_EQ(Event()->MetaData().finishReason, PostcardFinishReason::Complete);
     EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "time_out", "completed"));
+    EXPECT_EQ(Event()->SelectFinishPopupMethod(), &IPostcardUi::OpenFinishPopupWin);
+    EXPECT_TRUE(Event()->TryShowFinishPopupFromStartScreen({}));
+    EXPECT_THAT(_ui->opened, ElementsAre("win:g_startscreen"));
 }
 
 TEST_F(PostcardStateTest, AStartedEventFoundPastItsFinishAtStart) {
