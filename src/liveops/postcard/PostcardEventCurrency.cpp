@@ -1,5 +1,7 @@
 #include "liveops/postcard/PostcardEventCurrency.h"
 
+#include <stdexcept>
+
 #include "liveops/events/types/EventCurrencyIncome.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -33,6 +35,12 @@ void PostcardEventProgressCurrencyController::FinishLevel(int32_t gameMode, int3
     if (!payment) return;
     uint32_t amount = payment->value;
     if (levelData) {
+        // An unknown rounding is out of range here; the shared scaling calls it an invalid argument.
+        const auto round = static_cast<int32_t>(levelData->round);
+        if (round < static_cast<int32_t>(events::RoundLogic::CeilToInt) ||
+            round > static_cast<int32_t>(events::RoundLogic::RoundToInt)) {
+            throw std::out_of_range("round");
+        }
         amount = events::EventCurrencyIncome::Scale(amount, levelData->rewardCoefficient, levelData->round,
                                                     levelData->forceRoundToOne);
     }

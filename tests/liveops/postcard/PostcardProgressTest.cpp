@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -394,6 +395,10 @@ TEST_F(PostcardProgressTest, AnyLevelWinsEarnTheirPaymentRowScaledAndRounded) {
         EXPECT_EQ(currency.LastAnyLevelIncome(), test.earned);
     }
     EXPECT_EQ(Sent("lo_currency_got").back().Param("source"), "7");
+    const uint32_t before = currency.CurrentBalance();
+    const PostcardEventLevelData unknown{.rewardCoefficient = 1, .round = static_cast<RoundLogic>(3)};
+    EXPECT_THROW(currency.FinishLevel(7, 1, &unknown, true), std::out_of_range);
+    EXPECT_EQ(currency.CurrentBalance(), before);
 
     const std::vector<PostcardPaymentItem> noFallback{{.mode = 2, .difficulty = 1, .value = 5},
                                                       {.mode = 1, .difficulty = 1, .value = 4}};
