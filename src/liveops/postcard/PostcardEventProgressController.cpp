@@ -383,6 +383,8 @@ bool PostcardEventProgressController::GetCurrentAvatarProgress(uint32_t& avatarI
     const uint32_t current = CurrentLevelIndexGlobal();
     const std::optional<size_t> taken = AvatarEntryAhead(_avatarsByLevels, current, _levelsTotal);
     if (!taken || !_balance) return false;
+    // By the entry's value, as the step's own avatar is picked: the entry's position read as a value would name
+    // another avatar than the one the badge counts towards, or none.
     avatarId =
         const_cast<PostcardEvent&>(_event).EventAvatarsController().GetAvatarId(_balance->avatars[*taken].avatarValue);
     if (avatarId == 0) return false;
@@ -440,7 +442,9 @@ void PostcardEventProgressController::FillUnwatchedParams() {
 
 void PostcardEventProgressController::ClaimUnwatched(std::optional<uint32_t> stage) {
     if (!ProgressData().hasUnwatchedStep) return;
-    // A level won again after its progress was lost, or never written, pays only what the wallet never kept.
+    // A level won again after its progress was lost, or never written, pays only what the wallet never kept. The
+    // step's rewards go to the game as one claim, not one call each: the step's paid mark covers them all, so a kill
+    // between single claims would mark the step paid with part of it never kept.
     _unwatchedHold.Replace(
         _event.Controller().Rewards(),
         events::CreditStepRewards(_event.Controller().Rewards(), _event.PaidLevels(), _event.MetaData().startDate,
