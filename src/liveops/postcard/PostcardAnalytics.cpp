@@ -117,6 +117,8 @@ void PostcardAnalytics::RewardsClaim(const PostcardEvent& event, std::optional<u
         entries.emplace_back(EventTypeAnalytics::RewardTypeName(reward.rewardType), reward.amount);
     }
     if (avatarId) entries.emplace_back(events::EventsCoreAnalytics::kRewardAvatar, *avatarId);
+    // "time_1s" is read on the clock that the start date was kept in: the device's local time against a start on UTC
+    // dates would be off by the time zone.
     EventTypeAnalytics::RewardsClaim(event.AnalyticsEventMeta(), event.MetaData().segment, event.StartDate(), entries,
                                      Additions(event), event.DatesClock());
 }

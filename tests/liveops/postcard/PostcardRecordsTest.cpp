@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
+#include "core/files/File.h"
+#include "core/files/Path.h"
 #include "core/textures/PVRImage.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/base/Log.h"
@@ -72,7 +76,16 @@ TEST(PostcardRecordsFormat, TheTwoModuleRecordsDoNotReadAsEachOther) {
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardFinishData>(
         Write<PostcardCommonDataSerializer>(PostcardCommonData())));
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardSyncData>(Bytes(), &error));
-    EXPECT_THAT(error, HasSubstr("PostcardCommonDataSerializer"));
+    EXPECT_EQ(error, "Type 'PostcardSyncData' is not supported by 'PostcardCommonDataSerializer' facade");
+
+    // The module facade reads its second record too.
+    PostcardFinishData finish;
+    finish.finishedEvents.emplace_back().eventId = 9;
+    const auto read =
+        PostcardCommonDataSerializer::TryDeserialize<PostcardFinishData>(Write<PostcardCommonDataSerializer>(finish));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->finishedEvents.size(), 1u);
+    EXPECT_EQ(read->finishedEvents[0].eventId, 9u);
 }
 
 TEST(PostcardBalanceChecks, StagesAwardsRewardsAndPayments) {
@@ -250,6 +263,60 @@ TEST_F(PostcardCommonDataTest, EventsMoveBetweenTheListsAndCountOnce) {
     EXPECT_NE(Event(1), nullptr);
     EXPECT_FALSE(_type->CommonData().IsInFinished(1));
     EXPECT_TRUE(_type->CommonData().IsInFinished(2));
+}
+
+TEST_F(PostcardCommonDataTest, TheModuleRecordFallsBackToAnOlderCopyAndReportsOnlyItsLoss) {
+    const auto moduleFailures = [this] {
+        std::vector<desktop::AnalyticsEvent> failures;
+        std::ranges::copy_if(HandledFailures(), std::back_inserter(failures),
+                             [](const auto& failure) { return failure.Param("module") == "postcard"; });
+        return failures;
+    };
+    EXPECT_TRUE(_type->Storage().Common().IsNew()) << "nothing stored before the first start";
+    EXPECT_THAT(moduleFailures(), IsEmpty());
+
+    PostcardCommonData stored;
+    stored.version = "1.9.0";
+    stored.flags = 5;
+    const Bytes whole = Write<PostcardCommonDataSerializer>(stored);
+    Bytes otherPayload = whole;
+    otherPayload[1] = 9;  // payload type
+    otherPayload[3] = 7;  // payload version
+    struct Case {
+        const char* name;
+        std::vector<Bytes> copies;  // oldest first
+        uint64_t flags;
+        const char* loss;  // the read failure reported, if any
+    };
+    for (const Case& test : {
+             Case{"newest cut short", {whole, Bytes(whole.begin(), whole.end() - 4)}, 5, nullptr},
+             Case{"another payload type and version", {otherPayload}, 5, nullptr},
+             Case{"the only copy empty", {Bytes()}, 0, "FileIsEmpty"},
+         }) {
+        SCOPED_TRACE(test.name);
+        _type.reset();
+        const std::string path = core::Path::Combine(ModuleFolder(), "common_data");
+        for (const std::string& name : veltrix::test::StorageFixture::FileNames(ModuleFolder())) {
+            if (name.starts_with("common_data")) core::File::Delete(core::Path::Combine(ModuleFolder(), name));
+        }
+        for (size_t i = 0; i < test.copies.size(); ++i) {
+            core::File::WriteAllBytes(path + "_back0" + std::to_string(i), test.copies[i]);
+        }
+        ClearEvents();
+        const std::unique_ptr<PostcardController> next = MakeController();
+        EXPECT_EQ(next->Storage().Common().Record().flags, test.flags);
+        EXPECT_EQ(next->Storage().Common().IsNew(), test.loss != nullptr);
+        const auto failures = moduleFailures();
+        if (!test.loss) {
+            EXPECT_THAT(failures, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].Param("source"), path);
+        EXPECT_EQ(failures[0].Param("object"), "Tolvane.Events.Postcard.PostcardCommonData");
+        EXPECT_EQ(failures[0].Param("message"), test.loss);
+        EXPECT_EQ(failures[0].Param("reason"), "read_exception");
+    }
 }
 
 TEST(PostcardRecordsFormat, AProgressIsSoundOnlyWithCountersThatAgreeAndLevelsThatExist) {

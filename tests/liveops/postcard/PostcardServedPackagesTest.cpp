@@ -2,9 +2,12 @@
 
 #include "PostcardFixture.h"
 #include "engine/assets/BundleTemplate.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui_controller/PostcardWindows.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "support/localization/BuiltInStrings.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::postcard::test {
@@ -104,6 +107,47 @@ TEST_F(PostcardServedPackagesTest, TheTextsPackageMustHoldTheModulesKeysReadThro
     EXPECT_THAT(PostcardValidatorLocalization::MissingKeys(*lacking, swaps),
                 testing::ElementsAre("um_postcard_ok", "um_postcard_finish_lose_button_ok",
                                      "um_postcard_notiffication_d2_body"));
+}
+
+TEST_F(PostcardServedPackagesTest, AnEventsTextsGoThroughItsSwapsAndItsLockedTextsDoNot) {
+    const veltrix::test::BuiltInStrings strings;
+    StartType();
+    const BundlePtr served = Served("107_localization.bundle");
+    ASSERT_NE(served, nullptr);
+    const auto files = localization::LocalizationTextFiles::Load(*served, Constants::BundlePath::LocalizationData);
+    SubControllerLocalization texts(*_type);
+    texts.Initialize(events::EventsController::Instance()->Localization());
+    const auto text = [&](std::string_view key) {
+        return texts.GetTranslation(kEventId, key, false, false).value_or(std::string());
+    };
+    texts.AddEventLocalizationFull(kEventId, files, nullptr);
+    const std::string title = texts.GetTitle(kEventId);
+    const std::string ok = text("um_postcard_ok");
+    const std::vector<std::string> locked = texts.GetGradualLaunchLockedTranslations(kEventId, 3, 10);
+    ASSERT_THAT(locked, testing::SizeIs(4));
+    ASSERT_FALSE(title.empty());
+    ASSERT_FALSE(ok.empty());
+    ASSERT_FALSE(locked[2].empty());
+    EXPECT_EQ(locked[2], text("um_postcard_gradual_3_popup_text"));
+    EXPECT_EQ(texts.GetGradualLaunchLockedTranslations(kEventId, 3, 1)[2],
+              text("um_postcard_gradual_3_popup_text_1lvl"))
+        << "a target of one level has its own text";
+    EXPECT_NE(text("um_postcard_gradual_3_popup_text_1lvl"), locked[2]);
+
+    texts.AddEventLocalizationFull(
+        kEventId, files,
+        std::make_shared<PostcardLocalizationKeysSwapDictionary>(std::vector<LocalizationItem>{
+            {"um_postcard_title", "um_postcard_ok"}, {"um_postcard_gradual_3_popup_text", "um_postcard_ok"}}));
+    EXPECT_EQ(texts.GetTitle(kEventId), ok) << "a mapped key reads as the key it maps to";
+    EXPECT_EQ(texts.GetWinTranslations(kEventId)[0], text("um_postcard_finish_win_title")) << "an unmapped key";
+    EXPECT_EQ(texts.GetGradualLaunchLockedTranslations(kEventId, 3, 10), locked) << "the locked texts ignore swaps";
+
+    // Gone with the event's packages, while its swaps stay for its next texts.
+    texts.RemoveEventLocalization(kEventId);
+    EXPECT_EQ(texts.GetTitle(kEventId), "");
+    EXPECT_EQ(text("um_postcard_ok"), "");
+    texts.AddEventLocalizationBanner(kEventId, files);
+    EXPECT_EQ(texts.GetTitle(kEventId), ok);
 }
 
 }  // namespace

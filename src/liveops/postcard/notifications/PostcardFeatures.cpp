@@ -53,7 +53,8 @@ std::optional<std::vector<EventNotificationData>> PostcardFeatureNotifications::
     std::vector<PlannedEvent> planned;
     for (const std::shared_ptr<PostcardEvent>& event : events) {
         if (event->IsTerminated() || !IsActive(event->GeneralState()) || !event->IsCanShowFullUi()) continue;
-        // Planned on the device's clock, where the reminders go off.
+        // Planned on the device's clock, where the reminders go off: a start on UTC dates taken as a local time would
+        // put every reminder off by the time zone.
         const DateTime start = event->DatesClock().ToLocal(event->StartDate());
         const uint32_t eventId = event->EventId();
         planned.push_back(
@@ -88,6 +89,8 @@ std::string ReminderPlacement() {
 
 bool PostcardFeatureDeeplink::IsOpenable(const PostcardEvent& event) const {
     const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
+    // Now on the clock that the event's dates are kept in: the device's local time against a finish on UTC dates
+    // would open an event that is over, or refuse one still running, by the time zone.
     return registrar && registrar->IsAllRegistered() && event.IsCanShowFullUi() &&
            event.DatesClock().NowUnix() < event.FinishDate();
 }

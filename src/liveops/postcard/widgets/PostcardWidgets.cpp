@@ -130,6 +130,9 @@ void PostcardFeatureWidgetsDataProvider::SetLockedState(widgets::QuilPromoWidget
                                 const SubControllerLocalization* texts = _controller.Localization();
                                 const std::string mask = texts ? texts->GetLockedWidgetMaskTranslation(eventId) : "";
                                 if (mask.empty()) return std::string();
+                                // Unshaped, as every postcard text: the label joins Arabic letters itself, and shaping
+                                // twice would turn the text back to front. A mask that does not format, from a
+                                // package, shows as it is rather than throwing out of the widget.
                                 try {
                                     return fmt::format(fmt::runtime(mask), LockedCount(target, value), target);
                                 } catch (const fmt::format_error&) {
