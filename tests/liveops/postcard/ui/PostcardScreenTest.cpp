@@ -34,6 +34,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "localization/files/LocalizationFiles.h"
 #include "support/engine/RenderTest.h"
 #include "support/engine/SpriteProbe.h"
@@ -895,6 +896,40 @@ TEST_F(PostcardScreenTest, InArabicTheNeedMorePopupAndTheWinScreenCardKeepTheirP
     Node* picture = widget->GetNode()->Find("Panel/Picture");
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->GetComponent<Image>()->IsUnmirrored());
+}
+
+TEST_F(PostcardScreenTest, InArabicTheTutorialAndRewardPagesPutTheirWrappedLinesInReadingOrder) {
+    StartTypeWithTexts();
+    _strings->SetLanguage("ar");
+    const events::MasterConfigEvent config = Config();
+    Deliver({config});
+    const BundlePtr resources = ServeResources(config, "107_resources.bundle");
+    ASSERT_NE(resources, nullptr);
+    Registrar().callbacks.setBundle(
+        resources->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData));
+    Registrar().RegisterAll(Balance({4}));
+    PostcardEvent& event = *Event();
+    SubControllerUi ui(*_type, false);
+    const auto pagesFixLines = [&] {
+        RunFor(1);
+        std::vector<bool> fixes;
+        for (auto* page : _windows->GetNode()->GetComponentsInChildren<events_ui::CommonSliderPage>(true)) {
+            fixes.push_back(page->FixesLines());
+        }
+        return fixes;
+    };
+
+    ASSERT_TRUE(ui.OpenTutorialPopup(event, 0, {}, true, false));
+    const std::vector<bool> tutorial = pagesFixLines();
+    ASSERT_FALSE(tutorial.empty());
+    EXPECT_THAT(tutorial, testing::Each(true));
+    ui.CloseWelcomePopup();
+    RunFor(1);
+
+    ASSERT_TRUE(ui.OpenRewardPopup(event, "ge_screen", 15, {}, {}, {}, {}, true, 0));
+    const std::vector<bool> reward = pagesFixLines();
+    ASSERT_FALSE(reward.empty());
+    EXPECT_THAT(reward, testing::Each(true));
 }
 
 TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
