@@ -412,6 +412,16 @@ TEST_F(PostcardScreenTest, TheRowLandsWhereAMoveSaysDimsTheOthersAndARotationSna
     EXPECT_NEAR(viewer.StageViews()[2]->GetNode()->AnchoredPosition().x, 2 * (300 + viewer.CardSpace()), 0.5f);
 }
 
+TEST_F(PostcardScreenTest, ARowOfOneCardIsOneCardWideWithNoGap) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}));
+    PostcardViewer& viewer = *OpenScreen(event).Viewer();
+    EXPECT_EQ(viewer.Content()->SizeDelta(), Vec2(343, 0));
+    viewer.MoveContentToSlideIndex(1, false, 0, true, false);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0) << "one past the only card comes round to it";
+    EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, 0, 0.5f);
+}
+
 TEST_F(PostcardScreenTest, TheDotOfTheCardInViewStandsOutOnEveryShippedBackdrop) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
