@@ -689,6 +689,31 @@ TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyO
     EXPECT_EQ(screen.SelectedLevelView(), tiles[3].Get());
 }
 
+TEST_F(PostcardScreenTest, ABatchOverTwoRowsHidesTheSecondRowOneRowDelayAfterTheFirst) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({9}, true));
+    // Four tiles of four keys: the first row of three and the first tile of the next.
+    event.Progress().Currency().SetCurrency(16, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    ASSERT_EQ(tiles.size(), 9u);
+    ASSERT_NE(tiles[2]->GetNode()->Position().y, tiles[3]->GetNode()->Position().y);
+    const PostcardWalletAnimationSettings timing;
+    // In short frames, up to the moment the first row starts to hide: a tile's hide is shorter than the usual step.
+    const auto advance = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.01) RunFrame(0.01f);
+    };
+    for (int frame = 0; frame < 1000 && !tiles[0]->IsHiding(); ++frame) RunFrame(0.01f);
+    ASSERT_TRUE(screen.IsUnlocking());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(tiles[size_t(i)]->IsHiding()) << i;
+    EXPECT_FALSE(tiles[3]->IsHiding());
+    advance(timing.BatchHideRowDelay / 2);
+    EXPECT_FALSE(tiles[3]->IsHiding());
+    advance(timing.BatchHideRowDelay / 2 + 0.02);
+    EXPECT_TRUE(tiles[3]->IsHiding());
+    EXPECT_FALSE(tiles[4]->IsHiding()) << "not paid for";
+}
+
 TEST_F(PostcardScreenTest, KeysLeftAfterAStageRewardOpenTilesOnTheNextCard) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({1, 4}, true));
