@@ -4,6 +4,11 @@
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "support/ui/UiKit.h"
 #include "themes/ThemeManager.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
+#include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
+#include "ui/widgets/wallet/QuilWalletChipsBehaviour.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -50,6 +55,26 @@ TEST_F(PostcardUiControllerTest, TheWinScreenTakesTheEventsOwnColoursAndAnAccess
     const auto shipped = themes::ThemeManager::GetColorStatic("um_ev_core_popup_title");
     ASSERT_TRUE(shipped);
     EXPECT_EQ(data->themesAccess->GetColor("um_ev_core_popup_title"), shipped) << "the app's theme last";
+}
+
+TEST(PostcardUiControllerWidgets, TheSharedWidgetTemplatesEachMakeTheirOwnFrameworkPart) {
+    struct Case {
+        const char* name;
+        ui::UiTemplate made;
+        TypeKey type;
+    };
+    const Case cases[] = {
+        {"base", SubControllerUi::GetBaseWidgetTemplate(), TypeKey::Of<widgets::QuilBaseWidgetController>()},
+        {"promo", SubControllerUi::GetPromoWidgetContentTemplate(), TypeKey::Of<widgets::QuilPromoWidgetContent>()},
+        {"locked", SubControllerUi::GetLockedWidgetContentTemplate(),
+         TypeKey::Of<widgets::QuilPromoWidgetLockedStateContent>()},
+        {"chips", SubControllerUi::GetWalletChipsTemplate(), TypeKey::Of<widgets::QuilWalletChipsBehaviour>()},
+        {"badge", SubControllerUi::GetRewardBadgeTemplate(), TypeKey::Of<widgets::QuilRewardBadgeBehaviour>()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.made) << c.name;
+        EXPECT_TRUE(c.made.Type() == c.type) << c.name;
+    }
 }
 
 }  // namespace

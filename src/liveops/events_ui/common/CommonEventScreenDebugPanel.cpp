@@ -27,6 +27,7 @@ void HeadlineFace(Label* label) {
 CommonEventScreenDebugPanel::CommonEventScreenDebugPanel(Node* root, std::string_view logName, uint32_t eventId,
                                                          std::vector<Entry> buttons)
     : _root(root) {
+    // A node is its own object here, so the root can be missing but never a root without its object.
     if (!root) {
         core::KDebug::LogError(std::string(logName) + ". root rt is null.");
         return;

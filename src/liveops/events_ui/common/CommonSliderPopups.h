@@ -40,6 +40,7 @@ public:
     void SetText(const std::string& text, bool fixLines = false);
     /// The text as set, before any value of the page's own fills it.
     const std::string& Text() const { return _text; }
+    bool FixesLines() const { return _fixLines; }
     /// Its height at that width; with a page's own data an event's page may lay out more.
     virtual float ShowAndGetHeight(float width, const std::any& data);
     /// The page is given less room than it asked for: its text ends in an ellipsis where the room ends.

@@ -15,6 +15,11 @@
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
+#include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
+#include "ui/widgets/wallet/QuilWalletChipsBehaviour.h"
 
 namespace veltrix::postcard {
 
@@ -104,6 +109,26 @@ std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> SubControllerUi:
     return templates;
 }
 
+ui::UiTemplate SubControllerUi::GetBaseWidgetTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilBaseWidgetController>();
+}
+
+ui::UiTemplate SubControllerUi::GetPromoWidgetContentTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>();
+}
+
+ui::UiTemplate SubControllerUi::GetLockedWidgetContentTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
+}
+
+ui::UiTemplate SubControllerUi::GetWalletChipsTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilWalletChipsBehaviour>();
+}
+
+ui::UiTemplate SubControllerUi::GetRewardBadgeTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilRewardBadgeBehaviour>();
+}
+
 bool SubControllerUi::IsUseCustomPopupIconFromBundle(const PostcardEvent& event) const {
     return event.Bundle() && event.Bundle()->useCustomPopupIconFromBundle;
 }
@@ -132,11 +157,12 @@ Action SubControllerUi::ClickSound(uint32_t) const {
     });
 }
 
-events_ui::SlideTranslation SubControllerUi::Translator(uint32_t eventId) const {
-    return [this, eventId](const std::string& key) {
+events_ui::SlideTranslation SubControllerUi::Translator(uint32_t eventId, bool fixLines) const {
+    return [this, eventId, fixLines](const std::string& key) {
         const SubControllerLocalization* texts = _controller.Localization();
-        return texts ? texts->GetTranslationWithSwap(key, eventId, false, false).value_or(std::string())
-                     : std::string();
+        return events_ui::SlideText(
+            texts ? texts->GetTranslationWithSwap(key, eventId, false, false).value_or(std::string()) : std::string(),
+            fixLines);
     };
 }
 
@@ -368,7 +394,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
         if (PostcardEvent* live = owner.Get()) live->Onboarding().ChangeTutorialSlide(index);
     });
     settings.onClosed = std::move(onClosed);
-    settings.translator = Translator(event.EventId());
+    settings.translator = Translator(event.EventId(), isArabic);
     settings.startIndex = startPage;
     FillCommon(event, settings, 1);
     // The tutorial is the module's own: it goes without the event's analytics placement and type.
@@ -560,7 +586,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
     settings.localizedButtonDone = Text(words, 2);
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
-    settings.translator = Translator(event.EventId());
+    settings.translator = Translator(event.EventId(), isArabic);
     settings.hold = hold;
     settings.startIndex = startPage;
     settings.openPlacement = placement;
@@ -569,7 +595,8 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
     if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) {
         sounds->PlaySound(event.EventId(), PostcardCommonSoundPlacement::event_postcard_win);
     }
-    // The caller waits for on-closed only when a popup really opened.
+    // True for a refused window would report a popup that never shows: the caller would wait for an on-closed that
+    // never comes, so the answer is whether it opened.
     return FrameworkUi().OpenCommon<events_ui::CommonRewardPopupVc>(std::move(settings), animated);
 }
 

@@ -23,6 +23,7 @@
 #include "liveops/postcard/PostcardSubControllers.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "liveops/postcard/ui_controller/PostcardWindows.h"
+#include "ui/framework/windows/UiTemplate.h"
 #include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
 namespace veltrix::postcard {
@@ -146,14 +147,20 @@ public:
     /// The win-screen widget's controller and content templates; none without the package.
     std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(
         const PostcardEvent& event) const;
+    /// The framework's shared win-screen widget templates.
+    static ui::UiTemplate GetBaseWidgetTemplate();
+    static ui::UiTemplate GetPromoWidgetContentTemplate();
+    static ui::UiTemplate GetLockedWidgetContentTemplate();
+    static ui::UiTemplate GetWalletChipsTemplate();
+    static ui::UiTemplate GetRewardBadgeTemplate();
     bool IsUseCustomPopupIconFromBundle(const PostcardEvent& event) const;
     SpritePtr GetAppIconScriptableData(const PostcardEvent& event) const;
 
 private:
     void FillCommon(PostcardEvent& event, events_ui::CommonPopupSettingsBase& settings, int32_t sortingRaise) const;
     Action ClickSound(uint32_t eventId) const;
-    /// The page's text of the event, and whether it needs shaping for Arabic.
-    events_ui::SlideTranslation Translator(uint32_t eventId) const;
+    /// The page's text of the event, with the right-to-left line fix the popup's texts ask for.
+    events_ui::SlideTranslation Translator(uint32_t eventId, bool fixLines) const;
 
     PostcardController& _controller;
     std::shared_ptr<IPostcardWindows> _windows;

@@ -193,10 +193,10 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
         this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClick(eventId, data, true); }};
     const bool locked = promo->type == widgets::QuilPromoWidgetType::Locked;
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
-        promo->id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
+        promo->id, widgets::QuilWidgetContentDataPair{SubControllerUi::GetPromoWidgetContentTemplate(), promo},
         Timer(event), std::move(button),
         ShowAnalytics(event, static_cast<int>(locked ? WidgetType::locked : WidgetType::promo)));
-    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+    return widgets::QuilWidgetDataPair{SubControllerUi::GetBaseWidgetTemplate(), widgetData};
 }
 
 std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::GetLockedWidgetDataPair(
@@ -212,10 +212,9 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
     SetLockedState(*promo, event, promo->type == widgets::QuilPromoWidgetType::UnlockAnimation);
     // Nothing to open while the launch holds the event back: no button.
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
-        promo->id,
-        widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>(), promo},
+        promo->id, widgets::QuilWidgetContentDataPair{SubControllerUi::GetLockedWidgetContentTemplate(), promo},
         Timer(event), nullptr, ShowAnalytics(event, static_cast<int>(WidgetType::locked)));
-    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+    return widgets::QuilWidgetDataPair{SubControllerUi::GetBaseWidgetTemplate(), widgetData};
 }
 
 std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::GetProgressWidgetDataPair(
@@ -236,7 +235,7 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
         if (!promo) return std::nullopt;
         promo->lockedStateData.animateToPromoState = false;
         SetLockedState(*promo, event, passed && !shown);
-        lockedContent = ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
+        lockedContent = SubControllerUi::GetLockedWidgetContentTemplate();
     }
     widgets::WidgetContentDataPtr contentData = _progressContent(event, promo, lockedContent);
     if (!contentData) return std::nullopt;

@@ -34,6 +34,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "localization/files/LocalizationFiles.h"
 #include "support/engine/RenderTest.h"
 #include "support/engine/SpriteProbe.h"
@@ -411,6 +412,16 @@ TEST_F(PostcardScreenTest, TheRowLandsWhereAMoveSaysDimsTheOthersAndARotationSna
     EXPECT_NEAR(viewer.StageViews()[2]->GetNode()->AnchoredPosition().x, 2 * (300 + viewer.CardSpace()), 0.5f);
 }
 
+TEST_F(PostcardScreenTest, ARowOfOneCardIsOneCardWideWithNoGap) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}));
+    PostcardViewer& viewer = *OpenScreen(event).Viewer();
+    EXPECT_EQ(viewer.Content()->SizeDelta(), Vec2(343, 0));
+    viewer.MoveContentToSlideIndex(1, false, 0, true, false);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0) << "one past the only card comes round to it";
+    EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, 0, 0.5f);
+}
+
 TEST_F(PostcardScreenTest, TheDotOfTheCardInViewStandsOutOnEveryShippedBackdrop) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
@@ -678,6 +689,31 @@ TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyO
     EXPECT_EQ(screen.SelectedLevelView(), tiles[3].Get());
 }
 
+TEST_F(PostcardScreenTest, ABatchOverTwoRowsHidesTheSecondRowOneRowDelayAfterTheFirst) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({9}, true));
+    // Four tiles of four keys: the first row of three and the first tile of the next.
+    event.Progress().Currency().SetCurrency(16, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    ASSERT_EQ(tiles.size(), 9u);
+    ASSERT_NE(tiles[2]->GetNode()->Position().y, tiles[3]->GetNode()->Position().y);
+    const PostcardWalletAnimationSettings timing;
+    // In short frames, up to the moment the first row starts to hide: a tile's hide is shorter than the usual step.
+    const auto advance = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.01) RunFrame(0.01f);
+    };
+    for (int frame = 0; frame < 1000 && !tiles[0]->IsHiding(); ++frame) RunFrame(0.01f);
+    ASSERT_TRUE(screen.IsUnlocking());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(tiles[size_t(i)]->IsHiding()) << i;
+    EXPECT_FALSE(tiles[3]->IsHiding());
+    advance(timing.BatchHideRowDelay / 2);
+    EXPECT_FALSE(tiles[3]->IsHiding());
+    advance(timing.BatchHideRowDelay / 2 + 0.02);
+    EXPECT_TRUE(tiles[3]->IsHiding());
+    EXPECT_FALSE(tiles[4]->IsHiding()) << "not paid for";
+}
+
 TEST_F(PostcardScreenTest, KeysLeftAfterAStageRewardOpenTilesOnTheNextCard) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({1, 4}, true));
@@ -895,6 +931,40 @@ TEST_F(PostcardScreenTest, InArabicTheNeedMorePopupAndTheWinScreenCardKeepTheirP
     Node* picture = widget->GetNode()->Find("Panel/Picture");
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->GetComponent<Image>()->IsUnmirrored());
+}
+
+TEST_F(PostcardScreenTest, InArabicTheTutorialAndRewardPagesPutTheirWrappedLinesInReadingOrder) {
+    StartTypeWithTexts();
+    _strings->SetLanguage("ar");
+    const events::MasterConfigEvent config = Config();
+    Deliver({config});
+    const BundlePtr resources = ServeResources(config, "107_resources.bundle");
+    ASSERT_NE(resources, nullptr);
+    Registrar().callbacks.setBundle(
+        resources->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData));
+    Registrar().RegisterAll(Balance({4}));
+    PostcardEvent& event = *Event();
+    SubControllerUi ui(*_type, false);
+    const auto pagesFixLines = [&] {
+        RunFor(1);
+        std::vector<bool> fixes;
+        for (auto* page : _windows->GetNode()->GetComponentsInChildren<events_ui::CommonSliderPage>(true)) {
+            fixes.push_back(page->FixesLines());
+        }
+        return fixes;
+    };
+
+    ASSERT_TRUE(ui.OpenTutorialPopup(event, 0, {}, true, false));
+    const std::vector<bool> tutorial = pagesFixLines();
+    ASSERT_FALSE(tutorial.empty());
+    EXPECT_THAT(tutorial, testing::Each(true));
+    ui.CloseWelcomePopup();
+    RunFor(1);
+
+    ASSERT_TRUE(ui.OpenRewardPopup(event, "ge_screen", 15, {}, {}, {}, {}, true, 0));
+    const std::vector<bool> reward = pagesFixLines();
+    ASSERT_FALSE(reward.empty());
+    EXPECT_THAT(reward, testing::Each(true));
 }
 
 TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {

@@ -133,7 +133,8 @@ private:
     void PlayWonTile();
     Routine RewardOnlyRoutine();
     void StartOnboarding();
-    /// The tutorial of each mode is offered once: the keys mode's pages tell what keys do.
+    /// The tutorial of each mode is offered once. One module-wide flag would keep the keys pages, the only ones that
+    /// tell what keys are for, from a player who met a postcard of the game's own levels first.
     static uint64_t TutorialFlag(const PostcardEvent& event);
     Routine TutorialRoutine();
     /// True when it started an unlocking routine.

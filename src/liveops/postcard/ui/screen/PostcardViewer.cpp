@@ -77,7 +77,7 @@ void PostcardViewer::Layout() {
     const float space = CardSpace();
     if (_viewport) _viewport->SetSizeDelta({_cardSize, 0});
     const float width = _cardSize * float(_count) + (_count > 1 ? space * float(_count - 1) : 0);
-    if (_contentParent) _contentParent->SetSizeDelta({width, _cardSize});
+    if (_contentParent) _contentParent->SetSizeDelta({width, 0});
     for (int i = 0; i < int(_slides.size()); ++i) {
         Node* slide = _slides[size_t(i)];
         if (!slide) continue;
