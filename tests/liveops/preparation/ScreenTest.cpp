@@ -481,6 +481,14 @@ TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntil
     EXPECT_EQ(services->tutorials, 1) << "once for the module";
     Tap(*this, again.ActionButton());
     EXPECT_EQ(requested, 1);
+
+    // The pages come by themselves once for the module, whatever the mode of the events that follow.
+    Windows().Back();
+    Settle();
+    event.levelsMode = PreparationScreenLevelsMode::AnyLevel;
+    OpenScreen();
+    RunFor(2.5);
+    EXPECT_EQ(services->tutorials, 1);
 }
 
 TEST_F(PreparationScreenTest, ModifierBadgesShowOnlyOutsideTheDefaultModeAndBeforeTheWin) {
