@@ -359,6 +359,12 @@ TEST_F(PreparationFieldTest, ItemEffectsComeFromPoolsByTheItemsPlaces) {
     EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
     container->ConfigureSortingOrder(10);
     EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
+    // The screen's particle layer reaches every group but the new gift box and lighting effects.
+    container->ConfigureSortingLayer(4);
+    for (const auto* group : container->GetNewItemsParticleSystems(shown)) {
+        if (group) EXPECT_EQ(group->ParticleSystems()[0]->SortingLayer(), 4);
+    }
+    EXPECT_NE(groups.newGiftBox->ParticleSystems()[0]->SortingLayer(), 4);
     DestroyImmediate(camera->GetNode());
 }
 
