@@ -68,11 +68,7 @@ inline constexpr uint64_t IsLevelsModeMigrated = 64;
 
 namespace ModuleFlags {
 inline constexpr uint64_t IsPromoPopupShown = 2;
-/// The tutorial of each other levels mode was offered; the default mode's is `isTutorialPopUpShown`.
-inline constexpr uint64_t IsAnyLevelTutorialShown = 4;
-inline constexpr uint64_t IsScorePointsTutorialShown = 8;
-inline constexpr uint64_t IsCurrencyTutorialShown = 16;
-}  // namespace ModuleFlags
+}
 
 // The balance, as the Levels package carries it.
 

@@ -101,9 +101,6 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
     PreparationScreenModuleData module(_type->Storage().Module());
     EXPECT_FALSE(module.IsTutorialPopUpShown());
     module.SetTutorialPopUpShown();
-    // The default mode's tutorial says nothing of tokens: the currency mode's pages are still due.
-    EXPECT_FALSE(module.IsTutorialPopUpShown(PreparationScreenLevelsMode::Currency));
-    module.SetTutorialPopUpShown(PreparationScreenLevelsMode::Currency);
     module.SetPlayButtonPressed();
 
     ASSERT_TRUE(Restart());
@@ -112,8 +109,6 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
     EXPECT_TRUE(Event()->EventData().Fields().isEventScreenShown);
     PreparationScreenModuleData reread(_type->Storage().Module());
     EXPECT_TRUE(reread.IsTutorialPopUpShown());
-    EXPECT_TRUE(reread.IsTutorialPopUpShown(PreparationScreenLevelsMode::Currency));
-    EXPECT_FALSE(reread.IsTutorialPopUpShown(PreparationScreenLevelsMode::AnyLevel));
     EXPECT_TRUE(reread.IsPlayButtonPressed());
 }
 
@@ -251,7 +246,7 @@ TEST_F(PreparationUiTest, AScreenLeftInItsSpendPlaysNoMoreOfItOnceItsEventIsGone
     Clock::SetManual(kCurrencyRunning);
     StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
-    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown(PreparationScreenLevelsMode::Currency);
+    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
     // The start value goes to the first step as the screen opens: the wallet flies it there once it takes taps.
     ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
     ASSERT_TRUE(Opened());

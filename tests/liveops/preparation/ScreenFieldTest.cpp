@@ -12,6 +12,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "liveops/preparation/screen/field/EventPreparationItemAnimations.h"
 #include "liveops/preparation/screen/field/EventPreparationItems.h"
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
@@ -104,6 +105,22 @@ TEST_F(PreparationFieldTest, ThePhoneBackgroundCoversTheFieldAndItemsArePlacedIn
     // The same id shows the same item again.
     EXPECT_EQ(items->ShowItem(1), own);
     EXPECT_EQ(items->ShowItems({1, 5}), (std::vector<EventPreparationItem*>{own}));
+}
+
+TEST_F(PreparationFieldTest, ANarrowPictureFillsTheWidthAndItsSidesOverlapItByHalfAPixel) {
+    field->Init(Drawing(100, 300), Drawing(50, 300), Drawing(60, 300), {100, 250});
+    ASSERT_LT(100.0f / 300.0f, Screen::Size().x / Screen::Size().y);
+    const float f = field->BgScaleFactor();
+    EXPECT_FLOAT_EQ(f, field->GetNode()->Size().x / 100);
+    EXPECT_EQ(field->CenterRect()->Size(), Vec2(100, 250) * f) << "its height is the landscape area's";
+    const CanvasScaler* scaler = field->GetNode()->GetComponentInParent<CanvasScaler>();
+    const float halfPixel = 0.5f / (scaler ? scaler->ScaleFactor() : 1);
+    const Node* left = field->GetNode()->Find("Left");
+    const Node* right = field->GetNode()->Find("Right");
+    EXPECT_FLOAT_EQ(left->AnchoredPosition().x, -(50 * f - halfPixel));
+    EXPECT_FLOAT_EQ(right->AnchoredPosition().x, 50 * f - halfPixel);
+    EXPECT_EQ(left->Size(), Vec2(50, 250) * f);
+    EXPECT_EQ(right->Size(), Vec2(60, 250) * f);
 }
 
 TEST_F(PreparationFieldTest, AnUnknownAnimationTypeAnimatesAsAnObject) {
@@ -342,6 +359,12 @@ TEST_F(PreparationFieldTest, ItemEffectsComeFromPoolsByTheItemsPlaces) {
     EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
     container->ConfigureSortingOrder(10);
     EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
+    // The screen's particle layer reaches every group but the new gift box and lighting effects.
+    container->ConfigureSortingLayer(4);
+    for (const auto* group : container->GetNewItemsParticleSystems(shown)) {
+        if (group) EXPECT_EQ(group->ParticleSystems()[0]->SortingLayer(), 4);
+    }
+    EXPECT_NE(groups.newGiftBox->ParticleSystems()[0]->SortingLayer(), 4);
     DestroyImmediate(camera->GetNode());
 }
 

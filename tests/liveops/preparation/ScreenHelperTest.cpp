@@ -6,6 +6,7 @@
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 #include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
+#include "liveops/preparation/screen/animations/EventPreparationScreenAnimations.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::test {
@@ -95,6 +96,31 @@ TEST(PreparationScreenHelper, AStepWithoutSizeDrawsAnEmptyRing) {
     EXPECT_EQ(data[0].Progress, 0);
     EXPECT_EQ(PreparationScreenSteps::GetRewardInfo(event, 99), &event.rewardSteps[0]);
     EXPECT_EQ(PreparationScreenSteps::GetRewardInfo(PreparationScreenEventRecord{}, 0), nullptr);
+}
+
+TEST(PreparationScreenHelper, StepsPlayedAtOnceFoldIntoNetChanges) {
+    using Multiple = EventPreparationScreenAnimationMultipleItems;
+    const auto step = [](Ids hide, Ids show, Ids finalHide) {
+        return EventPreparationAwardedLevelInfo{0,    0,    std::move(hide), std::move(show), std::move(finalHide),
+                                                true, false};
+    };
+    struct Case {
+        std::vector<EventPreparationAwardedLevelInfo> steps;
+        Ids show;
+        Ids hide;
+    };
+    for (const Case& c : {
+             // Hidden by the first and shown again by the second: neither hides nor shows.
+             Case{{step({7}, {2}, {}), step({}, {7, 3}, {})}, {2, 3}, {}},
+             // Shown by the first and hidden by the second, at its end too: nothing of it appears.
+             Case{{step({}, {2, 3}, {}), step({2}, {}, {3})}, {}, {}},
+             Case{{step({1}, {2}, {}), step({}, {}, {5})}, {2}, {1, 5}},
+         }) {
+        const Multiple::PreparedItems items = Multiple::PrepareItems(c.steps);
+        EXPECT_EQ(items.show, c.show);
+        EXPECT_EQ(items.hide, c.hide);
+        EXPECT_TRUE(items.finalHide.empty());
+    }
 }
 
 TEST(PreparationScreenCurves, BezierEasesSpringsAndArcs) {

@@ -4,11 +4,14 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/RoundedImage.h"
 #include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/screen/EventPreparationTooltip.h"
 #include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
+#include "liveops/preparation/screen/wallet/ButtonWithThemedSelectionStates.h"
+#include "liveops/preparation/screen/wallet/PreparationEventScreenUiWallet.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "support/engine/UiTest.h"
 
@@ -258,6 +261,101 @@ TEST_F(PreparationStepsTest, ATooltipWrapsAtItsWidthKeepsItsArrowInsideAndGoesBy
     RunFor(3.5);
     EXPECT_FALSE(tooltip->IsShown());
     EXPECT_NEAR(tooltip->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0, 0.01f);
+}
+
+TEST_F(PreparationStepsTest, TheWalletFliesOneUnitAPointAndCountsDownToTheFinalValue) {
+    Ref<PreparationEventScreenUiWallet> wallet;
+    Ref<Node> target;
+    Show(*this, ui::Box(PreparationEventScreenUiWallet::Template().At(Align::Top).Into(wallet),
+                        ui::Element("Target").Size(40).At(Align::Bottom).Into(target)));
+    const EventPreparationWalletAnimationSettings settings;
+    // Five units use the three-unit points: the icons follow the list, not the amount.
+    for (const auto [spend, units] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{5, 3}}) {
+        SCOPED_TRACE(spend);
+        int sliders = 0;
+        int completions = 0;
+        wallet->DoSpendAnimation(0, spend, target, {}, {this, [&] { ++sliders; }}, {this, [&] { ++completions; }},
+                                 settings, 4);
+        EXPECT_EQ(wallet->FlyingCount(), units);
+        RunFor(1 / 60.0);
+        EXPECT_EQ(wallet->CurrentValue(), 4 + spend) << "final and spend at the start";
+        RunFor(settings.FlyDuration);
+        EXPECT_EQ(wallet->CurrentValue(), 4);
+        RunFor(3);
+        EXPECT_EQ(wallet->FlyingCount(), 0) << "each unit goes at the end of its flight";
+        EXPECT_EQ(sliders, 1);
+        EXPECT_EQ(completions, 1);
+    }
+
+    struct Case {
+        size_t targets;
+        std::vector<int> indexes;  // of points 0 to 7
+    };
+    for (const Case& c : {Case{1, {0, 0, 0, 0, 0, 0, 0, 0}}, Case{2, {0, 0, 0, 0, 0, 1, 1, 1}},
+                          Case{3, {0, 0, 0, 1, 1, 2, 2, 2}}, Case{5, {0, 0, 0, 1, 1, 2, 2, 2}}}) {
+        std::vector<int> indexes;
+        for (size_t i = 0; i < c.indexes.size(); ++i) {
+            indexes.push_back(PreparationEventScreenUiWallet::GetTargetInd(c.targets, i));
+        }
+        EXPECT_EQ(indexes, c.indexes) << c.targets << " targets";
+    }
+    EXPECT_EQ(PreparationEventScreenUiWallet::CreatePoints({0, 0}, {8, 16}, {40, 0}),
+              (std::vector<Vec2>{{4, 8}, {2, 2}, {8.1f, 16.2f}, {40, 0}, {7.5f, 15}, {39, 6}}));
+}
+
+TEST_F(PreparationStepsTest, AThemedButtonTakesItsStatesColoursFromTheFirstEventItIsConfiguredFor) {
+    const Color normal = Color::Hex(0x2E87ED);
+    const Color disabled = Color::Hex(0x707A90);
+    events_ui::SubControllerThemes& themes = events_ui::SubControllerUi::Instance().Themes();
+    themes.AddThemesProvider(
+        101, 7,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"button", normal}, {"button_disabled", disabled}}));
+    themes.AddThemesProvider(101, 8,
+                             std::make_shared<FixedTheme>(std::map<std::string, Color>{
+                                 {"button", Color::Hex(0xFF0000)}, {"button_disabled", Color::Black()}}));
+    events_ui::CommonEventThemesController controller(101);
+    controller.Initialize(themes);
+    Ref<ButtonWithThemedSelectionStates> button;
+    Ref<Image> face;
+    Ref<Image> mark;
+    Show(*this,
+         ui::Box(ui::Picture()
+                     .Size(100, 40)
+                     .Into(face)
+                     .Add(ui::Picture().Size(10).Into(mark))
+                     .With<ButtonWithThemedSelectionStates>()
+                     .Finish([&](Node& node) {
+                         node.AddComponent<ThemedColorListForSelectionState>(
+                             SelectionState::Normal, 1.0f,
+                             std::vector<ThemedSelectionColorElement>{{face, true, "button"}});
+                         // An unknown key ends the list: the mark after it keeps its colour.
+                         node.AddComponent<ThemedColorListForSelectionState>(
+                             SelectionState::Disabled, 0.5f,
+                             std::vector<ThemedSelectionColorElement>{
+                                 {face, false, "button_disabled"}, {face, true, "none"}, {mark, true, "button"}});
+                     })
+                     .Into(button)));
+    const Color markBefore = mark->GetColor();
+    button->SetInteractable(false);
+    EXPECT_NE(face->GetColor(), disabled.WithAlpha(0.5f)) << "inert until configured";
+
+    button->ChangeStateWithAnimation = false;
+    button->Configure(101, 7, &controller);
+    EXPECT_EQ(face->GetColor(), disabled.WithAlpha(0.5f)) << "the list's alpha without UseAlpha";
+    EXPECT_EQ(mark->GetColor(), markBefore);
+    button->Configure(101, 8, &controller);
+    button->SetInteractable(true);
+    EXPECT_EQ(face->GetColor(), normal) << "a second configuration changes nothing";
+
+    // Once the opening has ended, changes animate.
+    button->ChangeStateWithAnimation = true;
+    button->SetInteractable(false);
+    RunFor(0.1);
+    EXPECT_NE(face->GetColor(), disabled.WithAlpha(0.5f)) << "on its way";
+    RunFor(0.3);
+    EXPECT_EQ(face->GetColor(), disabled.WithAlpha(0.5f));
+    themes.RemoveThemesProvider(101, 7);
+    themes.RemoveThemesProvider(101, 8);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -323,6 +324,23 @@ TEST_F(PreparationScreenTest, InCurrencyModeTheSpentUnitsFlyFromTheWallet) {
     EXPECT_EQ(event.lastAwardedEventProgress, 4);
 }
 
+TEST_F(PreparationScreenTest, InCurrencyModeNothingSpentShowsTheStepBeforeAndOnlyRunsThePanel) {
+    event.levelsMode = PreparationScreenLevelsMode::Currency;
+    event.eventProgress = 3;
+    event.lastAwardedEventProgress = 3;
+    event.currentBalance = 2;
+    EventPreparationScreenView& view = OpenScreen();
+    EventPreparationStepsPanel* panel = view.LevelsPanel();
+    EXPECT_EQ(view.Wallet()->CurrentValue(), 2);
+    const float back = panel->Scroll()->HorizontalNormalizedPosition();
+    EXPECT_FALSE(view.ActionButton()->IsInteractable());
+    RunFor(4);
+    EXPECT_EQ(view.Wallet()->FlyingCount(), 0) << "nothing flies";
+    EXPECT_GT(panel->Scroll()->HorizontalNormalizedPosition(), back) << "the start animation moves on to the step";
+    EXPECT_TRUE(view.ActionButton()->IsInteractable());
+    EXPECT_EQ(event.lastAwardedEventProgress, 3);
+}
+
 TEST_F(PreparationScreenTest, ACompletedStepBurstsItsGiftThenShowsItsItemsOneByOneAndScrollsOn) {
     event.rewardSteps[1].showItemIds = {3, 4, 100};
     event.eventProgress = 5;
@@ -481,6 +499,14 @@ TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntil
     EXPECT_EQ(services->tutorials, 1) << "once for the module";
     Tap(*this, again.ActionButton());
     EXPECT_EQ(requested, 1);
+
+    // The pages come by themselves once for the module, whatever the mode of the events that follow.
+    Windows().Back();
+    Settle();
+    event.levelsMode = PreparationScreenLevelsMode::AnyLevel;
+    OpenScreen();
+    RunFor(2.5);
+    EXPECT_EQ(services->tutorials, 1);
 }
 
 TEST_F(PreparationScreenTest, ModifierBadgesShowOnlyOutsideTheDefaultModeAndBeforeTheWin) {
@@ -628,6 +654,53 @@ TEST_F(PreparationScreenTest, OnEveryPhoneTheSceneShowsTheSameShareAbovePanelAsO
     // A short phone's panel takes more of its height: the scene ends behind the panel rather than under its top.
     SetScreen(320, 568);
     EXPECT_NEAR(shareAbovePanel(), common, 0.02f);
+}
+
+TEST_F(PreparationScreenTest, AnOverEventShowsNoTimerAndTheHandRunsOnceAndGoesBackWhereItWas) {
+    struct Case {
+        PreparationScreenEventState state;
+        double daysLeft;
+        bool shown;
+    };
+    using enum PreparationScreenEventState;
+    for (const Case c : {Case{Active, 2, true}, Case{Completed, 2, true}, Case{Finished, 2, false},
+                         Case{Wait, 2, false}, Case{Active, -0.01, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        event.state = c.state;
+        event.finishTime = (core::KTime::Now() + TimeSpan::FromDays(c.daysLeft)).ToUnixSeconds();
+        EventPreparationScreenView& view = OpenScreen();
+        EXPECT_EQ(view.Timer()->IsActiveSelf(), c.shown);
+        Windows().Back();
+        Settle();
+    }
+
+    event.state = Active;
+    event.finishTime = (core::KTime::Now() + TimeSpan::FromDays(2)).ToUnixSeconds();
+    EventPreparationScreenView& view = OpenScreen();
+    Node* hand = view.TutorialHand()->GetNode();
+    Node* home = hand->Parent();
+    view.HideTutorialHand();
+    view.ShowPlayButtonTutorial();
+    ASSERT_EQ(hand->Parent(), view.ActionButton()->GetNode());
+    view.TutorialHand()->StartAnimation(view.Timer(), 0);
+    EXPECT_EQ(hand->Parent(), view.ActionButton()->GetNode()) << "a running hand is left as it is";
+    RunFor(2.4);
+    view.HideTutorialHand();
+    EXPECT_EQ(hand->Parent(), home);
+    EXPECT_FALSE(hand->IsActiveSelf());
+    EXPECT_FLOAT_EQ(hand->GetComponent<Image>()->Alpha(), 0);
+}
+
+TEST_F(PreparationScreenTest, TheSpendIsTheProgressSinceItWasLastShownOrAllOfItBeforeThat) {
+    event.levelsMode = PreparationScreenLevelsMode::Currency;
+    auto* strategy = dynamic_cast<EventPreparationScreenStrategyCurrency*>(
+        Open<EventPreparationScreenController>(Settings()).Strategy());
+    ASSERT_NE(strategy, nullptr);
+    for (const auto [progress, last, spend] : {std::tuple{5, -1, 5}, std::tuple{5, 2, 3}, std::tuple{4, 4, 0}}) {
+        event.eventProgress = progress;
+        event.lastAwardedEventProgress = last;
+        EXPECT_EQ(strategy->SpendCurrency(), spend) << progress << " " << last;
+    }
 }
 
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {

@@ -126,11 +126,9 @@ void EventPreparationScreenStrategyBase::OpenStartScreen() {
 
 bool EventPreparationScreenStrategyBase::TryOpenTutorialPop() {
     IPreparationScreenModuleData* data = _settings->ModuleData;
-    const PreparationScreenLevelsMode mode = Ev().LevelsMode();
-    if (!data || data->IsTutorialPopUpShown(mode) || !Services().OpenTutorialPopup(_settings->TutorialPages)) {
-        return false;
-    }
-    data->SetTutorialPopUpShown(mode);
+    // Once for the module, whatever the mode: a player shown the pages once opens them from help afterwards.
+    if (!data || data->IsTutorialPopUpShown() || !Services().OpenTutorialPopup(_settings->TutorialPages)) return false;
+    data->SetTutorialPopUpShown();
     return true;
 }
 

@@ -130,6 +130,7 @@ void EventPreparationScreenDynamicConfigurator::Configure() {
     const float size = _settings.AnimationObjectSize;
     const float shares = _settings.DynamicTopSpacePercent + _settings.DynamicBottomSpacePercent;
     const float free = _root->Height() - (top + bottom + size);
+    // Two zero shares would divide by zero and put the area at NaN; the free height then all goes below it.
     const float above = shares > 0 ? _settings.DynamicTopSpacePercent * free / shares : 0;
     _animation->SetAnchoredPosition({0, -(top + above)});
 }
@@ -325,7 +326,8 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     ConfigureTimer();
     BindTheme(event.EventId());
     if (_wallet) {
-        // Only currency mode shows it, once its strategy has the balance.
+        // Hidden until the currency strategy gives it a balance: this view always has a wallet, and the default mode,
+        // which never sets one, would show it empty with a stale value.
         _wallet->SetActive(false);
         _wallet->Configure(settings.Services->GetWidgetIcon(), settings.CurrencyFlyIcon);
     }

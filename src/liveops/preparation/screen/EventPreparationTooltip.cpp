@@ -61,6 +61,8 @@ void EventPreparationTooltip::ShowTooltip(const std::string& text, bool /*needFi
     Vec2 at = node->AnchoredPosition() + additionalOffset + _options.positionOffset;
     const Vec2 room = parent ? parent->Size() : Vec2(0, 0);
     const float edge = _options.arrowOffset + _options.offsetFromParentSide;
+    // A parent narrower than both margins would give clamp an empty range, which is undefined; the arrow keeps the
+    // left.
     at.x = std::clamp(at.x, edge, std::max(edge, room.x - edge));
     at.y = std::min(at.y, room.y);
     node->SetAnchoredPosition(at);

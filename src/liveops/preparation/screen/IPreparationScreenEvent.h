@@ -77,10 +77,6 @@ public:
     virtual void SetPlayButtonPressed() = 0;
     virtual bool IsTutorialPopUpShown() const = 0;
     virtual void SetTutorialPopUpShown() = 0;
-    /// Each mode's pages tell its own rules, so a mode met later still gets them once; the default mode's are the
-    /// module-wide mark, which serves every mode where nothing else is kept.
-    virtual bool IsTutorialPopUpShown(PreparationScreenLevelsMode) const { return IsTutorialPopUpShown(); }
-    virtual void SetTutorialPopUpShown(PreparationScreenLevelsMode) { SetTutorialPopUpShown(); }
 };
 
 }  // namespace veltrix::preparation

@@ -76,28 +76,4 @@ void PreparationScreenModuleData::SetTutorialPopUpShown() {
     _module.Save();
 }
 
-namespace {
-
-uint64_t TutorialFlagOf(PreparationScreenLevelsMode mode) {
-    switch (mode) {
-        case PreparationScreenLevelsMode::AnyLevel: return ModuleFlags::IsAnyLevelTutorialShown;
-        case PreparationScreenLevelsMode::ScorePoints: return ModuleFlags::IsScorePointsTutorialShown;
-        case PreparationScreenLevelsMode::Currency: return ModuleFlags::IsCurrencyTutorialShown;
-        default: return 0;
-    }
-}
-
-}  // namespace
-
-bool PreparationScreenModuleData::IsTutorialPopUpShown(PreparationScreenLevelsMode mode) const {
-    const uint64_t flag = TutorialFlagOf(mode);
-    return flag ? (_module.AdditionalFlags() & flag) != 0 : _module.IsTutorialPopUpShown();
-}
-
-void PreparationScreenModuleData::SetTutorialPopUpShown(PreparationScreenLevelsMode mode) {
-    _module.SetTutorialPopUpShown();
-    _module.SetAdditionalFlags(_module.AdditionalFlags() | TutorialFlagOf(mode));
-    _module.Save();
-}
-
 }  // namespace veltrix::preparation

@@ -57,8 +57,6 @@ public:
     void SetPlayButtonPressed() override;
     bool IsTutorialPopUpShown() const override { return _module.IsTutorialPopUpShown(); }
     void SetTutorialPopUpShown() override;
-    bool IsTutorialPopUpShown(PreparationScreenLevelsMode mode) const override;
-    void SetTutorialPopUpShown(PreparationScreenLevelsMode mode) override;
 
 private:
     EventsDataController& _module;

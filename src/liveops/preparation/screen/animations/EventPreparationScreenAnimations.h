@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -94,6 +95,8 @@ private:
 /// New steps: each gift bursts over the field and its items appear, one after another or all at once.
 class EventPreparationScreenAnimationMultipleItems : public EventPreparationScreenAnimationBase {
 public:
+    static constexpr std::string_view kTag = "[animation_multiple_new_Items]";
+
     EventPreparationScreenAnimationMultipleItems(EventPreparationScreenController& controller,
                                                  EventPreparationScreenView& view,
                                                  const EventPreparationScreenSettings& settings,
@@ -144,6 +147,7 @@ protected:
 
 class EventPreparationScreenAnimationNewItems final : public EventPreparationScreenAnimationMultipleItems {
 public:
+    static constexpr std::string_view kTag = "[animation_new_Items]";
     using EventPreparationScreenAnimationMultipleItems::EventPreparationScreenAnimationMultipleItems;
     void OnShow() override;
     void OnSubscribe() override;
@@ -154,6 +158,7 @@ private:
 
 class EventPreparationScreenAnimationNewItemsCurrency final : public EventPreparationScreenAnimationMultipleItems {
 public:
+    static constexpr std::string_view kTag = "[animation_new_Items]";
     EventPreparationScreenAnimationNewItemsCurrency(EventPreparationScreenController& controller,
                                                     EventPreparationScreenView& view,
                                                     const EventPreparationScreenSettings& settings,

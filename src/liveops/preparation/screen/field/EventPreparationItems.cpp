@@ -75,7 +75,8 @@ void EventPreparationItem::Init(const EventPreparationItemSettings& settings, Ev
     if (settings.animationType == AnimationType::Lighting) {
         _animation = std::make_unique<EventPreparationItemAnimationLighting>(*this);
     } else {
-        // Package data may carry a type this build does not know; it still must animate.
+        // Package data may carry a type this build does not know. Left without an animation, the item would crash the
+        // replay, which plays every shown or hidden item's animation; it animates as an object instead.
         _animation = std::make_unique<EventPreparationItemAnimationObject>(*this);
     }
 }

@@ -21,6 +21,7 @@ void EventPreparationComplexParticleSystem::Awake() {
         _shaderName.empty() ? Constants::Shaders::MobileParticlesAdditive : std::string_view(_shaderName);
     const ShaderPtr shader = Shader::Find(name);
     for (ParticleSystem* system : Renderers()) {
+        // On a copy: a material shared with another group would give that group this group's shader too.
         MaterialPtr material = system->SharedMaterial() ? system->SharedMaterial()->Clone() : Material::Create();
         material->SetShader(shader);
         system->SetSharedMaterial(std::move(material));
@@ -143,6 +144,9 @@ std::vector<EventPreparationComplexParticleSystem*> EventPreparationParticleSyst
         EventPreparationComplexParticleSystem* group =
             static_cast<size_t>(i) < _trailsParticleSystems.size() ? _trailsParticleSystems[i].Get() : nullptr;
         if (!group && _trailTemplate) {
+            // Made from the template's definition, not copied from the template group: that one's rate was already
+            // divided for the camera at `Init`, and a copy divided again would draw its trail off by that ratio once
+            // more.
             group = _trailTemplate(GetNode());
             group->SetRate(CameraSize());
             _trailsParticleSystems.emplace_back(group);

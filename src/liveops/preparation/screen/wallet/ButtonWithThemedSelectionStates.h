@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -24,6 +25,8 @@ struct ThemedSelectionColorElement {
 /// The colours of a button in one selection state, from one event's theme.
 class ThemedColorListForSelectionState final : public Component {
 public:
+    static constexpr std::string_view kTag = "[ThemedColorListForSelectionState]";
+
     ThemedColorListForSelectionState(SelectionState state, float alpha,
                                      std::vector<ThemedSelectionColorElement> elements)
         : _selectionState(state), _alpha(alpha), _elements(std::move(elements)) {}

@@ -19,6 +19,8 @@ using A = Constants::Animation;
 constexpr Color kWalletBack = Color::Hex(0x1E2A4D, 0.72f);
 constexpr Color kWalletText = Color::Hex(0xFFFFFF);
 constexpr float kPoint = 34;
+// Pieces a curve of the flight is measured in, which set the pace along it.
+constexpr int kFlyPathResolution = 10;
 
 /// Gathering places around the wallet, as offsets from its centre, with their creation and flight orders.
 struct PointPlace {
@@ -158,8 +160,9 @@ void PreparationEventScreenUiWallet::InsertFlyTween(Sequence& sequence, Image* i
     Sequence flight = Sequence::Create(rect);
     flight
         .AppendCallback({rect, [image, additional] { image->SetColor(Color::White().WithAlpha(additional ? 0 : 1)); }})
-        .Append(tween::Path(rect, std::move(path), settings.FlyDuration, tween::PathType::CubicBezier)
-                    .SetEase(PreparationEventAnimationUtils::CreateCurve(settings.FlyStepEaseParams)));
+        .Append(
+            tween::Path(rect, std::move(path), settings.FlyDuration, tween::PathType::CubicBezier, kFlyPathResolution)
+                .SetEase(PreparationEventAnimationUtils::CreateCurve(settings.FlyStepEaseParams)));
     if (additional) {
         flight.Join(tween::Fade(image, 1, settings.FlyAdditionalFadeDuration).SetEase(A::DefaultCurve()));
     }
