@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/extensions/DateTimeExt.h"
+#include "core/extensions/SpriteExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
 #include "engine/assets/BundleTemplate.h"
@@ -277,7 +278,7 @@ void EventPreparationBannerLockedButtonConfigurator::SetText(uint32_t eventId, u
                 .GetTranslation(Constants::Localization::GradualLaunch::BannerMask, kEventTypeId, eventId, false, false)
                 .value_or("");
     }
-    text->SetText(engine::Format(mask.empty() ? "{0}/{1}" : mask, actual, target));
+    text->SetText(mask.empty() ? std::string() : engine::Format(mask, actual, target));
     UpdateSize();
 }
 
@@ -711,6 +712,7 @@ void EventPreparationUiBanner::OnDestroy() {
     _opener.reset();
     _sequence.Kill();
     StopCountdown();
+    core::UnloadUnusedAfterFrame();
     EventUiBannerBase::OnDestroy();
 }
 
