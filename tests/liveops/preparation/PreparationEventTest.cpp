@@ -856,6 +856,33 @@ TEST_F(PreparationEventTest, TheLegacyBalancesLevelsModeMovesIntoTheRecordOnlyWi
     EXPECT_EQ(Event()->EventData().GetLevelsMode(0), LevelsMode::Default);
 }
 
+TEST_F(PreparationEventTest, AFailedResourcesDownloadEndsTheChainWithItsReasonBeforeTheLevels) {
+    using events::PackageCallbackReason;
+    ASSERT_TRUE(StartDefaultEvent());
+    preparation::PackagesController& packages = Event()->Packages();
+    for (const EventPackageType type : {EventPackageType::Resources, EventPackageType::Levels}) {
+        packages.RemovePackage(*packages.GetDownloadedPackage(type));
+    }
+    const auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+    packages.ResourcesLoaded.Subscribe(Owner::Forever(),
+                                       [reasons](PackageCallbackReason reason) { reasons->push_back(reason); });
+    Application::SetOnline(false);
+    packages.DownloadResources();
+    // Offline, each try fails at once; the framework gives up after its retries.
+    ASSERT_TRUE(RunUntil([&] { return !reasons->empty(); }, 800));
+    Application::SetOnline(true);
+    RunFor(1);
+    EXPECT_THAT(*reasons, ElementsAre(PackageCallbackReason::NoInternet)) << "once, and no Levels download after it";
+    EXPECT_FALSE(packages.IsPackageDownloaded(EventPackageType::Levels));
+
+    // Resumed, the chain runs on through the Levels and ends once.
+    packages.DownloadResources();
+    ASSERT_TRUE(RunUntil([&] { return reasons->size() > 1; }, 30));
+    RunFor(1);
+    EXPECT_THAT(*reasons, ElementsAre(PackageCallbackReason::NoInternet, PackageCallbackReason::Success));
+    EXPECT_TRUE(packages.IsAllPackagesLoaded());
+}
+
 TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegmentFallsBackToTheFirst) {
     _adapters.segment = 3;
     ASSERT_TRUE(StartDefaultEvent());
