@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Node.h"
@@ -289,6 +291,18 @@ TEST_F(PreparationBannerTest, ADestroyedBannerLetsGoOfThePicturesOnlyItHeld) {
     Destroy(banner->GetNode());
     RunFor(0.1);
     EXPECT_EQ(engine::Sprites::UnloadUnused(), 0u) << "the banner's picture went with it";
+}
+
+TEST_F(PreparationBannerTest, APreviewOfTheLockedLookCountsInTheGamesMask) {
+    const auto bytes = BuiltInAssets::ReadBytes("server/liveops/events/101_banner.bundle");
+    ASSERT_TRUE(bytes);
+    const BundlePtr bundle = Bundle::LoadFromBytes(*bytes);
+    ASSERT_TRUE(bundle);
+    Node* node = EventPreparationBannerStateLocked::Template(bundle->LoadTemplate("banner")).Build(_windows->GetNode());
+    auto* preview = node->GetComponent<EventPreparationBannerStateLocked>();
+    ASSERT_NE(preview, nullptr);
+    preview->Show(3, 3, 10, "");
+    EXPECT_EQ(preview->SliderText(), "3/10");
 }
 
 TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) {
