@@ -122,11 +122,15 @@ public:
 
     /// Made on demand, and then saved at once.
     EventVariantPersistantData& GetVariantData(uint32_t balanceIndex);
+    EventVariantPersistantData& GetVariantData() { return GetVariantData(Record().balanceIndex); }
 
     /// -1 in the base record is derived once from the stored level id.
     int32_t GetEventProgress(const SegmentBalance* segment);
     int32_t GetLastAwardedEventProgress();
     void SetEventProgress(int32_t eventProgress, const std::string& levelId, float levelProgress);
+    void SetLevelProgress(int32_t eventProgress, const std::string& levelId, float levelProgress) {
+        SetEventProgress(eventProgress, levelId, levelProgress);
+    }
     void SetLastAwardedEventProgress(int32_t eventProgress);
 
     /// (currency, earned total, spent total) of the balance index in use.
@@ -198,7 +202,9 @@ public:
     void DeleteConfig(uint32_t eventId) { _configs.DeleteAndDrop(eventId); }
     bool HasStoredConfig(uint32_t eventId) { return Config(eventId).IsExistsOnDisk(); }
 
-    /// The session's save, on the main thread; records deleted since stay deleted.
+    /// The session's save, on the main thread, so no record changes while it is written. A record deleted since stays
+    /// deleted, or a finished event's record would come back; one never read is left alone, or a config record opened
+    /// only to see whether one is stored would be stored empty, and the next run would take it for the event's entry.
     void SaveAll();
 
 private:

@@ -91,6 +91,15 @@ struct EventPreparationData {
     bool useCustomPopupIconFromBundle = false;
     bool EnableRewardedForWalletWidget = true;
 
+    bool NeedCustomActionSheet() const { return needCustomActionSheet; }
+    bool HasAvatarsSupport() const { return hasAvatarsSupport; }
+    EventPreparationPromoPopupType PromoPopupType() const { return promoPopupType; }
+    EventPreparationPromoPopupWithGradientContentType PromoPopupWithGradientContentType() const {
+        return promoPopupWithGradientContentType;
+    }
+    const EventPreparationGradientSettings& PromoPopupGradientSettings() const { return promoPopupGradientSettings; }
+    bool UseCustomPopupIconFromBundle() const { return useCustomPopupIconFromBundle; }
+
     bool IsDataValid(std::string& error) const;
     /// The paths that must exist in the package, in the order they are checked.
     std::vector<std::string> RequiredPaths() const;

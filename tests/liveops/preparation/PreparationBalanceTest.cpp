@@ -218,7 +218,9 @@ TEST(PreparationBalanceTest, TheDescriptorsNameTheirEmptyPathsAndThePromoLookDec
     // The gradient of the gradient looks comes with the descriptor.
     const auto read = engine::SettingsTypes::Parse<EventPreparationData>(R"({"promoPopupType": 4,
         "promoPopupGradientSettings": {"Angle": 45, "GradientPoints": [{"Position": 0.5, "ColorKey": "promo_top"}]},
-        "GradualLaunchLockedPopupContent": "a", "GradualLaunchLockedPopupBackgroundSettingsPath": "b"})");
+        "GradualLaunchLockedPopupContent": "a", "GradualLaunchLockedPopupBackgroundSettingsPath": "b",
+        "promoPopupWithGradientContentType": 3, "needCustomActionSheet": true, "hasAvatarsSupport": true,
+        "useCustomPopupIconFromBundle": true})");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->promoPopupType, EventPreparationPromoPopupType::WithGradient);
     EXPECT_EQ(read->promoPopupGradientSettings.Angle, 45);
@@ -226,6 +228,13 @@ TEST(PreparationBalanceTest, TheDescriptorsNameTheirEmptyPathsAndThePromoLookDec
     EXPECT_EQ(read->promoPopupGradientSettings.GradientPoints[0].ColorKey, "promo_top");
     EXPECT_TRUE(read->EnableRewardedForWalletWidget) << "on unless the package says otherwise";
     EXPECT_TRUE(read->HasGradualPopup());
+    EXPECT_EQ(read->PromoPopupType(), EventPreparationPromoPopupType::WithGradient);
+    EXPECT_EQ(read->PromoPopupWithGradientContentType(),
+              EventPreparationPromoPopupWithGradientContentType::ContentAndBackground);
+    EXPECT_EQ(read->PromoPopupGradientSettings().Angle, 45);
+    EXPECT_TRUE(read->NeedCustomActionSheet());
+    EXPECT_TRUE(read->HasAvatarsSupport());
+    EXPECT_TRUE(read->UseCustomPopupIconFromBundle());
 }
 
 TEST(PreparationBalanceTest, TheBalanceResourcesAreNamedByBalanceIndexAndSegment) {

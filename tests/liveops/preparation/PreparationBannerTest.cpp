@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Node.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/EventPreparationTimerFormatter.h"
@@ -272,6 +275,36 @@ TEST_F(PreparationBannerTest, ALockedBannerSlidesToTheCountItStoresAndUnlocksInt
     EXPECT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Active);
 }
 
+TEST_F(PreparationBannerTest, ADestroyedBannerLetsGoOfThePicturesOnlyItHeld) {
+    Gate({.conditionId = 3, .currentValue = 4, .targetValue = 10});
+    ASSERT_TRUE(WaitForBanners());
+    HoldBack();
+    EventPreparationUiBanner* banner = BuildBanner(kDefaultEvent);
+    ASSERT_NE(banner, nullptr);
+    // One of its pictures is a built-in one that nothing else holds.
+    const std::vector<Image*> images = banner->GetNode()->GetComponentsInChildren<Image>();
+    ASSERT_FALSE(images.empty());
+    const std::vector<std::string> names = engine::Sprites::Names();
+    ASSERT_FALSE(names.empty());
+    images[0]->SetSprite(engine::Sprites::Get(names[0]));
+    engine::Sprites::UnloadUnused();
+    Destroy(banner->GetNode());
+    RunFor(0.1);
+    EXPECT_EQ(engine::Sprites::UnloadUnused(), 0u) << "the banner's picture went with it";
+}
+
+TEST_F(PreparationBannerTest, APreviewOfTheLockedLookCountsInTheGamesMask) {
+    const auto bytes = BuiltInAssets::ReadBytes("server/liveops/events/101_banner.bundle");
+    ASSERT_TRUE(bytes);
+    const BundlePtr bundle = Bundle::LoadFromBytes(*bytes);
+    ASSERT_TRUE(bundle);
+    Node* node = EventPreparationBannerStateLocked::Template(bundle->LoadTemplate("banner")).Build(_windows->GetNode());
+    auto* preview = node->GetComponent<EventPreparationBannerStateLocked>();
+    ASSERT_NE(preview, nullptr);
+    preview->Show(3, 3, 10, "");
+    EXPECT_EQ(preview->SliderText(), "3/10");
+}
+
 TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) {
     test::GradualGate& gate = Gate({.conditionId = 3, .currentValue = 2, .targetValue = 10});
     ASSERT_TRUE(WaitForBanners());
@@ -354,6 +387,15 @@ TEST_F(PreparationBannerTest, ABannerPackageWithoutItsViewOrThemesIsReportedAndL
         EXPECT_NE(data.bannerData->BannerId().itemId, kDefaultEvent);
     }
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Banner));
+    // Before the check, the first object missing is reported by its name.
+    std::vector<desktop::AnalyticsEvent> missing;
+    for (const auto& failure : HandledFailures()) {
+        if (failure.Param("reason") == "no_data") missing.push_back(failure);
+    }
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing[0].Param("object"), "banner");
+    EXPECT_EQ(missing[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
+    EXPECT_THAT(missing[0].Param("source"), testing::StartsWith("package_1_"));
 }
 
 TEST_F(PreparationBannerTest, TheOneUnitCountdownNamesOnlyItsLargestUnitAndSpeaksOnlyWhenItChanges) {

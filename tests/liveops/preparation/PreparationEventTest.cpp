@@ -274,6 +274,26 @@ TEST_F(PreparationEventTest, ABannerReportsItsShowOncePerSessionAndAtOnceWhenANe
     EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(3));
 }
 
+TEST_F(PreparationEventTest, OnlyASessionThatMayStopWritesWhatChangedInMemory) {
+    ASSERT_TRUE(StartDefaultEvent());
+    using platform::QuilSessionState;
+    struct Case {
+        QuilSessionState state;
+        bool writes;
+    };
+    uint32_t mark = 0;
+    for (const Case test : {Case{QuilSessionState::started, false}, Case{QuilSessionState::merged, false},
+                            Case{QuilSessionState::may_stop, true}, Case{QuilSessionState::stopped, true}}) {
+        SCOPED_TRACE(static_cast<int>(test.state));
+        // A field that nothing in the module reads, changed without a save.
+        Event()->EventData().Fields().vipModeItemsIndices.push_back(++mark);
+        _type->OnSessionStateChanged(test.state);
+        PreparationStorage stored(test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory());
+        const std::vector<uint32_t>& kept = stored.Event(kDefaultEvent).Fields().vipModeItemsIndices;
+        EXPECT_EQ(!kept.empty() && kept.back() == mark, test.writes);
+    }
+}
+
 TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeaturesNorEvents) {
     // (remote config, enabled by default): without the key the default decides.
     const std::pair<std::string, bool> offs[] = {{R"({"events_preparation_enabled": 0})", true},
@@ -771,6 +791,96 @@ TEST_F(PreparationEventTest, ANewLevelsVersionIsFetchedWhileAnOlderOneIsOnDisk) 
     ASSERT_TRUE(RunUntil([&] { return Event(903) && Event(903)->IsBalancePrepared(); }, 30));
     // The new version's balance, not the old one's.
     EXPECT_EQ(Event(903)->GetBalance()->levelsMode, LevelsMode::AnyLevel);
+}
+
+TEST_F(PreparationEventTest, RepeatedPackagesStoreNothingAndANewBannerVersionWaitsOnceAsAnUpdate) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    preparation::EventPackagesDataController& data = event.Packages().DataController();
+    // A bit that nothing reads, set in memory only: any save of the record stores it.
+    constexpr uint64_t kUnusedFlag = 32;
+    data.SetFlag(kUnusedFlag, true);
+    const auto stored = [] {
+        preparation::PreparationStorage files(test::StorageFixture::Storage(),
+                                              core::ApplicationUtils::OpsSaveDirectory());
+        return files.Packages(kDefaultEvent).Record();
+    };
+    std::vector<MasterConfigEvent> config = {event.Config()};
+    _type->SetEvents(&config);
+    EXPECT_THAT(data.PackagesUpdate(), IsEmpty());
+    EXPECT_EQ(stored().flags & kUnusedFlag, 0u);
+
+    auto& banner = *std::ranges::find(config[0].packages, EventPackageType::Banner,
+                                      &events::MasterConfigEventPackage::packageType);
+    ++banner.updatedAtUnix;
+    _type->SetEvents(&config);
+    _type->SetEvents(&config);
+    ASSERT_EQ(Event(), &event);
+    EXPECT_THAT(data.PackagesUpdate(), ElementsAre(banner));
+    const preparation::EventPackagesPersistantData kept = stored();
+    EXPECT_THAT(kept.packagesUpdate, ElementsAre(banner));
+    EXPECT_NE(kept.flags & kUnusedFlag, 0u);
+}
+
+TEST_F(PreparationEventTest, TheLegacyBalancesLevelsModeMovesIntoTheRecordOnlyWithTheSwitchAndOnce) {
+    const auto packagesRecord = [] {
+        preparation::PreparationStorage files(test::StorageFixture::Storage(),
+                                              core::ApplicationUtils::OpsSaveDirectory());
+        return files.Packages(kDefaultEvent).Record();
+    };
+    {
+        preparation::PreparationStorage files(test::StorageFixture::Storage(),
+                                              core::ApplicationUtils::OpsSaveDirectory());
+        preparation::EventPackagesDataController& legacy = files.Packages(kDefaultEvent);
+        legacy.SetFlag(preparation::PackagesFlags::IsBalanceSet, true);
+        legacy.Record().balance.levelsMode = LevelsMode::AnyLevel;
+        legacy.Save();
+    }
+    // Without the switch nothing is marked, so a later run with it still moves the mode.
+    StartType([](EventPreparationController& type) { type.SetMigrateLevelsMode(false); });
+    ASSERT_TRUE(RunUntil([&] { return Event() != nullptr; }, 30));
+    EXPECT_EQ(packagesRecord().flags & preparation::PackagesFlags::IsLevelsModeMigrated, 0u);
+    Kill();
+
+    StartType();
+    ASSERT_TRUE(RunUntil([&] { return Event() != nullptr; }, 30));
+    EXPECT_NE(packagesRecord().flags & preparation::PackagesFlags::IsLevelsModeMigrated, 0u);
+    EXPECT_EQ(Event()->EventData().GetLevelsMode(0), LevelsMode::AnyLevel);
+    EXPECT_TRUE(Event()->EventData().GetIsLevelsModeSet(0));
+    // Once marked, the legacy copy is never read again.
+    Event()->EventData().SetLevelsMode(0, LevelsMode::Default);
+    Event()->EventData().Save();
+    Kill();
+    StartType();
+    ASSERT_TRUE(RunUntil([&] { return Event() != nullptr; }, 30));
+    EXPECT_EQ(Event()->EventData().GetLevelsMode(0), LevelsMode::Default);
+}
+
+TEST_F(PreparationEventTest, AFailedResourcesDownloadEndsTheChainWithItsReasonBeforeTheLevels) {
+    using events::PackageCallbackReason;
+    ASSERT_TRUE(StartDefaultEvent());
+    preparation::PackagesController& packages = Event()->Packages();
+    for (const EventPackageType type : {EventPackageType::Resources, EventPackageType::Levels}) {
+        packages.RemovePackage(*packages.GetDownloadedPackage(type));
+    }
+    const auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+    packages.ResourcesLoaded.Subscribe(Owner::Forever(),
+                                       [reasons](PackageCallbackReason reason) { reasons->push_back(reason); });
+    Application::SetOnline(false);
+    packages.DownloadResources();
+    // Offline, each try fails at once; the framework gives up after its retries.
+    ASSERT_TRUE(RunUntil([&] { return !reasons->empty(); }, 800));
+    Application::SetOnline(true);
+    RunFor(1);
+    EXPECT_THAT(*reasons, ElementsAre(PackageCallbackReason::NoInternet)) << "once, and no Levels download after it";
+    EXPECT_FALSE(packages.IsPackageDownloaded(EventPackageType::Levels));
+
+    // Resumed, the chain runs on through the Levels and ends once.
+    packages.DownloadResources();
+    ASSERT_TRUE(RunUntil([&] { return reasons->size() > 1; }, 30));
+    RunFor(1);
+    EXPECT_THAT(*reasons, ElementsAre(PackageCallbackReason::NoInternet, PackageCallbackReason::Success));
+    EXPECT_TRUE(packages.IsAllPackagesLoaded());
 }
 
 TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegmentFallsBackToTheFirst) {

@@ -122,6 +122,16 @@ TEST_F(PreparationRecordsTest, VariantAccessorsUseTheFieldsOfTheBalanceInUse) {
     EXPECT_EQ(variant.GetCurrency(5), 10u);
     EXPECT_EQ(variant.GetEarnedTotal(5), 12u);
     EXPECT_EQ(variant.GetSpentTotal(5), 2u);
+    EXPECT_EQ(&variant.GetVariantData(), &entry);
+    // The level's progress goes the same way as the event's, and is stored at once.
+    variant.SetLevelProgress(6, "y", 0.75f);
+    {
+        EventDataController& stored = Reopen().Event(7);
+        stored.Fields().balanceIndex = 5;
+        EXPECT_EQ(stored.GetEventProgress(nullptr), 6);
+        EXPECT_EQ(stored.CurrentLevelId(), "y");
+        EXPECT_EQ(stored.CurrentLevelProgress(), 0.75f);
+    }
     // The base balance's fields are untouched, and back on it the accessors read them again.
     EXPECT_EQ(variant.Fields().additionalFlags & ~EventFlags::IsLastAwardedEventProgressMigrated,
               EventFlags::NeedBadgeOnWidget);
@@ -239,6 +249,25 @@ TEST_F(PreparationRecordsTest, AnUnreadableRecordIsReportedAndStartsAfresh) {
     EXPECT_EQ(failures[0].Param("object"), "Tolvane.Event.Preparation.EventPersistantData");
     EXPECT_THAT(failures[0].Param("message"), Not(IsEmpty()));
     EXPECT_THAT(failures[0].Param("version"), "2.12.7");
+}
+
+TEST_F(PreparationRecordsTest, AFailedWriteIsReportedAndTheRecordInMemoryStays) {
+    const std::string path = core::Path::Combine(Folder("events"), "6");
+    EventDataController& data = Reopen().Event(6);
+    data.SetEventProgress(2, "a", 0);
+    ASSERT_THAT(ModuleFailures(), IsEmpty());
+
+    // Too long a text for the container: the write fails, and the caller goes on.
+    data.Fields().currentLevelId.assign(70000, 'x');
+    data.Save();
+    const auto failures = ModuleFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "write_exception");
+    EXPECT_EQ(failures[0].Param("source"), path);
+    EXPECT_EQ(failures[0].Param("object"), "Tolvane.Event.Preparation.EventPersistantData");
+    EXPECT_EQ(failures[0].Param("message"), "DataIsEmpty");
+    EXPECT_EQ(data.CurrentLevelId().size(), 70000u);
+    EXPECT_EQ(Reopen().Event(6).CurrentLevelId(), "a");
 }
 
 TEST_F(PreparationRecordsTest, ACopyWithAStateModeShareOrCountNoWriteLeavesGivesWayToTheOneBeforeIt) {

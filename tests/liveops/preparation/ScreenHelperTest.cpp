@@ -167,6 +167,21 @@ TEST(PreparationScreenCurves, BezierEasesSpringsAndArcs) {
     EXPECT_FLOAT_EQ(left.y, -1.5f);
     EXPECT_FLOAT_EQ(right.x, 2);
     EXPECT_FLOAT_EQ(right.y, 1.5f) << "mirrored across the line";
+
+    // A quarter of the unit circle: the handles reach 4/3 tan(pi/8) along the tangents at both ends.
+    radius = 1;
+    Vec2 origin;
+    ASSERT_TRUE(BezierCurveHelper::TryGetBezierPointsForCurveOnCircle({1, 0}, {0, 1}, radius, true, origin, points));
+    EXPECT_FLOAT_EQ(radius, 1);
+    EXPECT_NEAR(origin.x, 0, 1e-6);
+    EXPECT_NEAR(origin.y, 0, 1e-6);
+    ASSERT_EQ(points.size(), 3u);
+    constexpr float kReach = 0.5522847f;
+    for (const auto& [point, expected] : {std::pair{points[0], Vec2(0, 1)}, std::pair{points[1], Vec2(1, kReach)},
+                                          std::pair{points[2], Vec2(kReach, 1)}}) {
+        EXPECT_NEAR(point.x, expected.x, 1e-5);
+        EXPECT_NEAR(point.y, expected.y, 1e-5);
+    }
 }
 
 TEST(PreparationScreenConstants, EveryServedSceneCarriesEveryThemeColourOfTheModule) {

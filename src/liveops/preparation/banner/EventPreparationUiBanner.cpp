@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/extensions/DateTimeExt.h"
+#include "core/extensions/SpriteExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
 #include "engine/assets/BundleTemplate.h"
@@ -270,14 +271,15 @@ void EventPreparationBannerLockedButtonConfigurator::SetText(uint32_t eventId, u
     Label* text = _text.Get();
     if (!text) return;
     // Digits and a slash: in reading order, so that Arabic keeps "3/10" as it is.
+    const std::string_view key = Constants::Localization::GradualLaunch::BannerMask;
     std::string mask;
-    if (events::EventsController* events = events::EventsController::Instance()) {
-        mask =
-            events->Localization()
-                .GetTranslation(Constants::Localization::GradualLaunch::BannerMask, kEventTypeId, eventId, false, false)
-                .value_or("");
+    if (!FindEvent(eventId)) {
+        // A preview serves no event: it reads the game's texts, as its title does.
+        mask = localization::Localize(std::string(key));
+    } else if (events::EventsController* events = events::EventsController::Instance()) {
+        mask = events->Localization().GetTranslation(key, kEventTypeId, eventId, false, false).value_or("");
     }
-    text->SetText(engine::Format(mask.empty() ? "{0}/{1}" : mask, actual, target));
+    text->SetText(mask.empty() ? std::string() : engine::Format(mask, actual, target));
     UpdateSize();
 }
 
@@ -711,6 +713,7 @@ void EventPreparationUiBanner::OnDestroy() {
     _opener.reset();
     _sequence.Kill();
     StopCountdown();
+    core::UnloadUnusedAfterFrame();
     EventUiBannerBase::OnDestroy();
 }
 

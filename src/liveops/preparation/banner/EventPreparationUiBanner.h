@@ -88,7 +88,7 @@ public:
     static ui::Element Template();
 
     void Configure(uint32_t eventId, uint32_t actual, uint32_t target);
-    /// "{0}/{1}" of the event's mask with `actual` of `target`.
+    /// The event's mask with `actual` of `target`; nothing without the mask.
     void SetText(uint32_t eventId, uint32_t actual, uint32_t target);
     /// The fill shows only above 0.
     void SetSliderValue(float value);

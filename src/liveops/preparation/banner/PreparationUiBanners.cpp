@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleTemplate.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/banner/EventPreparationUiBanner.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
@@ -52,6 +53,18 @@ std::optional<banners::BannerCreationData> PreparationUiBanners::TryCreate(Prepa
     const auto themes = themes::BundleThemesProvider::Load(*bundle, descriptor->ThemesProviderPath);
     const auto texts = localization::LocalizationTextFiles::Load(*bundle, descriptor->LocalizationTextFilesPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, descriptor->SoundEngineSettingsPath);
+    // The first object missing is reported by its name, as any load from a package reports it; the check below then
+    // names every part that the banner lacks.
+    for (const auto& [present, name] :
+         {std::pair{view != nullptr, &descriptor->GetBanner(core::ScreenUtils::IsTablet())},
+          {themes != nullptr, &descriptor->ThemesProviderPath},
+          {texts != nullptr, &descriptor->LocalizationTextFilesPath},
+          {sounds != nullptr, &descriptor->SoundEngineSettingsPath}}) {
+        if (present) continue;
+        events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package, events::ExceptionReason::no_data,
+                                                     *name, "event_id:" + std::to_string(event.EventId()));
+        break;
+    }
     if (!PackagesValidator::IsDataValid(view != nullptr, themes != nullptr, texts != nullptr, sounds != nullptr,
                                         event.EventId(), *package) ||
         !PackagesValidator::IsTextsValid(*texts, EventPackageType::Banner, event.EventId(), *package)) {
