@@ -548,6 +548,26 @@ TEST_F(EventsUiTest, ASwipePastTheLastPageMovesNothingAndATouchStopsAPageMoveUnt
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventsUiTest, ASliderPopupOpenedWithoutAnimationTakesSwipesAndTaps) {
+    Windows();
+    CommonTutorialPopupSettings settings;
+    settings.localizedButtonNext = "Next";
+    settings.localizedButtonDone = "Done";
+    for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    ASSERT_TRUE(SubControllerUi::Instance().OpenCommon<CommonTutorialPopupVc>(std::move(settings), false));
+    Settle();
+    auto* popup = dynamic_cast<CommonTutorialPopupVc*>(Windows().GetTop());
+    ASSERT_NE(popup, nullptr);
+    const Vec2 middle =
+        ScreenRectOf(*popup->GetView()->GetComponentInChildren<kit::DragListener>()->GetNode()).Center();
+    Drag(*this, middle, middle - Vec2{120, 0});
+    RunFor(0.5);
+    EXPECT_EQ(popup->CurrentSlideIndex(), 1) << "the swipe was not heard";
+    TapOn("Next");
+    RunFor(0.5);
+    EXPECT_EQ(popup->CurrentSlideIndex(), 2);
+}
+
 TEST_F(EventsUiTest, TheSliderButtonIgnoresTapsWhileThePageSlides) {
     CommonTutorialPopupSettings settings;
     settings.localizedButtonNext = "Next";

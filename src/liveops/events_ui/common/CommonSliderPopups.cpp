@@ -137,6 +137,8 @@ void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     _mover = std::make_unique<kit::QuilSliderMover>(_strip, _dragListener, 0.0f);
     _mover->Prepare(Width(), _slidesCount);
     _mover->OnPageChange.Subscribe(this, &CommonSliderPopupVc::OnPageChange);
+    // An unanimated show has taken input inside the base step already, before this mover existed.
+    if (IsSubscribed()) _mover->Subscribe();
     const int first = std::max(0, std::min(_settings.startIndex, _slidesCount - 1));
     _mover->Move(first, false, true);
     ShowSlide(first);
@@ -198,7 +200,8 @@ template <class TSettings, class TScaler>
 void CommonSliderPopupVc<TSettings, TScaler>::OnSubscribe() {
     _button->Clicked.Subscribe(this, &CommonSliderPopupVc::OnButton);
     _paginator->OnClick.Subscribe(this, &CommonSliderPopupVc::OnPaginatorClick);
-    _mover->Subscribe();
+    // Null while an unanimated show subscribes from its base step: the show subscribes the mover once it is made.
+    if (_mover) _mover->Subscribe();
     // One page back, never closing.
     SetBackKey({this, &CommonSliderPopupVc::MoveToPreviousSlide});
 }
