@@ -448,6 +448,17 @@ TEST_F(EventStatesTest, OnboardingMovesForwardAndReportsEachStep) {
     fresh.OpenEventScreen();
     EXPECT_EQ(fresh.GeneralStep(), 6);
     EXPECT_EQ(Events("lo_onboarding").back().Param("step"), "6");
+
+    // One byte each: a step changes only its own byte, and the welcome byte stays as stored.
+    std::vector<uint32_t> bytes;
+    CommonEventOnboardingController packed({7, "map", "1.0.0"}, 0x0300u + 2,
+                                           {this, [&](uint32_t value) { bytes.push_back(value); }}, {},
+                                           CommonEventOnboardingController::Packing::Bytes);
+    packed.OpenTutorial();
+    packed.ChangeTutorialSlide(1);
+    EXPECT_THAT(bytes, ElementsAre(0x0303u, 0x020303u));
+    EXPECT_EQ(packed.WelcomeStep(), 3);
+    EXPECT_EQ(packed.TutorialStep(), 2);
 }
 
 TEST_F(EventStatesTest, TheFirstStepNamesItsTapUnlessTheFunnelIsPlain) {

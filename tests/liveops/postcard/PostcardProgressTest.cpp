@@ -260,6 +260,38 @@ TEST_F(PostcardProgressTest, TheAvatarBadgeWalksToTheLastEntryStillAhead) {
     EXPECT_EQ(progress, 0.0f);
 }
 
+TEST(PostcardAwardsTest, AStageOrValueWithoutAConfiguredEntryGivesZeroAndClaimsNothing) {
+    // An award's value is its stage's index; an avatar's, the balance's avatar value.
+    PostcardEventAwardsController awards(nullptr, {{.awardId = 501, .value = 0}, {.awardId = 502, .value = 1}});
+    PostcardEventAvatarsController avatars({{.avatarId = 601, .value = 3}, {.avatarId = 602, .value = 4}});
+    struct Case {
+        uint32_t value;
+        uint32_t award;
+        uint32_t avatar;
+    };
+    for (const Case& test : {Case{0, 501, 0}, Case{1, 502, 0}, Case{2, 0, 0}, Case{4, 0, 602}}) {
+        SCOPED_TRACE(test.value);
+        EXPECT_EQ(awards.GetAwardId(test.value), test.award);
+        EXPECT_EQ(awards.TryClaimAward(test.value), test.award) << "0 claims nothing";
+        // A matched balance entry is present even when no id is configured for it.
+        EXPECT_EQ(awards.SelectValue(test.value), std::optional(test.award));
+        EXPECT_EQ(avatars.GetAvatarId(test.value), test.avatar);
+        EXPECT_EQ(avatars.SelectValue(test.value), std::optional(test.avatar));
+    }
+    EXPECT_EQ(awards.SelectValue(std::nullopt), std::nullopt);
+    EXPECT_EQ(avatars.SelectValue(std::nullopt), std::nullopt);
+    EXPECT_EQ(awards.GetAnyAwardId(), 501u);
+    EXPECT_EQ(avatars.GetAny(), 601u);
+    EXPECT_TRUE(avatars.IsAvatars());
+
+    awards.UseNewAwards({});
+    avatars.UseNewAvatars({});
+    EXPECT_EQ(awards.GetAwardId(0), 0u);
+    EXPECT_EQ(awards.GetAnyAwardId(), 0u);
+    EXPECT_EQ(avatars.GetAny(), 0u);
+    EXPECT_FALSE(avatars.IsAvatars());
+}
+
 TEST_F(PostcardProgressTest, TheNextLevelsAreTheStagesOpenOnesInOrder) {
     Launch(Balance({5}));
     const std::vector<PostcardLevelProgressData> tiles = Progress().GetStageLevelProgressDatas(0);

@@ -68,6 +68,46 @@ TEST(PostcardRecordsFormat, RecordsReadBackWhatWasWritten) {
     EXPECT_EQ(back->gradualLaunchShownValues, progress.gradualLaunchShownValues);
 }
 
+TEST(PostcardRecordsFormat, TheBalanceIsLaidOutAsTheLevelsPackageCarriesIt) {
+    PostcardEventBalanceData balance;
+    balance.meta = {.isUniversal = true, .levelsMode = 1, .initialKeysValue = 0x01020304};
+    const Bytes bytes = Write<PostcardBalanceSerializer>(balance);
+    ASSERT_EQ(bytes.size(), 120u);
+    const auto at = [&](size_t offset, size_t width) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < width; ++i) value |= uint32_t(bytes[offset + i]) << (8 * i);
+        return value;
+    };
+    // Format 1; payload type and version 1; the description at 19, 76 bytes long; the content at 95.
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(at(1, 2), 1u);
+    EXPECT_EQ(at(3, 2), 1u);
+    EXPECT_EQ(at(5, 4), 19u);
+    EXPECT_EQ(at(9, 2), 76u);
+    EXPECT_EQ(at(11, 4), 95u);
+    EXPECT_EQ(at(15, 4), 24u) << "the content without its marker";
+    // clang-format off: one class a line
+    const std::vector<uint8_t> description = {
+        1, 6, 1, 2, 2, 209, 3, 3, 209, 4, 4, 209, 5, 5, 209, 7, 6, 209, 9,  // balance
+        2, 5, 1, 200, 2, 200, 3, 205, 4, 205, 5, 205,                      // meta
+        3, 2, 1, 205, 2, 205,                                              // award
+        4, 3, 1, 201, 2, 205, 3, 205,                                      // reward
+        5, 1, 1, 209, 6,                                                   // stage
+        6, 5, 1, 208, 2, 205, 3, 205, 4, 205, 5, 205,                      // level
+        7, 2, 1, 205, 2, 205,                                              // avatar
+        9, 3, 1, 204, 2, 204, 3, 205,                                      // payment
+    };
+    // clang-format on
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 19, bytes.begin() + 95), description);
+    // The root's marker, the meta's 14 bytes, then five empty arrays.
+    const std::vector<uint8_t> content = {1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 95, bytes.end()), content);
+    const auto read = PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->IsThroughProgress());
+    EXPECT_EQ(read->meta.initialKeysValue, 0x01020304u);
+}
+
 TEST(PostcardRecordsFormat, TheTwoModuleRecordsDoNotReadAsEachOther) {
     std::string error;
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardCommonData>(

@@ -1,12 +1,16 @@
 #include <nlohmann/json.hpp>
 
 #include "PostcardFixture.h"
+#include "core/files/Directory.h"
+#include "core/files/File.h"
 #include "engine/assets/BundleTemplate.h"
 #include "liveops/events/EventsController.h"
+#include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui_controller/PostcardWindows.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "net/kvr/KvrWriter.h"
 #include "support/localization/BuiltInStrings.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -66,6 +70,71 @@ TEST_F(PostcardServedPackagesTest, EachSetsResourcesHoldWhatTheirChecksAndPopups
         }
         EXPECT_NE(localization::LocalizationTextFiles::Load(*banner, bannerData->localizationsPath), nullptr);
         EXPECT_NE(themes::BundleThemesProvider::Load(*banner, bannerData->themesPath), nullptr);
+    }
+}
+
+/// The keys mode's cross check on a running event: its stored mode decides, and only that mode needs the wallet and
+/// the win-screen widget in the Resources package.
+TEST_F(PostcardServedPackagesTest, TheCrossCheckWantsTheKeysModesAssetsOnlyInTheKeysMode) {
+    using events::EventPackageType;
+    // An event takes its mode from the first balance it applies: each case has an event of its own.
+    uint32_t eventId = kEventId;
+    events::MasterConfigEvent config;
+    const auto package = [&](EventPackageType type) { return *config.FindPackage(type); };
+    const auto serveLevels = [&](const std::shared_ptr<PostcardEventBalanceData>& balance) {
+        net::KvrWriter kvr;
+        kvr.AddText("other", "x");
+        if (balance) kvr.Add("postcard_balance", *PostcardBalanceSerializer::TrySerialize(*balance));
+        const std::string path = events::PackagesUtils::GetPackagePathSaveFull(
+            EventPackageType::Levels, package(EventPackageType::Levels).packageId);
+        core::Directory::CreateParentOf(path);
+        core::File::WriteAllBytes(path, kvr.Build());
+    };
+    struct Case {
+        const char* name;
+        bool keys;
+        bool levelsBytes;
+        bool resources;
+        std::string invalid;
+    };
+    const Case cases[] = {
+        {"own levels need no resources", false, true, false, ""},
+        {"keys mode with the served resources", true, true, true, ""},
+        {"keys mode without resources", true, true, false, "Has no BundleData"},
+        {"no balance", false, false, false, "balance bytes are null. path: postcard_balance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config = Config(++eventId);
+        StartType();
+        PostcardEvent& event = Launch(Balance({4}, c.keys), config);
+        serveLevels(c.levelsBytes ? Balance({4}, c.keys) : nullptr);
+        const std::string resources = events::PackagesUtils::GetPackagePathSaveFull(
+            EventPackageType::Resources, package(EventPackageType::Resources).packageId);
+        if (c.resources) {
+            ServeResources(config, "107_resources.bundle");
+        } else {
+            core::File::Delete(resources);
+        }
+        ClearEvents();
+        int valid = 0;
+        int failed = 0;
+        PostcardEventThroughProgressCrossValidator cross(package(EventPackageType::Resources),
+                                                         package(EventPackageType::Levels), *_type->Packages(),
+                                                         event.AnalyticsEventMeta(), event, {this, [&] { ++valid; }});
+        cross.Fail.Subscribe(this, [&] { ++failed; });
+        cross.Validate();
+        EXPECT_EQ(cross.IsValid(), c.invalid.empty());
+        EXPECT_EQ(cross.IsValidated(), c.invalid.empty()) << "a failure leaves it to be checked again";
+        EXPECT_EQ(valid, c.invalid.empty() ? 1 : 0);
+        EXPECT_EQ(failed, c.invalid.empty() ? 0 : 1);
+        const auto reports = Sent("lo_validation_error", eventId);
+        if (c.invalid.empty()) {
+            EXPECT_THAT(reports, testing::IsEmpty());
+        } else {
+            ASSERT_THAT(reports, testing::SizeIs(1));
+            EXPECT_EQ(reports[0].Param("message"), c.invalid);
+        }
     }
 }
 

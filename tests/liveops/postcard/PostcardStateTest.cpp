@@ -288,6 +288,25 @@ TEST_F(PostcardStateTest, TheScreenOpensOnlyForAStartedEventWhoseFinishWasNotSee
     }
 }
 
+TEST_F(PostcardStateTest, ANewPackageWaitsAsAnUpdateThatIsSavedAndTakenBackWhenTheOldReturns) {
+    Launch(Balance({4}));
+    const auto saved = [this] { return _type->CommonData().TryGetMetaData(Config())->packagesData.update; };
+    std::vector<events::MasterConfigEventPackage> configured = Config().packages;
+    configured[3].packageId += 100;
+    EXPECT_TRUE(PostcardEventPackagesUpdatesPreparer::Prepare(Event()->MetaData().packagesData, configured, *_type));
+    EXPECT_FALSE(PostcardEventPackagesUpdatesPreparer::Prepare(Event()->MetaData().packagesData, configured, *_type))
+        << "an update already waiting changes nothing";
+
+    // What is waiting survives a restart, so it was saved.
+    StartType();
+    ASSERT_THAT(saved(), ElementsAre(configured[3]));
+    EXPECT_TRUE(PostcardEventPackagesUpdatesPreparer::Prepare(
+        _type->CommonData().TryGetMetaData(Config())->packagesData, Config().packages, *_type))
+        << "the old package is back: the waiting one goes";
+    StartType();
+    EXPECT_THAT(saved(), IsEmpty());
+}
+
 TEST_F(PostcardStateTest, LeavingTheConfigurationAndComingBackKeepsTheProgress) {
     PostcardEvent& event = Launch(Balance({4}));
     event.Progress().LevelCompleted(Won("s0_1"), 5);

@@ -25,7 +25,8 @@ void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
 }
 
 void CommonEventOnboardingController::Set(uint16_t general, uint16_t tutorial, const std::string& stepText) {
-    // Stored before it is reported, so no report is sent for a step that a restart would take again.
+    // Stored before it is reported, so no report is sent for a step that a restart would take again. In bytes the
+    // welcome byte is kept and the top byte, which no step uses, stays 0.
     _value = _packing == Packing::Bytes ? (_value & 0xFF00u) | (general & 0xFFu) | (uint32_t(tutorial & 0xFFu) << 16)
                                         : general + uint32_t(tutorial) * 65536;
     _onStepsUpdated(_value);
