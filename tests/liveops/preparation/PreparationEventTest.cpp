@@ -936,6 +936,39 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_FALSE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
 }
 
+TEST_F(PreparationEventTest, AShownBannerIsAskedForOnceAndALevelLostThroughTheLevelsIsReportedBare) {
+    ASSERT_TRUE(StartDefaultEvent());
+    SubControllerBanner& banners = _type->Banner();
+    Object owner;
+    std::vector<uint32_t> shows;
+    std::vector<std::pair<uint32_t, uint32_t>> hides;
+    banners.NewBannerRequestShow.Subscribe(&owner, [&](uint32_t id, bool) { shows.push_back(id); });
+    banners.BannerRequestHide.Subscribe(&owner, [&](uint32_t type, uint32_t id) { hides.emplace_back(type, id); });
+    Event()->OnShowBanner();
+    banners.RequestShowBanner(*Event());
+    banners.RequestShowBanner(*Event());
+    EXPECT_THAT(shows, IsEmpty()) << "on screen already";
+    Event()->OnHideBanner();
+    banners.RequestShowBanner(*Event());
+    EXPECT_THAT(shows, ElementsAre(kDefaultEvent));
+    banners.RequestHideBanner(kDefaultEvent);
+    EXPECT_THAT(hides, ElementsAre(std::pair(kEventTypeId, kDefaultEvent)));
+
+    ClearEvents();
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    _type->Levels().EventLevelLose(request, 12);
+    request.eventId = kDefaultEvent + 1000;
+    _type->Levels().EventLevelLose(request, 12);
+    const auto lost = Events("lo_level_lose");
+    ASSERT_THAT(lost, SizeIs(1)) << "an unknown event loses nothing";
+    EXPECT_EQ(lost[0].Param("uid"), std::to_string(kDefaultEvent));
+    EXPECT_EQ(lost[0].Param("time_1s"), "12");
+    EXPECT_EQ(lost[0].Param("stage"), std::to_string(Event()->Stage()));
+    EXPECT_EQ(lost[0].Param("mode"), "") << "no additions";
+}
+
 TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     ASSERT_TRUE(StartDefaultEvent());
     auto* notifications =
