@@ -1147,6 +1147,20 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
         const BalancePaymentItem payment{0, 0, test.value};
         EXPECT_EQ(currency.CalculateIncome(std::any(data), &payment), test.income) << test.value;
     }
+
+    // The finish report counts what was earned, what is left and what went on steps.
+    currency.AddCurrency(7, "0", false);
+    const platform::AnalyticsParams finish = event.GetFinishEventAdditions();
+    const auto param = [&](std::string_view key) {
+        const auto found = std::ranges::find(finish, key, &platform::AnalyticsParams::value_type::first);
+        return found == finish.end() ? std::string("missing") : found->second.JsonText();
+    };
+    EXPECT_EQ(param("mode"), "\"active\"");
+    EXPECT_EQ(param("lo_progress_source"), "\"cross_levels\"");
+    EXPECT_EQ(param("score_earned"), "0");
+    EXPECT_EQ(param("currency_earned_total"), "42");
+    EXPECT_EQ(param("currency_left_total"), "7");
+    EXPECT_EQ(param("currency_spent_total"), "35");
 }
 
 TEST_F(PreparationEventTest, AWinningPurchasePaysOnlyWhatTheLastStepsTakeAndKeepsTheRest) {
