@@ -199,6 +199,17 @@ protected:
             Settle();
         }
     }
+
+    /// The board of a player on place 8, settled and scrolled to its top rows.
+    LeaderboardView& OpenAtTheTop() {
+        TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
+        CloseTutorial();
+        LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+        RunUntil([&] { return !page.Animating(); }, 5);
+        page.ListView().SetScrollPosition(0);
+        RunFrames(2);
+        return page;
+    }
 };
 
 /// The game's name fonts, told apart from every language's faces.
@@ -211,12 +222,7 @@ protected:
 };
 
 TEST_F(TournamentsEntryFontsTest, NicknamesTakeTheNameFontsAtTheScoreSizeAndPlacesTheLanguagesFacesAfterAChange) {
-    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
-    CloseTutorial();
-    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
-    RunUntil([&] { return !page.Animating(); }, 5);
-    page.ListView().SetScrollPosition(0);
-    RunFrames(2);
+    LeaderboardView& page = OpenAtTheTop();
 
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
@@ -244,12 +250,7 @@ TEST_F(TournamentsEntryFontsTest, NicknamesTakeTheNameFontsAtTheScoreSizeAndPlac
 }
 
 TEST_F(TournamentsLeaderboardsTest, RowsTakeTheirTitleColourByPlaceAndMaintenanceAndMedalsKeepTheirOwn) {
-    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
-    CloseTutorial();
-    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
-    RunUntil([&] { return !page.Animating(); }, 5);
-    page.ListView().SetScrollPosition(0);
-    RunFrames(2);
+    LeaderboardView& page = OpenAtTheTop();
     const Color title = TournamentsColor("tn_player");
     const Color highlighted = TournamentsColor("tn_player_highlighted");
     const Color outdated = TournamentsColor("tn_player_outdated");
