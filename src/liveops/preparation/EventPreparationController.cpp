@@ -319,6 +319,8 @@ std::vector<uint32_t> SubControllerBanner::ShowableEvents() const {
 bool SubControllerDeepLink::TryOpen(PreparationEvent& event) {
     EventDataController& data = event.EventData();
     const uint32_t now = event.DatesClock().NowUnix();
+    // Also held back before its start, which a clock set back can put ahead: its screen would count down longer than
+    // the event lasts.
     if (!data.HasFlag(EventFlags::GradualConditionsPassed) || now >= data.Fields().finishTime ||
         event.IsBeforeStart()) {
         return false;

@@ -221,10 +221,10 @@ void CurrencyProgressStrategy::AnyLevelLose(const std::string& id, int32_t mode,
     AnyLevelProgressStrategy::AnyLevelLose(id, mode, difficulty, data);
 }
 
-void CurrencyProgressStrategy::LevelPreLose(const std::string&, int32_t mode, int32_t difficulty,
+void CurrencyProgressStrategy::LevelPreLose(const std::string& levelId, int32_t mode, int32_t difficulty,
                                             const std::any& data) {
     if (_event.EventData().IsWin() || !_event.GetSegmentBalance()) return;
-    _event.Currency().LevelPreLose(mode, difficulty, data);
+    _event.Currency().LevelPreLose(levelId, mode, difficulty, data);
 }
 
 // Finish.
@@ -361,7 +361,7 @@ void PreparationEventProgressCurrencyController::FinishLevel(int32_t gameMode, i
     if (save) _event.EventData().Save();
 }
 
-void PreparationEventProgressCurrencyController::LevelPreLose(int32_t gameMode, int32_t difficulty,
+void PreparationEventProgressCurrencyController::LevelPreLose(const std::string&, int32_t gameMode, int32_t difficulty,
                                                               const std::any& data) {
     _lastAnyLevelPreLoseIncome = CalculateIncome(data, GetPaymentData(_payments, gameMode, difficulty));
 }

@@ -230,7 +230,8 @@ public:
     void AddCurrency(uint32_t value, std::string_view source, bool rewardedBoost);
     bool TryPurchase(uint32_t value, bool save);
     void FinishLevel(int32_t gameMode, int32_t difficulty, const std::any& data, bool save);
-    void LevelPreLose(int32_t gameMode, int32_t difficulty, const std::any& data);
+    /// `levelId` is the framework's; the income does not depend on it.
+    void LevelPreLose(const std::string& levelId, int32_t gameMode, int32_t difficulty, const std::any& data);
 
     static const BalancePaymentItem* GetPaymentData(const std::vector<BalancePaymentItem>& payments, int32_t gameMode,
                                                     int32_t difficulty);
@@ -239,7 +240,11 @@ public:
     uint32_t LastAnyLevelIncome() const { return _lastAnyLevelIncome; }
     void ResetLastAnyLevelIncome() { _lastAnyLevelIncome = 0; }
     uint32_t LastAnyLevelPreLoseIncome() const { return _lastAnyLevelPreLoseIncome; }
+    void SetLastAnyLevelPreLoseIncome(uint32_t income) { _lastAnyLevelPreLoseIncome = income; }
     const std::optional<events::ModifierApplyResult>& LastModifierApplyResult() const { return _lastModifierResult; }
+    void SetLastModifierApplyResult(std::optional<events::ModifierApplyResult> result) {
+        _lastModifierResult = std::move(result);
+    }
     void ResetLastModifierApplyResult() { _lastModifierResult.reset(); }
 
 private:

@@ -6,6 +6,7 @@
 #include "liveops/events/packages/PathFilesUtils.h"
 #include "liveops/events/rewards/EventsRewardClaim.h"
 #include "liveops/events/storage/CommonEventDataProviderBase.h"
+#include "liveops/events/types/EventCurrencyIncome.h"
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::events {
@@ -186,6 +187,25 @@ struct RecordingRewards final : IEventsAdapterRewards {
     bool TryGetAlternativeReward(const EventsReward&, EventsReward&) const override { return false; }
     std::vector<EventsReward> claimed;
 };
+
+TEST_F(EventDataTest, ACurrencyIncomePassesThroughTheEventsModifiersAndKeepsTheirResultUntilTheNext) {
+    const core::QuilId event(101, 7), other(101, 8);
+    auto source = std::make_shared<FixedModifiers>();
+    source->module = event;
+    source->modifiers = {{{9, 1}, ModifierType::Multiplication, 2}, {{9, 2}, ModifierType::Addition, 3}};
+    ModifierController modifiers({source}, {}, {});
+    std::optional<ModifierApplyResult> last;
+    EXPECT_EQ(EventCurrencyIncome::ApplyModifiers(10, &modifiers, event, last), 23u);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->startAmount, 10u);
+    EXPECT_EQ(last->resultAmount, 23u);
+    // Another event's income, or none to apply, gives the amount and clears the last result.
+    EXPECT_EQ(EventCurrencyIncome::ApplyModifiers(10, &modifiers, other, last), 10u);
+    EXPECT_FALSE(last.has_value());
+    last = ModifierApplyResult{};
+    EXPECT_EQ(EventCurrencyIncome::ApplyModifiers(10, nullptr, event, last), 10u);
+    EXPECT_FALSE(last.has_value());
+}
 
 TEST_F(EventDataTest, ClaimedRewardsReachTheGameAndAreReportedByName) {
     RecordingRewards game;

@@ -1046,6 +1046,39 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_FALSE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
 }
 
+TEST_F(PreparationEventTest, AShownBannerIsAskedForOnceAndALevelLostThroughTheLevelsIsReportedBare) {
+    ASSERT_TRUE(StartDefaultEvent());
+    SubControllerBanner& banners = _type->Banner();
+    Object owner;
+    std::vector<uint32_t> shows;
+    std::vector<std::pair<uint32_t, uint32_t>> hides;
+    banners.NewBannerRequestShow.Subscribe(&owner, [&](uint32_t id, bool) { shows.push_back(id); });
+    banners.BannerRequestHide.Subscribe(&owner, [&](uint32_t type, uint32_t id) { hides.emplace_back(type, id); });
+    Event()->OnShowBanner();
+    banners.RequestShowBanner(*Event());
+    banners.RequestShowBanner(*Event());
+    EXPECT_THAT(shows, IsEmpty()) << "on screen already";
+    Event()->OnHideBanner();
+    banners.RequestShowBanner(*Event());
+    EXPECT_THAT(shows, ElementsAre(kDefaultEvent));
+    banners.RequestHideBanner(kDefaultEvent);
+    EXPECT_THAT(hides, ElementsAre(std::pair(kEventTypeId, kDefaultEvent)));
+
+    ClearEvents();
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    _type->Levels().EventLevelLose(request, 12);
+    request.eventId = kDefaultEvent + 1000;
+    _type->Levels().EventLevelLose(request, 12);
+    const auto lost = Events("lo_level_lose");
+    ASSERT_THAT(lost, SizeIs(1)) << "an unknown event loses nothing";
+    EXPECT_EQ(lost[0].Param("uid"), std::to_string(kDefaultEvent));
+    EXPECT_EQ(lost[0].Param("time_1s"), "12");
+    EXPECT_EQ(lost[0].Param("stage"), std::to_string(Event()->Stage()));
+    EXPECT_EQ(lost[0].Param("mode"), "") << "no additions";
+}
+
 TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     ASSERT_TRUE(StartDefaultEvent());
     auto* notifications =
@@ -1224,6 +1257,20 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
         const BalancePaymentItem payment{0, 0, test.value};
         EXPECT_EQ(currency.CalculateIncome(std::any(data), &payment), test.income) << test.value;
     }
+
+    // The finish report counts what was earned, what is left and what went on steps.
+    currency.AddCurrency(7, "0", false);
+    const platform::AnalyticsParams finish = event.GetFinishEventAdditions();
+    const auto param = [&](std::string_view key) {
+        const auto found = std::ranges::find(finish, key, &platform::AnalyticsParams::value_type::first);
+        return found == finish.end() ? std::string("missing") : found->second.JsonText();
+    };
+    EXPECT_EQ(param("mode"), "\"active\"");
+    EXPECT_EQ(param("lo_progress_source"), "\"cross_levels\"");
+    EXPECT_EQ(param("score_earned"), "0");
+    EXPECT_EQ(param("currency_earned_total"), "42");
+    EXPECT_EQ(param("currency_left_total"), "7");
+    EXPECT_EQ(param("currency_spent_total"), "35");
 }
 
 TEST_F(PreparationEventTest, AWinningPurchasePaysOnlyWhatTheLastStepsTakeAndKeepsTheRest) {

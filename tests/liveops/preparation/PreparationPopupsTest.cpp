@@ -467,6 +467,13 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Param("type"), "currency");
     EXPECT_EQ(shown[0].Param("value"), std::to_string(income));
+    wallets[0]->data->analyticsData->clickOnReward(*wallets[0]->data);
+    const auto doubled = Events("lo_widget_action");
+    ASSERT_EQ(doubled.size(), 1u);
+    EXPECT_EQ(doubled[0].Param("action"), "double_currency");
+    EXPECT_EQ(doubled[0].Param("type"), "currency");
+    EXPECT_EQ(doubled[0].Param("value"), std::to_string(income));
+    EXPECT_EQ(doubled[0].Param("boosters"), "double_currency");
 
     // A doubled reward adds as much again.
     const uint32_t before = currency->Currency().CurrentBalance();

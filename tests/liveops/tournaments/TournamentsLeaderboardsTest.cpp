@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
@@ -198,6 +199,17 @@ protected:
             Settle();
         }
     }
+
+    /// The board of a player on place 8, settled and scrolled to its top rows.
+    LeaderboardView& OpenAtTheTop() {
+        TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
+        CloseTutorial();
+        LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+        RunUntil([&] { return !page.Animating(); }, 5);
+        page.ListView().SetScrollPosition(0);
+        RunFrames(2);
+        return page;
+    }
 };
 
 /// The game's name fonts, told apart from every language's faces.
@@ -210,12 +222,7 @@ protected:
 };
 
 TEST_F(TournamentsEntryFontsTest, NicknamesTakeTheNameFontsAtTheScoreSizeAndPlacesTheLanguagesFacesAfterAChange) {
-    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(8), 8));
-    CloseTutorial();
-    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
-    RunUntil([&] { return !page.Animating(); }, 5);
-    page.ListView().SetScrollPosition(0);
-    RunFrames(2);
+    LeaderboardView& page = OpenAtTheTop();
 
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
@@ -239,6 +246,41 @@ TEST_F(TournamentsEntryFontsTest, NicknamesTakeTheNameFontsAtTheScoreSizeAndPlac
             EXPECT_EQ(row->Username()->Style().size, row->Score()->Style().size);
         }
         EXPECT_EQ(seen, (std::set<bool>{false, true})) << "highlighted rows and plain ones";
+    }
+}
+
+TEST_F(TournamentsLeaderboardsTest, RowsTakeTheirTitleColourByPlaceAndMaintenanceAndMedalsKeepTheirOwn) {
+    LeaderboardView& page = OpenAtTheTop();
+    const Color title = TournamentsColor("tn_player");
+    const Color highlighted = TournamentsColor("tn_player_highlighted");
+    const Color outdated = TournamentsColor("tn_player_outdated");
+    ASSERT_NE(title, highlighted);
+    ASSERT_NE(outdated, highlighted);
+
+    for (const bool maintenance : {false, true}) {
+        SCOPED_TRACE(maintenance);
+        Controller().Maintenance()->SetMaintenanceState(maintenance);
+        page.UpdateTheme();
+        RunFrames(1);
+        std::set<int32_t> places;
+        for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
+            if (!row->User() || !row->GetNode()->IsActiveInHierarchy()) continue;
+            const int32_t place = row->User()->Pos;
+            SCOPED_TRACE(place);
+            places.insert(place);
+            const Color expected = row->IsPlayer() ? highlighted
+                                   : maintenance   ? outdated
+                                   : place < 3     ? highlighted
+                                                   : title;
+            EXPECT_EQ(row->Username()->GetColor(), expected);
+            EXPECT_EQ(row->Score()->GetColor(), expected);
+            const std::vector<RankData>& ranks = page.Config()->RanksData;
+            const bool ranked = place < static_cast<int32_t>(ranks.size());
+            EXPECT_EQ(row->IsRanked(), ranked);
+            EXPECT_EQ(row->RankText()->GetColor(), ranked ? ranks[static_cast<size_t>(place)].Color : expected)
+                << "a medal keeps its place's colour";
+        }
+        EXPECT_TRUE(places.contains(0) && places.contains(3)) << "a top place and one below";
     }
 }
 

@@ -29,15 +29,6 @@ std::string StateOf(PreparationEvent& event) {
     }
 }
 
-void Send(std::string_view name, PreparationEvent& event, platform::AnalyticsParams head,
-          const platform::AnalyticsParams& additions) {
-    const events::AnalyticsEventMeta& meta = event.AnalyticsMeta();
-    head.insert(head.begin(), {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}});
-    head.emplace_back("module_ver", meta.moduleVersion);
-    events::EventTypeAnalytics::Merge(head, additions);
-    platform::TolvaneAnalytics::SendEvent(name, head, "PreparationWidgetAnalytics");
-}
-
 }  // namespace
 
 platform::AnalyticsParams PreparationWidgetAnalytics::GetWidgetAdditions(PreparationEvent& event,
@@ -60,18 +51,19 @@ platform::AnalyticsParams PreparationWidgetAnalytics::GetWidgetAdditions(Prepara
 
 void PreparationWidgetAnalytics::WidgetShow(PreparationEvent& event, PreparationWidgetType type, int32_t position,
                                             int32_t amount, bool rewarded) {
-    Send("lo_widget", event, {},
-         GetWidgetAdditions(event, type, position, amount,
-                            rewarded ? std::optional<std::string>("rewarded") : std::nullopt));
+    events::EventTypeAnalytics::WidgetShow(
+        event.AnalyticsMeta(), GetWidgetAdditions(event, type, position, amount,
+                                                  rewarded ? std::optional<std::string>("rewarded") : std::nullopt));
 }
 
 void PreparationWidgetAnalytics::WidgetAction(PreparationEvent& event, PreparationWidgetType type,
                                               PreparationWidgetActionType action, int32_t position, int32_t value,
                                               bool rewardedClick) {
     const std::string actionName = action == PreparationWidgetActionType::open ? "open" : "double_currency";
-    Send("lo_widget_action", event, {{"action", actionName}},
-         GetWidgetAdditions(event, type, position, value,
-                            rewardedClick ? std::optional<std::string>("double_currency") : std::nullopt));
+    events::EventTypeAnalytics::WidgetAction(
+        event.AnalyticsMeta(), actionName,
+        GetWidgetAdditions(event, type, position, value,
+                           rewardedClick ? std::optional<std::string>("double_currency") : std::nullopt));
 }
 
 }  // namespace veltrix::preparation

@@ -91,6 +91,11 @@ PreparationWidgetType TypeOf(const widgets::QuilAbstractWidgetControllerData& da
                                                                : PreparationWidgetType::progress;
 }
 
+/// Progress means nothing until the event's levels mode is fixed: such a widget neither reports nor opens.
+bool IsProgressWithoutMode(const widgets::QuilAbstractWidgetControllerData& data, PreparationEvent& event) {
+    return data.additionalData.widgetType == WidgetType::Progress && !event.EventData().IsLevelsModeSet();
+}
+
 /// "lo_widget" as the win screen shows the widget.
 std::shared_ptr<widgets::QuilWidgetAnalyticsData> ShowAnalytics(EventPreparationController& controller,
                                                                 PreparationEvent& event, int32_t gameMode) {
@@ -98,7 +103,8 @@ std::shared_ptr<widgets::QuilWidgetAnalyticsData> ShowAnalytics(EventPreparation
     auto analytics =
         std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode});
     analytics->widgetShow = {&controller, [&controller, eventId](widgets::QuilAbstractWidgetControllerData& data) {
-                                 if (PreparationEvent* live = controller.GetEvent(eventId)) {
+                                 PreparationEvent* live = controller.GetEvent(eventId);
+                                 if (live && !IsProgressWithoutMode(data, *live)) {
                                      PreparationWidgetAnalytics::WidgetShow(*live, TypeOf(data, *live),
                                                                             PositionOf(data), -1, false);
                                  }
@@ -112,7 +118,7 @@ void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
                                                          const widgets::QuilAbstractWidgetControllerData& data) {
     PreparationEvent* event = _controller.GetEvent(eventId);
     // An event that its launch still holds back has no screen to open yet.
-    if (!event || event->HasGradualConditionsPending()) return;
+    if (!event || event->HasGradualConditionsPending() || IsProgressWithoutMode(data, *event)) return;
     _controller.Sounds().PlayClickSound(eventId);
     PreparationWidgetAnalytics::WidgetAction(*event, TypeOf(data, *event), PreparationWidgetActionType::open,
                                              PositionOf(data), -1, false);

@@ -456,6 +456,15 @@ void LeaderboardPlayerEntryView::OnHide() {
     if (_avatarView) _avatarView->OnHide();
 }
 
+void LeaderboardPlayerEntryView::HidePopover() {
+    if (_gift) _gift->HidePopover();
+}
+
+void LeaderboardPlayerEntryView::Start() {
+    // Configured before its first frame, the row laid out with the template's sizes.
+    if (_user) UpdateLayout();
+}
+
 void LeaderboardPlayerEntryView::OnDestroy() {
     _wasDestroyed = true;
     kit::RecyclingCell::OnDestroy();

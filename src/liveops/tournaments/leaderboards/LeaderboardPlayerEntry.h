@@ -195,6 +195,9 @@ public:
     bool WasDestroyed() const override { return _wasDestroyed; }
     /// The screen hides: the gift and the avatar view let their pictures go.
     void OnHide();
+    /// A scroll closes the gift's popover.
+    void OnScrollChanged() { HidePopover(); }
+    void HidePopover();
     /// The slot in the list's data that the row shows.
     int32_t Position = 0;
     /// Moves with a replacement, while the cell stays where the list placed it.
@@ -212,6 +215,7 @@ private:
     void SetRankLayer(Image& image, Label& text, bool ranked, int32_t index);
     void ApplyFonts();
     void ConfigureSpecialIcon();
+    void Start() override;
     void OnDestroy() override;
     void CreateAndInitializeAvatar();
     void CreateAndInitializeGift();

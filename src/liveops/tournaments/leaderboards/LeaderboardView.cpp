@@ -228,9 +228,7 @@ LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int i
 void TournamentUsersInfoDataList::OnScrolled(float) {
     ApplyShifts();
     // A scroll closes any open popover.
-    for (LeaderboardPlayerEntryView* row : Rows()) {
-        if (row->Gift()) row->Gift()->HidePopover();
-    }
+    for (LeaderboardPlayerEntryView* row : Rows()) row->OnScrollChanged();
     // Every step of a drag keeps the edge shadows up.
     if (_list->Scroll().IsDragging()) OnVerticalMove.Raise();
 }
@@ -532,9 +530,7 @@ void LeaderboardView::UpdateTheme() {
 }
 
 void LeaderboardView::HidePopovers() {
-    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) {
-        if (row->Gift()) row->Gift()->HidePopover();
-    }
+    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->HidePopover();
 }
 
 void LeaderboardView::UpdateNickname() {
