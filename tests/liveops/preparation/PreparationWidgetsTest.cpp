@@ -252,6 +252,26 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     EXPECT_EQ(widget->Message(), nullptr);
 }
 
+TEST_F(PreparationWidgetsTest, TheCardsLabelsStopFollowingTheLanguageWhenItsBarMovesOn) {
+    auto event = std::make_shared<PointsEvent>(12, 4);
+    Ref<EventPreparationGameScreenWidgetController> widget;
+    Ref<Node> bubbles;
+    Show(*this, ui::Box(EventPreparationGameScreenWidgetController::Template().Into(widget),
+                        ui::Element("Bubbles").Inset().Into(bubbles)));
+    widget->Initialize(bubbles, bubbles->Position(),
+                       [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
+    ASSERT_TRUE(widget->TryStartAnimation({}));
+    EventPreparationGameScreenWidgetProgress* block = widget->Content()->Progress();
+    ASSERT_TRUE(block->_titleFont && block->_textFont);
+    EXPECT_TRUE(block->_titleFont->IsEnabled());
+    // The card's hide, with the copy of its block, is made as the celebration starts, after the entrance.
+    RunFor(1.9);
+    EXPECT_TRUE(block->_titleFont->IsEnabled());
+    RunFor(0.4);
+    EXPECT_FALSE(block->_titleFont->IsEnabled());
+    EXPECT_FALSE(block->_textFont->IsEnabled());
+}
+
 TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackTheWidgetsOwnLook) {
     using State = EventPreparationWinScreenWidgetState;
     for (const State state : {State::Locked, State::Unlocking}) {
