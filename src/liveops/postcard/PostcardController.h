@@ -86,6 +86,7 @@ public:
     SubControllerLocalization* Localization() const { return _parts.localization.get(); }
     PostcardCommonSubControllerSounds* Sounds() const { return _parts.sounds.get(); }
     SubControllerRewarded* Rewarded() const { return _parts.rewarded.get(); }
+    PostcardFeatureWinScreenWidgets* WinScreenWidgets() const { return _parts.winScreenWidgets.get(); }
 
 protected:
     bool CheckIsEnabled() const override;

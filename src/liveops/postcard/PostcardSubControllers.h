@@ -23,6 +23,7 @@
 namespace veltrix::postcard {
 
 class PostcardEvent;
+class PostcardFeatureWinScreenWidgets;
 
 /// The events' banners in the carousel. The newer-form provider (`events_ui::IEventTypeProviderUiBanner`) names its
 /// list alike with another result, so an implementation offers it beside this one.
@@ -133,7 +134,11 @@ struct PostcardSubControllers {
     std::shared_ptr<SubControllerLocalization> localization;
     std::shared_ptr<PostcardCommonSubControllerSounds> sounds;
     std::shared_ptr<SubControllerRewarded> rewarded;
-    /// Run when the framework initialises the type: hands each half its framework counterpart.
+    /// Made with the parts, so that the windows can give it its content before the type starts; the type registers it
+    /// among its features when it initialises.
+    std::shared_ptr<PostcardFeatureWinScreenWidgets> winScreenWidgets;
+    /// Run when the framework initialises the type: hands each half its framework counterpart and registers the
+    /// type's features.
     std::function<void(PostcardController&)> initialize;
 };
 

@@ -105,6 +105,17 @@ protected:
         RunFrames(1);
     }
 
+    /// The game screen's widget beside the layer its bubbles pop up in, fed that event alone.
+    EventPreparationGameScreenWidgetController* GameScreen(const std::shared_ptr<PointsEvent>& event,
+                                                           Ref<Node>& bubbles) {
+        Ref<EventPreparationGameScreenWidgetController> widget;
+        Show(*this, ui::Box(EventPreparationGameScreenWidgetController::Template().Into(widget),
+                            ui::Element("Bubbles").Inset().Into(bubbles)));
+        widget->Initialize(bubbles, bubbles->Position(),
+                           [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
+        return widget;
+    }
+
     BuiltInStrings _strings;
     Ref<Node> _root;
 };
@@ -202,12 +213,8 @@ TEST_F(PreparationWidgetsTest, TheGameScreenShowsEachStepThatThePointsEndedAndOn
 
 TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksTheWidgetCompleted) {
     auto event = std::make_shared<PointsEvent>(15, 4);
-    Ref<EventPreparationGameScreenWidgetController> widget;
     Ref<Node> bubbles;
-    Show(*this, ui::Box(EventPreparationGameScreenWidgetController::Template().Into(widget),
-                        ui::Element("Bubbles").Inset().Into(bubbles)));
-    widget->Initialize(bubbles, bubbles->Position(),
-                       [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
+    Ref<EventPreparationGameScreenWidgetController> widget = GameScreen(event, bubbles);
     int done = 0;
     // An event whose package texts cannot be registered shows nothing and owes its steps still.
     event->settingsAdded = false;
@@ -250,6 +257,22 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     RunFor(7);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(widget->Message(), nullptr);
+}
+
+TEST_F(PreparationWidgetsTest, TheCardsLabelsStopFollowingTheLanguageWhenItsBarMovesOn) {
+    auto event = std::make_shared<PointsEvent>(12, 4);
+    Ref<Node> bubbles;
+    Ref<EventPreparationGameScreenWidgetController> widget = GameScreen(event, bubbles);
+    ASSERT_TRUE(widget->TryStartAnimation({}));
+    EventPreparationGameScreenWidgetProgress* block = widget->Content()->Progress();
+    ASSERT_TRUE(block->_titleFont && block->_textFont);
+    EXPECT_TRUE(block->_titleFont->IsEnabled());
+    // The card's hide, with the copy of its block, is made as the celebration starts, after the entrance.
+    RunFor(1.9);
+    EXPECT_TRUE(block->_titleFont->IsEnabled());
+    RunFor(0.4);
+    EXPECT_FALSE(block->_titleFont->IsEnabled());
+    EXPECT_FALSE(block->_textFont->IsEnabled());
 }
 
 TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackTheWidgetsOwnLook) {

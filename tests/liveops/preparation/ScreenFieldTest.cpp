@@ -203,6 +203,22 @@ TEST_F(PreparationFieldTest, AnObjectShowsInStepsAndGetsItsMaterialBack) {
     RunFor(1.3);
     EXPECT_EQ(effects, 2);
     EXPECT_FLOAT_EQ(item->GetImage()->Alpha(), 0);
+
+    // A replace bursts once it has grown, a third of a second in, and keeps its highlight until 11/12 s.
+    Tween replace = item->Animation()->GetReplaceTween(Material::Create(), Shader::MultiplyThenOverlay(), 0,
+                                                       {this, [&] { ++effects; }});
+    RunFor(1 / 3.0f - 0.05f);
+    EXPECT_EQ(effects, 2);
+    EXPECT_NE(item->GetMaterial(), own);
+    RunFor(0.1);
+    EXPECT_EQ(effects, 3);
+    RunFor(0.4);
+    EXPECT_NE(item->GetMaterial(), own);
+    RunFor(0.2);
+    EXPECT_FALSE(replace.IsActive());
+    EXPECT_EQ(item->GetMaterial(), own);
+    EXPECT_FLOAT_EQ(item->GetImage()->Alpha(), 1);
+    EXPECT_EQ(item->GetNode()->LocalScale(), Vec2(1, 1));
 }
 
 // Every kind's plain fade and blink, read just before each of its steps ends; the item's own alpha is 0.8.

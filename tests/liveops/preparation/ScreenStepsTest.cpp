@@ -87,6 +87,22 @@ TEST_F(PreparationStepsTest, AStepPopsInAsCurrentAndNeverRedrawsEqualData) {
     EXPECT_EQ(item->ShownData()->Progress, 0.25f) << "equal data is not drawn again";
 }
 
+TEST_F(PreparationStepsTest, AFinishedCountHoldsItsTextUntilTheStepIsStopped) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Current, "1/5", 0.2f});
+    item->UpdateView();
+    item->DoAnimationWithTextCounter(1, 3, 5, 0.1f);
+    RunFor(0.3);
+    ASSERT_EQ(item->Text()->Text(), "3/5");
+    item->Configure(7, EventPreparationStepData{3, Current, "2/5", 0.4f});
+    item->UpdateView();
+    EXPECT_EQ(item->Text()->Text(), "3/5") << "the ended count is still the step's sequence";
+    item->StopAnimation();
+    item->UpdateView();
+    EXPECT_EQ(item->Text()->Text(), "2/5");
+    EXPECT_FLOAT_EQ(item->ProgressBar()->Progress(), 0.4f);
+}
+
 TEST_F(PreparationStepsTest, TheTickOfAStepStillCurrentReadsOnItsWhiteFace) {
     Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
     item->Configure(7, EventPreparationStepData{3, Current, "3/3", 1});
@@ -243,6 +259,40 @@ TEST_F(PreparationStepsTest, TheStartAnimationFillsTheStepThenPopsItsGift) {
     bool missing = false;
     panel->RunStartAnimation(5, {this, [&] { missing = true; }});
     EXPECT_TRUE(missing) << "an index without a live item completes at once";
+}
+
+TEST_F(PreparationStepsTest, AScrollBringsALiveStepToTheMiddleAndOneOutOfSightStaysPut) {
+    ShowPanel(3 * EventPreparationStepItem::kWidth);
+    panel->Configure(1, Steps(20, 0), false, {}, true);
+    panel->RunScrollToAnimation(2, 0.4f);
+    RunFor(0.5);
+    EXPECT_NEAR(panel->Scroll()->HorizontalNormalizedPosition(), 2 / 19.0f, 1e-4);
+    EXPECT_EQ(panel->CurrentLeftIndex(), 1);
+    EXPECT_EQ(panel->CurrentRightIndex(), 4) << "the slot whose edge meets the viewport's counts";
+    ASSERT_TRUE(panel->GetItem(3));
+    EXPECT_EQ(panel->GetItem(3)->Data()->State, Locked);
+
+    panel->RunScrollToAnimation(15, 0.4f);
+    RunFor(0.5);
+    EXPECT_NEAR(panel->Scroll()->HorizontalNormalizedPosition(), 2 / 19.0f, 1e-4) << "no live item there";
+}
+
+TEST_F(PreparationStepsTest, StepsMadeAheadStayBlankUntilTheirFirstDataPopsThemIn) {
+    ShowPanel(3 * EventPreparationStepItem::kWidth);
+    panel->Configure(1, Steps(6, 0), false, {}, true);
+    panel->CreateItemsInTheList(Steps(6, 4), 4);
+    EXPECT_EQ(panel->CurrentLeftIndex(), 0);
+    EXPECT_EQ(panel->CurrentRightIndex(), 2) << "the live range stays";
+    EventPreparationStepItem* ahead = panel->GetItem(4);
+    ASSERT_TRUE(ahead);
+    EXPECT_FALSE(ahead->Data()) << "placed, given no data";
+    EXPECT_FLOAT_EQ(ahead->GetNode()->AnchoredPosition().x, 5 * EventPreparationStepItem::kWidth);
+
+    panel->UpdateStepsDataWithAnimation(Steps(6, 4));
+    EXPECT_EQ(ahead->GiftBoxAnimation()->GetNode()->LocalScale(), Vec2(0, 0)) << "the pop-in of a first Current";
+    RunFor(0.6);
+    EXPECT_EQ(ahead->GiftBoxAnimation()->GetNode()->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(ahead->ShownData()->State, Current);
 }
 
 TEST_F(PreparationStepsTest, ATooltipWrapsAtItsWidthKeepsItsArrowInsideAndGoesByItself) {

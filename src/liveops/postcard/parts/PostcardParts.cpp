@@ -28,21 +28,20 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
     parts.sounds = std::make_shared<PostcardCommonSubControllerSounds>();
     parts.rewarded = std::make_shared<SubControllerRewarded>(
         controller, static_cast<IPostcardRewardedAds*>(controller.InitializationData().rewardedManager));
-    parts.initialize = [uiRaw](PostcardController& type) {
+    parts.winScreenWidgets = std::make_shared<PostcardFeatureWinScreenWidgets>(controller);
+    parts.initialize = [uiRaw, widgets = parts.winScreenWidgets](PostcardController& type) {
         events::EventsController* events = events::EventsController::Instance();
         if (events && type.Localization()) type.Localization()->Initialize(events->Localization());
         if (type.Sounds()) type.Sounds()->Initialize(type.Settings().clickSoundId);
         if (type.Rewarded()) type.Rewarded()->SetNoAds(type.IsNoAds());
         uiRaw->Initialize(events_ui::SubControllerUi::Instance());
+        // The features, once the type is on: the framework looks for them among the type's.
+        type.AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PostcardFeatureNotifications>(type));
+        type.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(type));
+        type.AddFeature<events::IEventTypeFeatureWinScreenWidgets>(widgets);
+        type.AddFeature<events::IEventTypeFeatureAnyLevels>(
+            std::make_shared<PostcardFeatureAnyLevels>(type, type.InitializationData().countedGameModes));
     };
-    // The features: the framework looks for them among the type's.
-    controller.AddFeature<events::IEventTypeFeatureNotifications>(
-        std::make_shared<PostcardFeatureNotifications>(controller));
-    controller.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(controller));
-    controller.AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
-        std::make_shared<PostcardFeatureWinScreenWidgets>(controller));
-    controller.AddFeature<events::IEventTypeFeatureAnyLevels>(
-        std::make_shared<PostcardFeatureAnyLevels>(controller, controller.InitializationData().countedGameModes));
     if (auto* banner = dynamic_cast<SubControllerBanner*>(parts.banner.get())) {
         controller.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
     }
@@ -50,8 +49,7 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
 }
 
 void PostcardParts::SetProgressWidgetContent(PostcardController& controller, PostcardProgressContentMaker maker) {
-    if (auto* widgets = dynamic_cast<PostcardFeatureWinScreenWidgets*>(
-            controller.GetFeature<events::IEventTypeFeatureWinScreenWidgets>())) {
+    if (PostcardFeatureWinScreenWidgets* widgets = controller.WinScreenWidgets()) {
         widgets->Provider().SetProgressContentMaker(std::move(maker));
     }
 }

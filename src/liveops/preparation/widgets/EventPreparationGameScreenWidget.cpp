@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
@@ -75,15 +76,29 @@ ui::Element EventPreparationGameScreenWidgetProgress::Template() {
                                    .color = palette::kSecondaryText,
                                    .align = TextAlignment::Left,
                                    .wrap = false};
-        return ui::Column({.spacing = 6}, ui::Text("", title).Into(block._title),
+        return ui::Column({.spacing = 6},
+                          ui::Text("", title)
+                              .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
+                              .Into(block._title),
                           EventPreparationWidgetProgressBar::Template(10).Into(block._bar),
-                          ui::Text("", text).Into(block._text));
+                          ui::Text("", text).With<localization::LocalizedRichFont>().Into(block._text));
     });
 }
 
 void EventPreparationGameScreenWidgetProgress::Awake() {
     if (_title) _titleAlpha = _title->GetColor().a;
     if (_text) _textAlpha = _text->GetColor().a;
+    // The labels keep their own sizes; only the font follows the language.
+    for (auto [label, font] : {std::pair{_title.Get(), &_titleFont}, std::pair{_text.Get(), &_textFont}}) {
+        *font = label ? label->GetNode()->GetComponent<localization::LocalizedRichFont>() : nullptr;
+        if (*font) (*font)->needUpdateFontStyleSettings = false;
+    }
+}
+
+void EventPreparationGameScreenWidgetProgress::DisableLocalizedRichFonts() {
+    for (const Ref<localization::LocalizedRichFont>& font : {_titleFont, _textFont}) {
+        if (font) font->SetEnabled(false);
+    }
 }
 
 void EventPreparationGameScreenWidgetProgress::ConfigureProgressBar(int32_t points, int32_t target) {
@@ -154,6 +169,7 @@ bool EventPreparationGameScreenWidgetContent::Init(
     const std::optional<EventPreparationGameScreenWidgetContentData>& data) {
     if (!data) return false;
     _data = data;
+    Layout::RebuildNow(GetNode());
     if (_icon && data->Icon) _icon->SetSprite(data->Icon);
     EventPreparationWidgetProgressBar* bar = _progress ? _progress->Bar() : nullptr;
     BindTheme(*this, *data,
@@ -198,6 +214,8 @@ Sequence EventPreparationGameScreenWidgetContent::GetBounceSequence() {
 Sequence EventPreparationGameScreenWidgetContent::GeShineSequence() {
     Sequence sequence = Sequence::Create(this);
     if (!_shine) return sequence;
+    // The shine is tilted, so its slanted ends reach 60 past its width: by card and shine width alone it would stop
+    // standing inside the card.
     const float distance = GetNode()->Width() + _shine->Width() + 60;
     sequence.Append(
         tween::AnchorPosX(_shine.Get(), _shine->AnchoredPosition().x + distance, A::GameScreenWidgetShineDuration)
@@ -209,6 +227,7 @@ Sequence EventPreparationGameScreenWidgetContent::GetHideSequence() {
     Sequence sequence = Sequence::Create(this);
     if (!_data || !_progress) return sequence;
     const EventPreparationGameScreenWidgetContentData data = *_data;
+    _progress->DisableLocalizedRichFonts();
     // A copy keeps the full step on screen while the block itself moves on to the next one.
     Node* copy = EventPreparationGameScreenWidgetProgress::Template().Build(_progress->GetNode()->Parent());
     auto* twin = copy->GetComponent<EventPreparationGameScreenWidgetProgress>();
@@ -236,7 +255,8 @@ Sequence EventPreparationGameScreenWidgetContent::GetHideSequence() {
                      localization::ShowText(block->Title(), data.GetProgressText(data.EventId, 0, data.NextItemTarget));
                  block->ConfigureProgressBar(0, data.NextItemTarget);
              } else {
-                 // After the last step there is no next one to count towards: the card closes on the scene done.
+                 // After the last step the progress line would count towards a step that does not exist ("0/0"):
+                 // the card closes on the scene done instead.
                  localization::ShowText(block->Title(),
                                         PreparationEventText("um_holiday_widget_completed", data.EventId));
                  block->ConfigureProgressBar(data.ItemTarget, data.ItemTarget);
@@ -289,7 +309,9 @@ ui::Element EventPreparationGameScreenWidgetMessage::Template() {
                                      .Hidden()
                                      .Into(bubble._check))
                              .Size(kBubbleHeight - 12),
-                         ui::Text("", title).Into(bubble._title)),
+                         ui::Text("", title)
+                             .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
+                             .Into(bubble._title)),
                  ui::Element("Confetti").Size(1).At(Align::Top).IgnoreInput().Finish([&bubble](Node& node) {
                      bubble._confetti = node.AddComponent<ParticleSystem>(Confetti());
                  }))
@@ -319,12 +341,20 @@ bool EventPreparationGameScreenWidgetMessage::Init(
     BindTheme(*this, *data, {{_ringFront.Get(), std::string(Constants::Themes::StepItemEnabledColor)}});
     if (_title && data->GetProgressText)
         localization::ShowText(_title, data->GetProgressText(data->EventId, data->ItemTarget));
-    // Wide enough for its words, and no wider than its parent allows: a longer text shrinks to fit.
+    // Wide enough for its words, and no wider than its parent allows: a longer text shrinks to fit. The language's
+    // font goes in first, so that the words are measured in it.
+    if (_title && !_titleFont) {
+        _titleFont = _title->GetNode()->GetComponent<localization::LocalizedRichFont>();
+        if (_titleFont) _titleFont->needUpdateFontStyleSettings = false;
+    }
+    if (_titleFont) _titleFont->Start();
     if (_title) _title->SetShrinkLimit(1);
     const float wanted = std::max(_minWidth, (_title ? _title->PreferredWidth() : 0) + kBubbleHeight + 34);
+    // A parent not laid out yet has no width; its negative limit would fold the bubble to nothing.
     const float limit = data->MaxWidth > 0 ? data->MaxWidth : wanted;
     if (wanted > limit && _title) _title->SetShrinkLimit(0);
     GetNode()->SetWidth(std::min(wanted, limit));
+    Layout::RebuildNow(GetNode());
     if (EventPreparationRadialProgressBar* radial = Radial()) {
         radial->Setup();
         radial->SetProgress(0);
@@ -371,6 +401,7 @@ Sequence EventPreparationGameScreenWidgetMessage::GetMoveIconSequence(Node* card
     sequence.InsertCallback(A::GameScreenWidgetMessageCheckmarkDelay,
                             {this, [this] {
                                  if (_check) _check->SetActive(true);
+                                 if (EventPreparationRadialProgressBar* radial = Radial()) radial->SetActiveDots(false);
                                  if (EventPreparationCheckmarkAnimation* check = Checkmark()) check->ShowAnimation();
                              }});
     if (_ringGroup)

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "localization/components/LocalizedRichFont.h"
 
 namespace veltrix::preparation {
 
@@ -43,6 +44,8 @@ public:
     static ui::Element Template();
 
     void ConfigureProgressBar(int32_t points, int32_t target);
+    /// Stops the title's and the text's fonts from following the language.
+    void DisableLocalizedRichFonts();
     Sequence GetShowSequence();
     Sequence GetHideSequence();
 
@@ -53,6 +56,8 @@ public:
     Ref<Label> _title;
     Ref<Label> _text;
     Ref<EventPreparationWidgetProgressBar> _bar;
+    Ref<localization::LocalizedRichFont> _titleFont;
+    Ref<localization::LocalizedRichFont> _textFont;
 
 protected:
     void Awake() override;
@@ -101,6 +106,7 @@ public:
 
     Ref<CanvasGroup> _group;
     Ref<Label> _title;
+    Ref<localization::LocalizedRichFont> _titleFont;
     Ref<Image> _icon;
     Ref<Node> _ring;
     Ref<CanvasGroup> _ringGroup;

@@ -216,6 +216,7 @@ ui::Element EventPreparationWidgetContent::Compose() {
 bool EventPreparationWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
     _data = std::dynamic_pointer_cast<EventPreparationWidgetContentData>(data);
     IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
+    // A finished event's widget would stand empty on the win screen: the kit hides it as it does a missing event's.
     if (!event || event->IsTerminated()) {
         _hasAnimation = _isNeedFocusForAnimation = false;
         return false;
@@ -248,8 +249,11 @@ void EventPreparationWidgetContent::UpdateState() {
     IPreparationWidgetEvent& event = *_data->Ev;
     _state = event.WidgetState();
     if (_data->ButtonGroup) _data->ButtonGroup->SetAlpha(1);
+    if (_active) {
+        if (auto* group = _active->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+        _active->SetActive(_state == WidgetState::Active);
+    }
     const bool active = _state == WidgetState::Active || _state == WidgetState::Completed;
-    if (_active) _active->SetActive(active);
     if (_data->ButtonRect) _data->ButtonRect->SetActive(_state == WidgetState::Active && !event.IsWin());
     _hasAnimation = _isNeedFocusForAnimation = active && event.NeedWidgetAnimation();
     const bool locked = _state == WidgetState::Locked || _state == WidgetState::Unlocking;
@@ -459,8 +463,9 @@ void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEven
         std::vector<Vec2> points;
         if (!BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(start, end, radius, false, centre, points))
             points = {end, start, end};
-        sequence.Insert(flight, tween::Path(clone, points, A::WidgetGiftMovingDuration, tween::PathType::CubicBezier)
-                                    .SetEase(A::DefaultCurve()));
+        sequence.Insert(flight,
+                        tween::Path(clone, points, A::WidgetGiftMovingDuration, tween::PathType::CubicBezier, 10)
+                            .SetEase(A::DefaultCurve()));
         sequence.Insert(
             flight, tween::Scale(clone, A::WidgetGiftEndScale, A::WidgetGiftMovingDuration).SetEase(A::DefaultCurve()));
         sequence.Insert(flight + A::WidgetGiftFadeDelay,
@@ -468,7 +473,8 @@ void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEven
     }
     const float settle = flight + A::WidgetScaleButtonDelay + A::WidgetScaleButtonDuration;
     if (Node* button = _data->ButtonRect.Get()) {
-        // It pulses about its centre, then gets its own pivot back.
+        // It pulses about its centre, then gets its own pivot back. The pulse scales the button's own facing: the
+        // layout mirrors a right-to-left screen, so a fixed (-1, 1) base would draw the button's words backwards.
         const Vec2 scale = button->LocalScale();
         const Vec2 pivot = button->Pivot();
         SetPivot(*button, {0.5f, 0.5f});

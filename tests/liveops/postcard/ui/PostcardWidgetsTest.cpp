@@ -3,6 +3,7 @@
 #include "../PostcardFixture.h"
 #include "engine/scene/Screen.h"
 #include "liveops/postcard/SubControllerLocalization.h"
+#include "liveops/postcard/notifications/PostcardFeatures.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
@@ -102,6 +103,23 @@ protected:
     std::optional<veltrix::test::EventScreensHost> _host;
     GradualGate _gate;
 };
+
+TEST_F(PostcardWidgetsTest, TheTypesFeaturesComeWithItsStartAndTheWidgetsContentBeforeIt) {
+    const auto features = [](const PostcardController& type) {
+        return std::vector<bool>{type.GetFeature<events::IEventTypeFeatureNotifications>() != nullptr,
+                                 type.GetFeature<events::IEventTypeFeatureDeeplink>() != nullptr,
+                                 type.GetFeature<events::IEventTypeFeatureWinScreenWidgets>() != nullptr,
+                                 type.GetFeature<events::IEventTypeFeatureAnyLevels>() != nullptr};
+    };
+    EXPECT_EQ(features(*_type), std::vector<bool>(4, true));
+    EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>(), _type->WinScreenWidgets());
+
+    // Bound but never started, as a switched-off type stays: no features, yet the windows reach its widgets.
+    std::unique_ptr<PostcardController> off = MakeController(false);
+    off->Attach(PostcardParts::Make(*off));
+    EXPECT_EQ(features(*off), std::vector<bool>(4, false));
+    ASSERT_NE(off->WinScreenWidgets(), nullptr);
+}
 
 TEST_F(PostcardWidgetsTest, ThePromoCardTakesThePackagesLookAndItsTapOpensTheScreenFromTheWinScreen) {
     PostcardEvent& event = LaunchServed(Balance({4, 4}));

@@ -52,6 +52,7 @@ void EventPreparationRadialProgressBar::Setup() {
 
 void EventPreparationRadialProgressBar::SetProgress(float value) {
     if (std::abs(value - 1) > 0.0001f && value > kVisualProgressMax) value = kVisualProgressMax;
+    // A progress of 0/0 is NaN: it draws an empty ring rather than an undefined fill.
     if (!std::isfinite(value)) value = 0;
     if (_loadingBar) _loadingBar->SetFillAmount(value);
     if (_dynamicDot) _dynamicDot->SetLocalRotation(GetAngle(value));
@@ -365,7 +366,8 @@ void EventPreparationStepItem::UpdateView() {
         _sequence.Kill();
         _sequence = nullptr;
     }
-    if (_isStarted && _data && _data != _lastData && !_sequence.IsActive()) UpdateViewForce();
+    // Held while a sequence is set, even one that has ended: a finished count keeps its text until `StopAnimation`.
+    if (_isStarted && _data && _data != _lastData && _sequence == Sequence()) UpdateViewForce();
 }
 
 void EventPreparationStepItem::UpdateViewForce() {
@@ -442,7 +444,6 @@ void EventPreparationStepItem::UpdateViewWithAnimation() {
                              _sequence = nullptr;
                          }});
     _sequence = sequence;
-    if (next == Current) SetRing(_data->Progress);
 }
 
 void EventPreparationStepItem::UpdateProgress() {

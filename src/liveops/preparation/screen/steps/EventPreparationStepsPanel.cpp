@@ -297,7 +297,7 @@ void EventPreparationStepsPanel::ForceUpdateStepsData(std::vector<EventPreparati
 void EventPreparationStepsPanel::CreateItemsInTheList(std::vector<EventPreparationStepData> stepsData, int index) {
     if (_currentRightIndex >= index) return;
     _stepsData = std::move(stepsData);
-    SizeContent();
+    // With nothing live the range reads -1, which is no step: start at the first.
     for (int i = std::max(_currentLeftIndex, 0); i <= index; ++i) {
         if (_items.contains(i)) continue;
         CreateItem(i);
