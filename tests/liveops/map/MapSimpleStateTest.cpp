@@ -83,6 +83,18 @@ TEST_F(MapSimpleStateTest, AChangedDurationMovesTheFinishOnlyWhileTheEventIsIdle
     EXPECT_EQ(Event()->FinishDate(), start + duration + 3600) << "a running event keeps its finish";
 }
 
+TEST_F(MapSimpleStateTest, AChangedEntryRestartsStartConditionsNotYetReachedButNeverOnesReached) {
+    const uint32_t duration = Config().meta.durationSec;
+    // Condition 100 can never be met.
+    Deliver({Config(kEventId, duration, {{100, 0}})});
+    ASSERT_NE(Event(), nullptr);
+    ASSERT_FALSE(Event()->MetaData().HasFlag(MapSimpleEventFlags::ConditionsPassed));
+    Deliver({Config(kEventId, duration + 60)});
+    EXPECT_TRUE(Event()->MetaData().HasFlag(MapSimpleEventFlags::ConditionsPassed)) << "the new entry asks nothing";
+    Deliver({Config(kEventId, duration + 120, {{100, 0}})});
+    EXPECT_TRUE(Event()->MetaData().HasFlag(MapSimpleEventFlags::ConditionsPassed)) << "once reached, for good";
+}
+
 TEST_F(MapSimpleStateTest, AnEntryWithoutAwardsOrOneOfItsFourPackagesIsSkippedAndEachLackReported) {
     struct Case {
         const char* name;
@@ -189,6 +201,21 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
 
 // A map on a UTC date keeps its UTC finish when the device moves fourteen hours east, whether while it runs or
 // between two starts.
+TEST_F(MapSimpleStateTest, AStartedMapFoundPastItsFinishAtStartEndsAndOnlyTwoDaysOnIsTerminated) {
+    ExpectEndedWhenFoundPastItsFinish(Balance({3}), [](MapSimpleEvent& event) { event.OnBannerShown(""); });
+}
+
+TEST_F(MapSimpleStateTest, ABannerShownAgainAfterTheFinishPopupEndsTheMap) {
+    MapSimpleEvent& event = Launch(Balance({3}));
+    event.OnBannerShown("");
+    PassFinish(event);
+    ASSERT_TRUE(Event()->TryShowFinishPopupFromStartScreen({}));
+    ASSERT_TRUE(Event()->MetaData().HasFlag(MapSimpleEventFlags::FinishPopupShown));
+    Event()->OnBannerShown("");
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
+}
+
 TEST_F(MapSimpleStateTest, AMovedZoneLeavesTheUtcFinishWhereItWas) {
     const TimeSpan east = TimeSpan::FromHours(14);
     const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
@@ -327,6 +354,20 @@ TEST_F(MapSimpleStateTest, TheScreenOpensOnlyForAnEventThatMayShowIt) {
     meta.SetFlag(MapSimpleEventFlags::FinishPopupShown);
     EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
     EXPECT_EQ(reason, "After finish popup shown");
+}
+
+TEST_F(MapSimpleStateTest, ANewSessionReportsAFocusedBannerAgainAndNoOtherSessionChangeDoes) {
+    Deliver({Config()});
+    Registrar().RegisterAll(Balance({3, 4}));
+    Event()->BannerAnalytics().OnFocusChanged(true);
+    ASSERT_THAT(Sent("lo_show_banner"), SizeIs(1));
+    for (const auto state : {platform::QuilSessionState::merged, platform::QuilSessionState::may_stop,
+                             platform::QuilSessionState::stopped}) {
+        _type->OnSessionStateChanged(state);
+        EXPECT_THAT(Sent("lo_show_banner"), SizeIs(1)) << int(state);
+    }
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_THAT(Sent("lo_show_banner"), SizeIs(2));
 }
 
 TEST_F(MapSimpleStateTest, TheCachedListNamesLiveEventsThenThoseFromAnotherDevice) {

@@ -65,8 +65,11 @@ struct PostcardType {
     static constexpr uint32_t kStages = 2;
     static constexpr std::string_view kAnalyticsPrefix = "pc_";
     static constexpr std::string_view kModuleDirectory = Constants::Path::ModuleDirectory;
+    /// The settings asset's app icon of the next controller made; none unless a test gives one.
+    static inline SpritePtr sAppIconForPopups;
     static void Configure(InitializationData& data) {
         data.promoPopupShowMode = PostcardPromoPopupShowMode::FirstEventOnly;
+        data.settings.appIconForPopups = sAppIconForPopups;
     }
 };
 

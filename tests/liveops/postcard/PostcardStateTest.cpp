@@ -143,32 +143,7 @@ TEST_F(PostcardStateTest, CompletingAfterATimeoutMakesTheFinishAWin) {
 }
 
 TEST_F(PostcardStateTest, AStartedEventFoundPastItsFinishAtStart) {
-    struct Case {
-        const char* name;
-        bool bannerShown;
-        bool terminatedLater;
-    };
-    for (const Case& test :
-         {Case{"unseen", false, false}, Case{"seen, no packages", true, false}, Case{"two days on", true, true}}) {
-        SCOPED_TRACE(test.name);
-        StartType();
-        Clock::SetManual(kNow);
-        const uint32_t id = kEventId + (test.bannerShown ? 1 : 0) + (test.terminatedLater ? 2 : 0);
-        PostcardEvent& event = Launch(Balance({4}), Config(id, 3600));
-        if (test.bannerShown) event.OnBannerShown("", "");
-        const uint32_t finish = event.FinishDate();
-        _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
-
-        Clock::SetManual(core::FromUnixTimestamp(finish + (test.terminatedLater ? 172800 + 60 : 60)));
-        StartType();
-        Deliver({Config(id, 3600)});
-        EXPECT_EQ(Event(id), nullptr);
-        EXPECT_TRUE(_type->CommonData().IsInFinished(id));
-        const PostcardEventMetaData* meta = _type->CommonData().FindMeta(id);
-        ASSERT_NE(meta, nullptr);
-        EXPECT_EQ(meta->generalState, PostcardGeneralState::Finished);
-        EXPECT_EQ(meta->HasFlag(PostcardEventFlags::Terminated), test.terminatedLater);
-    }
+    ExpectEndedWhenFoundPastItsFinish(Balance({4}), [](PostcardEvent& event) { event.OnBannerShown("", ""); });
 }
 
 // A postcard on a local date opens and ends at the same wall-clock time in every zone: moved fourteen hours east,

@@ -165,6 +165,21 @@ protected:
                 Band(root, "Button", {0.5f, 0})};
     }
 
+    /// The win screen's widget of that data, shown in a column of a phone's width, and its content.
+    std::pair<widgets::QuilBaseWidgetController*, PostcardWinScreenWidgetContent*> ShowWidget(
+        const std::shared_ptr<widgets::QuilBaseWidgetData>& data) {
+        Node* host = Node::Create("Widgets", _windows->GetNode());
+        host->SetAnchors({0.5f, 1}, {0.5f, 1});
+        host->SetPivot({0.5f, 1});
+        host->SetSize({343, 400});
+        auto* widget =
+            ui::UiTemplate::Of<PostcardBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(host);
+        if (!widget) return {nullptr, nullptr};
+        widget->Initialize(data);
+        widget->Show();
+        RunFrames(2);
+        return {widget, dynamic_cast<PostcardWinScreenWidgetContent*>(widget->Content())};
+    }
     /// A wallet of that layout alone on a box of that size, started with `_walletSettings`.
     PostcardEventScreenWallet* ShowWallet(const PostcardEventScreenWalletSettings& layout, Vec2 size) {
         _walletRoot = veltrix::test::Show(*this, ui::Box().Size(size.x, size.y));
@@ -551,6 +566,110 @@ TEST_F(PostcardScreenTest, ACompleteEventHidesItsCountdownAndThePlayButtonWalksT
     EXPECT_TRUE(Sent("lo_screen_action").empty()) << "nothing is played";
 }
 
+TEST_F(PostcardScreenTest, ThePlayButtonSaysWhereATapLeadsAndRowsAPriceWithItsKeyInTheMiddle) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardPlayButton& button = *screen.PlayButton();
+    using enum PostcardMultiTextButtonThreeStates::States;
+    button.SetPlayIndex(2);
+    for (const auto& [inView, state] : {std::pair{0, GoNext}, std::pair{3, GoBack}, std::pair{2, Current}}) {
+        button.SetCurrentIndex(inView);
+        EXPECT_EQ(button.TextState(), state) << inView;
+    }
+    Node* node = button.GetNode();
+    Node* text = node->Find("Text");
+    Node* key = node->Find("Currency");
+    Node* price = node->Find("Price");
+    EXPECT_FALSE(key->IsActiveSelf());
+    EXPECT_EQ(text->AnchorMax(), Vec2(1, 1)) << "without a price the text spans the button";
+
+    button.SetPrice(0);
+    EXPECT_EQ(button.TextState(), Open);
+    EXPECT_EQ(button.PriceText(), "1") << "a free tile is shown at one key";
+    EXPECT_TRUE(key->IsActiveSelf());
+    const PostcardPlayButtonSettings s;
+    const float t = text->Width();
+    const float p = price->Width();
+    EXPECT_FLOAT_EQ(text->Height(), s.Height);
+    EXPECT_NEAR(key->AnchoredPosition().x - text->AnchoredPosition().x, t / 2 + s.Spacing1 + key->Width() / 2, 1e-3f);
+    EXPECT_NEAR(price->AnchoredPosition().x - key->AnchoredPosition().x, key->Width() / 2 + s.Spacing2 + p / 2, 1e-3f);
+    const float left = text->AnchoredPosition().x - t / 2;
+    const float right = price->AnchoredPosition().x + p / 2;
+    EXPECT_NEAR((left + right) / 2, node->Width() / 2, 1e-3f) << "one centred row";
+
+    button.SetWon();
+    EXPECT_EQ(button.TextState(), GoNext);
+    EXPECT_FALSE(price->IsActiveSelf());
+}
+
+TEST_F(PostcardScreenTest, TheButtonIsAsWideAsItsCapOrItsParentLessBothMargins) {
+    Node* parent = Node::Create("Parent", _windows->GetNode());
+    Node* content = Node::Create("Content", parent);
+    for (const auto& [width, need, expected] :
+         {std::tuple{300.0f, true, 268.0f}, std::tuple{400.0f, true, 320.0f}, std::tuple{300.0f, false, 50.0f}}) {
+        content->SetSize({50, 40});
+        parent->SetSize({width, 100});
+        if (auto* old = content->GetComponent<PostcardEventScreenElementWidthConfigurator>()) DestroyImmediate(old);
+        content->AddComponent<PostcardEventScreenElementWidthConfigurator>(parent, 320.0f, 16.0f, need)->Configure();
+        EXPECT_FLOAT_EQ(content->Width(), expected) << width << (need ? "" : " left alone");
+        EXPECT_FLOAT_EQ(content->Height(), 40);
+    }
+}
+
+TEST_F(PostcardScreenTest, ATimeoutHidesTheCountdownAndIsTheLastChanceOnlyOfTheOwnLevelsMode) {
+    SkipTutorial();
+    for (const bool keys : {false, true}) {
+        SCOPED_TRACE(keys ? "keys" : "own levels");
+        Clock::SetManual(kNow);
+        PostcardEvent& event = Launch(Balance({4, 4}, keys), Config(kEventId + (keys ? 1 : 0)));
+        event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardEventScreenTimer* timer = screen.CurrentTimer();
+        ASSERT_NE(timer, nullptr);
+        ASSERT_TRUE(timer->GetNode()->IsActiveSelf());
+        Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+        RunFrames(3);
+        ASSERT_EQ(event.GeneralState(), PostcardGeneralState::Finished);
+        ASSERT_EQ(event.MetaData().finishReason, PostcardFinishReason::Timeout);
+        EXPECT_FALSE(timer->GetNode()->IsActiveSelf());
+        EXPECT_EQ(event.Progress().isLastChance, !keys);
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+}
+
+TEST_F(PostcardScreenTest, AnEventOpenedAfterItsFinishShowsNoCountdown) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+    RunFrames(3);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    ASSERT_NE(screen.CurrentTimer(), nullptr);
+    EXPECT_FALSE(screen.CurrentTimer()->GetNode()->IsActiveSelf());
+}
+
+TEST_F(PostcardScreenTest, TheAppIconPageShowsItsEventsPopupIconOnceItIsGivenTheEvent) {
+    const SpritePtr icon = Sprite::Create(Texture::Create(Bitmap(4, 4, {0, 128, 255, 255})));
+    PostcardType::sAppIconForPopups = icon;
+    StartType();
+    PostcardType::sAppIconForPopups = nullptr;
+    PostcardEvent& event = Launch(Balance({4}));
+    ASSERT_EQ(PostcardPopupAppIcon(event), icon) << "the event's package asks for no icon of its own";
+    Node* node = events_ui::CommonSliderPage::Template<PostcardTutorialPageWithAppIcon>(
+                     ui::Picture(ui::Art()).Name("Picture"), 120, "um_postcard_tutorial")
+                     .Build(_windows->GetNode());
+    auto* page = node->GetComponent<PostcardTutorialPageWithAppIcon>();
+    ASSERT_NE(page, nullptr);
+    page->SetEventId(event.EventId() + 1);
+    const Image* picture = node->Find("Picture")->GetComponentInChildren<Image>(true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->GetSprite(), icon) << "a page of no event keeps its own picture";
+    page->SetEventId(event.EventId());
+    EXPECT_EQ(picture->GetSprite(), icon);
+}
+
 TEST_F(PostcardScreenTest, AFinishedKeysEventSendsEachControlToTheStartScreenAndDoesNothingMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}, true));
@@ -845,6 +964,33 @@ TEST_F(PostcardScreenTest, TheLevelThatCompletesACardOpensItsTileBeforeTheCardIs
     FastForward(0.8f);
     EXPECT_EQ(card.Counter()->Text(), "4/4");
     EXPECT_TRUE(card.IsWinAnimating());
+}
+
+TEST_F(PostcardScreenTest, TheWinSheensMaskTakesTheCardBackgroundsShapeAndGoesAtTheEnd) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    Image* background = card.Pictures()[0];
+    ASSERT_NE(background, nullptr);
+    // A border drawn at another scale, unsliced, gives another outline: the mask must follow both.
+    background->SetSliced(false);
+    background->SetPixelsPerUnitMultiplier(2);
+    PostcardWalletAnimationSettings settings;
+    settings.BlickSprite = "sheen";
+    int finished = 0;
+    card.StartWinAnimation({Owner::Forever(), [&] { ++finished; }}, settings,
+                           Sprite::Create(Texture::Create(Bitmap(4, 4, {255, 255, 255, 255}))));
+    const Image* mask = card.Pictures()[2];
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->GetSprite(), background->GetSprite());
+    EXPECT_FALSE(mask->IsSliced());
+    EXPECT_FLOAT_EQ(mask->PixelsPerUnitMultiplier(), 2);
+    ASSERT_NE(card.GetNode()->Find("WinRoot/BlickAnimation"), nullptr);
+    FastForward(7.5f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(card.GetNode()->Find("WinRoot/BlickAnimation"), nullptr);
+    EXPECT_EQ(card.Pictures()[2], nullptr) << "the mask goes with the sheen";
 }
 
 TEST_F(PostcardScreenTest, ACardsClosedTilesHideAllOfItsPicture) {
@@ -1156,6 +1302,37 @@ TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThird
     EXPECT_NEAR(content->Progress()->FillShare(), 1.0f / 3, 0.01f);
 }
 
+TEST_F(PostcardScreenTest, AFinishedEventsWidgetKeepsItsBarAndCountdownWithoutAButtonAndStopsAtItsEnd) {
+    PostcardEvent& event = Launch(Balance({4}, true));
+    // Seen, so that the finished event stays for its finish popup.
+    event.OnBannerShown("", "");
+    Complete(event, {"s0_0", "s0_1", "s0_2", "s0_3"});
+    ASSERT_EQ(_type->GetEvent(kEventId), &event);
+    ASSERT_TRUE(event.Progress().IsComplete());
+    auto content = std::make_shared<PostcardWinScreenWidgetContentData>(event);
+    auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+    button->text = "Go";
+    auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+        content->id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<PostcardWinScreenWidgetContent>(), content},
+        nullptr, button);
+    const auto [widget, card] = ShowWidget(data);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->State(), PostcardWinScreenWidgetState::Active);
+    EXPECT_FALSE(widget->HasAnimation());
+    ASSERT_EQ(content->Button, widget->Button()) << "the controller hands the content its button";
+    EXPECT_FALSE(widget->Button()->GetNode()->IsActiveSelf()) << "nothing is left to play";
+    EXPECT_TRUE(widget->Timer()->GetNode()->IsActiveInHierarchy());
+    EXPECT_NEAR(card->Progress()->FillShare(), 1, 0.01f);
+
+    event.InvokeTerminated();
+    EXPECT_TRUE(card->IsTerminated());
+    event.InvokeTerminated();
+    EXPECT_TRUE(card->IsTerminated()) << "a second end changes nothing";
+    Destroy(widget->GetNode()->Parent());
+    RunFrames(1);
+}
+
 /// A gradual launch whose one condition the player has just reached.
 struct PassedGradual final : Object, events::IGradualController, events::IGradualPersonalController {
     bool IsControllerActive() const override { return true; }
@@ -1198,18 +1375,10 @@ TEST_F(PostcardScreenTest, AfterTheUnlockTheCardHasItsProgressLooksHeightAndHold
                                                [look] { return PostcardWinScreenWidgetContent::Template(look); }),
                                            content},
         nullptr, button);
-    Node* host = Node::Create("Widgets", _windows->GetNode());
-    host->SetAnchors({0.5f, 1}, {0.5f, 1});
-    host->SetPivot({0.5f, 1});
-    host->SetSize({343, 400});
-    auto* widget =
-        ui::UiTemplate::Of<PostcardBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(host);
+    const auto [widget, card] = ShowWidget(data);
     ASSERT_NE(widget, nullptr);
-    widget->Initialize(data);
-    widget->Show();
-    RunFrames(2);
-    auto* card = dynamic_cast<PostcardWinScreenWidgetContent*>(widget->Content());
     ASSERT_NE(card, nullptr);
+    Node* host = widget->GetNode()->Parent();
     ASSERT_EQ(card->State(), PostcardWinScreenWidgetState::Unlocking);
     ASSERT_TRUE(widget->HasAnimation());
     const float lockedHeight = card->GetContentHeight();

@@ -275,6 +275,43 @@ protected:
         EXPECT_EQ(Event()->FinishDate(), finish);
     }
 
+    /// A started event found past its finish at the next start ends there, with no popup: unseen, or seen but
+    /// without its packages. Only two days on is it terminated. `showBanner` shows the event's banner.
+    template <class ShowBanner>
+    void ExpectEndedWhenFoundPastItsFinish(const std::shared_ptr<const typename Type::Balance>& balance,
+                                           ShowBanner showBanner) {
+        struct Case {
+            const char* name;
+            bool bannerShown;
+            bool terminatedLater;
+        };
+        for (const Case& test :
+             {Case{"unseen", false, false}, Case{"seen, no packages", true, false}, Case{"two days on", true, true}}) {
+            SCOPED_TRACE(test.name);
+            StartType();
+            Clock::SetManual(kNow);
+            const uint32_t id = kEventId + (test.bannerShown ? 1 : 0) + (test.terminatedLater ? 2 : 0);
+            auto& event = Launch(balance, Config(id, 3600));
+            if (test.bannerShown) showBanner(event);
+            const uint32_t finish = event.FinishDate();
+            _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+
+            Clock::SetManual(core::FromUnixTimestamp(finish + (test.terminatedLater ? 172800 + 60 : 60)));
+            StartType();
+            Deliver({Config(id, 3600)});
+            EXPECT_EQ(Event(id), nullptr);
+            EXPECT_TRUE(_type->CommonData().IsInFinished(id));
+            const auto* meta = _type->CommonData().FindMeta(id);
+            ASSERT_NE(meta, nullptr);
+            EXPECT_EQ(meta->generalState, events::CommonEventGeneralState::Finished);
+            EXPECT_EQ(meta->finishReason, events::CommonEventFinishReason::Timeout);
+            EXPECT_EQ(meta->HasFlag(events::CommonEventFlags::Terminated), test.terminatedLater);
+            EXPECT_TRUE(_ui->opened.empty());
+            // The ended event lives on until the frame's queue has run; it must not outlive its type.
+            RunFrames(1);
+        }
+    }
+
     /// Sent for the event.
     std::vector<desktop::AnalyticsEvent> Sent(std::string_view name, uint32_t eventId = kEventId) const {
         std::vector<desktop::AnalyticsEvent> found;

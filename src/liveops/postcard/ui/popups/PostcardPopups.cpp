@@ -598,15 +598,15 @@ void PostcardTutorialStep1::OnDestroy() {
     _animation.Kill();
 }
 
-float PostcardTutorialPageWithAppIcon::ShowAndGetHeight(float width, const std::any& data) {
+void PostcardTutorialPageWithAppIcon::SetEventId(uint32_t eventId) {
+    CommonSliderPage::SetEventId(eventId);
     PostcardController* controller = PostcardController::Instance();
-    PostcardEvent* event = controller ? controller->GetEvent(EventId()) : nullptr;
+    PostcardEvent* event = controller ? controller->GetEvent(eventId) : nullptr;
     if (Node* picture = event ? GetNode()->Find("Picture") : nullptr) {
         if (auto* image = picture->GetComponentInChildren<Image>(true)) {
             if (SpritePtr icon = PostcardPopupAppIcon(*event)) image->SetSprite(std::move(icon));
         }
     }
-    return CommonSliderPage::ShowAndGetHeight(width, data);
 }
 
 PostcardEventRewardSliderPage::PostcardEventRewardSliderPage(std::string key, float additionalHeight,

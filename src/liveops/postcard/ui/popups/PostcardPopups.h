@@ -247,7 +247,7 @@ private:
 class PostcardTutorialPageWithAppIcon final : public events_ui::CommonSliderPage {
 public:
     using CommonSliderPage::CommonSliderPage;
-    float ShowAndGetHeight(float width, const std::any& data) override;
+    void SetEventId(uint32_t eventId) override;
 };
 
 /// The reward pages' second text while the event's stages are not all done.

@@ -341,7 +341,11 @@ void PostcardStageView::StartWinAnimation(Action onAnimationFinished,
         blick = sheen;
         // The sheen is clipped to the card's own shape.
         maskImage = root->GetOrAddComponent<Image>();
-        if (_background) maskImage->SetSprite(_backgroundPicture ? _backgroundPicture : _background->GetSprite());
+        if (_background) {
+            maskImage->SetSprite(_backgroundPicture ? _backgroundPicture : _background->GetSprite());
+            maskImage->SetSliced(_background->IsSliced());
+            maskImage->SetPixelsPerUnitMultiplier(_background->PixelsPerUnitMultiplier());
+        }
         mask = root->GetOrAddComponent<Mask>();
         mask->SetShowGraphic(false);
     }

@@ -349,6 +349,7 @@ void PostcardWinScreenWidgetContent::LaunchAnimation(Action onComplete) {
         _lockedContent->AnimateSlider(_data->PromoData->lockedStateData, std::move(onComplete));
         return;
     }
+    // Nothing to play; a caller that launches anyway would otherwise wait on the column for good.
     onComplete();
 }
 
