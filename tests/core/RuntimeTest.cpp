@@ -165,6 +165,7 @@ TEST_F(RuntimeTest, ServerTimeFollowsOnlyTheLatestProvider) {
     KServerTime::ServerTimeUpdated().Subscribe(this, [this](int64_t seconds) { marks += std::to_string(seconds); });
     KServerTime::Initialize(replaced);
     KServerTime::Initialize(current);
+    EXPECT_THAT([] { KServerTime::Initialize({}); }, testing::ThrowsMessage<std::invalid_argument>("provider"));
     replaced.updated.Raise(1);
     current.updated.Raise(2);
     EXPECT_EQ(Take(), "2");

@@ -35,7 +35,9 @@ TEST_F(ScreenTest, TheDeviceIsClassedOnceByAspectAndDiagonal) {
     ScreenUtils::DeviceTypeChanged().Subscribe(this, [&](TypeOfMobileDevice type) { changes.push_back(type); });
     ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorIos>("Phone"));
     EXPECT_THAT(changes, ElementsAre(PhoneX));
+    // Wider than the reference: by width; narrower: by height.
     EXPECT_FLOAT_EQ(ScreenUtils::GetScaleForExpandMode({50, 100}), 2);
+    EXPECT_FLOAT_EQ(ScreenUtils::GetScaleForExpandMode({50, 200}), 1.5f);
 }
 
 TEST_F(ScreenTest, TheSafeAreaIsTheLowestSeenForEachSize) {

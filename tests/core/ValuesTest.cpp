@@ -111,9 +111,14 @@ TEST_F(ValuesTest, DatesConvertToStoredNumbersAndBadOnesGiveTheDefault) {
     const DateTime date = DateTime::From(2024, 3, 5, 7, 8, 9);
     EXPECT_EQ(ToSecondsPrecision(date), 20240305070809);
     EXPECT_EQ(FromSecondsPrecision(20240305070809), date);
+    std::vector<std::string> lines;
+    Log::Received().Subscribe(this, [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     for (const int64_t bad : {20241305070809, 20230229000000, 20240305070860, 0L, -20240305070809, INT64_MAX}) {
         EXPECT_EQ(FromSecondsPrecision(bad, date), date) << bad;
     }
+    Log::Received().UnsubscribeAll(this);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_THAT(lines[0], testing::StartsWith("[GE] Can't create DateTime from 20241305070809: "));
 
     EXPECT_EQ(ToUnixTimestamp(DateTime::From(1969, 12, 31, 23, 59, 59)), UINT32_MAX);
     EXPECT_EQ(FromUnixTimestamp(ToUnixTimestamp(date)), date);
