@@ -1033,6 +1033,15 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
 }
 
+// Laid out from the top: a 40-high title, the 160-high block and a 60-high text stand at 32, 96 and 280, in 498.
+TEST(PostcardGetMorePopupScaler, StacksTitleBlockAndTextUnderTheirGaps) {
+    const PostcardGetMorePopupScaler::Placement placement = PostcardGetMorePopupScaler{}.ConfigureHeight(40, 160, 60);
+    EXPECT_FLOAT_EQ(placement.title, 32);
+    EXPECT_FLOAT_EQ(placement.content, 96);
+    EXPECT_FLOAT_EQ(placement.text, 280);
+    EXPECT_FLOAT_EQ(placement.popupHeight, 498);
+}
+
 TEST_F(PostcardScreenTest, TheNeedMorePopupSpeaksInTheKeysThatItsPackagesBlockNames) {
     StartTypeWithTexts();
     PostcardEvent& event = Launch(Balance({4}, true));
@@ -1361,6 +1370,113 @@ TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding
         }
         EXPECT_TRUE(done);
         EXPECT_GT(seen, 0u);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
+    }
+    Destroy(_walletRoot);
+    RunFrames(1);
+}
+
+// A spend picks its fly points by the keys spent, and its tile and button hear of it at times the settings give: the
+// lock after the last fly lands, the button once the next tile may be chosen; a batch tells its tiles as the flight
+// starts and its slider when it ends, and sends two extra flies to each tile past the third.
+TEST_F(PostcardScreenTest, ASpendsFliesAndCallbacksFollowItsPointsAndTheSettingsTimes) {
+    PostcardEventScreenWalletSettings layout;
+    const auto points = [](uint32_t count) {
+        std::vector<CurrencyFlyPoint> list;
+        for (uint32_t k = 0; k < count; ++k) {
+            list.push_back({.TargetPosition = {.Position = {float(k) * 10, -30}, .Size = {18, 18}},
+                            .CreateOrder = k,
+                            .FlyOrder = k});
+        }
+        return list;
+    };
+    layout.OneKeyRtList = points(1);
+    layout.TwoKeyRtList = points(2);
+    layout.ThreeKeyRtList = points(3);
+    layout.MultipleKeyRtList = points(6);
+    layout.MultipleKeyRtListBatch = points(2);
+    auto* wallet = ShowWallet(layout, {390, 400});
+    ASSERT_NE(wallet, nullptr);
+    const PostcardWalletAnimationSettings& s = _walletSettings;
+    Node* tile = AddTile({0, -150});
+    const auto stageDelay = [&](int n) {
+        return s.FlyStageDelay + s.CreationFlyDuration + s.CreationDelay * float(n - 1);
+    };
+
+    struct Heard {
+        float first = -1;
+        float second = -1;
+        bool completed = false;
+        bool killed = false;
+    };
+    // The locker's or tile's action, the button's or slider's, completion and kill, each noting when it is heard.
+    const auto actions = [this](Heard& heard, const float& now) {
+        Heard* h = &heard;
+        const float* at = &now;
+        return std::array<Action, 4>{
+            Action{this, [h, at] { h->first = *at; }}, Action{this, [h, at] { h->second = *at; }},
+            Action{this, [h] { h->completed = true; }}, Action{this, [h] { h->killed = true; }}};
+    };
+
+    struct Spend {
+        uint32_t keys;
+        int flies;
+    };
+    for (const Spend spend : {Spend{0, 3}, Spend{1, 1}, Spend{2, 2}, Spend{3, 3}, Spend{5, 3}}) {
+        SCOPED_TRACE(spend.keys);
+        Heard heard;
+        float now = 0;
+        auto [locker, button, complete, kill] = actions(heard, now);
+        wallet->DoSpendAnimation(7, spend.keys, tile, locker, button, complete, kill);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), spend.flies);
+        for (int frame = 0; frame < 600 && !heard.completed; ++frame) {
+            now += kFrame;
+            RunFrame(kFrame);
+        }
+        ASSERT_TRUE(heard.completed);
+        const float lastStart = stageDelay(spend.flies) + s.FlyDelay * float(spend.flies - 1);
+        EXPECT_NEAR(heard.first, lastStart + s.FlyDuration + s.LockerTopJumpDelay, kFrame + 1e-3f);
+        EXPECT_NEAR(heard.second, stageDelay(spend.flies) + s.SelectNextDelay, kFrame + 1e-3f);
+        EXPECT_EQ(wallet->ValueText(), "7");
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
+    }
+
+    // Cut short, a spend still completes and is killed, so whoever waits on either is told.
+    {
+        Heard heard;
+        float now = 0;
+        auto [locker, button, complete, kill] = actions(heard, now);
+        wallet->DoSpendAnimation(4, 2, tile, locker, button, complete, kill);
+        RunFrames(5);
+        wallet->TryStopAnimation();
+        EXPECT_TRUE(heard.completed);
+        EXPECT_TRUE(heard.killed);
+        EXPECT_FALSE(wallet->IsAnimating());
+        EXPECT_EQ(wallet->ValueText(), "4");
+        RunFrames(1);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0) << "a stopped spend leaves no fly behind";
+    }
+
+    struct Batch {
+        size_t tiles;
+        int flies;
+    };
+    for (const Batch batch : {Batch{1, 6}, Batch{3, 6}, Batch{5, 10}}) {
+        SCOPED_TRACE(batch.tiles);
+        // Tiles without a view aim at the origin; only the counts and times matter here.
+        const std::vector<PostcardLevelView*> targets(batch.tiles, nullptr);
+        Heard heard;
+        float now = 0;
+        auto [locker, slider, complete, kill] = actions(heard, now);
+        wallet->DoSpendAnimation(2, 6, targets, locker, slider, complete);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), batch.flies);
+        for (int frame = 0; frame < 600 && !heard.completed; ++frame) {
+            now += kFrame;
+            RunFrame(kFrame);
+        }
+        ASSERT_TRUE(heard.completed);
+        EXPECT_NEAR(heard.first, stageDelay(6), kFrame + 1e-3f);
+        EXPECT_NEAR(heard.second, stageDelay(6) + s.FlyDuration + s.FlyDelay, kFrame + 1e-3f);
         EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
     }
     Destroy(_walletRoot);
