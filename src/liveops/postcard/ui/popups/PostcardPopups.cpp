@@ -177,6 +177,7 @@ void PostcardGetMorePopupVc::Open(PostcardGetMorePopupSettings settings) {
     _base.soundClick = _settings.SoundClick;
     // Sorting, the screen analytics and the width, as every event popup opens.
     BeginOpen(_base, AnalyticsScreen());
+    // The window is cached and may open again for another event: a block kept from before would show its art.
     if (_content) Destroy(_content->GetNode());
     _content = nullptr;
     _isContentCreated = false;
