@@ -2,14 +2,17 @@
 
 #include "../PostcardFixture.h"
 #include "engine/scene/Screen.h"
+#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/widgets/PostcardWidgets.h"
 #include "localization/files/LocalizationFiles.h"
+#include "support/engine/UiTest.h"
 #include "support/liveops/events_ui/EventScreensHost.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -256,6 +259,51 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
     EXPECT_EQ(TopScreen(), std::string(PostcardEventScreenVc::kScreenId));
     ASSERT_THAT(tapped, SizeIs(1));
     EXPECT_EQ(tapped[0].Param("type"), "progress");
+}
+
+// A tap on a banner that the gate still holds opens the locked popup; where that popup cannot open the screen opens
+// instead, and once the gate has passed and its change has played the tap goes straight to the screen.
+TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenThatCannotOpen) {
+    _gate.banner = true;
+    _gate.conditions = {{.conditionId = 3, .currentValue = 2, .targetValue = 5}};
+    _adapters.gradual = &_gate;
+    PostcardEvent& event = LaunchServed(Balance({4, 4}), true);
+    Node* node = PostcardEventUiBanner::Template({}).Build(_host->Windows().GetNode());
+    node->SetSize({160, 220});
+    auto* banner = node->GetComponent<PostcardEventUiBanner>();
+    ASSERT_NE(banner, nullptr);
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Show();
+    banner->Subscribe();
+    ASSERT_EQ(banner->CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
+    const auto tap = [&] {
+        ClearEvents();
+        veltrix::test::Tap(*this, node);
+        RunFor(1);
+        EXPECT_THAT(Sent("lo_banner_click"), SizeIs(1));
+        const std::string top = TopScreen();
+        _host->Windows().Back();
+        RunFor(1);
+        return top;
+    };
+    EXPECT_EQ(tap(), std::string(Constants::Ui::ScreenNameGradualLaunchLocked));
+
+    // A package without the popup's background cannot show it.
+    const auto served = std::make_shared<PostcardEventBundleData>(*event.Bundle());
+    auto bare = std::make_shared<PostcardEventBundleData>(*served);
+    bare->gradualLaunchLockedPopupBackgroundSettingsPath.clear();
+    Registrar().callbacks.setBundle(bare);
+    EXPECT_EQ(tap(), std::string(PostcardEventScreenVc::kScreenId));
+    ASSERT_EQ(banner->CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
+
+    Registrar().callbacks.setBundle(served);
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed |
+                             PostcardEventFlags::GradualBannerAnimationShown);
+    EXPECT_EQ(tap(), std::string(PostcardEventScreenVc::kScreenId));
+    Destroy(node);
+    RunFrames(1);
 }
 
 }  // namespace
