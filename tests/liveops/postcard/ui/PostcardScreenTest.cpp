@@ -1937,6 +1937,78 @@ TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPictur
     EXPECT_TRUE(promo->GetNode()->GetComponentsInChildren<PostcardAwardView>(true).empty());
 }
 
+// The finish block takes the Banner theme's gradient whatever its frame key finds; the promo block only with its frame
+// colour too, else it keeps its template's look whole; the win block keeps its template's gradient.
+TEST_F(PostcardScreenTest, FinishAndPromoBlocksTakeTheEventsGradientAsTheirFrameKeyAllows) {
+    using Kind = PostcardFinishContent::Kind;
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardFinishContentSettings settings;
+    const Color top = Color::Hex(0x102030);
+    const Color bottom = Color::Hex(0x405060);
+    const Color frame = Color::Hex(0xC03020);
+    _type->Themes().AddThemesProvider(event.EventId(), 0,
+                                      std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{
+                                          {settings.ColorKeyTop, top}, {settings.ColorKeyBottom, bottom}}));
+    auto own = std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{});
+    _type->Themes().AddThemesProvider(event.EventId(), own);
+    struct Case {
+        Kind kind;
+        bool withFrame;
+        bool takesGradient;
+        bool takesFrame;
+    };
+    for (const Case test : {Case{Kind::Finish, false, true, false}, Case{Kind::Finish, true, true, true},
+                            Case{Kind::Promo, false, false, false}, Case{Kind::Promo, true, true, true},
+                            Case{Kind::FinishWin, true, false, true}}) {
+        SCOPED_TRACE(testing::Message() << int(test.kind) << " frame " << test.withFrame);
+        own->colors.clear();
+        if (test.withFrame) own->colors[settings.ColorKeyFrame] = frame;
+        Node* node = PostcardFinishContent::Template(test.kind, settings).Build(_windows->GetNode());
+        auto* content = node->GetComponent<PostcardFinishContent>();
+        const auto* gradient = node->Find("Gradient")->GetComponent<ui::UIGradient>();
+        const Color before = gradient->color1;
+        content->SetEventId(event.EventId());
+        content->ShowAndGetHeight(327);
+        EXPECT_EQ(gradient->color1, test.takesGradient ? top : before);
+        EXPECT_EQ(gradient->color2 == bottom, test.takesGradient);
+        const Color shown = node->Find("Frame")->GetComponent<Graphic>()->GetColor();
+        EXPECT_EQ(shown.WithAlpha(1) == frame, test.takesFrame);
+        Destroy(node);
+    }
+    RunFrames(1);
+}
+
+// The tutorial's hand fades in, walks through its three places, taps the cell and fades out, 2.7 s a round, again and
+// again while its page shows, and stops when the page hides.
+TEST_F(PostcardScreenTest, TheTutorialHandWalksAndTapsInALoopWhileItsPageShows) {
+    const PostcardTutorialStep1Settings settings;
+    Node* node = PostcardTutorialStep1::Template(settings).Build(_windows->GetNode());
+    auto* step = node->GetComponentInChildren<PostcardTutorialStep1>(true);
+    ASSERT_NE(step, nullptr);
+    Node* hand = step->GetNode()->Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FLOAT_EQ(step->LoopDuration(), 2.7f);
+    ASSERT_TRUE(step->IsAnimating());
+    EXPECT_EQ(hand->AnchoredPosition(), settings.HandPos0);
+    // Faded in and walked to its last place, then pressed down at the tap.
+    RunFor(settings.DurationFadeOn + 3 * settings.DurationMove + 0.02f);
+    EXPECT_NEAR(hand->AnchoredPosition().x, settings.HandPos3.x, 0.5f);
+    EXPECT_NEAR(hand->AnchoredPosition().y, settings.HandPos3.y, 0.5f);
+    RunFor(settings.DurationScaleClick);
+    EXPECT_NEAR(hand->LocalScale().x, settings.HandScale.x, 0.02f);
+    // A round later it walks again from its first place.
+    RunFor(2.7f - settings.DurationFadeOn - 3 * settings.DurationMove - settings.DurationScaleClick + 0.02f);
+    EXPECT_TRUE(step->IsAnimating());
+    EXPECT_NEAR(hand->AnchoredPosition().x, settings.HandPos0.x, 0.5f);
+
+    step->GetNode()->SetActive(false);
+    EXPECT_FALSE(step->IsAnimating());
+    step->GetNode()->SetActive(true);
+    EXPECT_TRUE(step->IsAnimating());
+    Destroy(node);
+    RunFrames(1);
+}
+
 TEST_F(PostcardScreenTest, TheThemedColorListWaitsForItsEventAndKeepsAlphaUnlessAskedNotTo) {
     PostcardEvent& event = Launch(Balance({4}));
     _type->Themes().AddThemesProvider(event.EventId(),

@@ -465,7 +465,8 @@ void PostcardFinishContent::SetEventId(uint32_t eventId) {
 }
 
 void PostcardFinishContent::ApplyColors() {
-    // The win block wears the event's gradient too: it stands on the same backdrop as the finish block.
+    // The win block's colours are its template's and its themed list's.
+    if (_kind == Kind::FinishWin) return;
     const uint32_t id = EventId();
     const auto top = EventColor(id, _settings.ColorKeyTop, 0u);
     const auto bottom = EventColor(id, _settings.ColorKeyBottom, 0u);
