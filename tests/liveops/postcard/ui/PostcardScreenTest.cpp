@@ -992,6 +992,100 @@ TEST_F(PostcardScreenTest, AParticleMakerTurnedBeforeItsFirstBurstMakesOneForThe
     EXPECT_EQ(maker->Texture()->Height(), 400);
 }
 
+// A particle maker renders only into a texture of four pixels a side or more, and a timed render stops on its own.
+TEST_F(PostcardScreenTest, AParticleMakerRendersOnlyIntoATextureItCanUseAndStopsWhenItsTimeIsUp) {
+    struct Case {
+        Vec2 reference;
+        float factor;
+        bool renders;
+    };
+    for (const Case& test : {Case{{300, 200}, 0.5f, true}, Case{{1.5f, 1.5f}, 0.5f, false}, Case{{300, 200}, 0, false},
+                             Case{{300, 200}, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << test.reference.x << " by " << test.factor);
+        Node* root = Node::Create("Root", _windows->GetNode());
+        root->SetSize(test.reference);
+        auto* image = ui::Build<RawImage>(root, ui::TextureView().Inset());
+        auto* maker = ui::Build<PostcardParticleMaker>(
+            root, PostcardParticleMaker::Template({.TextureFactor = test.factor}, true));
+        maker->SetupRawImageAndReferenceRect(image, root);
+        maker->RenderForSeconds(0.5f, false);
+        EXPECT_EQ(maker->IsRendering(), test.renders);
+        if (test.renders)
+            EXPECT_EQ(image->GetNode()->Size(), test.reference) << "the picture takes the reference's size";
+        RunFor(0.6);
+        EXPECT_FALSE(maker->IsRendering()) << "stopped after its half second";
+        Destroy(root);
+    }
+    RunFrames(1);
+}
+
+// Short of completion the ring stops at 0.975, and its moving dot turns from the start angle as the fill grows.
+TEST_F(PostcardScreenTest, TheLevelRingNeverClosesShortOfCompletionAndItsDotFollowsTheFill) {
+    auto* ring = ui::Build<PostcardLevelProgressBar>(_windows->GetNode(), PostcardLevelProgressBar::Template(60));
+    ASSERT_NE(ring, nullptr);
+    ring->Initialize();
+    EXPECT_FLOAT_EQ(ring->StartAngle(), 180);
+    for (const auto& [value, shown] : {std::pair{0.99f, 0.975f}, std::pair{1.0f, 1.0f}, std::pair{0.99995f, 0.99995f},
+                                       std::pair{0.975f, 0.975f}, std::pair{0.5f, 0.5f}}) {
+        ring->SetProgress(value);
+        EXPECT_FLOAT_EQ(ring->ShownProgress(), shown) << value;
+        EXPECT_FLOAT_EQ(ring->DynamicDot()->LocalRotation(), ring->GetAngle(shown)) << value;
+    }
+    ring->SetProgress(0.5f);
+    EXPECT_NEAR(ring->DynamicDot()->LocalRotation(), 0, 1e-4f) << "half way round from 180 degrees, clockwise";
+    Destroy(ring->GetNode());
+    RunFrames(1);
+}
+
+// A hide right after a show drops the show's action and fades out from a fully opaque cover, then hides it.
+TEST_F(PostcardScreenTest, AFaderHiddenWhileShowingFadesOutFromOpaqueWithoutTheShowsAction) {
+    auto* fader =
+        ui::Build<PostcardEventScreenFader>(_windows->GetNode(), PostcardEventScreenFader::Template(Color::Black()));
+    ASSERT_NE(fader, nullptr);
+    fader->PrepareToHide(false);
+    EXPECT_FALSE(fader->IsCoverShown());
+    int shown = 0;
+    int hidden = 0;
+    fader->LaunchShow({this, [&] { ++shown; }});
+    EXPECT_TRUE(fader->IsCoverShown());
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 0);
+    RunFrames(2);
+    fader->LaunchHide({this, [&] { ++hidden; }});
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 1);
+    RunFor(0.1);
+    EXPECT_GT(fader->CoverAlpha(), 0);
+    EXPECT_LT(fader->CoverAlpha(), 1);
+    RunFor(0.2);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(fader->IsCoverShown());
+    Destroy(fader->GetNode());
+    RunFrames(1);
+}
+
+// The background's halves meet in the centre colour, the side colour at the top and the foot.
+TEST_F(PostcardScreenTest, TheBackgroundsHalvesMeetInTheCentreColour) {
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardScreenBackgroundSettings settings;
+    const Color side = Color::Hex(0x203040);
+    const Color centre = Color::Hex(0xE0D0C0);
+    _type->Themes().AddThemesProvider(event.EventId(),
+                                      std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{
+                                          {settings.KeyColorSide, side}, {settings.KeyColorCenter, centre}}));
+    auto* background = ui::Build<PostcardScreenBackgroundGradient>(
+        _windows->GetNode(), PostcardScreenBackgroundGradient::Template(settings));
+    ASSERT_NE(background, nullptr);
+    background->Initialize(event.EventId());
+    const auto* top = background->GetNode()->Child(0)->GetComponent<ui::UIGradient>();
+    const auto* bottom = background->GetNode()->Child(1)->GetComponent<ui::UIGradient>();
+    EXPECT_EQ(top->color1, side);
+    EXPECT_EQ(top->color2, centre);
+    EXPECT_EQ(bottom->color1, centre);
+    EXPECT_EQ(bottom->color2, side);
+    Destroy(background->GetNode());
+    RunFrames(1);
+}
+
 TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving) {
     StartTypeWithTexts();
     PostcardEvent& event = Launch(Balance({4}, true));
