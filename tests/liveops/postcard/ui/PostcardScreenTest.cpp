@@ -20,6 +20,7 @@
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events/gradual/IGradualController.h"
@@ -1766,6 +1767,54 @@ TEST_F(PostcardScreenTest, ATileShowsItsLevelsStateAndTakesTheColoursOfItsDiffic
 
 namespace veltrix::postcard::test {
 namespace {
+
+// A stop asked of the selected locker mid-swing lets the swing end and then settles the locker back; a hiding tile
+// takes no selection; a sheen crosses the tile under a mask that goes with it.
+TEST_F(PostcardScreenTest, ASelectedLockerStopsAtItsSwingsEndAHidingTileTakesNoSelectionAndASheenClearsUp) {
+    auto settings = std::make_shared<PostcardLevelViewSettings>();
+    settings->Difficulties = {{.Difficulty = 0, .MainColor = Color::Hex(0x111111)}};
+    const PostcardWalletAnimationSettings animation;
+    const auto make = [&](bool throughProgress) {
+        auto* tile = ui::Build<PostcardLevelView>(_windows->GetNode(), PostcardLevelView::Template({}, settings));
+        tile->Initialize({.state = PostcardLevelState::Unlocked}, nullptr, {}, throughProgress, animation, nullptr);
+        return tile;
+    };
+    PostcardLevelView* keys = make(true);
+    Node* locker = keys->LockerRoot();
+    ASSERT_NE(locker, nullptr);
+    keys->Select(true);
+    ASSERT_TRUE(keys->IsSelectionPulsing());
+    const float swing = settings->SelectedAnimationDuration;
+    RunFor(swing / 2);
+    keys->StopSelectAnimation();
+    RunFor(swing / 2 - 3 * kFrame);
+    EXPECT_TRUE(keys->StopSelectionFlag()) << "the swing runs on";
+    EXPECT_GT(locker->LocalScale().x, 1.08f);
+    RunFor(6 * kFrame);
+    EXPECT_FALSE(keys->StopSelectionFlag());
+    RunFor(swing);
+    EXPECT_NEAR(locker->LocalScale().x, 1, 1e-3f);
+    EXPECT_FALSE(keys->IsSelectionPulsing());
+
+    keys->Select(true);
+    keys->AnimateHide(0, 1);
+    keys->Select(true);
+    EXPECT_FALSE(keys->IsSelectionPulsing()) << "a hiding tile keeps no pulse";
+    EXPECT_TRUE(keys->IsHiding());
+
+    PostcardLevelView* regular = make(false);
+    regular->DoBlickAnimation(1);
+    EXPECT_TRUE(regular->HasBlick());
+    EXPECT_NE(regular->GetNode()->Find("All/Root/ProgressParent/BlickAnimation"), nullptr);
+    EXPECT_NE(regular->GetNode()->Find("All")->GetComponent<Mask>(), nullptr);
+    RunFor(animation.BlickAnimationDuration + 0.1);
+    EXPECT_FALSE(regular->HasBlick());
+    EXPECT_EQ(regular->GetNode()->Find("All/Root/ProgressParent/BlickAnimation"), nullptr);
+    EXPECT_EQ(regular->GetNode()->Find("All")->GetComponent<Mask>(), nullptr);
+    Destroy(keys->GetNode());
+    Destroy(regular->GetNode());
+    RunFrames(1);
+}
 
 TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarkedShown) {
     PostcardEvent& event = Launch(Balance({4, 4}));
