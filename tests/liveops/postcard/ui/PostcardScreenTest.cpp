@@ -68,14 +68,7 @@ protected:
     }
     /// The event's banner, shown and subscribed in the windows, as the carousel would have it.
     PostcardEventUiBanner& ShowBanner(const PostcardEvent& event) {
-        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
-        auto* banner = node->GetComponent<PostcardEventUiBanner>();
-        const core::QuilId id =
-            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
-        banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
-        banner->Show();
-        banner->Subscribe();
-        return *banner;
+        return PostcardFixture::ShowBanner(_windows->GetNode(), event);
     }
     /// What a countdown's label says.
     static std::string CountdownText(const events_ui::CommonEventCountdown* countdown) {

@@ -2,12 +2,10 @@
 
 #include "../PostcardFixture.h"
 #include "engine/scene/Screen.h"
-#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
-#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/widgets/PostcardWidgets.h"
@@ -268,15 +266,9 @@ TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenT
     _gate.conditions = {{.conditionId = 3, .currentValue = 2, .targetValue = 5}};
     _adapters.gradual = &_gate;
     PostcardEvent& event = LaunchServed(Balance({4, 4}), true);
-    Node* node = PostcardEventUiBanner::Template({}).Build(_host->Windows().GetNode());
+    PostcardEventUiBanner* banner = &ShowBanner(_host->Windows().GetNode(), event);
+    Node* node = banner->GetNode();
     node->SetSize({160, 220});
-    auto* banner = node->GetComponent<PostcardEventUiBanner>();
-    ASSERT_NE(banner, nullptr);
-    const core::QuilId id =
-        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
-    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
-    banner->Show();
-    banner->Subscribe();
     ASSERT_EQ(banner->CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
     const auto tap = [&] {
         ClearEvents();
