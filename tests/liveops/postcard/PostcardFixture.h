@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 
 #include "liveops/events/gradual/IGradualController.h"
+#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "support/liveops/events/EventTypeFixture.h"
 
 namespace veltrix::postcard::test {
@@ -94,6 +96,18 @@ protected:
         }
         if (keys) balance->payments = {{.mode = 0, .difficulty = 0, .value = 3}};
         return balance;
+    }
+
+    /// The event's banner under `parent`, shown and subscribed, as the carousel would have it.
+    static PostcardEventUiBanner& ShowBanner(Node* parent, const PostcardEvent& event) {
+        Node* node = PostcardEventUiBanner::Template({}).Build(parent);
+        auto* banner = node->GetComponent<PostcardEventUiBanner>();
+        const core::QuilId id =
+            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+        banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+        banner->Show();
+        banner->Subscribe();
+        return *banner;
     }
 
     static events::EventPlayRequest Won(const std::string& levelId) {

@@ -20,6 +20,7 @@
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events/gradual/IGradualController.h"
@@ -68,14 +69,7 @@ protected:
     }
     /// The event's banner, shown and subscribed in the windows, as the carousel would have it.
     PostcardEventUiBanner& ShowBanner(const PostcardEvent& event) {
-        Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
-        auto* banner = node->GetComponent<PostcardEventUiBanner>();
-        const core::QuilId id =
-            events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
-        banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
-        banner->Show();
-        banner->Subscribe();
-        return *banner;
+        return PostcardFixture::ShowBanner(_windows->GetNode(), event);
     }
     /// What a countdown's label says.
     static std::string CountdownText(const events_ui::CommonEventCountdown* countdown) {
@@ -1208,6 +1202,100 @@ TEST_F(PostcardScreenTest, AParticleMakerTurnedBeforeItsFirstBurstMakesOneForThe
     EXPECT_EQ(maker->Texture()->Height(), 400);
 }
 
+// A particle maker renders only into a texture of four pixels a side or more, and a timed render stops on its own.
+TEST_F(PostcardScreenTest, AParticleMakerRendersOnlyIntoATextureItCanUseAndStopsWhenItsTimeIsUp) {
+    struct Case {
+        Vec2 reference;
+        float factor;
+        bool renders;
+    };
+    for (const Case& test : {Case{{300, 200}, 0.5f, true}, Case{{1.5f, 1.5f}, 0.5f, false}, Case{{300, 200}, 0, false},
+                             Case{{300, 200}, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << test.reference.x << " by " << test.factor);
+        Node* root = Node::Create("Root", _windows->GetNode());
+        root->SetSize(test.reference);
+        auto* image = ui::Build<RawImage>(root, ui::TextureView().Inset());
+        auto* maker = ui::Build<PostcardParticleMaker>(
+            root, PostcardParticleMaker::Template({.TextureFactor = test.factor}, true));
+        maker->SetupRawImageAndReferenceRect(image, root);
+        maker->RenderForSeconds(0.5f, false);
+        EXPECT_EQ(maker->IsRendering(), test.renders);
+        if (test.renders)
+            EXPECT_EQ(image->GetNode()->Size(), test.reference) << "the picture takes the reference's size";
+        RunFor(0.6);
+        EXPECT_FALSE(maker->IsRendering()) << "stopped after its half second";
+        Destroy(root);
+    }
+    RunFrames(1);
+}
+
+// Short of completion the ring stops at 0.975, and its moving dot turns from the start angle as the fill grows.
+TEST_F(PostcardScreenTest, TheLevelRingNeverClosesShortOfCompletionAndItsDotFollowsTheFill) {
+    auto* ring = ui::Build<PostcardLevelProgressBar>(_windows->GetNode(), PostcardLevelProgressBar::Template(60));
+    ASSERT_NE(ring, nullptr);
+    ring->Initialize();
+    EXPECT_FLOAT_EQ(ring->StartAngle(), 180);
+    for (const auto& [value, shown] : {std::pair{0.99f, 0.975f}, std::pair{1.0f, 1.0f}, std::pair{0.99995f, 0.99995f},
+                                       std::pair{0.975f, 0.975f}, std::pair{0.5f, 0.5f}}) {
+        ring->SetProgress(value);
+        EXPECT_FLOAT_EQ(ring->ShownProgress(), shown) << value;
+        EXPECT_FLOAT_EQ(ring->DynamicDot()->LocalRotation(), ring->GetAngle(shown)) << value;
+    }
+    ring->SetProgress(0.5f);
+    EXPECT_NEAR(ring->DynamicDot()->LocalRotation(), 0, 1e-4f) << "half way round from 180 degrees, clockwise";
+    Destroy(ring->GetNode());
+    RunFrames(1);
+}
+
+// A hide right after a show drops the show's action and fades out from a fully opaque cover, then hides it.
+TEST_F(PostcardScreenTest, AFaderHiddenWhileShowingFadesOutFromOpaqueWithoutTheShowsAction) {
+    auto* fader =
+        ui::Build<PostcardEventScreenFader>(_windows->GetNode(), PostcardEventScreenFader::Template(Color::Black()));
+    ASSERT_NE(fader, nullptr);
+    fader->PrepareToHide(false);
+    EXPECT_FALSE(fader->IsCoverShown());
+    int shown = 0;
+    int hidden = 0;
+    fader->LaunchShow({this, [&] { ++shown; }});
+    EXPECT_TRUE(fader->IsCoverShown());
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 0);
+    RunFrames(2);
+    fader->LaunchHide({this, [&] { ++hidden; }});
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 1);
+    RunFor(0.1);
+    EXPECT_GT(fader->CoverAlpha(), 0);
+    EXPECT_LT(fader->CoverAlpha(), 1);
+    RunFor(0.2);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(fader->IsCoverShown());
+    Destroy(fader->GetNode());
+    RunFrames(1);
+}
+
+// The background's halves meet in the centre colour, the side colour at the top and the foot.
+TEST_F(PostcardScreenTest, TheBackgroundsHalvesMeetInTheCentreColour) {
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardScreenBackgroundSettings settings;
+    const Color side = Color::Hex(0x203040);
+    const Color centre = Color::Hex(0xE0D0C0);
+    _type->Themes().AddThemesProvider(event.EventId(),
+                                      std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{
+                                          {settings.KeyColorSide, side}, {settings.KeyColorCenter, centre}}));
+    auto* background = ui::Build<PostcardScreenBackgroundGradient>(
+        _windows->GetNode(), PostcardScreenBackgroundGradient::Template(settings));
+    ASSERT_NE(background, nullptr);
+    background->Initialize(event.EventId());
+    const auto* top = background->GetNode()->Child(0)->GetComponent<ui::UIGradient>();
+    const auto* bottom = background->GetNode()->Child(1)->GetComponent<ui::UIGradient>();
+    EXPECT_EQ(top->color1, side);
+    EXPECT_EQ(top->color2, centre);
+    EXPECT_EQ(bottom->color1, centre);
+    EXPECT_EQ(bottom->color2, side);
+    Destroy(background->GetNode());
+    RunFrames(1);
+}
+
 TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving) {
     StartTypeWithTexts();
     PostcardEvent& event = Launch(Balance({4}, true));
@@ -1247,6 +1335,15 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     EXPECT_EQ(*closed, 1);
     EXPECT_FALSE(_windows->IsOpened<PostcardGetMorePopupVc>());
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
+}
+
+// Laid out from the top: a 40-high title, the 160-high block and a 60-high text stand at 32, 96 and 280, in 498.
+TEST(PostcardGetMorePopupScaler, StacksTitleBlockAndTextUnderTheirGaps) {
+    const PostcardGetMorePopupScaler::Placement placement = PostcardGetMorePopupScaler{}.ConfigureHeight(40, 160, 60);
+    EXPECT_FLOAT_EQ(placement.title, 32);
+    EXPECT_FLOAT_EQ(placement.content, 96);
+    EXPECT_FLOAT_EQ(placement.text, 280);
+    EXPECT_FLOAT_EQ(placement.popupHeight, 498);
 }
 
 TEST_F(PostcardScreenTest, TheNeedMorePopupSpeaksInTheKeysThatItsPackagesBlockNames) {
@@ -1606,6 +1703,113 @@ TEST_F(PostcardScreenTest, SpendFliesKeepTheirSpritesColourFromCreationToLanding
     RunFrames(1);
 }
 
+// A spend picks its fly points by the keys spent, and its tile and button hear of it at times the settings give: the
+// lock after the last fly lands, the button once the next tile may be chosen; a batch tells its tiles as the flight
+// starts and its slider when it ends, and sends two extra flies to each tile past the third.
+TEST_F(PostcardScreenTest, ASpendsFliesAndCallbacksFollowItsPointsAndTheSettingsTimes) {
+    PostcardEventScreenWalletSettings layout;
+    const auto points = [](uint32_t count) {
+        std::vector<CurrencyFlyPoint> list;
+        for (uint32_t k = 0; k < count; ++k) {
+            list.push_back({.TargetPosition = {.Position = {float(k) * 10, -30}, .Size = {18, 18}},
+                            .CreateOrder = k,
+                            .FlyOrder = k});
+        }
+        return list;
+    };
+    layout.OneKeyRtList = points(1);
+    layout.TwoKeyRtList = points(2);
+    layout.ThreeKeyRtList = points(3);
+    layout.MultipleKeyRtList = points(6);
+    layout.MultipleKeyRtListBatch = points(2);
+    auto* wallet = ShowWallet(layout, {390, 400});
+    ASSERT_NE(wallet, nullptr);
+    const PostcardWalletAnimationSettings& s = _walletSettings;
+    Node* tile = AddTile({0, -150});
+    const auto stageDelay = [&](int n) {
+        return s.FlyStageDelay + s.CreationFlyDuration + s.CreationDelay * float(n - 1);
+    };
+
+    struct Heard {
+        float first = -1;
+        float second = -1;
+        bool completed = false;
+        bool killed = false;
+    };
+    // The locker's or tile's action, the button's or slider's, completion and kill, each noting when it is heard.
+    const auto actions = [this](Heard& heard, const float& now) {
+        Heard* h = &heard;
+        const float* at = &now;
+        return std::array<Action, 4>{
+            Action{this, [h, at] { h->first = *at; }}, Action{this, [h, at] { h->second = *at; }},
+            Action{this, [h] { h->completed = true; }}, Action{this, [h] { h->killed = true; }}};
+    };
+
+    struct Spend {
+        uint32_t keys;
+        int flies;
+    };
+    for (const Spend spend : {Spend{0, 3}, Spend{1, 1}, Spend{2, 2}, Spend{3, 3}, Spend{5, 3}}) {
+        SCOPED_TRACE(spend.keys);
+        Heard heard;
+        float now = 0;
+        auto [locker, button, complete, kill] = actions(heard, now);
+        wallet->DoSpendAnimation(7, spend.keys, tile, locker, button, complete, kill);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), spend.flies);
+        for (int frame = 0; frame < 600 && !heard.completed; ++frame) {
+            now += kFrame;
+            RunFrame(kFrame);
+        }
+        ASSERT_TRUE(heard.completed);
+        const float lastStart = stageDelay(spend.flies) + s.FlyDelay * float(spend.flies - 1);
+        EXPECT_NEAR(heard.first, lastStart + s.FlyDuration + s.LockerTopJumpDelay, kFrame + 1e-3f);
+        EXPECT_NEAR(heard.second, stageDelay(spend.flies) + s.SelectNextDelay, kFrame + 1e-3f);
+        EXPECT_EQ(wallet->ValueText(), "7");
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
+    }
+
+    // Cut short, a spend still completes and is killed, so whoever waits on either is told.
+    {
+        Heard heard;
+        float now = 0;
+        auto [locker, button, complete, kill] = actions(heard, now);
+        wallet->DoSpendAnimation(4, 2, tile, locker, button, complete, kill);
+        RunFrames(5);
+        wallet->TryStopAnimation();
+        EXPECT_TRUE(heard.completed);
+        EXPECT_TRUE(heard.killed);
+        EXPECT_FALSE(wallet->IsAnimating());
+        EXPECT_EQ(wallet->ValueText(), "4");
+        RunFrames(1);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0) << "a stopped spend leaves no fly behind";
+    }
+
+    struct Batch {
+        size_t tiles;
+        int flies;
+    };
+    for (const Batch batch : {Batch{1, 6}, Batch{3, 6}, Batch{5, 10}}) {
+        SCOPED_TRACE(batch.tiles);
+        // Tiles without a view aim at the origin; only the counts and times matter here.
+        const std::vector<PostcardLevelView*> targets(batch.tiles, nullptr);
+        Heard heard;
+        float now = 0;
+        auto [locker, slider, complete, kill] = actions(heard, now);
+        wallet->DoSpendAnimation(2, 6, targets, locker, slider, complete);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), batch.flies);
+        for (int frame = 0; frame < 600 && !heard.completed; ++frame) {
+            now += kFrame;
+            RunFrame(kFrame);
+        }
+        ASSERT_TRUE(heard.completed);
+        EXPECT_NEAR(heard.first, stageDelay(6), kFrame + 1e-3f);
+        EXPECT_NEAR(heard.second, stageDelay(6) + s.FlyDuration + s.FlyDelay, kFrame + 1e-3f);
+        EXPECT_EQ(wallet->AnimationRoot()->ChildCount(), 0);
+    }
+    Destroy(_walletRoot);
+    RunFrames(1);
+}
+
 TEST_F(PostcardScreenTest, IncomeFliesLeaveOneAfterAnotherAndMirrorInArabic) {
     const PostcardWalletAnimationSettings settings;
     for (const bool arabic : {false, true}) {
@@ -1795,6 +1999,54 @@ TEST_F(PostcardScreenTest, ATileShowsItsLevelsStateAndTakesTheColoursOfItsDiffic
 
 namespace veltrix::postcard::test {
 namespace {
+
+// A stop asked of the selected locker mid-swing lets the swing end and then settles the locker back; a hiding tile
+// takes no selection; a sheen crosses the tile under a mask that goes with it.
+TEST_F(PostcardScreenTest, ASelectedLockerStopsAtItsSwingsEndAHidingTileTakesNoSelectionAndASheenClearsUp) {
+    auto settings = std::make_shared<PostcardLevelViewSettings>();
+    settings->Difficulties = {{.Difficulty = 0, .MainColor = Color::Hex(0x111111)}};
+    const PostcardWalletAnimationSettings animation;
+    const auto make = [&](bool throughProgress) {
+        auto* tile = ui::Build<PostcardLevelView>(_windows->GetNode(), PostcardLevelView::Template({}, settings));
+        tile->Initialize({.state = PostcardLevelState::Unlocked}, nullptr, {}, throughProgress, animation, nullptr);
+        return tile;
+    };
+    PostcardLevelView* keys = make(true);
+    Node* locker = keys->LockerRoot();
+    ASSERT_NE(locker, nullptr);
+    keys->Select(true);
+    ASSERT_TRUE(keys->IsSelectionPulsing());
+    const float swing = settings->SelectedAnimationDuration;
+    RunFor(swing / 2);
+    keys->StopSelectAnimation();
+    RunFor(swing / 2 - 3 * kFrame);
+    EXPECT_TRUE(keys->StopSelectionFlag()) << "the swing runs on";
+    EXPECT_GT(locker->LocalScale().x, 1.08f);
+    RunFor(6 * kFrame);
+    EXPECT_FALSE(keys->StopSelectionFlag());
+    RunFor(swing);
+    EXPECT_NEAR(locker->LocalScale().x, 1, 1e-3f);
+    EXPECT_FALSE(keys->IsSelectionPulsing());
+
+    keys->Select(true);
+    keys->AnimateHide(0, 1);
+    keys->Select(true);
+    EXPECT_FALSE(keys->IsSelectionPulsing()) << "a hiding tile keeps no pulse";
+    EXPECT_TRUE(keys->IsHiding());
+
+    PostcardLevelView* regular = make(false);
+    regular->DoBlickAnimation(1);
+    EXPECT_TRUE(regular->HasBlick());
+    EXPECT_NE(regular->GetNode()->Find("All/Root/ProgressParent/BlickAnimation"), nullptr);
+    EXPECT_NE(regular->GetNode()->Find("All")->GetComponent<Mask>(), nullptr);
+    RunFor(animation.BlickAnimationDuration + 0.1);
+    EXPECT_FALSE(regular->HasBlick());
+    EXPECT_EQ(regular->GetNode()->Find("All/Root/ProgressParent/BlickAnimation"), nullptr);
+    EXPECT_EQ(regular->GetNode()->Find("All")->GetComponent<Mask>(), nullptr);
+    Destroy(keys->GetNode());
+    Destroy(regular->GetNode());
+    RunFrames(1);
+}
 
 TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarkedShown) {
     PostcardEvent& event = Launch(Balance({4, 4}));
@@ -2058,6 +2310,78 @@ TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPictur
     PostcardFinishContent* promo = build(PostcardFinishContent::Kind::Promo);
     EXPECT_FLOAT_EQ(promo->ShowAndGetHeight(327), settings.Height);
     EXPECT_TRUE(promo->GetNode()->GetComponentsInChildren<PostcardAwardView>(true).empty());
+}
+
+// The finish block takes the Banner theme's gradient whatever its frame key finds; the promo block only with its frame
+// colour too, else it keeps its template's look whole; the win block keeps its template's gradient.
+TEST_F(PostcardScreenTest, FinishAndPromoBlocksTakeTheEventsGradientAsTheirFrameKeyAllows) {
+    using Kind = PostcardFinishContent::Kind;
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardFinishContentSettings settings;
+    const Color top = Color::Hex(0x102030);
+    const Color bottom = Color::Hex(0x405060);
+    const Color frame = Color::Hex(0xC03020);
+    _type->Themes().AddThemesProvider(event.EventId(), 0,
+                                      std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{
+                                          {settings.ColorKeyTop, top}, {settings.ColorKeyBottom, bottom}}));
+    auto own = std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{});
+    _type->Themes().AddThemesProvider(event.EventId(), own);
+    struct Case {
+        Kind kind;
+        bool withFrame;
+        bool takesGradient;
+        bool takesFrame;
+    };
+    for (const Case test : {Case{Kind::Finish, false, true, false}, Case{Kind::Finish, true, true, true},
+                            Case{Kind::Promo, false, false, false}, Case{Kind::Promo, true, true, true},
+                            Case{Kind::FinishWin, true, false, true}}) {
+        SCOPED_TRACE(testing::Message() << int(test.kind) << " frame " << test.withFrame);
+        own->colors.clear();
+        if (test.withFrame) own->colors[settings.ColorKeyFrame] = frame;
+        Node* node = PostcardFinishContent::Template(test.kind, settings).Build(_windows->GetNode());
+        auto* content = node->GetComponent<PostcardFinishContent>();
+        const auto* gradient = node->Find("Gradient")->GetComponent<ui::UIGradient>();
+        const Color before = gradient->color1;
+        content->SetEventId(event.EventId());
+        content->ShowAndGetHeight(327);
+        EXPECT_EQ(gradient->color1, test.takesGradient ? top : before);
+        EXPECT_EQ(gradient->color2 == bottom, test.takesGradient);
+        const Color shown = node->Find("Frame")->GetComponent<Graphic>()->GetColor();
+        EXPECT_EQ(shown.WithAlpha(1) == frame, test.takesFrame);
+        Destroy(node);
+    }
+    RunFrames(1);
+}
+
+// The tutorial's hand fades in, walks through its three places, taps the cell and fades out, 2.7 s a round, again and
+// again while its page shows, and stops when the page hides.
+TEST_F(PostcardScreenTest, TheTutorialHandWalksAndTapsInALoopWhileItsPageShows) {
+    const PostcardTutorialStep1Settings settings;
+    Node* node = PostcardTutorialStep1::Template(settings).Build(_windows->GetNode());
+    auto* step = node->GetComponentInChildren<PostcardTutorialStep1>(true);
+    ASSERT_NE(step, nullptr);
+    Node* hand = step->GetNode()->Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FLOAT_EQ(step->LoopDuration(), 2.7f);
+    ASSERT_TRUE(step->IsAnimating());
+    EXPECT_EQ(hand->AnchoredPosition(), settings.HandPos0);
+    // Faded in and walked to its last place, then pressed down at the tap.
+    RunFor(settings.DurationFadeOn + 3 * settings.DurationMove + 0.02f);
+    EXPECT_NEAR(hand->AnchoredPosition().x, settings.HandPos3.x, 0.5f);
+    EXPECT_NEAR(hand->AnchoredPosition().y, settings.HandPos3.y, 0.5f);
+    RunFor(settings.DurationScaleClick);
+    EXPECT_NEAR(hand->LocalScale().x, settings.HandScale.x, 0.02f);
+    // A round later it walks again from its first place.
+    RunFor(2.7f - settings.DurationFadeOn - 3 * settings.DurationMove - settings.DurationScaleClick + 0.02f);
+    EXPECT_TRUE(step->IsAnimating());
+    EXPECT_NEAR(hand->AnchoredPosition().x, settings.HandPos0.x, 0.5f);
+
+    step->GetNode()->SetActive(false);
+    EXPECT_FALSE(step->IsAnimating());
+    step->GetNode()->SetActive(true);
+    EXPECT_TRUE(step->IsAnimating());
+    Destroy(node);
+    RunFrames(1);
 }
 
 TEST_F(PostcardScreenTest, TheThemedColorListWaitsForItsEventAndKeepsAlphaUnlessAskedNotTo) {

@@ -11,6 +11,7 @@
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/widgets/PostcardWidgets.h"
 #include "localization/files/LocalizationFiles.h"
+#include "support/engine/UiTest.h"
 #include "support/liveops/events_ui/EventScreensHost.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -274,6 +275,45 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
     EXPECT_EQ(TopScreen(), std::string(PostcardEventScreenVc::kScreenId));
     ASSERT_THAT(tapped, SizeIs(1));
     EXPECT_EQ(tapped[0].Param("type"), "progress");
+}
+
+// A tap on a banner that the gate still holds opens the locked popup; where that popup cannot open the screen opens
+// instead, and once the gate has passed and its change has played the tap goes straight to the screen.
+TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenThatCannotOpen) {
+    _gate.banner = true;
+    _gate.conditions = {{.conditionId = 3, .currentValue = 2, .targetValue = 5}};
+    _adapters.gradual = &_gate;
+    PostcardEvent& event = LaunchServed(Balance({4, 4}), true);
+    PostcardEventUiBanner* banner = &ShowBanner(_host->Windows().GetNode(), event);
+    Node* node = banner->GetNode();
+    node->SetSize({160, 220});
+    ASSERT_EQ(banner->CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
+    const auto tap = [&] {
+        ClearEvents();
+        veltrix::test::Tap(*this, node);
+        RunFor(1);
+        EXPECT_THAT(Sent("lo_banner_click"), SizeIs(1));
+        const std::string top = TopScreen();
+        _host->Windows().Back();
+        RunFor(1);
+        return top;
+    };
+    EXPECT_EQ(tap(), std::string(Constants::Ui::ScreenNameGradualLaunchLocked));
+
+    // A package without the popup's background cannot show it.
+    const auto served = std::make_shared<PostcardEventBundleData>(*event.Bundle());
+    auto bare = std::make_shared<PostcardEventBundleData>(*served);
+    bare->gradualLaunchLockedPopupBackgroundSettingsPath.clear();
+    Registrar().callbacks.setBundle(bare);
+    EXPECT_EQ(tap(), std::string(PostcardEventScreenVc::kScreenId));
+    ASSERT_EQ(banner->CurrentBannerState(), PostcardEventUiBanner::BannerState::Locked);
+
+    Registrar().callbacks.setBundle(served);
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed |
+                             PostcardEventFlags::GradualBannerAnimationShown);
+    EXPECT_EQ(tap(), std::string(PostcardEventScreenVc::kScreenId));
+    Destroy(node);
+    RunFrames(1);
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ void PostcardParticleMaker::MakeParticles() {
     Node* node = Node::Create(landscape ? "Landscape" : "Portrait", _targetCameraRoot);
     node->SetLayer(kParticlesLayer);
     node->SetLocalPosition({0, 1.5f});
+    // The burst is drawn for the camera's fixed orthographic size, so it needs no scale set from the camera.
     _particleSystemInstance = node->AddComponent<ParticleSystem>(Burst(_settings, landscape));
 }
 

@@ -177,6 +177,7 @@ void PostcardGetMorePopupVc::Open(PostcardGetMorePopupSettings settings) {
     _base.soundClick = _settings.SoundClick;
     // Sorting, the screen analytics and the width, as every event popup opens.
     BeginOpen(_base, AnalyticsScreen());
+    // The window is cached and may open again for another event: a block kept from before would show its art.
     if (_content) Destroy(_content->GetNode());
     _content = nullptr;
     _isContentCreated = false;
@@ -464,7 +465,8 @@ void PostcardFinishContent::SetEventId(uint32_t eventId) {
 }
 
 void PostcardFinishContent::ApplyColors() {
-    // The win block wears the event's gradient too: it stands on the same backdrop as the finish block.
+    // The win block's colours are its template's and its themed list's.
+    if (_kind == Kind::FinishWin) return;
     const uint32_t id = EventId();
     const auto top = EventColor(id, _settings.ColorKeyTop, 0u);
     const auto bottom = EventColor(id, _settings.ColorKeyBottom, 0u);

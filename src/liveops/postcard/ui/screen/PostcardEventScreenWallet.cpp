@@ -399,7 +399,7 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
     const auto n = float(points.size());
     _spendSequence = Sequence::Create(GetNode());
     _spendSequence.SetLink(GetNode());
-    const float stageDelay = s.FlyStageDelay + s.CreationFlyDuration + s.CreationDelay * std::max(n - 1, 0.0f);
+    const float stageDelay = s.FlyStageDelay + s.CreationFlyDuration + s.CreationDelay * (n - 1);
     const bool isArabic = IsArabic();
     float lastStart = 0;
     const Vec2 targetPosition = target ? target->Position() : GetNode()->Position();
@@ -424,7 +424,7 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
     const auto n = float(points.size());
     _spendSequence = Sequence::Create(GetNode());
     _spendSequence.SetLink(GetNode());
-    const float stageDelay = s.FlyStageDelay + s.CreationFlyDuration + s.CreationDelay * std::max(n - 1, 0.0f);
+    const float stageDelay = s.FlyStageDelay + s.CreationFlyDuration + s.CreationDelay * (n - 1);
     const bool isArabic = IsArabic();
     const auto lockerOf = [](PostcardLevelView* view) {
         Node* locker = view ? view->LockerRt() : nullptr;
@@ -434,6 +434,7 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
         InsertMainFly(points[size_t(i)], stageDelay, lockerOf(targets[size_t(GetTargetInd(int(targets.size()), i))]),
                       isArabic);
     }
+    // A layout without batch points makes no extra flies: the cursor would index an empty list.
     if (targets.size() >= 4 && !_layout.MultipleKeyRtListBatch.empty()) {
         size_t cursor = 0;
         for (size_t k = 3; k < targets.size(); ++k) {

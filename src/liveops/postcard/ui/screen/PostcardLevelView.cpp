@@ -180,6 +180,8 @@ const PostcardLevelViewDifficultySetting& PostcardLevelView::ColorSet(bool selec
     static const PostcardLevelViewDifficultySetting kNone;
     const PostcardLevelViewSettings& settings = *_viewSettings;
     if (selected && _isThroughProgress) return settings.ThroughProgressSelectedLevelSettings;
+    // An empty list, or a selected position past its end, would be read out of range; the settings' check reports
+    // both, and the tile takes no colours or the last set meanwhile.
     if (settings.Difficulties.empty()) return kNone;
     if (selected) {
         const size_t index = settings.SelectedItemDifficult;
