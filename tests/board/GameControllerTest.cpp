@@ -131,6 +131,21 @@ TEST_F(GameControllerTest, ASolvedEventBeyondTheArrowsOnlyBuzzes) {
     EXPECT_EQ(Board().RemainingArrows(), 15);
 }
 
+TEST_F(GameControllerTest, EveryReleasedArrowCountsACoreActionBeforeItIsRecordedSolved) {
+    Play(LoadTestLevel("placeholder"));
+    // How many arrows the model holds solved at each count: the one just released is not among them yet.
+    std::vector<long> solvedAtCount;
+    onCoreAction = [&] {
+        solvedAtCount.push_back(
+            std::ranges::count(Game().CurrentLevelModel()->arrows, ArrowState::Solved, &levels::ArrowData::state));
+    };
+    TapArrow(8);
+    RunFor(0.5);
+    for (const int index : {0, 10}) TapArrow(index);
+    onCoreAction = nullptr;
+    EXPECT_THAT(solvedAtCount, ElementsAre(0, 1));
+}
+
 TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
     movesContext.emplace();
     Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}, {1, 3, 2, 3}}));

@@ -47,6 +47,21 @@ T& Get() {
     return core::ProjectContext::Require<T>();
 }
 
+/// Hands each core action to the fixture's hook, whichever run of the engine counts it.
+class RelayAchievements final : public Object, public IAchievementsWrapper {
+public:
+    explicit RelayAchievements(const std::function<void()>& hook) : _hook(hook) {}
+
+    bool AchievementsEnabled() const override { return false; }
+    void IncrementCoreActions() override {
+        if (_hook) _hook();
+    }
+    void ShowAchievementsUI() override {}
+
+private:
+    const std::function<void()>& _hook;
+};
+
 struct ModeProvider final : GameModeStrategyProviderBase {
     explicit ModeProvider(std::shared_ptr<RecordingGameMode> mode) : mode(std::move(mode)) {}
     std::shared_ptr<IGameModeStrategy> ProvideStrategy(RequestLevelStartDelegate) override { return mode; }
@@ -140,7 +155,7 @@ void BoardFixture::BindProjectServices() {
     context.BindNew<HapticController>(Service<UserProfileManager>());
     context.BindNew<ScreenTracker>();
     context.Bind<IMovesStartBalance>(make_shared<DummyMovesStartBalance>());
-    context.Bind<IAchievementsWrapper>(make_shared<DummyAchievementsWrapper>());
+    context.Bind<IAchievementsWrapper>(make_shared<RelayAchievements>(onCoreAction));
     context.Bind<IGameWindowHost>(make_shared<BareGameWindow>());
 
     auto& modes = *context.BindNew<GameModeController>(make_shared<ModeProvider>(_mode));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 
 #include "board/GameController.h"
 #include "game_data/saves/GameSaveDataManager.h"
@@ -24,6 +25,8 @@ public:
     /// These two apply from the next level on.
     std::string config;
     std::optional<game_services::MovesLevelContext> movesContext;
+    /// Runs each time the game counts a core action for the achievements.
+    std::function<void()> onCoreAction;
 
     /// Starts the level anew, and returns as it begins to appear.
     void Open(levels::LevelData level);
