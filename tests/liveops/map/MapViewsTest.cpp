@@ -44,6 +44,37 @@ protected:
     Node* screen = nullptr;
 };
 
+// A new fade stops the running one where it is, and only the latest one's end is told.
+TEST_F(MapViewsTest, TheFaderRevealsTheScreenAndACoverCutsARevealShort) {
+    Node* node = MapEventScreenFader::Template(Color::White()).Build(Screen());
+    auto* fader = node->GetComponent<MapEventScreenFader>();
+    ASSERT_NE(fader, nullptr);
+    fader->PrepareToHide(false);
+    EXPECT_FALSE(fader->IsCoverShown());
+
+    int revealed = 0;
+    int covered = 0;
+    fader->LaunchHide({this, [&] { ++revealed; }});
+    EXPECT_TRUE(fader->IsCoverShown()) << "a reveal starts from the full cover, used or not before";
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 1);
+    RunFor(0.1);
+    EXPECT_GT(fader->CoverAlpha(), 0);
+    EXPECT_LT(fader->CoverAlpha(), 1);
+
+    fader->LaunchShow({this, [&] { ++covered; }});
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 0);
+    RunFor(0.3);
+    EXPECT_EQ(revealed, 0) << "the reveal cut short never ends";
+    EXPECT_EQ(covered, 1);
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 1);
+    EXPECT_TRUE(fader->IsCoverShown());
+
+    fader->LaunchHide({this, [&] { ++revealed; }});
+    RunFor(0.3);
+    EXPECT_EQ(revealed, 1);
+    EXPECT_FALSE(fader->IsCoverShown());
+}
+
 TEST_F(MapViewsTest, TheCurrentLevelShowsItsNumberAndARingThatNeverLooksFullUntilItIs) {
     const struct {
         float progress;

@@ -10,6 +10,7 @@
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
+#include "liveops/events_ui/common/CommonThemedFinishContent.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
@@ -23,6 +24,7 @@
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "themes/ThemeManager.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -541,6 +543,32 @@ TEST_F(MapSimpleScreenTest, TheVisibleBannersLeaveOutAnEventThatShowedItsFarewel
     EXPECT_EQ(visible[0].bannerData->BannerId().itemId, event.EventId());
     event.MetaData().SetFlag(MapSimpleEventFlags::BannerDisappearShown);
     EXPECT_THAT(banners.GetVisibleBanners(), IsEmpty());
+}
+
+TEST_F(MapSimpleScreenTest, TheFinishContentTakesBothThemeColoursOrKeepsItsOwn) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    const MapSimpleFinishContentSettings settings;
+    const Color top = Color::Hex(0x112233);
+    const Color bottom = Color::Hex(0x445566);
+    auto theme = std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{{settings.ColorKeyTop, top}});
+    // The finish block asks the event's theme of part 0.
+    _type->Themes().AddThemesProvider(event.EventId(), 0, theme);
+    Node* node = MapSimplePopupContents::FinishContent(settings).Build(_windows->GetNode());
+    auto* content = node->GetComponent<events_ui::CommonThemedFinishContent>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->Gradient(), nullptr);
+    const Color authoredTop = content->Gradient()->color1;
+    const Color authoredBottom = content->Gradient()->color2;
+    content->SetEventId(event.EventId());
+
+    EXPECT_FLOAT_EQ(content->ShowAndGetHeight(300), 156);
+    EXPECT_EQ(content->Gradient()->color1, authoredTop) << "without its bottom colour the gradient stays as made";
+    EXPECT_EQ(content->Gradient()->color2, authoredBottom);
+
+    theme->colors[settings.ColorKeyBottom] = bottom;
+    EXPECT_FLOAT_EQ(content->ShowAndGetHeight(300), 156);
+    EXPECT_EQ(content->Gradient()->color1, top);
+    EXPECT_EQ(content->Gradient()->color2, bottom);
 }
 
 TEST_F(MapSimpleScreenTest, TheWinScreenTakesTheEventsOwnColoursAndAThemeAccessForTheRest) {
