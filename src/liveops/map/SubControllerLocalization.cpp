@@ -44,6 +44,7 @@ std::string SubControllerLocalization::FixArabicIfNeeded(const std::string& text
 
 std::string SubControllerLocalization::GetAmountLocalized(uint32_t eventId, uint32_t amount, bool withPlus) const {
     const kit::AmountFormatter formatter;
+    // The symbols come unshaped, as the sets below: the label that shows the amount joins Arabic letters itself.
     const auto text = [&](std::string_view key) { return GetTranslation(eventId, key, false).value_or(std::string()); };
     std::string mask = text(Keys::CounterMask);
     // Without the event's mask the amount still shows, as the game writes its counters.

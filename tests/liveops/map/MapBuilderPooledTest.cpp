@@ -61,6 +61,8 @@ std::string Shape(const MapBuilderPooledDataOutput& output) {
 TEST(MapBuilderPooledTest, StagesBreakIntoStartMiddleAndFinishNodes) {
     const MapBuilderPooledSettings even = SettingsOf(4, 4, {1, 2, 3, 4});
     const MapBuilderPooledSettings uneven = SettingsOf(3, 5, {2, 4, 6});
+    // A start node of one slot on a one-level stage must still hold its level, or the stage never ends.
+    const MapBuilderPooledSettings single = SettingsOf(1, 1, {1});
     const struct {
         const MapBuilderPooledSettings& settings;
         uint32_t levels;
@@ -71,6 +73,7 @@ TEST(MapBuilderPooledTest, StagesBreakIntoStartMiddleAndFinishNodes) {
         {even, 8, "S4 F4/3"},     {even, 9, "S4 M4 F1/0"},
         {even, 12, "S4 M4 F4/3"}, {even, 13, "S4 M4 M4 F1/0"},
         {uneven, 7, "S3 M4"},     {uneven, 11, "S3 M5 F2/0 F1/0"},
+        {single, 1, "S1"},        {single, 3, "S1 F1/0 F1/0"},
     };
     for (const auto& [settings, levels, shape] : cases) {
         const auto output = Build(settings, {levels});

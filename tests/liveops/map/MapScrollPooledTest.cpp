@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/map/common/MapDefaultLook.h"
@@ -222,6 +223,31 @@ TEST_F(MapScrollPooledTest, AMedalsNewPictureShowsOnItsLevelButLeavesAMedalInFli
     RunFor(3);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(map->Data().levels[1]->badgeSprite, picture);
+}
+
+// A turned window has another height: the views follow the window where the scroll stands, and the content is no
+// shorter than the new viewport.
+TEST_F(MapScrollPooledTest, ARotationRelaysTheWindowWhereTheScrollStands) {
+    const Vec2 portrait{float(Screen::Width()), float(Screen::Height())};
+    ShowMap(Stages(3, 10));
+    const MapStageBridgePooledData& bridge = *map->Data().stageBridges[0];
+    const auto range = [this] { return map->Scroll().Content()->Height() - map->Scroll().Viewport()->Height(); };
+    ScrollTo((bridge.position.y - map->Scroll().Viewport()->Height() / 2) / range());
+    const float portraitView = map->Scroll().Viewport()->Height();
+    Screen::SetMetrics({.size = {int(portrait.y), int(portrait.x)}, .safeArea = {0, 0, portrait.y, portrait.x}});
+    RunFrames(2);
+    ASSERT_NE(map->Scroll().Viewport()->Height(), portraitView) << "the window changed its shape";
+    map->OnOrientationChanged();
+    RunFrames(2);
+    EXPECT_NEAR(map->Scroll().VerticalNormalizedPosition(), map->Controller().NormalizedScrollPosition(), 1e-4);
+    EXPECT_GE(map->Scroll().Content()->Height(), map->Scroll().Viewport()->Height());
+    ExpectViewsExactlyInWindow();
+    // The bridge in view opens its clouds by the new window's height.
+    MapStageBridgePooledVc* view = map->Controller().TryGetBridgeVc(bridge);
+    ASSERT_NE(view, nullptr);
+    const float height = map->Scroll().Viewport()->Height();
+    EXPECT_NEAR(view->Clouds().TopPercent(), (bridge.position.y - height + 0.06f * height) / range(), 1e-4);
+    Screen::SetMetrics({.size = {int(portrait.x), int(portrait.y)}, .safeArea = {0, 0, portrait.x, portrait.y}});
 }
 
 TEST_F(MapScrollPooledTest, PressesReachTheScreenOnlyWhileSubscribed) {

@@ -1,14 +1,19 @@
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/map/common/MapBackdropViews.h"
+#include "liveops/map/common/MapCommonSubControllerSounds.h"
 #include "liveops/map/common/MapCommonUi.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/common/MapLevelPooledVc.h"
 #include "liveops/map/common/MapStageBridgePooledVc.h"
+#include "sound/PlaybackController.h"
+#include "sound/SoundEngineSettings.h"
 #include "support/engine/UiTest.h"
+#include "support/sound/BuiltInSounds.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 
 namespace veltrix::map {
@@ -43,6 +48,57 @@ protected:
     MapBuilderPooledSettings settings = MapDefaultLook::Settings();
     Node* screen = nullptr;
 };
+
+// Each event registers its sounds under its own marker: a cue of one event never plays another's.
+TEST_F(MapViewsTest, AMapSoundPlaysTheCueOfItsOwnEventsSettings) {
+    test::BuiltInSounds device;
+    MapCommonSubControllerSounds sounds;
+    const auto clip = std::make_shared<engine::AudioClip>("win", 1000, 1, std::vector<int16_t>(1000));
+    const auto settingsOf = [&clip] {
+        return std::make_shared<sound::SoundEngineSettingsDynamic>(
+            std::vector<sound::SoundModel>{{"lo_win", 0, {{clip}}}}, std::vector<sound::MusicPlaylist>{}, 127);
+    };
+    sounds.AddSettings(7, settingsOf());
+    sounds.AddSettings(8, settingsOf());
+    sounds.PlaySound(7, MapCommonSoundPlacement::lo_win);
+    EXPECT_EQ(sound::PlaybackController::GetPlayingSounds("lo_win_7"), 1);
+    EXPECT_EQ(sound::PlaybackController::GetPlayingSounds("lo_win_8"), 0);
+    sounds.PlaySound(8, "lo_win");
+    EXPECT_EQ(sound::PlaybackController::GetPlayingSounds("lo_win_8"), 1);
+    sounds.RemoveSettings(7);
+    sounds.RemoveSettings(8);
+}
+
+// A new fade stops the running one where it is, and only the latest one's end is told.
+TEST_F(MapViewsTest, TheFaderRevealsTheScreenAndACoverCutsARevealShort) {
+    Node* node = MapEventScreenFader::Template(Color::White()).Build(Screen());
+    auto* fader = node->GetComponent<MapEventScreenFader>();
+    ASSERT_NE(fader, nullptr);
+    fader->PrepareToHide(false);
+    EXPECT_FALSE(fader->IsCoverShown());
+
+    int revealed = 0;
+    int covered = 0;
+    fader->LaunchHide({this, [&] { ++revealed; }});
+    EXPECT_TRUE(fader->IsCoverShown()) << "a reveal starts from the full cover, used or not before";
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 1);
+    RunFor(0.1);
+    EXPECT_GT(fader->CoverAlpha(), 0);
+    EXPECT_LT(fader->CoverAlpha(), 1);
+
+    fader->LaunchShow({this, [&] { ++covered; }});
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 0);
+    RunFor(0.3);
+    EXPECT_EQ(revealed, 0) << "the reveal cut short never ends";
+    EXPECT_EQ(covered, 1);
+    EXPECT_FLOAT_EQ(fader->CoverAlpha(), 1);
+    EXPECT_TRUE(fader->IsCoverShown());
+
+    fader->LaunchHide({this, [&] { ++revealed; }});
+    RunFor(0.3);
+    EXPECT_EQ(revealed, 1);
+    EXPECT_FALSE(fader->IsCoverShown());
+}
 
 TEST_F(MapViewsTest, TheCurrentLevelShowsItsNumberAndARingThatNeverLooksFullUntilItIs) {
     const struct {

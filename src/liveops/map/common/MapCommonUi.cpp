@@ -46,10 +46,10 @@ void BindMapBannerLook(events_ui::CommonEventsThemedColorList* colors, events_ui
     for (const Ref<localization::LocalizedRichFont>& font : fonts) {
         if (font) font->Start();
     }
-    // Each text keeps its template's wrapping: the banner's one-line rows shrink a long title to fit, where
-    // wrapping it into two lines cut it off.
     for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : texts) {
-        if (text) text->Initialize(typeId, eventId);
+        if (!text) continue;
+        if (auto* label = text->GetNode()->GetComponent<engine::Label>()) label->SetWrap(true);
+        text->Initialize(typeId, eventId);
     }
 }
 

@@ -33,7 +33,8 @@ struct MapAnimationUtils {
     static engine::Curve CreateCurve(glm::vec4 points) { return CreateCurve(points.x, points.y, points.z, points.w); }
 };
 
-/// The map screen's cover is the events UI's.
+/// The map screen's cover is the events UI's. Its eases are the defaults, whose end points are both off their corners,
+/// where the map's curve rules and the general one build the same curve.
 using MapEventScreenFader = events_ui::CommonEventScreenFader;
 
 /// The bar behind the status bar: a fixed height plus the top inset.

@@ -301,6 +301,7 @@ void MapScrollControllerPooled::SetBridgesPercent(float percent, bool animated) 
 }
 
 void MapScrollControllerPooled::GoToNormalizedPosY(float posY, bool isAnimated, Action onDone) {
+    // A second move replaces the first: two tweens on one scroll view would pull it both ways.
     _goTo.Kill();
     if (isAnimated) {
         engine::ScrollView* scroll = _scroll;
@@ -380,6 +381,7 @@ bool MapScrollPooledCommonAnimator::RunUnlockAnimation(MapStageBridgePooledVc* b
     if (_isAnimationPlaying) return false;
     _isAnimationPlaying = true;
     _isScrollStarted = false;
+    // A fling still under way would fight the scroll to the new stage.
     _scrollRect->StopMovement();
     _scrollRect->SetEnabled(false);
     _normalizedPosYCallback = std::move(positionCallback);
@@ -552,6 +554,7 @@ void MapScrollContentPooled::GoToLevel(uint32_t globalLevelIndex, uint32_t stage
     const float upper = GetBridgeY(stageIndex + 1);
     // The upper clamp wins, so the window stays within the current stage.
     const float target = std::min(std::max(y - view / 2, lower), upper - view);
+    // A stage shorter than the window would ask for a place past the content's ends.
     _scrollController->GoToNormalizedPosY(std::clamp(Normalized(target, view, content), 0.0f, 1.0f), isAnimated,
                                           std::move(onDone));
 }
@@ -607,7 +610,8 @@ void MapScrollContentPooled::ShowStageAnimation(uint32_t currentStageIndex, uint
             const bool started = _animator.RunUnlockAnimation(
                 view, [controller](float position) { controller->ManualSetNormalizedPosition(position); },
                 [nextLevel] { nextLevel(); });
-            // Refused while another unlock plays: the step must still complete.
+            // Refused while another unlock plays: the step must still complete, or the screen waits for it for good
+            // and never shows the rewards that follow.
             if (!started) nextLevel();
         }};
     // With the won level out of view the gate still opens and the map still scrolls to the new stage.

@@ -56,11 +56,8 @@ int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
 
 bool MapSimpleFeatureDeeplink::IsOpenable(const MapSimpleEvent& event) const {
     const IMapSimpleEventPackagesRegistrar* registrar = event.PackagesRegistrar();
-    // A map whose banner shows is on for the player, as its start was reported: the link opens what the banner's
-    // tap does, the loading screen and then the map or an alert, while the rest of its packages come.
-    const bool isPlayable =
-        registrar && ((registrar->IsAllRegistered() && event.IsCanShowFullUi()) || event.IsCanShowBanner());
-    return isPlayable && event.DatesClock().NowUnix() < event.FinishDate();
+    return registrar && registrar->IsAllRegistered() && event.IsCanShowFullUi() &&
+           event.DatesClock().NowUnix() < event.FinishDate();
 }
 
 bool MapSimpleFeatureDeeplink::TryOpenByDeeplink(const events::EventDeeplink& deepLink) {

@@ -10,6 +10,7 @@
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
+#include "liveops/events_ui/common/CommonThemedFinishContent.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
@@ -23,6 +24,7 @@
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "themes/ThemeManager.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -479,7 +481,10 @@ TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndTextsToTh
         EXPECT_TRUE(root.GetComponent<events_ui::CommonEventsThemedStateList>()->IsInitialized());
         const auto texts = root.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true);
         ASSERT_FALSE(texts.empty());
-        for (const auto* text : texts) EXPECT_TRUE(text->IsInitialized()) << text->Key();
+        for (const auto* text : texts) {
+            EXPECT_TRUE(text->IsInitialized()) << text->Key();
+            EXPECT_TRUE(text->GetNode()->GetComponent<engine::Label>()->Style().wrap) << text->Key();
+        }
     };
 
     Node* slot = Node::Create("Slot", _windows->GetNode());
@@ -494,10 +499,76 @@ TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndTextsToTh
     auto* hosted = ui::Build<MapSimpleEventBanner>(hostSlot, MapSimpleEventBanner::Template());
     ASSERT_NE(hosted, nullptr);
     RecordingHolder holder(hostSlot);
+    // A package's text laid out on one line still wraps once bound.
+    Node* subtitle = Node::Create("Subtitle", hosted->GetNode());
+    subtitle->AddComponent<engine::Label>()->SetWrap(false);
+    subtitle->AddComponent<events_ui::CommonEventsLocalizedRichText>(std::string(Constants::Localization::Keys::Title));
     event.BannerAnalytics().SetBannerState("loading");
     hosted->Configure(holder, event.EventId());
     expectBound(*hosted->GetNode(), hosted->ThemedColors());
     EXPECT_EQ(event.BannerAnalytics().BannerState(), "ready") << "the holder form reports its banner as the carousel's";
+}
+
+// The button hugs its label between its minimum and the banner's width less its indents.
+TEST_F(MapSimpleScreenTest, TheBannerButtonHugsItsLabelBetweenItsMinimumAndTheBannersWidth) {
+    Node* parent = Node::Create("Parent", _windows->GetNode());
+    parent->SetSize({300, 60});
+    Node* self = Node::Create("Button", parent);
+    self->SetSize({10, 40});
+    Node* content = Node::Create("Content", self);
+    Node* labelNode = Node::Create("Label", content);
+    auto* label = labelNode->AddComponent<engine::Label>();
+    auto* button = self->AddComponent<MapSimpleEventBannerButton>(
+        MapSimpleEventBannerButton::Parts{parent, self, content, {}, label});
+    for (const std::string& text : {std::string("Go"), std::string(60, 'W')}) {
+        button->ShowLabel(text);
+        const float wanted = label->PreferredWidth() + 16;
+        const float width = std::clamp(wanted, 72.0f, 268.0f);
+        EXPECT_FLOAT_EQ(self->Size().x, width) << text;
+        EXPECT_FLOAT_EQ(self->Size().y, 40) << text;
+        EXPECT_FLOAT_EQ(content->Size().x, std::min(wanted, width)) << text;
+    }
+    EXPECT_GT(label->PreferredWidth() + 16, 268) << "the long label is wider than the banner allows";
+    button->ShowLabel("Go");
+    ASSERT_LT(label->PreferredWidth() + 16, 72) << "the short label is narrower than the minimum";
+    EXPECT_FLOAT_EQ(self->Size().x, 72);
+}
+
+TEST_F(MapSimpleScreenTest, TheVisibleBannersLeaveOutAnEventThatShowedItsFarewell) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    const MapSimpleBannersNewerForm banners(*_type);
+    ASSERT_TRUE(event.IsCanShowBanner());
+    const std::vector<banners::BannerCreationData> visible = banners.GetVisibleBanners();
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_EQ(visible[0].bannerData->BannerId().itemId, event.EventId());
+    event.MetaData().SetFlag(MapSimpleEventFlags::BannerDisappearShown);
+    EXPECT_THAT(banners.GetVisibleBanners(), IsEmpty());
+}
+
+TEST_F(MapSimpleScreenTest, TheFinishContentTakesBothThemeColoursOrKeepsItsOwn) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    const MapSimpleFinishContentSettings settings;
+    const Color top = Color::Hex(0x112233);
+    const Color bottom = Color::Hex(0x445566);
+    auto theme = std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{{settings.ColorKeyTop, top}});
+    // The finish block asks the event's theme of part 0.
+    _type->Themes().AddThemesProvider(event.EventId(), 0, theme);
+    Node* node = MapSimplePopupContents::FinishContent(settings).Build(_windows->GetNode());
+    auto* content = node->GetComponent<events_ui::CommonThemedFinishContent>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->Gradient(), nullptr);
+    const Color authoredTop = content->Gradient()->color1;
+    const Color authoredBottom = content->Gradient()->color2;
+    content->SetEventId(event.EventId());
+
+    EXPECT_FLOAT_EQ(content->ShowAndGetHeight(300), 156);
+    EXPECT_EQ(content->Gradient()->color1, authoredTop) << "without its bottom colour the gradient stays as made";
+    EXPECT_EQ(content->Gradient()->color2, authoredBottom);
+
+    theme->colors[settings.ColorKeyBottom] = bottom;
+    EXPECT_FLOAT_EQ(content->ShowAndGetHeight(300), 156);
+    EXPECT_EQ(content->Gradient()->color1, top);
+    EXPECT_EQ(content->Gradient()->color2, bottom);
 }
 
 TEST_F(MapSimpleScreenTest, TheWinScreenTakesTheEventsOwnColoursAndAThemeAccessForTheRest) {

@@ -233,6 +233,20 @@ TEST_F(MapSimpleWidgetsTest, AMapLinkOpensTheNamedMapOrTheFirstThatCanOpen) {
     EXPECT_EQ(sent[0].Param("result"), "0");
     EXPECT_EQ(sent[0].Param("url"), unknown);
 
+    // A map whose banner shows while its other packages are still to come does not open from a link.
+    const std::string waiting = std::to_string(kEventId + 1);
+    Deliver({Config(), Config(kEventId + 1)});
+    Registrar(kEventId + 1).RegisterBanner();
+    ASSERT_TRUE(Event(kEventId + 1)->IsCanShowBanner());
+    ASSERT_FALSE(Event(kEventId + 1)->IsCanShowFullUi());
+    ClearEvents();
+    EXPECT_FALSE(links->TryOpenByDeeplink(events::EventDeeplink("veltrix://map?eventid=" + waiting)));
+    RunFrames(2);
+    EXPECT_EQ(_host->Windows().GetTop(), nullptr) << "nothing opened, not even the loading screen";
+    sent = Sent("lo_deeplink", 0);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].Param("result"), "0");
+
     for (const std::string& link :
          {"veltrix://MAP?eventid=" + id, std::string("veltrix://map?eventid=8x"), std::string("veltrix://map")}) {
         SCOPED_TRACE(link);

@@ -109,10 +109,10 @@ void MapSimpleEventBannerButton::SetButtonPlay() {
     ApplyColor(BannerThemes::TextPlay, [this](Color color) {
         if (_parts.text) _parts.text->SetColor(color);
     });
+    SetLabel(Keys::BannerPlay);
     ApplyColor(BannerThemes::BackgroundPlay, [this](Color color) {
         if (_parts.background) _parts.background->SetColor(color);
     });
-    SetLabel(Keys::BannerPlay);
 }
 
 void MapSimpleEventBannerButton::SetButtonCompleted() {
@@ -494,6 +494,7 @@ void MapSimpleEventBanner::Hide(Action done) {
 }
 
 void MapSimpleEventBanner::OnFocusChanged(bool isFocus) {
+    MapEventBannerBase::OnFocusChanged(isFocus);
     if (MapSimpleEvent* event = Event()) event->BannerAnalytics().OnFocusChanged(isFocus);
 }
 
