@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "../MapSimpleFixture.h"
@@ -516,6 +517,39 @@ TEST_F(MapSimpleScreenTest, TheWinScreenTakesTheEventsOwnColoursAndAThemeAccessF
     ASSERT_NE(data->themesAccess, nullptr);
     EXPECT_EQ(data->themesAccess->GetColor("um_ev_map_simple_own_only"), Color::Hex(0xABCDEF));
     EXPECT_EQ(ui.GetWinScreenData(event.EventId() + 1), std::nullopt) << "an unknown event";
+}
+
+TEST_F(MapSimpleScreenTest, MissingOwnColoursGiveNoDataAndOneReportNamingEach) {
+    namespace W = UiConstants::Themes::WinScreen;
+    namespace A = UiConstants::Themes::ActionSheet;
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    auto bundle = std::make_shared<MapSimpleEventBundleData>();
+    bundle->useCustomActionSheet = true;
+    Registrar().callbacks.setBundle(bundle);
+    // The shadow and two of the sheet's colours are left out.
+    _type->Themes().AddThemesProvider(
+        event.EventId(), std::make_shared<veltrix::test::FixedTheme>(veltrix::test::Shades(
+                             {W::GradientTop, W::GradientCenter, W::GradientBottom, W::OverlayTop, W::OverlayBottom,
+                              W::ButtonFill, A::TextDisabled, A::SheetBackground, A::BackgroundPressed})));
+    SubControllerUi ui(*_type, false);
+    ClearEvents();
+    EXPECT_EQ(ui.GetWinScreenData(event.EventId()), std::nullopt);
+    EXPECT_EQ(ui.GetActionSheetData(event.EventId()), std::nullopt);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, testing::SizeIs(2));
+    EXPECT_EQ(failures[0].Param("message"), "win screen. has no values for: shadow");
+    EXPECT_EQ(failures[1].Param("message"), "action sheet. has no values for: text_default,separator");
+    const events::MasterConfigEventPackage* resources =
+        events::FindPackageOfType(event.MetaData().packagesData.current, events::EventPackageType::Resources);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(failures[1].Param("object"), fmt::format("ev_{}_resources_{}", event.EventId(), resources->packageId));
+
+    // A package that keeps the game's own sheet asks for nothing.
+    bundle = std::make_shared<MapSimpleEventBundleData>();
+    Registrar().callbacks.setBundle(bundle);
+    ClearEvents();
+    EXPECT_EQ(ui.GetActionSheetData(event.EventId()), std::nullopt);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
 // A reward page tells of the award on its way while the map runs; it keeps what it said when the map is won under it.
