@@ -187,7 +187,11 @@ TEST_F(MapSimpleProgressTest, WidgetReportsCarryTheMapsPlaceAndAPromoAlwaysReads
         std::vector<std::pair<std::string, std::string>> params;
     } cases[] = {
         {Sent("lo_widget").at(0),
-         {{"type", "progress"}, {"position", "2"}, {"state", "active"}, {"stage", "1"}, {"progress", "5"},
+         {{"type", "progress"},
+          {"position", "2"},
+          {"state", "active"},
+          {"stage", "1"},
+          {"progress", "5"},
           {"segment_id", "0"}}},
         // A promo reads active whatever the map's state.
         {Sent("lo_widget_action").at(0), {{"action", "open"}, {"type", "promo"}, {"state", "active"}}},

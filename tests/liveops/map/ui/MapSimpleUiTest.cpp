@@ -288,6 +288,65 @@ TEST_F(MapSimpleScreenTest, AScreenOpenedAgainUnderAnotherWindowKeepsTheLookItsR
     EXPECT_EQ(screen.ScrollContent()->Data().levels[0]->state, MapLevelStateType::Current);
 }
 
+TEST_F(MapSimpleScreenTest, AScreenOpenedAgainWhileItFadesOutShowsTheMapAsItIsNow) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    const auto settings = [&] {
+        return MapSimpleEventScreenSettings(
+            &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+            "g_event_banner_active", true, false);
+    };
+    MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(settings());
+    ASSERT_NE(screen, nullptr);
+    RunFor(0.5);
+    ASSERT_EQ(screen->ScrollContent()->Data().levels[0]->state, MapLevelStateType::Current);
+    Win(event);
+    // Closed behind its fade and asked for again before the fade is over: the same window shows again.
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    MapSimpleEventScreenVc* again = _windows->Open<MapSimpleEventScreenVc>(settings());
+    RunFor(0.5);
+    ASSERT_EQ(again, screen);
+    EXPECT_EQ(again->ScrollContent()->Data().levels[0]->state, MapLevelStateType::Done);
+    EXPECT_EQ(again->ScrollContent()->Data().levels[1]->state, MapLevelStateType::Current);
+}
+
+TEST_F(MapSimpleScreenTest, AScreenOpenedAgainDuringItsStepPlaysTheStepAgainAndOpensTheRewardsOnce) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 3, 1)}));
+    Win(event, 3);
+    const auto settings = [&] {
+        return MapSimpleEventScreenSettings(
+            &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+            "g_event_banner_active", true, false);
+    };
+    MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(settings());
+    RunFor(1);
+    ASSERT_TRUE(screen->IsStepAnimationPlaying());
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    ASSERT_EQ(_windows->Open<MapSimpleEventScreenVc>(settings()), screen);
+    RunFor(6);
+    EXPECT_FALSE(screen->IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
+}
+
+TEST_F(MapSimpleScreenTest, TheCountdownHidesWhenTheMapTimesOutAndStaysWhenItIsWon) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "timed out");
+        const uint32_t id = kEventId + (won ? 1 : 2);
+        MapSimpleEvent& event = Launch(Balance({1, 1}), Config(id));
+        MapSimpleEventScreenVc& screen = OpenScreen(event);
+        ASSERT_TRUE(screen.Timer()->Countdown()->IsLabelShown());
+        if (won) {
+            Win(event, 2);
+        } else {
+            Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+        }
+        RunFrames(3);
+        ASSERT_TRUE(IsFinished(Event(id)->GeneralState()));
+        EXPECT_EQ(screen.Timer()->Countdown()->IsLabelShown(), won);
+        _windows->Close<MapSimpleEventScreenVc>(false);
+        RunFrames(3);
+    }
+}
+
 TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsTheOneToPlay) {
     MapSimpleEvent& event = Launch(Balance({3, 4}));
     Win(event);
