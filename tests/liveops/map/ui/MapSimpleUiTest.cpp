@@ -347,6 +347,25 @@ TEST_F(MapSimpleScreenTest, TheCountdownHidesWhenTheMapTimesOutAndStaysWhenItIsW
     }
 }
 
+TEST_F(MapSimpleScreenTest, TheDeveloperPanelNamesTheEventAndItsLastButtonDimsIt) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    screen.CreateDebugPanel();
+    ASSERT_NE(screen.DebugPanel(), nullptr);
+    Node* root = screen.DebugPanel()->Buttons().front()->GetNode()->Parent();
+    std::vector<std::string> names;
+    for (Node* child : root->Children()) names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("eventID", "+1", "+all-1", "X"));
+    EXPECT_EQ(root->Child(0)->GetComponent<engine::Label>()->Text(), std::to_string(event.EventId()));
+    auto* group = root->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    engine::PointerEvent tap;
+    screen.DebugPanel()->Buttons().back()->OnPointerClick(tap);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.3f);
+    screen.DebugPanel()->Buttons().back()->OnPointerClick(tap);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+}
+
 TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsTheOneToPlay) {
     MapSimpleEvent& event = Launch(Balance({3, 4}));
     Win(event);
