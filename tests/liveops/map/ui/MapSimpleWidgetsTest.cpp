@@ -160,6 +160,19 @@ TEST_F(MapSimpleWidgetsTest, EachFinishPopupOpensUnderItsOwnIdAndOnlyTheLostOneC
     EXPECT_FALSE(Ui().OpenFinishPopupWin(event, "g_startscreen", {}, {}, false));
 }
 
+TEST_F(MapSimpleWidgetsTest, AWinScreenRequestAfterTheFinishPopupOpensNothingAndLeavesTheLastOpeningsOrigin) {
+    MapSimpleEvent& event = LaunchServed();
+    EXPECT_FALSE(Ui().OpenEventScreen(kEventId + 99, "g_event_reminder")) << "an id that names no event";
+    ASSERT_FALSE(Ui().IsOpenFromWinScreen());
+    event.MetaData().SetFlag(MapSimpleEventFlags::FinishPopupShown);
+    EXPECT_FALSE(Ui().TryOpenEventScreenFromWidget(event));
+    EXPECT_FALSE(Ui().IsOpenFromWinScreen());
+    EXPECT_EQ(TopMap(), nullptr);
+    event.MetaData().ClearFlag(MapSimpleEventFlags::FinishPopupShown);
+    EXPECT_TRUE(Ui().TryOpenEventScreenFromWidget(event));
+    EXPECT_TRUE(Ui().IsOpenFromWinScreen());
+}
+
 TEST_F(MapSimpleWidgetsTest, ATapOnAMapThatCannotOpenLeavesThePlayerOnTheStartScreen) {
     LaunchServed();
     const std::vector<widgets::QuilWidgetDataPair> pairs =
