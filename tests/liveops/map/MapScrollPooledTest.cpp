@@ -88,6 +88,24 @@ TEST_F(MapScrollPooledTest, A300LevelMapKeepsViewsOnlyWithin200UnitsOfTheViewpor
     EXPECT_GE(all.size(), map->Controller().VisibleLevelCount());
 }
 
+TEST_F(MapScrollPooledTest, AMapShownAgainLeavesNoViewOfTheFirstOnScreen) {
+    ShowMap(Stages(30, 10));
+    ScrollTo(0.5f);
+    // Shown again on its new place, as a screen shown again after a win does.
+    std::vector<uint32_t> medals;
+    for (uint32_t stage = 1; stage <= 30; ++stage) medals.push_back(stage * 10 - 1);
+    map->Show({.builderSettings = std::make_shared<const MapBuilderPooledSettings>(settings)}, false, medals,
+              Stages(30, 10), 0, 1, MapLevelStateType::Current, 0);
+    RunFrames();
+    for (const float position : {0.0f, 0.5f, 1.0f}) {
+        ScrollTo(position);
+        ExpectViewsExactlyInWindow();
+        EXPECT_EQ(map->GetNode()->GetComponentsInChildren<MapLevelPooledVc>().size(),
+                  map->Controller().VisibleLevelCount());
+    }
+    EXPECT_EQ(map->Data().levels[1]->state, MapLevelStateType::Current);
+}
+
 TEST_F(MapScrollPooledTest, ScrollsShorterThanTheThresholdLeaveTheViewsAlone) {
     ShowMap(Stages(30, 10));
     ScrollTo(0.5f);

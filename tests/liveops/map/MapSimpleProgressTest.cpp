@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleFixture.h"
 #include "liveops/map/SubControllerLevels.h"
 
@@ -172,6 +173,33 @@ TEST_F(MapSimpleProgressTest, RewardsOfOneTypeOnALevelAreReportedAsTheirSum) {
     EXPECT_THAT(Claims(), ElementsAre("Coins:50,Hints:1"));
     // Each is still granted and shown on its own.
     EXPECT_THAT(event.Progress().UnwatchedRewards(), SizeIs(3));
+}
+
+TEST_F(MapSimpleProgressTest, WidgetReportsCarryTheMapsPlaceAndAPromoAlwaysReadsActive) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    Win(event, 4);
+    MapSimpleAnalytics::WidgetShow(event, MapSimpleAnalytics::WidgetType::progress, 2);
+    Win(event, 3);
+    MapSimpleAnalytics::WidgetAction(event, MapSimpleAnalytics::WidgetType::promo,
+                                     MapSimpleAnalytics::WidgetActionType::open, 0);
+    const struct {
+        desktop::AnalyticsEvent sent;
+        std::vector<std::pair<std::string, std::string>> params;
+    } cases[] = {
+        {Sent("lo_widget").at(0),
+         {{"type", "progress"},
+          {"position", "2"},
+          {"state", "active"},
+          {"stage", "1"},
+          {"progress", "5"},
+          {"segment_id", "0"}}},
+        // A promo reads active whatever the map's state.
+        {Sent("lo_widget_action").at(0), {{"action", "open"}, {"type", "promo"}, {"state", "active"}}},
+    };
+    ASSERT_TRUE(IsFinished(event.GeneralState()));
+    for (const auto& c : cases) {
+        for (const auto& [key, value] : c.params) EXPECT_EQ(c.sent.Param(key), value) << key;
+    }
 }
 
 TEST_F(MapSimpleProgressTest, ABalanceThatChangedUnderAStoredPlaceRepairsIt) {

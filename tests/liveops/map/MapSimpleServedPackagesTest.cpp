@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "MapSimpleFixture.h"
@@ -128,6 +130,27 @@ TEST_F(MapSimpleServedPackagesTest, TheServedMapRegistersItsFourPackagesAndGoesA
     }
     EXPECT_FALSE(_levels->GetBytesFromLevelPack(event.EventId(), net::HashValue::Hash("meadow/99")));
     EXPECT_FALSE(_levels->GetBytesFromLevelPack(event.EventId() + 1, net::HashValue::Hash("meadow/1")));
+}
+
+TEST_F(MapSimpleServedPackagesTest, TheWaitReportsListWhatTheMapHasSoFarInTheirOrder) {
+    StartServed();
+    ASSERT_TRUE(RunUntil([&] { return Meadow() && Meadow()->GeneralState() == MapSimpleGeneralState::Active; }, 60));
+    std::vector<std::string> waits;
+    for (const auto& sent : Events("lo_state")) {
+        if (sent.Param("state") == "wait" && sent.Param("uid") == std::to_string(Meadow()->EventId())) {
+            waits.push_back(sent.Param("message"));
+        }
+    }
+    ASSERT_FALSE(waits.empty());
+    // Conditions, then what is downloaded, then what is valid, each in the order banner, resources, levels, texts.
+    const std::regex order(
+        "(conditions_passed,)?(all_downloaded,|(banner_downloaded,)?(res_downloaded,)?(levels_downloaded,)?"
+        "(loc_downloaded,)?)(all_valid,|(banner_valid,)?(res_valid,)?(levels_valid,)?(loc_valid,)?)");
+    for (const std::string& message : waits) {
+        EXPECT_TRUE(message.empty() || (message.back() != ',' && std::regex_match(message + ",", order))) << message;
+    }
+    EXPECT_THAT(waits.back(), testing::StartsWith("conditions_passed,all_downloaded,"));
+    EXPECT_THAT(waits, testing::Contains(HasSubstr("res_downloaded,loc_downloaded")));
 }
 
 TEST_F(MapSimpleServedPackagesTest, AMapLevelsRequestCarriesItsEventAndItsResultsMoveTheMap) {

@@ -370,6 +370,37 @@ TEST_F(MapSimpleStateTest, ANewSessionReportsAFocusedBannerAgainAndNoOtherSessio
     EXPECT_THAT(Sent("lo_show_banner"), SizeIs(2));
 }
 
+TEST_F(MapSimpleStateTest, OnboardingStepsAreReportedOnceAndStoredOneByteEach) {
+    // The welcome byte, which the map never moves, is kept as stored and is no step of its own.
+    _type->Storage().Event(kEventId).Record().onboarding = 1u << 8;
+    Deliver({Config()});
+    MapSimpleEventOnboarding& onboarding = Event()->Onboarding();
+    onboarding.BannerClick();
+    onboarding.BannerClick();
+    onboarding.WidgetClick();
+    onboarding.OpenEventScreen();
+    onboarding.OpenTutorial();
+    for (int32_t page : {0, 1, 1, 0, 2}) onboarding.ChangeTutorialSlide(page);
+    std::vector<std::string> steps;
+    for (const auto& sent : Sent("lo_onboarding")) steps.push_back(sent.Param("step"));
+    EXPECT_THAT(steps, ElementsAre("1.1", "2", "3", "3.1", "3.2", "3.3"));
+    // General step in the lowest byte, welcome in the second, tutorial page in the third: the progress file's layout.
+    EXPECT_EQ(Event()->DataProvider().Record().onboarding, 3u | (1u << 8) | (3u << 16));
+}
+
+TEST_F(MapSimpleStateTest, TheBannerShowSaysReadyOnlyOnceAllFourPackagesAreRegistered) {
+    Deliver({Config()});
+    Event()->BannerAnalytics().SetBannerType("carousel");
+    Event()->BannerAnalytics().SendBannerShow();
+    Registrar().RegisterAll(Balance({3, 4}));
+    Event()->BannerAnalytics().SendBannerShow();
+    const auto shows = Sent("lo_show_banner");
+    ASSERT_THAT(shows, SizeIs(2));
+    EXPECT_EQ(shows[0].Param("state"), "loading");
+    EXPECT_EQ(shows[1].Param("state"), "ready");
+    EXPECT_EQ(shows[1].Param("type"), "carousel");
+}
+
 TEST_F(MapSimpleStateTest, TheCachedListNamesLiveEventsThenThoseFromAnotherDevice) {
     Deliver({Config(), Config(kEventId + 1)});
     MapSimpleEventMetaData synced;
@@ -381,6 +412,65 @@ TEST_F(MapSimpleStateTest, TheCachedListNamesLiveEventsThenThoseFromAnotherDevic
     other.eventId = kEventId + 6;
     _type->CommonData().AddEventToCached(other);
     EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kEventId, kEventId + 1, kEventId + 5));
+}
+
+TEST_F(MapSimpleStateTest, MetasMoveBetweenTheThreeListsAndEachEventCountsOnce) {
+    SubControllerCommonData& data = _type->CommonData();
+    const auto ids = [](const std::vector<MapSimpleEventMetaData>& list) {
+        std::vector<uint32_t> found;
+        for (const MapSimpleEventMetaData& meta : list) found.push_back(meta.eventId);
+        return found;
+    };
+    bool isNew = false;
+    for (uint32_t id : {1u, 2u, 3u}) data.GetMetaData(Config(id), isNew);
+    MapSimpleEventMetaData synced;
+    synced.eventId = 4;
+    synced.flags = MapSimpleEventFlags::AppearedFromSync;
+    data.AddEventToCached(synced);
+    data.AddEventToCached(synced);
+
+    // Offered without 2: it leaves, the one from another device stays; offered so again, nothing moves.
+    const std::vector<events::MasterConfigEvent> offered{Config(1), Config(3)};
+    data.SetRemoved(&offered);
+    data.SetRemoved(&offered);
+    EXPECT_THAT(ids(data.GetCachedEvents()), ElementsAre(1, 3, 4));
+    ASSERT_THAT(ids(data.GetPreRemovedEvents()), ElementsAre(2));
+    EXPECT_TRUE(data.GetPreRemovedEvents()[0].HasFlag(MapSimpleEventFlags::RemovedFromConfig));
+    EXPECT_GT(data.GetPreRemovedEvents()[0].markedFinishedDate, 0u);
+    EXPECT_THAT(Sent("lo_state", 2), SizeIs(1));
+    EXPECT_EQ(Sent("lo_state", 2)[0].Param("state"), "disappeared");
+
+    // A won event's finish popup, told twice, leaves one entry; then everything else leaves, that one from sync too.
+    MapSimpleEventMetaData won = *data.TryGetMetaData(Config(1));
+    won.generalState = MapSimpleGeneralState::Finished;
+    won.finishReason = MapSimpleFinishReason::Complete;
+    data.QuilFinishEvent(won);
+    data.QuilFinishEvent(won);
+    data.SetRemovedAll();
+    EXPECT_THAT(data.GetCachedEvents(), IsEmpty());
+    EXPECT_THAT(ids(data.GetPreRemovedEvents()), ElementsAre(2, 1, 3, 4));
+    EXPECT_EQ(data.GetFinishedCount(false), 4u);
+    EXPECT_EQ(data.GetFinishedCount(true), 1u);
+
+    // An id in no list is not finished and is not restored; one pre-removed comes back as it was before it left.
+    bool byRemove = true;
+    bool fully = true;
+    EXPECT_FALSE(data.IsFinished(Config(9), byRemove, fully));
+    EXPECT_FALSE(byRemove || fully);
+    data.RestoreRemoved(Config(9));
+    data.RestoreRemoved(Config(2));
+    ASSERT_THAT(ids(data.GetCachedEvents()), ElementsAre(2));
+    EXPECT_FALSE(data.GetCachedEvents()[0].HasFlag(MapSimpleEventFlags::RemovedFromConfig));
+    EXPECT_EQ(data.GetCachedEvents()[0].markedFinishedDate, 0u);
+
+    // Termination hands back the packages of what it moves; an event terminated twice still counts once.
+    EXPECT_THAT(data.TerminateEvents(), SizeIs(2 * Config(1).packages.size()));
+    EXPECT_THAT(ids(data.GetFinishedEventsData()), ElementsAre(1, 3, 4));
+    EXPECT_TRUE(data.IsFinished(Config(3), byRemove, fully));
+    EXPECT_TRUE(byRemove && fully);
+    data.TerminateEvent(won);
+    EXPECT_EQ(data.GetFinishedCount(true), 1u);
+    EXPECT_EQ(data.GetFinishedCount(false), 3u) << "2 is back and not finished";
 }
 
 TEST_F(MapSimpleStateTest, StateCrossesToAnotherDeviceAndFinishedEventsComeBackWithoutPackages) {

@@ -189,6 +189,22 @@ void MapScrollControllerPooled::Show(MapBuilderPooledDataOutput* data, const Map
     _scroll->ValueChanged.Subscribe(this, &MapScrollControllerPooled::OnScrollValueChanged);
 }
 
+void MapScrollControllerPooled::ReleaseAll() {
+    if (!_pool || !_data) return;
+    _goTo.Kill();
+    for (const auto& [record, view] : _visibleNodes) _pool->ReleaseNode(view, *record);
+    for (const auto& [record, view] : _visibleBackgrounds) _pool->ReleaseBackground(view);
+    for (const auto& [record, view] : _visibleLevels) _pool->ReleaseLevel(view);
+    for (const auto& [record, view] : _visibleBridges) _pool->ReleaseStageBridge(view);
+    if (_visibleObjectBeforeStart) _pool->ReleaseObjectBeforeStart(std::exchange(_visibleObjectBeforeStart, nullptr));
+    if (_visibleObjectAfterFinish) _pool->ReleaseObjectAfterFinish(std::exchange(_visibleObjectAfterFinish, nullptr));
+    _visibleNodes.clear();
+    _visibleBackgrounds.clear();
+    _visibleLevels.clear();
+    _visibleBridges.clear();
+    _data = nullptr;
+}
+
 void MapScrollControllerPooled::OnDestroy() {
     if (_scroll) _scroll->ValueChanged.UnsubscribeAll(this);
     _goTo.Kill();
@@ -519,6 +535,8 @@ void MapScrollContentPooled::Show(const MapScrollContentPooledSettings& scrollSe
     };
     input.stageLocalization = [](int stage, int total) { return fmt::format("{}/{}", stage, total); };
 
+    // A second show kept the views of the first keyed by the records it frees here, and read them after.
+    _scrollController->ReleaseAll();
     _data = std::make_unique<MapBuilderPooledDataOutput>(MapBuilderPooled::Build(input));
     AfterMapBuilt();
     _scrollController->Show(_data.get(), scrollSettings);

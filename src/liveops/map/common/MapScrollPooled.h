@@ -90,6 +90,8 @@ public:
 
     void Bind(engine::ScrollView* scroll, const Holders& holders);
     void Show(MapBuilderPooledDataOutput* data, const MapScrollContentPooledSettings& settings);
+    /// Parks every view shown, while the records they were shown for still live: a map shown again replaces them.
+    void ReleaseAll();
     void OnOrientationChanged();
     void GoToNormalizedPosY(float posY, bool isAnimated, Action onDone);
     MapLevelPooledVc* TryGetLevelVc(const MapLevelPooledData& data) const;

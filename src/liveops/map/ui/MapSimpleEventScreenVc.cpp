@@ -257,11 +257,9 @@ void MapSimpleEventScreenVc::ShowLogic(Action onComplete) {
     if (_topCover) _topCover->Show();
     FitMapUnderCover();
     Layout::RebuildNow(GetNode());
-    // The map is built once a window: a window shown again keeps its place and its animations.
-    if (!_isMapBuilt) {
-        _isMapBuilt = true;
-        BuildMap();
-    }
+    // Built at every show: a window opened again while it still faded out showed the place the player had left.
+    _isMapBuilt = true;
+    BuildMap();
     MapSimpleEventMetaData& meta = event->MetaData();
     if (!meta.HasFlag(MapSimpleEventFlags::ScreenShown)) {
         meta.SetFlag(MapSimpleEventFlags::ScreenShown);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "../MapSimpleFixture.h"
@@ -287,6 +288,84 @@ TEST_F(MapSimpleScreenTest, AScreenOpenedAgainUnderAnotherWindowKeepsTheLookItsR
         level->OnPointerUp();
     }
     EXPECT_EQ(screen.ScrollContent()->Data().levels[0]->state, MapLevelStateType::Current);
+}
+
+TEST_F(MapSimpleScreenTest, AScreenOpenedAgainWhileItFadesOutShowsTheMapAsItIsNow) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    const auto settings = [&] {
+        return MapSimpleEventScreenSettings(
+            &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+            "g_event_banner_active", true, false);
+    };
+    MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(settings());
+    ASSERT_NE(screen, nullptr);
+    RunFor(0.5);
+    ASSERT_EQ(screen->ScrollContent()->Data().levels[0]->state, MapLevelStateType::Current);
+    Win(event);
+    // Closed behind its fade and asked for again before the fade is over: the same window shows again.
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    MapSimpleEventScreenVc* again = _windows->Open<MapSimpleEventScreenVc>(settings());
+    RunFor(0.5);
+    ASSERT_EQ(again, screen);
+    EXPECT_EQ(again->ScrollContent()->Data().levels[0]->state, MapLevelStateType::Done);
+    EXPECT_EQ(again->ScrollContent()->Data().levels[1]->state, MapLevelStateType::Current);
+}
+
+TEST_F(MapSimpleScreenTest, AScreenOpenedAgainDuringItsStepPlaysTheStepAgainAndOpensTheRewardsOnce) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 3, 1)}));
+    Win(event, 3);
+    const auto settings = [&] {
+        return MapSimpleEventScreenSettings(
+            &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+            "g_event_banner_active", true, false);
+    };
+    MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(settings());
+    RunFor(1);
+    ASSERT_TRUE(screen->IsStepAnimationPlaying());
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    ASSERT_EQ(_windows->Open<MapSimpleEventScreenVc>(settings()), screen);
+    RunFor(6);
+    EXPECT_FALSE(screen->IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
+}
+
+TEST_F(MapSimpleScreenTest, TheCountdownHidesWhenTheMapTimesOutAndStaysWhenItIsWon) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "timed out");
+        const uint32_t id = kEventId + (won ? 1 : 2);
+        MapSimpleEvent& event = Launch(Balance({1, 1}), Config(id));
+        MapSimpleEventScreenVc& screen = OpenScreen(event);
+        ASSERT_TRUE(screen.Timer()->Countdown()->IsLabelShown());
+        if (won) {
+            Win(event, 2);
+        } else {
+            Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+        }
+        RunFrames(3);
+        ASSERT_TRUE(IsFinished(Event(id)->GeneralState()));
+        EXPECT_EQ(screen.Timer()->Countdown()->IsLabelShown(), won);
+        _windows->Close<MapSimpleEventScreenVc>(false);
+        RunFrames(3);
+    }
+}
+
+TEST_F(MapSimpleScreenTest, TheDeveloperPanelNamesTheEventAndItsLastButtonDimsIt) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    screen.CreateDebugPanel();
+    ASSERT_NE(screen.DebugPanel(), nullptr);
+    Node* root = screen.DebugPanel()->Buttons().front()->GetNode()->Parent();
+    std::vector<std::string> names;
+    for (Node* child : root->Children()) names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("eventID", "+1", "+all-1", "X"));
+    EXPECT_EQ(root->Child(0)->GetComponent<engine::Label>()->Text(), std::to_string(event.EventId()));
+    auto* group = root->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    engine::PointerEvent tap;
+    screen.DebugPanel()->Buttons().back()->OnPointerClick(tap);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.3f);
+    screen.DebugPanel()->Buttons().back()->OnPointerClick(tap);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
 }
 
 TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsTheOneToPlay) {
@@ -587,6 +666,39 @@ TEST_F(MapSimpleScreenTest, TheWinScreenTakesTheEventsOwnColoursAndAThemeAccessF
     ASSERT_NE(data->themesAccess, nullptr);
     EXPECT_EQ(data->themesAccess->GetColor("um_ev_map_simple_own_only"), Color::Hex(0xABCDEF));
     EXPECT_EQ(ui.GetWinScreenData(event.EventId() + 1), std::nullopt) << "an unknown event";
+}
+
+TEST_F(MapSimpleScreenTest, MissingOwnColoursGiveNoDataAndOneReportNamingEach) {
+    namespace W = UiConstants::Themes::WinScreen;
+    namespace A = UiConstants::Themes::ActionSheet;
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    auto bundle = std::make_shared<MapSimpleEventBundleData>();
+    bundle->useCustomActionSheet = true;
+    Registrar().callbacks.setBundle(bundle);
+    // The shadow and two of the sheet's colours are left out.
+    _type->Themes().AddThemesProvider(
+        event.EventId(), std::make_shared<veltrix::test::FixedTheme>(veltrix::test::Shades(
+                             {W::GradientTop, W::GradientCenter, W::GradientBottom, W::OverlayTop, W::OverlayBottom,
+                              W::ButtonFill, A::TextDisabled, A::SheetBackground, A::BackgroundPressed})));
+    SubControllerUi ui(*_type, false);
+    ClearEvents();
+    EXPECT_EQ(ui.GetWinScreenData(event.EventId()), std::nullopt);
+    EXPECT_EQ(ui.GetActionSheetData(event.EventId()), std::nullopt);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, testing::SizeIs(2));
+    EXPECT_EQ(failures[0].Param("message"), "win screen. has no values for: shadow");
+    EXPECT_EQ(failures[1].Param("message"), "action sheet. has no values for: text_default,separator");
+    const events::MasterConfigEventPackage* resources =
+        events::FindPackageOfType(event.MetaData().packagesData.current, events::EventPackageType::Resources);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(failures[1].Param("object"), fmt::format("ev_{}_resources_{}", event.EventId(), resources->packageId));
+
+    // A package that keeps the game's own sheet asks for nothing.
+    bundle = std::make_shared<MapSimpleEventBundleData>();
+    Registrar().callbacks.setBundle(bundle);
+    ClearEvents();
+    EXPECT_EQ(ui.GetActionSheetData(event.EventId()), std::nullopt);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
 // A reward page tells of the award on its way while the map runs; it keeps what it said when the map is won under it.

@@ -2,6 +2,7 @@
 
 #include "../MapSimpleFixture.h"
 #include "engine/scene/Screen.h"
+#include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/map/SubControllerLocalization.h"
 #include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
@@ -130,6 +131,46 @@ TEST_F(MapSimpleWidgetsTest, ThePromoCardIsChosenFromThePackageAndItsTapOpensThe
     map->OnBack();
     EXPECT_EQ(_adapters.winScreenReturns, 1) << "back to the win screen";
     EXPECT_EQ(_adapters.startScreens, 0);
+}
+
+TEST_F(MapSimpleWidgetsTest, EachFinishPopupOpensUnderItsOwnIdAndOnlyTheLostOneCountsTheTime) {
+    MapSimpleEvent& event = LaunchServed();
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        int opened = 0;
+        const Action onOpen(this, [&] { ++opened; });
+        const bool shown = win ? Ui().OpenFinishPopupWin(event, "g_startscreen", onOpen, {}, false)
+                               : Ui().OpenFinishPopupLose(event, "g_startscreen", onOpen, {}, false);
+        ASSERT_TRUE(shown);
+        RunFrames(3);
+        const auto* popup = dynamic_cast<events_ui::CommonFinishPopupVc*>(_host->Windows().GetTop());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ScreenId(), win ? "map_simple_finish_win" : "map_simple_finish_lose");
+        EXPECT_EQ(popup->Timer() != nullptr, !win);
+        EXPECT_EQ(opened, 1);
+        Ui().CloseFinishPopup();
+        RunFrames(30);
+        EXPECT_EQ(dynamic_cast<events_ui::CommonFinishPopupVc*>(_host->Windows().GetTop()), nullptr);
+    }
+
+    // A package without the content opens nothing.
+    auto bundle = std::make_shared<MapSimpleEventBundleData>(*event.Bundle());
+    bundle->finishContentWinPath = "NoSuchContent";
+    Registrar().callbacks.setBundle(std::move(bundle));
+    EXPECT_FALSE(Ui().OpenFinishPopupWin(event, "g_startscreen", {}, {}, false));
+}
+
+TEST_F(MapSimpleWidgetsTest, AWinScreenRequestAfterTheFinishPopupOpensNothingAndLeavesTheLastOpeningsOrigin) {
+    MapSimpleEvent& event = LaunchServed();
+    EXPECT_FALSE(Ui().OpenEventScreen(kEventId + 99, "g_event_reminder")) << "an id that names no event";
+    ASSERT_FALSE(Ui().IsOpenFromWinScreen());
+    event.MetaData().SetFlag(MapSimpleEventFlags::FinishPopupShown);
+    EXPECT_FALSE(Ui().TryOpenEventScreenFromWidget(event));
+    EXPECT_FALSE(Ui().IsOpenFromWinScreen());
+    EXPECT_EQ(TopMap(), nullptr);
+    event.MetaData().ClearFlag(MapSimpleEventFlags::FinishPopupShown);
+    EXPECT_TRUE(Ui().TryOpenEventScreenFromWidget(event));
+    EXPECT_TRUE(Ui().IsOpenFromWinScreen());
 }
 
 TEST_F(MapSimpleWidgetsTest, ATapOnAMapThatCannotOpenLeavesThePlayerOnTheStartScreen) {
