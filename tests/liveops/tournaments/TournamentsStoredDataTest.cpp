@@ -75,9 +75,10 @@ TEST_F(TournamentsBackendBaseTest, TheServerTimeFallsBackToItsSecondHeaderAndANa
     backend.TryUpdateNextTimeUpdate({{"X-Quil-Update-Time", "later"}});
     SetRemoteConfig(R"({"tournaments_next_update_h": 2})");
     backend.TryUpdateNextTimeUpdate({});
+    // A negative number of hours counts as none.
     SetRemoteConfig(R"({"tournaments_next_update_h": -3})");
     backend.TryUpdateNextTimeUpdate({});
-    EXPECT_THAT(updates, ElementsAre(900, now + 6 * 3600, now + 2 * 3600, now - 3 * 3600));
+    EXPECT_THAT(updates, ElementsAre(900, now + 6 * 3600, now + 2 * 3600, now));
 
     try {
         BackendControllerBase nowhere("", _appInfo, _requests);

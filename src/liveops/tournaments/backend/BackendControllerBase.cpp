@@ -1,5 +1,6 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -125,7 +126,9 @@ void BackendControllerBase::TryUpdateTimestamp(const net::HttpHeaders& headers) 
 void BackendControllerBase::TryUpdateNextTimeUpdate(const net::HttpHeaders& headers) {
     int64_t time = 0;
     if (!RequestHeadersBuilder::RetrieveLongHeader(&headers, kNextUpdateTimeHeader, time)) {
-        time = TimeStampController::DeviceUnixTime() + int64_t{3600} * _appInfoProvider.NextUpdateDefaultValueInHours();
+        // A negative configured value would put the next request in the past; it counts as no wait.
+        const int32_t hours = std::max(0, _appInfoProvider.NextUpdateDefaultValueInHours());
+        time = TimeStampController::DeviceUnixTime() + int64_t{3600} * hours;
     }
     OnNextUpdateTimeStampReceived.Raise(time);
 }

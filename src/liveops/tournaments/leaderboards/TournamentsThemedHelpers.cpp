@@ -204,7 +204,8 @@ bool TournamentsTextUtils::CheckMaskArguments(const std::string& text, int count
 }
 
 Curve TournamentAnimationUtils::CreateCurve(float x1, float y1, float x2, float y2) {
-    // The straight line has no tangent to speak of at its corners.
+    // Both ends plain would turn the straight timing that these handles ask for into an ease in and out; the
+    // line is what the handles describe.
     if (x1 == 0 && y1 == 0 && x2 == 1 && y2 == 1) return Curve::Linear({{0.0f, 0.0f}, {1.0f, 1.0f}});
     // The widgets' curve, whose plain keys at the corners give the eases their shape.
     return widgets::Constants::CreateCurve(x1, y1, x2, y2);

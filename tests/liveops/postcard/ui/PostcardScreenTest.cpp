@@ -1994,6 +1994,40 @@ TEST_F(PostcardScreenTest, ATileShowsItsLevelsStateAndTakesTheColoursOfItsDiffic
     EXPECT_FLOAT_EQ(fresh->CellScale(), 0.5f);
 }
 
+Node* BuildDecoration(const engine::BundleTemplate& source, Node* parent) {
+    return Node::Create(source.GetText("title"), parent);
+}
+
+// A tile wears the decoration of its level's background id, and a new id takes the old one's place.
+TEST_F(PostcardScreenTest, ATileWearsTheDecorationOfItsBackgroundIdAndSwapsItForAnother) {
+    engine::BundleTemplate::RegisterBuilder("TileDecoration", BuildDecoration);
+    const BundlePtr bundle = Bundle::LoadFromBytes(engine::BundleWriter("107_resources_tiles")
+                                                       .AddTemplate("stars", "TileDecoration", R"({"title": "Stars"})")
+                                                       .AddTemplate("moon", "TileDecoration", R"({"title": "Moon"})")
+                                                       .Finish());
+    ASSERT_NE(bundle, nullptr);
+    auto settings = std::make_shared<PostcardLevelViewSettings>();
+    settings->Difficulties = {{.Difficulty = 0}};
+    settings->Backgrounds = {{.BackgroundId = 2, .TemplateTransform = "stars"},
+                             {.BackgroundId = 5, .TemplateTransform = "moon"}};
+    auto* tile = ui::Build<PostcardLevelView>(
+        _windows->GetNode(),
+        PostcardLevelView::Template({}, settings,
+                                    {{2, bundle->LoadTemplate("stars")}, {5, bundle->LoadTemplate("moon")}}));
+    tile->Initialize({.state = PostcardLevelState::Unlocked, .backgroundId = 2}, nullptr, {}, false, {}, nullptr);
+    ASSERT_NE(tile->Decoration(), nullptr);
+    EXPECT_EQ(tile->Decoration()->Name(), "Stars");
+
+    tile->SetBackground(5);
+    ASSERT_NE(tile->Decoration(), nullptr);
+    EXPECT_EQ(tile->Decoration()->Name(), "Moon");
+    RunFrames(1);
+    EXPECT_EQ(tile->Decoration()->Parent()->Find("Stars"), nullptr) << "the old decoration goes";
+
+    tile->SetBackground(9);
+    EXPECT_EQ(tile->Decoration(), nullptr);
+}
+
 }  // namespace
 }  // namespace veltrix::postcard::test
 

@@ -1,7 +1,6 @@
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleTemplate.h"
@@ -21,17 +20,7 @@ Curve PostcardAnimationUtils::CreateCurve(float x1, float y1, float x2, float y2
 }
 
 Curve PostcardAnimationUtils::CreateSpringCurve(float tension, float friction, int keyCount, float maxTime) {
-    const double omega = std::sqrt(double(tension));
-    const double zeta = friction / (2 * omega);
-    const double k = std::sqrt(1 - zeta * zeta);
-    const double omegaD = omega * k;
-    Curve curve;
-    for (int i = 0; i < keyCount; ++i) {
-        const double t = maxTime / (keyCount - 1) * i;
-        const double value = 1 - std::exp(-zeta * omega * t) * (std::cos(omegaD * t) + zeta / k * std::sin(omegaD * t));
-        curve.AddKey(float(t / maxTime), float(value));
-    }
-    return curve;
+    return ui::SpringCurve::CreateCurve(tension, friction, keyCount, maxTime);
 }
 
 const Curve& PostcardAnimationUtils::DefaultCurve() {

@@ -173,7 +173,7 @@ void PostcardLevelView::Initialize(const PostcardLevelProgressData& level, Postc
     }
     if (_icon) _icon->GetNode()->SetLocalScale(_targetScale);
     ApplyColors(ColorSet(false));
-    ApplyBackground();
+    SetBackground(int32_t(level.backgroundId));
 }
 
 const PostcardLevelViewDifficultySetting& PostcardLevelView::ColorSet(bool selected) const {
@@ -207,11 +207,12 @@ void PostcardLevelView::ApplyColors(const PostcardLevelViewDifficultySetting& co
     }
 }
 
-void PostcardLevelView::ApplyBackground() {
+void PostcardLevelView::SetBackground(int32_t backgroundId) {
     if (!_progressBarParent) return;
+    if (_instantiatedBackground) Destroy(_instantiatedBackground.Get());
+    _instantiatedBackground = nullptr;
     const auto& backgrounds = _viewSettings->Backgrounds;
-    const auto entry = std::ranges::find(backgrounds, int32_t(_level.backgroundId),
-                                         &PostcardLevelViewBackgroundSettings::BackgroundId);
+    const auto entry = std::ranges::find(backgrounds, backgroundId, &PostcardLevelViewBackgroundSettings::BackgroundId);
     if (entry == backgrounds.end()) return;
     const auto made = std::ranges::find(_decorations, entry->BackgroundId, &Decorations::value_type::first);
     if (made == _decorations.end() || !made->second) return;
@@ -317,7 +318,7 @@ void PostcardLevelView::ShowClosed() {
     if (_icon) _icon->GetNode()->SetLocalScale(_targetScale);
     if (_rootRt) _rootRt->SetLocalScale(1);
     ApplyColors(ColorSet(false));
-    ApplyBackground();
+    SetBackground(int32_t(_level.backgroundId));
 }
 
 void PostcardLevelView::PlayOpen(int sortingOrder, float delay) {

@@ -70,6 +70,8 @@ public:
     bool IsNewLevel() const { return _isNewLevel; }
     Node* LockerRt() const { return _icon ? _icon->GetNode() : nullptr; }
     Node* Decoration() const { return _instantiatedBackground; }
+    /// Shows the decoration of that background id in place of the current one; none when the settings lack it.
+    void SetBackground(int32_t backgroundId);
     Node* ProgressBarTransform() const { return _progressBar ? _progressBar->GetNode() : nullptr; }
     float CellScale() const;
     bool IsInteractable() const { return _button && _button->IsInteractable(); }
@@ -88,7 +90,6 @@ private:
     void OnClick();
     const PostcardLevelViewDifficultySetting& ColorSet(bool selected) const;
     void ApplyColors(const PostcardLevelViewDifficultySetting& colors);
-    void ApplyBackground();
     void KillSelection();
     void StartPulse();
     /// Shared steps of both select animations; false while the tile hides.
