@@ -2,6 +2,7 @@
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "core/json/JsonProvider.h"
 #include "engine/base/Clock.h"
 #include "net/asset_service/KGASFacade.h"
 #include "net/asset_service/KgasAnalytics.h"
@@ -15,8 +16,25 @@ namespace {
 
 using core::File;
 
+/// Reads as the game's codec does, and keeps every text it was given.
+class RecordingJson final : public core::IJsonProvider {
+public:
+    std::string Write(const Json& document) const override { return _codec.Write(document); }
+    Json Parse(std::string_view text) const override {
+        parsed.emplace_back(text);
+        return _codec.Parse(text);
+    }
+
+    mutable std::vector<std::string> parsed;
+
+private:
+    core::DocumentJsonProvider _codec;
+};
+
 class AssetCacheTest : public test::PlatformFixture {
 protected:
+    RecordingJson _json;
+
     std::string CacheFile(const std::string& name) const { return DataFolder() / "files/kgas_cache" / name; }
 
     void Put(const std::string& name, std::string_view text) const {
@@ -52,10 +70,15 @@ TEST_F(AssetCacheTest, AJsonCacheIsConvertedOnce) {
     Put("bad", "bytes");
     Put("bad.kvm", "{not json");
     Put("coord", R"({"cdn": ["https://one"]})");
-    CacheController();
+    CacheController{_json};
     RunFrames();
-    CacheController cache;
+    EXPECT_THAT(_json.parsed, testing::UnorderedElementsAre(testing::HasSubstr("\"a1\""), "{not json",
+                                                            testing::HasSubstr("https://one")))
+        << "the older files are read with the codec given";
+    _json.parsed.clear();
+    CacheController cache(_json);
     RunFrames();
+    EXPECT_THAT(_json.parsed, testing::IsEmpty());
 
     const CachedResourceMetaV2 meta = cache.GetCachedResourceMeta("sub/good").value();
     EXPECT_TRUE(meta.eTag == "a1" && meta.expirationSeconds == 3600 && meta.crc == 0);
@@ -85,7 +108,7 @@ TEST_F(AssetCacheTest, ALegacyListWithoutCdnsIsReportedAndLeftInPlace) {
         core::Directory::Delete(CacheFile(""));
         ClearEvents();
         Put("coord", each.text);
-        CacheController();
+        CacheController{_json};
         RunFrames();
 
         EXPECT_EQ(File::ReadAllText(CacheFile("coord")), each.text);
@@ -98,7 +121,7 @@ TEST_F(AssetCacheTest, ALegacyListWithoutCdnsIsReportedAndLeftInPlace) {
 
     // A first run has no folder at all: it is made, and marked as converted.
     core::Directory::Delete(CacheFile(""));
-    CacheController();
+    CacheController{_json};
     RunFrames();
     EXPECT_TRUE(File::Exists(CacheFile("migrated_to_binary.kvm")));
 }
@@ -117,7 +140,7 @@ TEST_F(AssetCacheTest, TheSweepDeletesOnlyWhatHasExpired) {
     PutLegacy("fresh-morning", 3600, "3/14/2026 11:00:01.5 am");
     PutLegacy("no-month", 3600, "13/14/2026 11:00:00");
     PutLegacy("no-hour", 3600, "3/14/2026 13:00 PM");
-    const CacheController cache;
+    const CacheController cache(_json);
     RunFrames();
 
     for (const char* id : {"expired", "short-fields", "morning", "sortable"}) {
@@ -130,7 +153,7 @@ TEST_F(AssetCacheTest, TheSweepDeletesOnlyWhatHasExpired) {
 
 TEST_F(AssetCacheTest, AWriteWhoseFolderCannotBeMadeIsRefusedAtOnce) {
     Put("taken", "a file where the folder should be");
-    CacheController cache;
+    CacheController cache(_json);
     RunFrames();
     std::optional<bool> written;
     cache.CacheResource("taken/a", ToBytes("bytes"), {}, {this, [&](bool isWritten) { written = isWritten; }});

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/files/File.h"
+#include "core/json/JsonProvider.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
@@ -403,7 +404,8 @@ TEST_F(ResourcesProviderTest, AFaultWhileTakingTheCdnListIsReportedAndTheListAsk
     const AssetServiceLink link{
         Network(), KGASServerLink(),
         std::make_shared<DefaultRequestsHeadersProvider>(Service<platform::IQuilAppController>(), language)};
-    CacheController cache;
+    const core::DocumentJsonProvider json;
+    CacheController cache(json);
     CoordController coord(link, cache);
     int updates = 0;
     coord.OnCDNsUpdated.Subscribe(this, [&] {

@@ -19,7 +19,8 @@ void AdsAudioSilencer::OnStateChanged(State state) {
         _soundManager->AddSoundMuteReason(MuteReasonType::ShowingAds);
         _soundManager->AddMusicMuteReason(MuteReasonType::ShowingAds);
     } else if (_isSilenced && !isAnyShown && IsClosedOrNotShown(state)) {
-        // Not only on "closed": an ad that began to show can still fail.
+        // Not only on "closed": an ad that began to show can still fail and report noads or idle, never closed, and
+        // the game would stay silent until some later ad closed.
         _isSilenced = false;
         _soundManager->RemoveSoundMuteReason(MuteReasonType::ShowingAds);
         _soundManager->RemoveMusicMuteReason(MuteReasonType::ShowingAds);

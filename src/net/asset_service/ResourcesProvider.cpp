@@ -52,8 +52,11 @@ ResourcesProvider::PathMapCallback PathOf(const std::string& id, const Resources
 }  // namespace
 
 struct ResourcesProvider::Parts {
-    Parts(AssetServiceLink serviceLink, int requestsQueueSize)
-        : link(std::move(serviceLink)), coord(link, cache), requests(link, cache, coord, requestsQueueSize) {}
+    Parts(AssetServiceLink serviceLink, const core::IJsonProvider& jsonProvider, int requestsQueueSize)
+        : link(std::move(serviceLink)),
+          cache(jsonProvider),
+          coord(link, cache),
+          requests(link, cache, coord, requestsQueueSize) {}
 
     const AssetServiceLink link;
     CacheController cache;
@@ -62,12 +65,14 @@ struct ResourcesProvider::Parts {
 };
 
 ResourcesProvider::ResourcesProvider(platform::IConfigController& configController, KGASServerLink serverLink,
+                                     const core::IJsonProvider& jsonProvider,
                                      std::shared_ptr<IRequestsHeadersProvider> requestsHeadersProvider,
                                      KNetwork& network, int requestsQueueSize) {
     KGASLog::Write(KGASLog::ResourceProvider::Init);
     KgasAnalytics::Init(configController);
-    _parts = std::make_unique<Parts>(
-        AssetServiceLink{network, std::move(serverLink), std::move(requestsHeadersProvider)}, requestsQueueSize);
+    _parts =
+        std::make_unique<Parts>(AssetServiceLink{network, std::move(serverLink), std::move(requestsHeadersProvider)},
+                                jsonProvider, requestsQueueSize);
 }
 
 ResourcesProvider::~ResourcesProvider() = default;

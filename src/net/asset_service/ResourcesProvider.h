@@ -6,6 +6,10 @@
 #include "net/asset_service/KGASServerLink.h"
 #include "net/asset_service/RequestResourceModel.h"
 
+namespace veltrix::core {
+class IJsonProvider;
+}
+
 namespace veltrix::platform {
 class IConfigController;
 }
@@ -30,7 +34,9 @@ public:
     using IdsCallback = Callback<const ResourceIds&>;
 
     /// The network client must be initialised: the CDN list is asked for at once.
+    /// `jsonProvider` reads an older cache while this is made.
     ResourcesProvider(platform::IConfigController& configController, KGASServerLink serverLink,
+                      const core::IJsonProvider& jsonProvider,
                       std::shared_ptr<IRequestsHeadersProvider> requestsHeadersProvider, KNetwork& network,
                       int requestsQueueSize = kDefaultRequestsQueueSize);
     ~ResourcesProvider() override;

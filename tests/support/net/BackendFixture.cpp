@@ -1,5 +1,6 @@
 #include "support/net/BackendFixture.h"
 
+#include "core/json/JsonProvider.h"
 #include "core/text/ILocalizationListener.h"
 #include "net/asset_service/RequestsHeaders.h"
 #include "net/http/EngineWebRequestProvider.h"
@@ -41,7 +42,8 @@ net::ResourcesProvider& BackendFixture::Resources() {
     return BoundOnFirstUse<net::ResourcesProvider>([this] {
         auto headers = std::make_shared<net::DefaultRequestsHeadersProvider>(Service<IQuilAppController>(),
                                                                              Engine::State<English>());
-        return std::make_shared<net::ResourcesProvider>(Service<IConfigController>(), net::KGASServerLink(), headers,
+        return std::make_shared<net::ResourcesProvider>(Service<IConfigController>(), net::KGASServerLink(),
+                                                        Engine::State<core::DocumentJsonProvider>(), headers,
                                                         Network());
     });
 }

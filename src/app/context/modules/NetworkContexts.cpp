@@ -32,7 +32,8 @@ void KgasContext::InitContainer() {
     auto headers = std::make_shared<net::DefaultRequestsHeadersProvider>(
         ProjectContext::Require<IQuilAppController>(), ProjectContext::Require<core::ILocalizationListener>());
     BindNew<net::ResourcesProvider>(ProjectContext::Require<IConfigController>(), net::KGASServerLink{},
-                                    std::move(headers), ProjectContext::Require<net::KNetwork>());
+                                    ProjectContext::Require<core::IJsonProvider>(), std::move(headers),
+                                    ProjectContext::Require<net::KNetwork>());
 }
 
 }  // namespace veltrix::app

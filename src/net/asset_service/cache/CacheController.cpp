@@ -15,8 +15,8 @@ namespace veltrix::net {
 using core::File;
 using enum KgasAnalytics::Reason;
 
-CacheController::CacheController() : _files(std::make_shared<CacheFiles>()) {
-    Migration(_files->Paths()).MigrateToBinary();
+CacheController::CacheController(const core::IJsonProvider& jsonProvider) : _files(std::make_shared<CacheFiles>()) {
+    Migration(_files->Paths(), jsonProvider).MigrateToBinary();
     Workers::Run([files = _files, now = DateTime::UtcNow()] { files->ClearUnusedFiles(now); });
     KGASLog::Write(KGASLog::CacheController::Initialized);
 }

@@ -5,6 +5,10 @@
 #include "net/asset_service/Records.h"
 #include "net/asset_service/RequestResourceModel.h"
 
+namespace veltrix::core {
+class IJsonProvider;
+}
+
 namespace veltrix::net {
 
 class CacheFiles;
@@ -13,8 +17,8 @@ class CacheFiles;
 /// write shows here only once it has reported back.
 class CacheController final : public Object {
 public:
-    /// Migrates an older cache, then starts the sweep of expired resources.
-    CacheController();
+    /// Migrates an older cache, read with `jsonProvider`, then starts the sweep of expired resources.
+    explicit CacheController(const core::IJsonProvider& jsonProvider);
 
     bool IsResourceCached(const std::string& id) const { return ProvideResourcePath(id).has_value(); }
     bool IsCachingResource(const std::string& id) const { return _cachingResources.contains(id); }

@@ -4,8 +4,8 @@
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "core/json/JsonProvider.h"
 #include "engine/base/Json.h"
-#include "engine/base/JsonParse.h"
 #include "engine/base/Strings.h"
 #include "net/asset_service/KgasAnalytics.h"
 #include "net/asset_service/KgasLog.h"
@@ -24,8 +24,8 @@ bool TryStep(const std::string& object, const std::function<void()>& action) {
     return KgasAnalytics::DoSafely(KgasAnalytics::Reason::migration_exeption, object, action);
 }
 
-Json ParseUnlessBlank(const std::string& text) {
-    return IsBlank(text) ? Json() : engine::ParseJson(text);
+Json ParseUnlessBlank(const core::IJsonProvider& json, const std::string& text) {
+    return IsBlank(text) ? Json() : json.Parse(text);
 }
 
 /// Older versions wrote null for what they did not have.
@@ -35,9 +35,9 @@ T FieldOf(const Json& record, const char* key) {
     return found == record.end() || found->is_null() ? T{} : found->template get<T>();
 }
 
-CachedResourceMetaV2 ReadMetaV1(const std::string& metaPath) {
+CachedResourceMetaV2 ReadMetaV1(const core::IJsonProvider& json, const std::string& metaPath) {
     const std::string text = File::ReadAllText(metaPath);
-    const Json record = ParseUnlessBlank(text);
+    const Json record = ParseUnlessBlank(json, text);
     if (!record.is_object()) throw std::runtime_error("Incorrect meta: " + metaPath + ". Meta: " + text);
     return {FieldOf<std::string>(record, "ETag"), FieldOf<int32_t>(record, "ExpirationSeconds"),
             FieldOf<std::string>(record, "LastAccessTimeUtc")};
@@ -66,7 +66,7 @@ void Migration::MigrateMetaFiles() const {
 void Migration::MigrateMeta(const std::string& metaPath) const {
     const std::string id = CachePaths::GetResourceIdByMetaPath(metaPath);
     CachedResourceMetaV2 meta;
-    if (TryStep(id, [&] { meta = ReadMetaV1(metaPath); })) {
+    if (TryStep(id, [&] { meta = ReadMetaV1(_jsonProvider, metaPath); })) {
         TryStep(id, [&] { CachePaths::Replace(metaPath, storage::SerializeContainer(meta)); });
     } else {
         KGASLog::Write(KGASLog::CacheController::DeleteCorrupted, [&] { return metaPath; });
@@ -79,7 +79,7 @@ void Migration::MigrateCoord() const {
     if (!File::Exists(path)) return;
     TryStep(path, [&] {
         const CoordContentResponseModelV2 list{
-            FieldOf<std::vector<std::string>>(ParseUnlessBlank(File::ReadAllText(path)), "cdn")};
+            FieldOf<std::vector<std::string>>(ParseUnlessBlank(_jsonProvider, File::ReadAllText(path)), "cdn")};
         if (list.cdns.empty()) {
             KGASLog::Write(KGASLog::CoordController::DeleteCorrupted, [&] { return path; });
             KgasAnalytics::Report(KgasAnalytics::Reason::migration_exeption, "coord", "incorrect coord");

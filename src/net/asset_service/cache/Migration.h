@@ -2,12 +2,18 @@
 
 #include "net/asset_service/cache/CachePaths.h"
 
+namespace veltrix::core {
+class IJsonProvider;
+}
+
 namespace veltrix::net {
 
 /// Converts the JSON metas and CDN list of an older cache to containers, once per installation.
 class Migration {
 public:
-    explicit Migration(CachePaths paths) : _paths(std::move(paths)) {}
+    /// The older files are read with `jsonProvider`, which must outlive the migration.
+    Migration(CachePaths paths, const core::IJsonProvider& jsonProvider)
+        : _paths(std::move(paths)), _jsonProvider(jsonProvider) {}
 
     void MigrateToBinary() const;
 
@@ -17,6 +23,7 @@ private:
     void MigrateCoord() const;
 
     CachePaths _paths;
+    const core::IJsonProvider& _jsonProvider;
 };
 
 }  // namespace veltrix::net
