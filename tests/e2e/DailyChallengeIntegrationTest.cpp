@@ -10,6 +10,7 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
+#include "liveops/daily_challenge/model/DailyChallengeCalendarDataController.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
@@ -175,6 +176,10 @@ TEST_F(DailyChallengeIntegrationTest, TheAwardsScreensCupOpensItsMonthThroughThe
     ASSERT_NE(awards, nullptr);
     ASSERT_NE(awards->AdapterChallenges(), nullptr);
     EXPECT_TRUE(awards->AdapterChallenges()->OpenCalendar(2026, 2));
+    // The cup's month opens, not the month the calendar would pick by itself.
+    const DailyChallengeCalendarDataController& calendar = *Controller().CalendarDataController();
+    ASSERT_GE(calendar.OpeningMonthIndex, 0);
+    EXPECT_EQ(calendar.GetMonthsData().at(calendar.OpeningMonthIndex)->MonthDate, DateTime::From(2026, 2, 1));
     ASSERT_THAT(openings, SizeIs(1));
     EXPECT_FALSE(openings[0].StarCorners.has_value());
     EXPECT_FALSE(openings[0].AutoClickPlay);
