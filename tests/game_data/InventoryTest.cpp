@@ -246,11 +246,11 @@ TEST(BoostersComposition, FiltersInOrder) {
 
 TEST(BoostersComposition, EachBoosterHasItsCurrencyAndNoneHasNone) {
     using enum StoreFrontCurrencies;
-    EXPECT_EQ(CurrencyOf(BoosterType::Hint), BoosterHint);
-    EXPECT_EQ(CurrencyOf(BoosterType::Eraser), BoosterErase);
-    EXPECT_EQ(CurrencyOf(BoosterType::MagicStick), BoosterWand);
-    EXPECT_EQ(CurrencyOf(BoosterType::Grid), BoosterGrid);
-    EXPECT_THROW(CurrencyOf(BoosterType::None), std::out_of_range);
+    EXPECT_EQ(ToStoreFrontCurrency(BoosterType::Hint), BoosterHint);
+    EXPECT_EQ(ToStoreFrontCurrency(BoosterType::Eraser), BoosterErase);
+    EXPECT_EQ(ToStoreFrontCurrency(BoosterType::MagicStick), BoosterWand);
+    EXPECT_EQ(ToStoreFrontCurrency(BoosterType::Grid), BoosterGrid);
+    EXPECT_THROW(ToStoreFrontCurrency(BoosterType::None), std::out_of_range);
 }
 
 }  // namespace

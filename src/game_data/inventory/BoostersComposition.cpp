@@ -22,7 +22,7 @@ std::vector<BoosterType> BoostersComposition::Filter(std::vector<BoosterType> bo
     return boosters;
 }
 
-StoreFrontCurrencies CurrencyOf(BoosterType booster) {
+StoreFrontCurrencies ToStoreFrontCurrency(BoosterType booster) {
     switch (booster) {
         case BoosterType::Hint: return StoreFrontCurrencies::BoosterHint;
         case BoosterType::Eraser: return StoreFrontCurrencies::BoosterErase;

@@ -17,6 +17,6 @@ public:
 };
 
 /// What the inventory counts a booster in. `None` has no currency and throws.
-StoreFrontCurrencies CurrencyOf(BoosterType booster);
+StoreFrontCurrencies ToStoreFrontCurrency(BoosterType booster);
 
 }  // namespace veltrix::game_data

@@ -80,7 +80,7 @@ void UserInventoryManager::GrantFirstStartPack(Booster2Type composition) {
         Count(StoreFrontCurrencies::BoosterHint) = kDefaultHintsCountNoShop;
     } else {
         for (const auto& [booster, count] : kStartPack) {
-            if (IsInStartPack(booster, composition)) Count(CurrencyOf(booster)) = count;
+            if (IsInStartPack(booster, composition)) Count(ToStoreFrontCurrency(booster)) = count;
         }
     }
     if (const int32_t coins = GetItemCount(StoreFrontCurrencies::Coins); coins != 0)
@@ -108,7 +108,7 @@ void UserInventoryManager::GrantNewBoosters(Booster2Type composition) {
     if (granted == composition) return;
     for (const auto& [booster, count] : kStartPack) {
         if (IsInStartPack(booster, composition) && !IsInStartPack(booster, granted))
-            AddItem(CurrencyOf(booster), count);
+            AddItem(ToStoreFrontCurrency(booster), count);
     }
     _userProfileManager->SaveData();
 }

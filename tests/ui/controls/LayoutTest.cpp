@@ -74,6 +74,10 @@ TEST_F(LayoutTest, InsetsAreKeptWhateverTheAnchors) {
         EXPECT_FLOAT_EQ(GetInsetFromParentEdge(child, Edge::Top, Edge::Bottom), 70);
         EXPECT_THROW(GetInsetFromParentEdge(child, Edge::Top, Edge::Left), std::invalid_argument);
     }
+    Node& lone = *Node::Create("Lone");
+    EXPECT_THAT([&] { SetInsetFromParentEdgeWithCurrentAnchors(lone, Edge::Top, 5); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("RectTransform or its parent is null.")));
+    DestroyImmediate(&lone);
 }
 
 TEST_F(LayoutTest, ScrollingCentresAnElementUnlessTheContentFits) {

@@ -38,6 +38,17 @@ TEST_F(TextTest, DurationsChangeUnitAtTheirBounds) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(LocalizationUtils::FormatTime_NoAlloc(seconds), text);
 }
 
+TEST_F(TextTest, StoreIdsLoseEveryPrefixAndLevelTitlesTurnForArabic) {
+    EXPECT_EQ(StringUtils::RemoveStoreFrontPrefix("skeinway_storefront_gems_skeinway_storefront_1"), "gems_1");
+    EXPECT_EQ(StringUtils::RemoveStoreFrontPrefix("gems"), "gems");
+
+    EXPECT_EQ(LocalizationUtils::FormatLevelTitleWithId("12"), "Level 12");
+    Strings().SetLanguage("ar");
+    // Shaped and set right to left, the number first.
+    EXPECT_THAT(LocalizationUtils::FormatLevelTitleWithId("12"),
+                testing::AllOf(testing::StartsWith("12 "), testing::Not(testing::HasSubstr("المستوى"))));
+}
+
 TEST_F(TextTest, TagsStayAroundTheirWordsInAReversedText) {
     Fixer::Tokens tokens;
     EXPECT_EQ(Fixer::Extract("Get {0:N0} coins", tokens), "Get ~^A^~ coins");
@@ -128,6 +139,16 @@ TEST_F(TextTest, AFitterFollowsItsTranslationWithoutRefittingItself) {
     refits = 0;
     fitter.localizedComponent->SetKey("common_try_again");
     EXPECT_EQ(node->Width(), fitter.text->PreferredWidth());
+    EXPECT_EQ(refits, 1);
+
+    // Without its localizer, a layout pass leaves the size alone.
+    EXPECT_TRUE(fitter.EnsureLocalizeComponentStarted());
+    fitter.localizedComponent = nullptr;
+    fitter.applyOnDimensionChange = false;
+    node->SetWidth(10);
+    EXPECT_FALSE(fitter.EnsureLocalizeComponentStarted());
+    fitter.UpdateLayout();
+    EXPECT_EQ(node->Width(), 10);
     EXPECT_EQ(refits, 1);
 }
 

@@ -82,7 +82,9 @@ TEST_F(NavigationTest, TheOldWindowHasHiddenBeforeTheNewOneShows) {
 
 TEST_F(NavigationTest, UnderAPopupAWindowStaysVisibleAndTakesNoTaps) {
     WindowA& window = Open<WindowA>();
+    EXPECT_FALSE(Windows().IsTopPopup());
     WindowB& popup = Open<WindowB>(true);
+    EXPECT_TRUE(Windows().IsTopPopup());
     EXPECT_EQ(Visible(), "AB");
     TapOn("A");
     TapOn("B");
@@ -90,9 +92,11 @@ TEST_F(NavigationTest, UnderAPopupAWindowStaysVisibleAndTakesNoTaps) {
     EXPECT_EQ(popup.taps, 1);
 
     Open<WindowC>();
+    EXPECT_FALSE(Windows().IsTopPopup());
     EXPECT_EQ(Visible(), "C");
     Windows().Back();
     Settle();
+    EXPECT_TRUE(Windows().IsTopPopup());
     EXPECT_EQ(Visible(), "AB");
     Windows().Back();
     Settle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container/ScriptableContext.h"
+#include "sound/SoundEngineSettings.h"
 
 namespace veltrix::net {
 class ResourcesProvider;
@@ -49,9 +50,17 @@ private:
     void InitContainer() override;
 };
 
+/// The game's sounds, then further sources that may add or override sounds by their priority.
 class SoundEngineContext final : public core::ScriptableContext {
+public:
+    explicit SoundEngineContext(std::vector<sound::SoundEngineSettingsPtr> additionalSoundSettings = {})
+        : _additionalSoundSettings(std::move(additionalSoundSettings)) {}
+
 private:
     void InitContainer() override;
+
+    /// Empty entries are skipped.
+    std::vector<sound::SoundEngineSettingsPtr> _additionalSoundSettings;
 };
 
 /// The themes, the controls' settings, the input locker and the global fade.

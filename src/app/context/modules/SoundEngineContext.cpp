@@ -10,6 +10,10 @@ using namespace game_services;
 
 void SoundEngineContext::InitContainer() {
     sound::PlaybackController::AddSettings(sound::SoundEngineSettingsScriptable::BuiltIn());
+    // In list order; the engine skips empty entries.
+    for (const sound::SoundEngineSettingsPtr& settings : _additionalSoundSettings) {
+        sound::PlaybackController::AddSettings(settings);
+    }
     SoundManager* const soundManager = BindNew<SoundManager>();
     BindNew<AdsAudioSilencer>();
     // The music starts once the player's preference can silence it, so that a muted game never sounds a note.

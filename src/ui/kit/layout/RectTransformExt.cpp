@@ -18,6 +18,7 @@ bool IsFarEdge(Edge edge) {
     return edge == Edge::Right || edge == Edge::Top;
 }
 
+// Every node is a rectangle here, so a parent that is not one cannot occur.
 const Node& ParentOf(const Node& rect) {
     if (!rect.Parent()) throw std::invalid_argument("RectTransform or its parent is null.");
     return *rect.Parent();

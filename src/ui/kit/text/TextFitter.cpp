@@ -14,10 +14,14 @@ void TextFitter::RecalculateSize() {
     SizeApplied.Raise(target);
 }
 
-void TextFitter::UpdateLayout() {
-    if (!localizedComponent) return;
+bool TextFitter::EnsureLocalizeComponentStarted() {
+    if (!localizedComponent) return false;
     localizedComponent->Start();
-    RecalculateSize();
+    return true;
+}
+
+void TextFitter::UpdateLayout() {
+    if (EnsureLocalizeComponentStarted()) RecalculateSize();
 }
 
 void TextFitter::OnEnable() {

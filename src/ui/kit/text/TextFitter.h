@@ -22,6 +22,8 @@ public:
     bool applyOnTextChange = false;
 
     void RecalculateSize();
+    /// Has the localizer set its text; false without one.
+    bool EnsureLocalizeComponentStarted();
     /// Has the localizer set its text first. Without one it does nothing.
     void UpdateLayout();
 

@@ -279,7 +279,7 @@ void GetBoosterPopupController::BuyForCoins() {
                         auto& analytics = ProjectContext::Require<game_services::CurrencyAnalyticsController>();
                         inventory.SpendItem(StoreFrontCurrencies::Coins, _price);
                         analytics.SendSpentGameCurrency(type, _price);
-                        inventory.AddItem(game_data::CurrencyOf(_settings.boosterType), _amount);
+                        inventory.AddItem(game_data::ToStoreFrontCurrency(_settings.boosterType), _amount);
                         analytics.SendHintAdd(type, _amount, kSourceCoins);
                         analytics.SendHintNeeded(type, _amount, kSourceCoins);
                         Close();
@@ -306,7 +306,7 @@ void GetBoosterPopupController::GetForRewarded() {
                             _isPurchased = true;
                             const std::string type = NamesOf(_settings.boosterType).analyticsType;
                             ProjectContext::Require<game_data::UserInventoryManager>().AddItem(
-                                game_data::CurrencyOf(_settings.boosterType), count);
+                                game_data::ToStoreFrontCurrency(_settings.boosterType), count);
                             auto& analytics = ProjectContext::Require<game_services::CurrencyAnalyticsController>();
                             analytics.SendHintAdd(type, count, kSourceRewarded);
                             analytics.SendHintNeeded(type, count, kSourceRewarded);
