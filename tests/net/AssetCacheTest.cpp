@@ -1,7 +1,10 @@
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "core/files/FileSeam.h"
 #include "core/hashing/CrcCalculator.h"
 #include "engine/base/Clock.h"
 #include "net/asset_service/KGASFacade.h"
@@ -182,6 +185,30 @@ TEST_F(AssetCacheTest, AByteReadDeliversOnlyWhatItsMetaVouchesForAndDeletesTheRe
         EXPECT_EQ(File::Exists(CacheFile(c.id)), c.isDelivered) << c.id;
         EXPECT_EQ(File::Exists(CacheFile(std::string(c.id) + ".kvm")), c.isDelivered) << c.id;
     }
+}
+
+TEST_F(AssetCacheTest, AReadThatOutlastsItsTimeOutFailsOnceAndItsLateBytesAreDropped) {
+    CacheController cache;
+    RunFrames();
+    Put("slow", "bytes");
+    File::WriteAllBytes(CacheFile("slow.kvm"), storage::SerializeContainer(CachedResourceMetaV2{}));
+    std::promise<void> release;
+    core::FileSeam::SetInterceptor([released = release.get_future().share(), slow = CacheFile("slow")](
+                                       core::FileOperation operation, const std::string& path) {
+        if (operation == core::FileOperation::Read && path == slow) released.wait();
+        return core::FileVerdict{};
+    });
+    std::vector<std::optional<Bytes>> outcomes;
+    cache.ProvideResourceAsBytesArray("slow", 1,
+                                      {this, [&](std::optional<Bytes> bytes) { outcomes.push_back(bytes); }});
+    for (int frame = 0; frame < 70; ++frame) RunFrameWhileWorkersRun();
+    EXPECT_EQ(outcomes, std::vector<std::optional<Bytes>>{std::nullopt});
+
+    release.set_value();
+    RunFrames(2);
+    core::FileSeam::SetInterceptor({});
+    EXPECT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(cache.IsResourceCached("slow")) << "a slow read is no broken resource";
 }
 
 TEST_F(AssetCacheTest, AReportGoesOutOnTheNextTurnWithOnlyTheDetailsItHas) {
