@@ -13,7 +13,8 @@ class CacheFiles;
 /// write shows here only once it has reported back.
 class CacheController final : public Object {
 public:
-    /// Migrates an older cache, then starts the sweep of expired resources.
+    /// Migrates an older cache, then starts the sweep of expired resources. It takes no JSON provider: the migration's
+    /// legacy files are parsed by the engine's JSON reader, the one that every provider uses.
     CacheController();
 
     bool IsResourceCached(const std::string& id) const { return ProvideResourcePath(id).has_value(); }
