@@ -125,6 +125,8 @@ public:
     bool IsAutoReleasable(const ArrowController& arrow) const { return IsAutoReleasableByIndex(arrow.Index()); }
     bool TryReleaseArrowByIndex(int index);
     bool IsArrowInView(int index) const;
+    /// What the stop points' animation asks of the field.
+    bool IsCellTakenByUnsolvedArrow(Vec2Int cell) const;
     void MoveCameraToArrow(int index, Action onComplete);
 
     // Presentation

@@ -91,6 +91,10 @@ bool GameBoard::IsArrowMistakenByIndex(int index) const {
     return Level().autoRelease.IsMistaken(index);
 }
 
+bool GameBoard::IsCellTakenByUnsolvedArrow(Vec2Int cell) const {
+    return Level().field.IsCellTakenByUnsolvedArrow(cell);
+}
+
 bool GameBoard::IsAutoReleasableByIndex(int index) const {
     return Level().autoRelease.IsReleasable(index);
 }

@@ -9,6 +9,8 @@ namespace veltrix::storage {
 template <StoredRecord T>
 class SerializerLazyDataWrapper : public LazyDataWrapper<T> {
 protected:
+    // The very call of the game's facade (game_data/serialization/BinarySerializerFacade.h), which this layer
+    // cannot see.
     std::optional<T> TryDeserialize(ByteView bytes) override {
         std::string error;
         auto record = DeserializeContainerSafe<T>(bytes, &error);

@@ -4,6 +4,12 @@
 #include "storage/serializer/Container.h"
 
 /// Records to and from self-describing binary containers. Stateless: any thread may call these.
+///
+/// Nothing here writes or reads the container a value at a time (a header writer, a string reader, a skip of one
+/// field) for generated code to string together: a record's schema drives one codec per type (serializer/), which
+/// writes the same bytes, so no record's reader can fall out of step with its writer. The header is in
+/// serializer/Container.cpp; the description, the first class of an id and the skip of an unknown field are in
+/// ContentReader.
 namespace veltrix::storage {
 
 /// Throws SerializationError for a null nested record, or a string or collection beyond 65535.
@@ -64,16 +70,26 @@ T DeserializeValue(ContentReader& reader) {
     return value;
 }
 
-/// Reads a bare dictionary, as `SerializeValue` writes it. On failure gives nothing and puts the message in `error`.
+/// Reads a bare dictionary at `offset`, as `SerializeValue` writes it, and moves `offset` past it. On failure gives
+/// nothing, leaves `offset` and puts the message in `error`.
 template <detail::Map T>
-std::optional<T> TryDeserializeDictionary(ByteView bytes, std::string* error = nullptr) {
+std::optional<T> TryDeserializeDictionary(ByteView bytes, size_t& offset, std::string* error = nullptr) {
     try {
-        ContentReader reader(bytes);
-        return DeserializeValue<T>(reader);
+        if (offset > bytes.size()) ByteReader::ThrowPastEnd();
+        ContentReader reader(bytes.subspan(offset));
+        T value = DeserializeValue<T>(reader);
+        offset += reader.Offset();
+        return value;
     } catch (const std::exception& exception) {
         if (error) *error = exception.what();
         return std::nullopt;
     }
+}
+
+template <detail::Map T>
+std::optional<T> TryDeserializeDictionary(ByteView bytes, std::string* error = nullptr) {
+    size_t offset = 0;
+    return TryDeserializeDictionary<T>(bytes, offset, error);
 }
 
 }  // namespace veltrix::storage

@@ -27,7 +27,9 @@ struct ISerializationFacade {};
 /// How the failure for a type that a facade does not list names it: "Data", or with its namespaces.
 enum class TypeNaming : uint8_t { Short, Full };
 
-/// A module's list of root records, with their safe entries. Most modules use `SerializerFacade`:
+/// A module's list of root records, with their safe entries: `TrySerialize` and `TryDeserialize` are the generic
+/// operations, the result an optional rather than a flag beside an out parameter, and they never throw. Most modules
+/// use `SerializerFacade`:
 ///
 ///     using RateUsSerializerFacade = storage::SerializerFacade<"RateUsSerializerFacade", RateUsData>;
 template <FacadeName Name, TypeNaming Naming, StoredRecord... Records>

@@ -51,6 +51,29 @@ TEST_F(MechanicsTest, EachMechanicCanBeWonAndResumedAfterEveryMove) {
     }
 }
 
+TEST_F(MechanicsTest, ACellIsTakenOnlyByAnArrowAtRestOnItInsideTheField) {
+    Play(StopLevel());
+    const auto taken = [&] {
+        std::vector<Vec2Int> cells;
+        for (int y = -1; y <= 5; ++y) {
+            for (int x = -1; x <= 8; ++x) {
+                if (Board().IsCellTakenByUnsolvedArrow({x, y})) cells.push_back({x, y});
+            }
+        }
+        return cells;
+    };
+    const std::vector<Vec2Int> before = {{0, 1}, {1, 1}, {2, 1}, {1, 3}, {1, 4}, {5, 3}, {5, 4}};
+    EXPECT_THAT(taken(), testing::UnorderedElementsAreArray(before));
+    TapArrow(0);
+    RunFor(2);
+    EXPECT_THAT(taken(), testing::UnorderedElementsAre(Vec2Int{3, 1}, Vec2Int{4, 1}, Vec2Int{5, 1}, Vec2Int{1, 3},
+                                                       Vec2Int{1, 4}, Vec2Int{5, 3}, Vec2Int{5, 4}));
+    TapArrow(1);
+    RunFor(2);
+    EXPECT_THAT(taken(), testing::UnorderedElementsAre(Vec2Int{3, 1}, Vec2Int{4, 1}, Vec2Int{5, 1}, Vec2Int{5, 3},
+                                                       Vec2Int{5, 4}));
+}
+
 TEST_F(MechanicsTest, MistakesSayWhatLayOnTheWay) {
     Play(LoadTestLevel("portal"));
     EXPECT_EQ(MistakeOf(0), (ArrowMistakeReport{0, 5, 6, true}));

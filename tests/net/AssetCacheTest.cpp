@@ -1,7 +1,11 @@
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "core/files/FileSeam.h"
+#include "core/hashing/CrcCalculator.h"
 #include "core/json/JsonProvider.h"
 #include "engine/base/Clock.h"
 #include "net/asset_service/KGASFacade.h"
@@ -172,6 +176,62 @@ TEST_F(AssetCacheTest, AnAccessToAResourceWithoutAMetaGivesItANewOne) {
     const CachedResourceMetaV2 meta = files.ReadMeta("lone").value();
     EXPECT_TRUE(meta.eTag.empty() && meta.expirationSeconds == 0 && meta.crc == 0);
     EXPECT_EQ(meta.lastAccessTimeUtc, "03/14/2026 12:00:00");
+}
+
+// A resource is delivered only with a meta whose CRC is 0 or the bytes' own; else both files go, so that the next
+// request downloads it again. An empty meta is no meta, but its read alone leaves it in place.
+TEST_F(AssetCacheTest, AByteReadDeliversOnlyWhatItsMetaVouchesForAndDeletesTheRest) {
+    const uint32_t crc = core::CrcCalculator::GetCrc(ToBytes("bytes"));
+    const struct {
+        const char* id;
+        std::optional<uint32_t> metaCrc;
+        bool isDelivered;
+    } cases[] = {{"unchecked", 0, true},
+                 {"sound", crc, true},
+                 {"garbled", crc + 1, false},
+                 {"lone", {}, false},
+                 {"empty-meta", {}, false}};
+    for (const auto& c : cases) {
+        Put(c.id, "bytes");
+        if (c.metaCrc) {
+            File::WriteAllBytes(CacheFile(std::string(c.id) + ".kvm"),
+                                storage::SerializeContainer(CachedResourceMetaV2{.crc = *c.metaCrc}));
+        }
+    }
+    Put("empty-meta.kvm", "");
+    CacheFiles files;
+    EXPECT_FALSE(files.ReadMeta("empty-meta"));
+    EXPECT_TRUE(File::Exists(CacheFile("empty-meta.kvm")));
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.Read(c.id).has_value(), c.isDelivered) << c.id;
+        EXPECT_EQ(File::Exists(CacheFile(c.id)), c.isDelivered) << c.id;
+        EXPECT_EQ(File::Exists(CacheFile(std::string(c.id) + ".kvm")), c.isDelivered) << c.id;
+    }
+}
+
+TEST_F(AssetCacheTest, AReadThatOutlastsItsTimeOutFailsOnceAndItsLateBytesAreDropped) {
+    CacheController cache(_json);
+    RunFrames();
+    Put("slow", "bytes");
+    File::WriteAllBytes(CacheFile("slow.kvm"), storage::SerializeContainer(CachedResourceMetaV2{}));
+    std::promise<void> release;
+    core::FileSeam::SetInterceptor([released = release.get_future().share(), slow = CacheFile("slow")](
+                                       core::FileOperation operation, const std::string& path) {
+        if (operation == core::FileOperation::Read && path == slow) released.wait();
+        return core::FileVerdict{};
+    });
+    std::vector<std::optional<Bytes>> outcomes;
+    cache.ProvideResourceAsBytesArray("slow", 1,
+                                      {this, [&](std::optional<Bytes> bytes) { outcomes.push_back(bytes); }});
+    for (int frame = 0; frame < 70; ++frame) RunFrameWhileWorkersRun();
+    EXPECT_EQ(outcomes, std::vector<std::optional<Bytes>>{std::nullopt});
+
+    release.set_value();
+    RunFrames(2);
+    core::FileSeam::SetInterceptor({});
+    EXPECT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(cache.IsResourceCached("slow")) << "a slow read is no broken resource";
 }
 
 TEST_F(AssetCacheTest, AReportGoesOutOnTheNextTurnWithOnlyTheDetailsItHas) {

@@ -31,8 +31,8 @@ public:
 private:
     Note Create() override { return {"fresh"}; }
     void ValidateDataAfterRead(Note& note) override { note.text += ", validated"; }
-    Note OnReadFailed(const DeserializationResult& result) override {
-        return {"lost: " + EnumName(result.failureReason)};
+    Note OnReadFailed(const DeserializationResult<Note>& result) override {
+        return {"lost: " + EnumName(result.failureReason) + (result.IsSuccess() ? ", yet decoded" : "")};
     }
     void OnWriteFailed(const WriteResult&) override { ++failedWrites; }
 };
@@ -323,7 +323,7 @@ private:
         Mark();
         note.text += ", validated";
     }
-    Note OnReadFailed(const DeserializationResult&) override {
+    Note OnReadFailed(const DeserializationResult<Note>&) override {
         Mark();
         return {"lost"};
     }

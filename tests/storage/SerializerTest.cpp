@@ -259,6 +259,19 @@ TEST(Serializer, ABareDictionaryRefusesARepeatedKey) {
     EXPECT_THAT(error, HasSubstr("same key"));
 }
 
+TEST(Serializer, ABareDictionaryIsReadAtItsOffsetWhichMovesPastItOnlyOnSuccess) {
+    using Map = std::map<uint8_t, bool>;
+    const Bytes bytes = Hex("AA BB 01 00 07 01 CC");
+    size_t offset = 2;
+    EXPECT_EQ(TryDeserializeDictionary<Map>(bytes, offset), (Map{{7, true}}));
+    EXPECT_EQ(offset, 6u);
+    for (size_t start : {size_t{5}, size_t{8}}) {
+        offset = start;
+        EXPECT_FALSE(TryDeserializeDictionary<Map>(bytes, offset)) << start;
+        EXPECT_EQ(offset, start);
+    }
+}
+
 // A dictionary's size is counted, not measured by writing: every mix of fixed and variable widths must come out at
 // the bytes actually written, or the buffer is cut short or left with a tail.
 TEST(Serializer, ADictionarysSizeIsWhatItWritesForEveryMixOfWidths) {

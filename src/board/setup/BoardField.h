@@ -24,6 +24,8 @@ public:
     const levels::BoardState& State() const { return _state; }
     Vec2Int Size() const { return _state.FieldSize(); }
     bool HasColoredArrows() const { return _hasColoredArrows; }
+    /// Whether an arrow that is not solved lies on the cell; false outside the field.
+    bool IsCellTakenByUnsolvedArrow(Vec2Int cell) const { return _state.ArrowAt(cell).has_value(); }
 
     /// Null for an index that names no arrow, or one whose record was too broken to place.
     ArrowController* FindArrow(int index) const;

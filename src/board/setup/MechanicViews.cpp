@@ -25,7 +25,7 @@ MechanicViews::MechanicViews(const LevelViews& views, const BoardField& field, c
     PlaceLinks();
 
     if (!_stopPoints) return;
-    const auto isCellTaken = [&field](Vec2Int cell) { return field.State().ArrowAt(cell).has_value(); };
+    const auto isCellTaken = [&field](Vec2Int cell) { return field.IsCellTakenByUnsolvedArrow(cell); };
     _stopPointAnimation =
         std::make_unique<ArrowStopPointAnimationController>(_stopPoints, level.stopPoints, isCellTaken);
     std::vector<ArrowControllerPtr> arrows;

@@ -7,6 +7,7 @@
 
 namespace veltrix::levels {
 
+/// Each takes a level that is there: a caller that may hold none has nothing to ask, and answers false itself.
 bool HasPortals(const LevelData& level);
 bool HasStopPoints(const LevelData& level);
 bool HasRedirectZones(const LevelData& level);

@@ -60,7 +60,7 @@ protected:
         _isNew = true;
         return WithKeptFlags(EventRecordWrapper::Create());
     }
-    EventsPersistantData OnReadFailed(const storage::DeserializationResult& result) override {
+    EventsPersistantData OnReadFailed(const storage::DeserializationResult<EventsPersistantData>& result) override {
         _isNew = true;
         return WithKeptFlags(EventRecordWrapper::OnReadFailed(result));
     }

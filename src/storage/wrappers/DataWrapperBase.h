@@ -7,10 +7,15 @@
 
 namespace veltrix::storage {
 
-/// Why no copy gave a record. The reason is `None` when the file was read but nothing decoded.
+/// What a read gave: the record, or why no copy gave one. The reason is `None` when the file was read but nothing
+/// decoded.
+template <class T>
 struct DeserializationResult {
+    std::optional<T> data;
     ReadFailureReason failureReason = ReadFailureReason::None;
     std::optional<std::string> exception;
+
+    bool IsSuccess() const { return data.has_value(); }
 };
 
 /// One record in one stored file, on the main thread. The hooks default to the record's schema and its default
@@ -78,7 +83,7 @@ protected:
     virtual void ValidateDataAfterRead(T&) {}
 
     /// The record of a file that exists but has no usable copy.
-    virtual T OnReadFailed(const DeserializationResult&) { return Create(); }
+    virtual T OnReadFailed(const DeserializationResult<T>&) { return Create(); }
 
     /// The record to cache: read, or else made.
     virtual T ReadOrCreate() = 0;
@@ -86,7 +91,8 @@ protected:
     /// The latest copy that decodes and is sound, validated, or else `OnReadFailed`'s record. `restore` as for
     /// `Decode`.
     T FromRead(const ReadResult& read, const Restore& restore = {}) {
-        std::optional<T> record;
+        DeserializationResult<T> result{.failureReason = read.failureReason, .exception = read.exception};
+        std::optional<T>& record = result.data;
         Decode(
             read,
             [&](ByteView bytes) {
@@ -96,7 +102,7 @@ protected:
                 return record.has_value();
             },
             restore);
-        if (!record) return OnReadFailed({read.failureReason, read.exception});
+        if (!result.IsSuccess()) return OnReadFailed(result);
         ValidateDataAfterRead(*record);
         return std::move(*record);
     }

@@ -59,7 +59,7 @@ protected:
 
     void ValidateDataAfterRead(T& record) override { ValidateData(record); }
 
-    T OnReadFailed(const storage::DeserializationResult& result) override {
+    T OnReadFailed(const storage::DeserializationResult<T>& result) override {
         Report(ExceptionReason::read_exception, EnumName(result.failureReason));
         return Create();
     }

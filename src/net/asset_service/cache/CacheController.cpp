@@ -23,6 +23,8 @@ CacheController::CacheController(const core::IJsonProvider& jsonProvider) : _fil
 
 std::optional<std::string> CacheController::ProvideResourcePath(const std::string& id) const {
     if (!CachePaths::ValidateResourceId(id)) return std::nullopt;
+    // A first download is not handed out before its write reports back: the caller may yet reject its bytes
+    // (`ClearCachedResource` during the write), and a path given meanwhile would name a file about to be deleted.
     const auto pending = _cachingResources.find(id);
     if (pending != _cachingResources.end() && !pending->second.wasCached) return std::nullopt;
     std::string path = _files->Paths().GetPathToCachedFile(id);
@@ -30,8 +32,10 @@ std::optional<std::string> CacheController::ProvideResourcePath(const std::strin
 }
 
 std::optional<CachedResourceMetaV2> CacheController::GetCachedResourceMeta(const std::string& id) const {
+    // No ETag while a write is under way: its meta may be of bytes that the caller then rejects and the cache deletes,
+    // and the server, told that they are current, would not send them again.
     if (!CachePaths::ValidateResourceId(id) || IsCachingResource(id)) return std::nullopt;
-    return _files->ReadMeta(id);
+    return _files->PeekMeta(id);
 }
 
 void CacheController::ProvideResourceAsBytesArray(const std::string& id, int timeOutSeconds,

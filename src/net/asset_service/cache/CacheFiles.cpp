@@ -156,7 +156,8 @@ void CacheFiles::ClearUnusedFiles(DateTime utcNow) {
     if (!core::Directory::Exists(folder)) return;
     DoSafely(delete_exception, folder, [&] {
         for (const std::string& path : core::Directory::GetFiles(folder)) {
-            if (path.ends_with(CachePaths::kCoordCacheFileName) || path.ends_with(CachePaths::kMetaSuffix)) continue;
+            if (path.ends_with(CachePaths::kCoordCacheFileName) || path.ends_with(CachePaths::kTolvaneMetaFormat))
+                continue;
             KGASLog::Write(KGASLog::CacheController::CheckExpired, [&] { return path; });
             DoSafely(delete_exception, path, [&] { DeleteResourceIfExpired(core::Path::GetFileName(path), utcNow); });
         }

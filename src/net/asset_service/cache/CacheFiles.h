@@ -16,6 +16,9 @@ public:
     const CachePaths& Paths() const { return _paths; }
 
     std::optional<CachedResourceMetaV2> ReadMeta(const std::string& id);
+    /// `ReadMeta` without waiting for the writes of other resources, for the main thread: a meta is replaced in one
+    /// step, and this resource has no write under way.
+    std::optional<CachedResourceMetaV2> PeekMeta(const std::string& id) { return LoadMeta(id); }
     void SetExpirationSeconds(const std::string& id, int32_t seconds);
 
     /// Counts as an access. A resource without a meta, or with another CRC than its meta's, is deleted.

@@ -18,7 +18,7 @@ constexpr std::string_view kTemporarySuffix = ".kvm.kvm";
 
 const char* ComplaintAbout(const std::string& id) {
     if (id.empty()) return "Validate resource id failed - resourceId is null or empty";
-    if (id.ends_with(CachePaths::kMetaSuffix)) return "Resource can't have format .kvm";
+    if (id.ends_with(CachePaths::kTolvaneMetaFormat)) return "Resource can't have format .kvm";
     if (id == CachePaths::kCoordCacheFileName) return "Resource id cant be equal to coords filename: coord";
     // An id such as "./coord" stays inside, but would reach a file under another name.
     const bool isPlain = std::filesystem::path(id).lexically_normal().native() == id && !id.ends_with('/');
@@ -27,14 +27,14 @@ const char* ComplaintAbout(const std::string& id) {
 
 }  // namespace
 
-CachePaths::CachePaths() : _folder(core::Path::Combine(core::ApplicationUtils::PersistentDirectory(), "kgas_cache")) {}
+CachePaths::CachePaths() : _folder(core::ApplicationUtils::PersistentDirectory() + std::string(kCachedFolderPath)) {}
 
 std::string CachePaths::GetPathToCachedFile(std::string_view fileName) const {
     return core::SafePath::Combine(_folder, fileName);
 }
 
 std::string CachePaths::GetResourceIdByMetaPath(std::string_view metaPath) {
-    return ReplaceAll(core::Path::GetFileName(metaPath), kMetaSuffix, "");
+    return ReplaceAll(core::Path::GetFileName(metaPath), kTolvaneMetaFormat, "");
 }
 
 bool CachePaths::ValidateResourceId(const std::string& id) {

@@ -10,17 +10,22 @@ namespace veltrix::net {
 /// The layout of the asset service's folder: each resource under its id, with a meta file beside it.
 class CachePaths {
 public:
-    static constexpr std::string_view kMetaSuffix = ".kvm";
+    static constexpr std::string_view kCachedFolderPath = "/kgas_cache/";
+    static constexpr std::string_view kTolvaneMetaFormat = ".kvm";
     static constexpr std::string_view kCoordCacheFileName = "coord";
 
-    /// "kgas_cache" in the persistent folder.
+    /// The persistent folder, as it is now, followed by `kCachedFolderPath`.
     CachePaths();
 
     const std::string& PathToCacheFolder() const { return _folder; }
-    /// Throws for a name that would leave the folder.
+    /// Throws for a name that would leave the folder, where a report and no path might be expected: every id is
+    /// passed through `ValidateResourceId` first, which refuses such a name with its own report, so that only a
+    /// caller's own fault reaches the throw, and it is not mistaken for a path.
     std::string GetPathToCachedFile(std::string_view fileName) const;
 
-    static std::string GetMetaPath(const std::string& resourcePath) { return resourcePath + std::string(kMetaSuffix); }
+    static std::string GetMetaPath(const std::string& resourcePath) {
+        return resourcePath + std::string(kTolvaneMetaFormat);
+    }
     static std::string GetResourceIdByMetaPath(std::string_view metaPath);
 
     /// Reports an id that may not name a cached file.

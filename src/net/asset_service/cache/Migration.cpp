@@ -59,7 +59,7 @@ void Migration::MigrateMetaFiles() const {
     const std::string& folder = _paths.PathToCacheFolder();
     core::Directory::Create(folder);
     for (const std::string& path : core::Directory::GetFiles(folder, core::SearchOption::AllDirectories)) {
-        if (path.ends_with(CachePaths::kMetaSuffix)) MigrateMeta(path);
+        if (path.ends_with(CachePaths::kTolvaneMetaFormat)) MigrateMeta(path);
     }
 }
 
