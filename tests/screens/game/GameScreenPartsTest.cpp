@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_services/feedback/SoundManager.h"
@@ -108,6 +110,71 @@ TEST_F(GameScreenPartsTest, ProvidersShowOnePopupAtATimeInOrder) {
     events.request.Raise();
     EXPECT_FALSE(daily->TryShowPopUp());
     EXPECT_EQ(events.asked, 2);
+}
+
+TEST_F(GameScreenPartsTest, ThePopupHelperGivesEachPopupItsTextsButtonsAndActions) {
+    std::string ran;
+    const auto note = [&](const char* what) { return Action(Owner::Forever(), [&ran, what] { ran += what; }); };
+    const kit::QuilPopupData restart = PopupHelper::CreateAreYouSurePopupData(note("y"), note("n"), note("b"), "quit");
+    EXPECT_EQ(restart.titleKey, "restart_popup_title");
+    EXPECT_EQ(restart.textKey, "restart_popup_body");
+    EXPECT_EQ(restart.screenId, "quit");
+    EXPECT_EQ(restart.button1Data.buttonTextKey, "main_screen_button_restart_game");
+    ASSERT_TRUE(restart.button2Data && restart.backButtonClick);
+    EXPECT_EQ(restart.button2Data->buttonTextKey, "noads_cancel_button");
+    restart.button1Data.buttonClick();
+    restart.button2Data->buttonClick();
+    (*restart.backButtonClick)();
+    EXPECT_EQ(ran, "ynb");
+
+    struct Notice {
+        kit::QuilPopupData data;
+        const char* title;
+        const char* text;
+        const char* screenId;
+        const char* secondButton;
+    };
+    for (const Notice& notice : {
+             Notice{PopupHelper::CreateSmthWrongPopupData(), "common_smth_wrong_popup_title",
+                    "common_smth_wrong_popup_text", "something_wrong", "common_smth_wrong_popup_button"},
+             Notice{PopupHelper::CreateNoInternetPopupData(), "um_no_internet_popup_title", "um_no_internet_popup_text",
+                    "no_internet", nullptr},
+             Notice{PopupHelper::CreateRestoreNoInternetPopupData(), "um_no_internet_popup_title",
+                    "um_no_internet_popup_text", "restore_purchase_offline", nullptr},
+         }) {
+        EXPECT_EQ(notice.data.titleKey, notice.title) << notice.screenId;
+        EXPECT_EQ(notice.data.textKey, notice.text) << notice.screenId;
+        EXPECT_EQ(notice.data.screenId, notice.screenId);
+        EXPECT_EQ(notice.data.button1Data.buttonTextKey, "common_ok") << notice.screenId;
+        EXPECT_EQ(notice.data.button2Data.has_value(), notice.secondButton != nullptr) << notice.screenId;
+        if (notice.secondButton) EXPECT_EQ(notice.data.button2Data->buttonTextKey, notice.secondButton);
+    }
+}
+
+TEST_F(GameScreenPartsTest, TheProgressBarReportsItsTweenAndTakesBackOnlyTheMarksAboveIt) {
+    auto* bar = ui::Build<GameWindowProgressBarContentView>(
+        nullptr, GameWindowProgressBarContentView::Template({0.25f, 0.75f}).Size(200, 20));
+    bar->Prepare();
+    std::vector<float> reported;
+    bar->ProgressChanged.Subscribe(Owner::Forever(), [&](float progress) { reported.push_back(progress); });
+    bar->AnimateProgress(0, 1, 0.5f);
+    RunFor(0.6);
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_FLOAT_EQ(reported.front(), 0);
+    EXPECT_FLOAT_EQ(reported.back(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(reported));
+    EXPECT_FLOAT_EQ(bar->CurrentProgress(), 1);
+
+    std::vector<Node*> marks;
+    for (Image* image : bar->GetNode()->GetComponentsInChildren<Image>(true)) {
+        if (image->GetNode()->Name() == "Mark") marks.push_back(image->GetNode());
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_TRUE(marks[0]->IsActiveSelf() && marks[1]->IsActiveSelf());
+    bar->TryDeactivateMilestones(0.5f);
+    RunFor(0.4);
+    EXPECT_TRUE(marks[0]->IsActiveSelf());
+    EXPECT_FALSE(marks[1]->IsActiveSelf());
 }
 
 TEST_F(GameScreenPartsTest, AClickWaitsForItsSoundAndHoldsTheInputOnlyWhenThereAreSounds) {

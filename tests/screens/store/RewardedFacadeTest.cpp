@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/FallbackData.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/feedback/SoundManager.h"
 #include "screens/store/rewarded/RewardedFacade.h"
+#include "screens/store/rewarded/RewardedManager.h"
 #include "support/game_services/GameServicesFixture.h"
 
 namespace veltrix::screens {
@@ -88,6 +90,38 @@ TEST_F(RewardedFacadeTest, WithoutInAppsTheHintAndSecondChanceAreFreeOnlyWhileAd
     EXPECT_EQ(freeKeys(), (std::vector{true, true}));
     for (int i = 0; i < 28; ++i) RunFrame(0.25f);
     EXPECT_EQ(freeKeys(), (std::vector{false, false}));
+}
+
+TEST_F(RewardedFacadeTest, AMissingKeyIsAnErrorThatNamesItAndAFreeKeyPaysItsOwnCountWithoutAVideo) {
+    StartGameData();
+    const auto settings = std::make_shared<RewardedManagerSettings>();
+    RewardedItem& item = settings->rewardedItems.emplace_back();
+    item.key = item.placement = "game_hint";
+    item.countRewards = 3;
+    // No ads manager: a video asked for would fail the test.
+    RewardedManager manager;
+    manager.Init({}, settings);
+    std::vector<widgets::RewardReport> reports;
+    const widgets::RewardCallback callback{this,
+                                           [&](const widgets::RewardReport& report) { reports.push_back(report); }};
+
+    manager.GetReward("game_coins", callback);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].state, RewardedState::Error);
+    const auto* message = dynamic_cast<const core::MessageFallbackData*>(reports[0].fallbackData.get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->message, "[Rewarded] reward key \"game_coins\" not exist in settings");
+
+    reports.clear();
+    manager.SetFreeStatus("game_hint", true);
+    manager.GetReward("game_hint", callback, {.count = 0});
+    std::vector<RewardedState> states;
+    for (const widgets::RewardReport& report : reports) states.push_back(report.state);
+    EXPECT_EQ(states, (std::vector{RewardedState::CompletedAd, RewardedState::ClosedAd, RewardedState::FinallyDone}));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].count, 3);
+    ASSERT_TRUE(reports[0].additionalData);
+    EXPECT_TRUE(reports[0].additionalData->isFreeKey);
 }
 
 }  // namespace

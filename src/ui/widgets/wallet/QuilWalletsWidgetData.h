@@ -32,6 +32,7 @@ struct QuilWalletsWidgetData : QuilAbstractWidgetControllerData {
     /// In the order shown.
     std::vector<std::shared_ptr<QuilWalletDataPair>> walletsData;
     QuilWalletWidgetRewardedData rewardedData;
+    /// Plain counts unless replaced, where a none would do: chips and badges format through it unchecked.
     AmountFormatterPtr amountFormatter = std::make_shared<kit::AmountFormatter>();
     Action clickSound;
     ButtonsFade hideWinScreenButtons;
