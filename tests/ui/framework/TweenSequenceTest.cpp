@@ -99,6 +99,10 @@ TEST_F(TweenSequenceTest, AStepsOwnEaseAndLoopsFallBackAtTheirCorners) {
           {Step{.curveMode = ui::QuilTweenCurveMode::AnimationCurve, .animationCurve = rising}, 0.25f}}) {
         EXPECT_NEAR(step.BuildEaseCurve().Evaluate(0.25f), expected, 1e-3);
     }
+    // The x handles stay inside the span, or the curve would fold back on itself.
+    const Curve clamped = Step{.curveX1 = 0, .curveY1 = 0.5f, .curveX2 = 1, .curveY2 = 0.5f}.BuildEaseCurve();
+    const Curve inside = ui::AnimationUtils::CreateCurve(0.0001f, 0.5f, 0.9999f, 0.5f);
+    for (const float t : {0.1f, 0.5f, 0.9f}) EXPECT_FLOAT_EQ(clamped.Evaluate(t), inside.Evaluate(t)) << t;
     for (const auto& [action, loops, played] : {std::tuple{Act::Move, 0, 1},
                                                 {Act::Move, -1, 1},
                                                 {Act::Move, 3, 3},
@@ -130,6 +134,51 @@ TEST_F(TweenSequenceTest, NewTracksAndStepsHaveTheirAuthoredDefaultsAndTreesAreW
     EXPECT_EQ(ui::QuilTweenTrackTree::Depth(tree, c), 3);
     EXPECT_EQ(ui::QuilTweenTrackTree::Parent(tree, c), &tree[1].children[1]);
     EXPECT_EQ(ui::QuilTweenTrackTree::Parent(tree, &tree[0]), nullptr);
+    EXPECT_EQ(ui::QuilTweenTrackTree::FindParent(tree[1], c), &tree[1].children[1]);
+    ui::QuilTweenLanes reused{&tree[0]};
+    ui::QuilTweenTrackTree::Lanes(tree[1].children, &reused);
+    EXPECT_THAT(reused, ElementsAre(&tree[1].children[0], c));
+}
+
+TEST_F(TweenSequenceTest, ALaneReadsItsKindTargetAndValuesByItsAction) {
+    using Track = ui::QuilTweenTrack;
+    EXPECT_EQ((Track{.action = Act::Rotate, .targetKind = Kind::RectTransform}.TargetKind()), Kind::Transform);
+    EXPECT_EQ((Track{.action = Act::Wait, .targetKind = Kind::Transform}.TargetKind()), Kind::None);
+    EXPECT_FLOAT_EQ((Track{.insertTime = -1}.InsertTime()), 0);
+    EXPECT_EQ((Track{.action = Act::PlayClip}.LoopTypeOf(LoopType::Incremental)), LoopType::Restart);
+
+    const ui::QuilTweenStep step{.vector2Value = {2, 3}, .vector3Value = {4, 5, 6}, .relative = true};
+    const Track rect{.targetKind = Kind::RectTransform, .target = node};
+    const Track transform{.targetKind = Kind::Transform, .target = node};
+    const Track rotate{.action = Act::Rotate, .target = node};
+    EXPECT_EQ(step.VectorValue(&rect), Vec3(2, 3, 0));
+    EXPECT_EQ(step.VectorValue(&transform), Vec3(4, 5, 6));
+    EXPECT_EQ(step.VectorValue(&rotate), Vec3(4, 5, 6));
+    EXPECT_EQ(step.VectorValue(nullptr), Vec3(0));
+
+    // Off its anchor, a rect's absolute path is measured from the anchor point, a transform's from its parent.
+    Node* parent = Node::Create("Frame");
+    parent->SetSizeDelta({100, 40});
+    node->SetParent(parent);
+    node->SetAnchors({1, 1}, {1, 1});
+    node->SetAnchoredPosition({3, 4});
+    const Vec3 local(node->LocalPosition(), 0);
+    ASSERT_NE(local, Vec3(3, 4, 0));
+    const ui::QuilTweenStep absolute;
+    EXPECT_EQ(step.PathOrigin(&rect), local);
+    EXPECT_EQ(absolute.PathOrigin(&rect), local - Vec3(3, 4, 0));
+    EXPECT_EQ(step.PathOrigin(&transform), local);
+    EXPECT_EQ(absolute.PathOrigin(&transform), Vec3(0));
+    EXPECT_EQ(absolute.PathOrigin(nullptr), Vec3(0));
+
+    auto* sprite = node->AddComponent<SpriteRenderer>();
+    const Track tinted{.action = Act::Color, .targetKind = Kind::SpriteRenderer, .target = sprite};
+    EXPECT_EQ(tinted.RendererTarget(), sprite);
+    EXPECT_EQ(tinted.SpriteRendererTarget(), sprite);
+    EXPECT_EQ(tinted.GraphicTarget(), nullptr);
+    EXPECT_EQ(tinted.TransformTarget(), nullptr);
+    EXPECT_EQ(ui::QuilTweenStepKindRules::TransformFor(&rect), node);
+    EXPECT_EQ(ui::QuilTweenStepKindRules::TransformFor(nullptr), nullptr);
 }
 
 TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {

@@ -12,7 +12,7 @@ using tween::PathType;
 namespace {
 
 size_t RowsPerSegment(PathType pathType) {
-    return pathType == PathType::CubicBezier ? QuilTweenStep::kWaypointsPerSegment : 1;
+    return QuilTweenStep::MinPathWaypoints(pathType);
 }
 
 int FirstControlPointRowNamingAnObject(const Waypoints& waypoints, PathType pathType) {
