@@ -249,13 +249,22 @@ TEST_F(TweenSequenceTest, KeysAndReferencesNameWhatALaneDrives) {
     EXPECT_FALSE(key(unkeyed) == key(unkeyed));
 
     std::vector<std::string> driven;
-    for (const ui::QuilTweenTrack& lane :
-         {moves, {.action = Act::SetActive, .target = node}, {.action = Act::PlayClip, .target = animator}}) {
+    auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+    const ui::QuilTweenTrack recolours{.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = sprite};
+    for (const ui::QuilTweenTrack& lane : {moves,
+                                           {.action = Act::SetActive, .target = node},
+                                           {.action = Act::PlayClip, .target = animator},
+                                           tints,
+                                           recolours,
+                                           {.action = Act::Wait, .target = node}}) {
         for (const auto& target : ui::QuilTweenStepKinds::CollectTargets(lane, {.clip = wave})) {
             driven.push_back(target.ToString());
         }
     }
-    EXPECT_THAT(driven, ElementsAre("Target", "Target.active", "Bone <- wave"));
+    EXPECT_THAT(driven,
+                ElementsAre("Target", "Target.active", "Bone <- wave", "Target.material", "Sprite.materials[0]"));
+    EXPECT_FALSE(ui::QuilTweenStep{}.CreateTween(nullptr));
+    EXPECT_EQ(ui::QuilTweenStepKindRules::RequireTarget(nullptr), Issue::MissingTarget);
 
     // Tools stay quiet of a lane that is only switched off.
     EXPECT_FALSE(ui::QuilTweenLaneRun::Speaks(false, Issue::None));
@@ -288,6 +297,14 @@ TEST_F(TweenSequenceTest, LanesCollideOnlyOverOnePropertyOfOneObject) {
         EXPECT_EQ(ui::QuilTweenDuplicateLanes::Find({&first, &second}).size(), collide ? 2u : 0u)
             << ui::QuilTweenLaneKey::Of(first).ToString() << " " << ui::QuilTweenLaneKey::Of(second).ToString();
     }
+    // The first holder of a key is reported with every later one, a disabled one too.
+    const Track off{.target = node, .enabled = false};
+    const Track turns{.action = Act::Rotate, .target = node};
+    std::vector<size_t> found{7};
+    ui::QuilTweenDuplicateLanes::Find({&turns, &off, &materialColor, &off}, found);
+    EXPECT_THAT(found, ElementsAre(1, 3));
+    ui::QuilTweenDuplicateLanes::Find({&off}, found);
+    EXPECT_TRUE(found.empty());
 
     auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
     auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
@@ -307,6 +324,9 @@ TEST_F(TweenSequenceTest, LanesCollideOnlyOverOnePropertyOfOneObject) {
                     .materialIndex = -1},
               Issue::MaterialIndexOutOfRange},
              {Track{.action = static_cast<Act>(42), .target = node}, Issue::None},
+             {Track{.action = Act::MaterialFloat, .targetKind = Kind::GraphicMaterial, .target = image},
+              Issue::MissingMaterialProperty},
+             {Track{.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = image}, Issue::MissingTarget},
          }) {
         EXPECT_EQ(ui::QuilTweenStepKinds::LaneIssue(lane), issue);
     }

@@ -30,7 +30,7 @@ Vec3 QuilTweenStep::VectorValue(const QuilTweenTrack* lane) const {
 }
 
 Vec3 QuilTweenStep::PathOrigin(const QuilTweenTrack* lane) const {
-    const Node* node = QuilTweenStepKindRules::TransformFor(lane);
+    const Node* node = lane ? lane->TransformTarget() : nullptr;
     if (!node) return Vec3(0);
     const bool relative = IsRelative(lane->action);
     if (lane->TargetKind() == QuilTweenTargetKind::Transform)

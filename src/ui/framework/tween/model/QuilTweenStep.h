@@ -4,10 +4,12 @@
 #include "engine/tween/Tweens.h"
 #include "ui/framework/tween/TweenTimeline.h"
 #include "ui/framework/tween/model/QuilTweenActions.h"
+#include "ui/framework/tween/model/QuilTweenIssues.h"
 
 namespace veltrix::ui {
 
 struct QuilTweenTrack;
+struct QuilTweenStepContext;
 
 enum class QuilTweenCurveMode { Bezier = 0, AnimationCurve = 1 };
 enum class QuilTweenRoute { Straight = 0, Path = 1 };
@@ -109,6 +111,14 @@ struct QuilTweenStep {
     Vec3 VectorValue(const QuilTweenTrack* lane) const;
     /// Where the path's values are measured from, by the target's present pose; zero without a target.
     Vec3 PathOrigin(const QuilTweenTrack* lane) const;
+
+    /// None without a lane.
+    QuilTweenStepIssue StepIssue(const QuilTweenTrack* lane) const;
+    /// Empty without a lane, and for a wait, a nested sequence or anything with an issue.
+    Tween CreateTween(const QuilTweenTrack* lane, const QuilTweenStepContext& context) const;
+    Tween CreateTween(const QuilTweenTrack* lane) const;
+    /// A path through objects is built in absolute local positions.
+    bool TweensRelative(const QuilTweenTrack& lane, const QuilTweenStepContext& context) const;
 
     static Curve DefaultAnimationCurve() { return Curve::EaseInOut({{0, 0}, {1, 1}}); }
     Curve BuildEaseCurve() const;

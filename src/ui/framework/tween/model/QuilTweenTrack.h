@@ -82,12 +82,6 @@ struct QuilTweenTrack {
     ClipPlayer* AnimatorTarget() const;
 };
 
-/// Rules the step kinds share.
-struct QuilTweenStepKindRules {
-    /// The node a transform-driven step moves; null without a lane.
-    static Node* TransformFor(const QuilTweenTrack* lane) { return lane ? lane->TransformTarget() : nullptr; }
-};
-
 using QuilTweenLanes = std::vector<const QuilTweenTrack*>;
 
 /// Walks a tree of tracks, depth first.
