@@ -8,6 +8,7 @@
 #include "ui/framework/tween/QuilTweenSequence.h"
 #include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 #include "ui/framework/tween/steps/QuilTweenPathChain.h"
+#include "ui/framework/tween/steps/QuilTweenPathFill.h"
 #include "ui/framework/tween/steps/QuilTweenStepKinds.h"
 
 namespace veltrix::test {
@@ -510,6 +511,37 @@ TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
         Make({{.targetKind = Kind::Transform, .target = bender, .steps = {arch}}})->BuildSequence().Goto(0.5f);
         EXPECT_THAT(bender->LocalPosition(), IsAt(5, middle));
     }
+}
+
+TEST_F(TweenSequenceTest, PathRowsAreMeasuredFromTheirTether) {
+    using Chain = ui::QuilTweenPathChain;
+    constexpr auto kBezier = tween::PathType::CubicBezier;
+    // Seven rows: two whole segments and one row over, which counts from the origin.
+    for (const auto& [row, kind, tether] : {std::tuple{0, Chain::PathRow::Point, Chain::kNoTether},
+                                            {1, Chain::PathRow::ControlPointOut, Chain::kTetherToStart},
+                                            {2, Chain::PathRow::ControlPointIn, 0},
+                                            {4, Chain::PathRow::ControlPointOut, 0},
+                                            {5, Chain::PathRow::ControlPointIn, 3},
+                                            {6, Chain::PathRow::Point, Chain::kNoTether},
+                                            {-1, Chain::PathRow::Point, Chain::kNoTether}}) {
+        EXPECT_EQ(Chain::RowAt(row, 7, kBezier), kind) << row;
+        EXPECT_EQ(Chain::TetherRow(row, 7, kBezier), tether) << row;
+    }
+    EXPECT_EQ(Chain::TetherRow(2, 3, tween::PathType::Linear), Chain::kNoTether);
+    EXPECT_EQ(Chain::ArrivalRow(7, kBezier), 3);
+    EXPECT_EQ(Chain::ArrivalRow(2, kBezier), -1);
+    EXPECT_EQ(Chain::ArrivalRow(4, tween::PathType::CatmullRom), 3);
+    EXPECT_FALSE(ui::QuilTweenPathFill::FormsWholeSegments(4, kBezier));
+    EXPECT_TRUE(ui::QuilTweenPathFill::FormsWholeSegments(4, tween::PathType::Linear));
+
+    EXPECT_THAT(Chain::Origin(Kind::RectTransform, false, {5, 5}, {2, 1}), IsAt(3, 4));
+    EXPECT_THAT(Chain::Origin(Kind::Transform, false, {5, 5}, {2, 1}), IsAt(0, 0));
+    EXPECT_THAT(Chain::ChainOrigin(Kind::RectTransform, true, {7, 7}, {5, 5}, {2, 1}), IsAt(7, 7));
+    EXPECT_THAT(Chain::Next({1, 0}, {4, 0}, false, LoopType::Incremental, 3), IsAt(1, 0));
+    EXPECT_FALSE(Chain::Plays(true, true, 2, false));
+    EXPECT_TRUE(Chain::Plays(true, false, 0, false));
+    EXPECT_THAT(Chain::Place(nullptr, {2, 3}, nullptr, {9, 9}), IsAt(2, 3));
+    EXPECT_THAT(Chain::Reached({1, 1}, {5, 5}, true), IsAt(1, 1));
 }
 
 TEST_F(TweenSequenceTest, APathStartsWhereTheLoopsOfTheStepsBeforeItLeaveTheTarget) {
