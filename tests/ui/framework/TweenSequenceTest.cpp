@@ -5,6 +5,7 @@
 #include "ui/framework/tween/AnimationUtils.h"
 #include "ui/framework/tween/OneSegmentBezierTween.h"
 #include "ui/framework/tween/QuilTweenFail.h"
+#include "ui/framework/tween/QuilTweenRuntimeSources.h"
 #include "ui/framework/tween/QuilTweenSequence.h"
 #include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 #include "ui/framework/tween/steps/QuilTweenPathChain.h"
@@ -467,6 +468,18 @@ TEST_F(TweenSequenceTest, RuntimeMaterialsAreMadeOnceAndGivenBackUnlessReplaced)
     DestroyImmediate(rig->GetNode());
     EXPECT_EQ(kept->GetMaterial(), own);
     EXPECT_EQ(replaced->GetMaterial(), later);
+
+    // A renderer's lane works on the renderer's own copy, never on the material it shares.
+    auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+    const MaterialPtr shared = Material::Create();
+    sprite->SetSharedMaterial(shared);
+    const ui::QuilTweenTrack tinted{.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = sprite};
+    const MaterialPtr ownCopy = ui::QuilTweenRuntimeMaterials::RendererMaterial(tinted);
+    EXPECT_TRUE(ownCopy && ownCopy != shared);
+    EXPECT_EQ(ui::QuilTweenRuntimeMaterials().MaterialFor(tinted), ownCopy);
+    EXPECT_EQ(ui::QuilTweenRuntimeMaterials::RendererMaterial(
+                  {.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = sprite, .materialIndex = 1}),
+              nullptr);
 }
 
 TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
