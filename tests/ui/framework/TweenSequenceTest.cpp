@@ -86,6 +86,23 @@ TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {
     EXPECT_THAT(node->Position(), IsAt(5, 5));
     ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, Curve::Constant(1.5f), 0, 1, 0).Goto(0.5f);
     EXPECT_THAT(node->Position(), IsAt(0, 15));
+    // Before the start it carries on back along the start's tangent; with no angle it goes straight at an even pace.
+    ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, Curve::Constant(-0.5f), 0, 1, 0).Goto(0.5f);
+    EXPECT_THAT(node->Position(), IsAt(0, -5));
+    const Tween straight = ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 9}, {}, 0, 1, 0);
+    for (const float t : {0.25f, 0.5f, 0.75f}) {
+        straight.Goto(t);
+        EXPECT_THAT(node->Position(), IsAt(0, 9 * t)) << t;
+    }
+    EXPECT_EQ(spring.Keys().front().time, 0);
+    EXPECT_EQ(spring.Keys().front().value, 0);
+
+    // Killing what is gone, or nothing, is no fault; completing first moves the target to its end.
+    ui::UiTweenUtils::SafeKill(Tween());
+    ui::UiTweenUtils::SafeKill(straight, true);
+    EXPECT_THAT(node->Position(), IsAt(0, 9));
+    EXPECT_FALSE(straight.IsActive());
+    ui::UiTweenUtils::SafeKill(straight, true);
 }
 
 TEST_F(TweenSequenceTest, AStepsOwnEaseAndLoopsFallBackAtTheirCorners) {
