@@ -71,6 +71,23 @@ TEST_F(TweenSequenceTest, AWalkEntersEachSequenceOnceAndARestFallsBackToThePrese
 
     EXPECT_EQ(ui::QuilTweenFail::Raise(std::invalid_argument("bad call"), 7, rig), 7);
     EXPECT_THAT(log, ElementsAre(HasSubstr("bad call")));
+
+    // A thrown failure names the argument that was bad.
+    ui::QuilTweenFail::SetThrows(true);
+    try {
+        ui::QuilTweenPathFill::Merge({}, {std::nullopt}, tween::PathType::Linear);
+        ADD_FAILURE() << "no throw";
+    } catch (const ui::QuilTweenArgumentError& error) {
+        EXPECT_EQ(error.Parameter(), "code");
+    }
+    ui::QuilTweenFail::SetThrows(false);
+
+    EXPECT_TRUE(walk.Enter(rig));
+    walk.filledTweens[nullptr] = Tween();
+    ui::QuilTweenRuntimeMaterials materials;
+    walk.Reset(true, true, &materials, nullptr, &editor);
+    EXPECT_TRUE(walk.ancestors.empty() && walk.filledTweens.empty() && walk.runsFills && walk.usesExpectedLengths);
+    EXPECT_TRUE(walk.sources.materials == &materials && walk.sources.restPose == &editor);
 }
 
 TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {

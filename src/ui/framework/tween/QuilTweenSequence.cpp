@@ -62,7 +62,8 @@ void QuilTweenSequence::Stop() {
 Sequence QuilTweenSequence::BuildSequence(const QuilTweenSources& sources) {
     // Each public build walks with a context of its own rather than one shared context reset at its start: a fill
     // may build another sequence in the middle of this walk, and a shared one would lose this walk's path.
-    BuildWalk walk{{.runsFills = true, .sources = sources}};
+    BuildWalk walk;
+    walk.Reset(true, false, sources.materials, sources.clips, sources.restPose);
     const Sequence sequence = Build(walk);
     sequence.SetLink(GetNode(), LinkBehaviour::KillOnDisable)
         .SetId(Owner(GetNode()))
@@ -73,7 +74,8 @@ Sequence QuilTweenSequence::BuildSequence(const QuilTweenSources& sources) {
 }
 
 float QuilTweenSequence::CalculateLength(bool useExpectedLengths) {
-    TweenWalkContext walk{.usesExpectedLengths = useExpectedLengths};
+    TweenWalkContext walk;
+    walk.Reset(false, useExpectedLengths, nullptr, nullptr, nullptr);
     return Measure(walk);
 }
 

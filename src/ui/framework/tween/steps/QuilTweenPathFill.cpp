@@ -39,7 +39,7 @@ int QuilTweenPathFill::FirstRowNamingNothing(const Waypoints& waypoints) {
 namespace {
 
 Waypoints Fail(const std::string& message) {
-    return QuilTweenFail::Raise(std::invalid_argument(message), Waypoints());
+    return QuilTweenFail::Raise(QuilTweenArgumentError(message, "code"), Waypoints());
 }
 
 }  // namespace
