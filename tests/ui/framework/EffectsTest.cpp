@@ -119,6 +119,20 @@ TEST_F(EffectsTest, AThemedGradientTakesItsColoursAgainOnlyWhenTheThemeChanges) 
     EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kRed, 12));
     manual->UpdateData();
     EXPECT_THAT(Screenshot().At(50, 50), IsColor(palette::kBlue, 12));
+
+    // It listens to the theme once however often it subscribes, and not at all once it has let go.
+    struct Listening : ui::QuilThemedGradientMeshEffect {
+        using QuilThemedGradientMeshEffect::QuilThemedGradientMeshEffect;
+        using QuilThemedGradientMeshEffect::Subscribe;
+        using QuilThemedGradientMeshEffect::Unsubscribe;
+    };
+    const int listeners = themes::ThemeManager::OnThemeChanged().SubscriberCount();
+    auto* listening = Node::Create("Listening")->AddComponent<Listening>(shade, true);
+    listening->Subscribe();
+    listening->Subscribe();
+    EXPECT_EQ(themes::ThemeManager::OnThemeChanged().SubscriberCount(), listeners + 1);
+    listening->Unsubscribe();
+    EXPECT_EQ(themes::ThemeManager::OnThemeChanged().SubscriberCount(), listeners);
 }
 
 TEST_F(EffectsTest, ATwoColourGradientAllowsForTheGraphicsShapeUnlessTold) {
@@ -135,6 +149,27 @@ TEST_F(EffectsTest, ATwoColourGradientAllowsForTheGraphicsShapeUnlessTold) {
         ASSERT_NE(corner, mesh.vertices.end());
         EXPECT_NEAR(corner->color.ToColor().r, share, 0.01f) << ignoreRatio;
     }
+}
+
+TEST_F(EffectsTest, AFourColourGradientRebuildsOnlyForAColourThatChanged) {
+    struct Counted : ui::UIGradientImageEffect {
+        void ModifyMesh(UiMesh& mesh) override {
+            ++builds;
+            UIGradientImageEffect::ModifyMesh(mesh);
+        }
+        int builds = 0;
+    };
+    SetScreen(20, 20);
+    auto* gradient = Show(*this, ui::Fill(Color::White()).With<Counted>())->GetComponent<Counted>();
+    Screenshot();
+    const int before = gradient->builds;
+    gradient->SetImageColor2(Color(0, 1, 0, 1));
+    Screenshot();
+    EXPECT_EQ(gradient->builds, before);
+    gradient->SetImageColor2(Color(0, 1, 0.5f, 1));
+    Screenshot();
+    EXPECT_EQ(gradient->builds, before + 1);
+    EXPECT_EQ(gradient->ImageColor2(), Color(0, 1, 0.5f, 1));
 }
 
 TEST(GradientSlopeTest, ALineAllButVerticalTiltsFurtherFromTheVertical) {

@@ -5,9 +5,11 @@
 #include "ui/framework/tween/AnimationUtils.h"
 #include "ui/framework/tween/OneSegmentBezierTween.h"
 #include "ui/framework/tween/QuilTweenFail.h"
+#include "ui/framework/tween/QuilTweenRuntimeSources.h"
 #include "ui/framework/tween/QuilTweenSequence.h"
 #include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 #include "ui/framework/tween/steps/QuilTweenPathChain.h"
+#include "ui/framework/tween/steps/QuilTweenPathFill.h"
 #include "ui/framework/tween/steps/QuilTweenStepKinds.h"
 
 namespace veltrix::test {
@@ -69,6 +71,23 @@ TEST_F(TweenSequenceTest, AWalkEntersEachSequenceOnceAndARestFallsBackToThePrese
 
     EXPECT_EQ(ui::QuilTweenFail::Raise(std::invalid_argument("bad call"), 7, rig), 7);
     EXPECT_THAT(log, ElementsAre(HasSubstr("bad call")));
+
+    // A thrown failure names the argument that was bad.
+    ui::QuilTweenFail::SetThrows(true);
+    try {
+        ui::QuilTweenPathFill::Merge({}, {std::nullopt}, tween::PathType::Linear);
+        ADD_FAILURE() << "no throw";
+    } catch (const ui::QuilTweenArgumentError& error) {
+        EXPECT_EQ(error.Parameter(), "code");
+    }
+    ui::QuilTweenFail::SetThrows(false);
+
+    EXPECT_TRUE(walk.Enter(rig));
+    walk.filledTweens[nullptr] = Tween();
+    ui::QuilTweenRuntimeMaterials materials;
+    walk.Reset(true, true, &materials, nullptr, &editor);
+    EXPECT_TRUE(walk.ancestors.empty() && walk.filledTweens.empty() && walk.runsFills && walk.usesExpectedLengths);
+    EXPECT_TRUE(walk.sources.materials == &materials && walk.sources.restPose == &editor);
 }
 
 TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {
@@ -84,6 +103,23 @@ TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {
     EXPECT_THAT(node->Position(), IsAt(5, 5));
     ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, Curve::Constant(1.5f), 0, 1, 0).Goto(0.5f);
     EXPECT_THAT(node->Position(), IsAt(0, 15));
+    // Before the start it carries on back along the start's tangent; with no angle it goes straight at an even pace.
+    ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, Curve::Constant(-0.5f), 0, 1, 0).Goto(0.5f);
+    EXPECT_THAT(node->Position(), IsAt(0, -5));
+    const Tween straight = ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 9}, {}, 0, 1, 0);
+    for (const float t : {0.25f, 0.5f, 0.75f}) {
+        straight.Goto(t);
+        EXPECT_THAT(node->Position(), IsAt(0, 9 * t)) << t;
+    }
+    EXPECT_EQ(spring.Keys().front().time, 0);
+    EXPECT_EQ(spring.Keys().front().value, 0);
+
+    // Killing what is gone, or nothing, is no fault; completing first moves the target to its end.
+    ui::UiTweenUtils::SafeKill(Tween());
+    ui::UiTweenUtils::SafeKill(straight, true);
+    EXPECT_THAT(node->Position(), IsAt(0, 9));
+    EXPECT_FALSE(straight.IsActive());
+    ui::UiTweenUtils::SafeKill(straight, true);
 }
 
 TEST_F(TweenSequenceTest, AStepsOwnEaseAndLoopsFallBackAtTheirCorners) {
@@ -99,6 +135,10 @@ TEST_F(TweenSequenceTest, AStepsOwnEaseAndLoopsFallBackAtTheirCorners) {
           {Step{.curveMode = ui::QuilTweenCurveMode::AnimationCurve, .animationCurve = rising}, 0.25f}}) {
         EXPECT_NEAR(step.BuildEaseCurve().Evaluate(0.25f), expected, 1e-3);
     }
+    // The x handles stay inside the span, or the curve would fold back on itself.
+    const Curve clamped = Step{.curveX1 = 0, .curveY1 = 0.5f, .curveX2 = 1, .curveY2 = 0.5f}.BuildEaseCurve();
+    const Curve inside = ui::AnimationUtils::CreateCurve(0.0001f, 0.5f, 0.9999f, 0.5f);
+    for (const float t : {0.1f, 0.5f, 0.9f}) EXPECT_FLOAT_EQ(clamped.Evaluate(t), inside.Evaluate(t)) << t;
     for (const auto& [action, loops, played] : {std::tuple{Act::Move, 0, 1},
                                                 {Act::Move, -1, 1},
                                                 {Act::Move, 3, 3},
@@ -130,6 +170,51 @@ TEST_F(TweenSequenceTest, NewTracksAndStepsHaveTheirAuthoredDefaultsAndTreesAreW
     EXPECT_EQ(ui::QuilTweenTrackTree::Depth(tree, c), 3);
     EXPECT_EQ(ui::QuilTweenTrackTree::Parent(tree, c), &tree[1].children[1]);
     EXPECT_EQ(ui::QuilTweenTrackTree::Parent(tree, &tree[0]), nullptr);
+    EXPECT_EQ(ui::QuilTweenTrackTree::FindParent(tree[1], c), &tree[1].children[1]);
+    ui::QuilTweenLanes reused{&tree[0]};
+    ui::QuilTweenTrackTree::Lanes(tree[1].children, &reused);
+    EXPECT_THAT(reused, ElementsAre(&tree[1].children[0], c));
+}
+
+TEST_F(TweenSequenceTest, ALaneReadsItsKindTargetAndValuesByItsAction) {
+    using Track = ui::QuilTweenTrack;
+    EXPECT_EQ((Track{.action = Act::Rotate, .targetKind = Kind::RectTransform}.TargetKind()), Kind::Transform);
+    EXPECT_EQ((Track{.action = Act::Wait, .targetKind = Kind::Transform}.TargetKind()), Kind::None);
+    EXPECT_FLOAT_EQ((Track{.insertTime = -1}.InsertTime()), 0);
+    EXPECT_EQ((Track{.action = Act::PlayClip}.LoopTypeOf(LoopType::Incremental)), LoopType::Restart);
+
+    const ui::QuilTweenStep step{.vector2Value = {2, 3}, .vector3Value = {4, 5, 6}, .relative = true};
+    const Track rect{.targetKind = Kind::RectTransform, .target = node};
+    const Track transform{.targetKind = Kind::Transform, .target = node};
+    const Track rotate{.action = Act::Rotate, .target = node};
+    EXPECT_EQ(step.VectorValue(&rect), Vec3(2, 3, 0));
+    EXPECT_EQ(step.VectorValue(&transform), Vec3(4, 5, 6));
+    EXPECT_EQ(step.VectorValue(&rotate), Vec3(4, 5, 6));
+    EXPECT_EQ(step.VectorValue(nullptr), Vec3(0));
+
+    // Off its anchor, a rect's absolute path is measured from the anchor point, a transform's from its parent.
+    Node* parent = Node::Create("Frame");
+    parent->SetSizeDelta({100, 40});
+    node->SetParent(parent);
+    node->SetAnchors({1, 1}, {1, 1});
+    node->SetAnchoredPosition({3, 4});
+    const Vec3 local(node->LocalPosition(), 0);
+    ASSERT_NE(local, Vec3(3, 4, 0));
+    const ui::QuilTweenStep absolute;
+    EXPECT_EQ(step.PathOrigin(&rect), local);
+    EXPECT_EQ(absolute.PathOrigin(&rect), local - Vec3(3, 4, 0));
+    EXPECT_EQ(step.PathOrigin(&transform), local);
+    EXPECT_EQ(absolute.PathOrigin(&transform), Vec3(0));
+    EXPECT_EQ(absolute.PathOrigin(nullptr), Vec3(0));
+
+    auto* sprite = node->AddComponent<SpriteRenderer>();
+    const Track tinted{.action = Act::Color, .targetKind = Kind::SpriteRenderer, .target = sprite};
+    EXPECT_EQ(tinted.RendererTarget(), sprite);
+    EXPECT_EQ(tinted.SpriteRendererTarget(), sprite);
+    EXPECT_EQ(tinted.GraphicTarget(), nullptr);
+    EXPECT_EQ(tinted.TransformTarget(), nullptr);
+    EXPECT_EQ(ui::QuilTweenStepKindRules::TransformFor(&rect), node);
+    EXPECT_EQ(ui::QuilTweenStepKindRules::TransformFor(nullptr), nullptr);
 }
 
 TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {
@@ -200,13 +285,22 @@ TEST_F(TweenSequenceTest, KeysAndReferencesNameWhatALaneDrives) {
     EXPECT_FALSE(key(unkeyed) == key(unkeyed));
 
     std::vector<std::string> driven;
-    for (const ui::QuilTweenTrack& lane :
-         {moves, {.action = Act::SetActive, .target = node}, {.action = Act::PlayClip, .target = animator}}) {
+    auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+    const ui::QuilTweenTrack recolours{.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = sprite};
+    for (const ui::QuilTweenTrack& lane : {moves,
+                                           {.action = Act::SetActive, .target = node},
+                                           {.action = Act::PlayClip, .target = animator},
+                                           tints,
+                                           recolours,
+                                           {.action = Act::Wait, .target = node}}) {
         for (const auto& target : ui::QuilTweenStepKinds::CollectTargets(lane, {.clip = wave})) {
             driven.push_back(target.ToString());
         }
     }
-    EXPECT_THAT(driven, ElementsAre("Target", "Target.active", "Bone <- wave"));
+    EXPECT_THAT(driven,
+                ElementsAre("Target", "Target.active", "Bone <- wave", "Target.material", "Sprite.materials[0]"));
+    EXPECT_FALSE(ui::QuilTweenStep{}.CreateTween(nullptr));
+    EXPECT_EQ(ui::QuilTweenStepKindRules::RequireTarget(nullptr), Issue::MissingTarget);
 
     // Tools stay quiet of a lane that is only switched off.
     EXPECT_FALSE(ui::QuilTweenLaneRun::Speaks(false, Issue::None));
@@ -239,6 +333,14 @@ TEST_F(TweenSequenceTest, LanesCollideOnlyOverOnePropertyOfOneObject) {
         EXPECT_EQ(ui::QuilTweenDuplicateLanes::Find({&first, &second}).size(), collide ? 2u : 0u)
             << ui::QuilTweenLaneKey::Of(first).ToString() << " " << ui::QuilTweenLaneKey::Of(second).ToString();
     }
+    // The first holder of a key is reported with every later one, a disabled one too.
+    const Track off{.target = node, .enabled = false};
+    const Track turns{.action = Act::Rotate, .target = node};
+    std::vector<size_t> found{7};
+    ui::QuilTweenDuplicateLanes::Find({&turns, &off, &materialColor, &off}, found);
+    EXPECT_THAT(found, ElementsAre(1, 3));
+    ui::QuilTweenDuplicateLanes::Find({&off}, found);
+    EXPECT_TRUE(found.empty());
 
     auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
     auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
@@ -258,6 +360,9 @@ TEST_F(TweenSequenceTest, LanesCollideOnlyOverOnePropertyOfOneObject) {
                     .materialIndex = -1},
               Issue::MaterialIndexOutOfRange},
              {Track{.action = static_cast<Act>(42), .target = node}, Issue::None},
+             {Track{.action = Act::MaterialFloat, .targetKind = Kind::GraphicMaterial, .target = image},
+              Issue::MissingMaterialProperty},
+             {Track{.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = image}, Issue::MissingTarget},
          }) {
         EXPECT_EQ(ui::QuilTweenStepKinds::LaneIssue(lane), issue);
     }
@@ -397,6 +502,18 @@ TEST_F(TweenSequenceTest, RuntimeMaterialsAreMadeOnceAndGivenBackUnlessReplaced)
     DestroyImmediate(rig->GetNode());
     EXPECT_EQ(kept->GetMaterial(), own);
     EXPECT_EQ(replaced->GetMaterial(), later);
+
+    // A renderer's lane works on the renderer's own copy, never on the material it shares.
+    auto* sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+    const MaterialPtr shared = Material::Create();
+    sprite->SetSharedMaterial(shared);
+    const ui::QuilTweenTrack tinted{.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = sprite};
+    const MaterialPtr ownCopy = ui::QuilTweenRuntimeMaterials::RendererMaterial(tinted);
+    EXPECT_TRUE(ownCopy && ownCopy != shared);
+    EXPECT_EQ(ui::QuilTweenRuntimeMaterials().MaterialFor(tinted), ownCopy);
+    EXPECT_EQ(ui::QuilTweenRuntimeMaterials::RendererMaterial(
+                  {.action = Act::Color, .targetKind = Kind::RendererMaterial, .target = sprite, .materialIndex = 1}),
+              nullptr);
 }
 
 TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
@@ -441,6 +558,37 @@ TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
         Make({{.targetKind = Kind::Transform, .target = bender, .steps = {arch}}})->BuildSequence().Goto(0.5f);
         EXPECT_THAT(bender->LocalPosition(), IsAt(5, middle));
     }
+}
+
+TEST_F(TweenSequenceTest, PathRowsAreMeasuredFromTheirTether) {
+    using Chain = ui::QuilTweenPathChain;
+    constexpr auto kBezier = tween::PathType::CubicBezier;
+    // Seven rows: two whole segments and one row over, which counts from the origin.
+    for (const auto& [row, kind, tether] : {std::tuple{0, Chain::PathRow::Point, Chain::kNoTether},
+                                            {1, Chain::PathRow::ControlPointOut, Chain::kTetherToStart},
+                                            {2, Chain::PathRow::ControlPointIn, 0},
+                                            {4, Chain::PathRow::ControlPointOut, 0},
+                                            {5, Chain::PathRow::ControlPointIn, 3},
+                                            {6, Chain::PathRow::Point, Chain::kNoTether},
+                                            {-1, Chain::PathRow::Point, Chain::kNoTether}}) {
+        EXPECT_EQ(Chain::RowAt(row, 7, kBezier), kind) << row;
+        EXPECT_EQ(Chain::TetherRow(row, 7, kBezier), tether) << row;
+    }
+    EXPECT_EQ(Chain::TetherRow(2, 3, tween::PathType::Linear), Chain::kNoTether);
+    EXPECT_EQ(Chain::ArrivalRow(7, kBezier), 3);
+    EXPECT_EQ(Chain::ArrivalRow(2, kBezier), -1);
+    EXPECT_EQ(Chain::ArrivalRow(4, tween::PathType::CatmullRom), 3);
+    EXPECT_FALSE(ui::QuilTweenPathFill::FormsWholeSegments(4, kBezier));
+    EXPECT_TRUE(ui::QuilTweenPathFill::FormsWholeSegments(4, tween::PathType::Linear));
+
+    EXPECT_THAT(Chain::Origin(Kind::RectTransform, false, {5, 5}, {2, 1}), IsAt(3, 4));
+    EXPECT_THAT(Chain::Origin(Kind::Transform, false, {5, 5}, {2, 1}), IsAt(0, 0));
+    EXPECT_THAT(Chain::ChainOrigin(Kind::RectTransform, true, {7, 7}, {5, 5}, {2, 1}), IsAt(7, 7));
+    EXPECT_THAT(Chain::Next({1, 0}, {4, 0}, false, LoopType::Incremental, 3), IsAt(1, 0));
+    EXPECT_FALSE(Chain::Plays(true, true, 2, false));
+    EXPECT_TRUE(Chain::Plays(true, false, 0, false));
+    EXPECT_THAT(Chain::Place(nullptr, {2, 3}, nullptr, {9, 9}), IsAt(2, 3));
+    EXPECT_THAT(Chain::Reached({1, 1}, {5, 5}, true), IsAt(1, 1));
 }
 
 TEST_F(TweenSequenceTest, APathStartsWhereTheLoopsOfTheStepsBeforeItLeaveTheTarget) {

@@ -47,7 +47,7 @@ struct QuilTweenSources {
     const IQuilTweenRestPoseSource* restPose = nullptr;
 };
 
-/// What a step needs to become a tween.
+/// What a step needs to become a tween. Any source or fill left out is null.
 struct QuilTweenStepContext {
     QuilTweenSources sources;
     const std::map<std::string, WaypointFill>* pathFills = nullptr;
@@ -69,6 +69,15 @@ struct TweenWalkContext {
     std::map<const QuilTweenStep*, Tween> filledTweens;
     std::set<const QuilTweenSequence*> ancestors;
 
+    /// Starts a walk afresh.
+    void Reset(bool runs, bool usesExpected, IQuilTweenMaterialSource* materials, IQuilTweenClipSampler* clips,
+               const IQuilTweenRestPoseSource* restPose) {
+        ancestors.clear();
+        filledTweens.clear();
+        runsFills = runs;
+        usesExpectedLengths = usesExpected;
+        sources = {materials, clips, restPose};
+    }
     /// False if it was on the path already.
     bool Enter(const QuilTweenSequence* sequence) { return ancestors.insert(sequence).second; }
     void Leave(const QuilTweenSequence* sequence) { ancestors.erase(sequence); }

@@ -1,10 +1,23 @@
 #pragma once
 
-#include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "engine/scene/Component.h"
 
 namespace veltrix::ui {
+
+/// A bad argument, with the name of the parameter it was handed in.
+class QuilTweenArgumentError : public std::invalid_argument {
+public:
+    QuilTweenArgumentError(const std::string& message, std::string parameter)
+        : std::invalid_argument(message), _parameter(std::move(parameter)) {}
+
+    const std::string& Parameter() const { return _parameter; }
+
+private:
+    std::string _parameter;
+};
 
 /// Reports a bad call to a tween sequence: in the log, so that the caller carries on, unless told to throw.
 class QuilTweenFail {

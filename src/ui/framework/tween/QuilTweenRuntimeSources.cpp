@@ -6,8 +6,13 @@
 namespace veltrix::ui {
 
 MaterialPtr QuilTweenRuntimeMaterials::MaterialFor(const QuilTweenTrack& lane) {
-    if (lane.TargetKind() == QuilTweenTargetKind::GraphicMaterial) return GraphicMaterial(lane.TargetAs<Graphic>());
-    auto* renderer = lane.TargetKind() == QuilTweenTargetKind::RendererMaterial ? lane.TargetAs<Renderer>() : nullptr;
+    if (lane.TargetKind() == QuilTweenTargetKind::GraphicMaterial) return GraphicMaterial(lane.GraphicTarget());
+    return lane.TargetKind() == QuilTweenTargetKind::RendererMaterial ? RendererMaterial(lane) : nullptr;
+}
+
+MaterialPtr QuilTweenRuntimeMaterials::RendererMaterial(const QuilTweenTrack& lane) {
+    Renderer* renderer = lane.RendererTarget();
+    // A renderer has one material slot.
     return renderer && lane.MaterialIndex() == 0 ? renderer->OwnMaterial() : nullptr;
 }
 

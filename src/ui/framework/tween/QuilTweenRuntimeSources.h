@@ -14,7 +14,10 @@ public:
     MaterialPtr MaterialFor(const QuilTweenTrack& lane) override;
     /// The copy is made once, and serves later builds.
     MaterialPtr GraphicMaterial(Graphic* graphic);
-    /// Gives the graphics that still show their copy the material they had.
+    /// The renderer's own copy at the lane's slot; these are neither recorded nor given back.
+    static MaterialPtr RendererMaterial(const QuilTweenTrack& lane);
+    /// Gives the graphics that still show their copy the material they had. A copy is freed with its last holder,
+    /// so there is nothing to destroy by hand.
     void Destroy();
 
 private:

@@ -62,7 +62,8 @@ void QuilTweenSequence::Stop() {
 Sequence QuilTweenSequence::BuildSequence(const QuilTweenSources& sources) {
     // Each public build walks with a context of its own rather than one shared context reset at its start: a fill
     // may build another sequence in the middle of this walk, and a shared one would lose this walk's path.
-    BuildWalk walk{{.runsFills = true, .sources = sources}};
+    BuildWalk walk;
+    walk.Reset(true, false, sources.materials, sources.clips, sources.restPose);
     const Sequence sequence = Build(walk);
     sequence.SetLink(GetNode(), LinkBehaviour::KillOnDisable)
         .SetId(Owner(GetNode()))
@@ -73,7 +74,8 @@ Sequence QuilTweenSequence::BuildSequence(const QuilTweenSources& sources) {
 }
 
 float QuilTweenSequence::CalculateLength(bool useExpectedLengths) {
-    TweenWalkContext walk{.usesExpectedLengths = useExpectedLengths};
+    TweenWalkContext walk;
+    walk.Reset(false, useExpectedLengths, nullptr, nullptr, nullptr);
     return Measure(walk);
 }
 
@@ -90,7 +92,7 @@ void QuilTweenSequence::ForgetLayout() {
 
 float QuilTweenSequence::Measure(TweenWalkContext& walk) {
     ForgetLayout();
-    _lanes = QuilTweenTrackTree::Lanes(_tracks);
+    QuilTweenTrackTree::Lanes(_tracks, &_lanes);
     const std::set<size_t> duplicates = QuilTweenDuplicateLanes::Find(_lanes);
     if (_laneInputs.size() < _lanes.size()) _laneInputs.resize(_lanes.size());
     const bool entered = walk.Enter(this);
@@ -104,8 +106,8 @@ float QuilTweenSequence::Measure(TweenWalkContext& walk) {
 
         TweenTimelineLane& timed = _laneInputs[index];
         timed.mode = lane.mode;
-        timed.insertTime = std::max(lane.insertTime, 0.0f);
-        timed.isWait = lane.action == QuilTweenStepAction::Wait;
+        timed.insertTime = lane.InsertTime();
+        timed.isWait = lane.IsWait();
         timed.skipped = issue != None || !lane.enabled;
         timed.steps.clear();
         for (const QuilTweenStep& step : lane.steps) {
@@ -121,7 +123,7 @@ float QuilTweenSequence::Measure(TweenWalkContext& walk) {
 
 TweenTimelineInput QuilTweenSequence::MeasureStep(const QuilTweenTrack& lane, const QuilTweenStep& step,
                                                   bool laneHasIssue, TweenWalkContext& walk) {
-    TweenTimelineInput input{step.enabled, step.Delay(), step.Duration(), step.Loops(lane.action)};
+    TweenTimelineInput input = step.ToTimelineInput(lane.action, step.Duration());
     if (const Tween fill = ResolveFill(lane, step, walk)) {
         input.duration = fill.Duration();
         input.loops = 1;
@@ -207,7 +209,7 @@ void QuilTweenSequence::PlaceStep(const Sequence& sequence, size_t laneIndex, si
         step.ApplyLoops(lane.action, child);
         sequence.Insert(start, child);
     } else if (const Tween tween = QuilTweenStepKinds::CreateTween(lane, step, context)) {
-        sequence.Insert(step.IsMarker(lane.action) ? start - tween.Duration() : start, tween);
+        sequence.Insert(QuilTweenStep::InsertTimeFor(start, step.IsMarker(lane.action), tween.Duration()), tween);
     }
 }
 
@@ -249,7 +251,7 @@ void QuilTweenSequence::FillPlaceholder(QuilTweenSequence* child) {
 void QuilTweenSequence::FillPath(const std::string& key, WaypointFill waypoints) {
     bool isMatched = false;
     bool isValid = true;
-    _lanes = QuilTweenTrackTree::Lanes(_tracks);
+    QuilTweenTrackTree::Lanes(_tracks, &_lanes);
     for (const QuilTweenTrack* lane : _lanes) {
         for (const QuilTweenStep& step : lane->steps) {
             if (!lane->TravelsPath(step) || !step.HasPathKey() || step.pathKey != key) continue;
@@ -267,7 +269,7 @@ void QuilTweenSequence::FillPath(const std::string& key, WaypointFill waypoints)
 }
 
 bool QuilTweenSequence::HasLaneWithKey(const std::string& key) {
-    _lanes = QuilTweenTrackTree::Lanes(_tracks);
+    QuilTweenTrackTree::Lanes(_tracks, &_lanes);
     return std::ranges::any_of(_lanes, [&](const QuilTweenTrack* lane) { return lane->HasKey() && lane->key == key; });
 }
 

@@ -14,7 +14,8 @@ void AddFan(UiMesh& mesh, const std::vector<uint32_t>& polygon) {
 }
 
 // Each triangle that the line crosses becomes its part on either side, so that nothing is covered twice: a part
-// drawn twice would show darker wherever the gradient is not opaque.
+// drawn twice would show darker wherever the gradient is not opaque. A corner within `kEpsilon` of the line counts as
+// on it, so no sliver is cut off at a corner.
 void IntersectLine(UiMesh& mesh, Vec2 normal, float offset) {
     const auto distanceOf = [&](const Vertex& vertex) {
         const float distance = glm::dot(vertex.position, normal) - offset;

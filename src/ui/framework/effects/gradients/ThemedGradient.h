@@ -23,26 +23,53 @@ public:
 
     /// Takes the colours anew, unless the theme is the one that they came from.
     void UpdateData() {
+        Initialize();
         const int theme = themes::ThemeManager::ThemeStatic();
         if (std::exchange(_theme, theme) == theme) return;
-        _points.reset();
-        this->SetVerticesDirty();
+        OnUpdateData();
     }
 
-    /// Takes the colours now rather than at the first build. The angled gradient takes them at every build.
+    /// Takes the colours now rather than at the first build; once.
     void Initialize() {
-        if constexpr (requires(Settings settings) { settings.points; }) ResolvedPoints();
+        if (std::exchange(_isInitialized, true)) return;
+        OnInitialize();
     }
 
 protected:
     void Awake() override {
         if (_manualInitialize) return;
-        themes::ThemeManager::OnThemeChanged().Subscribe(this, &ThemedGradient::UpdateData);
+        Subscribe();
         UpdateData();
     }
+    void OnDestroy() override {
+        Unsubscribe();
+        Effect::OnDestroy();
+    }
+
+    /// Once, however often it is asked.
+    void Subscribe() {
+        if (std::exchange(_isSubscribed, true)) return;
+        themes::ThemeManager::OnThemeChanged().Subscribe(this, &ThemedGradient::UpdateData);
+    }
+    void Unsubscribe() {
+        if (!std::exchange(_isSubscribed, false)) return;
+        themes::ThemeManager::OnThemeChanged().Unsubscribe({this, &ThemedGradient::UpdateData});
+    }
+
+    // The angled gradient takes its colours at every build, so it has no list to keep.
+    static constexpr bool kKeepsPoints = requires(Settings settings) { settings.points; };
+
+    virtual void OnInitialize() {
+        if constexpr (kKeepsPoints) UpdateGradientPointsList();
+    }
+    virtual void OnUpdateData() {
+        if constexpr (kKeepsPoints) UpdateGradientPointsList();
+        this->SetVerticesDirty();
+    }
+    void UpdateGradientPointsList() { _points = ResolveGradientPoints(_settings.points); }
 
     const GradientPoints& ResolvedPoints() {
-        if (!_points) _points = ResolveGradientPoints(_settings.points);
+        if (!_points) UpdateGradientPointsList();
         return *_points;
     }
 
@@ -51,6 +78,8 @@ private:
     bool _manualInitialize;
     std::optional<GradientPoints> _points;
     std::optional<int> _theme;
+    bool _isInitialized = false;
+    bool _isSubscribed = false;
 };
 
 }  // namespace veltrix::ui

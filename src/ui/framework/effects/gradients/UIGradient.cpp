@@ -7,6 +7,7 @@ namespace veltrix::ui {
 
 void UIGradient::ModifyMesh(UiMesh& mesh) {
     const Rect rect = GetNode()->LocalRect();
+    // An empty rectangle would divide by zero and turn every colour to nothing.
     if (rect.IsEmpty()) return;
     Vec2 direction = Rotated({1, 0}, angle);
     if (!ignoreRatio) direction = Normalized({direction.x * rect.height / rect.width, direction.y});

@@ -15,6 +15,14 @@ public:
     /// `number` is from 1 to 4.
     Color ImageColor(int number) const { return _colors.at(number - 1); }
     void SetImageColor(int number, Color color);
+    Color ImageColor1() const { return ImageColor(1); }
+    Color ImageColor2() const { return ImageColor(2); }
+    Color ImageColor3() const { return ImageColor(3); }
+    Color ImageColor4() const { return ImageColor(4); }
+    void SetImageColor1(Color color) { SetImageColor(1, color); }
+    void SetImageColor2(Color color) { SetImageColor(2, color); }
+    void SetImageColor3(Color color) { SetImageColor(3, color); }
+    void SetImageColor4(Color color) { SetImageColor(4, color); }
 
     void ModifyMesh(UiMesh& mesh) override;
 

@@ -1,6 +1,7 @@
 #include "ui/framework/tween/model/QuilTweenStep.h"
 
 #include "ui/framework/tween/AnimationUtils.h"
+#include "ui/framework/tween/model/QuilTweenTrack.h"
 
 namespace veltrix::ui {
 
@@ -13,17 +14,39 @@ constexpr std::array kFlashEases{Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease
 }  // namespace
 
 int QuilTweenStep::Loops(QuilTweenStepAction action) const {
-    return QuilTweenActions::SupportsLoops(action) ? std::max(loops, kMinLoops) : 1;
+    return QuilTweenActions::SupportsLoops(action) ? ClampLoops(loops) : 1;
 }
 
 bool QuilTweenStep::IsMarker(QuilTweenStepAction action) const {
     return action == QuilTweenStepAction::SetActive || (!QuilTweenActions::HasFixedDuration(action) && duration <= 0);
 }
 
-Curve QuilTweenStep::BuildEaseCurve() const {
-    if (curveMode == QuilTweenCurveMode::AnimationCurve) {
-        return std::ssize(animationCurve.Keys()) >= kMinAnimationCurveKeys ? animationCurve : DefaultAnimationCurve();
+Vec3 QuilTweenStep::VectorValue(const QuilTweenTrack* lane) const {
+    if (!lane) return Vec3(0);
+    if (lane->action == QuilTweenStepAction::Move && lane->TargetKind() != QuilTweenTargetKind::Transform) {
+        return Vec3(vector2Value, 0);
     }
+    return vector3Value;
+}
+
+Vec3 QuilTweenStep::PathOrigin(const QuilTweenTrack* lane) const {
+    const Node* node = lane ? lane->TransformTarget() : nullptr;
+    if (!node) return Vec3(0);
+    const bool relative = IsRelative(lane->action);
+    if (lane->TargetKind() == QuilTweenTargetKind::Transform)
+        return relative ? Vec3(node->LocalPosition(), 0) : Vec3(0);
+    return Vec3(relative ? node->LocalPosition() : node->LocalPosition() - node->AnchoredPosition(), 0);
+}
+
+Curve QuilTweenStep::BuildEaseCurve() const {
+    return curveMode == QuilTweenCurveMode::AnimationCurve ? BuildAnimationCurve() : BuildCustomCurve();
+}
+
+Curve QuilTweenStep::BuildAnimationCurve() const {
+    return std::ssize(animationCurve.Keys()) >= kMinAnimationCurveKeys ? animationCurve : DefaultAnimationCurve();
+}
+
+Curve QuilTweenStep::BuildCustomCurve() const {
     if (curveX1 == 0 && curveY1 == 0 && curveX2 == 0 && curveY2 == 0) {
         return AnimationUtils::CreateCurve(kDefaultCurveX1, kDefaultCurveY1, kDefaultCurveX2, kDefaultCurveY2);
     }

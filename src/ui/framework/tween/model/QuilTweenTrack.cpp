@@ -1,33 +1,43 @@
 #include "ui/framework/tween/model/QuilTweenTrack.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/ClipPlayer.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "ui/framework/tween/QuilTweenSequence.h"
 
 namespace veltrix::ui {
-
-namespace {
-
-void Collect(const std::vector<QuilTweenTrack>& tracks, QuilTweenLanes& lanes) {
-    for (const QuilTweenTrack& track : tracks) {
-        if (track.IsGroup()) {
-            Collect(track.children, lanes);
-        } else {
-            lanes.push_back(&track);
-        }
-    }
-}
-
-}  // namespace
 
 bool QuilTweenTrack::UsesRoute() const {
     return action == QuilTweenStepAction::Move && TargetKind() == QuilTweenTargetKind::Transform;
 }
 
 Vec2 QuilTweenTrack::MoveValue(const QuilTweenStep& step) const {
-    return TargetKind() == QuilTweenTargetKind::Transform ? Vec2(step.vector3Value) : step.vector2Value;
+    return Vec2(step.VectorValue(this));
 }
 
 QuilTweenSequence* QuilTweenTrack::SequenceTarget() const {
     return TargetAs<QuilTweenSequence>();
+}
+
+Graphic* QuilTweenTrack::GraphicTarget() const {
+    return TargetAs<Graphic>();
+}
+
+Renderer* QuilTweenTrack::RendererTarget() const {
+    return TargetAs<Renderer>();
+}
+
+CanvasGroup* QuilTweenTrack::CanvasGroupTarget() const {
+    return TargetExactly<CanvasGroup>();
+}
+
+SpriteRenderer* QuilTweenTrack::SpriteRendererTarget() const {
+    return TargetExactly<SpriteRenderer>();
+}
+
+ClipPlayer* QuilTweenTrack::AnimatorTarget() const {
+    return TargetAs<ClipPlayer>();
 }
 
 QuilTweenLanes QuilTweenTrackTree::Lanes(const std::vector<QuilTweenTrack>& tracks) {
@@ -36,11 +46,37 @@ QuilTweenLanes QuilTweenTrackTree::Lanes(const std::vector<QuilTweenTrack>& trac
     return lanes;
 }
 
+void QuilTweenTrackTree::Lanes(const std::vector<QuilTweenTrack>& tracks, QuilTweenLanes* results) {
+    if (!results) return;
+    results->clear();
+    Collect(tracks, *results);
+}
+
+void QuilTweenTrackTree::Collect(const std::vector<QuilTweenTrack>& tracks, QuilTweenLanes& results) {
+    for (const QuilTweenTrack& track : tracks) {
+        if (track.IsGroup()) {
+            Collect(track.children, results);
+        } else {
+            results.push_back(&track);
+        }
+    }
+}
+
 const QuilTweenTrack* QuilTweenTrackTree::Parent(const std::vector<QuilTweenTrack>& tracks,
                                                  const QuilTweenTrack* track) {
+    if (!track) return nullptr;
     for (const QuilTweenTrack& holder : tracks) {
-        const int depth = Depth(holder.children, track);
-        if (depth != kNotFound) return depth == kRootLevel ? &holder : Parent(holder.children, track);
+        if (const QuilTweenTrack* parent = FindParent(holder, track)) return parent;
+    }
+    return nullptr;
+}
+
+const QuilTweenTrack* QuilTweenTrackTree::FindParent(const QuilTweenTrack& holder, const QuilTweenTrack* track) {
+    for (const QuilTweenTrack& child : holder.children) {
+        if (&child == track) return &holder;
+    }
+    for (const QuilTweenTrack& child : holder.children) {
+        if (const QuilTweenTrack* parent = FindParent(child, track)) return parent;
     }
     return nullptr;
 }

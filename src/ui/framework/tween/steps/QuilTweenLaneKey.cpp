@@ -1,5 +1,7 @@
 #include "ui/framework/tween/steps/QuilTweenLaneKey.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "ui/framework/tween/steps/QuilTweenMaterialTarget.h"
@@ -39,13 +41,14 @@ QuilTweenLaneKey QuilTweenLaneKey::Named(std::string property) {
     return {.exists = !property.empty(), .property = std::move(property)};
 }
 
-QuilTweenLaneKey QuilTweenLaneKey::Of(const QuilTweenTrack& lane) {
-    if (lane.IsGroup()) return {};
-    Object* target = QuilTweenStepKinds::TargetOf(lane);
-    if (QuilTweenMaterialTarget::IsMaterialKind(lane.TargetKind())) {
-        return On(target, QuilTweenMaterialTarget::PropertyOrColor(lane), lane.MaterialIndex());
+QuilTweenLaneKey QuilTweenLaneKey::Of(const QuilTweenTrack* lane) {
+    if (!lane || lane->IsGroup()) return {};
+    if (QuilTweenMaterialTarget::IsMaterialKind(lane->TargetKind())) {
+        return On(QuilTweenMaterialTarget::Component(*lane), QuilTweenMaterialTarget::PropertyOrColor(*lane),
+                  lane->MaterialIndex());
     }
-    return lane.IsNested() && !target ? Named(lane.key) : On(target, PropertyOf(lane.action));
+    Object* target = QuilTweenStepKinds::TargetOf(*lane);
+    return lane->IsNested() && !target ? Named(lane->key) : On(target, PropertyOf(lane->action));
 }
 
 bool QuilTweenLaneKey::operator==(const QuilTweenLaneKey& other) const {
@@ -66,14 +69,28 @@ std::string QuilTweenLaneKey::ToString() const {
 
 std::set<size_t> QuilTweenDuplicateLanes::Find(const QuilTweenLanes& lanes) {
     std::set<size_t> duplicates;
-    std::vector<QuilTweenLaneKey> keys;
-    for (const QuilTweenTrack* lane : lanes) {
-        QuilTweenLaneKey key = QuilTweenLaneKey::Of(*lane);
-        const size_t first = std::find(keys.begin(), keys.end(), key) - keys.begin();
-        if (first < keys.size()) duplicates.insert({first, keys.size()});
-        keys.push_back(std::move(key));
-    }
+    Find(lanes, duplicates);
     return duplicates;
+}
+
+void QuilTweenDuplicateLanes::Find(const QuilTweenLanes& lanes, std::set<size_t>& results) {
+    results.clear();
+    if (lanes.size() < 2) return;
+    const auto hash = [](const QuilTweenLaneKey& key) { return key.Hash(); };
+    std::unordered_map<QuilTweenLaneKey, size_t, decltype(hash)> firsts(lanes.size(), hash);
+    for (size_t index = 0; index < lanes.size(); ++index) {
+        QuilTweenLaneKey key = QuilTweenLaneKey::Of(lanes[index]);
+        if (!key.exists) continue;
+        if (const auto [first, entered] = firsts.try_emplace(std::move(key), index); !entered) {
+            results.insert({first->second, index});
+        }
+    }
+}
+
+void QuilTweenDuplicateLanes::Find(const QuilTweenLanes& lanes, std::vector<size_t>& results) {
+    results.clear();
+    const std::set<size_t> found = Find(lanes);
+    results.assign(found.begin(), found.end());
 }
 
 }  // namespace veltrix::ui

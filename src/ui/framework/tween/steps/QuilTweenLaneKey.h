@@ -15,7 +15,9 @@ struct QuilTweenLaneKey {
 
     static QuilTweenLaneKey On(Object* target, std::string property, int index = 0);
     static QuilTweenLaneKey Named(std::string property);
-    static QuilTweenLaneKey Of(const QuilTweenTrack& lane);
+    /// The key that does not exist for no lane and for a group.
+    static QuilTweenLaneKey Of(const QuilTweenTrack* lane);
+    static QuilTweenLaneKey Of(const QuilTweenTrack& lane) { return Of(&lane); }
     /// A node's name, or its node's for a component, as keys and target references write them.
     static std::string NameOf(const Object* target);
 
@@ -30,6 +32,10 @@ class QuilTweenDuplicateLanes {
 public:
     /// The indexes of all that share a key with another, disabled ones too.
     static std::set<size_t> Find(const QuilTweenLanes& lanes);
+    /// Both clear `results` first.
+    static void Find(const QuilTweenLanes& lanes, std::set<size_t>& results);
+    /// In ascending order.
+    static void Find(const QuilTweenLanes& lanes, std::vector<size_t>& results);
 };
 
 }  // namespace veltrix::ui

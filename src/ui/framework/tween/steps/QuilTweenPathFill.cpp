@@ -11,36 +11,45 @@ using tween::PathType;
 
 namespace {
 
-size_t RowsPerSegment(PathType pathType) {
-    return pathType == PathType::CubicBezier ? QuilTweenStep::kWaypointsPerSegment : 1;
+size_t MinRows(PathType pathType) {
+    return static_cast<size_t>(QuilTweenStep::MinPathWaypoints(pathType));
 }
 
-int FirstControlPointRowNamingAnObject(const Waypoints& waypoints, PathType pathType) {
+}  // namespace
+
+bool QuilTweenPathFill::FormsWholeSegments(size_t waypointCount, PathType pathType) {
+    return pathType != PathType::CubicBezier || waypointCount % QuilTweenStep::kWaypointsPerSegment == 0;
+}
+
+int QuilTweenPathFill::FirstControlPointRowNamingAnObject(const Waypoints& waypoints, PathType pathType) {
+    if (pathType != PathType::CubicBezier) return -1;
     for (size_t row = 0; row < waypoints.size(); ++row) {
-        if (row % RowsPerSegment(pathType) != 0 && waypoints[row].IsObject()) return static_cast<int>(row);
+        if (row % QuilTweenStep::kWaypointsPerSegment != 0 && waypoints[row].IsObject()) return static_cast<int>(row);
     }
     return -1;
 }
 
-int FirstRowNamingNothing(const Waypoints& waypoints) {
+int QuilTweenPathFill::FirstRowNamingNothing(const Waypoints& waypoints) {
     for (size_t row = 0; row < waypoints.size(); ++row) {
         if (waypoints[row].IsObject() && !waypoints[row].reference) return static_cast<int>(row);
     }
     return -1;
 }
 
+namespace {
+
 Waypoints Fail(const std::string& message) {
-    return QuilTweenFail::Raise(std::invalid_argument(message), Waypoints());
+    return QuilTweenFail::Raise(QuilTweenArgumentError(message, "code"), Waypoints());
 }
 
 }  // namespace
 
 Waypoints QuilTweenPathFill::Merge(const Waypoints& own, const WaypointFill& code, PathType pathType) {
-    if (code.size() < RowsPerSegment(pathType)) {
+    if (code.size() < MinRows(pathType)) {
         return Fail(fmt::format(
             "A {} path needs at least {} waypoint(s), and the list handed to FillPath holds {}. The merged list is as "
             "long as the code list, so a short one cannot be topped up from the template.",
-            EnumName(pathType), RowsPerSegment(pathType), code.size()));
+            EnumName(pathType), MinRows(pathType), code.size()));
     }
     Waypoints merged;
     for (size_t row = 0; row < code.size(); ++row) {
@@ -63,7 +72,7 @@ Waypoints QuilTweenPathFill::Validate(const Waypoints& own, const WaypointFill& 
                 "A {} path is read in Segments of {} waypoints — the point, the Control point out, the Control point "
                 "in — and the merged list holds {}, which leaves rows over. TweenPackage builds such a path, logs "
                 "nothing and moves the object nowhere.",
-                EnumName(pathType), RowsPerSegment(pathType), merged.size()));
+                EnumName(pathType), QuilTweenStep::kWaypointsPerSegment, merged.size()));
         case QuilTweenStepIssue::ControlPointIsObject:
             return Fail(fmt::format(
                 "Waypoint {} of the merged path is a Control point and names an object. A Control point bends the "
@@ -79,8 +88,8 @@ Waypoints QuilTweenPathFill::Validate(const Waypoints& own, const WaypointFill& 
 }
 
 QuilTweenStepIssue QuilTweenPathFill::Issue(const Waypoints& waypoints, PathType pathType) {
-    if (waypoints.size() < RowsPerSegment(pathType)) return QuilTweenStepIssue::NotEnoughWaypoints;
-    if (waypoints.size() % RowsPerSegment(pathType) != 0) return QuilTweenStepIssue::WaypointsNotInThrees;
+    if (waypoints.size() < MinRows(pathType)) return QuilTweenStepIssue::NotEnoughWaypoints;
+    if (!FormsWholeSegments(waypoints.size(), pathType)) return QuilTweenStepIssue::WaypointsNotInThrees;
     if (FirstControlPointRowNamingAnObject(waypoints, pathType) >= 0) return QuilTweenStepIssue::ControlPointIsObject;
     if (FirstRowNamingNothing(waypoints) >= 0) return QuilTweenStepIssue::MissingWaypointObject;
     return QuilTweenStepIssue::None;

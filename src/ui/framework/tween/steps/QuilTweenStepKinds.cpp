@@ -157,24 +157,52 @@ QuilTweenStepIssue QuilTweenStepKinds::StepIssue(const QuilTweenTrack& lane, con
 std::vector<QuilTweenTargetRef> QuilTweenStepKinds::CollectTargets(const QuilTweenTrack& lane,
                                                                    const QuilTweenStep& step) {
     std::vector<QuilTweenTargetRef> targets;
+    CollectTargets(lane, step, targets);
+    return targets;
+}
+
+void QuilTweenStepKinds::CollectTargets(const QuilTweenTrack& lane, const QuilTweenStep& step,
+                                        std::vector<QuilTweenTargetRef>& targets) {
     const Object* target = lane.IsNested() ? nullptr : TargetOf(lane);
     if (lane.action == Act::SetActive) {
-        for (const Node* node : SwitchTargets(lane)) targets.push_back({node, "active"});
+        for (const Node* node : SwitchTargets(lane)) targets.push_back({node, kActiveProperty});
     } else if (lane.action == Act::PlayClip) {
         if (target && step.clip) targets.push_back({.target = target, .clip = step.clip.get()});
-    } else if (target) {
-        targets.push_back({target, QuilTweenMaterialTarget::IsMaterialKind(lane.TargetKind()) ? "material" : ""});
+    } else if (QuilTweenMaterialTarget::IsMaterialKind(lane.TargetKind())) {
+        QuilTweenMaterialTarget::CollectTargets(lane, targets);
+    } else {
+        QuilTweenStepKindRules::Add(targets, target);
     }
-    return targets;
 }
 
 Tween QuilTweenStepKinds::CreateTween(const QuilTweenTrack& lane, const QuilTweenStep& step,
                                       const QuilTweenStepContext& context) {
-    if (LaneIssue(lane) != QuilTweenLaneIssue::None || StepIssue(lane, step) != QuilTweenStepIssue::None) return {};
-    const Tween tween = Build(lane, step, context);
-    tween.SetRelative(step.IsRelative(lane.action) && !QuilTweenPathChain::IgnoresRelative(lane, step, context));
-    if (QuilTweenActions::SupportsEase(lane.action)) step.ApplyEase(tween);
-    step.ApplyLoops(lane.action, tween);
+    return step.CreateTween(&lane, context);
+}
+
+QuilTweenStepIssue QuilTweenStep::StepIssue(const QuilTweenTrack* lane) const {
+    return lane ? QuilTweenStepKinds::StepIssue(*lane, *this) : QuilTweenStepIssue::None;
+}
+
+bool QuilTweenStep::TweensRelative(const QuilTweenTrack& lane, const QuilTweenStepContext& context) const {
+    return IsRelative(lane.action) && !QuilTweenPathChain::IgnoresRelative(lane, *this, context);
+}
+
+Tween QuilTweenStep::CreateTween(const QuilTweenTrack* lane) const {
+    return CreateTween(lane, {});
+}
+
+Tween QuilTweenStep::CreateTween(const QuilTweenTrack* lane, const QuilTweenStepContext& context) const {
+    if (!lane || lane->IsWait() || lane->IsNested()) return {};
+    if (QuilTweenStepKinds::LaneIssue(*lane) != QuilTweenLaneIssue::None ||
+        StepIssue(lane) != QuilTweenStepIssue::None) {
+        return {};
+    }
+    const Tween tween = Build(*lane, *this, context);
+    if (!tween) return {};
+    tween.SetRelative(TweensRelative(*lane, context));
+    if (QuilTweenActions::SupportsEase(lane->action)) ApplyEase(tween);
+    ApplyLoops(lane->action, tween);
     return tween;
 }
 

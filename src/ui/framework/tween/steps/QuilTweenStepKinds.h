@@ -32,9 +32,27 @@ struct QuilTweenLaneRun {
     }
 };
 
-/// Checks the lanes and steps of each action, and turns a step into its tween.
+/// Rules the step kinds share.
+struct QuilTweenStepKindRules {
+    /// The node a transform-driven step moves; null without a lane.
+    static Node* TransformFor(const QuilTweenTrack* lane) { return lane ? lane->TransformTarget() : nullptr; }
+    static QuilTweenLaneIssue RequireTarget(const Object* component) {
+        return component ? QuilTweenLaneIssue::None : QuilTweenLaneIssue::MissingTarget;
+    }
+    /// As a whole component, when there is one.
+    static void Add(std::vector<QuilTweenTargetRef>& targets, const Object* component) {
+        if (component) targets.push_back({component});
+    }
+};
+
+/// Checks the lanes and steps of each action, and turns a step into its tween. One dispatch over the action stands
+/// for twelve stateless kinds behind an interface and a registry: they would hold nothing, and nine forwarding members
+/// each would only spread these switches over twelve classes. The capabilities are `QuilTweenActions`.
 class QuilTweenStepKinds {
 public:
+    /// How tools name a node's active flag.
+    static constexpr const char* kActiveProperty = "active";
+
     /// What a target of that kind must be; nothing for `None` and for a list.
     static TypeKey TargetType(QuilTweenTargetKind kind);
     /// The lane's single target, if it is of the right type.
@@ -47,6 +65,8 @@ public:
     static QuilTweenStepIssue StepIssue(const QuilTweenTrack& lane, const QuilTweenStep& step);
     /// For tools that must know what a sequence touches.
     static std::vector<QuilTweenTargetRef> CollectTargets(const QuilTweenTrack& lane, const QuilTweenStep& step);
+    static void CollectTargets(const QuilTweenTrack& lane, const QuilTweenStep& step,
+                               std::vector<QuilTweenTargetRef>& targets);
 
     /// With its ease and loops. Empty for a wait, a nested sequence, and anything with an issue.
     static Tween CreateTween(const QuilTweenTrack& lane, const QuilTweenStep& step,
