@@ -2,7 +2,6 @@
 
 #include "GameTest.h"
 #include "app/features/DailyChallengeFacade.h"
-#include "board/GameController.h"
 #include "core/container/ProjectContext.h"
 #include "engine/ui/UiInspector.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -103,22 +102,14 @@ TEST_F(DailyChallengeIntegrationTest, TodaysLevelPlaysFromTheBannerAndEndsOnTheD
     EXPECT_FLOAT_EQ(Controller().GetProgressForDay(today), 1);
     EXPECT_THAT(Events("dc_win_screen"), SizeIs(1));
 
-    // The day's picture is the board's own miniature of the level just won, with its arrows shown again.
+    // The day's picture is the calendar's picture of that day.
     Do("wait 1");
     const auto* screen =
         dynamic_cast<DailyChallengeWinScreen*>(core::ProjectContext::Require<ui::IWindowsManager>().GetTop());
     ASSERT_NE(screen, nullptr);
     const Image* picture = screen->LevelPreviewImage();
     ASSERT_TRUE(picture && picture->IsEnabled() && picture->GetSprite());
-    board::GameBoard& board = *core::ProjectContext::Require<board::GameController>().Board();
-    EXPECT_EQ(picture->GetSprite()->GetTexture(), board.RenderCamera()->TargetTexture());
-    const auto level = Facade().LevelsProvider()->TryGetLevel(today);
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(board.TotalArrows(), std::ssize(level->arrows));
-    for (int index = 0; index < board.TotalArrows(); ++index) {
-        const board_view::ArrowController& arrow = *board.GetArrowByIndex(index);
-        EXPECT_TRUE(!arrow.Model().IsHidden() && arrow.GetColor().a > 0) << index;
-    }
+    EXPECT_GE(Facade().PreviewProvider()->UsageCount(app::DailyChallengeLevelPreviewProvider::ImageName(today)), 1);
 
     // The calendar comes next, its tutorial over it on a first visit.
     TapControl("Collect");

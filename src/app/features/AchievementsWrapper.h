@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/container/KInitializeBase.h"
 #include "game_services/features/IAchievementsWrapper.h"
 
@@ -17,6 +19,8 @@ namespace veltrix::app {
 /// Builds the achievements from the game's counters and the live-ops features.
 class AchievementsWrapper final : public core::KInitializeBase, public game_services::IAchievementsWrapper {
 public:
+    static constexpr std::string_view kLogTag = "[achievements]";
+
     AchievementsWrapper(storage::LocalStorage& storage, screens::AchievementsClock& clock);
     ~AchievementsWrapper() override;
 

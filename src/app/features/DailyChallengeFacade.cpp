@@ -131,7 +131,8 @@ std::shared_ptr<levels::LevelData> DailyChallengeLevelsProvider::TryGetLevel(Dat
     }
     const std::string context = fmt::format("dc_{:02}-{:02}-{:04}", date.Day(), date.Month(), date.Year());
     std::optional<levels::LevelData> level = levels::JsonLevelsProvider::TryGetLevel(text.value_or(""), context);
-    // A served day that cannot be played, reported by now, gives way to the shipped pack's level of that day.
+    // A served day that cannot be played, reported by now, gives way to the shipped pack's level of that day: the
+    // validator refuses a board that can never be won, which the player would otherwise spend boosters on.
     if (!level) {
         const std::optional<std::string> shipped = DailyChallengeResourcesProvider::GetShippedResourceString(
             _controller.Settings(), date, std::to_string(date.Day()));
@@ -299,42 +300,13 @@ void DailyChallengeLevelPreviewProvider::GetCalendarDayLevelPreview(DateTime dat
     if (callback) callback(sprite);
 }
 
-void DailyChallengeLevelPreviewProvider::SetWonLevelPicture(DateTime date,
-                                                            game_services::WinScreenImageAnimationData picture) {
-    _wonLevel = WonLevel{.date = date, .picture = std::move(picture), .cached = {}};
-}
-
-std::string DailyChallengeLevelPreviewProvider::WonLevelImageName(DateTime date) {
-    return fmt::format("{}{:04}-{:02}-{:02}", kWonLevelPrefix, date.Year(), date.Month(), date.Day());
-}
-
-std::shared_ptr<engine::Sprite> DailyChallengeLevelPreviewProvider::AcquireWonLevel(DateTime date) {
-    if (!_wonLevel || _wonLevel->date.Date() != date.Date()) return nullptr;
-    const RenderTexturePtr& texture = _wonLevel->picture.previewRenderTexture;
-    // The board's texture is freed with its scene, and then shows nothing.
-    if (!texture || !texture->IsCreated()) return nullptr;
-    Cached& cached = _wonLevel->cached;
-    // Shown far smaller than the board drew it, as on the win screen.
-    texture->SetFilter(engine::FilterMode::Trilinear);
-    if (!cached.sprite) cached.sprite = engine::Sprite::Create(texture, {.name = WonLevelImageName(date)});
-    ++cached.usages;
-    // The board laid the level out bare; its arrows appear once, as the first screen to show it opens.
-    if (Action appear = std::exchange(_wonLevel->picture.arrowsAppearCallback, {})) appear();
-    return cached.sprite;
-}
-
 void DailyChallengeLevelPreviewProvider::GetWinScreenLevelPreview(DateTime date, PreviewCallback callback) {
-    const auto sprite = AcquireWonLevel(date);
+    const auto sprite = Acquire(date);
     if (callback) callback(sprite);
 }
 
 void DailyChallengeLevelPreviewProvider::UnloadSprite(DateTime, const std::shared_ptr<engine::Sprite>& sprite) {
     if (!sprite) return;
-    if (_wonLevel && _wonLevel->cached.sprite == sprite) {
-        // The board draws the next level into the same texture, so the last user lets go of the picture for good.
-        if (--_wonLevel->cached.usages <= 0) _wonLevel.reset();
-        return;
-    }
     const auto found =
         std::ranges::find_if(_cache, [&sprite](const auto& entry) { return entry.second.sprite == sprite; });
     if (found == _cache.end()) return;
@@ -349,6 +321,9 @@ int DailyChallengeLevelPreviewProvider::UsageCount(const std::string& name) cons
 // ---- Facade ---------------------------------------------------------------------------------------------------------
 
 DailyChallengeFacade::DailyChallengeFacade(DailyChallengeFeatureConfig config) : _config(std::move(config)) {
+    // The rate-us, rewarded and widget-registry services reach the daily strategy through the game modes, which wait
+    // for them; the rich-fonts controller is a single instance outside the container, and the JSON reader is bound
+    // with the root context, before any feature.
     DependsOn<platform::IQuilAppController, platform::IQuilZendesk, game_services::LocalNotificationScheduler,
               localization::LocalizationControllerBase, platform::IQuilAbController, net::KNetwork, GameModeController,
               game_data::GameProfileManager, game_services::ConfigurableSceneSettingsController, storage::LocalStorage,
@@ -499,9 +474,7 @@ std::vector<TypeKey> DailyChallengeFacade::ResultScreenTypes() const {
 }
 
 void DailyChallengeFacade::OpenWinScreen(ui::IWindowsManager& windows, DailyChallengeGameResultScreenSettings settings,
-                                         ui::TransitionPtr transition,
-                                         std::optional<game_services::WinScreenImageAnimationData> levelPicture) {
-    if (_previews && levelPicture) _previews->SetWonLevelPicture(settings.month, std::move(*levelPicture));
+                                         ui::TransitionPtr transition) {
     windows.Open<DailyChallengeWinScreen>(std::move(settings), std::move(transition));
 }
 

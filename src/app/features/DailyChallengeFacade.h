@@ -12,7 +12,6 @@
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/modes/GameDataPtr.h"
 #include "game_services/notifications/LocalNotificationData.h"
-#include "game_services/windows/WinScreenData.h"
 #include "liveops/daily_challenge/model/DailyChallengeAdapters.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeSettings.h"
@@ -71,7 +70,8 @@ class DailyChallengeAppStateSender final : public Object,
                                            public daily_challenge::IDailyChallengeAppStateSender,
                                            public game_services::IDailyChallengeLevelReporter {
 public:
-    DailyChallengeAppStateSender(game_services::GameModeController& modes, DailyChallengeLevelsProvider& levels)
+    DailyChallengeAppStateSender(game_services::GameModeController& modes,
+                                 game_services::IDailyChallengeLevelsProvider& levels)
         : _modes(modes), _levels(levels) {}
 
     int SessionNumber() const override;
@@ -102,7 +102,7 @@ private:
     bool TryShowContinueSheet(const game_services::GameDataPtr& gameData);
 
     game_services::GameModeController& _modes;
-    DailyChallengeLevelsProvider& _levels;
+    game_services::IDailyChallengeLevelsProvider& _levels;
     std::string _levelId;
 };
 
@@ -135,42 +135,29 @@ private:
     std::vector<game_services::LocalNotificationData> _notifications;
 };
 
-/// Pictures of the days. The win screen shows the board's own miniature of the level just won; the calendar's day
-/// cells, which no board has drawn, share three built-in placeholders by the day's remainder of three.
+/// Pictures of the days: the calendar's cells and the win screen share three built-in placeholders by the day's
+/// remainder of three.
 class DailyChallengeLevelPreviewProvider final : public daily_challenge::IDailyChallengeLevelPreviewProvider {
 public:
     static constexpr std::string_view kPreviewPrefix = "dc_screens/preview_";
-    static constexpr std::string_view kWonLevelPrefix = "dc_level_";
-
-    /// The board's miniature of the level of `date`, just won; it replaces the one before.
-    void SetWonLevelPicture(DateTime date, game_services::WinScreenImageAnimationData picture);
 
     void GetCalendarDayLevelPreview(DateTime date, PreviewCallback callback) override;
-    /// Null for a day whose level no board has just drawn: the screen then shows no picture.
     void GetWinScreenLevelPreview(DateTime date, PreviewCallback callback) override;
     void UnloadSprite(DateTime date, const std::shared_ptr<engine::Sprite>& sprite) override;
 
     /// How many users the image has; 0 when it is not loaded.
     int UsageCount(const std::string& name) const;
     static std::string ImageName(DateTime date);
-    static std::string WonLevelImageName(DateTime date);
 
 private:
     struct Cached {
         std::shared_ptr<engine::Sprite> sprite;
         int usages = 0;
     };
-    struct WonLevel {
-        DateTime date;
-        game_services::WinScreenImageAnimationData picture;
-        Cached cached;
-    };
 
     std::shared_ptr<engine::Sprite> Acquire(DateTime date);
-    std::shared_ptr<engine::Sprite> AcquireWonLevel(DateTime date);
 
     std::map<std::string, Cached> _cache;
-    std::optional<WonLevel> _wonLevel;
 };
 
 /// The scene object named after the daily challenge's controller, kept across scene loads, which holds the controller
@@ -222,8 +209,7 @@ public:
     // IDailyChallengeScreens
     std::vector<TypeKey> ResultScreenTypes() const override;
     void OpenWinScreen(ui::IWindowsManager& windows, daily_challenge::DailyChallengeGameResultScreenSettings settings,
-                       ui::TransitionPtr transition,
-                       std::optional<game_services::WinScreenImageAnimationData> levelPicture) override;
+                       ui::TransitionPtr transition) override;
     void OpenCalendar(daily_challenge::ShowCalendarPlacement placement,
                       std::optional<daily_challenge::StarCorners> starCorners, bool resetSelectedMonth) override;
     std::shared_ptr<widgets::QuilWidgetDataPair> CreateWalletWidget(WalletWidgetSetup setup) override;

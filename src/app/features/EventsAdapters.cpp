@@ -27,7 +27,10 @@ uint32_t LevelsAccountant::RecalculateCompletedLevels() {
     return _completedLevelsCount = count;
 }
 
-int32_t EventsAdapterLevels::GetSegment() const {
+VeltrixSegmentationResolver::VeltrixSegmentationResolver()
+    : _segmentation(core::ProjectContext::TryGetInstance<game_data::SegmentationDataManager>()) {}
+
+int32_t VeltrixSegmentationResolver::ReadSegment() const {
     if (!_segmentation) return 0;
     const int32_t segment = _segmentation->CurrentSegment();
     _segmentation->TrimDaysData(10);

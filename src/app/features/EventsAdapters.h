@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -34,18 +35,55 @@ private:
     uint32_t _completedLevelsCount = 0;
 };
 
+/// The player's segment as the event types see it.
+class ISegmentationResolver {
+public:
+    virtual ~ISegmentationResolver() = default;
+    virtual int32_t GetSegment() const = 0;
+    virtual int32_t GetSegmentationParameter(uint32_t eventTypeId) const = 0;
+};
+
+/// Every event type gets the player's one segment.
+class VeltrixSegmentationResolver final : public ISegmentationResolver {
+public:
+    /// Takes the segmentation bound now; without one the segment is 0.
+    VeltrixSegmentationResolver();
+    explicit VeltrixSegmentationResolver(game_data::SegmentationDataManager* segmentation)
+        : _segmentation(segmentation) {}
+
+    int32_t GetSegment() const override { return ReadSegment(); }
+    int32_t GetSegmentationParameter(uint32_t) const override { return ReadSegment(); }
+
+private:
+    /// Reading the segment is when the day record is kept short.
+    int32_t ReadSegment() const;
+
+    game_data::SegmentationDataManager* _segmentation;
+};
+
+/// Gives what it is set to.
+class DummySegmentationResolver final : public ISegmentationResolver {
+public:
+    int32_t GetSegment() const override { return segment; }
+    int32_t GetSegmentationParameter(uint32_t) const override { return segmentationParameter; }
+
+    int32_t segment = 0;
+    int32_t segmentationParameter = 0;
+};
+
 class EventsAdapterLevels final : public Object, public events::IEventsAdapterLevels {
 public:
     using StartCallback = Callback<const events::EventPlayRequest&>;
 
-    EventsAdapterLevels(LevelsAccountant accountant, game_data::SegmentationDataManager* segmentation,
+    EventsAdapterLevels(LevelsAccountant accountant, std::unique_ptr<ISegmentationResolver> segmentation,
                         StartCallback start)
-        : _accountant(std::move(accountant)), _segmentation(segmentation), _start(std::move(start)) {}
+        : _accountant(std::move(accountant)), _segmentation(std::move(segmentation)), _start(std::move(start)) {}
 
     uint32_t CompletedLevelsCount() const override { return _accountant.CompletedLevelsCount(); }
-    /// Every event type gets the player's one segment.
-    int32_t GetSegment() const override;
-    int32_t GetSegmentationParameter(uint32_t) const override { return GetSegment(); }
+    int32_t GetSegment() const override { return _segmentation->GetSegment(); }
+    int32_t GetSegmentationParameter(uint32_t eventTypeId) const override {
+        return _segmentation->GetSegmentationParameter(eventTypeId);
+    }
     uint32_t GetActiveVariant(uint32_t) const override { return 0; }
     void RequestLevelStart(const events::EventPlayRequest& request) override { _start(request); }
     /// After a won level: tells the framework when the count moved.
@@ -53,7 +91,7 @@ public:
 
 private:
     LevelsAccountant _accountant;
-    game_data::SegmentationDataManager* _segmentation;
+    std::unique_ptr<ISegmentationResolver> _segmentation;
     StartCallback _start;
 };
 

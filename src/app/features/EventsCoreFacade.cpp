@@ -11,7 +11,6 @@
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
-#include "game_data/segmentation/SegmentationDataManager.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/modes/EventsCoreGameData.h"
@@ -56,19 +55,26 @@ std::function<EventsCoreFeatureConfig()>& Override() {
     return make;
 }
 
+// The framework's numbers for the game's modes and difficulties.
+constexpr int32_t kCoreMode = 0;
+constexpr int32_t kDailyChallengeMode = 1;
+constexpr int32_t kLiveOpsMode = 2;
+constexpr int32_t kNotCountedMode = -1;
+constexpr int32_t kBasicDifficulty = 5;
+
 int32_t ToEventsDifficulty(levels::LevelDifficulty difficulty) {
     const auto value = static_cast<int32_t>(difficulty);
-    return value == 0 ? 5 : value;
+    return difficulty == levels::LevelDifficulty::Basic ? kBasicDifficulty : value;
 }
 
 int32_t ToEventsMode(GameMode mode) {
     switch (mode) {
-        case GameMode::Default: return 0;
-        case GameMode::DailyChallenge: return 1;
+        case GameMode::Default: return kCoreMode;
+        case GameMode::DailyChallenge: return kDailyChallengeMode;
         case GameMode::CorePreparation:
         case GameMode::CorePostcards:
-        case GameMode::CoreMapsSimple: return 2;
-        default: return -1;
+        case GameMode::CoreMapsSimple: return kLiveOpsMode;
+        default: return kNotCountedMode;
     }
 }
 
@@ -100,12 +106,20 @@ std::vector<const EventsCoreSubFeatureBase*> EventsCoreFeatureConfig::SubFeature
     return features;
 }
 
+std::set<GameMode> EventsCoreFeatureConfig::AccountedModes() const {
+    std::set<GameMode> accounted(accountedModes.begin(), accountedModes.end());
+    for (const EventsCoreSubFeatureBase* feature : SubFeatures()) {
+        if (feature->accountGameMode) accounted.insert(feature->GameMode());
+    }
+    return accounted;
+}
+
 namespace {
 
 /// The preparation event, type 101: any won level of the ordinary modes counts in its any-level and currency modes.
-class PreparationSubFeature final : public EventsCoreSubFeatureBase {
+class EventPreparationFeatureConfig final : public EventsCoreSubFeatureBase {
 public:
-    PreparationSubFeature() {
+    EventPreparationFeatureConfig() {
         // One setup a levels mode: its own levels fill the widget after an event level and announce it after a
         // core one; any-level and currency events fill it after any level; points fill it in the ordinary modes.
         using enum game_data::GameMode;
@@ -127,6 +141,8 @@ public:
                           .widgetProviderMode = WidgetProviderMode::ForceProgress}};
     }
 
+    /// The settings for Android; the game's logo is filled in when the controller is made.
+    preparation::EventPreparationSettings preparationSettings;
     /// The ordinary modes whose won levels count in the any-level and currency modes; no mode reports points.
     std::vector<game_data::GameMode> gameModesAnyLevels = {game_data::GameMode::Default,
                                                            game_data::GameMode::DailyChallenge};
@@ -136,12 +152,14 @@ public:
     game_data::GameMode GameMode() const override { return game_data::GameMode::CorePreparation; }
     std::unique_ptr<events::IEventTypeController> CreateController(
         const EventsCoreSubFeatureServices& services) const override {
+        preparation::EventPreparationSettings settings = preparationSettings;
+        // The game's logo heads the event's popups whose scene brings no icon of its own.
+        if (!settings.appIconForPopups) settings.appIconForPopups = Sprites::Get("menu/logo");
         auto controller = std::make_unique<preparation::EventPreparationController>(
             services.appController, services.configController, services.localStorage,
-            core::ApplicationUtils::OpsSaveDirectory(),
-            // The game's logo heads the event's popups whose scene brings no icon of its own.
-            preparation::EventPreparationSettings{.appIconForPopups = Sprites::Get("menu/logo")},
-            ToEventsModes(gameModesAnyLevels), ToEventsModes(gameModesScorePoints), isEnabledByDefault);
+            core::ApplicationUtils::OpsSaveDirectory(), std::move(settings), ToEventsModes(gameModesAnyLevels),
+            ToEventsModes(gameModesScorePoints), isEnabledByDefault,
+            preparation::EventPreparationPromoPopupShowMode::FirstEventOnly);
         preparation::PreparationUiBanners::Attach(*controller);
         preparation::PreparationPopups::Attach(*controller);
         return controller;
@@ -149,9 +167,9 @@ public:
 };
 
 /// The postcard event, type 107: its own levels, or keys won on the ordinary modes' levels.
-class PostcardSubFeature final : public EventsCoreSubFeatureBase {
+class PostcardsFeatureConfig final : public EventsCoreSubFeatureBase {
 public:
-    PostcardSubFeature() {
+    PostcardsFeatureConfig() {
         // One setup a kind of event: an own-levels card is announced after an ordinary level; a keys card shows its
         // progress after any ordinary level; a universal card is announced as an own-levels one is.
         using enum game_data::GameMode;
@@ -247,8 +265,8 @@ EventsCoreFeatureConfig EventsCoreFeatureConfig::Default() {
     EventsCoreFeatureConfig config{.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
     // The events' windows reach the Menu and Game scenes through the framework's scene asset.
     config.uiSceneSettings = config.eventsCoreSettings->scene;
-    config.postcardsFeatureConfig = std::make_shared<PostcardSubFeature>();
-    config.preparationFeatureConfig = std::make_shared<PreparationSubFeature>();
+    config.postcardsFeatureConfig = std::make_shared<PostcardsFeatureConfig>();
+    config.preparationFeatureConfig = std::make_shared<EventPreparationFeatureConfig>();
     config.mapsSimpleFeatureConfig = std::make_shared<MapsSimpleFeatureConfig>();
     return config;
 }
@@ -446,15 +464,12 @@ void EventsCoreFacade::OnInitialize() {
     CreateTypeControllers(subFeatures);
 
     _appStateSender = std::make_unique<EventsCoreAppStateSender>(_controller->PublicApi().Levels(), gameModes);
-    std::set<GameMode> accounted(_config.accountedModes.begin(), _config.accountedModes.end());
     for (const EventsCoreSubFeatureBase* feature : subFeatures) {
         _appStateSender->AddGameMode(feature->EventTypeId(), feature->GameMode());
-        if (feature->accountGameMode) accounted.insert(feature->GameMode());
     }
     _adapterUi = std::make_unique<EventsAdapterUi>(gameModes);
     _adapterLevels = std::make_unique<EventsAdapterLevels>(
-        LevelsAccountant(profile, std::move(accounted)),
-        ProjectContext::TryGetInstance<game_data::SegmentationDataManager>(),
+        LevelsAccountant(profile, _config.AccountedModes()), std::make_unique<VeltrixSegmentationResolver>(),
         EventsAdapterLevels::StartCallback(_appStateSender.get(), [this](const events::EventPlayRequest& request) {
             _appStateSender->RequestLevelStart(std::make_shared<events::EventPlayRequest>(request), false, false);
         }));

@@ -83,6 +83,8 @@ struct EventsCoreFeatureConfig {
 
     /// The postcards, preparation and map configs that are set, in that order.
     std::vector<const EventsCoreSubFeatureBase*> SubFeatures() const;
+    /// The modes whose won levels the events count: the config's own and those of the types that count theirs.
+    std::set<game_data::GameMode> AccountedModes() const;
 
     /// The shipped one, or the one that `SetOverride` gives.
     static EventsCoreFeatureConfig Default();

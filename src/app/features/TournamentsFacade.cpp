@@ -118,7 +118,7 @@ void TournamentsSoundsAdapter::SoundRequested(tournaments::TournamnetsSoundPlace
     if (placement == tournaments::TournamnetsSoundPlacement::click) _sounds.PlayButtonClick();
 }
 
-std::vector<game_services::WidgetData> TournamentsWinScreenWidgets::GetWidgetsData(game_data::GameMode) {
+std::vector<game_services::WidgetData> TournamentsWidgetProvider::GetWidgetsData(game_data::GameMode) {
     if (_disposed || !_accessor) return {};
     auto pair = _accessor(static_cast<int32_t>(game_data::GameMode::Default));
     if (!pair) return {};
@@ -202,7 +202,7 @@ void TournamentsFacade::OnInitialize() {
              .appController = &ProjectContext::Require<platform::IQuilAppController>(),
              .configController = &ProjectContext::Require<platform::IConfigController>(),
              .zendesk = &ProjectContext::Require<platform::QuilZendesk>(),
-             .widgetSetup = _config.WidgetSetup,
+             .widgetSetup = _config.WidgetSetupData.ToSetup(),
              .gradualController = events.GradualController(),
              .modifierController = events.ModifierController(),
              .bannerType = _config.BannerType,
@@ -217,10 +217,10 @@ void TournamentsFacade::OnInitialize() {
             std::make_shared<TournamentsDeeplinkController>(*_controller));
         ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
         ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(
-            std::make_shared<TournamentsWinScreenWidgets>(_config.WidgetPriority,
-                                                          [controller = _controller.get()](int32_t gameMode) {
-                                                              return controller->GetWinScreenWidget(gameMode);
-                                                          }));
+            std::make_shared<TournamentsWidgetProvider>(_config.WidgetPriority,
+                                                        [controller = _controller.get()](int32_t gameMode) {
+                                                            return controller->GetWinScreenWidget(gameMode);
+                                                        }));
         ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
                                                                       banners::UiSystem::Tournaments);
     }

@@ -11,6 +11,7 @@
 #include "game_services/features/ITournamentsFacade.h"
 #include "game_services/features/TournamentsScreenPopupProvider.h"
 #include "game_services/widgets/IWidgetsProvider.h"
+#include "game_services/widgets/QuilWidgetSetupData.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsSettings.h"
 #include "themes/catalog/ThemesCatalog.h"
@@ -45,16 +46,20 @@ struct TournamentsFeatureConfig {
     std::string BannerType;
     /// After the coin cycle (1), as every feature's own.
     int32_t WidgetPriority = 2;
-    /// Every game mode: the progress widget once the tournament has points, its promo before.
-    widgets::QuilWidgetSetup WidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress};
+    /// Every game mode: the progress widget once the tournament has points, its promo before, and the locked one
+    /// while the gradual launch holds the player back. The module is asked as for a core level, which the locked
+    /// list therefore names.
+    game_services::QuilWidgetSetupData WidgetSetupData{
+        .gameModeForLockedWidget = std::vector{game_data::GameMode::Default},
+        .widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress};
 };
 
 /// The tournament's widget on the win screen, chosen as for a core level whatever the mode that won.
-class TournamentsWinScreenWidgets final : public game_services::IWidgetsProvider {
+class TournamentsWidgetProvider final : public game_services::IWidgetsProvider {
 public:
     using WidgetAccessor = std::function<std::shared_ptr<widgets::QuilWidgetDataPair>(int32_t gameMode)>;
 
-    TournamentsWinScreenWidgets(int32_t priority, WidgetAccessor accessor)
+    TournamentsWidgetProvider(int32_t priority, WidgetAccessor accessor)
         : _priority(priority), _accessor(std::move(accessor)) {}
 
     std::vector<game_services::WidgetData> GetWidgetsData(game_data::GameMode mode) override;

@@ -122,7 +122,7 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(const WinScreenOpeningData& d
         .widgetAnimationComplete = &AfterWinScreenShow,
         .subscribeOnWidgetAnimationComplete = true,
     };
-    Screens().OpenWinScreen(*windows, std::move(settings), data.transition, data.winScreenImageAnimationData);
+    Screens().OpenWinScreen(*windows, std::move(settings), data.transition);
 }
 
 std::vector<DailyChallengeWidgetPair> DailyChallengeGameModeStrategy::GetDcWidgets(game_data::GameMode mode,

@@ -28,11 +28,9 @@ public:
 
     /// The controller types of the win screen and the lose screen, in that order.
     virtual std::vector<TypeKey> ResultScreenTypes() const = 0;
-    /// `levelPicture` is the board's miniature of the won level, which the screen shows as the day's picture.
     virtual void OpenWinScreen(ui::IWindowsManager& windows,
                                daily_challenge::DailyChallengeGameResultScreenSettings settings,
-                               ui::TransitionPtr transition,
-                               std::optional<game_services::WinScreenImageAnimationData> levelPicture) = 0;
+                               ui::TransitionPtr transition) = 0;
     /// At no particular month, and without starting a level.
     virtual void OpenCalendar(daily_challenge::ShowCalendarPlacement placement,
                               std::optional<daily_challenge::StarCorners> starCorners, bool resetSelectedMonth) = 0;

@@ -69,41 +69,22 @@ TEST_F(DailyChallengePreviewTest, DaysWithOneRemainderShareAPictureUntilTheLastL
     EXPECT_EQ(previews.UsageCount(name), 0);
 }
 
-TEST_F(DailyChallengePreviewTest, TheWinScreenShowsTheBoardsPictureOfThatDaysLevelOnly) {
+TEST_F(DailyChallengePreviewTest, TheWinScreenShowsTheCalendarsPictureOfTheDayFromTheSameCache) {
     DailyChallengeLevelPreviewProvider previews;
     Object life;
     const DateTime day = DateTime::From(2026, 3, 9);
-    const auto ask = [&](DateTime date) {
-        std::optional<std::shared_ptr<engine::Sprite>> answer;
-        previews.GetWinScreenLevelPreview(date, {&life, [&answer](const auto& sprite) { answer = sprite; }});
-        EXPECT_TRUE(answer.has_value()) << "the callback must come at once";
-        return answer.value_or(nullptr);
-    };
-    // No board has drawn a level yet: no picture, rather than one of another day.
-    EXPECT_EQ(ask(day), nullptr);
-
-    int appears = 0;
-    const RenderTexturePtr board = RenderTexture::Create(640, 640);
-    previews.SetWonLevelPicture(day.AddHours(15), {board, {&life, [&appears] { ++appears; }}});
-    EXPECT_EQ(ask(day.AddDays(1)), nullptr);
-    const auto shown = ask(day);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->GetTexture(), board);
-    EXPECT_EQ(shown->Size(), Vec2(640, 640));
-    EXPECT_EQ(ask(day), shown);
-    EXPECT_EQ(appears, 1) << "the arrows appear once, on the first showing";
-
-    // Once the last user lets go, the board's texture belongs to the next level.
-    previews.UnloadSprite(day, shown);
-    EXPECT_NE(ask(day), nullptr);
-    previews.UnloadSprite(day, shown);
-    previews.UnloadSprite(day, shown);
-    EXPECT_EQ(ask(day), nullptr);
-
-    // A texture freed with its scene shows nothing, so it is not handed out.
-    previews.SetWonLevelPicture(day, {board, {}});
-    board->Release();
-    EXPECT_EQ(ask(day), nullptr);
+    std::optional<std::shared_ptr<engine::Sprite>> onWinScreen;
+    std::shared_ptr<engine::Sprite> inCalendar;
+    previews.GetWinScreenLevelPreview(day, {&life, [&onWinScreen](const auto& sprite) { onWinScreen = sprite; }});
+    ASSERT_TRUE(onWinScreen.has_value()) << "the callback must come at once";
+    ASSERT_NE(*onWinScreen, nullptr);
+    previews.GetCalendarDayLevelPreview(day.AddDays(3),
+                                        {&life, [&inCalendar](const auto& sprite) { inCalendar = sprite; }});
+    EXPECT_EQ(inCalendar, *onWinScreen);
+    const std::string name = DailyChallengeLevelPreviewProvider::ImageName(day);
+    EXPECT_EQ(previews.UsageCount(name), 2);
+    previews.UnloadSprite(day, *onWinScreen);
+    EXPECT_EQ(previews.UsageCount(name), 1);
 }
 
 }  // namespace

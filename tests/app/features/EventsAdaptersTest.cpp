@@ -7,6 +7,7 @@
 #include "game_data/segmentation/SegmentationDataManager.h"
 #include "game_services/modes/GameModeController.h"
 #include "net/kvr/HashValue.h"
+#include "support/board/RecordingGameMode.h"
 #include "support/game_data/GameDataFixture.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
@@ -19,6 +20,7 @@ using game_services::LocalNotificationData;
 using game_services::WidgetData;
 using testing::ElementsAre;
 using testing::Field;
+using testing::SizeIs;
 
 struct NoStates : events::IEventTypeProviderEventsStates {
     bool IsLevelsValidated(uint32_t) const override { return false; }
@@ -143,6 +145,41 @@ TEST_F(EventsAdaptersTest, EveryLevelReachesTheEventsWithTheFrameworksModeAndDif
     }
 }
 
+struct RecordingModeProvider final : game_services::GameModeStrategyProviderBase {
+    std::shared_ptr<game_services::IGameModeStrategy> ProvideStrategy(
+        game_services::RequestLevelStartDelegate) override {
+        return mode;
+    }
+    std::shared_ptr<test::RecordingGameMode> mode = std::make_shared<test::RecordingGameMode>();
+};
+
+TEST_F(EventsAdaptersTest, AnAnyLevelsRequestStartsTheNextCoreLevelWhateverItsFlags) {
+    Start({&_postcards});
+    const auto core = std::make_shared<RecordingModeProvider>();
+    const auto postcards = std::make_shared<RecordingModeProvider>();
+    game_services::GameModeController modes(core);
+    modes.RegisterGameModeProvider(GameMode::CorePostcards, postcards);
+    modes.StartGame(GameMode::CorePostcards, false, "");
+    EventsCoreAppStateSender sender(_controller->PublicApi().Levels(), modes);
+    sender.AddGameMode(107, GameMode::CorePostcards);
+    EXPECT_THROW(sender.AddGameMode(107, GameMode::CoreMapsSimple), std::invalid_argument);
+
+    sender.RequestLevelStart(std::make_shared<events::EventPlayRequest>(events::EventPlayRequest{
+                                 .eventType = 107, .levelMode = events::EventLevelMode::Any, .levelId = "card/1"}),
+                             true, true);
+    EXPECT_EQ(modes.ActualGameMode(), GameMode::Default);
+    EXPECT_THAT(core->mode->starts, ElementsAre(std::tuple(GameMode::Default, false, std::string("game_start"))));
+    EXPECT_THAT(postcards->mode->starts, SizeIs(1));
+
+    try {
+        sender.RequestLevelStart(std::make_shared<events::EventPlayRequest>(events::EventPlayRequest{.eventType = 108}),
+                                 false, false);
+        ADD_FAILURE() << "a type without a game mode starts nothing";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Game mode for event type 108 is not defined");
+    }
+}
+
 TEST_F(EventsAdaptersTest, RemindersRankPostcardsOverPreparationOverAnyOtherTypeAndThereAreNoneWithoutEventTypes) {
     Start({&_preparation, &_postcards, &_map});
     EventsCoreNotificationAdapter adapter(_controller->PublicApi().Events());
@@ -183,7 +220,47 @@ TEST(MapsSimpleFeatureConfigTest, AMapOfOwnOrUniversalLevelsIsPromotedAfterOrdin
     }
 }
 
+TEST(EventsCoreFeatureConfigTest, TheEventsCountTheConfigsModesAndThoseOfTheTypesThatCountTheirOwn) {
+    using enum GameMode;
+    const auto map = [](bool accountGameMode) {
+        auto config = std::make_shared<MapsSimpleFeatureConfig>();
+        config->accountGameMode = accountGameMode;
+        return config;
+    };
+    struct Case {
+        std::shared_ptr<const EventsCoreSubFeatureBase> mapConfig;
+        std::set<GameMode> accounted;
+    };
+    for (const Case& c : {Case{map(true), {Default, DailyChallenge, CoreMapsSimple}},
+                          Case{map(false), {Default, DailyChallenge}}, Case{nullptr, {Default, DailyChallenge}}}) {
+        EventsCoreFeatureConfig config;
+        config.mapsSimpleFeatureConfig = c.mapConfig;
+        EXPECT_EQ(config.AccountedModes(), c.accounted);
+    }
+    EXPECT_EQ(EventsCoreFeatureConfig::Default().AccountedModes(),
+              (std::set{Default, DailyChallenge, CorePreparation, CorePostcards, CoreMapsSimple}));
+}
+
 using SegmentationResolverTest = test::GameDataFixture;
+
+TEST_F(SegmentationResolverTest, TheEventsHearOfTheCompletedLevelsOnlyWhenTheAccountedCountMoves) {
+    StartGameData("{}");
+    auto& profile = Service<game_data::GameProfileManager>();
+    profile.AddLevelsCompleted(GameMode::Default, 4);
+    EventsAdapterLevels levels(LevelsAccountant(profile, {GameMode::Default, GameMode::CoreMapsSimple}),
+                               std::make_unique<DummySegmentationResolver>(), {});
+    ASSERT_EQ(levels.CompletedLevelsCount(), 4u);
+    std::vector<uint32_t> told;
+    levels.CompletedLevelsCountChanged.Subscribe(&levels, [&](uint32_t count) { told.push_back(count); });
+    const std::pair<GameMode, uint32_t> wins[] = {
+        {GameMode::Tutorial, 1}, {GameMode::CoreMapsSimple, 2}, {GameMode::DailyChallenge, 1}, {GameMode::Default, 1}};
+    for (const auto& [mode, count] : wins) {
+        profile.AddLevelsCompleted(mode, count);
+        levels.RecalculateCompletedLevelsCount();
+    }
+    EXPECT_THAT(told, ElementsAre(6u, 7u));
+    EXPECT_EQ(levels.CompletedLevelsCount(), 7u);
+}
 
 // The record grows by a day each active day; only the segment's request keeps it short.
 TEST_F(SegmentationResolverTest, ARequestGivesTheSegmentAndKeepsTheTenLatestDays) {
@@ -197,10 +274,11 @@ TEST_F(SegmentationResolverTest, ARequestGivesTheSegmentAndKeepsTheTenLatestDays
     const DateTime lastOpened = segmentation.LastOpenedDate();
 
     const EventsAdapterLevels levels(LevelsAccountant(Service<game_data::GameProfileManager>(), {GameMode::Default}),
-                                     &segmentation, {});
+                                     std::make_unique<VeltrixSegmentationResolver>(), {});
     EXPECT_EQ(levels.GetSegment(), 1);
     EXPECT_EQ(segmentation.Data().daysData.size(), 10u);
     EXPECT_EQ(segmentation.LastOpenedDate(), lastOpened);
+    EXPECT_EQ(levels.GetSegmentationParameter(107), 1) << "every type gets the one segment";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "themes/Palette.h"
 #include "themes/catalog/BuiltInThemes.h"
 #include "ui/widgets/framework/WidgetData.h"
+#include "ui/widgets/framework/WidgetSelectionHelper.h"
 
 // The parts of the tournaments' facade that stand without the running game.
 namespace veltrix::app {
@@ -16,7 +17,7 @@ namespace {
 TEST(TournamentsFacadeTest, TheWinScreenWidgetIsChosenAsForACoreLevelUntilTheProviderIsDisposed) {
     std::vector<int32_t> asked;
     auto pair = std::make_shared<widgets::QuilWidgetDataPair>();
-    TournamentsWinScreenWidgets provider(7, [&](int32_t mode) {
+    TournamentsWidgetProvider provider(7, [&](int32_t mode) {
         asked.push_back(mode);
         return asked.size() == 2 ? nullptr : pair;
     });
@@ -32,6 +33,16 @@ TEST(TournamentsFacadeTest, TheWinScreenWidgetIsChosenAsForACoreLevelUntilThePro
     provider.Dispose();
     EXPECT_TRUE(provider.GetWidgetsData(game_data::GameMode::Default).empty());
     EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST(TournamentsFacadeTest, TheShippedWidgetSetupOffersPromoProgressAndLockedWidgetsAsForACoreLevel) {
+    using widgets::WidgetSelectionHelper;
+    using enum WidgetSelectionHelper::WidgetType;
+    const widgets::QuilWidgetSetup setup = TournamentsFeatureConfig{.SceneSettings = nullptr}.WidgetSetupData.ToSetup();
+    const int core = static_cast<int>(game_data::GameMode::Default);
+    EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, core, false, false), Promo);
+    EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, core, true, false), Progress);
+    EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, core, true, true), Locked);
 }
 
 // The facade is built in whatever the remote says; until its controller starts, nothing may take it for a live feature.

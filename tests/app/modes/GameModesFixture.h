@@ -87,7 +87,7 @@ struct FakeFeatures : Object,
 
     std::vector<TypeKey> ResultScreenTypes() const override { return {}; }
     void OpenWinScreen(ui::IWindowsManager&, daily_challenge::DailyChallengeGameResultScreenSettings settings,
-                       ui::TransitionPtr, std::optional<game_services::WinScreenImageAnimationData>) override {
+                       ui::TransitionPtr) override {
         dailyResult = std::move(settings);
     }
     void OpenCalendar(daily_challenge::ShowCalendarPlacement placement, std::optional<daily_challenge::StarCorners>,

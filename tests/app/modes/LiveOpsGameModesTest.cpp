@@ -1,5 +1,8 @@
+#include "app/features/DailyChallengeFacade.h"
 #include "app/modes/GameModesFixture.h"
 #include "game_data/profiles/GameProfileManager.h"
+#include "game_data/saves/GameSaveRegistry.h"
+#include "game_services/Constants.h"
 #include "game_services/modes/DailyChallengeGameData.h"
 #include "game_services/modes/EventsCoreGameData.h"
 
@@ -83,6 +86,53 @@ TEST_F(LiveOpsGameModesTest, BackFromADayReturnsToWhereItBegan) {
         RunFrames(2);
         EXPECT_THAT(features->Take(), ElementsAre("day at 0", destination));
     }
+}
+
+TEST_F(LiveOpsGameModesTest, OnlyACalendarPlayOfABegunDayAsksToContinueOrRestart) {
+    const DateTime day = DateTime::From(2026, 3, 7);
+    DailyChallengeAppStateSender sender(Modes(), *features);
+    std::optional<Vec2> anchor;
+    int asked = 0;
+    sender.PlayButtonAnchor = [&] {
+        ++asked;
+        return anchor;
+    };
+    auto& save = Service<game_data::GameSaveRegistry>().GetManager(GameMode::DailyChallenge, "20260307");
+    const auto keepSave = [&](bool saved) {
+        auto level = features->TryGetLevel(day);
+        if (saved) level->arrows[0].state = levels::ArrowState::Solved;
+        save.Init("20260307", level, 3, 0);
+        ASSERT_EQ(save.HasSavedGame(), saved);
+    };
+    struct Case {
+        float progress;
+        PlayClickSource source;
+        bool saved;
+        bool asks;
+    };
+    // Without a calendar's play button to stand by, an asking play starts the level at once too.
+    for (const Case& c :
+         {Case{0.5f, PlayClickSource::calendar, false, true}, Case{1, PlayClickSource::calendar, true, true},
+          Case{1, PlayClickSource::calendar, false, false}, Case{0.5f, PlayClickSource::banner, true, false},
+          Case{0, PlayClickSource::calendar, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.progress << " " << int(c.source) << " " << c.saved);
+        keepSave(c.saved);
+        asked = 0;
+        sender.RequestLevelStart(day, c.progress, c.source, false);
+        AwaitLevel();
+        EXPECT_EQ(asked, c.asks ? 1 : 0);
+        EXPECT_EQ(Modes().GameData()->LevelId(), "20260307");
+    }
+
+    Modes().OpenMainScreen();
+    RunFrames(2);
+    keepSave(false);
+    anchor = Vec2(100, 200);
+    const int loads = gameSceneLoads;
+    sender.RequestLevelStart(day, 0.5f, PlayClickSource::calendar, false);
+    RunFrames(2);
+    EXPECT_EQ(TopScreen(), game_services::constants::screen_id::kSelectDifficulty);
+    EXPECT_EQ(gameSceneLoads, loads) << "the sheet's choice starts the level";
 }
 
 TEST_F(LiveOpsGameModesTest, ARunningEventHearsOfItsLevelAndDressesTheWinScreen) {

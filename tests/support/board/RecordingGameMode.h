@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "game_services/modes/IGameModeStrategy.h"
 
 namespace veltrix::test {
@@ -27,8 +31,13 @@ struct RecordingGameMode final : game_services::IGameModeStrategy {
         miniature = data.winScreenImageAnimationData;
     }
 
+    /// Every start asked of the mode: its game mode, clear-data flag and interstitial placement.
+    std::vector<std::tuple<game_data::GameMode, bool, std::string>> starts;
+    void StartGame(game_data::GameMode mode, bool clearData, const std::string& placement) override {
+        starts.emplace_back(mode, clearData, placement);
+    }
+
     // What only screens ask.
-    void StartGame(game_data::GameMode, bool, const std::string&) override {}
     void OpenMainScreen() override {}
     std::string GetLevelTitle() const override { return {}; }
     std::string GetLevelSubtitleKey() const override { return {}; }

@@ -138,6 +138,8 @@ void MapBackgroundObjectPooledVc::PooledActivate(const MapBackgroundObjectPooled
 void MapBackgroundObjectPooledVc::PooledActivate(const MapBackgroundObjectPooledData& data) {
     _data = &data;
     _img->SetSprite(data.sprite);
+    // One template serves every decoration here, so the record's height stands for the size its own template would
+    // give it; the pool's window measures the same height.
     if (data.height > 0) Rt()->SetSizeDelta({Rt()->SizeDelta().x, data.height});
     ConfigurePosition(true);
 }
@@ -162,7 +164,7 @@ void MapBackgroundObjectPooledVc::OnRotate(bool isLandscape) {
 }
 
 void MapBackgroundObjectPooledVc::PooledDeactivate() {
-    _img->SetSprite(nullptr);
+    if (_img) _img->SetSprite(nullptr);
     _data = nullptr;
 }
 

@@ -79,7 +79,7 @@ public:
     void OnRotate(bool isLandscape);
 
 protected:
-    void OnDestroy() override { _data = nullptr; }
+    void OnDestroy() override { PooledDeactivate(); }
 
 private:
     Ref<engine::Image> _img;

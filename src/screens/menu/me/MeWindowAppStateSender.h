@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/container/IKUnload.h"
 #include "engine/scene/Routine.h"
 #include "screens/menu/me/MeWindowSettingsBuilder.h"
@@ -19,6 +21,8 @@ class TabBarHelper;
 /// The game's side of the Me window. However many layout requests come in one frame, the window hears one.
 class MeWindowAppStateSender final : public Object, public IMeWindowAppStateSender, public core::IKUnload {
 public:
+    static constexpr std::string_view kLogTag = "[me_statesender]";
+
     MeWindowAppStateSender(game_services::SoundManager* soundManager, TabBarHelper* tabBarHelper,
                            game_services::GlobalUIUpdateNotifier* notifier,
                            std::shared_ptr<const MeWindowElementsLibrary> controls,
