@@ -1,5 +1,6 @@
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 
+#include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "ui/kit/settings/Constants.h"
 
@@ -7,12 +8,23 @@ namespace veltrix::kit {
 
 void SegmentedControlsV2::Init(SegmentedControlsSetupV2 setup) {
     _settings = std::move(setup);
+    bool rebuild = false;
+    if (core::ScreenUtils::IsTablet() && core::ScreenUtils::IsLandscape() != _isLandscape) {
+        _isLandscape = !_isLandscape;
+        rebuild = true;
+    }
     colorSetup.Apply();
     // Between two segments, the only separator would always touch the selection.
-    _separators.Build(Count() > 2 ? Count() - 1 : 0, colorSetup.colors.separator);
+    const int separators = Count() > 2 ? Count() - 1 : 0;
+    if (separators != _separators.Count()) rebuild = true;
+    _separators.Build(separators, colorSetup.colors.separator);
     _separators.Select(Selection());
-    BuildItems();
-    OnRotate();
+    if (BuildItems() || rebuild) {
+        _separators.Layout();
+        LayoutItems();
+    }
+    _selection->SetSizeDelta({Count() > 0 ? SegmentWidth() : 0, 0});
+    MoveMarker(false);
 }
 
 void SegmentedControlsV2::SelectControl(int index, bool animated) {
@@ -26,19 +38,24 @@ void SegmentedControlsV2::SelectControl(int index, bool animated) {
     MoveMarker(animated);
 }
 
-void SegmentedControlsV2::SetControlBadge(int index, const std::optional<std::string>& value) {
+void SegmentedControlsV2::SetControlBadge(int index, const std::optional<std::string>& value, bool) {
     if (index >= 0 && index < Count()) _items[index]->SetBadge(value);
 }
 
 void SegmentedControlsV2::OnRotate() {
-    const float width = SegmentWidth();
+    if (core::ScreenUtils::IsTablet()) _isLandscape = core::ScreenUtils::IsLandscape();
     _separators.Layout();
+    LayoutItems();
+    _selection->SetSizeDelta({Count() > 0 ? SegmentWidth() : 0, 0});
+    MoveMarker(false);
+}
+
+void SegmentedControlsV2::LayoutItems() {
+    const float width = SegmentWidth();
     for (int i = 0; i < Count(); ++i) {
         _items[i]->GetNode()->SetAnchoredPosition({width * i, 0});
         _items[i]->GetNode()->SetSizeDelta({width, 0});
     }
-    _selection->SetSizeDelta({Count() > 0 ? width : 0, 0});
-    MoveMarker(false);
 }
 
 ui::Element SegmentedControlsV2::Compose() {
@@ -49,11 +66,15 @@ ui::Element SegmentedControlsV2::Compose() {
     return ui::Element("").Height(SegmentedLook::kHeight).Add(SegmentedLook::Track().Name("Root").Add(row).Into(_root));
 }
 
-void SegmentedControlsV2::BuildItems() {
+bool SegmentedControlsV2::BuildItems() {
+    const auto active = std::ranges::count_if(_items, [](const auto& item) { return item->GetNode()->IsActiveSelf(); });
     while (std::ssize(_items) < Count()) {
         _items.emplace_back(ui::Build<SegmentedControlsV2Item>(_itemParent, SegmentedControlsV2Item::Template()));
     }
-    for (int i = 0; i < std::ssize(_items); ++i) _items[i]->GetNode()->SetActive(i < Count());
+    for (int i = 0; i < std::ssize(_items); ++i) {
+        _items[i]->GetNode()->SetActive(i < Count());
+        if (i >= Count()) _items[i]->HideTitle();
+    }
     for (int i = 0; i < Count(); ++i) {
         _items[i]->Init({.isOn = i == Selection(),
                          .onClick = {this, [this, i] { OnClick(i); }},
@@ -62,6 +83,7 @@ void SegmentedControlsV2::BuildItems() {
                          .selectionDurationIn = changeSelectionDurationIn,
                          .colors = colorSetup.colors});
     }
+    return active != Count();
 }
 
 void SegmentedControlsV2::MoveMarker(bool animated) {

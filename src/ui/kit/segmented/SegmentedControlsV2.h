@@ -16,8 +16,9 @@ public:
     /// The index must be that of a segment.
     void SelectControl(int index, bool animated);
     int Selection() const { return _settings.selection; }
-    /// Without a value the badge is hidden. An index outside the segments is ignored.
-    void SetControlBadge(int index, const std::optional<std::string>& value);
+    /// Without a value the badge is hidden. An index outside the segments is ignored. A badge changes at once, so the
+    /// flag changes nothing.
+    void SetControlBadge(int index, const std::optional<std::string>& value, bool animated = false);
     void SetPanelState(bool isShown) { _root->SetActive(isShown); }
 
     void Subscribe() { _settings.subscribed = true; }
@@ -37,7 +38,9 @@ private:
 
     int Count() const { return static_cast<int>(_settings.segments.size()); }
     float SegmentWidth() const { return _itemParent->Width() / std::max(Count(), 1); }
-    void BuildItems();
+    /// Whether the active items changed in number.
+    bool BuildItems();
+    void LayoutItems();
     void MoveMarker(bool animated);
     void OnClick(int index) const;
 
@@ -49,6 +52,8 @@ private:
     SegmentSeparators _separators;
     SegmentedControlsSetupV2 _settings;
     Tween _slide;
+    /// Followed on tablets only, where turning the device forces the next `Init` to lay the segments out again.
+    bool _isLandscape = false;
 };
 
 }  // namespace veltrix::kit

@@ -24,6 +24,10 @@ public:
     void Init(SegmentedControlsV2ItemSetup setup);
     void SetSelected(bool isOn, bool animated);
     void SetBadge(const std::optional<std::string>& value);
+    /// For a spare item, until an `Init` shows it again.
+    void HideTitle() const {
+        for (Node* label : _title.Nodes()) label->SetActive(false);
+    }
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerExit(PointerEvent& event) override;
