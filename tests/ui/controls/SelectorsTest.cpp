@@ -129,6 +129,17 @@ TEST_F(SelectorsTest, AToggleFlipsItselfAndAThemeChangeEndsItsMove) {
     toggle.SetState(true);
     RunFor(0.25);
     EXPECT_EQ(knob.AnchoredPosition().x, 12);
+
+    // A start value set during a change stands, and the toggle takes taps again at once.
+    test::Tap(*this, root.Get());
+    toggle.SetStartValue(true);
+    const float startX = knob.AnchoredPosition().x;
+    EXPECT_FALSE(toggle.IsAnimationPlaying());
+    RunFor(0.25);
+    EXPECT_GT(startX, 0);
+    EXPECT_EQ(knob.AnchoredPosition().x, startX);
+    test::Tap(*this, root.Get());
+    EXPECT_THAT(heard, ElementsAre(1, 0, 0, 0));
 }
 
 TEST_F(SelectorsTest, ABadgeIsUpdatedOnlyWhenForcedAndFitsItsText) {
