@@ -129,6 +129,12 @@ TEST_F(TextTest, AFitterFollowsItsTranslationWithoutRefittingItself) {
     fitter.localizedComponent->SetKey("common_try_again");
     EXPECT_EQ(node->Width(), fitter.text->PreferredWidth());
     EXPECT_EQ(refits, 1);
+
+    fitter.applyOnDimensionChange = false;
+    fitter.localizedComponent = {};
+    node->SetWidth(10);
+    fitter.UpdateLayout();
+    EXPECT_EQ(node->Width(), 10) << "without a localizer there is nothing to fit to";
 }
 
 }  // namespace
