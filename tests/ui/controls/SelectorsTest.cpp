@@ -66,6 +66,12 @@ TEST_F(SelectorsTest, SegmentsReportTapsAndFollowTheirOwner) {
     EXPECT_EQ(MarkerSpan(), Vec2(0, 200));
     EXPECT_TRUE(SeparatorAlphas().empty());
     EXPECT_FALSE(IsVisible("Three"));
+
+    // The spare segment comes back for the next three, in its place.
+    control.Init({.segments = SegmentedControlsSetupV2::FromTitles({"A", "B", "C"}), .selection = 2});
+    EXPECT_EQ(root->Find("Root/Row/Segments")->ChildCount(), 3);
+    EXPECT_TRUE(IsVisible("C"));
+    EXPECT_EQ(MarkerSpan(), Vec2(400.0f / 3 * 2, 400.0f / 3));
 }
 
 TEST_F(SelectorsTest, TheSimpleSegmentsHaveCountersAndCanBeHidden) {
