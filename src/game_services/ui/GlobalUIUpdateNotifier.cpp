@@ -19,35 +19,65 @@ GlobalUIUpdateNotifier::GlobalUIUpdateNotifier() {
 }
 
 void GlobalUIUpdateNotifier::Initialize() {
-    if (!IsInitialized()) KInitializeBase::Initialize();
+    if (!IsInitialized() && !_isUnloaded) KInitializeBase::Initialize();
 }
 
 void GlobalUIUpdateNotifier::Unload() {
-    if (!IsInitialized()) return;
-    _subscriptions.reset();
+    if (!IsInitialized() || _isUnloaded) return;
+    Unsubscribe();
     _isUnloaded = true;
 }
 
 void GlobalUIUpdateNotifier::OnInitialize() {
-    const Object* const owner = &_subscriptions.emplace();
-    const auto relayout = [this](auto...) { InvokeLayoutUpdateRequest(); };
-
     _quilAppController = ProjectContext::GetInstance<IQuilAppController>();
-    if (_quilAppController) {
-        _deviceRegionCache = _quilAppController->GetRegion();
-        _quilAppController->AppStateChanged.Subscribe(owner, [this](QuilAppState state) { OnAppStateChange(state); });
-    }
-    if (auto* profile = ProjectContext::GetInstance<UserProfileManager>()) {
-        profile->HasAnyZendeskTicketsChanged.Subscribe(owner, relayout);
-        profile->IsAdsEnabledChanged.Subscribe(owner, relayout);
-    }
-    if (auto* strings = ProjectContext::GetInstance<LocalizationControllerBase>()) {
-        strings->OnLanguageChange.Subscribe(owner, relayout);
-    }
-    if (auto* fonts = ProjectContext::GetInstance<RichFontsControllerBase>()) {
-        fonts->FontsUpdated.Subscribe(owner, relayout);
-    }
+    _userProfileManager = ProjectContext::GetInstance<UserProfileManager>();
+    _localizationController = ProjectContext::GetInstance<LocalizationControllerBase>();
+    _fontsController = ProjectContext::GetInstance<RichFontsControllerBase>();
+    if (_quilAppController) _deviceRegionCache = _quilAppController->GetRegion();
+    Subscribe();
     SetInitialized();
+}
+
+void GlobalUIUpdateNotifier::Subscribe() {
+    if (_isSubscribed) return;
+    if (!_isSubscribedToAppController && _quilAppController) {
+        _quilAppController->AppStateChanged.Subscribe(this, &GlobalUIUpdateNotifier::OnAppStateChange);
+        _isSubscribedToAppController = true;
+    }
+    if (!_isSubscribedToUserProfileManager && _userProfileManager) {
+        _userProfileManager->HasAnyZendeskTicketsChanged.Subscribe(
+            this, &GlobalUIUpdateNotifier::OnZendeskTicketsStateChange);
+        _userProfileManager->IsAdsEnabledChanged.Subscribe(this, &GlobalUIUpdateNotifier::OnAdsEnabledChanged);
+        _isSubscribedToUserProfileManager = true;
+    }
+    if (!_isSubscribedToLocalizationController && _localizationController) {
+        _localizationController->OnLanguageChange.Subscribe(this, &GlobalUIUpdateNotifier::InvokeLayoutUpdateRequest);
+        _isSubscribedToLocalizationController = true;
+    }
+    if (!_isSubscribedToFontsController && _fontsController) {
+        _fontsController->FontsUpdated.Subscribe(this, &GlobalUIUpdateNotifier::InvokeLayoutUpdateRequest);
+        _isSubscribedToFontsController = true;
+    }
+    _isSubscribed = true;
+}
+
+void GlobalUIUpdateNotifier::Unsubscribe() {
+    if (!_isSubscribed) return;
+    if (std::exchange(_isSubscribedToAppController, false) && _quilAppController) {
+        _quilAppController->AppStateChanged.Unsubscribe(this, &GlobalUIUpdateNotifier::OnAppStateChange);
+    }
+    if (std::exchange(_isSubscribedToUserProfileManager, false) && _userProfileManager) {
+        _userProfileManager->HasAnyZendeskTicketsChanged.Unsubscribe(
+            this, &GlobalUIUpdateNotifier::OnZendeskTicketsStateChange);
+        _userProfileManager->IsAdsEnabledChanged.Unsubscribe(this, &GlobalUIUpdateNotifier::OnAdsEnabledChanged);
+    }
+    if (std::exchange(_isSubscribedToLocalizationController, false) && _localizationController) {
+        _localizationController->OnLanguageChange.Unsubscribe(this, &GlobalUIUpdateNotifier::InvokeLayoutUpdateRequest);
+    }
+    if (std::exchange(_isSubscribedToFontsController, false) && _fontsController) {
+        _fontsController->FontsUpdated.Unsubscribe(this, &GlobalUIUpdateNotifier::InvokeLayoutUpdateRequest);
+    }
+    _isSubscribed = false;
 }
 
 void GlobalUIUpdateNotifier::OnAppStateChange(QuilAppState state) {

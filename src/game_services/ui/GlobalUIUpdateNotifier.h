@@ -4,6 +4,14 @@
 #include "core/container/KInitializeBase.h"
 #include "platform/app/IQuilAppController.h"
 
+namespace veltrix::game_data {
+class UserProfileManager;
+}
+namespace veltrix::localization {
+class LocalizationControllerBase;
+class RichFontsControllerBase;
+}  // namespace veltrix::localization
+
 namespace veltrix::game_services {
 
 /// Gathers the changes after which screens lay themselves out again: language, fonts, help-desk tickets, ads and the
@@ -26,12 +34,22 @@ public:
 
 private:
     void OnInitialize() override;
+    void Subscribe();
+    void Unsubscribe();
     void OnAppStateChange(platform::QuilAppState state);
+    void OnZendeskTicketsStateChange(bool) { InvokeLayoutUpdateRequest(); }
+    void OnAdsEnabledChanged(bool) { InvokeLayoutUpdateRequest(); }
 
     Ref<platform::IQuilAppController> _quilAppController;
-    /// Owns the handlers on all the sources.
-    std::optional<Object> _subscriptions;
+    Ref<game_data::UserProfileManager> _userProfileManager;
+    Ref<localization::LocalizationControllerBase> _localizationController;
+    Ref<localization::RichFontsControllerBase> _fontsController;
     platform::QuilRegion _deviceRegionCache = platform::QuilRegion::Other;
+    bool _isSubscribed = false;
+    bool _isSubscribedToAppController = false;
+    bool _isSubscribedToUserProfileManager = false;
+    bool _isSubscribedToLocalizationController = false;
+    bool _isSubscribedToFontsController = false;
     bool _isUnloaded = false;
 };
 

@@ -24,10 +24,11 @@ TEST_F(UiServicesTest, TheNotifierPassesChangesOnUntilItIsUnloaded) {
     ConfigureNative("Consent", R"({"region": 1})");
     auto& notifier = *test::TestContext::Get().BindNew<GlobalUIUpdateNotifier>();
     std::vector<std::string> heard;
+    std::vector<platform::QuilRegion> cachedWhenHeard;
     notifier.LayoutUpdateRequested.Subscribe(this, [&] { heard.push_back("layout"); });
     notifier.RegionHasChanged.Subscribe(this, [&](platform::QuilRegion region) {
         heard.push_back(EnumName(region));
-        EXPECT_EQ(notifier.DeviceRegionCache(), region) << "the cache is ahead of the first listener";
+        cachedWhenHeard.push_back(notifier.DeviceRegionCache());
     });
     const auto& appStateChanged = Service<platform::IQuilAppController>().AppStateChanged;
 
@@ -37,13 +38,23 @@ TEST_F(UiServicesTest, TheNotifierPassesChangesOnUntilItIsUnloaded) {
     EXPECT_TRUE(heard.empty());
     appStateChanged.Raise(QuilAppState::foreground);
     Service<game_data::UserProfileManager>().SetHasAnyZendeskTickets(true);
+    int initializedRaised = 0;
+    notifier.Initialized().Subscribe(this, [&](core::IKInitialize&) { ++initializedRaised; });
     notifier.Initialize();
+    EXPECT_EQ(initializedRaised, 0) << "a second Initialize reports nothing and adds no second set of handlers";
     strings.SetLanguage("de");
     Service<game_data::UserProfileManager>().DisableAdsPermanently();
     Service<localization::RichFontsControllerBase>().FontsUpdated.Raise();
     notifier.Unload();
+    notifier.Initialize();
     strings.SetLanguage("fr");
-    EXPECT_THAT(heard, ElementsAre("Brazil", "layout", "layout", "layout", "layout", "layout"));
+    ConfigureNative("Consent", R"({"region": 2})");
+    appStateChanged.Raise(QuilAppState::foreground);
+    EXPECT_EQ(initializedRaised, 0) << "an unloaded notifier starts no more";
+    notifier.InvokeHasChanged(platform::QuilRegion::EU);
+    EXPECT_THAT(heard, ElementsAre("Brazil", "layout", "layout", "layout", "layout", "layout", "EU"));
+    // The cache is ahead of the first listener on a return, and a raise by hand leaves it.
+    EXPECT_THAT(cachedWhenHeard, ElementsAre(platform::QuilRegion::Brazil, platform::QuilRegion::Brazil));
 }
 
 TEST_F(UiServicesTest, ViewsComeFromTheThemeUnlessTheInAppFeaturesReplaceThem) {

@@ -14,6 +14,7 @@
 #include "ui/kit/layout/ResponsiveLayoutElement.h"
 #include "ui/kit/layout/ScrollRectExtensions.h"
 #include "ui/kit/layout/TableContentWrapScrollHandler.h"
+#include "ui/kit/utils/ColorExt.h"
 
 namespace veltrix::kit {
 namespace {
@@ -98,6 +99,31 @@ TEST_F(LayoutTest, ATableScrollsOnlyWhenTallerThanItsViewport) {
         table->GetComponent<TableContentWrapScrollHandler>()->UpdateScrollAvailability();
         EXPECT_EQ(scroll.ScrollsVertically(), scrolls) << cells;
     }
+}
+
+TEST_F(LayoutTest, VisibilityCountsTheCornersOnScreen) {
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+    Node* rect = Node::Create("Rect");
+    struct Case {
+        Vec2 min, max;
+        int corners;
+    };
+    for (const Case& c : {Case{{0, 0}, {1, 1}, 4}, {{-0.2f, 0.4f}, {0.2f, 0.6f}, 2}, {{1.1f, 0}, {1.5f, 1}, 0}}) {
+        rect->SetOffsets(camera->ViewportToWorldPoint(c.min), camera->ViewportToWorldPoint(c.max));
+        EXPECT_EQ(CountCornersVisibleFrom(*rect, camera), c.corners) << c.min.x;
+        EXPECT_EQ(IsFullyVisibleFrom(*rect, camera), c.corners == 4) << c.min.x;
+        EXPECT_EQ(IsVisibleFrom(*rect, camera), c.corners > 0) << c.min.x;
+    }
+    EXPECT_EQ(CountCornersVisibleFrom(*rect, nullptr), 0);
+}
+
+TEST(LayoutValuesTest, SizesInPercentAndColourShortcuts) {
+    EXPECT_EQ((LayoutSizeValue{LayoutSizeValue::MeasureType::Percent, 50}.GetValue(300)), 150);
+    EXPECT_EQ((LayoutSizeValue{LayoutSizeValue::MeasureType::Point, 12}.GetValue(300)), 12);
+    EXPECT_EQ(SetAlpha(Color(0.2f, 0.4f, 0.6f, 1), 0.5f), Color(0.2f, 0.4f, 0.6f, 0.5f));
+    const Color random = SetRandom(Color(0, 0, 0, 0));
+    EXPECT_EQ(random.a, 1);
+    for (float channel : {random.r, random.g, random.b}) EXPECT_TRUE(channel >= 0 && channel <= 1) << channel;
 }
 
 TEST_F(LayoutTest, AnAnchorPointReportsWhenItsParentMoves) {

@@ -66,6 +66,12 @@ TEST_F(SelectorsTest, SegmentsReportTapsAndFollowTheirOwner) {
     EXPECT_EQ(MarkerSpan(), Vec2(0, 200));
     EXPECT_TRUE(SeparatorAlphas().empty());
     EXPECT_FALSE(IsVisible("Three"));
+
+    // The spare segment comes back for the next three, in its place.
+    control.Init({.segments = SegmentedControlsSetupV2::FromTitles({"A", "B", "C"}), .selection = 2});
+    EXPECT_EQ(root->Find("Root/Row/Segments")->ChildCount(), 3);
+    EXPECT_TRUE(IsVisible("C"));
+    EXPECT_EQ(MarkerSpan(), Vec2(400.0f / 3 * 2, 400.0f / 3));
 }
 
 TEST_F(SelectorsTest, TheSimpleSegmentsHaveCountersAndCanBeHidden) {
@@ -129,6 +135,17 @@ TEST_F(SelectorsTest, AToggleFlipsItselfAndAThemeChangeEndsItsMove) {
     toggle.SetState(true);
     RunFor(0.25);
     EXPECT_EQ(knob.AnchoredPosition().x, 12);
+
+    // A start value set during a change stands, and the toggle takes taps again at once.
+    test::Tap(*this, root.Get());
+    toggle.SetStartValue(true);
+    const float startX = knob.AnchoredPosition().x;
+    EXPECT_FALSE(toggle.IsAnimationPlaying());
+    RunFor(0.25);
+    EXPECT_GT(startX, 0);
+    EXPECT_EQ(knob.AnchoredPosition().x, startX);
+    test::Tap(*this, root.Get());
+    EXPECT_THAT(heard, ElementsAre(1, 0, 0, 0));
 }
 
 TEST_F(SelectorsTest, ABadgeIsUpdatedOnlyWhenForcedAndFitsItsText) {

@@ -43,6 +43,8 @@ TEST_F(VisualsTest, ARampFadesFromEdgeToEdgeAndAComplexImageDrivesIt) {
     EXPECT_EQ(EndColors(*shadow->Child(0)).second.a, 102);
     whole.SetEnabled(false);
     EXPECT_FALSE(whole.images[0]->IsEnabled());
+    whole.SetEnabled(true);
+    EXPECT_TRUE(whole.images[0]->IsEnabled());
 }
 
 TEST_F(VisualsTest, ARampTakesEachEdgesFactorBeyondItAndRoundsToEven) {
@@ -63,6 +65,13 @@ TEST_F(VisualsTest, ARampTakesEachEdgesFactorBeyondItAndRoundsToEven) {
     mesh.vertices = {Vertex{.position = rect.Center()}};
     ramp.ModifyMesh(mesh);
     EXPECT_EQ(mesh.vertices[0].color.a, 128);
+
+    // A rect with no height gives every vertex the first edge's factor.
+    ramp.Configure(Axis::Vertical, 0.2f, 0.8f);
+    ramp.GetNode()->SetHeight(0);
+    mesh.vertices = {Vertex{.position = {0, 40}}, Vertex{.position = {0, -40}}};
+    ramp.ModifyMesh(mesh);
+    for (const Vertex& vertex : mesh.vertices) EXPECT_EQ(vertex.color.a, 51);
 }
 
 TEST_F(VisualsTest, ASpriteGroupMultipliesOwnAlphas) {

@@ -8,9 +8,16 @@ namespace veltrix::kit {
 /// Lets the scroll view on its node scroll only while the table is taller than the viewport.
 class TableContentWrapScrollHandler : public Component {
 public:
+    /// Those a template leaves empty are the scroll view on this node and its viewport and content.
+    Ref<ScrollView> scrollRect;
+    Ref<Node> viewportRectTransform;
+    Ref<Node> contentRectTransform;
+
     void UpdateScrollAvailability() {
-        ScrollView& scroll = *Ref(GetNode()->GetComponent<ScrollView>());
-        scroll.SetVertical(scroll.Content()->Height() > scroll.Viewport()->Height());
+        if (!scrollRect) scrollRect = GetNode()->GetComponent<ScrollView>();
+        if (!viewportRectTransform) viewportRectTransform = scrollRect->Viewport();
+        if (!contentRectTransform) contentRectTransform = scrollRect->Content();
+        scrollRect->SetVertical(contentRectTransform->Height() > viewportRectTransform->Height());
     }
 };
 

@@ -16,6 +16,9 @@ public:
     /// At once, without a duration.
     void Select(int segment, float duration = 0, const Easing& ease = {});
 
+    void KillFades() const {
+        for (const Separator& separator : _separators) separator.fade.Kill();
+    }
     int Count() const { return _count; }
     Node& NodeAt(int index) const { return *_separators.at(index).image->GetNode(); }
 

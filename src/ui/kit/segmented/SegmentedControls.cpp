@@ -83,7 +83,7 @@ void SegmentedControls::SetControlsItemState(int index, bool isShown) {
     Relayout();
 }
 
-void SegmentedControls::SetControlsItemCount(int index, int count) {
+void SegmentedControls::SetControlsItemCount(int index, int count, bool) {
     if (HasSegment(index)) _items[index]->SetCounter(count);
 }
 

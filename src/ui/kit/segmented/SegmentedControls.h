@@ -38,7 +38,8 @@ public:
     void SetControlsPanelState(bool isShown) { _root->SetActive(isShown); }
     /// These ignore an index outside the segments.
     void SetControlsItemState(int index, bool isShown);
-    void SetControlsItemCount(int index, int count);
+    /// A counter changes at once, so the flag changes nothing.
+    void SetControlsItemCount(int index, int count, bool animated = false);
 
     float changeSelectionDuration = 0.3f;
     Ease selectionEase = Ease::InOutQuart;

@@ -5,6 +5,59 @@
 
 namespace veltrix::kit {
 
+/// The segments of `SegmentedControlsV2`. Spare ones are kept, inactive, for a later `Build`.
+class SegmentedControlsV2Items {
+public:
+    SegmentedControlsV2Items(Ref<Node> parent, float selectionDurationIn, float selectionDuration)
+        : _parent(std::move(parent)),
+          _selectionDurationIn(selectionDurationIn),
+          _selectionDuration(selectionDuration) {}
+
+    void Build(const std::vector<SegmentedControlsSetupItemV2>& segments, int current, Callback<int> onClick,
+               const SegmentedControlsColorSetup& colors, bool rebuild);
+    /// Each takes an equal share of the parent's width.
+    void Layout() const;
+    void Select(int index, bool animated);
+    int Current() const { return _current; }
+    int Count() const { return static_cast<int>(_items.size()); }
+    SegmentedControlsV2Item& At(int index) const { return *_items.at(index); }
+
+private:
+    void Configure(const std::vector<SegmentedControlsSetupItemV2>& segments);
+
+    Ref<Node> _parent;
+    float _selectionDurationIn;
+    float _selectionDuration;
+    std::vector<Ref<SegmentedControlsV2Item>> _items;
+    std::vector<Ref<SegmentedControlsV2Item>> _cached;
+    int _current = 0;
+    Callback<int> _onClick;
+    SegmentedControlsPalette<Color> _colors;
+};
+
+/// The marker that slides behind the selected segment.
+class SegmentedControlsV2Selection {
+public:
+    SegmentedControlsV2Selection(Ref<Node> selection, float duration)
+        : _selection(std::move(selection)), _duration(duration) {}
+
+    int Current() const { return _current; }
+    void SetCurrent(int current) { _current = current; }
+    void SetCount(int count) { _count = count; }
+    /// One segment wide.
+    void Layout();
+    void Move(bool animated);
+    void Kill() const { _slide.Kill(); }
+
+private:
+    Ref<Node> _selection;
+    float _duration;
+    int _current = 0;
+    int _count = 0;
+    float _width = 0;
+    Tween _slide;
+};
+
 /// A row of equal tabs with a marker that slides behind the selected one. A tap is only reported; the owner selects.
 class SegmentedControlsV2 : public Component {
 public:
@@ -16,8 +69,9 @@ public:
     /// The index must be that of a segment.
     void SelectControl(int index, bool animated);
     int Selection() const { return _settings.selection; }
-    /// Without a value the badge is hidden. An index outside the segments is ignored.
-    void SetControlBadge(int index, const std::optional<std::string>& value);
+    /// Without a value the badge is hidden. An index outside the segments is ignored. A badge changes at once, so the
+    /// flag changes nothing.
+    void SetControlBadge(int index, const std::optional<std::string>& value, bool animated = false);
     void SetPanelState(bool isShown) { _root->SetActive(isShown); }
 
     void Subscribe() { _settings.subscribed = true; }
@@ -32,23 +86,27 @@ public:
 
 private:
     ui::Element Compose();
-    void OnEnable() override { OnRotate(); }
-    void OnRectSizeChanged() override { OnRotate(); }
+    void OnEnable() override {
+        if (_itemsController) OnRotate();
+    }
+    void OnRectSizeChanged() override {
+        if (_itemsController) OnRotate();
+    }
+    void OnDestroy() override;
 
     int Count() const { return static_cast<int>(_settings.segments.size()); }
-    float SegmentWidth() const { return _itemParent->Width() / std::max(Count(), 1); }
-    void BuildItems();
-    void MoveMarker(bool animated);
     void OnClick(int index) const;
 
     Ref<Node> _root;
     Ref<Node> _itemParent;
     Ref<Node> _selection;
-    /// Those beyond the segments are inactive, and kept for a later `Init`.
-    std::vector<Ref<SegmentedControlsV2Item>> _items;
-    SegmentSeparators _separators;
+    SegmentSeparators _separatorsController;
+    /// Made at the first `Init`, and kept.
+    std::optional<SegmentedControlsV2Items> _itemsController;
+    std::optional<SegmentedControlsV2Selection> _selectionController;
     SegmentedControlsSetupV2 _settings;
-    Tween _slide;
+    /// Followed on tablets only, where turning the device forces the next `Init` to lay the segments out again.
+    bool _isLandscape = false;
 };
 
 }  // namespace veltrix::kit

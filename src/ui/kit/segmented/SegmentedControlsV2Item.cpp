@@ -34,8 +34,8 @@ void SegmentedControlsV2Item::SetBadge(const std::optional<std::string>& value) 
 
 void SegmentedControlsV2Item::OnPointerDown(PointerEvent&) {
     if (_title.IsSelected() || _sequenceClick) return;
-    const UiElementsController* controller = UiElementsController::Find();
-    if (controller && controller->Settings()->enableSegmentedControlsScaleAnimation) {
+    const UiElementsController* controller = _settings.uiElementsController.Get();
+    if (controller && controller->Settings() && controller->Settings()->enableSegmentedControlsScaleAnimation) {
         ScaleTitle(_settings.minScale, _settings.selectionDurationIn);
     }
 }

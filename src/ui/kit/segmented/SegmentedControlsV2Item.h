@@ -2,6 +2,7 @@
 
 #include "ui/kit/segmented/SegmentTitle.h"
 #include "ui/kit/segmented/SegmentedControlsSetup.h"
+#include "ui/kit/settings/UiElementsController.h"
 
 namespace veltrix::kit {
 
@@ -14,6 +15,8 @@ struct SegmentedControlsV2ItemSetup {
     float selectionDurationIn = 0;
     float minScale = 0.9f;
     SegmentedControlsPalette<Color> colors;
+    /// Whose settings say whether a press shrinks the title; without one it does not.
+    Ref<UiElementsController> uiElementsController;
 };
 
 /// One segment: its title, its badge and its feedback to a press.
@@ -24,6 +27,10 @@ public:
     void Init(SegmentedControlsV2ItemSetup setup);
     void SetSelected(bool isOn, bool animated);
     void SetBadge(const std::optional<std::string>& value);
+    /// For a spare item, until an `Init` shows it again.
+    void HideTitle() const {
+        for (Node* label : _title.Nodes()) label->SetActive(false);
+    }
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerExit(PointerEvent& event) override;

@@ -30,7 +30,7 @@ void QuilSwitchBase::OnPointerDown(PointerEvent&) {
 
 void QuilSwitchBase::UpdateState(bool animated) {
     _sequence.Kill();
-    const float knobX = _value ? SwitchTrack::kTravel : -SwitchTrack::kTravel;
+    const float knobX = _value ? _anchoredPositionOn : _anchoredPositionOff;
     const float shadowAlpha = _value || _isInteractable ? 1 : 0;
 
     if (!animated) {
@@ -48,21 +48,57 @@ void QuilSwitchBase::UpdateState(bool animated) {
     _sequence.SetEase(Constants::DefaultCurve());
 }
 
-Color QuilSwitchThemed::BackColor() const {
-    return themes::ColorOf(backKeys.For(Value(), IsInteractable()));
+Color QuilSwitchBase::BackColor() const {
+    if (_isInteractable) return _value ? BackOnInteractableColor() : BackOffInteractableColor();
+    return _value ? BackOnNonInteractableColor() : BackOffNonInteractableColor();
 }
 
-Color QuilSwitchThemed::KnobColor() const {
-    return themes::ColorOf(knobKeys.For(Value(), IsInteractable()));
+Color QuilSwitchBase::KnobColor() const {
+    if (_isInteractable) return _value ? KnobOnInteractableColor() : KnobOffInteractableColor();
+    return _value ? ColorKnobOnNonInteractable() : KnobOffNonInteractableColor();
+}
+
+Color QuilSwitchThemed::BackOnInteractableColor() const {
+    return themes::ColorOf(backKeys.onInteractable);
+}
+
+Color QuilSwitchThemed::BackOffInteractableColor() const {
+    return themes::ColorOf(backKeys.offInteractable);
+}
+
+Color QuilSwitchThemed::BackOnNonInteractableColor() const {
+    return themes::ColorOf(backKeys.onNonInteractable);
+}
+
+Color QuilSwitchThemed::BackOffNonInteractableColor() const {
+    return themes::ColorOf(backKeys.offNonInteractable);
+}
+
+Color QuilSwitchThemed::KnobOnInteractableColor() const {
+    return themes::ColorOf(knobKeys.onInteractable);
+}
+
+Color QuilSwitchThemed::KnobOffInteractableColor() const {
+    return themes::ColorOf(knobKeys.offInteractable);
+}
+
+Color QuilSwitchThemed::ColorKnobOnNonInteractable() const {
+    return themes::ColorOf(knobKeys.onNonInteractable);
+}
+
+Color QuilSwitchThemed::KnobOffNonInteractableColor() const {
+    return themes::ColorOf(knobKeys.offNonInteractable);
 }
 
 void QuilSwitchThemed::OnEnable() {
-    themes::ThemeManager::OnThemeChanged().Subscribe(this, [this] { UpdateState(false); });
+    if (!std::exchange(_isSubscribed, true)) {
+        themes::ThemeManager::OnThemeChanged().Subscribe(this, [this] { UpdateState(false); });
+    }
     QuilSwitchBase::OnEnable();
 }
 
 void QuilSwitchThemed::OnDisable() {
-    themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
+    if (std::exchange(_isSubscribed, false)) themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
 }
 
 }  // namespace veltrix::kit

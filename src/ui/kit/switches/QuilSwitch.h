@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "themes/ThemeKey.h"
 #include "ui/kit/settings/ThemeKeys.h"
+#include "ui/kit/switches/SwitchTrack.h"
 
 namespace veltrix::kit {
 
@@ -14,11 +15,6 @@ struct SwitchStates {
     T offInteractable;
     T onNonInteractable;
     T offNonInteractable;
-
-    const T& For(bool isOn, bool isInteractable) const {
-        if (isInteractable) return isOn ? onInteractable : offInteractable;
-        return isOn ? onNonInteractable : offNonInteractable;
-    }
 };
 
 /// A track with a sliding knob. It reacts as the finger goes down.
@@ -42,14 +38,25 @@ public:
     Event<> Click;
 
 protected:
-    /// For the present state.
-    virtual Color BackColor() const = 0;
-    virtual Color KnobColor() const = 0;
+    virtual Color BackOnInteractableColor() const = 0;
+    virtual Color BackOffInteractableColor() const = 0;
+    virtual Color BackOnNonInteractableColor() const = 0;
+    virtual Color BackOffNonInteractableColor() const = 0;
+    virtual Color KnobOnInteractableColor() const = 0;
+    virtual Color KnobOffInteractableColor() const = 0;
+    virtual Color ColorKnobOnNonInteractable() const = 0;
+    virtual Color KnobOffNonInteractableColor() const = 0;
 
     void OnEnable() override { UpdateState(false); }
     void UpdateState(bool animated);
 
 private:
+    /// For the present state.
+    Color BackColor() const;
+    Color KnobColor() const;
+
+    float _anchoredPositionOff = -SwitchTrack::kTravel;
+    float _anchoredPositionOn = SwitchTrack::kTravel;
     Ref<Image> _back;
     Ref<Image> _knob;
     Ref<Image> _shadow;
@@ -66,8 +73,14 @@ public:
     QuilSwitch(SwitchStates<Color> back, SwitchStates<Color> knob) : _backColors(back), _knobColors(knob) {}
 
 private:
-    Color BackColor() const override { return _backColors.For(Value(), IsInteractable()); }
-    Color KnobColor() const override { return _knobColors.For(Value(), IsInteractable()); }
+    Color BackOnInteractableColor() const override { return _backColors.onInteractable; }
+    Color BackOffInteractableColor() const override { return _backColors.offInteractable; }
+    Color BackOnNonInteractableColor() const override { return _backColors.onNonInteractable; }
+    Color BackOffNonInteractableColor() const override { return _backColors.offNonInteractable; }
+    Color KnobOnInteractableColor() const override { return _knobColors.onInteractable; }
+    Color KnobOffInteractableColor() const override { return _knobColors.offInteractable; }
+    Color ColorKnobOnNonInteractable() const override { return _knobColors.onNonInteractable; }
+    Color KnobOffNonInteractableColor() const override { return _knobColors.offNonInteractable; }
 
     SwitchStates<Color> _backColors;
     SwitchStates<Color> _knobColors;
@@ -86,10 +99,19 @@ public:
                                             QuilKitColorsKey::quikit_switch_knob_noninteractable_off};
 
 private:
-    Color BackColor() const override;
-    Color KnobColor() const override;
+    Color BackOnInteractableColor() const override;
+    Color BackOffInteractableColor() const override;
+    Color BackOnNonInteractableColor() const override;
+    Color BackOffNonInteractableColor() const override;
+    Color KnobOnInteractableColor() const override;
+    Color KnobOffInteractableColor() const override;
+    Color ColorKnobOnNonInteractable() const override;
+    Color KnobOffNonInteractableColor() const override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+
+    bool _isSubscribed = false;
 };
 
 }  // namespace veltrix::kit

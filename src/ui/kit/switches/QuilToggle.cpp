@@ -22,14 +22,23 @@ ui::Element QuilToggleBase::Compose() {
 
 void QuilToggleBase::SetState(bool state) {
     _animationSequence.Kill();
+    _isAnimationPlaying = true;
     _animationSequence = SequenceOf(*this)
                              .Join(tween::Tint(_back, BackColor(state), kTime))
                              .Join(tween::AnchorPosX(_handle, HandleX(state, *_handle), kTime));
+    _animationSequence.OnComplete({this, [this] { OnAnimationComplete(); }});
     _state = state;
 }
 
+void QuilToggleBase::OnAnimationComplete() {
+    _animationSequence = {};
+    _isAnimationPlaying = false;
+}
+
 void QuilToggleBase::SetStartValue(bool state) {
+    // A running change would otherwise carry the knob back over the state set here.
     _animationSequence.Kill();
+    _isAnimationPlaying = false;
     _back->SetColor(BackColor(state));
     SetAnchoredPositionX(*_handle, HandleX(state, *_handle));
     _state = state;
@@ -46,16 +55,22 @@ void QuilToggleBase::Recolor() {
     _back->SetColor(BackColor(_state));
 }
 
-Color QuilToggleThemed::BackColor(bool state) const {
-    return themes::ColorOf(state ? enabledStateColorKey : disabledStateColorKey);
+Color QuilToggleThemed::EnabledBackColor() const {
+    return themes::ColorOf(enabledStateColorKey);
+}
+
+Color QuilToggleThemed::DisabledBackColor() const {
+    return themes::ColorOf(disabledStateColorKey);
 }
 
 void QuilToggleThemed::OnEnable() {
-    themes::ThemeManager::OnThemeChanged().Subscribe(this, &QuilToggleThemed::Recolor);
+    if (!std::exchange(_isSubscribedToThemeChange, true)) {
+        themes::ThemeManager::OnThemeChanged().Subscribe(this, &QuilToggleThemed::Recolor);
+    }
 }
 
 void QuilToggleThemed::OnDisable() {
-    themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
+    if (std::exchange(_isSubscribedToThemeChange, false)) themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
 }
 
 }  // namespace veltrix::kit

@@ -19,7 +19,7 @@ public:
     /// Animated.
     void SetState(bool state);
     void SetStartValue(bool state);
-    bool IsAnimationPlaying() const { return _animationSequence.IsActive(); }
+    bool IsAnimationPlaying() const { return _isAnimationPlaying; }
 
     void Subscribe(Callback<bool> onClick) { _onClick = std::move(onClick); }
     void Unsubscribe() { _onClick = {}; }
@@ -27,7 +27,9 @@ public:
     void OnPointerDown(PointerEvent& event) override;
 
 protected:
-    virtual Color BackColor(bool state) const = 0;
+    virtual Color EnabledBackColor() const = 0;
+    virtual Color DisabledBackColor() const = 0;
+    virtual void OnAnimationComplete();
     /// Ends a running change, and colours the track afresh.
     void Recolor();
 
@@ -36,8 +38,11 @@ private:
     Ref<Image> _knob;
     Ref<Image> _shadow;
     Ref<Node> _handle;
+    Color BackColor(bool state) const { return state ? EnabledBackColor() : DisabledBackColor(); }
+
     Sequence _animationSequence;
     Callback<bool> _onClick;
+    bool _isAnimationPlaying = false;
     bool _state = false;
 };
 
@@ -47,7 +52,8 @@ public:
     QuilToggle(Color enabled, Color disabled) : _enableBackColor(enabled), _disableBackColor(disabled) {}
 
 private:
-    Color BackColor(bool state) const override { return state ? _enableBackColor : _disableBackColor; }
+    Color EnabledBackColor() const override { return _enableBackColor; }
+    Color DisabledBackColor() const override { return _disableBackColor; }
 
     Color _enableBackColor;
     Color _disableBackColor;
@@ -60,9 +66,13 @@ public:
     themes::ThemeKey disabledStateColorKey = QuilKitColorsKey::quikit_switch_background_interactable_off;
 
 private:
-    Color BackColor(bool state) const override;
+    Color EnabledBackColor() const override;
+    Color DisabledBackColor() const override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+
+    bool _isSubscribedToThemeChange = false;
 };
 
 }  // namespace veltrix::kit

@@ -25,10 +25,13 @@ void TextFitter::UpdateLayout() {
 }
 
 void TextFitter::OnEnable() {
-    if (localizedComponent) localizedComponent->Changed.Subscribe(this, &TextFitter::OnTextChanged);
+    if (_isSubscribed || !localizedComponent) return;
+    localizedComponent->Changed.Subscribe(this, &TextFitter::OnTextChanged);
+    _isSubscribed = true;
 }
 
 void TextFitter::OnDisable() {
+    if (!std::exchange(_isSubscribed, false)) return;
     if (localizedComponent) localizedComponent->Changed.UnsubscribeAll(this);
 }
 

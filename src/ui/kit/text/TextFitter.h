@@ -33,9 +33,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
     void OnRectSizeChanged() override;
     void OnTextChanged();
 
+    bool _isSubscribed = false;
     bool _updatingSize = false;
 };
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/scene/Component.h"
 
 namespace veltrix::kit {
+
+/// For a routine that cannot go on; none of these shortcuts throws it.
+class RoutineException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Routines on a host that may be gone or inactive: nothing starts then, and the handle is empty.
 class RoutineUtils {

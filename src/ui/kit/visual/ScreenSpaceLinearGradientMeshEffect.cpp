@@ -19,9 +19,9 @@ void ScreenSpaceLinearGradientMeshEffect::SetColors(Color bottom, Color top) {
 }
 
 const ui::GradientPoints& ScreenSpaceLinearGradientMeshEffect::GetGradientData() {
-    _points.clear();
+    static const ui::GradientPoints kUnpainted;
     const std::optional<Range> range = ScreenRange();
-    if (!range) return _points;
+    if (!range) return kUnpainted;
 
     _bakedRange = range;
     const auto sample = [this](float t) {

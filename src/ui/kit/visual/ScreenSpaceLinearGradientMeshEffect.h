@@ -32,7 +32,8 @@ private:
     Color _screenBottomColor;
     Color _screenTopColor;
     bool _trackScreenPosition;
-    ui::GradientPoints _points;
+    /// Overwritten at each paint that has a range.
+    ui::GradientPoints _points{{0, Color::White()}, {1, Color::White()}};
     std::optional<Range> _bakedRange;
 };
 
