@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/Kit.h"
@@ -5,6 +7,7 @@
 #include "ui/kit/device/DeviceSpecificComponent.h"
 #include "ui/kit/device/GameStatsBarTabletLayout.h"
 #include "ui/kit/device/ResolutionDependedObjects.h"
+#include "ui/kit/device/SetupMainCameraToCanvas.h"
 #include "ui/kit/layout/AnchorPoint.h"
 #include "ui/kit/layout/ExpandOnlyContentSizeFitter.h"
 #include "ui/kit/layout/FlexibleGridLayoutGroup.h"
@@ -199,6 +202,20 @@ TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
     EXPECT_TRUE(bar->Find("Backing")->IsActiveSelf());
     EXPECT_EQ(bar->Width(), 120 + 112 + 100 + 32 + 200);
     EXPECT_EQ(FrameOf(bar->Find("Hearts")).Center().x, 410);
+}
+
+TEST_F(LayoutTest, ACanvasFollowsTheMainCameraOfEachSceneLoaded) {
+    Scenes::Register("Lit", [] { Node::Create("Camera")->AddComponent<Camera>(); });
+    Node* overlay = Node::Create("Overlay");
+    overlay->AddComponent<Canvas>();
+    overlay->AddComponent<SetupMainCameraToCanvas>();
+    overlay->KeepAcrossScenes();
+    for (int round = 0; round < 2; ++round) {
+        Scenes::Load("Lit");
+        RunFrames();
+        ASSERT_NE(Camera::Main(), nullptr);
+        EXPECT_EQ(overlay->GetComponent<Canvas>()->WorldCamera(), Camera::Main()) << round;
+    }
 }
 
 TEST_F(LayoutTest, HeightsUndoTheCanvasScaleAndBackgroundsFallBackToTheFirstTheme) {
