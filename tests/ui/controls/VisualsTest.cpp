@@ -107,6 +107,10 @@ TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {
     renderer.GetNode()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     RunFrames();
     EXPECT_EQ(renderer.Properties().GetColor(PropertyId::MainColor()).a, 0.5f);
+
+    // Without a renderer there is nothing to fade, and nothing to fail.
+    test::Show(*this, ui::Box(ui::Element("Bare").With<ParticleCanvasGroupAlpha>()).Alpha(0.5f));
+    RunFrames();
 }
 
 TEST_F(VisualsTest, AParticleTapScalesFromItsFirstSizeAndReportsItsEnd) {
