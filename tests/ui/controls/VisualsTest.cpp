@@ -1,3 +1,5 @@
+#include "engine/scene/SceneGraph.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/UiMesh.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/utils/TweenExtensions.h"
@@ -92,6 +94,18 @@ TEST_F(VisualsTest, AnAutoDisabledNodeStaysOnForOneFrameEachTime) {
         RunFrames(1);
         EXPECT_FALSE(flash->IsActiveSelf()) << time;
     }
+}
+
+TEST_F(VisualsTest, QuittingSwitchesOffEveryCanvasAndLabelHiddenOrNot) {
+    RichQuitGuard::Install();
+    Node* screen = test::Show(*this, ui::Box(ui::Text("Bye"), ui::Text("Later").Hidden()));
+    auto* canvas = screen->GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<Label*> labels = screen->GetComponentsInChildren<Label>(true);
+    ASSERT_EQ(labels.size(), 2u);
+    SceneGraph::Instance().NotifyQuit();
+    EXPECT_FALSE(canvas->IsEnabled());
+    for (const Label* label : labels) EXPECT_FALSE(label->IsEnabled());
 }
 
 TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {
