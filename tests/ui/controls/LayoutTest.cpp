@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/CanvasScaler.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/device/BackgroundSpawner.h"
@@ -157,7 +158,9 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     Node* grid = test::Show(
         *this, Frame(300, 300).With<GridLayoutGroup>().With<DeviceSpecificGridLayoutComponent>(settings).Add(Cells(4)));
     const DeviceSpecificFontSizeSettings fontSizes({10}, {20}, {30});
-    Node* text = test::Show(*this, ui::Text("Aa", {.size = 12}).With<DeviceSpecificFontSizeComponent>(fontSizes));
+    Node* text = test::Show(*this, ui::Text("Aa", {.size = 12})
+                                       .With<localization::LocalizedRichFont>()
+                                       .With<DeviceSpecificFontSizeComponent>(fontSizes));
     const auto fontSize = [text] { return text->GetComponent<Label>()->Style().size; };
     EXPECT_THAT(FrameOf(grid->Child(1)), IsRect(50, 0, 50, 50));
     EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 50, 50, 50));
@@ -168,6 +171,10 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 0, 50, 50));
     // A font size is only taken when the label is enabled or its font changes, not when the device turns.
     EXPECT_EQ(fontSize(), 20);
+    // A change of font takes the size of the device as it stands.
+    text->GetComponent<localization::LocalizedRichFont>()->SetFontStyle(localization::ProjectFontStyle::BodyBold);
+    EXPECT_EQ(fontSize(), 30);
+    text->GetComponent<Label>()->SetStyle({.size = 12});
     text->SetActive(false);
     text->SetActive(true);
     EXPECT_EQ(fontSize(), 30);
