@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "localization/components/LocalizedRichFont.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/Kit.h"
@@ -209,6 +210,23 @@ TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
     EXPECT_TRUE(bar->Find("Backing")->IsActiveSelf());
     EXPECT_EQ(bar->Width(), 120 + 112 + 100 + 32 + 200);
     EXPECT_EQ(FrameOf(bar->Find("Hearts")).Center().x, 410);
+}
+
+TEST_F(LayoutTest, AWorldPointLandsWhereTheRectsParentShowsIt) {
+    Node* frame = test::Show(*this, Frame(200, 100).Offset(40, -30).Add(ui::Element("Mark").Size(10, 10)));
+    const Node& mark = *frame->Child(0);
+    Camera& camera = *Node::Create("Camera")->AddComponent<Camera>();
+    camera.GetNode()->SetLocalPosition({3, -2});
+    const Vec2 anchored{30, -20};
+    const Vec2 world = camera.ScreenToWorldPoint(LocalToScreen(*frame, anchored));
+    const Vec2 found = WorldToAnchoredPosition(mark, camera, world);
+    EXPECT_NEAR(found.x, anchored.x, 1e-3);
+    EXPECT_NEAR(found.y, anchored.y, 1e-3);
+
+    const Vec2 back = frame->InverseTransformPoint(AnchoredPositionToWorld(mark, anchored));
+    EXPECT_NEAR(back.x, anchored.x, 1e-3);
+    EXPECT_NEAR(back.y, anchored.y, 1e-3);
+    EXPECT_NE(AnchoredPositionToWorld(mark, anchored), anchored) << "the parent's own place counts";
 }
 
 TEST_F(LayoutTest, ACanvasFollowsTheMainCameraOfEachSceneLoaded) {
