@@ -1,10 +1,15 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/ScreenSpace.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/device/BackgroundSpawner.h"
 #include "ui/kit/device/DeviceSpecificComponent.h"
 #include "ui/kit/device/GameStatsBarTabletLayout.h"
 #include "ui/kit/device/ResolutionDependedObjects.h"
+#include "ui/kit/device/SetupMainCameraToCanvas.h"
 #include "ui/kit/layout/AnchorPoint.h"
 #include "ui/kit/layout/ExpandOnlyContentSizeFitter.h"
 #include "ui/kit/layout/FlexibleGridLayoutGroup.h"
@@ -184,7 +189,9 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     Node* grid = test::Show(
         *this, Frame(300, 300).With<GridLayoutGroup>().With<DeviceSpecificGridLayoutComponent>(settings).Add(Cells(4)));
     const DeviceSpecificFontSizeSettings fontSizes({10}, {20}, {30});
-    Node* text = test::Show(*this, ui::Text("Aa", {.size = 12}).With<DeviceSpecificFontSizeComponent>(fontSizes));
+    Node* text = test::Show(*this, ui::Text("Aa", {.size = 12})
+                                       .With<localization::LocalizedRichFont>()
+                                       .With<DeviceSpecificFontSizeComponent>(fontSizes));
     const auto fontSize = [text] { return text->GetComponent<Label>()->Style().size; };
     EXPECT_THAT(FrameOf(grid->Child(1)), IsRect(50, 0, 50, 50));
     EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 50, 50, 50));
@@ -195,6 +202,10 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 0, 50, 50));
     // A font size is only taken when the label is enabled or its font changes, not when the device turns.
     EXPECT_EQ(fontSize(), 20);
+    // A change of font takes the size of the device as it stands.
+    text->GetComponent<localization::LocalizedRichFont>()->SetFontStyle(localization::ProjectFontStyle::BodyBold);
+    EXPECT_EQ(fontSize(), 30);
+    text->GetComponent<Label>()->SetStyle({.size = 12});
     text->SetActive(false);
     text->SetActive(true);
     EXPECT_EQ(fontSize(), 30);
@@ -229,6 +240,37 @@ TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
     EXPECT_TRUE(bar->Find("Backing")->IsActiveSelf());
     EXPECT_EQ(bar->Width(), 120 + 112 + 100 + 32 + 200);
     EXPECT_EQ(FrameOf(bar->Find("Hearts")).Center().x, 410);
+}
+
+TEST_F(LayoutTest, AWorldPointLandsWhereTheRectsParentShowsIt) {
+    Node* frame = test::Show(*this, Frame(200, 100).Offset(40, -30).Add(ui::Element("Mark").Size(10, 10)));
+    const Node& mark = *frame->Child(0);
+    Camera& camera = *Node::Create("Camera")->AddComponent<Camera>();
+    camera.GetNode()->SetLocalPosition({3, -2});
+    const Vec2 anchored{30, -20};
+    const Vec2 world = camera.ScreenToWorldPoint(LocalToScreen(*frame, anchored));
+    const Vec2 found = WorldToAnchoredPosition(mark, camera, world);
+    EXPECT_NEAR(found.x, anchored.x, 1e-3);
+    EXPECT_NEAR(found.y, anchored.y, 1e-3);
+
+    const Vec2 back = frame->InverseTransformPoint(AnchoredPositionToWorld(mark, anchored));
+    EXPECT_NEAR(back.x, anchored.x, 1e-3);
+    EXPECT_NEAR(back.y, anchored.y, 1e-3);
+    EXPECT_NE(AnchoredPositionToWorld(mark, anchored), anchored) << "the parent's own place counts";
+}
+
+TEST_F(LayoutTest, ACanvasFollowsTheMainCameraOfEachSceneLoaded) {
+    Scenes::Register("Lit", [] { Node::Create("Camera")->AddComponent<Camera>(); });
+    Node* overlay = Node::Create("Overlay");
+    overlay->AddComponent<Canvas>();
+    overlay->AddComponent<SetupMainCameraToCanvas>();
+    overlay->KeepAcrossScenes();
+    for (int round = 0; round < 2; ++round) {
+        Scenes::Load("Lit");
+        RunFrames();
+        ASSERT_NE(Camera::Main(), nullptr);
+        EXPECT_EQ(overlay->GetComponent<Canvas>()->WorldCamera(), Camera::Main()) << round;
+    }
 }
 
 TEST_F(LayoutTest, HeightsUndoTheCanvasScaleAndBackgroundsFallBackToTheFirstTheme) {

@@ -1,3 +1,5 @@
+#include "engine/scene/SceneGraph.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/UiMesh.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/utils/TweenExtensions.h"
@@ -103,6 +105,18 @@ TEST_F(VisualsTest, AnAutoDisabledNodeStaysOnForOneFrameEachTime) {
     }
 }
 
+TEST_F(VisualsTest, QuittingSwitchesOffEveryCanvasAndLabelHiddenOrNot) {
+    RichQuitGuard::Install();
+    Node* screen = test::Show(*this, ui::Box(ui::Text("Bye"), ui::Text("Later").Hidden()));
+    auto* canvas = screen->GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<Label*> labels = screen->GetComponentsInChildren<Label>(true);
+    ASSERT_EQ(labels.size(), 2u);
+    SceneGraph::Instance().NotifyQuit();
+    EXPECT_FALSE(canvas->IsEnabled());
+    for (const Label* label : labels) EXPECT_FALSE(label->IsEnabled());
+}
+
 TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {
     const ui::Element sparks =
         ui::Element("Sparks").With<ParticleSystem>().With<ParticleCanvasGroupAlpha>().Alpha(0.5f);
@@ -116,6 +130,10 @@ TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {
     renderer.GetNode()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     RunFrames();
     EXPECT_EQ(renderer.Properties().GetColor(PropertyId::MainColor()).a, 0.5f);
+
+    // Without a renderer there is nothing to fade, and nothing to fail.
+    test::Show(*this, ui::Box(ui::Element("Bare").With<ParticleCanvasGroupAlpha>()).Alpha(0.5f));
+    RunFrames();
 }
 
 TEST_F(VisualsTest, AParticleTapScalesFromItsFirstSizeAndReportsItsEnd) {

@@ -187,7 +187,10 @@ TEST(GradientSlopeTest, ALineAllButVerticalTiltsFurtherFromTheVertical) {
 TEST_F(EffectsTest, TheLoaderSpinsInRealTimeWhileEnabled) {
     Time::SetScale(0);
     auto* loader = Node::Create("Loader")->AddComponent<ui::LoaderRotationAnimation>(2);
-    RunFrames(150);
+    // Two half turns: three quarters of the way round lies in the second, which goes on to a whole turn.
+    RunFrames(90);
+    EXPECT_NEAR(loader->GetNode()->LocalRotation(), -270, 0.1);
+    RunFrames(60);
     loader->SetEnabled(false);
     RunFrames(10);
     EXPECT_NEAR(loader->GetNode()->LocalRotation(), -90, 0.1);
@@ -213,6 +216,24 @@ TEST_F(EffectsTest, ParticlesScaleWithTheCameraAndPauseWithTheirFade) {
     EXPECT_EQ(system->OwnMaterial()->MainColor().a, 0);
     setter.PlayParticles(true);
     EXPECT_EQ(system->OwnMaterial()->MainColor().a, 1);
+}
+
+TEST(ParticleScaleTest, TheScaleCarriesOnPastItsReferenceSizes) {
+    const ui::ParticleSystemScaleSetter::LerpParams params{5, 1, 10, 2};
+    for (const auto& [cameraSize, scale] : {std::pair{7.5f, 1.5f}, {12.5f, 2.5f}, {2.5f, 0.5f}}) {
+        EXPECT_FLOAT_EQ(params.Evaluate(cameraSize), scale) << cameraSize;
+    }
+}
+
+TEST_F(EffectsTest, AFaderHoldsItsMaterialOpaqueThenFadesItOut) {
+    Node* node = Node::Create("Glow");
+    auto* system = node->AddComponent<ParticleSystem>(ParticleSettings{.loop = true});
+    system->OwnMaterial()->SetMainColor({1, 1, 1, 0.3f});
+    node->AddComponent<ui::RendererMaterialFader>();
+    RunFor(4.45);
+    EXPECT_EQ(system->OwnMaterial()->MainColor().a, 1);
+    RunFor(1.1);
+    EXPECT_EQ(system->OwnMaterial()->MainColor().a, 0);
 }
 
 TEST_F(EffectsTest, ABurstWhoseSystemWasDestroyedGoesOnWithTheOthers) {

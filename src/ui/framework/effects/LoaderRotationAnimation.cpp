@@ -6,14 +6,17 @@
 namespace veltrix::ui {
 
 void LoaderRotationAnimation::OnEnable() {
+    _sequence.Kill();
     GetNode()->SetLocalRotation(0);
-    // Angles here are plain degrees, so one linear turn to -360 is the two half turns that a rotation by orientation
-    // would need.
-    _spin = tween::Rotate(GetNode(), -360, _cycleTime).SetEase(Ease::Linear).SetLoops(-1).SetRealTime();
+    const float half = _cycleTime / 2;
+    _sequence = Sequence::Create(this)
+                    .Append(tween::Rotate(GetNode(), -180, half).SetEase(Ease::Linear))
+                    .Append(tween::Rotate(GetNode(), -360, half).SetEase(Ease::Linear));
+    _sequence.SetLoops(-1).SetEase(Ease::Linear).SetRealTime();
 }
 
 void LoaderRotationAnimation::OnDisable() {
-    _spin.Kill();
+    _sequence.Kill();
     if (_resetsOnDisable) GetNode()->SetLocalRotation(0);
 }
 

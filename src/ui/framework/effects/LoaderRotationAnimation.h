@@ -18,7 +18,7 @@ private:
 
     float _cycleTime;
     bool _resetsOnDisable;
-    Tween _spin;
+    Sequence _sequence;
 };
 
 }  // namespace veltrix::ui

@@ -19,7 +19,8 @@ public:
         float Evaluate(float cameraSize) const;
     };
 
-    /// What is left out stays as the system has it.
+    /// What is left out stays as the system has it: each of the entry's switches is whether its value is given (and the
+    /// fader's, whether there is one). Emitter shapes are flat here, so their scale is two numbers, not three.
     struct ParticleSystemLifetimeLerpParams {
         Ref<ParticleSystem> particleSystem;
         std::optional<LerpParams> lifetime;

@@ -6,14 +6,14 @@
 namespace veltrix::ui {
 
 void RendererMaterialFader::RestartFadeAnimation() {
-    StopFadeAnimation();
-    auto* renderer = GetNode()->GetComponent<Renderer>();
-    if (!renderer) return;
-    const MaterialPtr material = renderer->OwnMaterial();
-    const auto setAlpha = [material, color = material->MainColor()](float alpha) {
+    if (!_renderer) _renderer = GetNode()->GetComponent<Renderer>();
+    if (!_renderer) return;
+    _material = _renderer->OwnMaterial();
+    const auto setAlpha = [material = _material, color = _material->MainColor()](float alpha) {
         material->SetMainColor(color.WithAlpha(alpha));
     };
     setAlpha(1);
+    StopFadeAnimation();
     _fadeTween = tween::Float(this, 1, 0, _fadeTime, setAlpha).SetDelay(_waitBeforeFadeTime);
 }
 

@@ -20,9 +20,13 @@ private:
     void OnEnable() override { RestartFadeAnimation(); }
     void OnDisable() override { StopFadeAnimation(); }
 
+    /// The renderer on the same node, taken at the first fade.
+    Ref<Renderer> _renderer;
     float _waitBeforeFadeTime;
     float _fadeTime;
     Tween _fadeTween;
+    /// The renderer's own instance, so that the fade leaves a shared material alone.
+    MaterialPtr _material;
 };
 
 }  // namespace veltrix::ui

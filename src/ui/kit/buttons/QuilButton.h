@@ -16,8 +16,10 @@ public:
     bool IsInteractable() { return ButtonComponent().IsInteractableSelf(); }
     void SetInteractable(bool interactable) { ButtonComponent().SetInteractable(interactable); }
 
+    // The forms that take a value are templates, which C++ cannot make virtual; the three others can be overridden.
+
     /// Each subscription brings a tap sound of its own.
-    void Subscribe(Action action);
+    virtual void Subscribe(Action action);
     template <class T>
     void Subscribe(std::type_identity_t<Callback<T>> action, T value) {
         const auto isSame = [action, value](const std::any& other) {
@@ -28,13 +30,13 @@ public:
     }
 
     /// Only actions made of a method can be found again. All the tap sounds go too.
-    void Unsubscribe(const Action& action) { Remove(action); }
+    virtual void Unsubscribe(const Action& action) { Remove(action); }
     template <class T>
     void Unsubscribe(std::type_identity_t<Callback<T>> action, T value) {
         Remove(std::pair(action, value));
     }
     /// Every listener of the button, however it was added.
-    void UnsubscribeAll();
+    virtual void UnsubscribeAll();
 
 private:
     using Matcher = std::function<bool(const std::any&)>;

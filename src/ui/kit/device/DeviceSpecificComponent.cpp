@@ -23,26 +23,28 @@ void DeviceAndScreenSpecificRectTransformComponent::Apply() {
     if (_root) _settings.Apply(_root->Width(), *Target());
 }
 
+void DeviceSpecificFontSizeComponent::OnAwake() {
+    _localizedComponent = GetNode()->GetComponent<LocalizedRichComponent>();
+    _text = GetNode()->GetComponent<Label>();
+}
+
 void DeviceSpecificFontSizeComponent::OnEnable() {
-    if (auto* localized = GetNode()->GetComponent<LocalizedRichComponent>()) {
-        localized->Changed.Subscribe(this, &DeviceSpecificFontSizeComponent::Apply);
-    }
+    if (_localizedComponent) _localizedComponent->Changed.Subscribe(this, &DeviceSpecificFontSizeComponent::Apply);
     Apply();
 }
 
 void DeviceSpecificFontSizeComponent::OnDisable() {
-    if (auto* localized = GetNode()->GetComponent<LocalizedRichComponent>()) localized->Changed.UnsubscribeAll(this);
+    if (_localizedComponent) _localizedComponent->Changed.UnsubscribeAll(this);
 }
 
 void DeviceSpecificFontSizeComponent::Apply() {
-    auto* label = GetNode()->GetComponent<Label>();
     const float size = _value.Value().fontSize;
-    // A size left unset, -1 by default, keeps the label as it was made.
-    if (!label || size <= 0) return;
+    // A size left unset (-1) is no size: as the largest of an automatic size it would leave the text nothing to take.
+    if (!_text || size <= 0) return;
     // A label that only shrinks to fit has its font size as its largest.
-    TextStyle style = label->Style();
+    TextStyle style = _text->Style();
     (style.autoSize ? style.maxSize : style.size) = size;
-    label->SetStyle(style);
+    _text->SetStyle(style);
 }
 
 }  // namespace veltrix::kit

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/graphics/Label.h"
+#include "localization/components/LocalizedRichComponent.h"
 #include "ui/framework/windows/WindowContracts.h"
 #include "ui/kit/device/LayoutSettings.h"
 
@@ -72,17 +74,21 @@ struct FontSizeSettings {
 
 using DeviceSpecificFontSizeSettings = DeviceSpecificValue<FontSizeSettings>;
 
-/// Caps the size of the label on its node, when enabled and after each change of font; not when the device turns.
+/// Caps the automatic size of the label on its node, when enabled and after each change of font; not when the device
+/// turns.
 class DeviceSpecificFontSizeComponent : public DeviceSpecificComponent {
 public:
     explicit DeviceSpecificFontSizeComponent(DeviceSpecificFontSizeSettings value) : _value(value) {}
 
 private:
+    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Apply();
 
     DeviceSpecificFontSizeSettings _value;
+    Ref<localization::LocalizedRichComponent> _localizedComponent;
+    Ref<Label> _text;
 };
 
 }  // namespace veltrix::kit

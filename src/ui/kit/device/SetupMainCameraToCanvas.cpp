@@ -3,17 +3,17 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/canvas/Canvas.h"
 
 namespace veltrix::kit {
 
 void SetupMainCameraToCanvas::Awake() {
+    _canvas = GetNode()->GetComponent<Canvas>();
     BindCamera();
     Scenes::Loaded().Subscribe(this, [this](const std::string&) { BindCamera(); });
 }
 
 void SetupMainCameraToCanvas::BindCamera() {
-    if (auto* canvas = GetNode()->GetComponent<Canvas>()) canvas->SetWorldCamera(Camera::Main());
+    if (_canvas) _canvas->SetWorldCamera(Camera::Main());
 }
 
 }  // namespace veltrix::kit

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace veltrix::kit {
 
@@ -9,6 +10,8 @@ class SetupMainCameraToCanvas : public Component {
 private:
     void Awake() override;
     void BindCamera();
+
+    Ref<Canvas> _canvas;
 };
 
 }  // namespace veltrix::kit

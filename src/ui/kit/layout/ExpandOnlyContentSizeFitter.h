@@ -4,7 +4,8 @@
 
 namespace veltrix::kit {
 
-/// Grows its node to fit the content, and never shrinks it.
+/// Grows its node to fit the content, and never shrinks it. The node is its own rect, and this engine keeps no record
+/// of driven sizes (an editor's lock), so there is no rect or tracker to hold.
 class ExpandOnlyContentSizeFitter : public ContentSizeFitter {
 public:
     using ContentSizeFitter::ContentSizeFitter;

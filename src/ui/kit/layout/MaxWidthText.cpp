@@ -1,7 +1,6 @@
 #include "ui/kit/layout/MaxWidthText.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/graphics/Label.h"
 
 namespace veltrix::kit {
 
@@ -12,9 +11,9 @@ void MaxWidthText::SetStatsBar(Node* container, Node* center) {
 }
 
 LayoutSizes MaxWidthText::GetLayoutSizes(Axis axis) const {
-    const auto* label = GetNode()->GetComponent<Label>();
-    if (!label) return {};
-    LayoutSizes sizes = label->GetLayoutSizes(axis);
+    if (!_textComponent) _textComponent = GetNode()->GetComponent<Label>();
+    if (!_textComponent) return {};
+    LayoutSizes sizes = _textComponent->GetLayoutSizes(axis);
     if (axis == Axis::Horizontal) sizes.preferred = std::min(sizes.preferred, MaxWidth());
     return sizes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutComponent.h"
 
 namespace veltrix::kit {
@@ -30,6 +31,8 @@ private:
     Settings _settings;
     Ref<Node> _statsBarContainer;
     Ref<Node> _heartsObject;
+    /// The label on the same node, found at first use.
+    mutable Ref<Label> _textComponent;
 };
 
 }  // namespace veltrix::kit

@@ -9,6 +9,8 @@ void ParticleCanvasGroupAlpha::Awake() {
         for (CanvasGroup* group : node->GetComponents<CanvasGroup>()) _groups.emplace_back(group);
     }
     _renderer = GetNode()->GetComponent<Renderer>();
+    // Put on a node with no renderer, it has nothing to fade; reading the material would dereference null.
+    if (!_renderer) return;
     const MaterialPtr& material = _renderer->SharedMaterial();
     if (material && material->HasProperty(_colorId)) _baseColor = material->GetColor(_colorId);
 }

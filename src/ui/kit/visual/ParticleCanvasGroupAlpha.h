@@ -12,6 +12,8 @@ namespace veltrix::kit {
 /// this: the canvas fades those that it draws.
 class ParticleCanvasGroupAlpha : public Component {
 public:
+    /// "_Color" by default, where a shader reading "_TintColor" would be named: this engine's particle materials are
+    /// tinted by their main colour, and "_TintColor" would fade nothing.
     explicit ParticleCanvasGroupAlpha(PropertyId colorProperty = PropertyId::MainColor()) : _colorId(colorProperty) {}
 
 private:

@@ -20,6 +20,8 @@ void ParticlesTapView::ApplyScale(float scale) {
             emitter.system->GetNode()->SetLocalScale(scale);
             continue;
         }
+        // Every system here has an emitter shape, and a velocity of zero is one with no drift, so radius, speed and
+        // drift are scaled without asking whether those modules are on.
         ParticleSettings& settings = emitter.system->Settings();
         settings.size = emitter.size * scale;
         settings.speed = emitter.speed * scale;
