@@ -17,9 +17,11 @@ struct Showing {
     bool showParticles = false;
     bool fitEmojiHeightInAreaSize = false;
     Vec2 emojiAreaSize{400, 300};
+    bool showBackground = true;
 
     operator QuilEmojiData() const {
-        return {id, false, text, subText, showParticles, fitEmojiHeightInAreaSize, true, emojiAreaSize, 5, true};
+        return QuilEmojiData(id, false, text, subText, showParticles, fitEmojiHeightInAreaSize, true, emojiAreaSize, 5,
+                             showBackground);
     }
 };
 
@@ -181,6 +183,31 @@ TEST_F(EmojiTest, CaptionHugsItsTextAndTheNewLookCanBeUndone) {
     card.Initialize(Showing{.id = 16, .fitEmojiHeightInAreaSize = true, .emojiAreaSize = {400, 54}});
     EXPECT_EQ(caption.Size(), oldSize);
     EXPECT_EQ(card.GetNode()->LocalScale(), Vec2(0.5f));
+}
+
+TEST_F(EmojiTest, OldLookKeepsTheCardShadowAndLeavingTheNewLookRestoresTheTemplate) {
+    QuilEmojiElementVeltrix& card = Card();
+    const Node& shadow = *card.GetNode()->Find("Root/Shadow");
+    Node& textShadow = *card.GetNode()->Find("Root/Caption/Shadow");
+    Showing data{1};
+    data.showBackground = false;
+    card.Initialize(data);
+    EXPECT_TRUE(shadow.IsActiveSelf());
+    EXPECT_FALSE(card.GetNode()->Find("Root/Background")->IsActiveSelf());
+
+    const auto look = [&] {
+        return std::tuple(shadow.LocalScale(), textShadow.OffsetMin(), textShadow.OffsetMax(),
+                          textShadow.GetComponent<engine::Image>()->PixelsPerUnitMultiplier());
+    };
+    const auto old = look();
+    card.SetIsNewEmoji(true);
+    card.Initialize(Showing{2});
+    EXPECT_EQ(shadow.LocalScale(), std::get<0>(old) * 0.85f);
+    EXPECT_FLOAT_EQ(std::get<3>(look()), 0.95f);
+    EXPECT_NE(textShadow.OffsetMin(), std::get<1>(old));
+    card.SetIsNewEmoji(false);
+    card.Initialize(Showing{2});
+    EXPECT_EQ(look(), old);
 }
 
 TEST_F(EmojiTest, CaptionsKeepTheirBoxesInANarrowAreaAndALoneSecondLineStillCounts) {

@@ -37,13 +37,21 @@ TEST_F(PagerTest, PagesStandSideBySideAndASilentJumpNeitherTellsNorScrolls) {
     ASSERT_EQ(strip->ChildCount(), 3);
     EXPECT_EQ(strip->Child(2)->AnchoredPosition(), Vec2(600, 0));
 
-    int told = 0;
-    pager.OnPageChange.Subscribe(this, [&](int, int) { ++told; });
-    pager.Move(2, false, true);
+    Moves told;
+    pager.OnPageChange.Subscribe(this, [&](int from, int to) { told.emplace_back(from, to); });
+    pager.Subscribe();
+    pager.MoveContentToSlideIndex(2, false, true);
     EXPECT_EQ(strip->AnchoredPosition(), Vec2(-600, 0));
-    EXPECT_FALSE(pager.IsScrolling());
+    EXPECT_FALSE(pager.Mover().IsScrolling());
     EXPECT_TRUE(pager.IsLastPage());
-    EXPECT_EQ(told, 0);
+    EXPECT_THAT(told, IsEmpty());
+
+    // The owner's handler hears the mover's moves only while the pager is subscribed.
+    pager.MoveContentToSlidePrevious();
+    pager.Unsubscribe();
+    pager.MoveContentToSlidePrevious();
+    EXPECT_THAT(told, ElementsAre(std::pair(2, 1)));
+    pager.MoveContentToSlideIndex(2, false, true);
 
     // New pages start again from the first one, without moving the strip.
     pager.ShowPages(pages, {page, page}, {.keysAsText = true}, 300);
@@ -51,6 +59,26 @@ TEST_F(PagerTest, PagesStandSideBySideAndASilentJumpNeitherTellsNorScrolls) {
     EXPECT_EQ(StripX(), -600);
     EXPECT_EQ(pager.CurrentPageIndex(), 0);
     EXPECT_FALSE(pager.IsLastPage());
+}
+
+TEST_F(PagerTest, EveryTextStartsUnderTheTallestContent) {
+    QuilSliderVc pager(strip, nullptr);
+    const auto page = [](float height, std::string text) {
+        return QuilSliderPageData{std::move(text), SimplePopupBlock::Of(height, [] { return ui::Box(); })};
+    };
+    const ui::UiTemplate pages =
+        QuilSliderPageVcVariantsScriptable::BuiltIn().GetVariant(QuilSliderPopupMode::ContentTemplatePlusText);
+    pager.ShowPages(pages, {page(100, "One"), page(140, "Two\nlines"), page(120, "Three")}, {.keysAsText = true}, 300);
+
+    float tallestText = 0;
+    for (const Ref<Node>& each : pager.Row().Pages()) {
+        EXPECT_EQ(each->Find("Content")->Height(), 140);
+        const Node* text = each->GetComponentInChildren<Label>()->GetNode();
+        EXPECT_EQ(text->AnchoredPosition().y, -164);
+        tallestText = std::max(tallestText, text->Height());
+    }
+    EXPECT_GT(tallestText, 0);
+    EXPECT_EQ(pager.RequiredHeight(), 24 + 140 + tallestText);
 }
 
 TEST_F(PagerTest, SwipesAtTheEndsMoveNothingUnlessTheyCatchAScroll) {

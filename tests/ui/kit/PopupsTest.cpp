@@ -293,7 +293,8 @@ TEST_F(PopupsTest, SlidedPopupKeepsPagesByIdAndReportsItsSteps) {
     auto& popup = Popup<Steps>(PagesSettings{{{page(1, 300), page(2, 320), page(3, 340)}}});
     const Ref<Node> kept = &Part("Card/Pages/Viewport/Strip/2");
     PressBack();
-    Swipe(-20);
+    // Without a threshold, one unit is a swipe already.
+    Swipe(-1);
     TapOn("common_next");
     RunFrames(20);
     EXPECT_EQ(StripX(), -620);

@@ -22,7 +22,9 @@ struct FaceChange {
         Size,
         Scale,
         ScaleY,
-        /// Angles are signed and local, and a tween runs through their whole difference.
+        /// Angles are signed and local, and a tween runs through their whole difference. The tables give every other
+        /// angle within half a turn of its start, so that this is also the shortest way there; only full turns go
+        /// further.
         Rotation,
         RotationFromStart,
         TurnBy,

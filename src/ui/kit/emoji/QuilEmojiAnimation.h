@@ -39,7 +39,8 @@ private:
     std::vector<ElementState> _elementStates;
 };
 
-/// Plays a timeline on the parts that it names.
+/// Plays a timeline on the parts that it names. One component serves all sixteen faces, each a table in
+/// FaceTimeline.cpp, in place of a class per face: the faces differ only in their tables.
 class QuilEmojiAnimation : public QuilEmojiAnimationBase {
 public:
     /// The timeline must outlive the face.

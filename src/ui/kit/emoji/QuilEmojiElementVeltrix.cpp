@@ -70,11 +70,13 @@ Sequence QuilEmojiElementVeltrix::PlayAnimation(Action onComplete) {
 
 Sequence QuilEmojiElementVeltrix::ShowAnimation() {
     if (!_isNewEmoji) return QuilEmojiElementBase::ShowAnimation();
+    // The game's `Custom6`, which lies above the kit's layer.
     return PopIn(kShowDuration, ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f));
 }
 
 Sequence QuilEmojiElementVeltrix::HideAnimation() {
     if (!_isNewEmoji) return QuilEmojiElementBase::HideAnimation();
+    // The game's `EaseBoth2`, likewise.
     const Easing ease = ui::AnimationUtils::CreateCurve(0.42f, 0, 0.58f, 1);
     const float y = _root->AnchoredPosition().y;
     const Sequence hide = Sequence::Create(this)

@@ -22,7 +22,8 @@ ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std
         return element ? ui::Column({.padding = {kPopupSideInset, 0}}, std::move(element)) : ui::Element();
     };
     return PopupFrame({.title = inset(std::move(parts.title)), .padding = {0, 32, 0, 24}},
-                      PageArea(strip, false).Into(_dragListener), inset(std::move(parts.belowPages)),
+                      // Any movement turns the page, so the drag must not wait for the engine's threshold.
+                      PageArea(strip, true).Into(_dragListener), inset(std::move(parts.belowPages)),
                       QuilPaginator::Template({.isTappable = false, .hidesForOnePage = true}).Into(_dots),
                       ui::Column({.spacing = 8, .padding = {kPopupSideInset, 0}}, button, parts.belowButton)
                           .Name("Buttons")

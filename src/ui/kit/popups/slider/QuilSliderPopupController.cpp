@@ -51,7 +51,7 @@ void QuilSliderPopupController::Fill() {
 }
 
 void QuilSliderPopupController::OpenInitialPage() {
-    _slider->Move(_data.initialPageIndex, false, true);
+    _slider->MoveContentToSlideIndex(_data.initialPageIndex, false, true);
     ShowCurrentPage();
 }
 
@@ -78,7 +78,7 @@ void QuilSliderPopupController::OnUnsubscribe() {
 void QuilSliderPopupController::OnButtonClick() {
     if (!_slider->IsLastPage()) {
         _data.onClickNext();
-        _slider->MoveToNextSlide();
+        _slider->MoveContentToSlideNext();
         return;
     }
     _data.soundClick();
@@ -89,7 +89,7 @@ void QuilSliderPopupController::OnButtonClick() {
 
 void QuilSliderPopupController::OnPaginatorClick(bool isForward) {
     _data.onClickPaginator();
-    isForward ? _slider->MoveToNextSlide() : _slider->MoveToPreviousSlide();
+    isForward ? _slider->MoveContentToSlideNext() : _slider->MoveContentToSlidePrevious();
 }
 
 void QuilSliderPopupController::OnPageChange(int from, int to) {

@@ -33,7 +33,7 @@ protected:
 private:
     void Fill();
     void ShowCurrentPage();
-    void OnBackButton() { _slider->MoveToPreviousSlide(); }
+    void OnBackButton() { _slider->MoveContentToSlidePrevious(); }
 
     QuilSliderPopupData _data;
     bool _isClosed = true;

@@ -7,12 +7,18 @@ namespace veltrix::kit {
 void QuilSliderVc::ShowPages(const ui::UiTemplate& pageTemplate, const std::vector<QuilSliderPageData>& pages,
                              const QuilSliderPageConfiguration& configuration, float pageWidth) {
     _row.ClearPages();
+    _template = pageTemplate;
     _row.PrepareViewer(static_cast<int>(pages.size()), pageWidth);
+    CreatePages(pages, configuration);
+    _mover.Prepare(pageWidth, _row.Count());
+}
 
+void QuilSliderVc::CreatePages(const std::vector<QuilSliderPageData>& pages,
+                               const QuilSliderPageConfiguration& configuration) {
     std::vector<QuilSliderPageVcBase*> made;
     float baseHeight = 0;
     for (const QuilSliderPageData& data : pages) {
-        auto* page = pageTemplate.Instantiate<QuilSliderPageVcBase>(_row.Strip());
+        auto* page = _template.Instantiate<QuilSliderPageVcBase>(_row.Strip());
         if (!page) {
             Problems::Report("The slider popup has no page template");
             break;
@@ -28,7 +34,17 @@ void QuilSliderVc::ShowPages(const ui::UiTemplate& pageTemplate, const std::vect
         page->BuildLayout(baseHeight);
         _height = std::max(_height, page->GetHeightFull());
     }
-    Prepare(pageWidth, _row.Count());
+}
+
+void QuilSliderVc::Subscribe() {
+    // The event cannot hand its handlers to the mover's, so one relay stands for them while subscribed.
+    _mover.OnPageChange.Subscribe(this, [this](int from, int to) { OnPageChange.Raise(from, to); });
+    _mover.Subscribe();
+}
+
+void QuilSliderVc::Unsubscribe() {
+    _mover.OnPageChange.UnsubscribeAll(this);
+    _mover.Unsubscribe();
 }
 
 }  // namespace veltrix::kit

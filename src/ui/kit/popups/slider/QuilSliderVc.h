@@ -6,20 +6,35 @@
 
 namespace veltrix::kit {
 
-/// The slider popup's pager: it makes the pages, and moves between them. It is its own mover, so `Move`,
-/// `MoveToNextSlide` and `MoveToPreviousSlide` are its three moves and `OnPageChange` is the mover's event, with no
-/// handlers to hand over at `Subscribe`.
-class QuilSliderVc : public QuilSliderMover {
+/// The slider popup's pager: it makes the pages, and its mover moves between them.
+class QuilSliderVc : public Object {
 public:
-    QuilSliderVc(Node* strip, DragListener* dragListener) : QuilSliderMover(strip, dragListener), _row(strip) {}
+    QuilSliderVc(Node* strip, DragListener* dragListener) : _row(strip), _mover(strip, dragListener) {}
+
+    /// Its handlers hear the mover's page changes from `Subscribe` to `Unsubscribe`, so an owner registers first.
+    Event<int, int> OnPageChange;
+
+    int CurrentPageIndex() const { return _mover.CurrentPageIndex(); }
+    bool IsLastPage() const { return _mover.IsLastPage(); }
+    float RequiredHeight() const { return _height; }
+    QuilSliderMover& Mover() { return _mover; }
+    const PageRow& Row() const { return _row; }
 
     /// Replaces the pages. A template that makes no page leaves the row empty.
     void ShowPages(const ui::UiTemplate& pageTemplate, const std::vector<QuilSliderPageData>& pages,
                    const QuilSliderPageConfiguration& configuration, float pageWidth);
-    float RequiredHeight() const { return _height; }
+    void Subscribe();
+    void Unsubscribe();
+    void MoveContentToSlideIndex(int index, bool animated, bool silent) { _mover.Move(index, animated, silent); }
+    void MoveContentToSlideNext(bool silent = false) { _mover.MoveToNextSlide(silent); }
+    void MoveContentToSlidePrevious(bool silent = false) { _mover.MoveToPreviousSlide(silent); }
 
 private:
+    void CreatePages(const std::vector<QuilSliderPageData>& pages, const QuilSliderPageConfiguration& configuration);
+
     PageRow _row;
+    ui::UiTemplate _template;
+    QuilSliderMover _mover;
     float _height = 0;
 };
 
