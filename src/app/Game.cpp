@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/scenes/BootstrapSceneController.h"
+#include "app/scenes/FrameRateConfigurator.h"
 #include "app/scenes/GameSceneContext.h"
 #include "app/scenes/MenuSceneContext.h"
 #include "core/runtime/MainThreadDispatcher.h"
@@ -22,10 +23,6 @@ namespace {
 
 using game_services::ProjectScenes;
 
-/// Set once before the first scene; nothing changes it later. A phone's window would also ask its display for the
-/// same refresh rate, which a desktop window has no say in.
-constexpr int kTargetFrameRate = 60;
-
 template <class Controller>
 void RegisterScene(ProjectScenes scene) {
     Scenes::Register(EnumName(scene), [] {
@@ -35,7 +32,7 @@ void RegisterScene(ProjectScenes scene) {
 }
 
 void LoadFirstScene() {
-    Application::SetTargetFrameRate(kTargetFrameRate);
+    FrameRateConfigurator::OnInitializeBeforeSceneLoad();
     core::MainThreadDispatcher::Create();
     Node* crashReporter = Node::Create("QuilCrashlytics");
     crashReporter->KeepAcrossScenes();

@@ -117,7 +117,11 @@ void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData, IGameWindo
     ProjectContext::Require<GameAnalyticsController>().SendLose();
     if (auto* const events = EventsSender()) events->AnyLevelLose({}, gameData->GameMode(), gameData->Difficulty());
     TellRateUs(RateEventType::Failure);
-    if (_allowRetry) OfferSecondChance(gameWindow, KeptAlive([this, gameData] { RestartLevel(gameData); }));
+    if (_allowRetry) SuggestGameOverReward(gameData, gameWindow);
+}
+
+void BaseGameModeStrategy::SuggestGameOverReward(const GameDataPtr& gameData, IGameWindow* gameWindow) {
+    OfferSecondChance(gameWindow, KeptAlive([this, gameData] { RestartLevel(gameData); }));
 }
 
 }  // namespace veltrix::app

@@ -44,6 +44,12 @@ protected:
     virtual GameDataPtr CreateGameData(const GameDataPtr& gameData, LevelDataPtr level) = 0;
 
     void StartNextDefaultLevel(bool clearData);
+    /// The offer after a loss while retries are allowed.
+    virtual void SuggestGameOverReward(const GameDataPtr& gameData, game_services::IGameWindow* gameWindow);
+    /// The features' win-screen widgets for the mode, by ascending priority.
+    virtual std::vector<game_services::WidgetData> GetWidgetsData(game_data::GameMode mode);
+    /// The events' wallets for the mode; empty unless the events are enabled.
+    virtual game_services::WalletsList GetWalletsData(game_data::GameMode mode);
 
     /// The given manager, or else the current scene's.
     static ui::IWindowsManager& GetWindowsManager(ui::IWindowsManager* preferred = nullptr);

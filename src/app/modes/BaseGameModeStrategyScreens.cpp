@@ -113,11 +113,19 @@ WinScreenColorsConfig BaseGameModeStrategy::GetColorsConfig() {
 }
 
 WidgetsConfig BaseGameModeStrategy::GetWidgetsConfig(game_data::GameMode mode) {
-    const IEventsGameApi* const events = EventsApi();
     return {.subscribeTerminationListener = &SubscribeToWidgetsTerminationRequests,
             .unsubscribeTerminationListener = &UnsubscribeFromWidgetsTerminationRequests,
-            .widgetsData = ProjectContext::Require<WinScreenWidgetsProvidersRegistry>().GetWinScreenWidgetsList(mode),
-            .walletsData = events ? events->GetWalletsList(mode) : WalletsList()};
+            .widgetsData = GetWidgetsData(mode),
+            .walletsData = GetWalletsData(mode)};
+}
+
+std::vector<WidgetData> BaseGameModeStrategy::GetWidgetsData(game_data::GameMode mode) {
+    return ProjectContext::Require<WinScreenWidgetsProvidersRegistry>().GetWinScreenWidgetsList(mode);
+}
+
+WalletsList BaseGameModeStrategy::GetWalletsData(game_data::GameMode mode) {
+    const IEventsGameApi* const events = EventsApi();
+    return events ? events->GetWalletsList(mode) : WalletsList();
 }
 
 void BaseGameModeStrategy::SubscribeToWidgetsTerminationRequests(widgets::WidgetTerminationRequestDelegate listener) {

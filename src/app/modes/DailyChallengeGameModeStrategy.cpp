@@ -132,8 +132,10 @@ std::vector<DailyChallengeWidgetPair> DailyChallengeGameModeStrategy::GetDcWidge
     for (const WidgetData& widget : config.widgetsData) list.push_back({widget.priority, widget.widgetDataPair});
     if (config.walletsData.empty()) return list;
 
+    // Without the events there are no settings to name the system.
+    const IEventsGameApi* const events = EventsApi();
     const auto wallet = Screens().CreateWalletWidget({
-        .id = {EventsApi()->WidgetSystemId(), kWalletWidgetSubsystemId, UINT32_MAX},
+        .id = {events ? events->WidgetSystemId() : 0, kWalletWidgetSubsystemId, UINT32_MAX},
         .wallets = config.walletsData,
         .rewardedKey = constants::ads_placements::kWalletWidgetRewarded,
         .noAds = true,

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/modes/DefaultGameModeStrategy.h"
 #include "app/modes/GameModesFixture.h"
 #include "engine/base/Clock.h"
 #include "game_data/CoreGameData.h"
@@ -208,6 +209,25 @@ TEST_F(CoreGameModeTest, WithInAppsALossOpensThePopupForLivesOrMoves) {
     EXPECT_THAT(features->Take(), Contains("continue").Times(2));
     settings.onRestart();
     AwaitLevel();
+}
+
+// A restart asks the supply for its next level again; the core strategy takes only core levels.
+TEST_F(CoreGameModeTest, TheCoreModeRestartsOnlyCoreLevelsFromTheSupplysNext) {
+    Start();
+    std::vector<std::string> requests;
+    const auto strategy = std::make_shared<DefaultGameModeStrategy>(RequestLevelStartDelegate(
+        engine::Owner::Forever(), [&](GameDataPtr data, bool clearData, const std::string& placement, bool restart) {
+            requests.push_back(fmt::format("{} {} {} {}", data->LevelId(), clearData, placement, restart));
+        }));
+    const std::shared_ptr<levels::LevelData> next = Service<CoreLevelsWrapper>().LoadNextLevel();
+    const auto day = std::make_shared<DailyChallengeGameData>(levels::LevelDifficulty::Hard, DateTime::From(2026, 3, 7),
+                                                              daily_challenge::PlayClickSource::calendar, next,
+                                                              GameMode::DailyChallenge);
+    strategy->RestartLevel(day);
+    EXPECT_THAT(requests, testing::IsEmpty());
+
+    strategy->RestartLevel(std::make_shared<CoreGameData>(features->TryGetLevel({}), GameMode::Default));
+    EXPECT_THAT(requests, ElementsAre(fmt::format("{} true game_start true", next->id)));
 }
 
 struct BoosterButtons : IBoosterButtonsSource {
