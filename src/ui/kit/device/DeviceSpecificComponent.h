@@ -10,6 +10,8 @@ namespace veltrix::kit {
 class DeviceSpecificComponent : public Component {
 protected:
     virtual void OnAwake() {}
+    /// Follows the windows' turns only once a project context exists.
+    virtual void SetupWindowManager();
     virtual void OnOrientationChanged(ui::QuilScreenOrientation) {}
 
 private:
