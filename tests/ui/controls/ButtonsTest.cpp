@@ -38,6 +38,29 @@ TEST_F(ButtonsTest, KitSettingsAreTheFirstOfTheCurrentThemeOrElseTheDefault) {
     EXPECT_EQ(ThemedUiElementsSettingsController({fallback, {{theme + 1, second}}}).GetSettings(), fallback);
 }
 
+TEST_F(ButtonsTest, KitLookUpsGiveTheFirstMatchInListOrderOrNone) {
+    const auto layout = [](ButtonLayoutType type) {
+        auto made = std::make_shared<QuilButtonLayout>();
+        made->layout = type;
+        return made;
+    };
+    const auto badge = [](QuilBadgeStyle::StyleName name) {
+        auto made = std::make_shared<QuilBadgeStyle>();
+        made->name = name;
+        return made;
+    };
+    UiElementsControllerScriptableSettings settings;
+    settings.buttonLayouts = {layout(ButtonLayoutType::Small), layout(ButtonLayoutType::Medium),
+                              layout(ButtonLayoutType::Small)};
+    settings.badges.badgeStyles = {badge(QuilBadgeStyle::StyleName::Small), badge(QuilBadgeStyle::StyleName::Small)};
+    EXPECT_EQ(settings.GetButtonLayouts(ButtonLayoutType::Small), settings.buttonLayouts[0]);
+    EXPECT_EQ(settings.GetButtonLayouts(ButtonLayoutType::Medium), settings.buttonLayouts[1]);
+    EXPECT_EQ(settings.GetButtonLayouts(ButtonLayoutType::Large), nullptr);
+    EXPECT_EQ(settings.GetButtonStyle(ButtonStyle::Filled), nullptr);
+    EXPECT_EQ(settings.GetBadgeStyle(QuilBadgeStyle::StyleName::Small), settings.badges.badgeStyles[0]);
+    EXPECT_EQ(settings.GetBadgeStyle(QuilBadgeStyle::StyleName::Large), nullptr);
+}
+
 TEST_F(ButtonsTest, APillTakesItsLayoutUnlessTheScreenGivesItAHeight) {
     auto& standard = Show<QuilAnimatedButton>(kit::Button("common_ok").Width(300));
     EXPECT_EQ(standard.Root()->Size(), Vec2(300, 52));
@@ -286,6 +309,25 @@ TEST_F(ButtonsTest, ThemedTintsReachEveryRegisteredGraphicAndFlipAtTheEnds) {
     target.GetNode()->GetComponent<engine::Button>()->SetInteractable(false);
     RunFor(0.2);
     EXPECT_TRUE(IsSameColor(plain->Tint(), palette::kBlue.WithAlpha(0.5f)));
+}
+
+TEST_F(ButtonsTest, AThemedButtonTintsTheButtonItWasGivenAndNothingOnceThatIsGone) {
+    Node* elsewhere = Node::Create("Elsewhere");
+    auto* button = elsewhere->AddComponent<engine::Button>();
+    const float alpha = button->Colors().disabled.a;
+    Node* themer = Node::Create("Themer");
+    themer->SetActive(false);
+    themer->AddComponent<ThemedButton>(
+        std::vector<ThemeButtonProperty>{{SelectionState::Disabled, ColorKey::main_color, false}}, button);
+    themer->SetActive(true);
+    EXPECT_TRUE(IsSameColor(button->Colors().disabled, themes::ColorOf(ColorKey::main_color).WithAlpha(alpha)));
+
+    Destroy(elsewhere);
+    RunFrames(1);
+    const Color untinted = themer->AddComponent<engine::Button>()->Colors().disabled;
+    themer->SetActive(false);
+    themer->SetActive(true);
+    EXPECT_EQ(themer->GetComponent<engine::Button>()->Colors().disabled, untinted) << "not the button on its own node";
 }
 
 }  // namespace
