@@ -245,6 +245,17 @@ TEST_F(ButtonsTest, ABoostersBadgeSaysWhatItsDataMeans) {
     button.SetData({});
 }
 
+TEST_F(ButtonsTest, ABoostersBadgeTakesTheLanguagesFont) {
+    auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
+    button.SetData({.amount = 1500});
+    Strings().SetLanguage("ar");
+    RunFrames(2);
+    // The thousands symbol is an Arabic word there.
+    for (const Label* badge : {button.badgeText.Get(), button.badgeTextAnimation.Get()}) {
+        EXPECT_THAT(badge->Style().font->Name(), testing::HasSubstr("Arabic"));
+    }
+}
+
 TEST_F(ButtonsTest, ABoosterLooksItsColoursUpAgainWhenTheThemeChanges) {
     auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
     const auto icon = [&] { return button.parts.icon->GetColor().ToHexRgba(); };

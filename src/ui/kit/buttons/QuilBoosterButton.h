@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/components/LocalizedRichFont.h"
 #include "ui/kit/buttons/BadgedButton.h"
 #include "ui/kit/settings/ThemeKeys.h"
 #include "ui/kit/text/AmountFormatter.h"
@@ -71,6 +72,9 @@ public:
     Ref<Label> badgeText;
     /// The incoming amount during a roll.
     Ref<Label> badgeTextAnimation;
+    /// The amounts' symbols are the language's, and so is their font.
+    Ref<localization::LocalizedRichFont> localizedBadgeText;
+    Ref<localization::LocalizedRichFont> localizedBadgeTextAnimation;
     std::vector<QuilBoosterButtonColorsDescription> colorsDescriptions = QuilBoosterButtonColorsDescription::Defaults();
 
 protected:
