@@ -42,6 +42,8 @@ struct QuilBoosterButtonColorsDescription {
 class QuilBoosterButton : public BadgedButton {
 public:
     using ButtonLayout = QuilBoosterButtonData::ButtonLayout;
+    /// The animated button's states, so that the kit's buttons share their press handling; its `None`, never entered
+    /// here, moves the numbers up by one, and nothing stores them.
     using ButtonState = QuilButtonState;
     using ColorsPtr = std::shared_ptr<const QuilBoosterButtonColors>;
 
