@@ -202,6 +202,17 @@ TEST_F(BeforeAnyContextTest, ADeviceSpecificComponentMadeThenKeepsTheValueItWoke
     EXPECT_EQ(late->PreferredWidth(), 10);
 }
 
+TEST_F(LayoutTest, AComponentWokenWithoutItsTargetAppliesNothingWhenOneComesLater) {
+    UseTablet();
+    Windows();
+    Node* node = Node::Create("Element");
+    node->AddComponent<DeviceSpecificLayoutElementComponent>(
+        DeviceSpecificLayoutElementSettings({}, {.preferredWidth = 10}, {.preferredWidth = 20}));
+    auto* late = node->AddComponent<LayoutElement>();
+    Rotate();
+    EXPECT_EQ(late->PreferredWidth(), -1);
+}
+
 TEST_F(LayoutTest, ALayoutElementLeftAtItsDefaultsStatesNoSizeAndNoPriority) {
     LayoutElement& element = *Node::Create("Element")->AddComponent<LayoutElement>();
     LayoutElementSettings{1, 2, 3, 4, 5, 6, 7}.ApplyTo(element);
