@@ -19,6 +19,7 @@
 #include "liveops/tournaments/resources/TournamentsThemeKeys.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "server/Faults.h"
+#include "support/core/TestContext.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
@@ -123,6 +124,8 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
     for (const bool isTablet : {false, true}) {
         SCOPED_TRACE(isTablet);
         RestartEngine();
+        // As in the game, where the components follow turns only once a project context exists.
+        test::TestContext::Get();
         Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
                                     : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
         ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);

@@ -38,6 +38,29 @@ TEST_F(ButtonsTest, KitSettingsAreTheFirstOfTheCurrentThemeOrElseTheDefault) {
     EXPECT_EQ(ThemedUiElementsSettingsController({fallback, {{theme + 1, second}}}).GetSettings(), fallback);
 }
 
+TEST_F(ButtonsTest, KitLookUpsGiveTheFirstMatchInListOrderOrNone) {
+    const auto layout = [](ButtonLayoutType type) {
+        auto made = std::make_shared<QuilButtonLayout>();
+        made->layout = type;
+        return made;
+    };
+    const auto badge = [](QuilBadgeStyle::StyleName name) {
+        auto made = std::make_shared<QuilBadgeStyle>();
+        made->name = name;
+        return made;
+    };
+    UiElementsControllerScriptableSettings settings;
+    settings.buttonLayouts = {layout(ButtonLayoutType::Small), layout(ButtonLayoutType::Medium),
+                              layout(ButtonLayoutType::Small)};
+    settings.badges.badgeStyles = {badge(QuilBadgeStyle::StyleName::Small), badge(QuilBadgeStyle::StyleName::Small)};
+    EXPECT_EQ(settings.GetButtonLayouts(ButtonLayoutType::Small), settings.buttonLayouts[0]);
+    EXPECT_EQ(settings.GetButtonLayouts(ButtonLayoutType::Medium), settings.buttonLayouts[1]);
+    EXPECT_EQ(settings.GetButtonLayouts(ButtonLayoutType::Large), nullptr);
+    EXPECT_EQ(settings.GetButtonStyle(ButtonStyle::Filled), nullptr);
+    EXPECT_EQ(settings.GetBadgeStyle(QuilBadgeStyle::StyleName::Small), settings.badges.badgeStyles[0]);
+    EXPECT_EQ(settings.GetBadgeStyle(QuilBadgeStyle::StyleName::Large), nullptr);
+}
+
 TEST_F(ButtonsTest, APillTakesItsLayoutUnlessTheScreenGivesItAHeight) {
     auto& standard = Show<QuilAnimatedButton>(kit::Button("common_ok").Width(300));
     EXPECT_EQ(standard.Root()->Size(), Vec2(300, 52));
@@ -222,6 +245,17 @@ TEST_F(ButtonsTest, ABoostersBadgeSaysWhatItsDataMeans) {
     button.SetData({});
 }
 
+TEST_F(ButtonsTest, ABoostersBadgeTakesTheLanguagesFont) {
+    auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
+    button.SetData({.amount = 1500});
+    Strings().SetLanguage("ar");
+    RunFrames(2);
+    // The thousands symbol is an Arabic word there.
+    for (const Label* badge : {button.badgeText.Get(), button.badgeTextAnimation.Get()}) {
+        EXPECT_THAT(badge->Style().font->Name(), testing::HasSubstr("Arabic"));
+    }
+}
+
 TEST_F(ButtonsTest, ABoosterLooksItsColoursUpAgainWhenTheThemeChanges) {
     auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
     const auto icon = [&] { return button.parts.icon->GetColor().ToHexRgba(); };
@@ -286,6 +320,25 @@ TEST_F(ButtonsTest, ThemedTintsReachEveryRegisteredGraphicAndFlipAtTheEnds) {
     target.GetNode()->GetComponent<engine::Button>()->SetInteractable(false);
     RunFor(0.2);
     EXPECT_TRUE(IsSameColor(plain->Tint(), palette::kBlue.WithAlpha(0.5f)));
+}
+
+TEST_F(ButtonsTest, AThemedButtonTintsTheButtonItWasGivenAndNothingOnceThatIsGone) {
+    Node* elsewhere = Node::Create("Elsewhere");
+    auto* button = elsewhere->AddComponent<engine::Button>();
+    const float alpha = button->Colors().disabled.a;
+    Node* themer = Node::Create("Themer");
+    themer->SetActive(false);
+    themer->AddComponent<ThemedButton>(
+        std::vector<ThemeButtonProperty>{{SelectionState::Disabled, ColorKey::main_color, false}}, button);
+    themer->SetActive(true);
+    EXPECT_TRUE(IsSameColor(button->Colors().disabled, themes::ColorOf(ColorKey::main_color).WithAlpha(alpha)));
+
+    Destroy(elsewhere);
+    RunFrames(1);
+    const Color untinted = themer->AddComponent<engine::Button>()->Colors().disabled;
+    themer->SetActive(false);
+    themer->SetActive(true);
+    EXPECT_EQ(themer->GetComponent<engine::Button>()->Colors().disabled, untinted) << "not the button on its own node";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "core/container/ProjectContext.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "localization/components/LocalizedRichFont.h"
+#include "support/core/TestContext.h"
+#include "support/engine/EngineTest.h"
 #include "support/ui/WindowTest.h"
+#include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/device/BackgroundSpawner.h"
 #include "ui/kit/device/DeviceSpecificComponent.h"
@@ -211,6 +215,50 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     EXPECT_EQ(fontSize(), 30);
     SetScreen(1000, 1000);
     EXPECT_EQ(DeviceSpecificInt(1, 2, 3).Value(), 2) << "a square tablet counts as upright";
+}
+
+using BeforeAnyContextTest = test::EngineTest;
+
+TEST_F(BeforeAnyContextTest, ADeviceSpecificComponentMadeThenKeepsTheValueItWokeWith) {
+    ASSERT_FALSE(core::ProjectContext::IsProjectContext());
+    const auto make = [] {
+        Node* node = Node::Create("Element");
+        auto* element = node->AddComponent<LayoutElement>();
+        node->AddComponent<DeviceSpecificLayoutElementComponent>(LayoutElementSettings{.preferredWidth = 10});
+        return element;
+    };
+    LayoutElement* early = make();
+    test::TestContext::Get();
+    ASSERT_TRUE(core::ProjectContext::IsProjectContext());
+    LayoutElement* late = make();
+    EXPECT_EQ(early->PreferredWidth(), 10);
+    early->SetPreferredWidth(99);
+    late->SetPreferredWidth(99);
+    ui::WindowsManager::OrientationChangedStatic().Raise(ui::QuilScreenOrientation::Landscape);
+    EXPECT_EQ(early->PreferredWidth(), 99);
+    EXPECT_EQ(late->PreferredWidth(), 10);
+}
+
+TEST_F(LayoutTest, AComponentWokenWithoutItsTargetAppliesNothingWhenOneComesLater) {
+    UseTablet();
+    Windows();
+    Node* node = Node::Create("Element");
+    node->AddComponent<DeviceSpecificLayoutElementComponent>(
+        DeviceSpecificLayoutElementSettings({}, {.preferredWidth = 10}, {.preferredWidth = 20}));
+    auto* late = node->AddComponent<LayoutElement>();
+    Rotate();
+    EXPECT_EQ(late->PreferredWidth(), -1);
+}
+
+TEST_F(LayoutTest, ALayoutElementLeftAtItsDefaultsStatesNoSizeAndNoPriority) {
+    LayoutElement& element = *Node::Create("Element")->AddComponent<LayoutElement>();
+    LayoutElementSettings{1, 2, 3, 4, 5, 6, 7}.ApplyTo(element);
+    LayoutElementSettings{}.ApplyTo(element);
+    for (const float size : {element.MinWidth(), element.PreferredWidth(), element.FlexibleWidth(), element.MinHeight(),
+                             element.PreferredHeight(), element.FlexibleHeight()}) {
+        EXPECT_EQ(size, -1);
+    }
+    EXPECT_EQ(element.LayoutPriority(), 0);
 }
 
 ui::Element StatsBar() {

@@ -1,5 +1,6 @@
 #include "localization/Localized.h"
 #include "support/ui/WindowTest.h"
+#include "themes/Palette.h"
 #include "ui/kit/tab_bar/TabBarController.h"
 #include "ui/kit/toast/ToastController.h"
 
@@ -105,6 +106,29 @@ TEST_F(BarsTest, ToastSlidesGrowsWithItsTextAndLeavesClosingToItsOwner) {
     TapOn("Close");
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(node->IsActiveSelf());
+}
+
+TEST_F(BarsTest, AToastTakesItsOwnersColoursOnlyWhenToldAndShowsTheCloseBackingOnlyWhilePressed) {
+    Node* node = test::Show(*this, ToastController::Template());
+    auto& toast = *node->GetComponent<ToastController>();
+    auto* close = node->Find("Close")->GetComponent<engine::Button>();
+    const Color templateBacking = node->GetComponent<Image>()->GetColor();
+    toast.OnInit({"Offline", "Short"});
+    toast.PlayShow({}, false);
+    EXPECT_EQ(node->GetComponent<Image>()->GetColor(), templateBacking);
+    EXPECT_EQ(node->Find("Description")->AnchoredPosition().y, -38);
+
+    ToastColors colors = ToastColors::FromTheme();
+    colors.background = palette::kPink;
+    colors.closeButtonBackground = palette::kGreen;
+    toast.OnInit({"Offline", "Short", {}, colors});
+    toast.PlayShow({}, false);
+    EXPECT_EQ(node->GetComponent<Image>()->GetColor(), palette::kPink);
+    EXPECT_EQ(close->Colors().pressed, palette::kGreen);
+    for (const Color& idle :
+         {close->Colors().normal, close->Colors().highlighted, close->Colors().selected, close->Colors().disabled}) {
+        EXPECT_EQ(idle, palette::kGreen.WithAlpha(0));
+    }
 }
 
 }  // namespace

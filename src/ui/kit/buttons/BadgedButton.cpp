@@ -93,6 +93,16 @@ float BadgedButton::BadgeWidthFor(float textWidth) const {
     return std::max(textWidth + 2 * badgePadding, parts.badgeRect->Height());
 }
 
+void BadgedButton::StartLocalization(std::initializer_list<localization::LocalizedRichComponent*> others) {
+    if (!parts.localizedText && parts.text) {
+        parts.localizedText = parts.text->GetNode()->GetComponent<localization::LocalizedRichComponent>();
+    }
+    if (parts.localizedText) parts.localizedText->Start();
+    for (localization::LocalizedRichComponent* other : others) {
+        if (other) other->Start();
+    }
+}
+
 void BadgedButton::FitBadgeAndCaption(Label& badgeText) {
     const float width = badgeText.PreferredWidth();
     badgeText.GetNode()->SetWidth(width);

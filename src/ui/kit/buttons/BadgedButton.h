@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+#include "localization/components/LocalizedRichComponent.h"
 #include "ui/kit/builders/Words.h"
 #include "ui/kit/buttons/PressableButton.h"
 
@@ -29,6 +30,8 @@ public:
         Ref<Node> badgeRect;
         Ref<Image> badgeBackground;
         Ref<Label> text;
+        /// The caption's, once it has shown a text.
+        Ref<localization::LocalizedRichComponent> localizedText;
     } parts;
 
     AnimationParams animation;
@@ -62,6 +65,8 @@ protected:
 
     /// Never less than the badge's height.
     float BadgeWidthFor(float textWidth) const;
+    /// Starts the language components of the caption and of these, so that they measure in their own fonts.
+    void StartLocalization(std::initializer_list<localization::LocalizedRichComponent*> others);
     /// Sizes the badge for this text, and the caption for its own.
     void FitBadgeAndCaption(Label& badgeText);
     /// How far from the middle a text is just outside the badge.

@@ -24,8 +24,15 @@ ui::Element QuilBoosterButton::Compose(const std::string& icon, const Words& cap
                                        std::vector<ui::Element> onBadge) {
     onFace.insert(onFace.begin(), {ui::Pill(Color::White().WithAlpha(0)).Name("BackgroundAd").Into(backgroundAd),
                                    ui::Icon("ondemand_video", 28, Color::Clear()).NeverMirrored().Into(iconAd)});
-    onBadge.push_back(BadgeLabel().Name("Amount").Into(badgeText));
-    onBadge.push_back(BadgeLabel().Name("NextAmount").Into(badgeTextAnimation));
+    using localization::LocalizedRichFont;
+    constexpr auto kBadgeFont = localization::ProjectFontStyle::Caption1Bold;
+    onBadge.push_back(
+        BadgeLabel().Name("Amount").With<LocalizedRichFont>(kBadgeFont).Into(badgeText).Into(localizedBadgeText));
+    onBadge.push_back(BadgeLabel()
+                          .Name("NextAmount")
+                          .With<LocalizedRichFont>(kBadgeFont)
+                          .Into(badgeTextAnimation)
+                          .Into(localizedBadgeTextAnimation));
     return ComposeFace(icon, caption, onFace, onBadge);
 }
 
@@ -82,6 +89,7 @@ void QuilBoosterButton::UpdateLayout() {
     EnsureInitialized();
     if (!_data) return;
     badgeText->SetText(GetAmountLocalizedValue(_data->amount));
+    StartLocalization({localizedBadgeText, localizedBadgeTextAnimation});
     FitBadgeAndCaption(*badgeText);
     UpdateButtonBackground(0, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/components/LocalizedRichFont.h"
 #include "ui/kit/buttons/BadgedButton.h"
 #include "ui/kit/settings/ThemeKeys.h"
 #include "ui/kit/text/AmountFormatter.h"
@@ -41,6 +42,8 @@ struct QuilBoosterButtonColorsDescription {
 class QuilBoosterButton : public BadgedButton {
 public:
     using ButtonLayout = QuilBoosterButtonData::ButtonLayout;
+    /// The animated button's states, so that the kit's buttons share their press handling; its `None`, never entered
+    /// here, moves the numbers up by one, and nothing stores them.
     using ButtonState = QuilButtonState;
     using ColorsPtr = std::shared_ptr<const QuilBoosterButtonColors>;
 
@@ -71,6 +74,9 @@ public:
     Ref<Label> badgeText;
     /// The incoming amount during a roll.
     Ref<Label> badgeTextAnimation;
+    /// The amounts' symbols are the language's, and so is their font.
+    Ref<localization::LocalizedRichFont> localizedBadgeText;
+    Ref<localization::LocalizedRichFont> localizedBadgeTextAnimation;
     std::vector<QuilBoosterButtonColorsDescription> colorsDescriptions = QuilBoosterButtonColorsDescription::Defaults();
 
 protected:

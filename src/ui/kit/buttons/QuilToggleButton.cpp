@@ -57,6 +57,8 @@ Sequence QuilToggleButton::UpdateState(bool isOn, bool instant) {
 
 void QuilToggleButton::UpdateLayout() {
     EnsureInitialized();
+    // The badge's two texts are icon glyphs, which a language's font would not draw: only the caption follows it.
+    StartLocalization({});
     FitBadgeAndCaption(*badgeTextOn);
 }
 

@@ -30,7 +30,7 @@ struct QuilToggleButtonColorsDescription {
 /// A booster that is on or off. A tap only raises `OnClickEvent`; the owner then calls `UpdateState`.
 class QuilToggleButton : public BadgedButton {
 public:
-    /// The press state.
+    /// The press state: the animated button's states, as for boosters (`None` is never entered, nothing stores them).
     using ButtonLayout = QuilButtonState;
     using ColorsPtr = std::shared_ptr<const QuilToggleButtonColors>;
 

@@ -6,11 +6,11 @@
 namespace veltrix::kit {
 
 void ThemedButton::OnApply() {
-    auto* button = GetNode()->GetComponent<engine::Button>();
-    if (!button) return;
-    StateColors block = button->Colors();
+    if (!_isButtonGiven && !_button) _button = GetNode()->GetComponent<engine::Button>();
+    if (!_button) return;
+    StateColors block = _button->Colors();
     for (const ThemeButtonProperty& property : _properties) ApplyButtonPropertyToBlock(property, block);
-    button->SetColors(block);
+    _button->SetColors(block);
 }
 
 void ThemedButton::ApplyButtonPropertyToBlock(const ThemeButtonProperty& property, StateColors& block) const {

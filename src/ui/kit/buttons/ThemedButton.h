@@ -15,16 +15,19 @@ struct ThemeButtonProperty {
     bool useAlpha = true;
 };
 
-/// Gives the plain button on its node its tints from the theme.
+/// Gives a plain button its tints from the theme: the one given, else the one on its own node.
 class ThemedButton : public themes::ThemedComponent {
 public:
-    explicit ThemedButton(std::vector<ThemeButtonProperty> properties) : _properties(std::move(properties)) {}
+    explicit ThemedButton(std::vector<ThemeButtonProperty> properties, engine::Button* button = nullptr)
+        : _button(button), _isButtonGiven(button != nullptr), _properties(std::move(properties)) {}
 
 protected:
     void OnApply() override;
     virtual void ApplyButtonPropertyToBlock(const ThemeButtonProperty& property, StateColors& block) const;
 
 private:
+    Ref<engine::Button> _button;
+    bool _isButtonGiven;
     std::vector<ThemeButtonProperty> _properties;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/kit/device/DeviceSpecificComponent.h"
 
+#include "core/container/ProjectContext.h"
 #include "engine/ui/graphics/Label.h"
 #include "localization/components/LocalizedRichComponent.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -9,9 +10,15 @@ namespace veltrix::kit {
 using localization::LocalizedRichComponent;
 
 void DeviceSpecificComponent::Awake() {
+    SetupWindowManager();
+    OnAwake();
+}
+
+void DeviceSpecificComponent::SetupWindowManager() {
+    // Made before the game has its context, a component keeps the value it is woken with.
+    if (!core::ProjectContext::IsProjectContext()) return;
     // Whichever scene's manager there is, since a control may outlive the one that it was made under.
     ui::WindowsManager::OrientationChangedStatic().Subscribe(this, &DeviceSpecificComponent::OnOrientationChanged);
-    OnAwake();
 }
 
 Node* DeviceAndScreenSpecificRectTransformComponent::Target() {

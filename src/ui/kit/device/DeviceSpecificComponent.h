@@ -12,33 +12,41 @@ namespace veltrix::kit {
 class DeviceSpecificComponent : public Component {
 protected:
     virtual void OnAwake() {}
+    /// Follows the windows' turns only once a project context exists.
+    virtual void SetupWindowManager();
     virtual void OnOrientationChanged(ui::QuilScreenOrientation) {}
 
 private:
     void Awake() final;
 };
 
-/// Applies one of the settings of LayoutSettings.h to the component of its kind on the same node, if there is one.
+/// Applies one of the settings of LayoutSettings.h to the component of its kind that its node has when it wakes, if
+/// there is one.
 template <class Settings>
 class DeviceSpecificSettingsComponent : public DeviceSpecificComponent {
 public:
+    using Target = Settings::Target;
+
     explicit DeviceSpecificSettingsComponent(DeviceSpecificValue<Settings> value) : _value(std::move(value)) {}
 
     void Apply() const {
-        using Target = Settings::Target;
-        if constexpr (std::is_same_v<Target, Node>) {
-            _value.Apply(*GetNode());
-        } else if (Target* target = GetNode()->template GetComponent<Target>()) {
-            _value.Apply(*target);
-        }
+        if (_target) _value.Apply(*_target);
     }
 
 protected:
-    void OnAwake() override { Apply(); }
+    void OnAwake() override {
+        if constexpr (std::is_same_v<Target, Node>) {
+            _target = GetNode();
+        } else {
+            _target = GetNode()->template GetComponent<Target>();
+        }
+        Apply();
+    }
     void OnOrientationChanged(ui::QuilScreenOrientation) override { Apply(); }
 
 private:
     DeviceSpecificValue<Settings> _value;
+    Ref<Target> _target;
 };
 
 using DeviceSpecificGridLayoutComponent = DeviceSpecificSettingsComponent<GridSettings>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Enum.h"
 
 // Enumerators are spelt as the keys of assets/themes/light/kit.json.
@@ -87,6 +89,11 @@ enum class UiElementsThemeColorKey {
 };
 
 enum class UiElementsThemeSpriteKey { ui_elements_quil_popup_back };
+
+/// The kit's block in a theme's settings.
+struct ThemeSettingsUiElements {
+    static constexpr std::string_view kSettingName = "UiElements";
+};
 
 enum class QuilKitColorsKey {
     quilkit_common_screen_fade,
