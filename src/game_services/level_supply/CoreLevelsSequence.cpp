@@ -7,7 +7,6 @@
 
 #include "core/files/File.h"
 #include "game_data/profiles/GameProfileManager.h"
-#include "game_services/level_supply/CoreGameGameProgress.h"
 #include "levels/pack/LevelFiles.h"
 #include "levels/pack/SequencePackValidator.h"
 #include "platform/analytics/ErrorAnalytics.h"
@@ -26,7 +25,7 @@ void Report(std::string_view path, const std::string& message) {
 
 }  // namespace
 
-CoreLevelsSequence::CoreLevelsSequence(game_data::GameProfileManager& gameProfile, CoreGameGameProgress& gameProgress)
+CoreLevelsSequence::CoreLevelsSequence(game_data::GameProfileManager& gameProfile, IGameProgress<int32_t>& gameProgress)
     : _gameProfile(gameProfile), _gameProgress(gameProgress) {}
 
 SequencePtr CoreLevelsSequence::TryRead(const std::string& path) {
@@ -65,7 +64,7 @@ void CoreLevelsSequence::CreateDummySequence(std::string_view path) {
 
 void CoreLevelsSequence::SetUnavailableIds(IdSet ids) {
     _unavailableIds = std::move(ids);
-    RebuildLoop();
+    _loopIds.reset();
 }
 
 int32_t CoreLevelsSequence::GetNextLevelId(const IdSet& ignoredIds) {
@@ -82,29 +81,32 @@ int32_t CoreLevelsSequence::GetLevelIdSmart(std::span<const int32_t> completedId
         if (!completed.contains(id) && !ignoredIds.contains(id) && !_unavailableIds.contains(id)) return id;
     }
     // A short sequence has no loop: its last id comes back, even though it is excluded.
-    if (std::ssize(_sequence) < levels::SequencePackValidator::kMinValidIdsCount || _loopIds.empty()) {
-        return _sequence.back();
-    }
+    if (std::ssize(_sequence) < levels::SequencePackValidator::kMinValidIdsCount) return _sequence.back();
+    const std::vector<int32_t>& loop = GetLoopIds();
+    if (loop.empty()) return _sequence.back();
 
     const size_t offset = std::max<int64_t>(0, completedCount - int64_t{kStartIndexInLoop});
-    for (size_t step = 0; step < _loopIds.size(); ++step) {
-        const int32_t id = _loopIds[(offset + step) % _loopIds.size()];
+    for (size_t step = 0; step < loop.size(); ++step) {
+        const int32_t id = loop[(offset + step) % loop.size()];
         if (!ignoredIds.contains(id)) return id;
     }
-    return _loopIds[offset % _loopIds.size()];
+    return loop[offset % loop.size()];
 }
 
 void CoreLevelsSequence::Replace(std::vector<int32_t> ids, int32_t versionInt) {
     _sequence = std::move(ids);
     _versionInt = versionInt;
-    RebuildLoop();
+    _loopIds.reset();
 }
 
-void CoreLevelsSequence::RebuildLoop() {
-    _loopIds.clear();
-    for (size_t i = kStartIndexInLoop; i < _sequence.size(); ++i) {
-        if (!_unavailableIds.contains(_sequence[i])) _loopIds.push_back(_sequence[i]);
+const std::vector<int32_t>& CoreLevelsSequence::GetLoopIds() {
+    if (!_loopIds) {
+        _loopIds.emplace();
+        for (size_t i = kStartIndexInLoop; i < _sequence.size(); ++i) {
+            if (!_unavailableIds.contains(_sequence[i])) _loopIds->push_back(_sequence[i]);
+        }
     }
+    return *_loopIds;
 }
 
 }  // namespace veltrix::game_services

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <span>
 
 #include "engine/base/Ref.h"
+#include "game_services/level_supply/IGameProgress.h"
 #include "game_services/level_supply/LevelsPairSelector.h"
 
 namespace veltrix::game_data {
@@ -12,14 +14,13 @@ class GameProfileManager;
 
 namespace veltrix::game_services {
 
-class CoreGameGameProgress;
-
 /// The order of the core levels: through the sequence once, then round and round its later part.
 class CoreLevelsSequence {
 public:
     using IdSet = std::set<int32_t>;
 
-    CoreLevelsSequence(game_data::GameProfileManager& gameProfile, CoreGameGameProgress& gameProgress);
+    // Taken by reference, so neither can be missing.
+    CoreLevelsSequence(game_data::GameProfileManager& gameProfile, IGameProgress<int32_t>& gameProgress);
 
     /// Null for a missing, short or unreadable file.
     static SequencePtr TryRead(const std::string& path);
@@ -40,16 +41,17 @@ public:
     int32_t GetNextLevelId(const IdSet& ignoredIds = {});
     /// Takes the dummy sequence first when no ids are loaded.
     int32_t GetLevelIdSmart(std::span<const int32_t> completedIds, int64_t completedCount, const IdSet& ignoredIds);
+    /// The ids from the loop's start on, less the unavailable ones; built on first use after a change.
+    const std::vector<int32_t>& GetLoopIds();
 
 private:
     void Replace(std::vector<int32_t> ids, int32_t versionInt);
-    void RebuildLoop();
 
     Ref<game_data::GameProfileManager> _gameProfile;
-    Ref<CoreGameGameProgress> _gameProgress;
+    Ref<IGameProgress<int32_t>> _gameProgress;
     std::vector<int32_t> _sequence;
     IdSet _unavailableIds;
-    std::vector<int32_t> _loopIds;
+    std::optional<std::vector<int32_t>> _loopIds;
     int32_t _versionInt = 0;
 };
 

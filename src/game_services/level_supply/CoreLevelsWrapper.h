@@ -20,6 +20,8 @@ class ConfigGroups;
 
 namespace veltrix::game_services {
 
+class CoreGameGameProgress;
+
 /// Supplies the core levels, and keeps its pack and sequence up to date. Failures are reported, never thrown.
 class CoreLevelsWrapper final : public Object, public game_data::IMechanicMilestones {
 public:

@@ -16,17 +16,33 @@ std::string InFolder(const std::string& folder, std::string_view file) {
 
 }  // namespace
 
+std::string DataPathStorage::PersistentDataPath() {
+    return core::ApplicationUtils::PersistentDirectory();
+}
+
+std::string DataPathStorage::SaveDirectory() {
+    return core::ApplicationUtils::SaveDirectory();
+}
+
+std::string DataPathStorage::ResourceDirectory() {
+    return core::ApplicationUtils::GameResources();
+}
+
+std::string DataPathStorage::StreamingDirectory() {
+    return BuiltInAssets::Root().string();
+}
+
 std::string DataPathStorage::GetLocalSavePath(std::string_view file) {
-    return InFolder(core::ApplicationUtils::SaveDirectory(), file);
+    return InFolder(SaveDirectory(), file);
 }
 
 std::string DataPathStorage::GetStreamingAssetPath(std::string_view file) {
-    return InFolder(BuiltInAssets::Root(), file);
+    return InFolder(StreamingDirectory(), file);
 }
 
 std::string DataPathStorage::GetLocalAssetsPath(std::string_view file) {
-    const std::string path = InFolder(core::ApplicationUtils::GameResources(), file);
-    const std::string legacyPath = InFolder(core::ApplicationUtils::PersistentDirectory(), file);
+    const std::string path = InFolder(ResourceDirectory(), file);
+    const std::string legacyPath = InFolder(PersistentDataPath(), file);
     return !core::File::Exists(path) && core::File::Exists(legacyPath) ? legacyPath : path;
 }
 

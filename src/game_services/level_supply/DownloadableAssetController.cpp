@@ -24,7 +24,7 @@ void Report(platform::HandledExceptionReason reason, std::string_view target, st
 Routine CopyFile(std::string from, std::string to) {
     Bytes bytes;
     co_await FileUtility::ReadAllBytesAsync(from, &bytes);
-    co_await FileUtility::WriteAllBytesAtomicAsync(to, std::move(bytes));
+    co_await FileUtility::WriteAllBytesAsync(to, std::move(bytes));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ Routine FileUtility::OpenReadAsync(std::string path, std::unique_ptr<std::istrea
     co_return;
 }
 
-Routine FileUtility::WriteAllBytesAtomicAsync(std::string path, Bytes bytes) {
+Routine FileUtility::WriteAllBytesAsync(std::string path, Bytes bytes) {
     return OnWorker([path = std::move(path), bytes = std::move(bytes)] { WriteAllBytesAtomic(path, bytes); });
 }
 

@@ -40,7 +40,9 @@ public:
     /// Opens at once, on the calling thread; `stream` belongs to the awaiting routine, which closes it by letting it
     /// go. Throws `FileAccessException`.
     static Routine OpenReadAsync(std::string path, std::unique_ptr<std::istream>* stream);
-    static Routine WriteAllBytesAtomicAsync(std::string path, Bytes bytes);
+    /// Written as `WriteAllBytesAtomic` does, since a plain write cut short by a kill left a truncated pack behind.
+    /// A failure is passed on as it came.
+    static Routine WriteAllBytesAsync(std::string path, Bytes bytes);
 
     /// Creates the folder, writes beside the file and renames over it, so that a kill never leaves it missing.
     static void WriteAllBytesAtomic(const std::string& path, ByteView bytes);

@@ -5,6 +5,7 @@
 #include "core/files/Path.h"
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Strings.h"
+#include "game_services/level_supply/CoreGameGameProgress.h"
 #include "game_services/level_supply/FileUtility.h"
 #include "levels/pack/LevelFiles.h"
 #include "platform/analytics/ErrorAnalytics.h"

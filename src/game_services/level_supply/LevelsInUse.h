@@ -7,6 +7,8 @@
 
 namespace veltrix::game_services {
 
+class CoreGameGameProgress;
+
 void ReportLevelSupplyFailure(platform::HandledExceptionReason reason, std::string_view target,
                               std::string_view message);
 

@@ -5,6 +5,7 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "core/files/FileException.h"
 #include "game_services/level_supply/DataPathStorage.h"
 #include "game_services/level_supply/FileUtility.h"
 #include "support/engine/EngineTest.h"
@@ -26,6 +27,15 @@ Routine ReadInto(std::string path, std::optional<Bytes>* bytes, std::exception_p
         Bytes read;
         co_await FileUtility::ReadAllBytesAsync(std::move(path), &read);
         *bytes = std::move(read);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+}
+
+Routine WriteFrom(std::string path, Bytes bytes, bool* done, std::exception_ptr* failure) {
+    try {
+        co_await FileUtility::WriteAllBytesAsync(std::move(path), std::move(bytes));
+        *done = true;
     } catch (...) {
         *failure = std::current_exception();
     }
@@ -77,6 +87,14 @@ protected:
         return core::ApplicationUtils::PersistentDirectory() + "/" + name;
     }
 
+    bool Write(const std::string& path, std::string_view text) {
+        bool done = false;
+        _failure = nullptr;
+        StartRoutine(this, WriteFrom(path, BytesOf(text), &done, &_failure));
+        EXPECT_TRUE(RunUntil([&] { return done || _failure; }));
+        return done;
+    }
+
     std::exception_ptr _failure;
     std::optional<FileAccessException> _caught;
 };
@@ -126,6 +144,17 @@ TEST_F(FileUtilityTest, FailuresKeepTheirKindTheMissingFilesNameAndWhatTheSystem
     FileUtility::Delete(InData("file.dat"));
     EXPECT_FALSE(FileUtility::LocalFileExists(InData("file.dat")));
     EXPECT_NO_THROW(FileUtility::Delete(InData("file.dat")));
+}
+
+TEST_F(FileUtilityTest, AWriteReplacesTheWholeFileAndPassesItsFailureOnAsItCame) {
+    core::File::WriteAllBytes(InData("file.dat"), AsBytes("a longer old text"));
+    EXPECT_TRUE(Write(InData("file.dat"), "new"));
+    EXPECT_EQ(Read(InData("file.dat")), BytesOf("new"));
+
+    // Under a file there can be no folder: the system's own failure, not one renamed as a read's.
+    EXPECT_FALSE(Write(InData("file.dat/pack.dat"), "new"));
+    ASSERT_TRUE(_failure);
+    EXPECT_THROW(std::rethrow_exception(_failure), core::FileException);
 }
 
 TEST_F(FileUtilityTest, BackslashesBecomeSlashesInTheNameButNeverInAFolderOfTheSystem) {

@@ -217,7 +217,10 @@ TEST_F(LevelSupplyTest, TheProgressFileIsFilledUpOnlyWhenItIsBehindTheProfile) {
         Profile().SetLevelsCompleted(GameMode::Default, count);
         EXPECT_EQ(CoreGameGameProgress(Profile()).CompletedLevelsIds(), expected);
     }
-    CoreGameGameProgress(Profile()).AddCompletedLevel(9);
+    {
+        CoreGameGameProgress progress(Profile());
+        static_cast<IGameProgress<int32_t>&>(progress).AddCompletedLevel(9);
+    }
     EXPECT_THAT(CoreGameGameProgress(Profile()).CompletedLevelsIds(), ElementsAre(8, 9));
 
     // A file cut inside its third id: the two whole ids are read, and the cut is logged.
@@ -289,9 +292,14 @@ TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 151, {}), 50);
     const CoreLevelsSequence::IdSet allOfTheLoop(ids.begin() + 49, ids.end());
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 102, allOfTheLoop), 52);
+    EXPECT_EQ(sequence.GetLoopIds().size(), 51);
     sequence.SetUnavailableIds({50});
+    EXPECT_THAT(sequence.GetLoopIds(), testing::AllOf(testing::SizeIs(50), testing::Not(testing::Contains(50))));
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 99, {}), 51);
+    // A short sequence is walked in order past what is won or ignored, and ends on its last id.
     sequence.Load({.ids = {5, 3, 9}});
+    EXPECT_EQ(sequence.GetLevelIdSmart(std::vector{5}, 1, {}), 3);
+    EXPECT_EQ(sequence.GetLevelIdSmart(std::vector{5}, 1, {3}), 9);
     EXPECT_EQ(sequence.GetLevelIdSmart(ids, 100, {}), 9);
 
     const std::string path = DataFolder() / "short";

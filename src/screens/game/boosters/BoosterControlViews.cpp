@@ -17,15 +17,17 @@ Event<>& ClickEventOf(kit::QuilToggleButton& toggle) {
 }
 
 /// Waits for the button's amount roll, which runs under the id, before it shows the badge.
-Routine RevealBadge(Ref<Node> badge, Ref<Node> animationId) {
+/// Both are asked for when they are needed: the id once the frame is over, the badge at the end.
+Routine RevealBadge(std::function<Node*()> badgeObject, std::function<Node*()> animationIdOf) {
     co_await EndOfFrame();
+    const Ref<Node> animationId = animationIdOf();
     float waited = 0;
     while (animationId && tween::IsTweening(animationId.Get()) &&
            waited < BoosterBadgeVisibility::kMaxWaitForAmountAnimation) {
         co_await NextFrame();
         waited += Time::RealDelta();
     }
-    if (badge) badge->SetActive(true);
+    if (Node* badge = badgeObject()) badge->SetActive(true);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ void BoosterBadgeVisibility::Apply() {
         SetBadgeActive(true);
         return;
     }
-    _revealRoutine = owner->StartRoutine(RevealBadge(_badgeObject(), _animationId()));
+    _revealRoutine = owner->StartRoutine(RevealBadge(_badgeObject, _animationId));
 }
 
 void BoosterBadgeVisibility::SetBadgeActive(bool isActive) const {

@@ -48,6 +48,9 @@ struct BoosterControllerData : IBoosterControllerData {
     BoosterControllerData() = default;
     BoosterControllerData(board::GameBoard* board, bool locked) : gameBoard(board), isLocked(locked) {}
     bool IsLocked() const override { return isLocked; }
+    bool operator==(const BoosterControllerData& other) const {
+        return gameBoard.Get() == other.gameBoard.Get() && isLocked == other.isLocked;
+    }
 };
 
 struct EraserControllerData : BoosterControllerData {
@@ -56,6 +59,9 @@ struct EraserControllerData : BoosterControllerData {
     EraserControllerData() = default;
     EraserControllerData(board::GameBoard* board, bool locked, EraserToastControllerPtr toast)
         : BoosterControllerData(board, locked), toastController(std::move(toast)) {}
+    bool operator==(const EraserControllerData& other) const {
+        return BoosterControllerData::operator==(other) && toastController == other.toastController;
+    }
 };
 
 /// What every booster controller needs: the services, and the steps that the boosters have in common.

@@ -13,6 +13,7 @@
 #include "screens/game/boosters/GridControllers.h"
 #include "screens/game/boosters/HintControllers.h"
 #include "screens/game/boosters/MagicStickControllers.h"
+#include "screens/game/window/GameWindowView.h"
 
 namespace veltrix::screens {
 namespace {
@@ -49,8 +50,9 @@ BoosterControllerFactory::BoosterControllerFactory()
       _boostersLockDataProvider(ProjectContext::Require<game_data::BoostersLockDataProvider>()),
       _isInAppsDisabledPeriod(!_inAppsConfig.IsInAppFeaturesActive()) {}
 
-ContentControllerPtr BoosterControllerFactory::CreateController(BoosterType type, BoostersContentView& bar,
-                                                                board::GameBoard& board) const {
+ContentControllerPtr BoosterControllerFactory::CreateController(BoosterType type, GameWindowView& view) const {
+    BoostersContentView& bar = *view.BoostersContent();
+    board::GameBoard& board = *view.GameBoard();
     const bool isLocked = _boostersLockDataProvider.IsBoosterLocked(type);
     const bool isInApp = _inAppsConfig.IsInApp();
     const Choice choice{isInApp, _isInAppsDisabledPeriod, isLocked};

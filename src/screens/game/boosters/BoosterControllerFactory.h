@@ -9,13 +9,9 @@ class BoosterButtonsConfigGroup;
 class InAppsConfigGroup;
 }  // namespace veltrix::game_data
 
-namespace veltrix::board {
-class GameBoard;
-}
-
 namespace veltrix::screens {
 
-class BoostersContentView;
+class GameWindowView;
 
 /// Picks, for each booster of a level, the controller that runs it: plain, for videos, in-app or locked. One for
 /// each opening of the game window.
@@ -23,9 +19,9 @@ class BoosterControllerFactory {
 public:
     BoosterControllerFactory();
 
-    /// Initialised with its data. Throws `std::out_of_range` for what is no booster.
-    ContentControllerPtr CreateController(game_data::BoosterType type, BoostersContentView& bar,
-                                          board::GameBoard& board) const;
+    /// Over the view's control of the booster, initialised with its data, which holds the view's board. Throws
+    /// `std::out_of_range` for what is no booster.
+    ContentControllerPtr CreateController(game_data::BoosterType type, GameWindowView& view) const;
     // The grid's rewarded-ad controller comes from `CreateController` with its data; no maker of a bare one is kept,
     // since nothing asks for it and its first subscribe would read a board that it was never given.
 

@@ -21,6 +21,13 @@ public:
     virtual void OnOrientationChanged() = 0;
 };
 
+/// A content block that takes its data once, before its first step.
+template <class TData>
+class IWindowContentControllerOf : public IWindowContentController {
+public:
+    virtual void OnInit(TData data) = 0;
+};
+
 using ContentControllerPtr = std::shared_ptr<IWindowContentController>;
 using ContentControllerList = std::vector<ContentControllerPtr>;
 
@@ -31,7 +38,7 @@ struct NoContentData {
 
 /// Passes each step on to an `AbstractWindowContent`. An override calls the step that it replaces first.
 template <class TView, class TData = NoContentData>
-class AbstractWindowContentController : public Object, public IWindowContentController {
+class AbstractWindowContentController : public Object, public IWindowContentControllerOf<TData> {
 public:
     using Data = TData;
 
@@ -40,7 +47,7 @@ public:
     TView* View() const { return _view; }
     const Data& Model() const { return _model; }
 
-    virtual void OnInit(Data data) {
+    void OnInit(Data data) override {
         _model = std::move(data);
         _view->OnInit(_model);
     }

@@ -16,6 +16,7 @@
 #include "game_services/Constants.h"
 #include "game_services/ads/OnProgressInterManager.h"
 #include "game_services/analytics/GameAnalyticsController.h"
+#include "game_services/feedback/SoundManager.h"
 #include "game_services/modes/GameModeController.h"
 #include "platform/ads/IAdsManager.h"
 #include "platform/analytics/TolvaneAnalytics.h"
@@ -38,19 +39,27 @@ struct BannerRect {
     bool isApplied = false;
 };
 
-void RequestUnreadMessagesCount() {
-    if (auto* helpDesk = ProjectContext::GetInstance<platform::IQuilZendesk>()) helpDesk->RequestUnreadMessagesCount();
-}
-
 }  // namespace
 
 GameWindowController::GameWindowController()
     : _adsManager(&ProjectContext::Require<platform::IAdsManager>()),
       _gameModeController(&ProjectContext::Require<game_services::GameModeController>()),
+      _soundManager(ProjectContext::GetInstance<game_services::SoundManager>()),
+      _helpDesk(ProjectContext::GetInstance<platform::IQuilZendesk>()),
       _onProgressInterManager(&ProjectContext::Require<game_services::OnProgressInterManager>()),
       _appController(ProjectContext::GetInstance<platform::IQuilAppController>()),
       _gameController(&ProjectContext::Require<board::GameController>()),
+      _gameAnalyticsController(&ProjectContext::Require<game_services::GameAnalyticsController>()),
+      _gameSaveDataManager(&ProjectContext::Require<game_data::GameSaveDataManager>()),
       _boostersController(&ProjectContext::Require<board::BoostersController>()) {}
+
+bool GameWindowController::IsInApp() const {
+    return _configGroups->InApps().IsInApp();
+}
+
+bool GameWindowController::IsInAppFeaturesActive() const {
+    return _configGroups->InApps().IsInAppFeaturesActive();
+}
 
 std::string GameWindowController::ScreenId() const {
     return constants::screen_id::kGameScreen;
@@ -61,6 +70,7 @@ std::string GameWindowController::ScreenId() const {
 void GameWindowController::OnInit() {
     _onProgressInterManager->StartTimer();
     SetInterstitialTimerFrozen(true);
+    _configGroups = &ProjectContext::Require<game_data::ConfigGroups>();
     _view->EmojiView()->OnLevelStarted();
 }
 
@@ -79,10 +89,10 @@ GameDisplayConfig GameWindowController::CreateDisplayConfig() const {
         .navBarButtonsRight = {NavBarButtonType::Settings},
         .navBarTitleText = _gameModeController->GetLevelTitle(),
         .difficultyKey = _gameModeController->GetLevelSubtitleKey(),
-        .isMovesLevel = ProjectContext::Require<game_data::GameSaveDataManager>().IsMovesLevel(),
+        .isMovesLevel = _gameSaveDataManager->IsMovesLevel(),
         .boosterButtons = _gameModeController->GetBoosterButtons(),
         .hasBoosterTutorial = _gameModeController->HasBoosterTutorial(),
-        .hasNoAdsPromoteButton = ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInAppFeaturesActive(),
+        .hasNoAdsPromoteButton = IsInAppFeaturesActive(),
         .showProgressBar = _gameModeController->ShowProgressBar(),
     };
 }
@@ -92,7 +102,7 @@ void GameWindowController::CreateContentControllers() {
     const TutorialContentData tutorialData{
         .levelIndex = ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(
             _gameModeController->ActualGameMode()),
-        .isNewGame = !ProjectContext::Require<game_data::GameSaveDataManager>().HasSavedGame()};
+        .isNewGame = !_gameSaveDataManager->HasSavedGame()};
     const auto tutorial =
         MakeContentController<GameWindowTutorialContentController>(_view->TutorialContent(), tutorialData);
     _tutorialController = tutorial.get();
@@ -102,8 +112,7 @@ void GameWindowController::CreateContentControllers() {
     const BoosterControllerFactory factory;
     _boosterControllers.clear();
     for (const BoosterType booster : _gameModeController->GetBoosterButtons()) {
-        _boosterControllers.push_back(
-            factory.CreateController(booster, *_view->BoostersContent(), *_view->GameBoard()));
+        _boosterControllers.push_back(factory.CreateController(booster, *_view));
     }
     contents.insert(contents.begin(), _boosterControllers.begin(), _boosterControllers.end());
     TryCreateBoosterTutorialContentController(contents);
@@ -144,9 +153,8 @@ std::vector<Ref<IBoosterTutorialButton>> GameWindowController::CollectBoosterTut
 // Life
 
 void GameWindowController::OnShow(bool playAnimation, Action onComplete) {
-    StopFollowingAppState();
-    if (_appController) _appController->AppStateChanged.Subscribe(this, &GameWindowController::OnAppStateChange);
-    RequestUnreadMessagesCount();
+    StartFollowingAppState();
+    if (_helpDesk) _helpDesk->RequestUnreadMessagesCount();
     const auto completeShow = [this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         TryShowMechanicTutorials();
@@ -156,7 +164,7 @@ void GameWindowController::OnShow(bool playAnimation, Action onComplete) {
 
 void GameWindowController::TryShowMechanicTutorials() {
     if (!_gameModeController->HasMechanicTutorials() || IsBoosterTutorialActive()) return;
-    if (_tutorialController && (_tutorialController->IsEnabled() || _tutorialController->IsUiBlocked())) return;
+    if (_tutorialController && (_tutorialController->IsEnabled() || IsUiBlockedByTutorial())) return;
     if (!_mechanicTutorialTrigger) _mechanicTutorialTrigger.emplace();
     if (!_mechanicTutorialQueue) _mechanicTutorialQueue = std::make_unique<MechanicTutorialQueue>(_manager.Get());
     _mechanicTutorialQueue->Run(
@@ -198,6 +206,11 @@ void GameWindowController::OnUnsubscribe() {
     SetInterstitialTimerFrozen(true);
 }
 
+void GameWindowController::OnFinalize() {
+    StopEverything();
+    AbstractWindowControllerWithContent::OnFinalize();
+}
+
 void GameWindowController::OnUnload() {
     StopEverything();
     AbstractWindowControllerWithContent::OnUnload();
@@ -210,8 +223,16 @@ void GameWindowController::StopEverything() {
     if (_mechanicTutorialQueue) _mechanicTutorialQueue->Stop();
 }
 
+void GameWindowController::StartFollowingAppState() {
+    if (!_appController || _isSubscribedToAppStateChange) return;
+    _appController->AppStateChanged.Subscribe(this, &GameWindowController::OnAppStateChange);
+    _isSubscribedToAppStateChange = true;
+}
+
 void GameWindowController::StopFollowingAppState() {
+    if (!_isSubscribedToAppStateChange) return;
     if (_appController) _appController->AppStateChanged.UnsubscribeAll(this);
+    _isSubscribedToAppStateChange = false;
 }
 
 void GameWindowController::SetInterstitialTimerFrozen(bool isFrozen) {
@@ -262,14 +283,15 @@ void GameWindowController::OpenSettings() {
 
 void GameWindowController::Back() {
     // A second back during the click would quit the level twice.
-    if (_isGoingBack || IsBoosterTutorialActive() || _tutorialController->IsUiBlocked()) return;
+    if (_isGoingBack || IsBoosterTutorialActive() || IsUiBlockedByTutorial()) return;
     _isGoingBack = true;
-    ProjectContext::Require<game_services::GameAnalyticsController>().SendQuit();
+    _gameAnalyticsController->SendQuit();
     _gameTimer.Reset();
     const auto leave = [this] {
         _isGoingBack = false;
         _gameModeController->OnGameScreenBackClick(_gameData);
     };
+    if (!_soundManager) return leave();
     PopupHelper::PlayClickWithLock({this, leave}, ScreenId());
 }
 
@@ -290,7 +312,7 @@ void GameWindowController::OnAppStateChange(platform::QuilAppState state) {
         _gameTimer.Pause();
         return;
     }
-    RequestUnreadMessagesCount();
+    if (_helpDesk) _helpDesk->RequestUnreadMessagesCount();
     _gameTimer.Start();
 }
 

@@ -18,15 +18,23 @@ class BoostersController;
 class GameController;
 }  // namespace veltrix::board
 
+namespace veltrix::game_data {
+class ConfigGroups;
+class GameSaveDataManager;
+}  // namespace veltrix::game_data
+
 namespace veltrix::game_services {
+class GameAnalyticsController;
 class GameModeController;
 class OnProgressInterManager;
+class SoundManager;
 }  // namespace veltrix::game_services
 
 namespace veltrix::platform {
 enum class QuilAppState : int32_t;
 class IAdsManager;
 class IQuilAppController;
+class IQuilZendesk;
 }  // namespace veltrix::platform
 
 namespace veltrix::screens {
@@ -53,6 +61,10 @@ public:
     bool IsBoosterTutorialActive() const {
         return _boosterTutorialController && !_boosterTutorialController->IsTutorialCompleted();
     }
+    bool IsUiBlockedByTutorial() const { return _tutorialController && _tutorialController->IsUiBlocked(); }
+    /// Of the in-apps group, known from `OnInit` on.
+    bool IsInApp() const;
+    bool IsInAppFeaturesActive() const;
 
 private:
     void OnInit() override;
@@ -61,13 +73,14 @@ private:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnUnload() override;
-    void OnFinalize() override { StopEverything(); }
+    void OnFinalize() override;
 
     GameDisplayConfig CreateDisplayConfig() const;
     void CreateContentControllers();
     void StopEverything();
     void TryShowMechanicTutorials();
     void TryCreateBoosterTutorialContentController(ContentControllerList& contents);
+    void StartFollowingAppState();
     void StopFollowingAppState();
     void SetInterstitialTimerFrozen(bool isFrozen);
 
@@ -83,10 +96,16 @@ private:
 
     Ref<platform::IAdsManager> _adsManager;
     Ref<game_services::GameModeController> _gameModeController;
+    Ref<game_services::SoundManager> _soundManager;
+    Ref<platform::IQuilZendesk> _helpDesk;
     Ref<game_services::OnProgressInterManager> _onProgressInterManager;
     Ref<platform::IQuilAppController> _appController;
     Ref<board::GameController> _gameController;
+    Ref<game_services::GameAnalyticsController> _gameAnalyticsController;
+    Ref<game_data::GameSaveDataManager> _gameSaveDataManager;
     Ref<board::BoostersController> _boostersController;
+    Ref<game_data::ConfigGroups> _configGroups;
+    bool _isSubscribedToAppStateChange = false;
 
     Ref<GameWindowTutorialContentController> _tutorialController;
     ContentControllerList _boosterControllers;
@@ -94,6 +113,7 @@ private:
     std::optional<board::MechanicTutorialTrigger> _mechanicTutorialTrigger;
     std::unique_ptr<MechanicTutorialQueue> _mechanicTutorialQueue;
     game_services::GameDataPtr _gameData;
+    // Made with the window rather than in `OnInit`: it stays stopped until the first subscribe either way.
     game_services::Timer _gameTimer{1};
     /// From a back until its click has finished; the back key is not held back by the input lock.
     bool _isGoingBack = false;
