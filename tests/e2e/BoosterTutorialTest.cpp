@@ -157,6 +157,22 @@ TEST_F(BoosterTutorialTest, TheEraserIsTaughtOnTheBoardAndTheHudComesBackAfterTh
     EXPECT_TRUE(IsShown(kBanner));
 }
 
+TEST_F(BoosterTutorialTest, ClosingTheEraserToastInsteadOfPickingBringsTheHudBackUnused) {
+    StartLevel(7);
+    TapAt("Face/cleaning_services");
+    Do("wait 1");
+    TutorialEvents();
+    const int erasers = Count("BoosterErase");
+    TapAt("Toast/Close");
+    Do("wait 3");
+    EXPECT_TRUE(TutorialEvents().empty());
+    EXPECT_EQ(Count("BoosterErase"), erasers);
+    EXPECT_FALSE(IsShown("GameWindowBoosterTutorialContentView/CursorView/Finger"));
+    EXPECT_TRUE(IsShown("/LeftArrowBack"));
+    EXPECT_TRUE(IsShown("Face/grid_on"));
+    EXPECT_TRUE(IsShown(kBanner));
+}
+
 TEST_F(BoosterTutorialTest, ATapBesideTheControlEndsTheTutorialWithoutUsingIt) {
     StartLevel(7);
     TutorialEvents();

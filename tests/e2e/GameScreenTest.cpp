@@ -357,6 +357,22 @@ TEST_F(GameScreenTest, ASecondChanceCostsItsPriceOrLeadsToTheStore) {
     Do("until win_screen");
 }
 
+TEST_F(GameScreenTest, TheFailurePopupsGlowSitsAQuarterDownItsCard) {
+    LoseAllLives();
+    Do("wait 1");
+    const auto rectOf = [&](const std::string& ending) {
+        for (const Json& item : Find(ending)) {
+            if (item["path"].get<std::string>().ends_with(ending)) return item["rect"];
+        }
+        ADD_FAILURE() << "nothing at " << ending;
+        return Json::array({0, 0, 0, 0});
+    };
+    const Json card = rectOf("/Card");
+    const Json glow = rectOf("/Glow");
+    const double glowMiddle = double(glow[1]) + double(glow[3]) / 2;
+    EXPECT_NEAR(glowMiddle - double(card[1]), 0.26 * double(card[3]), 1) << card << " " << glow;
+}
+
 TEST_F(GameScreenTest, LeavingASecondChanceAsksFirst) {
     LoseAllLives();
     Do("back");

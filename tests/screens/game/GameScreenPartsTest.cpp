@@ -30,7 +30,9 @@
 #include "screens/game/stats/moves/GameWindowDifficultyContentView.h"
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
+#include "screens/game/tutorials/pointers/BoardPointing.h"
 #include "screens/game/tutorials/pointers/CursorView.h"
+#include "screens/game/tutorials/pointers/TooltipAnimation.h"
 #include "screens/game/tutorials/pointers/TooltipView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
 #include "screens/game/window/GameScreenLayoutController.h"
@@ -500,6 +502,20 @@ TEST_F(GameScreenPartsTest, InTheWhiteThemeTheCameraClearsToItsThemesColourWithN
     EXPECT_EQ(camera->BackgroundColor(), Color::Hex(0x123456));
     node->AddComponent<GameScreenThemeCameraColorSetter>(std::vector<Entry>{});
     EXPECT_EQ(camera->BackgroundColor(), Color::Hex(0x000000)) << "the default";
+
+    gradient->SetGradientOn(true);
+    Destroy(gradient);
+    RunFrames();
+    EXPECT_EQ(camera->ClearMode(), CameraClear::Color) << "a gradient that goes switches itself off";
+}
+
+TEST_F(GameScreenPartsTest, AThemesKindMissingFromTheTemplatesTakesTheDefaultWhateverItIs) {
+    using enum GameWindowBackgroundType;
+    const ThemeTemplates templates{
+        ui::Element("Default"), {{EllipseGradient, ui::Element("Ellipse")}, {LinearGradient, ui::Element("Linear")}}};
+    EXPECT_EQ(test::Show(*this, templates.GetBackgroundTemplate())->Name(), "Default");
+    EXPECT_EQ(test::Show(*this, templates.GetFadeTemplate())->Name(), "Default");
+    EXPECT_EQ(test::Show(*this, templates.GetTemplate(LinearGradient))->Name(), "Linear");
 }
 
 TEST_F(GameScreenPartsTest, BackgroundsFollowTheDeviceAndTheWindowsEllipse) {
@@ -580,6 +596,41 @@ TEST_F(GameScreenPartsTest, ATooltipShownAgainStartsAboveWhereItIsAndLetsGoOfIts
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(GameScreenPartsTest, AMenuTooltipSlidesEightInAndLeavesUpEightOrDownOne) {
+    Node* node = test::Show(*this, ui::Box().Size(100, 40));
+    auto* group = node->AddComponent<CanvasGroup>();
+    const TooltipAnimation animation(group, node, node);
+    const float rest = node->AnchoredPosition().y;
+    const struct {
+        bool downward;
+        float showFrom;
+        float hideTo;
+    } cases[] = {{true, rest - 8, rest - 1}, {false, rest + 8, rest + 8}};
+    for (const auto& [downward, showFrom, hideTo] : cases) {
+        int started = 0, shown = 0, hidden = 0;
+        animation.PlayShow(downward, Action(Owner::Forever(), [&] { ++started; }),
+                           Action(Owner::Forever(), [&] { ++shown; }));
+        EXPECT_EQ(started, 1);
+        EXPECT_FLOAT_EQ(node->AnchoredPosition().y, showFrom);
+        EXPECT_EQ(group->Alpha(), 0);
+        RunFor(0.35);
+        EXPECT_FLOAT_EQ(node->AnchoredPosition().y, rest);
+        EXPECT_FLOAT_EQ(group->Alpha(), 1);
+        EXPECT_EQ(shown, 1);
+
+        animation.PlayHide(downward, Action(Owner::Forever(), [&] { ++hidden; }));
+        // Most of the way, on a curve that ends slowly.
+        RunFor(0.2);
+        const float moved = (node->AnchoredPosition().y - rest) / (hideTo - rest);
+        EXPECT_GT(moved, 0.5f) << downward;
+        EXPECT_LE(moved, 1.0f) << downward;
+        RunFor(0.15);
+        EXPECT_EQ(hidden, 1);
+        EXPECT_FLOAT_EQ(node->AnchoredPosition().y, rest) << "the place is kept for the next show";
+        EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    }
+}
+
 TEST_F(GameScreenPartsTest, AHandPlaysItsClipAndAnIncompleteOneNothing) {
     Node* root = test::Show(*this, ui::Box());
     const auto hand = [&](const char* name) {
@@ -615,6 +666,26 @@ TEST_F(GameScreenPartsTest, TheBoosterTutorialHoldsTheAppearOnlyWhenOpened) {
     overlay.OnInit(BoosterTutorialData{.boosterType = game_data::BoosterType::Hint});
     overlay.Prepare();
     EXPECT_FLOAT_EQ(overlay.AnimateAppear().Duration(), GameWindowBoosterTutorialContentView::kAppearDuration);
+}
+
+TEST_F(GameScreenPartsTest, TheFingerOverTheBoardKeepsToTheBoardsPictureWhereTheCameraCannotSee) {
+    Camera& camera = *Node::Create("Camera")->AddComponent<Camera>();
+    camera.SetOrthographicSize(1);
+    camera.SetAspect(1);
+    camera.GetNode()->SetPosition({3, -2});
+    const Node& picture = *test::Show(*this, ui::Box().Size(200, 100));
+    const auto at = [&](Vec2 offset) { return PointOnBoardPicture(camera, picture, offset); };
+
+    EXPECT_LT(glm::distance(at({0, 0}), picture.TransformPoint({0, 0})), 1e-3);
+    EXPECT_NEAR(glm::distance(at({1, 1}), at({-1, -1})),
+                glm::distance(picture.TransformPoint({100, 50}), picture.TransformPoint({-100, -50})), 1e-3);
+    const struct {
+        Vec2 offset;
+        Vec2 edge;
+    } cases[] = {{{5, 0}, {1, 0}}, {{-4, 0.5f}, {-1, 0.5f}}, {{0.5f, 9}, {0.5f, 1}}, {{-7, -7}, {-1, -1}}};
+    for (const auto& [offset, edge] : cases) {
+        EXPECT_LT(glm::distance(at(offset), at(edge)), 1e-3) << offset.x << " " << offset.y;
+    }
 }
 
 TEST_F(GameScreenPartsTest, PlainHudElementsHideForTheAppearAndComeInWithIt) {

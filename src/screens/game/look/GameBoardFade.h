@@ -13,7 +13,7 @@ public:
     /// Builds the current theme's under `root`.
     static void Build(Node& root, board::GameBoardFadeType side);
 
-    virtual void Initialize(board::GameBoardFadeType side) = 0;
+    virtual void Initialize(board::GameBoardFadeType) {}
 };
 
 /// One colour that thins out towards the board.

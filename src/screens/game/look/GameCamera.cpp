@@ -29,6 +29,15 @@ void GradientCameraBackground::SetGradientOn(bool isOn) {
     }
 }
 
+// Dropping only the layer left a camera that clears nothing, smearing every frame over the last.
+void GradientCameraBackground::OnDestroy() {
+    if (GetNode()->GetComponent<Camera>()) {
+        SetGradientOn(false);
+    } else {
+        Destroy(std::exchange(_gradient, nullptr).Get());
+    }
+}
+
 void GameScreenThemeCameraColorSetter::Awake() {
     const auto entry = std::ranges::find(_themeColors, GameScreenThemeExtension::Current(), &ThemeColorEntry::theme);
     GetNode()->GetComponent<Camera>()->SetBackgroundColor(entry == _themeColors.end() ? _defaultColor : entry->color);

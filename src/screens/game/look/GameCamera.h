@@ -16,7 +16,7 @@ public:
     void SetGradientOn(bool isOn);
 
 private:
-    void OnDestroy() override { Destroy(_gradient.Get()); }
+    void OnDestroy() override;
 
     /// Null while off.
     Ref<Node> _gradient;

@@ -75,6 +75,7 @@ ui::Element GameWindowBackgroundLinearGradient::Template(bool isFade) {
 
 void GameWindowBackgroundLinearGradient::UpdateLayout() {
     GameWindowBackground::UpdateLayout();
+    if (!GetNode()->IsActiveInHierarchy()) return;
     kit::RoutineUtils::DoAfterFrame(this, {this, &GameWindowBackgroundLinearGradient::FitMask});
 }
 

@@ -27,6 +27,7 @@ namespace {
 
 namespace constants = game_services::constants;
 namespace sizes = constants::second_chance_popup;
+using constants::get_booster_popup::kGlowOffsetMultiplier;
 using core::ProjectContext;
 using game_services::ScreenAction;
 
@@ -42,21 +43,19 @@ constexpr float kRaysSize = 230;
 constexpr int kRayCount = 14;
 constexpr float kRayStrength = 0.07f;
 
-/// The icon, on a soft glow and faint rays that share its middle. Neither makes room for itself.
-ui::Element IconWithGlow(const ui::Element& icon, Color accent) {
-    const auto outsideLayout = [](Node& node) { node.GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true); };
-    const ui::Element glow = ui::Panel({.color = accent.WithAlpha(0.08f), .radius = ui::kRound, .softness = 44})
-                                 .Name("Glow")
-                                 .Size(kGlowSize)
-                                 .IgnoreInput()
-                                 .Apply(outsideLayout);
+void OutsideLayout(Node& node) {
+    node.GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
+}
+
+/// The icon, on faint rays that share its middle and make no room for themselves.
+ui::Element IconWithRays(const ui::Element& icon, Color accent) {
     const ui::Element rays = ui::Element("Rays")
                                  .Size(kRaysSize)
                                  .With<RayFan>(kRayCount, kRayStrength)
                                  .Tint(accent)
                                  .IgnoreInput()
-                                 .Apply(outsideLayout);
-    return ui::Box(glow, rays, icon);
+                                 .Apply(&OutsideLayout);
+    return ui::Box(rays, icon);
 }
 
 ui::Element Framed(ui::Element element, float height) {
@@ -113,10 +112,20 @@ ui::Element FailurePopupController::Card(const Look& look) {
             .OnTap(kit::WithClick(Press(ScreenAction::kActionRestart, &Self::Restart)));
     const auto spacing = [](Ref<Node>& node) { return ui::Element("Spacing").Height(0).Into(node); };
 
-    return ui::Column(kit::PopupTitle(look.title), spacing(_titleSpacing), IconWithGlow(look.icon, look.accent).Flex(),
-                      kit::PopupText(look.text), spacing(_buttonsRootSpacing),
-                      ui::Column({.spacing = 10}, coinsButton, videoButton), spacing(_restartButtonSpacing),
-                      restartButton,
+    // Behind the rest of the card, and placed from its top once the card has its size.
+    const ui::Element glow = ui::Panel({.color = look.accent.WithAlpha(0.08f), .radius = ui::kRound, .softness = 44})
+                                 .Name("Glow")
+                                 .Size(kGlowSize)
+                                 .Anchor({0.5f, 1})
+                                 .Pivot(Vec2(0.5f))
+                                 .IgnoreInput()
+                                 .Apply(&OutsideLayout)
+                                 .Into(_glow);
+
+    return ui::Column(glow, kit::PopupTitle(look.title), spacing(_titleSpacing),
+                      IconWithRays(look.icon, look.accent).Flex(), kit::PopupText(look.text),
+                      spacing(_buttonsRootSpacing), ui::Column({.spacing = 10}, coinsButton, videoButton),
+                      spacing(_restartButtonSpacing), restartButton,
                       kit::CloseCross().OnTap(kit::WithClick(Press(kActionClose, &Self::HideAndAskToRestart))))
         .Name("Card")
         .Background(kit::PopupCardLook())
@@ -139,6 +148,7 @@ void FailurePopupController::FitToScreen() {
     _offerRoot->SetHeight(sizes::kDefaultOfferHeight * fit.scale);
     _popup->SetLocalScale(fit.scale);
     _offer->SetLocalScale(fit.scale);
+    _glow->SetAnchoredPosition({_glow->AnchoredPosition().x, -kGlowOffsetMultiplier * _popup->Height()});
     for (const auto& text : _flexibleTexts) text->Apply();
 }
 

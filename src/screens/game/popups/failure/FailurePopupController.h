@@ -98,6 +98,7 @@ private:
     Ref<Node> _popup;
     Ref<Node> _offerRoot;
     Ref<Node> _offer;
+    Ref<Node> _glow;
     Ref<Node> _titleSpacing;
     Ref<Node> _buttonsRootSpacing;
     Ref<Node> _restartButtonSpacing;

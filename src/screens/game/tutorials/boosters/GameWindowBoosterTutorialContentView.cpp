@@ -66,7 +66,9 @@ void GameWindowBoosterTutorialContentView::Prepare() {
     IBoosterTutorialButton* button = _data.boosterButton;
     if (!button) return;
     Node& control = *button->SceneObject();
+    // The engine's canvases have no sorting layers; the order alone lifts the control.
     _canvas = control.GetOrAddComponent<Canvas>();
+    _canvas->SetOverrideSorting(true);
     _canvas->SetSortingOrder(kButtonSortingOrder);
     _raycaster = control.GetOrAddComponent<GraphicRaycaster>();
 }

@@ -31,6 +31,8 @@ struct BoosterTutorialData {
     Ref<board::GameBoard> gameBoard;
     Ref<GameWindowController> gameWindowController;
     Ref<HorizontalLayoutGroup> buttonsLayoutGroup;
+
+    bool operator==(const BoosterTutorialData&) const = default;
 };
 
 /// Hides the finger and the caption, then lifts the dimming.
@@ -94,7 +96,8 @@ private:
     Ref<Image> _background;
     Ref<Button> _backgroundButton;
     Ref<CursorView> _cursorView;
-    /// Says what to do with the control.
+    /// Says what to do with the control. It belongs to the overlay's template, not to its steps: it comes and goes
+    /// with the finger and changes nothing the player can do.
     Ref<TooltipView> _caption;
     Ref<BoosterTutorialContentHideAnimation> _hideAnimation;
     /// In board units.

@@ -16,6 +16,8 @@ public:
         /// Without it, taps pass through the bubble.
         Action onTap;
         float offsetY = 0;
+
+        bool operator==(const AppearSettings&) const = default;
     };
 
     /// Its parent should be as wide as the screen.
