@@ -74,7 +74,8 @@ void StoreFrontController::OnInitialize() {
     RegisterStoreTemplates();
 
     FollowStore();
-    UpdateContentData(_dataManager->GetData());
+    _cachedConfig = _dataManager->GetData();
+    UpdateContentData();
     LoadConfig();
     appController.SessionStateChanged.Subscribe(this, [this](platform::QuilSessionState state) {
         if (state == platform::QuilSessionState::started) LoadConfig();
@@ -86,7 +87,8 @@ void StoreFrontController::LoadConfig() {
     // Before the service has started, the load that it starts with is still to come.
     if (!_backendApi || std::exchange(_isConfigLoading, true)) return;
     if (_settings.useDebugConfig) {
-        UpdateContentData(ParseDebugConfig(_settings.debugConfig));
+        _cachedConfig = ParseDebugConfig(_settings.debugConfig);
+        UpdateContentData();
         FinishConfigLoad();
     } else {
         RequestConfigWithRetry(BuildRequest());
@@ -96,10 +98,14 @@ void StoreFrontController::LoadConfig() {
 void StoreFrontController::RequestConfigWithRetry(const StoreFrontAbGroupsData& request) {
     const auto onAnswer = [this, request](const std::optional<StoreFrontConfig>& config) {
         if (!config) {
-            CallAfterRealSeconds(kRetryDelay, {this, [this, request] { RequestConfigWithRetry(request); }});
+            const auto retry = [this, request] {
+                if (_isConfigLoading) RequestConfigWithRetry(request);
+            };
+            CallAfterRealSeconds(kRetryDelay, {this, retry});
             return;
         }
-        UpdateContentData(*config);
+        _cachedConfig = *config;
+        UpdateContentData();
         _dataManager->SetData(*config);
         FinishConfigLoad();
     };
@@ -112,10 +118,10 @@ void StoreFrontController::FinishConfigLoad() {
     ConfigLoaded.Raise(true);
 }
 
-void StoreFrontController::UpdateContentData(const StoreFrontConfig& config) {
-    if (!config.kgasIdPrefix.empty()) _contentData.bundleId = config.kgasIdPrefix;
-    _contentData.placements = config.storePlacements;
-    _contentData.items = config.storeItems;
+void StoreFrontController::UpdateContentData() {
+    if (!_cachedConfig.kgasIdPrefix.empty()) _contentData.bundleId = _cachedConfig.kgasIdPrefix;
+    _contentData.placements = _cachedConfig.storePlacements;
+    _contentData.items = _cachedConfig.storeItems;
     GrantUnclaimedPurchases();
     if (_contentData.bundleId.empty()) return;
 

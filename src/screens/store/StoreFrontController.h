@@ -141,7 +141,8 @@ private:
 
     void OnInitialize() override;
     void RequestConfigWithRetry(const StoreFrontAbGroupsData& request);
-    void UpdateContentData(const game_data::StoreFrontConfig& config);
+    /// From the cached configuration.
+    void UpdateContentData();
     void FinishConfigLoad();
 
     // StoreFrontPurchases.cpp
@@ -154,6 +155,8 @@ private:
     void NoteOfferPurchase(const Item& item);
 
     StoreFrontSettings _settings;
+    /// The catalogue in use: the stored one until a load ends.
+    game_data::StoreFrontConfig _cachedConfig;
     std::unique_ptr<StoreFrontDataManager> _dataManager;
     std::unique_ptr<StoreFrontBackendApi> _backendApi;
     std::unique_ptr<StoreFrontResourceManager> _resourceManager;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "platform/app/QuilAppController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/menu/options/OptionsWindowController.h"
 #include "screens/menu/settings/LegacySettingsWindowController.h"
 #include "support/ui/WindowTest.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::test {
 namespace {
@@ -69,6 +72,37 @@ TEST_F(OptionsWindowTest, ARowTapReachesTheControllerOnceAndNotWhileAnotherWindo
 
     Row(view, OptionsButtonType::About).InvokeOnClick();
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(OptionsWindowTest, TheHelpDeskIsAskedAtShowAndAtEachReturnToTheForegroundAndAHelpTapNeedsNoSounds) {
+    auto* app = platform::QuilAppController::GetInstance();
+    // Past the help desk's own interval, so that each ask reaches it.
+    const auto asked = [this] {
+        RunFrames();
+        std::vector<std::string> calls = TakeNativeCalls("Zendesk");
+        Clock::Skip(TimeSpan::FromMinutes(2));
+        return calls;
+    };
+    // The desk polls only for some days after it was opened.
+    Service<platform::IQuilZendesk>().ShowHelpCenter(0);
+    asked();
+    OptionsWindowView& view = OpenOptions();
+    EXPECT_THAT(asked(), testing::SizeIs(1));
+    app->AppStateChanged.Raise(platform::QuilAppState::background);
+    EXPECT_THAT(asked(), testing::IsEmpty()) << "the background is ignored";
+    app->AppStateChanged.Raise(platform::QuilAppState::foreground);
+    EXPECT_THAT(asked(), testing::SizeIs(1));
+
+    // Without sounds the help centre opens within the tap, its lock already let go, telling that ads are on.
+    ASSERT_TRUE(profile.IsAdsEnabled());
+    Row(view, OptionsButtonType::Help).InvokeOnClick();
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+    EXPECT_THAT(TakeNativeCalls("Zendesk"), testing::ElementsAre(testing::AllOf(testing::HasSubstr("ShowHelpCenter("),
+                                                                                testing::HasSubstr(R"("1003":"no")"))));
+    RunFrames();
+    ASSERT_THAT(Events("g_screen_action"), testing::SizeIs(1));
+    EXPECT_EQ(Events("g_screen_action")[0].Param("action"), "help");
+    EXPECT_EQ(Events("g_screen_action")[0].Param("screen"), "options");
 }
 
 // The legacy window keeps the switches above the option rows in one scroll, and reports the rows that lead out of the

@@ -47,10 +47,6 @@ bool IsRemoveAdsAvailable(bool isAdsEnabled) {
     return isAdsEnabled && store && store->IsInitialized();
 }
 
-void RequestZendeskInboxUpdate() {
-    if (auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>()) helpDesk->RequestUnreadMessagesCount();
-}
-
 void ShowHelpCenter() {
     auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>();
     if (!helpDesk) return;

@@ -13,7 +13,6 @@ bool IsAdsEnabled();
 bool IsRemoveAdsAvailable();
 /// The same with the ads flag as given, such as by the profile's change event.
 bool IsRemoveAdsAvailable(bool isAdsEnabled);
-void RequestZendeskInboxUpdate();
 /// With the ad-free field of the ticket set from the player's ads.
 void ShowHelpCenter();
 void ShowUserTickets();

@@ -4,6 +4,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "platform/app/QuilAppController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/menu/options/OptionActions.h"
 #include "screens/menu/options/OptionsTableContent.h"
@@ -33,10 +34,15 @@ protected:
     /// The input lock of a row that leads out of the game.
     virtual std::string LockName() const = 0;
 
+    // The store, the sounds and the configuration groups are reached by the row actions, which the legacy settings
+    // window shares, at each call.
     void OnInit() override {
+        _quilAppController = platform::QuilAppController::GetInstance();
         _userProfileManager = core::ProjectContext::GetInstance<game_data::UserProfileManager>();
+        _quilZendesk = core::ProjectContext::GetInstance<platform::IQuilZendesk>();
         this->_view->SetupNavBar(GetNavBarConfig());
         Content().SetItemActive(OptionsButtonType::RestorePurchases, false);
+        ui::AbstractWindowController<TView>::OnInit();
     }
 
     void OnSubscribe() override {
@@ -51,22 +57,24 @@ protected:
         this->_view->NavBarClick.UnsubscribeAll(this);
         this->_view->DoneClick.UnsubscribeAll(this);
         this->_view->TableItemClick.UnsubscribeAll(this);
+        ui::AbstractWindowController<TView>::OnUnsubscribe();
     }
 
     void OnShow(bool playAnimation, Action onComplete) override {
-        if (auto* app = platform::QuilAppController::GetInstance(); app && !_following) {
-            app->AppStateChanged.Subscribe(&Following(),
-                                           [this](platform::QuilAppState state) { OnAppStateChange(state); });
+        if (_quilAppController && !_isSubscribedToAppStateChange) {
+            _isSubscribedToAppStateChange = true;
+            _quilAppController->AppStateChanged.Subscribe(
+                &Following(), [this](platform::QuilAppState state) { OnAppStateChange(state); });
         }
-        if (_userProfileManager && !_followingProfile) {
-            _followingProfile = true;
+        if (_userProfileManager && !_isSubscribedToUserProfileManager) {
+            _isSubscribedToUserProfileManager = true;
             _userProfileManager->HasAnyZendeskTicketsChanged.Subscribe(
                 &Following(), [this](bool hasAny) { OnZendeskTicketsHistoryChanged(hasAny); });
             _userProfileManager->IsAdsEnabledChanged.Subscribe(&Following(),
                                                                [this](bool isOn) { OnAdsStateChanged(isOn); });
         }
         OnAdsStateChanged(_userProfileManager && _userProfileManager->IsAdsEnabled());
-        option_actions::RequestZendeskInboxUpdate();
+        RequestZendeskInboxUpdate();
         OnZendeskTicketsHistoryChanged(_userProfileManager && _userProfileManager->HasAnyZendeskTickets());
         UpdatePrivacyPreferencesVisibility();
         ui::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
@@ -80,7 +88,10 @@ protected:
         ui::AbstractWindowController<TView>::OnHide(playAnimation, {this, then});
     }
 
-    void OnFinalize() override { StopFollowing(); }
+    void OnFinalize() override {
+        StopFollowing();
+        ui::AbstractWindowController<TView>::OnFinalize();
+    }
 
     TableWindowContentBase& Content() const { return this->_view->Content(); }
 
@@ -103,7 +114,11 @@ private:
     }
 
     void OnAppStateChange(platform::QuilAppState state) {
-        if (state == platform::QuilAppState::foreground) option_actions::RequestZendeskInboxUpdate();
+        if (state == platform::QuilAppState::foreground) RequestZendeskInboxUpdate();
+    }
+
+    void RequestZendeskInboxUpdate() {
+        if (_quilZendesk) _quilZendesk->RequestUnreadMessagesCount();
     }
 
     void OnAdsStateChanged(bool isAdsEnabled) {
@@ -111,8 +126,8 @@ private:
     }
     void OnZendeskTicketsHistoryChanged(bool hasAny) { Content().SetItemActive(OptionsButtonType::Zendesk, hasAny); }
     void UpdatePrivacyPreferencesVisibility() {
-        const auto* app = platform::QuilAppController::GetInstance();
-        Content().SetItemActive(OptionsButtonType::PrivacyPreferences, app && app->IsPrivacyPreferencesAvailable());
+        Content().SetItemActive(OptionsButtonType::PrivacyPreferences,
+                                _quilAppController && _quilAppController->IsPrivacyPreferencesAvailable());
     }
     void SetStoreBlockActive(bool isActive) {
         Content().SetItemActive(OptionsButtonType::RemoveAds, isActive);
@@ -122,13 +137,17 @@ private:
     Object& Following() { return _following ? *_following : _following.emplace(); }
     void StopFollowing() {
         _following.reset();
-        _followingProfile = false;
+        _isSubscribedToAppStateChange = false;
+        _isSubscribedToUserProfileManager = false;
     }
 
     game_data::UserProfileManager* _userProfileManager = nullptr;
+    platform::IQuilZendesk* _quilZendesk = nullptr;
+    platform::IQuilAppController* _quilAppController = nullptr;
+    bool _isSubscribedToAppStateChange = false;
+    bool _isSubscribedToUserProfileManager = false;
     /// Owns the handlers on the app controller and the profile while the window is shown.
     std::optional<Object> _following;
-    bool _followingProfile = false;
 };
 
 /// The option rows under a navigation bar.

@@ -38,6 +38,14 @@ using DeviceSpecificVector2 = DeviceSpecificValue<Vec2>;
 /// The same, with a value of its own for narrow phones.
 template <class T>
 struct DeviceAndScreenSpecificValue {
+    DeviceAndScreenSpecificValue() = default;
+    DeviceAndScreenSpecificValue(T phoneNarrow, T phoneWide, T tabletPortrait, T tabletLandscape)
+        : phoneNarrowValue(std::move(phoneNarrow)),
+          phoneWideValue(std::move(phoneWide)),
+          tabletPortraitValue(std::move(tabletPortrait)),
+          tabletLandscapeValue(std::move(tabletLandscape)) {}
+
+    /// A width equal to the threshold is wide; a tablet never looks at the width.
     const T& GetValue(float width) const {
         if (!core::ScreenUtils::IsTablet()) return width < widthThreshold ? phoneNarrowValue : phoneWideValue;
         return core::ScreenUtils::IsLandscape() ? tabletLandscapeValue : tabletPortraitValue;
@@ -48,11 +56,11 @@ struct DeviceAndScreenSpecificValue {
         GetValue(width).ApplyTo(target);
     }
 
+    float widthThreshold = 360;
     T phoneNarrowValue{};
     T phoneWideValue{};
     T tabletPortraitValue{};
     T tabletLandscapeValue{};
-    float widthThreshold = 360;
 };
 
 /// For templates: the value for this device's class, which never changes.
