@@ -21,6 +21,8 @@ void Report(platform::HandledExceptionReason reason, std::string_view target, st
     platform::ErrorAnalytics::SendHandledException("DownloadableAssetController", reason, target, message);
 }
 
+// The atomic write is the file utilities' one, shared with the committed sequence. It makes the folder for every copy,
+// not only the shipped one, so a download is not lost where no shipped copy made the folder first.
 Routine CopyFile(std::string from, std::string to) {
     Bytes bytes;
     co_await FileUtility::ReadAllBytesAsync(from, &bytes);

@@ -56,6 +56,8 @@ private:
     Ref<net::ResourcesProvider> _resourcesProvider;
     Callbacks _callbacks;
     bool _isDownloading = false;
+    /// Set once a valid file is found or written in this load: holding a path is what `_isAnyValidFileExists` would
+    /// say.
     std::optional<std::string> _lastValidLocalPath;
 };
 

@@ -1,6 +1,7 @@
 #include "core/files/File.h"
 #include "game_services/level_supply/DataPathStorage.h"
 #include "game_services/level_supply/DownloadableAssetController.h"
+#include "game_services/level_supply/FileUtility.h"
 #include "game_services/level_supply/LevelsResourcesLoader.h"
 #include "support/net/BackendFixture.h"
 
@@ -16,13 +17,16 @@ constexpr PackVersion kShipped{1, 0, 0};
 /// What the fake validator is told, and what the controller handed over.
 struct Scene {
     PackVersion served = kShipped;
+    bool isServedValid = true;
+    PackVersion local = kShipped;
     /// The downloaded file goes while it is looked at, as if something cleaned the cache.
     bool removeDownloaded = false;
     std::vector<std::pair<bool, std::string>> handedOver;
     std::vector<std::string> copied;
 };
 
-/// Takes every file that exists as valid: the shipped and local copies at 1.0.0, a download at `served`.
+/// Takes every file that exists as valid (a download only when `isServedValid`): the shipped copy at 1.0.0, the local
+/// one at `local`, a download at `served`.
 class FakeValidator final : public levels::ILevelsAssetValidator {
 public:
     explicit FakeValidator(Scene& scene) : _scene(scene) {}
@@ -33,17 +37,18 @@ public:
         const bool downloaded =
             path != DataPathStorage::GetLocalAssetsPath(name) && path != DataPathStorage::GetStreamingAssetPath(name);
         if (downloaded && _scene.removeDownloaded) core::File::Delete(path);
-        done({true, downloaded ? _scene.served : kShipped});
+        if (downloaded) return done({_scene.isServedValid, _scene.served});
+        done({true, path == DataPathStorage::GetLocalAssetsPath(name) ? _scene.local : kShipped});
     }
 
 private:
     Scene& _scene;
 };
 
-Routine Load(DownloadableAssetController* controller, DownloadableAssetController::Callbacks callbacks,
-             std::shared_ptr<std::optional<bool>> delivered) {
+Routine Load(DownloadableAssetController* controller, std::string name,
+             DownloadableAssetController::Callbacks callbacks, std::shared_ptr<std::optional<bool>> delivered) {
     const Outcome<bool> result;
-    co_await controller->LoadAsset("arrowsdata", callbacks, true, result);
+    co_await controller->LoadAsset(std::move(name), callbacks, true, result);
     *delivered = *result;
 }
 
@@ -56,7 +61,7 @@ protected:
     }
 
     /// Starts a load; the answer says whether the asset service delivered a valid file, once it has ended.
-    std::shared_ptr<std::optional<bool>> StartLoad() {
+    std::shared_ptr<std::optional<bool>> StartLoad(std::string name = "arrowsdata") {
         auto delivered = std::make_shared<std::optional<bool>>();
         DownloadableAssetController::Callbacks callbacks{
             .updated = {Owner::Forever(),
@@ -64,7 +69,7 @@ protected:
             .downloadedAndCopied = {Owner::Forever(),
                                     [this](const std::string& name) { scene.copied.push_back(name); }},
         };
-        StartRoutine(this, Load(_controller.get(), callbacks, delivered));
+        StartRoutine(this, Load(_controller.get(), std::move(name), callbacks, delivered));
         return delivered;
     }
 
@@ -75,7 +80,9 @@ protected:
         return reports;
     }
 
-    static std::string Local() { return DataPathStorage::GetLocalAssetsPath("arrowsdata.dat"); }
+    static std::string Local(const std::string& name = "arrowsdata") {
+        return DataPathStorage::GetLocalAssetsPath(LevelsResourcesLoader::GetFileName(name));
+    }
 
     Scene scene;
 
@@ -139,6 +146,34 @@ TEST_F(DownloadableAssetControllerTest, ASilentServiceIsLeftAfter30SecondsAndIts
     Server().Mend();
     EXPECT_TRUE(RunUntil([&] { return !scene.copied.empty(); }, 20)) << "the late answer is validated and copied";
     EXPECT_THAT(scene.copied, ElementsAre("arrowsdata"));
+}
+
+TEST_F(DownloadableAssetControllerTest, AnOlderLocalCopyIsHandedOverThenReplacedByTheShippedOne) {
+    scene.local = {0, 5, 0};
+    game_services::FileUtility::WriteAllBytesAtomic(Local(), AsBytes(std::string_view("an older pack")));
+    const auto delivered = StartLoad();
+    EXPECT_TRUE(RunUntil([&] { return delivered->has_value(); }, 20));
+    EXPECT_THAT(scene.handedOver, ElementsAre(Pair(false, Local()), Pair(true, Local())));
+    EXPECT_THAT(scene.copied, IsEmpty()) << "the download is no newer than the shipped copy";
+}
+
+TEST_F(DownloadableAssetControllerTest, AnInvalidDownloadIsDroppedAndTheLastValidFileHandedOverAgain) {
+    scene.isServedValid = false;
+    const auto delivered = StartLoad();
+    EXPECT_TRUE(RunUntil([&] { return delivered->has_value(); }, 20));
+    EXPECT_EQ(*delivered, std::optional(false));
+    EXPECT_THAT(scene.handedOver, ElementsAre(Pair(true, Local()), Pair(false, Local())));
+    EXPECT_FALSE(Resources().IsResourceCached("arrowsdata"));
+}
+
+TEST_F(DownloadableAssetControllerTest, ARemoteNameWithNoFileFallsBackToTheDefaultThenTakesItsDownload) {
+    Server().Publish("spring", std::string_view("a pack the fake validator takes"));
+    scene.served = {2, 0, 0};
+    const auto delivered = StartLoad("spring");
+    EXPECT_TRUE(RunUntil([&] { return delivered->has_value(); }, 20));
+    EXPECT_EQ(*delivered, std::optional(true));
+    EXPECT_THAT(scene.handedOver, ElementsAre(Pair(true, Local()), Pair(true, Local("spring"))));
+    EXPECT_THAT(scene.copied, ElementsAre("spring"));
 }
 
 }  // namespace

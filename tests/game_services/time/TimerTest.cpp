@@ -31,6 +31,10 @@ TEST_F(TimerTest, CountsWallClockTimeAtEachTick) {
     timer.Reset(true);
     RunFor(1.1);
     EXPECT_NEAR(timer.Time(), 1, 0.05);
+
+    Clock::Skip(TimeSpan::FromSeconds(-30));
+    RunFor(1);
+    EXPECT_NEAR(timer.Time(), 1, 0.05) << "a clock moved back takes nothing away";
 }
 
 TEST_F(TimerTest, CountsAllButTheFrozenTime) {
