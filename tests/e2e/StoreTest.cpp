@@ -29,6 +29,7 @@
 #include "screens/store/window/StoreFrontContentController.h"
 #include "screens/store/window/StoreFrontSection.h"
 #include "server/LocalServer.h"
+#include "sound/PlaybackController.h"
 #include "storage/LocalStorage.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
@@ -617,6 +618,17 @@ TEST_F(StoreTest, TheBackKeyClosesTheStoreLikeItsCloseButton) {
         EXPECT_EQ(Screen(), menu);
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The store's own tab is already chosen, so a tap on it is no press worth a sound.
+TEST_F(StoreTest, OnlyTheOtherTabsOfTheTabbedStoreClick) {
+    OpenStore();
+    ASSERT_EQ(Screen(), "store");
+    TapAt("TabBarInAppController/CustomButton1");
+    EXPECT_EQ(sound::PlaybackController::GetPlayingSounds("button_click"), 0);
+    EXPECT_EQ(Screen(), "store");
+    TapAt("TabBarInAppController/Me");
+    EXPECT_GT(sound::PlaybackController::GetPlayingSounds("button_click"), 0);
 }
 
 TEST_F(StoreTest, TheStoresArtIsFoundUnderTheNameThatTheDeviceMapsItTo) {

@@ -69,6 +69,7 @@ ui::Element StoreFrontContentController::Compose() {
 void StoreFrontContentController::OnInit(const std::any& data) {
     _settings = std::any_cast<StoreFrontWindowSettings>(data);
     _storeFront = _settings.storeFrontController;
+    _tabBarHelper = core::ProjectContext::Require<TabBarHelper>();
     _reportedImpressions.clear();
     _existingSections.clear();
     _scrollRect->SetVerticalNormalizedPosition(1);
@@ -173,7 +174,7 @@ void StoreFrontContentController::OpenNoInternetPopup() {
 void StoreFrontContentController::LeaveNoInternetPopup() {
     auto* windows = GetNode()->GetComponentInParent<ui::WindowsManager>();
     if (windows->IsOpened<MainMenuWindowController>()) {
-        core::ProjectContext::Require<TabBarHelper>().HandleTabBarClick(kit::TabBarButtonType::Main, windows);
+        _tabBarHelper->HandleTabBarClick(kit::TabBarButtonType::Main, windows);
     } else {
         windows->Back();
     }

@@ -9,6 +9,8 @@
 
 namespace veltrix::screens {
 
+class TabBarHelper;
+
 /// The scrolling body of both store windows. It waits for the catalogue and its art, and gives up with a message.
 class StoreFrontContentController final : public AbstractWindowContent {
 public:
@@ -62,6 +64,7 @@ private:
     std::map<std::string, Ref<StoreFrontSection>> _existingSections;
     StoreFrontWindowSettings _settings;
     Ref<StoreFrontController> _storeFront;
+    Ref<TabBarHelper> _tabBarHelper;
     std::set<std::string> _reportedImpressions;
     RoutineHandle _oneShotRefresh;
     RoutineHandle _loadingTimeout;

@@ -12,8 +12,8 @@ public:
     std::string ScreenId() const override { return game_services::constants::screen_id::kStoreFrontWindow; }
 
     void Open(StoreFrontWindowSettings settings) override {
-        _onClosed = settings.close;
-        this->_view->Content().OnInit(settings);
+        _settings = std::move(settings);
+        this->_view->Content().OnInit(_settings);
     }
 
     virtual void Close() = 0;
@@ -26,7 +26,7 @@ protected:
     }
 
     void OnHide(bool playAnimation, Action onComplete) override {
-        const auto finish = [onComplete, onClosed = _onClosed] {
+        const auto finish = [onComplete, onClosed = _settings.close] {
             onComplete();
             onClosed();
         };
@@ -34,7 +34,7 @@ protected:
     }
 
 private:
-    Action _onClosed;
+    StoreFrontWindowSettings _settings;
 };
 
 /// The store as a sheet over another screen. Open it through `StoreFrontController`.

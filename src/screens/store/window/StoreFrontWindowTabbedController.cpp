@@ -2,9 +2,9 @@
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
+#include "game_services/feedback/SoundManager.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/store/menu/MainMenuFreeGiftController.h"
-#include "ui/kit/input/Click.h"
 #include "ui/kit/transitions/QuilTransition.h"
 
 namespace veltrix::screens {
@@ -12,8 +12,10 @@ namespace veltrix::screens {
 using core::ProjectContext;
 
 void StoreFrontWindowTabbedController::OnInit() {
-    auto& tabs = ProjectContext::Require<TabBarHelper>();
-    _view->CreateTabBar(tabs.DefaultTabBarTemplate(), tabs.CreateAllButtons(StoreFrontWindowTabbedView::kStoreTab));
+    _tabBarHelper = &ProjectContext::Require<TabBarHelper>();
+    _sounds = &ProjectContext::Require<game_services::SoundManager>();
+    _view->CreateTabBar(_tabBarHelper->DefaultTabBarTemplate(),
+                        _tabBarHelper->CreateAllButtons(StoreFrontWindowTabbedView::kStoreTab));
 }
 
 void StoreFrontWindowTabbedController::Open(StoreFrontWindowSettings settings) {
@@ -39,8 +41,8 @@ void StoreFrontWindowTabbedController::OnLayoutUpdated() {
 }
 
 void StoreFrontWindowTabbedController::OnTabBarClick(kit::TabBarButtonType type) {
-    if (type != StoreFrontWindowTabbedView::kStoreTab) kit::PlayClick();
-    ProjectContext::Require<TabBarHelper>().HandleTabBarClick(type, _manager);
+    if (type != StoreFrontWindowTabbedView::kStoreTab) _sounds->PlayButtonClick();
+    _tabBarHelper->HandleTabBarClick(type, _manager);
 }
 
 void StoreFrontWindowTabbedController::Close() {
