@@ -1,4 +1,6 @@
+#include <functional>
 #include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,22 @@ TEST_F(RewardedFacadeTest, AMissingKeyIsAnErrorThatNamesItAndAFreeKeyPaysItsOwnC
     EXPECT_EQ(reports[0].count, 3);
     ASSERT_TRUE(reports[0].additionalData);
     EXPECT_TRUE(reports[0].additionalData->isFreeKey);
+
+    // The shorter call forms reach the same count and count text.
+    using Call = std::function<void()>;
+    for (const auto& [call, count, text] : {
+             std::tuple{Call{[&] { manager.GetReward("game_hint", callback, true, 4); }}, 3, ""},
+             {Call{[&] { manager.GetReward("game_hint", 0, callback); }}, 3, ""},
+             {Call{[&] { manager.GetReward("game_hint", 5, callback); }}, 5, ""},
+             {Call{[&] { manager.GetReward("game_hint", 2, "x2", callback); }}, 2, "x2"},
+         }) {
+        reports.clear();
+        call();
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports[0].count, count) << text;
+        EXPECT_EQ(manager.CountRewardsFormatted(), text);
+        EXPECT_EQ(manager.UseCountRewardsFormatted(), *text != 0);
+    }
 }
 
 }  // namespace

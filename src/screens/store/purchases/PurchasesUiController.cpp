@@ -30,21 +30,26 @@ PurchasesUiController::PurchasesUiController() {
 }
 
 void PurchasesUiController::OnInitialize() {
-    _store = core::ProjectContext::Require<IStoreFacade>();
-    if (!_isUnloaded) {
-        _store->PurchaseBegan.Subscribe(this, &PurchasesUiController::OnPurchaseBegan);
-        _store->PurchaseComplete.Subscribe(this, &PurchasesUiController::OnPurchaseComplete);
-        _store->PurchaseFailed.Subscribe(this, &PurchasesUiController::OnPurchaseFailed);
-        _store->RestoreBegan.Subscribe(this, &PurchasesUiController::OpenBusyScreen);
-        _store->RestoreComplete.Subscribe(this, &PurchasesUiController::OnRestoreComplete);
-        _store->RestoreFailed.Subscribe(this, &PurchasesUiController::OnRestoreFailed);
-    }
+    _store = core::ProjectContext::TryGetInstance<IStoreFacade>();
+    Subscribe();
     SetInitialized();
+}
+
+// Once, and never after `Unload`: each store event must reach the handlers once.
+void PurchasesUiController::Subscribe() {
+    if (_isSubscribed || _isUnloaded || !_store || !_store->IsInitialized()) return;
+    _isSubscribed = true;
+    _store->PurchaseBegan.Subscribe(this, &PurchasesUiController::OnPurchaseBegan);
+    _store->PurchaseComplete.Subscribe(this, &PurchasesUiController::OnPurchaseComplete);
+    _store->PurchaseFailed.Subscribe(this, &PurchasesUiController::OnPurchaseFailed);
+    _store->RestoreBegan.Subscribe(this, &PurchasesUiController::OpenBusyScreen);
+    _store->RestoreComplete.Subscribe(this, &PurchasesUiController::OnRestoreComplete);
+    _store->RestoreFailed.Subscribe(this, &PurchasesUiController::OnRestoreFailed);
 }
 
 void PurchasesUiController::Unload() {
     _isUnloaded = true;
-    if (!_store) return;
+    if (!std::exchange(_isSubscribed, false)) return;
     _store->PurchaseBegan.UnsubscribeAll(this);
     _store->PurchaseComplete.UnsubscribeAll(this);
     _store->PurchaseFailed.UnsubscribeAll(this);
@@ -106,6 +111,7 @@ void PurchasesUiController::OpenBusyScreen() {
     WindowsManager* windows = WindowsManager::Current();
     if (!windows) return;
     // One overlay for overlapping starts: the result closes only one, and a second would stay and hold all input.
+    // The window under the overlay is not kept: the overlay is closed by its type, which needs no origin.
     if (!_busyScreen) _busyScreen = windows->Open<BusyOverlayWindowController>(/*isPopup=*/true);
     windows->SetOnEscape([] {});
     _busyAutoClose.Stop();

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void Subscribe();
     void OpenBusyScreen();
     void OnPurchaseBegan(const std::string& productId);
     kit::QuilPopupData Notice(const char* titleKey, const char* textKey, const char* screenId);
@@ -53,6 +54,7 @@ private:
     Ref<ui::IWindowController> _busyScreen;
     Ref<ui::IWindowController> _activePopup;
     RoutineHandle _busyAutoClose;
+    bool _isSubscribed = false;
     bool _isUnloaded = false;
 };
 

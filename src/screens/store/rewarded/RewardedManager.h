@@ -39,6 +39,24 @@ public:
     void SetFreeStatus(const std::string& key, bool isFree);
 
     void GetReward(const std::string& key, RewardCallback callback, const RewardOptions& options = {}) override;
+    /// The reward's own count.
+    void GetReward(const std::string& key, RewardCallback callback, bool overrideSorting, int32_t sortingOrder) {
+        GetReward(key, std::move(callback), {.overrideSorting = overrideSorting, .sortingOrder = sortingOrder});
+    }
+    /// Below 1, `count` is the reward's own.
+    void GetReward(const std::string& key, int32_t count, RewardCallback callback, bool overrideSorting = false,
+                   int32_t sortingOrder = 0) {
+        GetReward(key, count, {}, std::move(callback), overrideSorting, sortingOrder);
+    }
+    /// `countText` is shown in place of the count.
+    void GetReward(const std::string& key, int32_t count, std::string countText, RewardCallback callback,
+                   bool overrideSorting = false, int32_t sortingOrder = 0) {
+        GetReward(key, std::move(callback),
+                  {.count = count,
+                   .countText = std::move(countText),
+                   .overrideSorting = overrideSorting,
+                   .sortingOrder = sortingOrder});
+    }
     /// The caller hears nothing more, and the popup closes.
     void Abort();
 

@@ -28,8 +28,9 @@ kit::QuilButtonStylePtr StyleOf(RewardedButtonAdState state) {
 
 }  // namespace
 
-void RewardedAdButtonBase::Show(bool isNoAd, bool isForceAd, RewardedManager& manager) {
+void RewardedAdButtonBase::Show(bool isNoAd, bool isForceAd, const RewardedItem& item, RewardedManager& manager) {
     _rewardedManager = manager;
+    _rewardedItem = item;
     _isNoAd = isNoAd;
     _isForceAd = isForceAd;
     _isFree = manager.IsFree();
@@ -155,7 +156,7 @@ Routine RewardedAdButton::NetworkCheck() {
 
 void RewardedAdButton::ChooseButtonText() {
     if (_isNoAd) return localization::ShowLocalized(_button->Text(), RewardedLocalizationKeys::noads_tryagain_button);
-    localization::ShowLocalized(_button->Text(), _rewardedManager->Item().buttonOkKey);
+    localization::ShowLocalized(_button->Text(), _rewardedItem.buttonOkKey);
 }
 
 void RewardedAdButton::UpdateSpinnerText() {

@@ -9,7 +9,7 @@ namespace veltrix::screens {
 class RewardedAdButtonBase : public Component {
 public:
     /// `isNoAd`: the popup opened because there was no video. `isForceAd`: it tries again without being asked.
-    virtual void Show(bool isNoAd, bool isForceAd, RewardedManager& manager);
+    virtual void Show(bool isNoAd, bool isForceAd, const RewardedItem& item, RewardedManager& manager);
     /// `onClick` comes when the video can start, and `onTryUsed` when the wait for one has run out.
     virtual void Subscribe(Action onClick, Action onTryUsed) = 0;
     virtual void Unsubscribe() = 0;
@@ -25,8 +25,8 @@ public:
 protected:
     virtual void ConfigureButton() = 0;
 
-    // The popup's item is the manager's present one, so the buttons read it there.
     Ref<RewardedManager> _rewardedManager;
+    RewardedItem _rewardedItem;
     bool _isNoAd = false;
     bool _isForceAd = false;
     bool _isFree = false;

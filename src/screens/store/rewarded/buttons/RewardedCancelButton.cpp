@@ -38,8 +38,9 @@ ui::Element RewardedCancelButton::CrossTemplate() {
         [](RewardedCancelButton& self) { return Quiet(kit::CloseButton(), rw_btn_bottom_cancel).Into(self._button); });
 }
 
-void RewardedCancelButton::Show(bool isNoAd, RewardedManager& manager, bool isCross) {
+void RewardedCancelButton::Show(bool isNoAd, const RewardedItem& item, RewardedManager& manager, bool isCross) {
     _isNoAd = isNoAd;
+    _rewardedItem = item;
     _rewardedManager = manager;
     _isCross = isCross;
     ConfigureText();
@@ -49,7 +50,7 @@ void RewardedCancelButton::Show(bool isNoAd, RewardedManager& manager, bool isCr
 void RewardedCancelButton::ConfigureText() {
     if (_isCross) return;
     if (_isNoAd) return localization::ShowLocalized(_button->Text(), RewardedLocalizationKeys::noads_cancel_button);
-    localization::ShowLocalized(_button->Text(), _rewardedManager->Item().buttonCancelKey);
+    localization::ShowLocalized(_button->Text(), _rewardedItem.buttonCancelKey);
 }
 
 void RewardedCancelButton::Subscribe(Action onClick, Action onCrossClick) {

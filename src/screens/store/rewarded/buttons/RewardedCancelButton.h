@@ -11,19 +11,24 @@ public:
     static ui::Element Template();
     static ui::Element CrossTemplate();
 
-    void Show(bool isNoAd, RewardedManager& manager, bool isCross);
+    void Show(bool isNoAd, const RewardedItem& item, RewardedManager& manager, bool isCross);
+
+protected:
+    virtual void OnShow() {}
+
+public:
     virtual void Subscribe(Action onClick, Action onCrossClick);
     virtual void Unsubscribe();
     virtual void SetInteractable(bool interactable) { _button->SetInteractable(interactable); }
 
 protected:
-    virtual void OnShow() {}
     virtual void ConfigureText();
     virtual void OnClick();
 
     Ref<kit::QuilAnimatedButton> _button;
     Ref<RewardedManager> _rewardedManager;
     bool _isNoAd = false;
+    RewardedItem _rewardedItem;
 
 private:
     Action _clickCallback;

@@ -45,8 +45,8 @@ void RewardedPopupVc::ConfigureUi() {
                                               RewardedUiConfigurator::Template(manager, _settings.isTitleEnabled));
     Ref(_card->GetNode()->GetComponentInChildren<RewardedPopupContentBase>())->Setup(manager);
 
-    _card->adButton->Show(_isNoAd, _forceAttempt, manager);
-    _card->cancelButton->Show(_isNoAd, manager, isBottom);
+    _card->adButton->Show(_isNoAd, _forceAttempt, manager.Item(), manager);
+    _card->cancelButton->Show(_isNoAd, manager.Item(), manager, isBottom);
     if (RewardedSpecialButtonBase* special = _card->specialButton) {
         special->RewardedAccepted.Subscribe(this, &RewardedPopupVc::OnSpecialAccepted);
         special->RequestFromButton.Subscribe(this, &RewardedPopupVc::OnSpecialRequest);
