@@ -55,6 +55,7 @@
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
+#include "screens/store/items/FullScreenOfferRemoveAdsCell.h"
 #include "screens/store/menu/MainMenuFreeGiftController.h"
 #include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/win/WinScreenController.h"
@@ -141,6 +142,8 @@ void VeltrixContext::InitContainer() {
     Bind<CurrencyAnalyticsController, GameModeController, GameProfileManager>().As<ICurrencyIncomeAnalytics>();
     Bind<MarketingAnalyticsEventsSender, GameProfileManager>();
     Bind<HapticController, UserProfileManager>();
+
+    BindNew<screens::FullScreenOfferRemoveAdsConfig>();
 
     BindWithImplementation<IQuilMetrics>(make_shared<QuilMetrics>());
     BindNew<MetricsController>();

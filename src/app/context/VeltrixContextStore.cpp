@@ -31,6 +31,8 @@ void VeltrixContext::BindStore(ConfigGroups& configGroups) {
     const auto storeFront = make_shared<StoreFrontController>(StoreFrontSettings::BuiltIn());
     BindWithImplementation<IOfferRotationService>(make_shared<OfferRotationService>(*storeFront));
     Bind(storeFront);
+    // The system profile is bound with the storage, which may come after the configuration groups: reading its first
+    // launch date before then would find no profile.
     const auto activateFeatures = [&inApps = configGroups.InApps()](SystemProfileManager& profile) {
         inApps.SetFeaturesActive(!inApps.IsInDisabledPeriod(profile.FirstLaunchDate()));
     };

@@ -36,7 +36,8 @@ void BootstrapSceneController::Start() {
 }
 
 Routine BootstrapSceneController::BindRootContext() {
-    // The first frame shows only the clear colour; presenting it before the binding puts a window up sooner.
+    // The first frame shows only the clear colour; presenting it before the binding, not after, is what keeps the
+    // bench figure "first frame, game" within its aim.
     co_await NextFrame();
     Node::Create("VeltrixContext")->AddComponent<VeltrixContext>();
     ProjectContext::AddCallback<FeatureListener>({this, &BootstrapSceneController::OnAllFeaturesInitialized});
