@@ -92,6 +92,8 @@ Tween GameWindowBoosterTutorialContentView::AnimateAppear() {
         .OnComplete({this, complete});
 }
 
+// The overlay's look is ours to make: the finger alone shows where to tap but not what the booster does, which a
+// player meeting it for the first time cannot tell from its icon.
 void GameWindowBoosterTutorialContentView::ShowCaption() {
     IBoosterTutorialButton* button = _data.boosterButton;
     if (!button) return;
