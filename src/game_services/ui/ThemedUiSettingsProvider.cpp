@@ -32,7 +32,8 @@ UiTemplate ThemedUiSettingsProvider::GetViewController(TypeKey type, bool isTabl
 }
 
 UiTemplate ThemedUiSettingsProvider::GetTemplate(TypeKey type, bool isTablet) {
-    return Ask(GetActiveSettings(), &UiSceneSettingsBase::GetTemplate, type, isTablet);
+    // Named in full: the typed `GetTemplate<T>` shares the name.
+    return Ask<UiTemplate, TypeKey, bool>(GetActiveSettings(), &UiSceneSettingsBase::GetTemplate, type, isTablet);
 }
 
 UiTemplate ThemedUiSettingsProvider::GetView(TypeKey type, bool isTablet, ui::QuilScreenOrientation orientation) {

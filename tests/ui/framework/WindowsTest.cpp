@@ -354,6 +354,9 @@ TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
     const auto second = std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{.windows = {wide}});
     EXPECT_EQ(first->GetView(base, false, Landscape), wide);
     EXPECT_EQ(second->GetView(base, true, Portrait), wide);
+    // Plain templates are asked for by type too, and a tablet falls back on the phone's.
+    EXPECT_EQ(first->GetTemplate<DerivedView>(true), tall);
+    EXPECT_FALSE(second->GetTemplate<DerivedView>(false));
     // A mask of both serves either orientation ahead of one that serves none.
     const auto never = UiTemplate::Of<TurningView>(&TurningView::Template, Nothing);
     const auto always = UiTemplate::Of<TurningView>(&TurningView::Template, Everything);
@@ -363,6 +366,7 @@ TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
 
     ui::UiSceneSettingsAggregate both({nullptr, first, second});
     EXPECT_EQ(both.GetView(base, false, Portrait), tall);
+    EXPECT_EQ(both.GetTemplate<DerivedView>(false), tall);
     EXPECT_EQ(both.GetAllView(false).size(), 3u);
     EXPECT_FALSE(both.ReplaceTemplate(base, wide, false));
     EXPECT_TRUE(both.ReplaceView(base, wide, false));

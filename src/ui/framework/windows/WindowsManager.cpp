@@ -161,7 +161,10 @@ bool WindowsManager::Close(TypeKey type, bool withOpenPrevious) {
     const IWindowController* top = GetTop();
     Action escape = _onEscape;
     const bool isClosed = BeginChange()->Close(type, withOpenPrevious);
-    // Closing a window under the top one, or none, leaves the top one listening with its own back action.
+    // Closing a window under the top one, or none, leaves the top one listening with its own back action. Clearing it,
+    // as every other change does, would lose it for good: the top is not subscribed again, so it never sets it anew,
+    // and the back key would then step back past whatever that window does on back (a purchase under way, a close
+    // that must play first).
     if (top && GetTop() == top) _onEscape = std::move(escape);
     return isClosed;
 }

@@ -26,6 +26,7 @@ public:
         : _phone(std::move(phone)), _tablet(std::move(tablet)) {}
 
     UiTemplate GetViewController(TypeKey type, bool isTablet) override;
+    using UiSceneSettingsBase::GetTemplate;
     UiTemplate GetTemplate(TypeKey type, bool isTablet) override;
     UiTemplate GetView(TypeKey type, bool isTablet, QuilScreenOrientation orientation) override;
     /// Only a template of exactly that type; the other two also replace one of a derived type.

@@ -34,7 +34,8 @@ UiTemplate UiSceneSettingsAggregate::GetViewController(TypeKey type, bool isTabl
 }
 
 UiTemplate UiSceneSettingsAggregate::GetTemplate(TypeKey type, bool isTablet) {
-    return FirstAnswer(_uiSettingsList, &Base::GetTemplate, type, isTablet);
+    // Named in full: the typed `GetTemplate<T>` shares the name.
+    return FirstAnswer<UiTemplate, TypeKey, bool>(_uiSettingsList, &Base::GetTemplate, type, isTablet);
 }
 
 UiTemplate UiSceneSettingsAggregate::GetView(TypeKey type, bool isTablet, QuilScreenOrientation orientation) {

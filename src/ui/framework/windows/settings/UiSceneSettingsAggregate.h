@@ -10,6 +10,7 @@ public:
     explicit UiSceneSettingsAggregate(std::vector<UiSceneSettingsPtr> members);
 
     UiTemplate GetViewController(TypeKey type, bool isTablet) override;
+    using UiSceneSettingsBase::GetTemplate;
     UiTemplate GetTemplate(TypeKey type, bool isTablet) override;
     UiTemplate GetView(TypeKey type, bool isTablet, QuilScreenOrientation orientation) override;
     bool ReplaceTemplate(TypeKey type, const UiTemplate& replacement, bool isTablet) override;

@@ -15,6 +15,10 @@ public:
     virtual UiTemplate GetViewController(TypeKey type, bool isTablet) = 0;
     /// Templates that are no windows, which screens look up themselves.
     virtual UiTemplate GetTemplate(TypeKey type, bool isTablet) = 0;
+    template <class T>
+    UiTemplate GetTemplate(bool isTablet) {
+        return GetTemplate(TypeKey::Of<T>(), isTablet);
+    }
     virtual UiTemplate GetView(TypeKey type, bool isTablet, QuilScreenOrientation orientation) = 0;
 
     /// These tell whether there was a template of that type to replace.

@@ -46,6 +46,7 @@ public:
         : _phone(std::move(phone)), _tablet(std::move(tablet)) {}
 
     UiTemplate GetViewController(TypeKey type, bool isTablet) override;
+    using UiSceneSettingsBase::GetTemplate;
     UiTemplate GetTemplate(TypeKey type, bool isTablet) override;
     UiTemplate GetView(TypeKey type, bool isTablet, QuilScreenOrientation orientation) override;
     /// Goes by the replacement's own type.
