@@ -11,6 +11,7 @@
 #include "liveops/tournaments/backend/RequestHeaders.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "net/asset_service/ResourcesProvider.h"
 
 namespace veltrix::tournaments {
@@ -344,6 +345,59 @@ std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadBan
             "Banner loaded from bundle is null. Required banner type " + requiredType);
     }
     return view;
+}
+
+template <class T>
+auto TournamentsResourceLoader::LoadBundleAsset(std::string_view path) const {
+    using Asset = decltype(_bundlesResourceLoader->LoadResource<T>(path));
+    if (!_bundleDataController.CurrentBundleData() || path.empty()) return Asset{};
+    return _bundlesResourceLoader->LoadResource<T>(path);
+}
+
+std::shared_ptr<engine::Sprite> TournamentsResourceLoader::LoadPromoWidgetSprite(bool isArabic) const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    if (!data || !data->Settings.PromoWidgetScriptable || !data->Settings.PromoWidgetScriptable->IsValid()) {
+        return nullptr;
+    }
+    const TournamentsPromoWidgetScriptable& promo = *data->Settings.PromoWidgetScriptable;
+    return LoadBundleAsset<engine::Sprite>(isArabic ? promo.SpriteArabicPath : promo.SpritePath);
+}
+
+std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadPromoPopupContent(
+    bool& isGradient, bool& withCloseButton) const {
+    isGradient = false;
+    withCloseButton = false;
+    const auto& data = _bundleDataController.CurrentBundleData();
+    if (!data) return nullptr;
+    using Type = TournamentsPromoPopupType;
+    const TournamentsBundleDataSettings& settings = data->Settings;
+    switch (settings.PromoPopupType) {
+        case Type::Default: return LoadBundleAsset<engine::BundleTemplate>(settings.PromoPopupContentPath);
+        case Type::DefaultWithCloseButton:
+            withCloseButton = true;
+            return LoadBundleAsset<engine::BundleTemplate>(settings.PromoPopupContentPath);
+        case Type::GradientWithCloseButton: withCloseButton = true; [[fallthrough]];
+        case Type::Gradient:
+            isGradient = true;
+            return LoadBundleAsset<engine::BundleTemplate>(settings.PromoPopupContentGradient);
+        default: return nullptr;
+    }
+}
+
+std::shared_ptr<TournamentsNextTimePopupScriptable> TournamentsResourceLoader::GetNextTimePopupScriptable() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? LoadBundleAsset<TournamentsNextTimePopupScriptable>(data->Settings.NextTimePopupContentPath)
+                : nullptr;
+}
+
+std::shared_ptr<TournamentsTutorialPagesScriptable> TournamentsResourceLoader::GetTutorialPopupScriptable() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? LoadBundleAsset<TournamentsTutorialPagesScriptable>(data->Settings.TutorialScriptablePath) : nullptr;
+}
+
+std::shared_ptr<TournamentsPopupsPagesScriptable> TournamentsResourceLoader::GetPopupsPagesScriptable() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? LoadBundleAsset<TournamentsPopupsPagesScriptable>(data->Settings.PopupsScriptablePath) : nullptr;
 }
 
 }  // namespace veltrix::tournaments
