@@ -101,12 +101,12 @@ void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentN
         _waiting.push_back(Request{tournamentName, std::move(bytes), std::move(success), std::move(fail)});
         return;
     }
-    StartOpen(tournamentName, std::move(bytes), std::move(success), std::move(fail));
+    LoadResourcesAsync(tournamentName, std::move(bytes), std::move(success), std::move(fail));
 }
 
-void TournamentsAbResourceManager::StartOpen(const std::string& tournamentName, Bytes bytes,
-                                             Callback<const std::shared_ptr<TournamentsBundleData>&> success,
-                                             Action fail) {
+void TournamentsAbResourceManager::LoadResourcesAsync(const std::string& tournamentName, Bytes bytes,
+                                                      Callback<const std::shared_ptr<TournamentsBundleData>&> success,
+                                                      Action fail) {
     _isLoading = true;
     _isCanceled = false;
     _tournamentName = tournamentName;
@@ -122,7 +122,7 @@ void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle
     Request next = std::move(_waiting.front());
     _waiting.pop_front();
     UnloadBundle();
-    StartOpen(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
+    LoadResourcesAsync(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
 }
 
 void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>& bundle) {

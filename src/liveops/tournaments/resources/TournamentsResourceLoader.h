@@ -78,8 +78,10 @@ private:
         Action fail;
     };
 
-    void StartOpen(const std::string& tournamentName, Bytes bytes,
-                   Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
+    /// The open routine: the engine opens the bytes on its own and `OnOpened` ends it. The asset taken out is
+    /// always `DefaultBundleResourceName`, so it is not passed.
+    void LoadResourcesAsync(const std::string& tournamentName, Bytes bytes,
+                            Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
     void OnOpened(const std::shared_ptr<engine::Bundle>& bundle);
     void Finish(const std::shared_ptr<engine::Bundle>& bundle);
 
