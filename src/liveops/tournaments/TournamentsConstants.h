@@ -72,6 +72,42 @@ inline constexpr uint16_t kTournamentsRequestDataContainerId = 22;
 inline constexpr uint16_t kTournamentsKdmDataContainerId = 26;
 inline constexpr uint16_t kTournamentsSavedExtraScoresDataContainerId = 27;
 
+/// The screens' texts and timings; durations in seconds.
+inline constexpr std::string_view kNicknamePopupInputPlaceholderDefault = "Me";
+inline constexpr std::string_view kPlayerNamePostfix = "...";
+inline constexpr std::string_view kBadgeSymbol = "!";
+inline constexpr std::string_view kWidgetCalibrationLabelStartingTag = "<c_desc_h>";
+inline constexpr std::string_view kWidgetCalibrationLabelEndingTag = "</c_desc_h>";
+inline constexpr int32_t kWidgetProgressLoadingTimeout = 7;
+inline constexpr int32_t kPlayerEntryAvatarMarginsDefault = 0;
+inline constexpr int32_t kPlayerEntryAvatarMarginsPlayer = 1;
+inline constexpr float kAvatarsLeaderboardPopoverShowDuration = 5;
+inline constexpr float kAvatarsLeaderboardPopoverAnimationDuration = 0.3f;
+inline constexpr float kAvatarsLeaderboardPopoverAnimationDistance = 8;
+inline constexpr float kAvatarsLeaderboardGiftLoaderRetryDelay = 5;
+inline constexpr float kRankChangeStartDelay = 0.3f;
+inline constexpr float kRankChangeScaleMultiplier = 1.02f;
+inline constexpr float kRankChangeScaleUpDuration = 0.4f;
+inline constexpr float kRankChangeScaleUpDurationGiftBox = 0.3f;
+inline constexpr float kRankChangeMovementDurationNearbyPlace = 0.6f;
+inline constexpr float kRankChangeMovementDurationDistantPlaces = 1.0f;
+inline constexpr float kRankChangeScaleDownDuration = 0.3f;
+inline constexpr float kRankChangeAnimationDeltaTime = 0.25f;
+inline constexpr float kRankChangeCountUpDuration = 2.0f;
+inline constexpr float kRankChangeVerticalMoveDuration = 1.0f;
+inline constexpr float kRankChangeDelta = 0.001f;
+inline constexpr float kRankChangeGiftBoxScaleFade = 0.8f;
+inline constexpr float kRankChangeGiftBoxScaleUnFade = 1.0f;
+inline constexpr float kFlyGiftAnimationMinDuration = 0.3f;
+inline constexpr float kFlyGiftAnimationDurationDiff = 0.1f;
+inline constexpr float kFlyGiftAnimationTargetScaleMultiplier = 0.2f;
+inline constexpr float kFlyGiftAnimationFadeDuration = 0.1f;
+inline constexpr float kFlyGiftAnimationTargetSize = 97;
+inline constexpr float kFlyGiftAnimationSizeDuration = 0.3f;
+inline constexpr float kFlyGiftAnimationPreDelay = 0.3f;
+inline constexpr float kFlyGiftAnimationScaleStart = 0.5f;
+inline constexpr float kFlyGiftAnimationScaleDuration = 0.3f;
+
 /// The module's log tags.
 struct Logs {
     static constexpr std::string_view Tag = "[tournaments]";

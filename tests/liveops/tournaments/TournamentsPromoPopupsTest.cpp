@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/BundleTemplate.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/banner/TournamentsTimer.h"
@@ -221,6 +223,60 @@ TEST_F(TournamentsPromoHandlerTest, ABundleWithoutAKnownPromoKindShowsNothingAnd
         EXPECT_NE(TopScreen(), "tournaments_promo_popup");
         EXPECT_FALSE(tournament.Data->IsPromoPopupShown());
     }
+}
+
+/// The loader's look-ups of the bundle's promo and page assets, each by the current bundle data.
+TEST_F(TournamentsPromoHandlerTest, TheLoaderGivesTheBundlesPromoAndPageAssetsByItsCurrentData) {
+    WaitForTournament();
+    TournamentsResourceLoader& loader = Controller().EventController()->ResourcesLoader();
+    TournamentsBundleDataSettings& settings = loader.BundleDataController().CurrentBundleData()->Settings;
+
+    const struct {
+        int32_t kind;
+        bool gradient;
+        bool closeButton;
+        const char* content;
+    } kinds[] = {{1, false, false, "promo_content"},
+                 {2, false, true, "promo_content"},
+                 {3, true, true, "promo_content_gradient"},
+                 {4, true, false, "promo_content_gradient"},
+                 {0, false, false, nullptr},
+                 {5, false, false, nullptr},
+                 {-1, false, false, nullptr}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        settings.PromoPopupType = static_cast<TournamentsPromoPopupType>(kind.kind);
+        bool gradient = !kind.gradient;
+        bool closeButton = !kind.closeButton;
+        const auto content = loader.LoadPromoPopupContent(gradient, closeButton);
+        EXPECT_EQ(gradient, kind.gradient);
+        EXPECT_EQ(closeButton, kind.closeButton);
+        if (kind.content) {
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->Name(), kind.content);
+        } else {
+            EXPECT_EQ(content, nullptr);
+        }
+    }
+
+    ASSERT_NE(loader.LoadPromoWidgetSprite(false), nullptr);
+    EXPECT_EQ(loader.LoadPromoWidgetSprite(false)->Name(), "tn_promo_widget");
+    ASSERT_NE(loader.LoadPromoWidgetSprite(true), nullptr);
+    EXPECT_EQ(loader.LoadPromoWidgetSprite(true)->Name(), "tn_promo_widget_ar");
+    // A promo record short of its background fails its check and gives no picture.
+    const std::string background = std::exchange(settings.PromoWidgetScriptable->Background, "");
+    EXPECT_EQ(loader.LoadPromoWidgetSprite(false), nullptr);
+    settings.PromoWidgetScriptable->Background = background;
+
+    EXPECT_NE(loader.GetNextTimePopupScriptable(), nullptr);
+    EXPECT_NE(loader.GetTutorialPopupScriptable(), nullptr);
+    EXPECT_NE(loader.GetPopupsPagesScriptable(), nullptr);
+    settings.NextTimePopupContentPath.clear();
+    settings.TutorialScriptablePath.clear();
+    settings.PopupsScriptablePath.clear();
+    EXPECT_EQ(loader.GetNextTimePopupScriptable(), nullptr);
+    EXPECT_EQ(loader.GetTutorialPopupScriptable(), nullptr);
+    EXPECT_EQ(loader.GetPopupsPagesScriptable(), nullptr);
 }
 
 }  // namespace

@@ -169,6 +169,11 @@ TEST_F(TournamentsBackendBaseTest, AFailureWithoutACodeRetriesAtOnceAndABodyThat
     EXPECT_EQ(timeStamps.GetNextRequestDelay(), 7200);
     EXPECT_EQ(BackendErrorResponseController::IsOnMaintenance(maintenance), std::pair(true, true));
     EXPECT_EQ(BackendErrorResponseController::IsOnMaintenance({{"responseCode", "404"}}), std::pair(false, true));
+    // Outside the failure codes a named time asks for nothing: no retry, and the due time stays.
+    const int retriesBefore = retries;
+    errors.RegisterFail({}, {{"responseCode", "302"}, {"X-Quil-Update-Time", std::to_string(then + 60)}}, retry);
+    EXPECT_EQ(retries, retriesBefore);
+    EXPECT_EQ(timeStamps.GetNextRequestDelay(), 7200);
 
     ClearEvents();
     errors.SetLastErrorData(500, Bytes{'o', 'k', 0xC3, 0x28});

@@ -171,6 +171,7 @@ std::pair<bool, bool> BackendErrorResponseController::IsOnMaintenance(const net:
 
 void BackendErrorResponseController::SetLastErrorData(int32_t code, const Bytes& body) {
     LastErrorCode = code;
+    // An empty body leaves the message as it was; a success clears it (`RegisterSuccess`).
     if (body.empty()) return;
     std::string_view text = AsText(body);
     if (!IsValidUtf8(text)) {

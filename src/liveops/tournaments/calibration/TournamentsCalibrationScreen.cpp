@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
@@ -25,8 +26,8 @@ namespace veltrix::tournaments {
 
 namespace {
 
-constexpr std::string_view kStartTag = "<c_desc_h>";
-constexpr std::string_view kEndTag = "</c_desc_h>";
+constexpr std::string_view kStartTag = constants::kWidgetCalibrationLabelStartingTag;
+constexpr std::string_view kEndTag = constants::kWidgetCalibrationLabelEndingTag;
 
 int Channel(float value) {
     return static_cast<int>(value * 255);

@@ -138,6 +138,7 @@ void TournamentsEventProgressData::CreateSeenData(int32_t count) {
 
 void TournamentsEventProgressData::ModifySeenData(int32_t index, int32_t rank, int32_t score) {
     if (index < 0) return;
+    // An index past the lists' end would write out of bounds: the lists grow to it with unseen entries.
     const auto size = static_cast<size_t>(index) + 1;
     if (SeenPlayerRanks.size() < size) SeenPlayerRanks.resize(size, -1);
     if (SeenPlayerScores.size() < size) SeenPlayerScores.resize(size, -1);

@@ -25,10 +25,6 @@ Curve PopoverCurve() {
     return ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
 }
 
-Curve FlyGiftScaleChangeCurve() {
-    return ui::AnimationUtils::CreateCurve(0.25f, 1.5f, 0.65f, 1.5f);
-}
-
 }  // namespace
 
 namespace {
@@ -295,7 +291,7 @@ void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fr
     }
     const Easing ease(animations::DefaultAnimationCurve());
     sequence.Append(tween::Fade(_canvasGroup.Get(), newState ? 1.0f : 0.0f, kStateDuration).SetEase(ease));
-    sequence.Join(tween::Scale(node, newState ? 1.0f : kScaleFade, kStateDuration).SetEase(ease));
+    sequence.Join(tween::Scale(node, newState ? kScaleUnFade : kScaleFade, kStateDuration).SetEase(ease));
     if (!newState) {
         sequence.AppendCallback({this, [this] {
                                      GetNode()->SetActive(false);
@@ -306,7 +302,8 @@ void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fr
 
 void LeaderboardPlayerEntryGift::AppendGiftScaleAnimation(Sequence& sequence) {
     GetNode()->SetLocalScale(kScaleStart);
-    sequence.Append(tween::Scale(GetNode(), 1.0f, kStateDuration).SetEase(Easing(FlyGiftScaleChangeCurve())));
+    sequence.Append(
+        tween::Scale(GetNode(), 1.0f, kScaleDuration).SetEase(Easing(animations::FlyGiftScaleChangeCurve())));
 }
 
 ui::Element TournamentsFlyGiftAnimation::Template() {

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/builder/Element.h"
 #include "engine/ui/input/PointerEvent.h"
+#include "liveops/tournaments/TournamentsConstants.h"
 
 namespace veltrix::engine {
 class CanvasGroup;
@@ -42,9 +43,9 @@ private:
 /// Above a gift: the avatar it gives and, for a decorated place, that place's medal. It closes by itself after 5 s.
 class LeaderboardPlayerEntryGiftPopover final : public Component {
 public:
-    static constexpr float kShowDuration = 5;
-    static constexpr float kAnimationDuration = 0.3f;
-    static constexpr float kAnimationDistance = 8;
+    static constexpr float kShowDuration = constants::kAvatarsLeaderboardPopoverShowDuration;
+    static constexpr float kAnimationDuration = constants::kAvatarsLeaderboardPopoverAnimationDuration;
+    static constexpr float kAnimationDistance = constants::kAvatarsLeaderboardPopoverAnimationDistance;
     static constexpr float kAvatarSize = 56;
     static constexpr float kMedalSize = 40;
 
@@ -103,10 +104,12 @@ private:
 class LeaderboardPlayerEntryGift final : public Component {
 public:
     static constexpr float kSize = 32;
-    static constexpr float kRetryDelay = 5;
-    static constexpr float kStateDuration = 0.3f;
-    static constexpr float kScaleFade = 0.8f;
-    static constexpr float kScaleStart = 0.5f;
+    static constexpr float kRetryDelay = constants::kAvatarsLeaderboardGiftLoaderRetryDelay;
+    static constexpr float kStateDuration = constants::kRankChangeScaleUpDurationGiftBox;
+    static constexpr float kScaleFade = constants::kRankChangeGiftBoxScaleFade;
+    static constexpr float kScaleUnFade = constants::kRankChangeGiftBoxScaleUnFade;
+    static constexpr float kScaleStart = constants::kFlyGiftAnimationScaleStart;
+    static constexpr float kScaleDuration = constants::kFlyGiftAnimationScaleDuration;
 
     static ui::Element Template();
 
@@ -161,13 +164,13 @@ private:
 /// Copies of the gifts fly from the screen's start point to the prize rows, which then pop their gifts in.
 class TournamentsFlyGiftAnimation final : public Component {
 public:
-    static constexpr float kPreDelay = 0.3f;
-    static constexpr float kMinDuration = 0.3f;
-    static constexpr float kDurationDiff = 0.1f;
-    static constexpr float kSizeDuration = 0.3f;
-    static constexpr float kTargetSize = 97;
-    static constexpr float kTargetScale = 0.2f;
-    static constexpr float kFadeDuration = 0.1f;
+    static constexpr float kPreDelay = constants::kFlyGiftAnimationPreDelay;
+    static constexpr float kMinDuration = constants::kFlyGiftAnimationMinDuration;
+    static constexpr float kDurationDiff = constants::kFlyGiftAnimationDurationDiff;
+    static constexpr float kSizeDuration = constants::kFlyGiftAnimationSizeDuration;
+    static constexpr float kTargetSize = constants::kFlyGiftAnimationTargetSize;
+    static constexpr float kTargetScale = constants::kFlyGiftAnimationTargetScaleMultiplier;
+    static constexpr float kFadeDuration = constants::kFlyGiftAnimationFadeDuration;
 
     static ui::Element Template();
 

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsAwards.h"
+#include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -23,7 +24,7 @@ namespace veltrix::tournaments {
 
 namespace {
 
-constexpr std::string_view kPlayerNamePostfix = "...";
+using constants::kPlayerNamePostfix;
 constexpr std::string_view kYouPointerKey = "tournaments_leaderboards_you_pointer";
 constexpr float kNameLeft = 68;
 constexpr float kScoreRight = 16;

@@ -18,16 +18,16 @@ namespace veltrix::tournaments {
 
 namespace {
 
-constexpr float kRankChangeStartDelay = 0.3f;
-constexpr float kRankChangeScaleMultiplier = 1.02f;
-constexpr float kRankChangeScaleUpDuration = 0.4f;
-constexpr float kRankChangeMovementDurationNearbyPlace = 0.6f;
-constexpr float kRankChangeMovementDurationDistantPlaces = 1.0f;
-constexpr float kRankChangeScaleDownDuration = 0.3f;
-constexpr float kRankChangeAnimationDeltaTime = 0.25f;
-constexpr float kRankChangeCountUpDuration = 2.0f;
-constexpr float kRankChangeVerticalMoveDuration = 1.0f;
-constexpr float kRankChangeDelta = 0.001f;
+using constants::kRankChangeAnimationDeltaTime;
+using constants::kRankChangeCountUpDuration;
+using constants::kRankChangeDelta;
+using constants::kRankChangeMovementDurationDistantPlaces;
+using constants::kRankChangeMovementDurationNearbyPlace;
+using constants::kRankChangeScaleDownDuration;
+using constants::kRankChangeScaleMultiplier;
+using constants::kRankChangeScaleUpDuration;
+using constants::kRankChangeStartDelay;
+using constants::kRankChangeVerticalMoveDuration;
 constexpr float kShadowsFadeDuration = 0.25f;
 constexpr float kShadowsHoldSeconds = 1;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsAwards.h"
+#include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -17,7 +18,7 @@ namespace veltrix::tournaments {
 
 namespace {
 
-constexpr std::string_view kPlaceholderDefault = "Me";
+constexpr std::string_view kPlaceholderDefault = constants::kNicknamePopupInputPlaceholderDefault;
 // The popup frame's card: its top and bottom padding, its spacing, and the clearance of a title beside the cross.
 constexpr float kCardPadding = 32 + 24;
 constexpr float kCardSpacing = 16;

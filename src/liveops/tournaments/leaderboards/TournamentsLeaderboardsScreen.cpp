@@ -9,6 +9,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsAwards.h"
+#include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
@@ -38,7 +39,7 @@ namespace veltrix::tournaments {
 
 namespace {
 
-constexpr std::string_view kBadgeSymbol = "!";
+using constants::kBadgeSymbol;
 constexpr std::string_view kTabTitleKey = "tournaments_leaderboards_tab_{0}";
 
 ParticleSettings ClimbBurst() {

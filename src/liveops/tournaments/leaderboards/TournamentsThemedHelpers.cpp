@@ -224,6 +224,9 @@ Curve DefaultCurve() {
 Curve DefaultAnimationCurve() {
     return ui::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 0.1f);
 }
+Curve FlyGiftScaleChangeCurve() {
+    return ui::AnimationUtils::CreateCurve(0.25f, 1.5f, 0.65f, 1.5f);
+}
 }  // namespace animations
 
 }  // namespace veltrix::tournaments

@@ -126,6 +126,8 @@ Curve EaseIn();
 Curve DefaultCurve();
 /// `DefaultAnimationCurve` of the module constants, which every rank change runs on.
 Curve DefaultAnimationCurve();
+/// `FlyGiftScaleChangeCurve` of the module constants: a gift's pop-in once its copy has landed.
+Curve FlyGiftScaleChangeCurve();
 }  // namespace animations
 
 }  // namespace veltrix::tournaments

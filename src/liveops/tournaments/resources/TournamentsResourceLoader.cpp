@@ -11,6 +11,7 @@
 #include "liveops/tournaments/backend/RequestHeaders.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "net/asset_service/ResourcesProvider.h"
 
 namespace veltrix::tournaments {
@@ -100,12 +101,12 @@ void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentN
         _waiting.push_back(Request{tournamentName, std::move(bytes), std::move(success), std::move(fail)});
         return;
     }
-    StartOpen(tournamentName, std::move(bytes), std::move(success), std::move(fail));
+    LoadResourcesAsync(tournamentName, std::move(bytes), std::move(success), std::move(fail));
 }
 
-void TournamentsAbResourceManager::StartOpen(const std::string& tournamentName, Bytes bytes,
-                                             Callback<const std::shared_ptr<TournamentsBundleData>&> success,
-                                             Action fail) {
+void TournamentsAbResourceManager::LoadResourcesAsync(const std::string& tournamentName, Bytes bytes,
+                                                      Callback<const std::shared_ptr<TournamentsBundleData>&> success,
+                                                      Action fail) {
     _isLoading = true;
     _isCanceled = false;
     _tournamentName = tournamentName;
@@ -121,7 +122,7 @@ void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle
     Request next = std::move(_waiting.front());
     _waiting.pop_front();
     UnloadBundle();
-    StartOpen(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
+    LoadResourcesAsync(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
 }
 
 void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>& bundle) {
@@ -344,6 +345,59 @@ std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadBan
             "Banner loaded from bundle is null. Required banner type " + requiredType);
     }
     return view;
+}
+
+template <class T>
+auto TournamentsResourceLoader::LoadBundleAsset(std::string_view path) const {
+    using Asset = decltype(_bundlesResourceLoader->LoadResource<T>(path));
+    if (!_bundleDataController.CurrentBundleData() || path.empty()) return Asset{};
+    return _bundlesResourceLoader->LoadResource<T>(path);
+}
+
+std::shared_ptr<engine::Sprite> TournamentsResourceLoader::LoadPromoWidgetSprite(bool isArabic) const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    if (!data || !data->Settings.PromoWidgetScriptable || !data->Settings.PromoWidgetScriptable->IsValid()) {
+        return nullptr;
+    }
+    const TournamentsPromoWidgetScriptable& promo = *data->Settings.PromoWidgetScriptable;
+    return LoadBundleAsset<engine::Sprite>(isArabic ? promo.SpriteArabicPath : promo.SpritePath);
+}
+
+std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadPromoPopupContent(
+    bool& isGradient, bool& withCloseButton) const {
+    isGradient = false;
+    withCloseButton = false;
+    const auto& data = _bundleDataController.CurrentBundleData();
+    if (!data) return nullptr;
+    using Type = TournamentsPromoPopupType;
+    const TournamentsBundleDataSettings& settings = data->Settings;
+    switch (settings.PromoPopupType) {
+        case Type::Default: return LoadBundleAsset<engine::BundleTemplate>(settings.PromoPopupContentPath);
+        case Type::DefaultWithCloseButton:
+            withCloseButton = true;
+            return LoadBundleAsset<engine::BundleTemplate>(settings.PromoPopupContentPath);
+        case Type::GradientWithCloseButton: withCloseButton = true; [[fallthrough]];
+        case Type::Gradient:
+            isGradient = true;
+            return LoadBundleAsset<engine::BundleTemplate>(settings.PromoPopupContentGradient);
+        default: return nullptr;
+    }
+}
+
+std::shared_ptr<TournamentsNextTimePopupScriptable> TournamentsResourceLoader::GetNextTimePopupScriptable() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? LoadBundleAsset<TournamentsNextTimePopupScriptable>(data->Settings.NextTimePopupContentPath)
+                : nullptr;
+}
+
+std::shared_ptr<TournamentsTutorialPagesScriptable> TournamentsResourceLoader::GetTutorialPopupScriptable() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? LoadBundleAsset<TournamentsTutorialPagesScriptable>(data->Settings.TutorialScriptablePath) : nullptr;
+}
+
+std::shared_ptr<TournamentsPopupsPagesScriptable> TournamentsResourceLoader::GetPopupsPagesScriptable() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? LoadBundleAsset<TournamentsPopupsPagesScriptable>(data->Settings.PopupsScriptablePath) : nullptr;
 }
 
 }  // namespace veltrix::tournaments

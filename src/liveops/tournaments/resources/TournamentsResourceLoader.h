@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Bundle.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
@@ -12,15 +13,16 @@
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
 
 namespace veltrix::engine {
-class Bundle;
 class BundleOpening;
-class BundleTemplate;
 }  // namespace veltrix::engine
 
 namespace veltrix::tournaments {
 
 class CachedResourcesDataWrapper;
 class TournamentsController;
+struct TournamentsNextTimePopupScriptable;
+struct TournamentsPopupsPagesScriptable;
+struct TournamentsTutorialPagesScriptable;
 
 /// Downloads through the asset service and keeps the list of what was downloaded, "cached_resources".
 class TournamentsResourceManager final : public Object {
@@ -60,6 +62,13 @@ public:
     void UnloadData();
     bool IsLoading() const { return _isLoading; }
     const std::shared_ptr<engine::Bundle>& OpenBundle() const { return _bundleData; }
+    /// None while no bundle is open; else its asset of `T` at `path`, or for a component type the one on the root
+    /// of the tree that the template of that name makes under `parent`.
+    template <class T>
+    auto LoadResource(std::string_view path, Node* parent = nullptr) const {
+        using Asset = decltype(std::declval<const engine::Bundle&>().template Load<T>(path, parent));
+        return _bundleData ? _bundleData->template Load<T>(path, parent) : Asset{};
+    }
 
 private:
     struct Request {
@@ -69,8 +78,10 @@ private:
         Action fail;
     };
 
-    void StartOpen(const std::string& tournamentName, Bytes bytes,
-                   Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
+    /// The open routine: the engine opens the bytes on its own and `OnOpened` ends it. The asset taken out is
+    /// always `DefaultBundleResourceName`, so it is not passed.
+    void LoadResourcesAsync(const std::string& tournamentName, Bytes bytes,
+                            Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
     void OnOpened(const std::shared_ptr<engine::Bundle>& bundle);
     void Finish(const std::shared_ptr<engine::Bundle>& bundle);
 
@@ -140,6 +151,14 @@ public:
     /// The current bundle's banner view of the type, or null. Each of its two failures is reported once in the
     /// loader's life: a bundle that lacks the type lacks it at every look-up.
     std::shared_ptr<const engine::BundleTemplate> LoadBannerTemplate(const std::string& requiredType);
+    /// None without bundle data or with a promo widget record that fails its check.
+    std::shared_ptr<engine::Sprite> LoadPromoWidgetSprite(bool isArabic) const;
+    /// The promo popup's content by the bundle's `PromoPopupType`; none, with both flags false, for any other kind.
+    std::shared_ptr<const engine::BundleTemplate> LoadPromoPopupContent(bool& isGradient, bool& withCloseButton) const;
+    /// The bundle's page records; none without bundle data or for an empty path.
+    std::shared_ptr<TournamentsNextTimePopupScriptable> GetNextTimePopupScriptable() const;
+    std::shared_ptr<TournamentsTutorialPagesScriptable> GetTutorialPopupScriptable() const;
+    std::shared_ptr<TournamentsPopupsPagesScriptable> GetPopupsPagesScriptable() const;
 
 private:
     struct RawBundleData {
@@ -147,6 +166,9 @@ private:
         Bytes rawAbData;
     };
 
+    /// None without bundle data or for an empty path.
+    template <class T>
+    auto LoadBundleAsset(std::string_view path) const;
     void OnDownloaded(const std::string& id, const std::string& tournamentName, const Bytes& bytes,
                       const Callback<const std::string&>& onSuccess);
 

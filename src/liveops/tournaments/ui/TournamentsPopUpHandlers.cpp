@@ -179,18 +179,11 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
     }
     const auto& bundle = events.ResourcesLoader().BundleDataController().CurrentBundleData();
     if (!bundle) return false;
-    const TournamentsBundleDataSettings& settings = bundle->Settings;
-    using Type = TournamentsPromoPopupType;
-    const Type type = settings.PromoPopupType;
-    // A kind outside the known ones, below as well as above, has no content rather than the plain one.
-    if (static_cast<int32_t>(type) < static_cast<int32_t>(Type::Default) ||
-        static_cast<int32_t>(type) > static_cast<int32_t>(Type::Gradient)) {
-        return false;
-    }
-    const bool gradient = type == Type::GradientWithCloseButton || type == Type::Gradient;
-    const bool closeButton = type == Type::DefaultWithCloseButton || type == Type::GradientWithCloseButton;
-    ui::UiTemplate content = TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(
-        _controller, gradient ? settings.PromoPopupContentGradient : settings.PromoPopupContentPath);
+    bool gradient = false;
+    bool closeButton = false;
+    TournamentsUiAssets::RegisterTemplates();
+    ui::UiTemplate content = ui::UiTemplate::FromBundle<TournamentsPromoPopupContentBase>(
+        events.ResourcesLoader().LoadPromoPopupContent(gradient, closeButton));
     if (!content) return false;
     tournament.Data->SetPromoPopupShown();
     _controller.CommonData()->Data().WasPromoPopupShown = true;

@@ -27,19 +27,6 @@ const engine::Bundle* OpenBundle(const TournamentsController& controller) {
     return events ? events->ResourcesLoader().OpenBundle().get() : nullptr;
 }
 
-template <class T>
-std::shared_ptr<T> Settings(const TournamentsController& controller, const std::string& path) {
-    const engine::Bundle* bundle = OpenBundle(controller);
-    return bundle && !path.empty() ? bundle->LoadSettings<T>(path) : nullptr;
-}
-
-const TournamentsBundleDataSettings* BundleSettings(const TournamentsController& controller) {
-    TournamentsEventController* events = controller.EventController();
-    if (!events) return nullptr;
-    const auto& data = events->ResourcesLoader().BundleDataController();
-    return data.CurrentBundleData() ? &data.CurrentBundleData()->Settings : nullptr;
-}
-
 /// A picture of a fixed height between a popup's title and its text.
 class TournamentsPictureBlock final : public kit::PopupBlock {
 public:
@@ -146,21 +133,20 @@ Node* AwardCard(const BundleTemplate& source, Node* parent) {
 
 std::shared_ptr<TournamentsPopupsPagesScriptable> TournamentsUiAssets::PopupsPages(
     const TournamentsController& controller) {
-    const TournamentsBundleDataSettings* bundle = BundleSettings(controller);
-    return bundle ? Settings<TournamentsPopupsPagesScriptable>(controller, bundle->PopupsScriptablePath) : nullptr;
+    TournamentsEventController* events = controller.EventController();
+    return events ? events->ResourcesLoader().GetPopupsPagesScriptable() : nullptr;
 }
 
 std::shared_ptr<TournamentsNextTimePopupScriptable> TournamentsUiAssets::NextTime(
     const TournamentsController& controller) {
-    const TournamentsBundleDataSettings* bundle = BundleSettings(controller);
-    return bundle ? Settings<TournamentsNextTimePopupScriptable>(controller, bundle->NextTimePopupContentPath)
-                  : nullptr;
+    TournamentsEventController* events = controller.EventController();
+    return events ? events->ResourcesLoader().GetNextTimePopupScriptable() : nullptr;
 }
 
 std::shared_ptr<TournamentsTutorialPagesScriptable> TournamentsUiAssets::TutorialPages(
     const TournamentsController& controller) {
-    const TournamentsBundleDataSettings* bundle = BundleSettings(controller);
-    return bundle ? Settings<TournamentsTutorialPagesScriptable>(controller, bundle->TutorialScriptablePath) : nullptr;
+    TournamentsEventController* events = controller.EventController();
+    return events ? events->ResourcesLoader().GetTutorialPopupScriptable() : nullptr;
 }
 
 std::shared_ptr<engine::Sprite> TournamentsUiAssets::Sprite(const TournamentsController& controller,

@@ -98,8 +98,7 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> TournamentsUiWidgetsProvide
     const TournamentsLocalizationController& texts = *Controller.LocalizationController();
     auto content =
         std::make_shared<widgets::QuilPromoWidgetContentData>(WidgetIdOf(tournament), kPromoContentHeight, false);
-    content->sprite =
-        TournamentsUiAssets::Sprite(Controller, texts.IsArabic() ? promo.SpriteArabicPath : promo.SpritePath);
+    content->sprite = Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(texts.IsArabic());
     content->background = TournamentsUiAssets::Sprite(Controller, promo.Background);
     // The bundle's pictures are the record's to let go once the widget is gone; weak, as the record owns the action.
     const std::weak_ptr<widgets::QuilPromoWidgetContentData> weak = content;

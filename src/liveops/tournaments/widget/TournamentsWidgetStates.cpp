@@ -241,7 +241,8 @@ std::string WidgetCalibrationState::CalibrationText(int32_t gamesLeft) {
     const TournamentsSettings& settings = SettingsOf(TournamentsController::Instance());
     std::string text =
         Translate(gamesLeft == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey);
-    for (const std::string_view tag : {"<c_desc_h>", "</c_desc_h>"}) {
+    for (const std::string_view tag :
+         {constants::kWidgetCalibrationLabelStartingTag, constants::kWidgetCalibrationLabelEndingTag}) {
         for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag)) text.erase(at, tag.size());
     }
     // Left unshaped: the label shapes Arabic itself, and a text fixed here would be turned twice.

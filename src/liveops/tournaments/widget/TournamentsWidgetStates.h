@@ -6,6 +6,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+#include "liveops/tournaments/TournamentsConstants.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 #include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
@@ -147,7 +148,7 @@ private:
 /// Fresh data is being asked for: once, and for at most seven seconds.
 class WidgetLoadingState final : public TournamentsWidgetState {
 public:
-    static constexpr int kWidgetProgressLoadingTimeout = 7;
+    static constexpr int kWidgetProgressLoadingTimeout = constants::kWidgetProgressLoadingTimeout;
 
     static ui::Element Template() { return ui::View<WidgetLoadingState>(&WidgetLoadingState::Compose); }
 
