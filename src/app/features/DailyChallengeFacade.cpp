@@ -480,14 +480,12 @@ void DailyChallengeFacade::OpenWinScreen(ui::IWindowsManager& windows, DailyChal
 
 std::shared_ptr<widgets::QuilWidgetDataPair> DailyChallengeFacade::CreateWalletWidget(WalletWidgetSetup setup) {
     if (!_config.WalletsWidgetTemplate) return nullptr;
-    auto data = std::make_shared<widgets::QuilWalletsWidgetData>(setup.id,
-                                                                 std::make_shared<widgets::QuilWidgetAnalyticsData>());
-    data->walletsData = std::move(setup.wallets);
-    data->rewardedData = {.rewardedKey = setup.rewardedKey, .noAds = setup.noAds};
-    data->clickSound = std::move(setup.clickSound);
     const Ref<ui::IWindowsManager> windows = setup.windowsManager;
-    data->getWindowsManager = {this, [windows] { return windows.Get(); }};
-    data->fullScreenWidth = setup.fullScreenWidth;
+    auto data = std::make_shared<widgets::QuilWalletsWidgetData>(
+        setup.id, setup.fullScreenWidth, std::move(setup.wallets),
+        widgets::QuilWalletWidgetRewardedData{.rewardedKey = setup.rewardedKey, .noAds = setup.noAds},
+        std::move(setup.clickSound), std::make_shared<widgets::QuilWidgetAnalyticsData>(),
+        widgets::Getter<ui::IWindowsManager*>{this, [windows] { return windows.Get(); }});
     return std::make_shared<widgets::QuilWidgetDataPair>(
         widgets::QuilWidgetDataPair{_config.WalletsWidgetTemplate, std::move(data)});
 }

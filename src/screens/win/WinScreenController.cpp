@@ -69,17 +69,15 @@ void WinScreenController::OnInit() {
 void WinScreenController::AddWalletWidget(std::vector<WidgetData>& widgetsData) {
     if (_widgetsConfig.walletsData.empty()) return;
     const uint32_t systemId = ProjectContext::Require<IEventsCoreFacade>().UiSystemId();
-    const auto data = std::make_shared<widgets::QuilWalletsWidgetData>(
-        widgets::QuilWidgetId{systemId, kWalletWidgetSubsystemId, kWalletWidgetItemId},
-        std::make_shared<widgets::QuilWidgetAnalyticsData>());
-    data->fullScreenWidth = Screen::Width();
-    data->walletsData = _widgetsConfig.walletsData;
     // No video boosts these rewards.
-    data->rewardedData = {.rewardedManager = ProjectContext::Require<RewardedFacade>().Manager(),
-                          .rewardedKey = constants::ads_placements::kWalletWidgetRewarded,
-                          .noAds = true};
-    data->clickSound = [] { kit::PlayClick(); };
-    data->getWindowsManager = {this, [this] { return Manager(); }};
+    const auto data = std::make_shared<widgets::QuilWalletsWidgetData>(
+        widgets::QuilWidgetId{systemId, kWalletWidgetSubsystemId, kWalletWidgetItemId}, Screen::Width(),
+        _widgetsConfig.walletsData,
+        widgets::QuilWalletWidgetRewardedData{.rewardedManager = ProjectContext::Require<RewardedFacade>().Manager(),
+                                              .rewardedKey = constants::ads_placements::kWalletWidgetRewarded,
+                                              .noAds = true},
+        [] { kit::PlayClick(); }, std::make_shared<widgets::QuilWidgetAnalyticsData>(),
+        widgets::Getter<ui::IWindowsManager*>{this, [this] { return Manager(); }});
     data->hideWinScreenButtons = {_view, &WinScreenView::HideWinScreenButtons};
     data->showWinScreenButtons = {_view, &WinScreenView::ShowWinScreenButtons};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/Localized.h"
+#include "screens/store/rewarded/content/RewardedPopupContentBase.h"
 #include "screens/store/rewarded/content/RewardedPopupContentPart.h"
 #include "support/engine/UiTest.h"
 #include "support/themes/BuiltInTheme.h"
@@ -29,6 +30,33 @@ TEST_F(RewardedPopupContentsTest, ACounterIsItsTextAndPaddingWideButNeverUnder38
         EXPECT_NEAR(counter->Width(), std::max(38.0f, textWidth + 16), 0.5f) << c.count;
         EXPECT_NEAR(counter->Height(), 38, 0.5f) << c.count;
     }
+}
+
+/// Fills itself from the item that it was set up with.
+class ProbeBlock final : public screens::RewardedPopupContentBase {
+public:
+    static ui::Element Template() { return EmptyTemplate<ProbeBlock>(); }
+
+    std::string configuredFor;
+
+private:
+    void ConfigureUi() override {
+        configuredFor = Item().key;
+        Fill(ui::Element("Filler").Height(57));
+    }
+};
+
+// A block is filled from the item that it is given, not from whatever the manager holds by then, and reports the
+// height that its content takes.
+TEST_F(RewardedPopupContentsTest, ABlockIsFilledFromTheItemItIsGivenAndReportsItsHeight) {
+    screens::RewardedManager manager;
+    ProbeBlock* block = Show(*this, ProbeBlock::Template())->GetComponent<ProbeBlock>();
+    ASSERT_NE(block, nullptr);
+    block->Setup({.key = "second_chance"}, manager);
+    EXPECT_EQ(block->configuredFor, "second_chance");
+    EXPECT_NEAR(block->GetHeight(), 57, 0.5f);
+    block->SetRtHeight(80);
+    EXPECT_EQ(block->GetNode()->SizeDelta(), Vec2(0, 80));
 }
 
 }  // namespace

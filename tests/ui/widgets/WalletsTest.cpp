@@ -157,6 +157,46 @@ TEST_F(WalletsTest, AWidgetMadeAgainFromCollectedDataShowsTheBalanceAndCollectsN
     EXPECT_EQ(std::ranges::count(log, "done"), 2);
 }
 
+class PlainDigits : public kit::IAmountFormatter {
+public:
+    std::string GetAmountLocalized(int amount, bool withPlus) const override {
+        return (withPlus ? "+" : "") + std::to_string(amount) + " pts";
+    }
+};
+
+// Built whole, as a result screen builds it: a formatter left as none counts as the plain one, since chips and badges
+// format through it unchecked.
+TEST_F(WalletsTest, DataBuiltWholeKeepsWhatItIsGivenAndCountsPlainlyWithoutAFormatter) {
+    const struct {
+        std::shared_ptr<const kit::IAmountFormatter> formatter;
+        bool isOverrideSorting;
+        int sortingIndex;
+        std::vector<std::string> chips;
+    } cases[] = {
+        {nullptr, false, 0, {"100", "1.1K"}},
+        {std::make_shared<PlainDigits>(), true, 7, {"100 pts", "1150 pts"}},
+    };
+    for (const auto& c : cases) {
+        data->walletsData.clear();
+        AddWallets({20, 1});
+        Wallet(1).startAmount = 1150;
+        const auto& [id, width, wallets, rewarded, sound, analytics, windows] =
+            std::tuple(QuilWidgetId{9}, 390.0f, data->walletsData, QuilWalletWidgetRewardedData{.noAds = true},
+                       Action{}, data->analyticsData, data->getWindowsManager);
+        // The first case leaves the last three to their defaults.
+        data = c.formatter
+                   ? std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
+                                                             c.formatter, c.isOverrideSorting, c.sortingIndex)
+                   : std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows);
+        EXPECT_EQ(data->isOverrideSorting, c.isOverrideSorting);
+        EXPECT_EQ(data->sortingIndex, c.sortingIndex);
+        EXPECT_TRUE(data->rewardedData.noAds);
+        EXPECT_EQ(data->fullScreenWidth, 390);
+        ShowWidget();
+        EXPECT_THAT(ChipTexts(), testing::ElementsAreArray(c.chips));
+    }
+}
+
 TEST_F(WalletsTest, AnnouncedModifiersAreCountedIn) {
     AddWallets({10, 10});
     Wallet(0).modifiersData = {{core::QuilId(1), 5}, {core::QuilId(2), 50}, {core::QuilId(1), 2}};

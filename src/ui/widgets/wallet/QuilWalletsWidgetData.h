@@ -29,6 +29,23 @@ using ButtonsFade = Callback<float, const Curve&>;
 struct QuilWalletsWidgetData : QuilAbstractWidgetControllerData {
     using QuilAbstractWidgetControllerData::QuilAbstractWidgetControllerData;
 
+    QuilWalletsWidgetData(QuilWidgetId id, float fullScreenWidth,
+                          std::vector<std::shared_ptr<QuilWalletDataPair>> walletsData,
+                          QuilWalletWidgetRewardedData rewardedData, Action clickSound,
+                          WidgetAnalyticsDataPtr analyticsData, Getter<ui::IWindowsManager*> getWindowsManager,
+                          AmountFormatterPtr amountFormatter = {}, bool isOverrideSorting = false, int sortingIndex = 0)
+        : QuilAbstractWidgetControllerData(id, std::move(analyticsData)),
+          walletsData(std::move(walletsData)),
+          rewardedData(std::move(rewardedData)),
+          clickSound(std::move(clickSound)),
+          getWindowsManager(std::move(getWindowsManager)),
+          fullScreenWidth(fullScreenWidth),
+          isOverrideSorting(isOverrideSorting),
+          sortingIndex(sortingIndex) {
+        // A none stays the plain formatter: chips and badges format through it unchecked, and would call through null.
+        if (amountFormatter) this->amountFormatter = std::move(amountFormatter);
+    }
+
     /// In the order shown.
     std::vector<std::shared_ptr<QuilWalletDataPair>> walletsData;
     QuilWalletWidgetRewardedData rewardedData;

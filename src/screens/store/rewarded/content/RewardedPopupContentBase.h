@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
+#include "engine/ui/layout/Layout.h"
 #include "screens/store/rewarded/RewardedManager.h"
 
 namespace veltrix::screens {
@@ -14,17 +15,24 @@ public:
         return ui::View<Block>([](Block&) { return ui::Column(); });
     }
 
-    void Setup(RewardedManager& manager) {
+    /// Keeps the item and the manager, then fills the block.
+    void Setup(const RewardedItem& item, RewardedManager& manager) {
+        _item = item;
         _rewardedManager = manager;
         ConfigureUi();
     }
+    /// What the block asks of the card once it is filled: the height that its layout measures.
+    virtual float GetHeight() const { return Layout::PreferredHeight(*GetNode()); }
+    /// The width follows the parent's anchors.
+    void SetRtHeight(float height) { GetNode()->SetSizeDelta({0, height}); }
 
 protected:
     virtual void ConfigureUi() = 0;
 
-    const RewardedItem& Item() const { return _rewardedManager->Item(); }
+    const RewardedItem& Item() const { return _item; }
     void Fill(const ui::Element& content) { content.Build(GetNode()); }
 
+    RewardedItem _item;
     Ref<RewardedManager> _rewardedManager;
 };
 

@@ -43,7 +43,7 @@ void RewardedPopupVc::ConfigureUi() {
     if (_card) DestroyImmediate(_card->GetNode());
     _card = ui::Build<RewardedUiConfigurator>(GetNode(),
                                               RewardedUiConfigurator::Template(manager, _settings.isTitleEnabled));
-    Ref(_card->GetNode()->GetComponentInChildren<RewardedPopupContentBase>())->Setup(manager);
+    Ref(_card->GetNode()->GetComponentInChildren<RewardedPopupContentBase>())->Setup(manager.Item(), manager);
 
     _card->adButton->Show(_isNoAd, _forceAttempt, manager.Item(), manager);
     _card->cancelButton->Show(_isNoAd, manager.Item(), manager, isBottom);
