@@ -156,9 +156,8 @@ public:
         // The game's logo heads the event's popups whose scene brings no icon of its own.
         if (!settings.appIconForPopups) settings.appIconForPopups = Sprites::Get("menu/logo");
         auto controller = std::make_unique<preparation::EventPreparationController>(
-            services.appController, services.configController, services.localStorage,
-            core::ApplicationUtils::OpsSaveDirectory(), std::move(settings), ToEventsModes(gameModesAnyLevels),
-            ToEventsModes(gameModesScorePoints), isEnabledByDefault,
+            services.appController, services.configController, services.localStorage, std::move(settings),
+            ToEventsModes(gameModesAnyLevels), ToEventsModes(gameModesScorePoints), isEnabledByDefault,
             preparation::EventPreparationPromoPopupShowMode::FirstEventOnly);
         preparation::PreparationUiBanners::Attach(*controller);
         preparation::PreparationPopups::Attach(*controller);

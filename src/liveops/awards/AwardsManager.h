@@ -81,7 +81,7 @@ struct AwardsManagerSetup {
     localization::LocalizationControllerBase& LocalizationController;
     const platform::IQuilAbController& AbController;
     storage::LocalStorage& LocalStorage;
-    /// Null while the daily challenge is off.
+    /// While the daily challenge is off, its twin, which opens nothing.
     IAwardsAdapterChallenges* AdapterChallenges;
 };
 

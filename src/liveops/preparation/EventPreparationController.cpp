@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/ApplicationUtils.h"
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/scene/Engine.h"
@@ -40,8 +41,8 @@ Statics& State_() {
 
 EventPreparationController::EventPreparationController(
     platform::IQuilAppController& appController, platform::IConfigController& configController,
-    storage::LocalStorage& localStorage, std::string saveRoot, EventPreparationSettings settings,
-    std::vector<int32_t> gameModesAnyLevels, std::vector<int32_t> gameModesScorePoints, bool isEnabledDefaultValue,
+    storage::LocalStorage& localStorage, EventPreparationSettings settings, std::vector<int32_t> gameModesAnyLevels,
+    std::vector<int32_t> gameModesScorePoints, bool isEnabledDefaultValue,
     EventPreparationPromoPopupShowMode promoPopupShowMode)
     : _appController(appController),
       _configController(configController),
@@ -53,7 +54,7 @@ EventPreparationController::EventPreparationController(
     State_().instance = this;
     SettingsTypes::Register<EventPreparationData>();
     SettingsTypes::Register<EventPreparationBannerData>();
-    _storage = std::make_unique<PreparationStorage>(localStorage, saveRoot);
+    _storage = std::make_unique<PreparationStorage>(localStorage, core::ApplicationUtils::OpsSaveDirectory());
     _banner = std::make_unique<SubControllerBanner>(*this);
     _ui = std::make_unique<SubControllerUi>(*this);
     _levels = std::make_unique<SubControllerLevels>(*this);

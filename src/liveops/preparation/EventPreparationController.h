@@ -214,8 +214,8 @@ public:
 
     EventPreparationController(
         platform::IQuilAppController& appController, platform::IConfigController& configController,
-        storage::LocalStorage& localStorage, std::string saveRoot, EventPreparationSettings settings,
-        std::vector<int32_t> gameModesAnyLevels, std::vector<int32_t> gameModesScorePoints, bool isEnabledDefaultValue,
+        storage::LocalStorage& localStorage, EventPreparationSettings settings, std::vector<int32_t> gameModesAnyLevels,
+        std::vector<int32_t> gameModesScorePoints, bool isEnabledDefaultValue,
         EventPreparationPromoPopupShowMode promoPopupShowMode = EventPreparationPromoPopupShowMode::FirstEventOnly);
     ~EventPreparationController() override;
 

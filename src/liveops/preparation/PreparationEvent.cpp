@@ -494,6 +494,15 @@ void PreparationEvent::RemoveSoundSettings(EventPackageType source) {
     _addedSettings.erase({SettingsType::Sound, source});
 }
 
+void PreparationEvent::AddThemeLocalizationAndSoundSettings(events_ui::EventThemesProviderPtr themes,
+                                                            const localization::LocalizationFilesPtr& texts,
+                                                            const sound::SoundEngineSettingsPtr& sounds,
+                                                            EventPackageType source) {
+    AddThemeSettings(std::move(themes), source);
+    AddLocalizationSettings(texts, source);
+    AddSoundSettings(sounds, source);
+}
+
 void PreparationEvent::RemoveThemeLocalizationAndSoundSettings(EventPackageType source) {
     RemoveThemeSettings(source);
     RemoveLocalizationSettings(source);

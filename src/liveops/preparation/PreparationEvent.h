@@ -86,6 +86,11 @@ public:
     void RemoveLocalizationSettings(events::EventPackageType source);
     void RemoveSoundSettings(events::EventPackageType source);
     void RemoveThemeLocalizationAndSoundSettings(events::EventPackageType source);
+    /// The three that a screen or popup brings from the Resources package, for as long as it is open.
+    void AddThemeLocalizationAndSoundSettings(events_ui::EventThemesProviderPtr themes,
+                                              const localization::LocalizationFilesPtr& texts,
+                                              const sound::SoundEngineSettingsPtr& sounds,
+                                              events::EventPackageType source);
 
     void SetLevelsStrategy();
     void SetFinishEventStrategy();

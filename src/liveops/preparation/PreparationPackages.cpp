@@ -10,7 +10,7 @@
 #include "liveops/events/packages/BalanceVariantsUtils.h"
 #include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/packages/PendingPackageUpdates.h"
-#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
 #include "liveops/preparation/screen/Constants.h"
@@ -23,7 +23,6 @@
 namespace veltrix::preparation {
 
 using events::EventPackageType;
-using events::EventTypeAnalytics;
 using events::ExceptionReason;
 using events::MasterConfigEventPackage;
 using events::PackageCallbackReason;
@@ -43,7 +42,7 @@ namespace {
 
 void Report(const MasterConfigEventPackage& package, ExceptionReason reason, std::string_view subject,
             std::string_view message) {
-    EventTypeAnalytics::PackageException(PreparationIdentity(), package, reason, subject, message);
+    EventPreparationAnalytics::GameHandledException(package, reason, subject, message);
 }
 
 /// Decodes one container resource, reporting what fails.

@@ -10,6 +10,7 @@
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/PreparationResources.h"
 
@@ -142,8 +143,8 @@ std::shared_ptr<T> PackagesController::GetObject(events::EventPackageType type, 
     if (!package) return nullptr;
     std::shared_ptr<T> object = Framework()->GetBundleResource<T>(type, package->packageId, EventId(), name);
     if (object) return object;
-    events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package, events::ExceptionReason::no_data,
-                                                 name, "event_id:" + std::to_string(EventId()));
+    EventPreparationAnalytics::GameHandledException(*package, events::ExceptionReason::no_data, name,
+                                                    "event_id:" + std::to_string(EventId()));
     RemovePackage(*package);
     return nullptr;
 }
@@ -154,8 +155,8 @@ std::shared_ptr<T> PackagesController::GetObjectWithValidation(events::EventPack
     std::string error;
     if (!object || object->IsDataValid(error)) return object;
     const events::MasterConfigEventPackage package = *GetDownloadedPackage(type);
-    events::EventTypeAnalytics::PackageException(PreparationIdentity(), package, events::ExceptionReason::invalid_value,
-                                                 name, "event_id:" + std::to_string(EventId()) + ". error: " + error);
+    EventPreparationAnalytics::GameHandledException(package, events::ExceptionReason::invalid_value, name,
+                                                    "event_id:" + std::to_string(EventId()) + ". error: " + error);
     RemovePackage(package);
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Node.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/EventPreparationTimerFormatter.h"
 #include "liveops/preparation/banner/EventPreparationUiBanner.h"
@@ -162,7 +163,7 @@ TEST_F(PreparationBannerTest, ThePackageChecksNameWhatIsMissingWithTheEventAndTh
 
     EXPECT_TRUE(PackagesValidator::IsDataValid(true, true, true, true, 7, package));
     EXPECT_FALSE(PackagesValidator::IsDataValid(false, true, false, true, 7, package));
-    EXPECT_FALSE(PackagesValidator::IsScreenViewValid(false, 7, package));
+    EXPECT_FALSE(PackagesValidator::IsDataValid(false, 7, package));
     EXPECT_FALSE(PackagesValidator::IsDataValid(items, nullptr, 7, package));
     EXPECT_FALSE(PackagesValidator::IsDataValid(items, &groups, 7, package));
     EXPECT_TRUE(PackagesValidator::IsDataValidAndGetGroupsNames({1}, groups, 7, package, names));
@@ -190,6 +191,44 @@ TEST_F(PreparationBannerTest, ThePackageChecksNameWhatIsMissingWithTheEventAndTh
         EXPECT_EQ(failures[i].Param("source"), "package_2_10102");
         EXPECT_EQ(failures[i].Param("reason"), expected[i].reason);
         EXPECT_EQ(failures[i].Param("object"), expected[i].object);
+        if (expected[i].message) EXPECT_EQ(failures[i].Param("message"), expected[i].message);
+    }
+}
+
+TEST_F(PreparationBannerTest, TheModulesHandledFailuresCarryItsNameVersionAndSourceInEachForm) {
+    ClearEvents();
+    using Reason = events::ExceptionReason;
+    const events::MasterConfigEventPackage package{.packageType = events::EventPackageType::Resources,
+                                                   .packageId = 10102};
+    EventPreparationAnalytics::GameHandledException("PreparationScreens", Reason::no_data, "field", "event_id:7");
+    EventPreparationAnalytics::GameHandledException(package, Reason::invalid_value, "balance", "");
+    EventPreparationAnalytics::GameHandledException(events::EventPackageType::Levels, Reason::parse_error, "",
+                                                    "event_id:7");
+
+    struct Expected {
+        const char* source;
+        const char* reason;
+        const char* object;
+        const char* message;
+    };
+    const Expected expected[] = {
+        {"PreparationScreens", "no_data", "field", "event_id:7"},
+        {"package_2_10102", "invalid_value", "balance", nullptr},
+        {"package_Levels", "parse_error", nullptr, "event_id:7"},
+    };
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), std::size(expected));
+    for (size_t i = 0; i < failures.size(); ++i) {
+        SCOPED_TRACE(expected[i].source);
+        const Json params = failures[i].Params();
+        EXPECT_EQ(failures[i].Param("module"), "holiday");
+        EXPECT_EQ(failures[i].Param("version"), "2.12.7");
+        EXPECT_EQ(failures[i].Param("source"), expected[i].source);
+        EXPECT_EQ(failures[i].Param("reason"), expected[i].reason);
+        // An empty object or message is left out.
+        EXPECT_EQ(params.contains("object"), expected[i].object != nullptr);
+        EXPECT_EQ(params.contains("message"), expected[i].message != nullptr);
+        if (expected[i].object) EXPECT_EQ(failures[i].Param("object"), expected[i].object);
         if (expected[i].message) EXPECT_EQ(failures[i].Param("message"), expected[i].message);
     }
 }

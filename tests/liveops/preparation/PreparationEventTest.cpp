@@ -21,10 +21,14 @@
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "liveops/preparation/screen/Constants.h"
+#include "localization/files/LocalizationFiles.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
 #include "server/LiveOpsPackages.h"
+#include "sound/SoundEngineSettings.h"
 #include "support/storage/StorageFixture.h"
+#include "themes/BundleThemesProvider.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -340,8 +344,7 @@ TEST_F(PreparationEventTest, TheControllerKeepsTheFrameworksServicesAndTheLastOn
     EXPECT_TRUE(IsPrepared());
     EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kDefaultEvent));
     EventPreparationController second(Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-                                      test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(),
-                                      _settings, {}, {}, true);
+                                      test::StorageFixture::Storage(), _settings, {}, {}, true);
     EXPECT_EQ(EventPreparationController::Instance(), &second);
 }
 
@@ -601,8 +604,7 @@ TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackW
     // The next run's first configuration lists no holiday.
     {
         EventPreparationController type(Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-                                        test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(),
-                                        EventPreparationSettings{}, {}, {}, true);
+                                        test::StorageFixture::Storage(), EventPreparationSettings{}, {}, {}, true);
         type.Processor().SetEvents(nullptr);
         EXPECT_EQ(States(kDefaultEvent).back(), "disappeared:");
         EXPECT_THAT(States(kEndedEvent), IsEmpty()) << "a finished event just goes";
@@ -991,6 +993,21 @@ TEST_F(PreparationEventTest, ARemovedPackageSourceIsUnregisteredSoItsNextRegistr
     addAll();
     event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
     EXPECT_THAT(registered(), ElementsAre(false, false, false, false));
+
+    // The combined registration, as an opening screen or popup calls it with what it loaded, brings all three back.
+    const BundlePtr bundle = packages.Framework()->OpenBundle(
+        EventPackageType::Resources, packages.GetDownloadedPackage(EventPackageType::Resources)->packageId,
+        kDefaultEvent);
+    ASSERT_NE(bundle, nullptr);
+    using Names = Constants::Common;
+    event.AddThemeLocalizationAndSoundSettings(
+        themes::BundleThemesProvider::Load(*bundle, std::string(Names::ThemesProviderName)),
+        localization::LocalizationTextFiles::Load(*bundle, std::string(Names::LocalizationFilesName)),
+        sound::SoundEngineSettingsScriptable::Load(*bundle, std::string(Names::SoundEngineSettingsName)),
+        EventPackageType::Resources);
+    bundle->Unload();
+    EXPECT_THAT(registered(), ElementsAre(true, true, true, true));
+    event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
     addAll();
 }
 

@@ -144,8 +144,7 @@ protected:
         StopType();
         _type = std::make_unique<EventPreparationController>(
             Service<platform::IQuilAppController>(), Service<platform::IConfigController>(), StorageFixture::Storage(),
-            core::ApplicationUtils::OpsSaveDirectory(), _settings, std::vector<int32_t>{0, 1}, std::vector<int32_t>{},
-            _isEnabledDefault);
+            _settings, std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, _isEnabledDefault);
         if (attach) attach(*_type);
         _adapters.completedLevels = 10;
         Start({_type.get()});

@@ -2,7 +2,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleTemplate.h"
-#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/banner/EventPreparationUiBanner.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
@@ -61,8 +61,8 @@ std::optional<banners::BannerCreationData> PreparationUiBanners::TryCreate(Prepa
           {texts != nullptr, &descriptor->LocalizationTextFilesPath},
           {sounds != nullptr, &descriptor->SoundEngineSettingsPath}}) {
         if (present) continue;
-        events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package, events::ExceptionReason::no_data,
-                                                     *name, "event_id:" + std::to_string(event.EventId()));
+        EventPreparationAnalytics::GameHandledException(*package, events::ExceptionReason::no_data, *name,
+                                                        "event_id:" + std::to_string(event.EventId()));
         break;
     }
     if (!PackagesValidator::IsDataValid(view != nullptr, themes != nullptr, texts != nullptr, sounds != nullptr,

@@ -7,11 +7,11 @@
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/EventsController.h"
-#include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
@@ -50,8 +50,8 @@ void ReportMissing(PreparationEvent& event, const std::string& name) {
     const std::optional<events::MasterConfigEventPackage> package =
         packages.GetDownloadedPackage(EventPackageType::Resources);
     if (!package) return;
-    events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package, events::ExceptionReason::no_data,
-                                                 name, "event_id:" + std::to_string(event.EventId()));
+    EventPreparationAnalytics::GameHandledException(*package, events::ExceptionReason::no_data, name,
+                                                    "event_id:" + std::to_string(event.EventId()));
     packages.RemovePackage(*package);
 }
 
@@ -235,9 +235,8 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
     if (!data) return false;
     std::optional<Loaded> loaded = LoadFinish(event, win ? data->FinishContentWinPath : data->FinishContentLosePath);
     if (!loaded) return false;
-    event.AddThemeSettings(loaded->themes, EventPackageType::Resources);
-    event.AddLocalizationSettings(loaded->texts, EventPackageType::Resources);
-    event.AddSoundSettings(loaded->sounds, EventPackageType::Resources);
+    event.AddThemeLocalizationAndSoundSettings(loaded->themes, loaded->texts, loaded->sounds,
+                                               EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
     const Action closed(this, [this, eventId, win, onClosed] {
@@ -344,8 +343,8 @@ EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEv
         }
     }
     if (error.empty()) return colors;
-    events::EventTypeAnalytics::PackageTypeException(
-        PreparationIdentity(), EventPackageType::Resources, events::ExceptionReason::invalid_value,
+    EventPreparationAnalytics::GameHandledException(
+        EventPackageType::Resources, events::ExceptionReason::invalid_value,
         "CommonEventThemesProviderSimpleScriptableStrings",
         "event_id:" + std::to_string(event.EventId()) + ". error: " + error);
     return {};

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "liveops/events/packages/MissingTexts.h"
-#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/screen/Constants.h"
 
@@ -17,9 +17,8 @@ constexpr std::string_view kGroupsSubject = "EventPreparationItemsSpritesGroupsS
 
 bool Fail(const events::MasterConfigEventPackage& package, ExceptionReason reason, std::string_view subject,
           uint32_t eventId, std::string_view error) {
-    events::EventTypeAnalytics::PackageException(
-        PreparationIdentity(), package, reason, subject,
-        "event_id:" + std::to_string(eventId) + " error:" + std::string(error));
+    EventPreparationAnalytics::GameHandledException(
+        package, reason, subject, "event_id:" + std::to_string(eventId) + " error:" + std::string(error));
     return false;
 }
 
@@ -88,8 +87,8 @@ bool PackagesValidator::IsDataValid(const SegmentBalance* segment, const EventPr
     return Fail(package, ExceptionReason::invalid_value, "balance", eventId, error);
 }
 
-bool PackagesValidator::IsScreenViewValid(bool hasScreenView, uint32_t eventId,
-                                          const events::MasterConfigEventPackage& package) {
+bool PackagesValidator::IsDataValid(bool hasScreenView, uint32_t eventId,
+                                    const events::MasterConfigEventPackage& package) {
     return hasScreenView || Fail(package, ExceptionReason::invalid_value, "EventPreparationScreenView", eventId,
                                  "event_preparation_screen_view_null");
 }

@@ -26,8 +26,7 @@ public:
                             const std::vector<EventPreparationLightingSettings>& lighting, uint32_t eventId,
                             const events::MasterConfigEventPackage& package);
     /// The scene settings name the screen's view.
-    static bool IsScreenViewValid(bool hasScreenView, uint32_t eventId,
-                                  const events::MasterConfigEventPackage& package);
+    static bool IsDataValid(bool hasScreenView, uint32_t eventId, const events::MasterConfigEventPackage& package);
     /// Every item of the field lies in a sprite group.
     static bool IsDataValid(const EventPreparationItemsSettings& items,
                             const EventPreparationSpritesGroupsSettings* groups, uint32_t eventId,

@@ -5,8 +5,8 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
-#include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 
@@ -27,9 +27,7 @@ void PreparationBannerOpener::OnClick() {
     if (!event) return;
     event->Onboarding().BannerClick();
     _controller.Sounds().PlayClickSound(_eventId);
-    // A click is reported "ready" whatever the banner shows: a tap on a loading banner waits for the packages.
-    events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), "ready", event->EventData().Fields().contentSegment,
-                                            _bannerType, event->GetAdditions());
+    EventPreparationAnalytics::OnBannerClick(*event, _bannerType);
     EventDataController& data = event->EventData();
     events::CommonEventGradualLaunch* gradual = event->GradualLaunch();
     const bool locked =

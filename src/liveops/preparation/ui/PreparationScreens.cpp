@@ -7,8 +7,8 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Sprites.h"
 #include "liveops/events/EventsController.h"
-#include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
@@ -185,8 +185,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     std::optional<std::vector<ui::Element>> tutorialPages = PreparationPopups::LoadTutorialPages(event, *bundle);
     ui::Element winContent = PreparationPopups::LoadFinishWinContent(event, *bundle);
     if (!scene || !field || !texts || !themes || !sounds || !tutorialPages || !winContent) return std::nullopt;
-    if (!PackagesValidator::IsScreenViewValid(scene->HasView("EventPreparationScreenView"), event.EventId(),
-                                              *package) ||
+    if (!PackagesValidator::IsDataValid(scene->HasView("EventPreparationScreenView"), event.EventId(), *package) ||
         !PackagesValidator::IsTextsValid(*texts, EventPackageType::Resources, event.EventId(), *package)) {
         return std::nullopt;
     }
@@ -221,9 +220,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     }
     SpritePtr widgetIcon = GetWidgetIcon(event);
 
-    event.AddThemeSettings(themes, EventPackageType::Resources);
-    event.AddSoundSettings(sounds, EventPackageType::Resources);
-    event.AddLocalizationSettings(texts, EventPackageType::Resources);
+    event.AddThemeLocalizationAndSoundSettings(themes, texts, sounds, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
     ui::DeviceTemplates views;
@@ -316,9 +313,8 @@ std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> PreparationScree
         engine::BundleTemplatePtr found = path.empty() ? nullptr : bundle->LoadTemplate(path);
         const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources);
         if (!found && package) {
-            events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package,
-                                                         events::ExceptionReason::no_data, path,
-                                                         "event_id:" + std::to_string(event.EventId()));
+            EventPreparationAnalytics::GameHandledException(*package, events::ExceptionReason::no_data, path,
+                                                            "event_id:" + std::to_string(event.EventId()));
             event.Packages().RemovePackage(*package);
         }
         return found;
@@ -431,8 +427,8 @@ std::optional<Data> PreparationScreens::ReadColors(
         }
     }
     if (error.empty()) return colors;
-    events::EventTypeAnalytics::PackageTypeException(
-        PreparationIdentity(), EventPackageType::Resources, events::ExceptionReason::invalid_value,
+    EventPreparationAnalytics::GameHandledException(
+        EventPackageType::Resources, events::ExceptionReason::invalid_value,
         "CommonEventThemesProviderSimpleScriptableStrings",
         "event_id:" + std::to_string(event.EventId()) + ". error: " + error);
     return std::nullopt;

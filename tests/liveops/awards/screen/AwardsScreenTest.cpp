@@ -33,13 +33,14 @@ namespace {
 
 using namespace testing;
 
-/// Notes the months it is asked to open.
+/// Notes the months it is asked to open; refusing, it answers as the daily challenge's twin does while it is off.
 struct CalendarAdapter final : IAwardsAdapterChallenges {
     bool OpenCalendar(int year, int month) override {
         opened.emplace_back(year, month);
-        return true;
+        return opens;
     }
     std::vector<std::pair<int, int>> opened;
+    bool opens = true;
 };
 
 constexpr uint32_t Cup(int year, int month) {
@@ -319,6 +320,15 @@ TEST_F(AwardsScreenTest, ACupShowsItsDaysOrItsMarkOnceItsPictureIsThereAndOnlyTh
     const auto actions = Events("g_awards_action");
     ASSERT_THAT(actions, SizeIs(1));
     EXPECT_EQ(actions[0].Param("action"), "dc_calendar");
+    // A calendar that does not open makes the tap neither click nor count.
+    ClearEvents();
+    _calendar.opens = false;
+    row->Cells()[0]->Click();
+    RunFor(0.1);
+    EXPECT_THAT(_calendar.opened, SizeIs(2));
+    EXPECT_THAT(_sounds->TakePlayed(), IsEmpty());
+    EXPECT_THAT(Events("g_awards_action"), IsEmpty());
+    _calendar.opens = true;
 
     // Two cups in a row of three: side by side from the left margin, the third cell hidden.
     ChallengeRowData two = data;
@@ -345,7 +355,7 @@ TEST_F(AwardsScreenTest, ACupShowsItsDaysOrItsMarkOnceItsPictureIsThereAndOnlyTh
     EXPECT_FALSE(blank.IsCompletedMarkShown());
     EXPECT_FALSE(blank.IsProgressShown());
     row->Cells()[1]->Click();
-    EXPECT_THAT(_calendar.opened, SizeIs(1));
+    EXPECT_THAT(_calendar.opened, SizeIs(2));
 }
 
 TEST_F(AwardsScreenTest, ATrophyShowsItsTitleAndTheDayItWasWon) {
