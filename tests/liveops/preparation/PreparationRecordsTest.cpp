@@ -276,12 +276,12 @@ TEST_F(PreparationRecordsTest, AnAsynchronousSaveWritesTheRecordAsItStoodAtTheCa
     int failed = 0;
     const Callback<const storage::WriteResult&> onDone(
         this, [&](const storage::WriteResult& result) { ++(result.IsSuccess() ? written : failed); });
-    data.SetEventProgress(3, "b", 0);
+    data.Fields().onboardingValue = 2;
     data.SaveAsync(onDone);
-    data.SetEventProgress(4, "c", 0);
+    data.Fields().onboardingValue = 3;
     RunFrames();
     EXPECT_EQ(written, 1);
-    EXPECT_EQ(Reopen().Event(8).CurrentLevelId(), "b");
+    EXPECT_EQ(Reopen().Event(8).Fields().onboardingValue, 2u);
 
     // A record deleted since is kept again, as by the synchronous save.
     data.Delete();
