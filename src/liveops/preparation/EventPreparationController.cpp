@@ -94,6 +94,7 @@ bool EventPreparationController::OnInitialize() {
         client->ActiveVariantChanged.Subscribe({_processor.get(), &SubControllerProcessor::OnActiveVariantChanged});
     }
     _sounds.SetSettings(_settings);
+    _ui->Initialize(events_ui::SubControllerUi::Instance());
     _themes->Initialize(events_ui::SubControllerUi::Instance().Themes());
     return _processor->NeedClearResources();
 }
@@ -170,6 +171,10 @@ uint32_t SubControllerUi::GetSystemId() const {
     return events ? events->BannerSystemId() : 0;
 }
 
+ui::IWindowsManager* SubControllerUi::GetWindowManager() const {
+    return _framework ? _framework->GetWindowsManager() : nullptr;
+}
+
 void SubControllerUi::RequestShowPopup() {
     if (events::EventsController* events = events::EventsController::Instance()) {
         events->PublicApi().Ui().RequestShowPopup();
@@ -194,7 +199,7 @@ std::string SubControllerUi::GetEventTitle(uint32_t eventId) const {
 
 bool SubControllerUi::TryShowPopup(Action onClosed) {
     // Nothing over the event screen, a finish popup or a tutorial popup, and nothing is hidden behind them.
-    if (ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager()) {
+    if (ui::IWindowsManager* windows = GetWindowManager()) {
         ui::IWindowController* top = windows->GetTop();
         if (dynamic_cast<EventPreparationScreenController*>(top) ||
             dynamic_cast<events_ui::CommonFinishPopupVc*>(top) || dynamic_cast<events_ui::CommonTutorialPopupVc*>(top))
@@ -239,7 +244,19 @@ std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(
     return event ? _controller.Screens().GetActionSheetData(*event) : std::nullopt;
 }
 
-void SubControllerUi::TerminateWidget(const core::QuilId& widgetId) {
+ui::UiTemplate SubControllerUi::GetBaseWidgetTemplate() {
+    return events_ui::SubControllerUi::GetBaseWidgetTemplate();
+}
+
+ui::UiTemplate SubControllerUi::GetPromoWidgetContentTemplate() {
+    return events_ui::SubControllerUi::GetPromoWidgetContentTemplate();
+}
+
+ui::UiTemplate SubControllerUi::GetLockedWidgetContentTemplate() {
+    return events_ui::SubControllerUi::GetLockedWidgetContentTemplate();
+}
+
+void SubControllerUi::OnTerminateWidgetRequest(const core::QuilId& widgetId) {
     TerminateWidgetRequest.Raise(widgetId);
 }
 

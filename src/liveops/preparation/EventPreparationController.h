@@ -14,9 +14,14 @@
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/preparation/PreparationEvent.h"
 #include "liveops/preparation/SubControllerSounds.h"
+#include "ui/framework/windows/UiTemplate.h"
 
 namespace veltrix::platform {
 class IConfigController;
+}
+
+namespace veltrix::events_ui {
+class SubControllerUi;
 }
 
 namespace veltrix::preparation {
@@ -64,6 +69,11 @@ class SubControllerUi final : public Object, public events::IEventTypeProviderUi
 public:
     explicit SubControllerUi(EventPreparationController& controller) : _controller(controller) {}
 
+    /// Joins the framework's screens. The controller's localisation and settings are read through the controller.
+    void Initialize(events_ui::SubControllerUi& framework) { _framework = &framework; }
+    /// The game's windows manager; none before `Initialize`.
+    ui::IWindowsManager* GetWindowManager() const;
+
     void SetScreens(IPreparationScreens* screens) { _screens = screens; }
     IPreparationScreens* Screens() const { return _screens; }
     uint32_t GetSystemId() const;
@@ -83,13 +93,18 @@ public:
     /// The colours of the event's Resources theme; none for an unknown event or one that lacks a colour.
     std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t eventId) const override;
     std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t eventId) const override;
+    /// The framework's win-screen widget templates: the card, and the promo and locked contents that go in it.
+    static ui::UiTemplate GetBaseWidgetTemplate();
+    static ui::UiTemplate GetPromoWidgetContentTemplate();
+    static ui::UiTemplate GetLockedWidgetContentTemplate();
     /// Asks the game to drop the event's win-screen widget.
-    void TerminateWidget(const core::QuilId& widgetId);
+    void OnTerminateWidgetRequest(const core::QuilId& widgetId);
 
     Event<const core::QuilId&> TerminateWidgetRequest;
 
 private:
     EventPreparationController& _controller;
+    events_ui::SubControllerUi* _framework = nullptr;
     IPreparationScreens* _screens = nullptr;
 };
 

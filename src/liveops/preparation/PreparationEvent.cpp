@@ -360,7 +360,7 @@ EventPreparationWinScreenWidgetState PreparationEvent::GetWidgetState() {
 
 void PreparationEvent::TerminateWidget() {
     if (std::exchange(_isWidgetTerminated, true)) return;
-    _controller.Ui().TerminateWidget(_widgetId);
+    _controller.Ui().OnTerminateWidgetRequest(_widgetId);
 }
 
 // Popups.

@@ -270,6 +270,34 @@ TEST_F(PreparationRecordsTest, AFailedWriteIsReportedAndTheRecordInMemoryStays) 
     EXPECT_EQ(Reopen().Event(6).CurrentLevelId(), "a");
 }
 
+TEST_F(PreparationRecordsTest, AnAsynchronousSaveWritesTheRecordAsItStoodAtTheCall) {
+    EventDataController& data = Reopen().Event(8);
+    int written = 0;
+    int failed = 0;
+    const Callback<const storage::WriteResult&> onDone(
+        this, [&](const storage::WriteResult& result) { ++(result.IsSuccess() ? written : failed); });
+    data.Fields().onboardingValue = 2;
+    data.SaveAsync(onDone);
+    data.Fields().onboardingValue = 3;
+    RunFrames();
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(Reopen().Event(8).Fields().onboardingValue, 2u);
+
+    // A record deleted since is kept again, as by the synchronous save.
+    data.Delete();
+    data.SaveAsync(onDone);
+    RunFrames();
+    EXPECT_TRUE(Reopen().Event(8).IsExistsOnDisk());
+
+    data.Fields().currentLevelId.assign(70000, 'x');
+    data.SaveAsync(onDone);
+    RunFrames();
+    EXPECT_EQ(failed, 1);
+    const auto failures = ModuleFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "write_exception");
+}
+
 TEST_F(PreparationRecordsTest, ACopyWithAStateModeShareOrCountNoWriteLeavesGivesWayToTheOneBeforeIt) {
     EventPersistantData sound{.state = PreparationEventState::Active, .currentLevelId = "level_3", .eventProgress = 2};
     sound.variants[4] = {.eventProgress = 1};

@@ -211,6 +211,9 @@ TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForA
 
 TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
     ASSERT_TRUE(StartDefaultEvent());
+    // The slot sees the windows through the framework that the module joined at its initialisation.
+    EXPECT_EQ(_type->Ui().GetWindowManager(), _windows);
+    EXPECT_EQ(preparation::SubControllerUi(*_type).GetWindowManager(), nullptr);
     events::EventPlayRequest request;
     request.eventType = kEventTypeId;
     request.eventId = kDefaultEvent;

@@ -224,13 +224,13 @@ TEST_F(BoosterControlsTest, ACustomCompositionMakesEveryBoosterInApp) {
 }
 
 TEST_F(BoosterControlsTest, AStateWithoutColoursGivesTheDefaultOnes) {
-    using State = kit::QuilButtonState;
+    using State = kit::BadgedButtonState;
     const QuilBoosterColorsProvider& provider = QuilBoosterColorsProvider::Default();
     ASSERT_NE(provider.GetValue(State::Disabled), nullptr);
     const QuilBoosterColorsProvider onlyNormal(
         provider.GetValue(State::Normal) ? std::optional(*provider.GetValue(State::Normal)) : std::nullopt,
         std::nullopt, std::nullopt);
-    for (const State state : {State::None, static_cast<State>(7), State::Pressed}) {
+    for (const State state : {static_cast<State>(3), static_cast<State>(7), State::Pressed}) {
         EXPECT_EQ(onlyNormal.GetValue(state), nullptr) << static_cast<int>(state);
         const QuilBoosterButtonColoredColors colors = onlyNormal.GetColors(state);
         EXPECT_EQ(colors.disabledOverlayColor, Color::Clear());

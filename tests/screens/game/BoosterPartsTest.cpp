@@ -7,7 +7,7 @@
 namespace veltrix::screens {
 namespace {
 
-using State = kit::QuilButtonState;
+using State = kit::BadgedButtonState;
 
 class BoosterPartsTest : public test::WindowTest {
 protected:
@@ -62,7 +62,7 @@ TEST_F(BoosterPartsTest, ControlsWithoutAColourProviderKeepTheColoursTheyHave) {
     auto& toggle = *test::Show(*this, element)->GetComponent<QuilToggleButtonCounterColored>();
     toggle.colorsProvider = nullptr;
     toggle.Initialize(false);
-    EXPECT_FALSE(toggle.UpdateColors(kit::QuilButtonState::Pressed, 0.3f, false));
+    EXPECT_FALSE(toggle.UpdateColors(State::Pressed, 0.3f, false));
 }
 
 TEST_F(BoosterPartsTest, AToastShownAgainWhileItHidesEndsTheHideFirstAndComesBackToItsPlace) {

@@ -203,7 +203,7 @@ TEST_F(ButtonsTest, ABoosterShrinksWhilePressedAndStaysMirrored) {
     test::Lift(*this, CenterOf(button));
     RunFor(0.32);
     EXPECT_EQ(face.LocalScale(), Vec2(-1, 1));
-    EXPECT_EQ(button.State(), QuilButtonState::Normal);
+    EXPECT_EQ(button.State(), QuilBoosterButton::ButtonState::Normal);
 }
 
 TEST_F(ButtonsTest, ABoostersBadgeSaysWhatItsDataMeans) {

@@ -28,6 +28,14 @@ public:
         this->Write();
     }
 
+    /// The same, written on a worker behind the file's earlier operations. The record is encoded here and now, so a
+    /// change made after the call waits for the next save.
+    void SaveAsync(Callback<const storage::WriteResult&> done = {}) {
+        _isDeleted = false;
+        ValidateData(this->Data());
+        this->WriteAsync(std::move(done));
+    }
+
     /// The session's save: a record deleted since is left deleted, and one never read has nothing new to write.
     void SaveIfKept() {
         if (_isDeleted || !_isLoaded) return;

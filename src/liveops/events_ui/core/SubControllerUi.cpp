@@ -11,6 +11,9 @@
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::events_ui {
 
@@ -186,6 +189,18 @@ bool SubControllerUi::CloseLoadingScreen() {
     ui::IWindowsManager* windows = GetWindowsManager();
     if (!windows || !windows->IsOpened<kit::LoadingScreen>()) return false;
     return windows->Close<kit::LoadingScreen>(true);
+}
+
+ui::UiTemplate SubControllerUi::GetBaseWidgetTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilBaseWidgetController>();
+}
+
+ui::UiTemplate SubControllerUi::GetPromoWidgetContentTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>();
+}
+
+ui::UiTemplate SubControllerUi::GetLockedWidgetContentTemplate() {
+    return ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
 }
 
 }  // namespace veltrix::events_ui

@@ -9,6 +9,7 @@
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "ui/framework/windows/IWindowsManager.h"
+#include "ui/framework/windows/UiTemplate.h"
 #include "ui/kit/popups/text/QuilPopupData.h"
 #include "ui/widgets/WidgetTypes.h"
 
@@ -85,6 +86,11 @@ public:
 
     /// The game's, or else the current scene's.
     ui::IWindowsManager* GetWindowsManager() const;
+    /// The win-screen widget templates that every event type shares: the card, and the promo and locked contents that
+    /// go in it.
+    static ui::UiTemplate GetBaseWidgetTemplate();
+    static ui::UiTemplate GetPromoWidgetContentTemplate();
+    static ui::UiTemplate GetLockedWidgetContentTemplate();
     SubControllerThemes& Themes() { return *_themes; }
     void OpenStartScreen();
     void ReturnToWinScreen();

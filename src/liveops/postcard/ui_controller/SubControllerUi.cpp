@@ -110,15 +110,15 @@ std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> SubControllerUi:
 }
 
 ui::UiTemplate SubControllerUi::GetBaseWidgetTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilBaseWidgetController>();
+    return events_ui::SubControllerUi::GetBaseWidgetTemplate();
 }
 
 ui::UiTemplate SubControllerUi::GetPromoWidgetContentTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>();
+    return events_ui::SubControllerUi::GetPromoWidgetContentTemplate();
 }
 
 ui::UiTemplate SubControllerUi::GetLockedWidgetContentTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
+    return events_ui::SubControllerUi::GetLockedWidgetContentTemplate();
 }
 
 ui::UiTemplate SubControllerUi::GetWalletChipsTemplate() {

@@ -172,10 +172,10 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
                                       Translate("um_holiday_promo_widget_description_2", eventId)};
                               }};
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
-        id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
-        Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
+        id, widgets::QuilWidgetContentDataPair{SubControllerUi::GetPromoWidgetContentTemplate(), promo}, Timer(event),
+        Button(event), ShowAnalytics(_controller, event, gameMode));
     widgetData->additionalData = Additional(event, WidgetType::Promo);
-    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+    return widgets::QuilWidgetDataPair{SubControllerUi::GetBaseWidgetTemplate(), widgetData};
 }
 
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetLocked(
@@ -184,11 +184,10 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     if (!promo) return std::nullopt;
     // The locked card has nothing to open: no button until the launch lets the event through.
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
-        promo->id,
-        widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>(), promo},
+        promo->id, widgets::QuilWidgetContentDataPair{SubControllerUi::GetLockedWidgetContentTemplate(), promo},
         Timer(event), nullptr, ShowAnalytics(_controller, event, gameMode));
     widgetData->additionalData = Additional(event, WidgetType::Locked);
-    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+    return widgets::QuilWidgetDataPair{SubControllerUi::GetBaseWidgetTemplate(), widgetData};
 }
 
 std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataProvider::GetWallet(

@@ -30,9 +30,9 @@ ui::Element PlusSignElement(Ref<Node>& into) {
         .Into(into);
 }
 
-void SetActiveExceptDisabled(const std::vector<Ref<Node>>& objects, kit::QuilButtonState state) {
+void SetActiveExceptDisabled(const std::vector<Ref<Node>>& objects, kit::BadgedButtonState state) {
     for (const Ref<Node>& object : objects) {
-        if (object) object->SetActive(state != kit::QuilButtonState::Disabled);
+        if (object) object->SetActive(state != kit::BadgedButtonState::Disabled);
     }
 }
 
@@ -257,7 +257,7 @@ Sequence QuilToggleButtonCounterColored::TransitionToNormal(bool instant) {
     KillPressAnimations();
     Node& target = *parts.animationRect;
     const Vec2 scale{target.LocalScale().x < 0 ? -1.f : 1.f, 1};
-    _pressState = ButtonLayout::Normal;
+    SetPressState(ButtonLayout::Normal);
     if (instant) {
         UpdateColors(ButtonLayout::Normal, 0, true);
         target.SetLocalScale(scale);
@@ -276,8 +276,8 @@ Sequence QuilToggleButtonCounterColored::UpdateState(bool isOn, bool instant) {
     _state = isOn;
     if (instant) UpdateStateInstant(isOn, parts.badgeRect->Width());
     // The press has been released by the time that the owner switches the booster on; the look comes back here.
-    if (KeepsSelectedLook() && _pressState != ButtonLayout::Pressed) {
-        _pressState = ButtonLayout::Pressed;
+    if (KeepsSelectedLook() && PressState() != ButtonLayout::Pressed) {
+        SetPressState(ButtonLayout::Pressed);
         PlayPress(ButtonLayout::Pressed, instant);
     }
     return {};

@@ -46,8 +46,8 @@ QuilBoosterButtonColoredColors QuilBoosterColorsProvider::GetColors(ButtonState 
 
 namespace {
 
-kit::QuilButtonState StateOfLayout(kit::QuilButtonState layout) {
-    using enum kit::QuilButtonState;
+kit::BadgedButtonState StateOfLayout(kit::BadgedButtonState layout) {
+    using enum kit::BadgedButtonState;
     return layout == Disabled || layout == Pressed ? layout : Normal;
 }
 

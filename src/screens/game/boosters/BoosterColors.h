@@ -41,7 +41,7 @@ struct QuilBoosterColorsDescription {
 /// The colours of the booster controls by state, resolved through the current theme.
 class QuilBoosterColorsProvider {
 public:
-    using ButtonState = kit::QuilButtonState;
+    using ButtonState = kit::BadgedButtonState;
 
     QuilBoosterColorsProvider(std::optional<QuilBoosterColorsDescription> normal,
                               std::optional<QuilBoosterColorsDescription> pressed,

@@ -66,7 +66,7 @@ void BoosterBadgeVisibility::SetBadgeActive(bool isActive) const {
 // Interactable switch
 
 void BoosterButtonState::Apply(bool isInteractable) const {
-    const auto state = isInteractable ? kit::QuilButtonState::Normal : kit::QuilButtonState::Disabled;
+    const auto state = isInteractable ? kit::BadgedButtonState::Normal : kit::BadgedButtonState::Disabled;
     if (kit::QuilBoosterButton* button = _boosterButton) {
         button->SetInteractable(isInteractable);
         button->UpdateStyle(state);

@@ -105,7 +105,7 @@ public:
     /// A locked control never appears.
     Tween AnimateAppear() override { return _isLocked ? Tween() : Animator().AnimateAppear(); }
     Sequence AnimateDisappear() { return _isLocked ? Sequence() : Animator().AnimateDisappear(); }
-    void PrepareWinAnimation() { _button->UpdateStyle(kit::QuilButtonState::Disabled); }
+    void PrepareWinAnimation() { _button->UpdateStyle(kit::BadgedButtonState::Disabled); }
 
     Node* SceneObject() const override { return GetNode(); }
     Node* CursorAnchor() const override { return _cursorAnchor; }

@@ -84,7 +84,7 @@ void GameWindowEraserToggleController::OnArrowToEraseSelected(board_view::ArrowC
     _boostersController->ActivateEraser();
     View()->Button()->UpdateState(false, false);
     View()->Button()->TransitionToNormal(false);
-    View()->Button()->UpdateStyle(kit::QuilButtonState::Normal);
+    View()->Button()->UpdateStyle(kit::BadgedButtonState::Normal);
     _gameController->LockInput();
     const Ref<board_view::ArrowController> chosen = &arrow;
     _gameController->AnimateToCenterAndZoomOut({this, [this, chosen] {
@@ -121,7 +121,7 @@ void GameWindowEraserToggleController::ShowSwitchedOff() {
     kit::QuilToggleButton& toggle = *View()->Button();
     toggle.UpdateState(false, false);
     toggle.TransitionToNormal(false);
-    toggle.UpdateStyle(kit::QuilButtonState::Normal);
+    toggle.UpdateStyle(kit::BadgedButtonState::Normal);
     if (_model.toastController) _model.toastController->HideAnimated();
 }
 

@@ -69,7 +69,7 @@ void GameWindowGridToggleController::GameBoardOnGridDisabled() {
         return;
     }
     toggle.TransitionToNormal(true);
-    toggle.UpdateStyle(kit::QuilButtonState::Disabled);
+    toggle.UpdateStyle(kit::BadgedButtonState::Disabled);
 }
 
 // In-app

@@ -13,16 +13,32 @@ constexpr float kBadgeInset = 8;
 
 }  // namespace
 
+BadgedButtonState BadgedButton::PressState() const {
+    switch (_pressState) {
+        case QuilButtonState::Pressed: return BadgedButtonState::Pressed;
+        case QuilButtonState::Disabled: return BadgedButtonState::Disabled;
+        default: return BadgedButtonState::Normal;
+    }
+}
+
+void BadgedButton::SetPressState(BadgedButtonState state) {
+    switch (state) {
+        case BadgedButtonState::Pressed: _pressState = QuilButtonState::Pressed; break;
+        case BadgedButtonState::Disabled: _pressState = QuilButtonState::Disabled; break;
+        default: _pressState = QuilButtonState::Normal; break;
+    }
+}
+
 Sequence BadgedButton::TransitionToPressed(bool instant) {
-    return PlayPress(QuilButtonState::Pressed, instant);
+    return PlayPress(BadgedButtonState::Pressed, instant);
 }
 
 Sequence BadgedButton::TransitionToNormal(bool instant) {
-    return _pressState == QuilButtonState::Normal ? Sequence() : PlayPress(QuilButtonState::Normal, instant);
+    return PressState() == BadgedButtonState::Normal ? Sequence() : PlayPress(BadgedButtonState::Normal, instant);
 }
 
 Sequence BadgedButton::TransitionToDisabled(bool instant) {
-    return _pressState == QuilButtonState::Disabled ? Sequence() : PlayPress(QuilButtonState::Disabled, instant);
+    return PressState() == BadgedButtonState::Disabled ? Sequence() : PlayPress(BadgedButtonState::Disabled, instant);
 }
 
 void BadgedButton::KillPressAnimations() {
@@ -76,11 +92,11 @@ void BadgedButton::TransitionTo(QuilButtonState state, bool instant) {
     }
 }
 
-Sequence BadgedButton::PlayPress(QuilButtonState state, bool instant) {
+Sequence BadgedButton::PlayPress(BadgedButtonState state, bool instant) {
     KillPressAnimations();
     Node& target = *parts.animationRect;
-    const float scale = state == QuilButtonState::Pressed ? animation.pressedScale : 1;
-    const float duration = state == QuilButtonState::Normal ? animation.pressUpDuration : animation.pressDownDuration;
+    const float scale = state == BadgedButtonState::Pressed ? animation.pressedScale : 1;
+    const float duration = state == BadgedButtonState::Normal ? animation.pressUpDuration : animation.pressDownDuration;
     const Sequence colors = UpdateColors(state, duration, instant);
     if (instant) {
         target.SetLocalScale(ScaleKeepingMirror(target, scale));

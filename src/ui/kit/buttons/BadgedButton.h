@@ -8,6 +8,10 @@
 
 namespace veltrix::kit {
 
+/// The press states of booster and toggle buttons. The animated button's `QuilButtonState` drives the presses, and its
+/// `None` is never entered here.
+enum class BadgedButtonState { Normal = 0, Pressed = 1, Disabled = 2 };
+
 /// What booster and toggle buttons share: a round face with an icon, a caption, a badge whose text rolls, and a press
 /// that shrinks it.
 class BadgedButton : public PressableButton {
@@ -41,7 +45,7 @@ public:
     virtual Sequence TransitionToPressed(bool instant);
     virtual Sequence TransitionToNormal(bool instant);
     virtual Sequence TransitionToDisabled(bool instant);
-    virtual Sequence UpdateColors(QuilButtonState state, float duration, bool instant) = 0;
+    virtual Sequence UpdateColors(BadgedButtonState state, float duration, bool instant) = 0;
 
     /// These two complete what they stop.
     virtual void KillPressAnimations();
@@ -61,7 +65,10 @@ protected:
     bool AnimatesPresses() const override { return enableScaleAnimations; }
     void TransitionTo(QuilButtonState state, bool instant) override;
     /// Scales and recolours for the state, whatever the present one is.
-    Sequence PlayPress(QuilButtonState state, bool instant);
+    Sequence PlayPress(BadgedButtonState state, bool instant);
+
+    BadgedButtonState PressState() const;
+    void SetPressState(BadgedButtonState state);
 
     /// Never less than the badge's height.
     float BadgeWidthFor(float textWidth) const;

@@ -11,11 +11,11 @@ namespace veltrix::kit {
 std::vector<QuilBoosterButtonColorsDescription> QuilBoosterButtonColorsDescription::Defaults() {
     using enum UiElementsThemeColorKey;
     return {
-        {QuilButtonState::Normal, booster_button_accent_color, booster_button_background_color, booster_button_text,
+        {BadgedButtonState::Normal, booster_button_accent_color, booster_button_background_color, booster_button_text,
          booster_button_text_badge},
-        {QuilButtonState::Pressed, booster_button_pressed_accent_color, booster_button_pressed_background_color,
+        {BadgedButtonState::Pressed, booster_button_pressed_accent_color, booster_button_pressed_background_color,
          booster_button_pressed_text, booster_button_pressed_text_badge},
-        {QuilButtonState::Disabled, booster_button_disabled_accent_color, booster_button_disabled_background_color,
+        {BadgedButtonState::Disabled, booster_button_disabled_accent_color, booster_button_disabled_background_color,
          booster_button_disabled_text, booster_button_disabled_text_badge},
     };
 }

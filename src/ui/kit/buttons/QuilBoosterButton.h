@@ -28,7 +28,7 @@ struct QuilBoosterButtonColors {
 };
 
 struct QuilBoosterButtonColorsDescription {
-    QuilButtonState buttonState = QuilButtonState::Normal;
+    BadgedButtonState buttonState = BadgedButtonState::Normal;
     ColorKey accentColor{};
     ColorKey backgroundColor{};
     ColorKey text{};
@@ -42,17 +42,15 @@ struct QuilBoosterButtonColorsDescription {
 class QuilBoosterButton : public BadgedButton {
 public:
     using ButtonLayout = QuilBoosterButtonData::ButtonLayout;
-    /// The animated button's states, so that the kit's buttons share their press handling; its `None`, never entered
-    /// here, moves the numbers up by one, and nothing stores them.
-    using ButtonState = QuilButtonState;
+    using ButtonState = BadgedButtonState;
     using ColorsPtr = std::shared_ptr<const QuilBoosterButtonColors>;
 
     /// Its look, for `ui::View`. A subclass may lay more over the face and, under the texts, on the badge.
     ui::Element Compose(const std::string& icon, const Words& caption = {}, std::vector<ui::Element> onFace = {},
                         std::vector<ui::Element> onBadge = {});
 
-    ButtonState State() const { return _pressState; }
-    void SetState(ButtonState state) { _pressState = state; }
+    ButtonState State() const { return PressState(); }
+    void SetState(ButtonState state) { SetPressState(state); }
     const std::optional<QuilBoosterButtonData>& Data() const { return _data; }
     void SetData(QuilBoosterButtonData data);
 

@@ -16,7 +16,7 @@ struct QuilToggleButtonColors {
 };
 
 struct QuilToggleButtonColorsDescription {
-    QuilButtonState buttonLayout = QuilButtonState::Normal;
+    BadgedButtonState buttonLayout = BadgedButtonState::Normal;
     ColorKey accentColor{};
     ColorKey backgroundColor{};
     ColorKey text{};
@@ -30,16 +30,15 @@ struct QuilToggleButtonColorsDescription {
 /// A booster that is on or off. A tap only raises `OnClickEvent`; the owner then calls `UpdateState`.
 class QuilToggleButton : public BadgedButton {
 public:
-    /// The press state: the animated button's states, as for boosters (`None` is never entered, nothing stores them).
-    using ButtonLayout = QuilButtonState;
+    using ButtonLayout = BadgedButtonState;
     using ColorsPtr = std::shared_ptr<const QuilToggleButtonColors>;
 
     /// Its look, for `ui::View`. A subclass may lay more over the face and, under the texts, on the badge.
     ui::Element Compose(const std::string& icon, const Words& caption = {}, std::vector<ui::Element> onFace = {},
                         std::vector<ui::Element> onBadge = {});
 
-    ButtonLayout Layout() const { return _pressState; }
-    void SetLayout(ButtonLayout layout) { _pressState = layout; }
+    ButtonLayout Layout() const { return PressState(); }
+    void SetLayout(ButtonLayout layout) { SetPressState(layout); }
     bool State() const { return _state; }
 
     /// Once. A toggle that was enabled first has initialised itself as off.
