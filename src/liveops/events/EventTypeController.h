@@ -17,6 +17,11 @@
 #include "platform/config/IConfigController.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
 
+namespace veltrix::events_ui {
+// Declared by the events' UI layer, which sits above this one: the base only carries it to the banners bridge.
+class IEventTypeProviderUiBanner;
+}  // namespace veltrix::events_ui
+
 namespace veltrix::events {
 
 struct EventInitializationData;
@@ -86,6 +91,12 @@ public:
     /// The type's folder under the live-ops folders.
     virtual std::string ModuleDirectory() const = 0;
 
+    /// The newer-form carousel banners; null unless the type gives them.
+    virtual events_ui::IEventTypeProviderUiBanner* UiBannerProvider() const { return _uiBannerProvider.get(); }
+    void SetUiBannerProvider(std::shared_ptr<events_ui::IEventTypeProviderUiBanner> provider) {
+        _uiBannerProvider = std::move(provider);
+    }
+
     const EventInitializationData* CoreInitializationData() const { return _data; }
     CommonEventBinaryFilesProvider& BinaryFilesProvider() { return _files; }
 
@@ -120,6 +131,7 @@ private:
     const EventInitializationData* _data = nullptr;
     CommonEventBinaryFilesProvider _files;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _features;
+    std::shared_ptr<events_ui::IEventTypeProviderUiBanner> _uiBannerProvider;
     bool _isEnabled = false;
 };
 

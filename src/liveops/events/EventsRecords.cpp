@@ -35,4 +35,11 @@ bool MasterConfigEvent::operator==(const MasterConfigEvent& other) const {
            specificConfigData == other.specificConfigData;
 }
 
+const MasterConfigEventPackage* MasterConfigEventPackageExt::GetPackage(
+    const std::vector<MasterConfigEventPackage>* packages, EventPackageType type) {
+    if (!packages) return nullptr;
+    const auto found = std::ranges::find(*packages, type, &MasterConfigEventPackage::packageType);
+    return found == packages->end() ? nullptr : &*found;
+}
+
 }  // namespace veltrix::events

@@ -107,18 +107,44 @@ struct MasterConfigEvent {
     /// another order is the same event.
     bool operator==(const MasterConfigEvent& other) const;
 
-    const MasterConfigEventPackage* FindPackage(EventPackageType type) const {
-        for (const MasterConfigEventPackage& package : packages) {
-            if (package.packageType == type) return &package;
-        }
-        return nullptr;
-    }
+    const MasterConfigEventPackage* FindPackage(EventPackageType type) const;
 
     static constexpr auto Schema = storage::Record<kMasterConfigEventModelClassId>(
         "MasterConfigEvent", storage::Field<1>(&MasterConfigEvent::meta),
         storage::ArrayField<2>(&MasterConfigEvent::packages), storage::ArrayField<3>(&MasterConfigEvent::awards),
         storage::Field<4>(&MasterConfigEvent::specificConfigData), storage::ArrayField<5>(&MasterConfigEvent::avatars));
 };
+
+/// The comparisons and look-ups that the event types make on records a configuration may leave out (null).
+template <class T>
+bool AreEqualOrBothMissing(const T* first, const T* second) {
+    return first && second ? *first == *second : first == second;
+}
+
+struct MasterConfigEventMetaExt {
+    static bool IsEquals(const MasterConfigEventMeta* first, const MasterConfigEventMeta* second) {
+        return AreEqualOrBothMissing(first, second);
+    }
+};
+
+struct MasterConfigEventPackageExt {
+    /// The first package of that type; none also for a missing list.
+    static const MasterConfigEventPackage* GetPackage(const std::vector<MasterConfigEventPackage>* packages,
+                                                      EventPackageType type);
+    static bool IsEquals(const MasterConfigEventPackage* first, const MasterConfigEventPackage* second) {
+        return AreEqualOrBothMissing(first, second);
+    }
+};
+
+struct MasterConfigEventExt {
+    static bool IsEquals(const MasterConfigEvent* first, const MasterConfigEvent* second) {
+        return AreEqualOrBothMissing(first, second);
+    }
+};
+
+inline const MasterConfigEventPackage* MasterConfigEvent::FindPackage(EventPackageType type) const {
+    return MasterConfigEventPackageExt::GetPackage(&packages, type);
+}
 
 /// The live events offered to this player.
 struct MasterConfig {

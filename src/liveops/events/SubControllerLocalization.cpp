@@ -1,7 +1,5 @@
 #include "liveops/events/SubControllerLocalization.h"
 
-#include <fmt/format.h>
-
 #include "localization/controller/LocalizationControllerBase.h"
 #include "localization/packs/AdditionalLocalizationProviderKvrBinary.h"
 #include "localization/providers/AdditionalLocalizationTextFileProvider.h"
@@ -23,20 +21,16 @@ bool SubControllerLocalization::UseHindu() const {
 
 const std::string& SubControllerLocalization::GetProviderName(uint32_t eventTypeId, uint32_t eventId) {
     std::string& name = _providersNames[{eventTypeId, eventId}];
-    if (name.empty()) name = fmt::format("{}_{}_{}", kProviderPrefix, eventTypeId, eventId);
+    if (name.empty()) name = LocalizationUtils::GetProviderName(eventTypeId, eventId);
     return name;
-}
-
-std::pair<std::string, bool> SubControllerLocalization::GetProviderPart(std::string_view part) {
-    if (part.empty()) return {std::string(kMainPart), true};
-    return {std::string(part), false};
 }
 
 localization::AdditionalProviderPtr SubControllerLocalization::CreateAdditionalProvider(
     uint32_t eventTypeId, uint32_t eventId, localization::LocalizationFilesPtr files, std::string_view part,
     int priority, bool withInitialize) {
     auto provider = std::make_shared<localization::AdditionalLocalizationTextFileProvider>(
-        GetProviderName(eventTypeId, eventId), GetProviderPart(part).first, std::move(files), priority);
+        GetProviderName(eventTypeId, eventId), LocalizationUtils::GetProviderPart(part).first, std::move(files),
+        priority);
     if (withInitialize && _localization) provider->Initialize(_localization->GetActual());
     return provider;
 }
@@ -47,8 +41,8 @@ bool SubControllerLocalization::TryCreateAdditionalProvider(core::QuilId id,
                                                             std::string_view part, int priority) {
     const std::string language = _localization ? _localization->GetActual() : std::string();
     auto binary = std::make_shared<localization::AdditionalLocalizationProviderKvrBinary>(
-        id, std::move(pack), GetProviderName(id.subsystemId, id.itemId), GetProviderPart(part).first, language,
-        priority);
+        id, std::move(pack), GetProviderName(id.subsystemId, id.itemId), LocalizationUtils::GetProviderPart(part).first,
+        language, priority);
     provider = binary;
     return binary->IsInitialized();
 }
@@ -64,7 +58,7 @@ bool SubControllerLocalization::TryRemoveLocalizationEvent(uint32_t eventTypeId,
                                                            std::string_view part) {
     if (!_localization) return true;
     const std::string& name = GetProviderName(eventTypeId, eventId);
-    const auto [internalName, isMain] = GetProviderPart(part);
+    const auto [internalName, isMain] = LocalizationUtils::GetProviderPart(part);
     if (isMain) {
         if (_localization->HasProvider(name)) _localization->TryRemoveProvider(name);
     } else if (_localization->HasProvider(name, internalName)) {

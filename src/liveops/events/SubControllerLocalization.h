@@ -14,6 +14,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
+#include "liveops/events/LocalizationUtils.h"
 #include "localization/files/LocalizationFiles.h"
 #include "localization/providers/IAdditionalLocalizationProvider.h"
 
@@ -28,18 +29,15 @@ namespace veltrix::events {
 /// with the general strings behind them.
 class SubControllerLocalization final : public Object {
 public:
-    static constexpr std::string_view kProviderPrefix = "um_events";
-    static constexpr std::string_view kMainPart = "main";
+    static constexpr std::string_view kMainPart = LocalizationUtils::kMainPart;
 
     /// Once, with the game's controller; without one every look-up gives none.
     void Initialize(localization::LocalizationControllerBase* localization);
 
     bool IsArabic() const;
     bool UseHindu() const;
-    /// "um_events_{type}_{id}".
+    /// `LocalizationUtils::GetProviderName`, kept for the event's lifetime.
     const std::string& GetProviderName(uint32_t eventTypeId, uint32_t eventId);
-    /// (internal name, is the main part).
-    static std::pair<std::string, bool> GetProviderPart(std::string_view part);
 
     /// A provider of language files, not yet registered; with `withInitialize` set to the present language.
     localization::AdditionalProviderPtr CreateAdditionalProvider(uint32_t eventTypeId, uint32_t eventId,

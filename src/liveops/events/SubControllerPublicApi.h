@@ -200,8 +200,9 @@ public:
     void Initialize(IEventsAdapterLevels& adapter);
 
     int32_t GetSegment() const { return _adapter ? _adapter->GetSegment() : 0; }
-    int32_t GetSegmentationParameter(uint32_t typeId) const {
-        return _adapter ? _adapter->GetSegmentationParameter(typeId) : 0;
+    /// A byte, as the events keep and send it; the game's wider answer is cut to its low byte.
+    uint8_t GetSegmentationParameter(uint32_t typeId) const {
+        return _adapter ? static_cast<uint8_t>(_adapter->GetSegmentationParameter(typeId)) : 0;
     }
     uint32_t GetActiveVariant(uint32_t typeId) const { return _adapter ? _adapter->GetActiveVariant(typeId) : 0; }
 

@@ -1,8 +1,8 @@
 #include "liveops/map/SubControllerLocalization.h"
 
+#include "liveops/events/LocalizationUtils.h"
 #include "liveops/map/Constants.h"
 #include "localization/rtl/ArabicFixer.h"
-#include "ui/kit/text/AmountFormatter.h"
 
 namespace veltrix::map {
 
@@ -43,14 +43,13 @@ std::string SubControllerLocalization::FixArabicIfNeeded(const std::string& text
 }
 
 std::string SubControllerLocalization::GetAmountLocalized(uint32_t eventId, uint32_t amount, bool withPlus) const {
-    const kit::AmountFormatter formatter;
     // The symbols come unshaped, as the sets below: the label that shows the amount joins Arabic letters itself.
     const auto text = [&](std::string_view key) { return GetTranslation(eventId, key, false).value_or(std::string()); };
     std::string mask = text(Keys::CounterMask);
     // Without the event's mask the amount still shows, as the game writes its counters.
     if (mask.empty()) mask = "{0}{1}{2}";
-    return formatter.GetCounterFormatted(static_cast<int>(amount), mask, text(Keys::CounterK), text(Keys::CounterM),
-                                         withPlus);
+    return events::LocalizationUtils::GetCounterFormatted(static_cast<int32_t>(amount), mask, text(Keys::CounterK),
+                                                          text(Keys::CounterM), withPlus);
 }
 
 MapSimpleTexts SubControllerLocalization::Texts(uint32_t eventId, std::initializer_list<std::string_view> keys) const {

@@ -2,6 +2,7 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "liveops/events/EventsSettings.h"
+#include "liveops/events/LocalizationUtils.h"
 #include "liveops/events/StringExt.h"
 
 namespace veltrix::events {
@@ -29,6 +30,28 @@ TEST(EventsExtTest, TruncateKeepsTheFirstOrLastCharactersAndReadsNoLimitAs128) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text + " " + std::to_string(each.maxLength));
         EXPECT_EQ(StringExt::Truncate(each.text, each.maxLength, each.trimFromEnd), each.expected);
+    }
+}
+
+TEST(EventsExtTest, LocalizationUtilsNameTheProvidersAndCountInTheMasksOrder) {
+    EXPECT_EQ(LocalizationUtils::GetProviderName(107, 15), "um_events_107_15");
+    EXPECT_EQ(LocalizationUtils::GetProviderPart(""), std::pair(std::string("main"), true));
+    EXPECT_EQ(LocalizationUtils::GetProviderPart("extra"), std::pair(std::string("extra"), false));
+    struct Case {
+        int32_t amount;
+        bool withPlus;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {999, false, "[999|]"},
+        {1000, true, "[+1|K]"},
+        {1250, false, "[1.2|K]"},
+        {2500000, false, "[2.5|M]"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.amount);
+        EXPECT_EQ(LocalizationUtils::GetCounterFormatted(each.amount, "[{0}{1}|{2}]", "K", "M", each.withPlus),
+                  each.expected);
     }
 }
 

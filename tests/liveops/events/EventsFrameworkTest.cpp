@@ -13,6 +13,7 @@
 #include "liveops/events/EventsController.h"
 #include "liveops/events/EventsCoreSerializer.h"
 #include "liveops/events/packages/BalanceVariantsUtils.h"
+#include "liveops/events/packages/CommonEventPackageRules.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 #include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/packages/PackagesUtils.h"
@@ -176,6 +177,14 @@ TEST_F(EventsFrameworkTest, OnlyExactlyOneTurnsTheFrameworkOn) {
         EXPECT_THAT(Server().Requests("/api/v2/"), IsEmpty());
         _controller.reset();
     }
+}
+
+TEST_F(EventsFrameworkTest, TheClientGivesTheGamesSegmentationAnswerAsAByte) {
+    Start({});
+    _adapters.segmentationParameter = 0x1FF;
+    const auto answer = _controller->Client().GetSegmentationParameter(101);
+    static_assert(std::is_same_v<decltype(answer), const uint8_t>);
+    EXPECT_EQ(answer, 0xFF);
 }
 
 TEST_F(EventsFrameworkTest, NoEnabledTypeAsksForNothing) {
@@ -985,6 +994,24 @@ TEST_F(EventPackagesTest, ValidatorsWaitUntilAllowedAndCrossValidatorsForTheirPa
     EXPECT_TRUE(controller.IsAllValid());
     controller.AllowValidations();
     EXPECT_EQ(banner->runs, 1);
+}
+
+/// A type's validator that passes at once.
+struct PassingValidator final : CommonEventPackageValidator<std::function<void()>> {
+    using CommonEventPackageValidator::CommonEventPackageValidator;
+    void Validate() override { Succeed(); }
+};
+
+TEST_F(EventPackagesTest, AValidatorTerminatedThroughTheFrameworksInterfaceStillPassesButCallsNobody) {
+    int successes = 0;
+    PassingValidator validator(Banner(), _controller->Packages(), {}, "[test]", [&] { ++successes; });
+    ICommonEventPackageValidator& seenByFramework = validator;
+    seenByFramework.Validate();
+    EXPECT_EQ(successes, 1);
+    seenByFramework.Terminate();
+    seenByFramework.Validate();
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(seenByFramework.IsPackageValid());
 }
 
 TEST_F(EventPackagesTest, AFailedValidatorSetsItsFlagAndLeavesTheCrossValidatorWaiting) {

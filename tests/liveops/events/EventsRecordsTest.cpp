@@ -152,5 +152,36 @@ TEST(EventsRecordsTest, EventsCompareTheirListsByIdWhateverTheOrder) {
     }
 }
 
+TEST(EventsRecordsTest, TheLookUpsTakeAMissingListOrRecordAsNone) {
+    const std::vector<MasterConfigEventPackage> packages{
+        {.packageType = EventPackageType::Banner, .packageId = 1},
+        {.packageType = EventPackageType::Levels, .packageId = 2},
+        {.packageType = EventPackageType::Levels, .packageId = 3},
+    };
+    EXPECT_EQ(MasterConfigEventPackageExt::GetPackage(&packages, EventPackageType::Levels), &packages[1]);
+    EXPECT_EQ(MasterConfigEventPackageExt::GetPackage(&packages, EventPackageType::Resources), nullptr);
+    EXPECT_EQ(MasterConfigEventPackageExt::GetPackage(nullptr, EventPackageType::Banner), nullptr);
+    const MasterConfigEvent event{.packages = packages};
+    EXPECT_EQ(event.FindPackage(EventPackageType::Levels), &event.packages[1]);
+
+    MasterConfigEventPackage otherUrl = packages[0];
+    otherUrl.url = "b";
+    struct Case {
+        const MasterConfigEventPackage* first;
+        const MasterConfigEventPackage* second;
+        bool equal;
+    };
+    const Case cases[]{
+        {nullptr, nullptr, true},           {&packages[0], nullptr, false},   {nullptr, &packages[0], false},
+        {&packages[0], &packages[0], true}, {&packages[0], &otherUrl, false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(MasterConfigEventPackageExt::IsEquals(each.first, each.second), each.equal);
+    }
+    EXPECT_TRUE(MasterConfigEventExt::IsEquals(nullptr, nullptr));
+    EXPECT_FALSE(MasterConfigEventExt::IsEquals(&event, nullptr));
+    EXPECT_FALSE(MasterConfigEventMetaExt::IsEquals(nullptr, &event.meta));
+}
+
 }  // namespace
 }  // namespace veltrix::events

@@ -66,7 +66,7 @@ struct NewerBanners : IEventTypeProviderUiBanner {
 /// Shows its banners in whichever form the test asks.
 class BannerEventType final : public Object, public events::EventTypeControllerBase {
 public:
-    explicit BannerEventType(uint32_t id) : _id(id) { AddFeature<IEventTypeProviderUiBanner>(newer); }
+    explicit BannerEventType(uint32_t id) : _id(id) { SetUiBannerProvider(newer); }
     using EventTypeControllerBase::SetIsEnabled;
 
     std::string EventTypeName() const override { return "test"; }

@@ -32,9 +32,7 @@ protected:
         });
         return RunUntil([&] { return Banners().GetVisibleBanners().size() >= count; }, 30);
     }
-    PreparationUiBanners& Banners() {
-        return *static_cast<PreparationUiBanners*>(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>());
-    }
+    PreparationUiBanners& Banners() { return *static_cast<PreparationUiBanners*>(_type->UiBannerProvider()); }
     /// The carousel's view of an event, initialised, shown and subscribed as the carousel does.
     EventPreparationUiBanner* BuildBanner(uint32_t eventId) {
         for (const banners::BannerCreationData& data : Banners().GetVisibleBanners()) {

@@ -488,7 +488,7 @@ TEST_F(PreparationPopupsTest, ThePromosPlayIsTheFirstClickAndOpensTheScreenFromT
         PreparationUiBanners::Attach(type);
     });
     ASSERT_TRUE(IsPrepared());
-    ASSERT_FALSE(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>()->GetVisibleBanners().empty());
+    ASSERT_FALSE(_type->UiBannerProvider()->GetVisibleBanners().empty());
     ASSERT_TRUE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
     ASSERT_TRUE(Opened());
     ClearEvents();

@@ -156,7 +156,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {static_cast<PackageCallbackReason>(9), kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
-    ASSERT_FALSE(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>()->GetVisibleBanners().empty());
+    ASSERT_FALSE(_type->UiBannerProvider()->GetVisibleBanners().empty());
     for (const auto& [reason, eventId, screen] : cases) {
         SCOPED_TRACE(screen);
         _type->Screens().OpenEventScreenFromBanner(reason, eventId);

@@ -60,8 +60,6 @@ public:
 
     bool IsPackageValidated() const override { return _isPackageValidated; }
     bool IsPackageValid() const override { return _isPackageValid; }
-    /// Silences the validator: a later success reaches nobody.
-    virtual void Terminate() {}
     void ResetFlags() {
         _isPackageValidated = false;
         _isPackageValid = false;

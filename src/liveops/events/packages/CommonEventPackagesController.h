@@ -24,6 +24,8 @@ public:
     virtual bool IsPackageValid() const = 0;
     Event<> Fail;
     virtual void Validate() = 0;
+    /// Silences the validator: a later success reaches nobody.
+    virtual void Terminate() {}
 };
 
 /// Checks what several packages of an event must agree on.

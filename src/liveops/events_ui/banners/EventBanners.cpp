@@ -11,6 +11,16 @@ namespace veltrix::events_ui {
 
 using banners::BannerCreationData;
 
+namespace {
+
+/// Only the base of the event types carries the newer form.
+IEventTypeProviderUiBanner* UiBannerProviderOf(const events::IEventTypeController& type) {
+    const auto* base = dynamic_cast<const events::EventTypeControllerBase*>(&type);
+    return base ? base->UiBannerProvider() : nullptr;
+}
+
+}  // namespace
+
 void EventBannerBase::Configure(IEventBannerHolder& holder, uint32_t eventId) {
     _holder = &holder;
     _eventId = eventId;
@@ -197,7 +207,7 @@ void SubControllerBannersAdapter::Initialize(events::EventsController& controlle
             provider->BannerRequestShow.Subscribe(this, &SubControllerBannersAdapter::OnBannerRequestShow);
             provider->BannerRequestHide.Subscribe(this, &SubControllerBannersAdapter::OnBannerRequestHide);
         }
-        if (auto* provider = type->GetFeature<IEventTypeProviderUiBanner>()) {
+        if (auto* provider = UiBannerProviderOf(*type)) {
             provider->NewBannerRequestShow.Subscribe(this, &SubControllerBannersAdapter::OnNewBannerRequestShow);
         }
     }
@@ -235,7 +245,7 @@ void SubControllerBannersAdapter::ForEachVisible(Older older, Newer newer) const
         if (!type || !type->IsEnabled() || IsTemporarilyDisabled(type->EventTypeId())) continue;
         if (const events::IEventTypeProviderBanner* provider = type->ProviderBanner())
             older(provider->GetVisibleBanners());
-        if (const auto* provider = type->GetFeature<IEventTypeProviderUiBanner>()) newer(provider->GetVisibleBanners());
+        if (const auto* provider = UiBannerProviderOf(*type)) newer(provider->GetVisibleBanners());
     }
 }
 

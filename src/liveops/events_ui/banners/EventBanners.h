@@ -118,8 +118,7 @@ private:
     banners::IBannerView* View() const;
 };
 
-/// The newer form: an event type's carousel requests, offered as a feature of its controller, since the carousel's
-/// types sit in the layer above the framework.
+/// The newer form: an event type's carousel requests, offered through its controller's `UiBannerProvider`.
 class IEventTypeProviderUiBanner {
 public:
     virtual ~IEventTypeProviderUiBanner() = default;

@@ -23,7 +23,7 @@ MapSimpleSubControllers MapSimpleParts::Make(MapSimpleController& controller) {
     auto ui = std::make_unique<SubControllerUi>(controller, controller.Settings().useOpenFade);
     SubControllerUi* uiRaw = ui.get();
     auto banner = std::make_unique<SubControllerBanner>(controller);
-    controller.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
+    controller.SetUiBannerProvider(banner->NewerForm());
     parts.banner = std::move(banner);
     parts.levels = std::make_unique<SubControllerLevels>(controller);
     parts.packages = std::make_unique<MapSimplePackages>(

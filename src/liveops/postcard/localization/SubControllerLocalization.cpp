@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "liveops/events/LocalizationUtils.h"
 #include "liveops/postcard/Constants.h"
 #include "localization/rtl/ArabicFixer.h"
-#include "ui/kit/text/AmountFormatter.h"
 
 namespace veltrix::postcard {
 
@@ -78,7 +78,6 @@ std::string SubControllerLocalization::FixArabicIfNeeded(const std::string& text
 }
 
 std::string SubControllerLocalization::GetAmountLocalized(uint32_t eventId, uint32_t amount, bool withPlus) const {
-    const kit::AmountFormatter formatter;
     const auto text = [&](std::string_view key, bool fix) {
         return GetTranslationWithSwap(key, eventId, fix, false).value_or(std::string());
     };
@@ -86,9 +85,9 @@ std::string SubControllerLocalization::GetAmountLocalized(uint32_t eventId, uint
     // Without the event's mask the amount still shows, as the game writes its counters.
     if (mask.empty()) mask = "{0}{1}{2}";
     // The symbols come unshaped, as every text here: the label that shows the counter shapes it whole.
-    return formatter.GetCounterFormatted(static_cast<int>(amount), mask,
-                                         text(Constants::Localization::Keys::CounterK, false),
-                                         text(Constants::Localization::Keys::CounterM, false), withPlus);
+    return events::LocalizationUtils::GetCounterFormatted(
+        static_cast<int32_t>(amount), mask, text(Constants::Localization::Keys::CounterK, false),
+        text(Constants::Localization::Keys::CounterM, false), withPlus);
 }
 
 namespace {

@@ -43,7 +43,7 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
             std::make_shared<PostcardFeatureAnyLevels>(type, type.InitializationData().countedGameModes));
     };
     if (auto* banner = dynamic_cast<SubControllerBanner*>(parts.banner.get())) {
-        controller.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
+        controller.SetUiBannerProvider(banner->NewerForm());
     }
     return parts;
 }

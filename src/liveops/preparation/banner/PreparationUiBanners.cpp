@@ -21,7 +21,7 @@ PreparationUiBanners::PreparationUiBanners(EventPreparationController& controlle
 PreparationUiBanners::~PreparationUiBanners() = default;
 
 void PreparationUiBanners::Attach(EventPreparationController& controller) {
-    controller.AddFeature<events_ui::IEventTypeProviderUiBanner>(std::make_shared<PreparationUiBanners>(controller));
+    controller.SetUiBannerProvider(std::make_shared<PreparationUiBanners>(controller));
 }
 
 std::vector<banners::BannerCreationData> PreparationUiBanners::GetVisibleBanners() const {

@@ -22,7 +22,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     void ReturnToWinScreen() override { ++winScreenReturns; }
     uint32_t CompletedLevelsCount() const override { return completedLevels; }
     int32_t GetSegment() const override { return segment; }
-    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
+    int32_t GetSegmentationParameter(uint32_t) const override { return segmentationParameter; }
     uint32_t GetActiveVariant(uint32_t) const override { return 0; }
     void RequestLevelStart(const events::EventPlayRequest& request) override { levelStarts.push_back(request); }
     bool IsTutorialCompleted() const override { return true; }
@@ -53,6 +53,8 @@ struct EventsAdapters : events::IEventsAdapterUi,
     uint32_t completedLevels = 0;
     /// The player's segment, as the game's segmentation gives it.
     int32_t segment = 0;
+    /// The game's segmentation answer for every event type.
+    int32_t segmentationParameter = 0;
     /// The gradual launch's gate of every event, when set.
     events::IGradualPersonalController* gradual = nullptr;
     /// Whether the game has a popup page for every reward type.
