@@ -514,7 +514,8 @@ void EventsCoreFacade::OnInitialize() {
     _bannersAdapter = std::make_unique<events_ui::SubControllerBannersAdapter>();
     _bannersAdapter->Initialize(*_controller);
     _bannersProvider = std::make_unique<events_ui::ClientEventsBannersProvider>(*_bannersAdapter);
-    ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(_controller->BannerSystemId(), 0, 0),
+    // Under the UI settings' system id: the banners' ids carry their banner system id, which the settings keep equal.
+    ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(UiSystemId(), 0, 0),
                                                                   banners::UiSystem::Events);
     ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_bannersProvider);
 
