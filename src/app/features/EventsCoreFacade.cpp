@@ -287,25 +287,28 @@ void EventsCoreAppStateSender::AnyLevelStarted(const std::optional<std::string>&
 }
 
 void EventsCoreAppStateSender::AnyLevelCompleted(const std::optional<std::string>& levelId, GameMode mode,
-                                                 levels::LevelDifficulty difficulty) {
-    _levels.AnyLevelCompleted(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+                                                 levels::LevelDifficulty difficulty,
+                                                 const events::EventsAdditionalData* additionalData) {
+    _levels.AnyLevelCompleted(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty), additionalData);
     if (_levelsAdapter) _levelsAdapter->RecalculateCompletedLevelsCount();
 }
 
 void EventsCoreAppStateSender::AnyLevelLose(const std::optional<std::string>& levelId, GameMode mode,
-                                            levels::LevelDifficulty difficulty) {
-    _levels.AnyLevelLose(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+                                            levels::LevelDifficulty difficulty,
+                                            const events::EventsAdditionalData* additionalData) {
+    _levels.AnyLevelLose(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty), additionalData);
 }
 
 void EventsCoreAppStateSender::EventLevelCompleted(const events::EventPlayRequest& request, int32_t seconds,
-                                                   const BoostersUsed& boosters) {
-    _levels.EventLevelCompleted(request, static_cast<uint32_t>(std::max(seconds, 0)), ToEventBoosters(boosters));
+                                                   const BoostersUsed& boosters, const std::any& additionalData) {
+    _levels.EventLevelCompleted(request, static_cast<uint32_t>(std::max(seconds, 0)), ToEventBoosters(boosters),
+                                additionalData);
 }
 
 void EventsCoreAppStateSender::EventLevelLose(const events::EventPlayRequest& request, int32_t seconds,
-                                              const BoostersUsed& boosters) {
+                                              const BoostersUsed& boosters, const std::any& additionalData) {
     const events::EventBoosters used = ToEventBoosters(boosters);
-    _levels.EventLevelLose(request, static_cast<uint32_t>(std::max(seconds, 0)), &used);
+    _levels.EventLevelLose(request, static_cast<uint32_t>(std::max(seconds, 0)), &used, additionalData);
 }
 
 void EventsCoreAppStateSender::RequestLevelStart(EventPlayRequestPtr request, bool clearData, bool isRestart) {
