@@ -16,6 +16,7 @@
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/screen/AwardsScreenVc.h"
+#include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/map/MapSimpleController.h"
@@ -152,6 +153,26 @@ TEST_F(LiveOpsFeaturesTest, WithTheEventsSwitchedOffTheMenuHasNoEventBannersAndT
         }
         Quit();
     }
+}
+
+// The carousel knows the events' banners by the system id of the framework's UI settings, which the settings keep
+// equal to the banners' own; here they differ, to tell which one the events' system is registered under.
+TEST_F(LiveOpsFeaturesTest, TheEventsBannerSystemGoesUnderTheUiSettingsSystemId) {
+    struct Restore {
+        ~Restore() { app::EventsCoreFeatureConfig::SetOverride({}); }
+    } restore;
+    app::EventsCoreFeatureConfig::SetOverride([] {
+        auto settings = std::make_shared<events::EventCoreSettings>();
+        auto ui = std::make_shared<events::EventCoreSettingsUi>();
+        ui->systemId = 2000;
+        settings->ui = ui;
+        return app::EventsCoreFeatureConfig{.eventsCoreSettings = settings};
+    });
+    Do("progress 3");
+    UntilMainMenu();
+    const auto& library = ProjectContext::Require<banners::BannersSystemsLibrary>();
+    EXPECT_EQ(library.TryGetValue(core::QuilId(2000)), banners::UiSystem::Events);
+    Quit();
 }
 
 TEST_F(LiveOpsFeaturesTest, OnlyTheMapsOwnSwitchAtTwoTurnsTheMapOff) {

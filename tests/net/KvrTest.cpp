@@ -114,6 +114,28 @@ TEST(KvrTest, TheFirstRecordOfAHashWins) {
     EXPECT_EQ(Optimized::TryGetString(package, 1u, failure), "first");
 }
 
+// Each reader decodes a text in the encoding asked for; what is not text in it reads as U+FFFD.
+TEST(KvrTest, TextIsDecodedInTheEncodingAskedFor) {
+    const std::vector<std::tuple<Bytes, KvrTextEncoding, std::string>> cases = {
+        {{0x61, 0xD0, 0x96}, KvrTextEncoding::Utf8, "aЖ"},
+        {{0x61, 0x00, 0x16, 0x04}, KvrTextEncoding::Utf16, "aЖ"},
+        {{0x3D, 0xD8, 0x00, 0xDE}, KvrTextEncoding::Utf16, "\U0001F600"},
+        {{0x00, 0xDE, 0x61, 0x00}, KvrTextEncoding::Utf16, "\uFFFDa"},
+        {{0x3D, 0xD8, 0x61, 0x00}, KvrTextEncoding::Utf16, "\uFFFDa"},
+        {{0x61, 0x00, 0x62}, KvrTextEncoding::Utf16, "a\uFFFD"},
+    };
+    for (const auto& [body, encoding, text] : cases) {
+        const Bytes package = KvrWriter().Add("text", body).Build();
+        QuickKvrPackageParser quick;
+        SingleResourceKvrPackageParser single;
+        KvrFailMessage failure;
+        ASSERT_TRUE(quick.Initialize(package) && single.Initialize(package, "text"));
+        EXPECT_EQ(quick.TryGetResourceString("text", encoding), text);
+        EXPECT_EQ(single.TryGetResourceString(encoding), text);
+        EXPECT_EQ(Optimized::TryGetString(package, "text", failure, encoding), text);
+    }
+}
+
 TEST(KvrTest, ADamagedPackageFailsWithItsReasonAndNeverGivesBytes) {
     const Bytes plain = OneResource();
     const Bytes compressed = OneResource(KVRDataType::Compressed);

@@ -286,25 +286,28 @@ void EventsCoreAppStateSender::AnyLevelStarted(const std::optional<std::string>&
 }
 
 void EventsCoreAppStateSender::AnyLevelCompleted(const std::optional<std::string>& levelId, GameMode mode,
-                                                 levels::LevelDifficulty difficulty) {
-    _levels.AnyLevelCompleted(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+                                                 levels::LevelDifficulty difficulty,
+                                                 const events::EventsAdditionalData* additionalData) {
+    _levels.AnyLevelCompleted(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty), additionalData);
     if (_levelsAdapter) _levelsAdapter->RecalculateCompletedLevelsCount();
 }
 
 void EventsCoreAppStateSender::AnyLevelLose(const std::optional<std::string>& levelId, GameMode mode,
-                                            levels::LevelDifficulty difficulty) {
-    _levels.AnyLevelLose(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+                                            levels::LevelDifficulty difficulty,
+                                            const events::EventsAdditionalData* additionalData) {
+    _levels.AnyLevelLose(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty), additionalData);
 }
 
 void EventsCoreAppStateSender::EventLevelCompleted(const events::EventPlayRequest& request, int32_t seconds,
-                                                   const BoostersUsed& boosters) {
-    _levels.EventLevelCompleted(request, static_cast<uint32_t>(std::max(seconds, 0)), ToEventBoosters(boosters));
+                                                   const BoostersUsed& boosters, const std::any& additionalData) {
+    _levels.EventLevelCompleted(request, static_cast<uint32_t>(std::max(seconds, 0)), ToEventBoosters(boosters),
+                                additionalData);
 }
 
 void EventsCoreAppStateSender::EventLevelLose(const events::EventPlayRequest& request, int32_t seconds,
-                                              const BoostersUsed& boosters) {
+                                              const BoostersUsed& boosters, const std::any& additionalData) {
     const events::EventBoosters used = ToEventBoosters(boosters);
-    _levels.EventLevelLose(request, static_cast<uint32_t>(std::max(seconds, 0)), &used);
+    _levels.EventLevelLose(request, static_cast<uint32_t>(std::max(seconds, 0)), &used, additionalData);
 }
 
 void EventsCoreAppStateSender::RequestLevelStart(EventPlayRequestPtr request, bool clearData, bool isRestart) {
@@ -513,7 +516,8 @@ void EventsCoreFacade::OnInitialize() {
     _bannersAdapter = std::make_unique<events_ui::SubControllerBannersAdapter>();
     _bannersAdapter->Initialize(*_controller);
     _bannersProvider = std::make_unique<events_ui::ClientEventsBannersProvider>(*_bannersAdapter);
-    ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(_controller->BannerSystemId(), 0, 0),
+    // Under the UI settings' system id: the banners' ids carry their banner system id, which the settings keep equal.
+    ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(UiSystemId(), 0, 0),
                                                                   banners::UiSystem::Events);
     ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_bannersProvider);
 

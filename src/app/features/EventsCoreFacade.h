@@ -105,17 +105,19 @@ public:
     void AnyLevelStarted(const std::optional<std::string>& levelId, game_data::GameMode mode,
                          levels::LevelDifficulty difficulty) override;
     void AnyLevelCompleted(const std::optional<std::string>& levelId, game_data::GameMode mode,
-                           levels::LevelDifficulty difficulty) override;
+                           levels::LevelDifficulty difficulty,
+                           const events::EventsAdditionalData* additionalData = nullptr) override;
     void AnyLevelLose(const std::optional<std::string>& levelId, game_data::GameMode mode,
-                      levels::LevelDifficulty difficulty) override;
+                      levels::LevelDifficulty difficulty,
+                      const events::EventsAdditionalData* additionalData = nullptr) override;
     void EventLevelStarted(const events::EventPlayRequest& request) override { _levels.EventLevelStarted(request); }
     void EventsLevelProgressChanged(const events::EventPlayRequest& request, float progress) override {
         _levels.EventsLevelProgressChanged(request, progress);
     }
     void EventLevelCompleted(const events::EventPlayRequest& request, int32_t seconds,
-                             const game_services::BoostersUsed& boosters) override;
+                             const game_services::BoostersUsed& boosters, const std::any& additionalData = {}) override;
     void EventLevelLose(const events::EventPlayRequest& request, int32_t seconds,
-                        const game_services::BoostersUsed& boosters) override;
+                        const game_services::BoostersUsed& boosters, const std::any& additionalData = {}) override;
     void RequestLevelStart(game_services::EventPlayRequestPtr request, bool clearData, bool isRestart) override;
 
 private:

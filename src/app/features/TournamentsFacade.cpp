@@ -81,14 +81,12 @@ std::optional<TournamentsRequestedPopupType> TournamentsPopupSlot::PendingPopupT
 }
 
 bool TournamentsPopupSlot::TryShowPendingPopup() {
-    tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
-    tournaments::TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
+    tournaments::TournamentsUiController* ui = _controller.UiController();
     return ui && ui->TryShowPendingPopUp();
 }
 
 bool TournamentsPopupSlot::CurrentTournamentHasAchievements() const {
-    const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
-    const tournaments::TournamentEvent* tournament = controller ? controller->CurrentTournament() : nullptr;
+    const tournaments::TournamentEvent* tournament = _controller.CurrentTournament();
     return tournament && tournament->HasAchievements();
 }
 
@@ -184,7 +182,7 @@ void TournamentsFacade::OnInitialize() {
     // The events' always-inactive gradual launch and their income modifiers serve the tournaments too.
     const auto& events = ProjectContext::Require<game_services::IEventsCoreFacade>();
     _appStateSender = std::make_unique<TournamentsAppStateSender>(modes);
-    _uiAdapter = std::make_unique<TournamentsUiAdapter>(modes);
+    _uiAdapter = std::make_unique<TournamentsUiAdapter>(modes, *_controller);
     _soundsAdapter = std::make_unique<TournamentsSoundsAdapter>(ProjectContext::Require<game_services::SoundManager>());
     _requests = std::make_unique<net::EngineWebRequestProvider>(core::RoutineManager::Instance(), true);
     _controller->Initialize(

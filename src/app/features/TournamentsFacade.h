@@ -77,6 +77,9 @@ private:
 /// The single popup slot that the main menu and the win screen offer the tournaments.
 class TournamentsPopupSlot final : public game_services::TournamentsScreenPopupProvider {
 public:
+    explicit TournamentsPopupSlot(tournaments::TournamentsController& controller) : _controller(controller) {}
+
+    tournaments::TournamentsController* Controller() const override { return &_controller; }
     std::optional<tournaments::TournamentsRequestedPopupType> PendingPopupType() const override;
     /// The module shows its pending popup now, when it still applies.
     bool TryShowPendingPopup() override;
@@ -86,6 +89,7 @@ public:
     void CancelRequestToShowPopup() { _hasPending = false; }
 
 private:
+    tournaments::TournamentsController& _controller;
     bool _hasPending = false;
     tournaments::TournamentsRequestedPopupType _type = tournaments::TournamentsRequestedPopupType::CalibrationPassed;
 };
@@ -104,7 +108,9 @@ private:
 
 class TournamentsUiAdapter final : public tournaments::ITournamentsUiAdapter {
 public:
-    explicit TournamentsUiAdapter(game_services::GameModeController& modes) : _modes(modes) {}
+    /// The popup slot is the controller's.
+    TournamentsUiAdapter(game_services::GameModeController& modes, tournaments::TournamentsController& controller)
+        : Slot(controller), _modes(modes) {}
 
     ui::IWindowsManager* GetWindowsManager() override;
     void RequestShowPopUp(tournaments::TournamentsRequestedPopupType type) override { Slot.RequestToShowPopup(type); }

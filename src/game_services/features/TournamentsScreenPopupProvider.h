@@ -5,11 +5,17 @@
 #include "engine/base/Callback.h"
 #include "liveops/tournaments/TournamentsRequestedPopupType.h"
 
+namespace veltrix::tournaments {
+class TournamentsController;
+}
+
 namespace veltrix::game_services {
 
 /// Holds the tournaments' popup until a screen is ready for it.
 class TournamentsScreenPopupProvider : public Object {
 public:
+    /// The module whose popup this holds.
+    virtual tournaments::TournamentsController* Controller() const = 0;
     /// Empty while nothing is pending.
     virtual std::optional<tournaments::TournamentsRequestedPopupType> PendingPopupType() const = 0;
     virtual bool TryShowPendingPopup() = 0;

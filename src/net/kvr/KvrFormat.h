@@ -10,6 +10,9 @@ namespace veltrix::net {
 constexpr uint16_t kKvrResourceDefinition = 2020;
 constexpr uint16_t kKvrFormatVersion = 1000;
 
+/// How a text resource's bytes are read: the packer writes UTF-8; UTF-16 is little-endian.
+enum class KvrTextEncoding : uint8_t { Utf8, Utf16 };
+
 enum class KVRDataType : uint8_t {
     Uncompressed = 1,
     /// Each body is a gzip member of its own.

@@ -50,14 +50,15 @@ std::optional<Bytes> KvrPackageParserBase::ResourceBytes(uint32_t hash) const {
     }
 }
 
-std::optional<std::string> KvrPackageParserBase::TryGetResourceString(std::string_view name) const {
-    return TryGetResourceString(HashValue::Hash(name));
+std::optional<std::string> KvrPackageParserBase::TryGetResourceString(std::string_view name,
+                                                                      KvrTextEncoding encoding) const {
+    return TryGetResourceString(HashValue::Hash(name), encoding);
 }
 
-std::optional<std::string> KvrPackageParserBase::TryGetResourceString(uint32_t hash) const {
+std::optional<std::string> KvrPackageParserBase::TryGetResourceString(uint32_t hash, KvrTextEncoding encoding) const {
     const std::optional<Bytes> body = ResourceBytes(hash);
     if (!body) return std::nullopt;
-    return std::string(AsText(*body));
+    return DecodeText(*body, encoding);
 }
 
 }  // namespace veltrix::net

@@ -29,9 +29,11 @@ public:
     std::optional<Bytes> ResourceBytes(std::string_view name) const;
     std::optional<Bytes> ResourceBytes(uint32_t hash) const;
 
-    /// The body as UTF-8 text: the packer writes text in no other encoding, so none is asked for.
-    std::optional<std::string> TryGetResourceString(std::string_view name) const;
-    std::optional<std::string> TryGetResourceString(uint32_t hash) const;
+    /// The body decoded from the encoding, as UTF-8 text.
+    std::optional<std::string> TryGetResourceString(std::string_view name,
+                                                    KvrTextEncoding encoding = KvrTextEncoding::Utf8) const;
+    std::optional<std::string> TryGetResourceString(uint32_t hash,
+                                                    KvrTextEncoding encoding = KvrTextEncoding::Utf8) const;
 
 protected:
     /// The first record of a hash, or null.

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include "engine/base/Strings.h"
+
 namespace veltrix::net {
 
 namespace {
@@ -27,7 +29,32 @@ std::span<uint8_t> BytesOf(Record* records, size_t count) {
     return {reinterpret_cast<uint8_t*>(records), count * sizeof(Record)};
 }
 
+constexpr char32_t kReplacement = 0xFFFD;
+
+std::u32string Utf16Characters(ByteView body) {
+    std::u32string characters;
+    const size_t units = body.size() / 2;
+    const auto unit = [&body](size_t i) { return static_cast<char16_t>(body[2 * i] | (body[2 * i + 1] << 8)); };
+    for (size_t i = 0; i < units; ++i) {
+        const char16_t high = unit(i);
+        if (high < 0xD800 || high > 0xDFFF) {
+            characters += high;
+        } else if (high < 0xDC00 && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            characters += static_cast<char32_t>(0x10000 + ((high - 0xD800) << 10) + (unit(++i) - 0xDC00));
+        } else {
+            characters += kReplacement;
+        }
+    }
+    if (body.size() % 2 != 0) characters += kReplacement;
+    return characters;
+}
+
 }  // namespace
+
+std::string DecodeText(ByteView body, KvrTextEncoding encoding) {
+    if (encoding == KvrTextEncoding::Utf16) return ToUtf8(Utf16Characters(body));
+    return std::string(AsText(body));
+}
 
 KvrReader KvrReader::FromFile(const std::filesystem::path& path) {
     // A pipe at the name would hold the reader for ever, and a device has no end to seek to.

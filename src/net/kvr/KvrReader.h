@@ -57,4 +57,7 @@ private:
     KVRFileHeader _header;
 };
 
+/// A text resource's body in UTF-8. Bytes that are not text in that encoding read as U+FFFD.
+std::string DecodeText(ByteView body, KvrTextEncoding encoding);
+
 }  // namespace veltrix::net

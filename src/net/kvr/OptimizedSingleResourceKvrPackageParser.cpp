@@ -91,10 +91,11 @@ std::optional<Bytes> Parser::TryGetBytes(const Source& source, Key key, KvrFailM
     }
 }
 
-std::optional<std::string> Parser::TryGetString(const Source& source, Key key, KvrFailMessage& failure) {
+std::optional<std::string> Parser::TryGetString(const Source& source, Key key, KvrFailMessage& failure,
+                                                KvrTextEncoding encoding) {
     const std::optional<Bytes> body = TryGetBytes(source, key, failure);
     if (!body) return std::nullopt;
-    return std::string(AsText(*body));
+    return DecodeText(*body, encoding);
 }
 
 }  // namespace veltrix::net

@@ -9,6 +9,7 @@
 
 #include "engine/base/Bytes.h"
 #include "net/kvr/KvrFailMessage.h"
+#include "net/kvr/KvrFormat.h"
 
 namespace veltrix::net {
 
@@ -26,8 +27,9 @@ struct OptimizedSingleResourceKvrPackageParser {
     static constexpr size_t kMaxBufferSize = 1020;
 
     static std::optional<Bytes> TryGetBytes(const Source& source, Key key, KvrFailMessage& failure);
-    /// The body as UTF-8 text, the only encoding that the packer writes.
-    static std::optional<std::string> TryGetString(const Source& source, Key key, KvrFailMessage& failure);
+    /// The body decoded from the encoding, as UTF-8 text.
+    static std::optional<std::string> TryGetString(const Source& source, Key key, KvrFailMessage& failure,
+                                                   KvrTextEncoding encoding = KvrTextEncoding::Utf8);
 };
 
 }  // namespace veltrix::net

@@ -17,9 +17,9 @@ bool SingleResourceKvrPackageParser::Initialize(const Bytes& bytes, std::string_
     return Extract([&] { return KvrReader::FromMemory(bytes); }, HashValue::Hash(name));
 }
 
-std::optional<std::string> SingleResourceKvrPackageParser::TryGetResourceString() const {
+std::optional<std::string> SingleResourceKvrPackageParser::TryGetResourceString(KvrTextEncoding encoding) const {
     if (!_resourceData) return std::nullopt;
-    return std::string(AsText(*_resourceData));
+    return DecodeText(*_resourceData, encoding);
 }
 
 bool SingleResourceKvrPackageParser::Extract(const std::function<KvrReader()>& openReader, uint32_t hash) {

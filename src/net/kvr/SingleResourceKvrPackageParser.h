@@ -15,7 +15,7 @@ public:
     bool Initialize(const Bytes& bytes, std::string_view name);
 
     const std::optional<Bytes>& TryGetResourceBytes() const { return _resourceData; }
-    std::optional<std::string> TryGetResourceString() const;
+    std::optional<std::string> TryGetResourceString(KvrTextEncoding encoding = KvrTextEncoding::Utf8) const;
 
 private:
     bool Extract(const std::function<KvrReader()>& openReader, uint32_t hash);

@@ -57,10 +57,24 @@ public:
         void AnyLevelLose(const std::string&, int32_t mode, int32_t difficulty) override {
             anyLevels.emplace_back(mode, difficulty);
         }
+        void AnyLevelCompleted(const std::string& id, int32_t mode, int32_t difficulty,
+                               const std::any& extra) override {
+            NoteExtra(extra);
+            AnyLevelCompleted(id, mode, difficulty);
+        }
+        void AnyLevelLose(const std::string& id, int32_t mode, int32_t difficulty, const std::any& extra) override {
+            NoteExtra(extra);
+            AnyLevelLose(id, mode, difficulty);
+        }
+        void NoteExtra(const std::any& extra) {
+            extras.push_back(extra.has_value() ? std::any_cast<std::string>(extra) : "none");
+        }
 
         uint32_t type = 0;
         /// The mode and difficulty of every level the game reported, in the framework's numbers.
         std::vector<std::pair<int32_t, int32_t>> anyLevels;
+        /// The extra data of each result, as text.
+        std::vector<std::string> extras;
     };
 
     explicit GameFacingEventType(uint32_t id) : _id(id) {
@@ -143,6 +157,14 @@ TEST_F(EventsAdaptersTest, EveryLevelReachesTheEventsWithTheFrameworksModeAndDif
         EXPECT_THAT(_preparation.played->anyLevels, ElementsAre(numbers, numbers, numbers))
             << static_cast<int>(mode) << " " << static_cast<int>(difficulty);
     }
+
+    // Extra data reaches each type as its own entry.
+    _preparation.played->extras.clear();
+    const events::EventsAdditionalData extra{{101, std::string("points")}, {107, std::string("keys")}};
+    sender.AnyLevelCompleted("level_1", Default, Basic, &extra);
+    sender.AnyLevelLose(std::nullopt, Default, Basic, &extra);
+    sender.AnyLevelCompleted("level_1", Default, Basic);
+    EXPECT_THAT(_preparation.played->extras, ElementsAre("points", "points", "none"));
 }
 
 struct RecordingModeProvider final : game_services::GameModeStrategyProviderBase {

@@ -3,6 +3,8 @@
 
 #include "app/features/TournamentsFacade.h"
 #include "engine/base/Problems.h"
+#include "game_services/modes/GameModeController.h"
+#include "liveops/tournaments/TournamentsController.h"
 #include "screens/store/rewarded/RewardedThemeSettingOverride.h"
 #include "support/engine/EngineTest.h"
 #include "themes/Palette.h"
@@ -54,6 +56,32 @@ TEST(TournamentsFacadeTest, AFacadeWhoseControllerHasNotStartedAnswersAsTheDummy
     EXPECT_EQ(facade.Controller(), nullptr);
     EXPECT_EQ(facade.PopUpProvider(), nullptr);
     EXPECT_FALSE(facade.HasActiveAndVisibleTournament());
+}
+
+// The module's popup waits in the game's slot until a screen takes it: the slot's listener hears the request, a
+// cancel leaves nothing pending, and the slot belongs to the controller that it was made over.
+TEST(TournamentsFacadeTest, AModulesPopupRequestWaitsInItsControllersSlotUntilCancelled) {
+    using tournaments::TournamentsRequestedPopupType;
+    tournaments::TournamentsController controller;
+    game_services::GameModeController modes(nullptr);
+    TournamentsUiAdapter adapter(modes, controller);
+    TournamentsPopupSlot& slot = adapter.Slot;
+    EXPECT_EQ(slot.Controller(), &controller);
+    EXPECT_EQ(slot.PendingPopupType(), std::nullopt);
+
+    std::vector<TournamentsRequestedPopupType> heard;
+    Object listener;
+    slot.OnRequestToShowPopup = {&listener, [&heard](TournamentsRequestedPopupType type) { heard.push_back(type); }};
+    adapter.RequestShowPopUp(TournamentsRequestedPopupType::EventEnded);
+    adapter.RequestShowPopUp(TournamentsRequestedPopupType::Promo);
+    EXPECT_EQ(slot.PendingPopupType(), TournamentsRequestedPopupType::Promo);
+    EXPECT_EQ(heard, (std::vector{TournamentsRequestedPopupType::EventEnded, TournamentsRequestedPopupType::Promo}));
+    // Not started, the controller has no screen to show it on.
+    EXPECT_FALSE(slot.TryShowPendingPopup());
+    EXPECT_FALSE(slot.CurrentTournamentHasAchievements());
+
+    adapter.CancelRequestShowPopup();
+    EXPECT_EQ(slot.PendingPopupType(), std::nullopt);
 }
 
 // A window is found by the first template whose view is of its type or derives from it: a base listed after a view

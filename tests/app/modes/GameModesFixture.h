@@ -52,15 +52,24 @@ struct FakeFeatures : Object,
         };
     }
 
+    // The game's modes send no extra data with a result: a note says so when one does.
+    static std::string_view ExtraNote(bool hasExtra) { return hasExtra ? " with extra data" : ""; }
     void AnyLevelStarted(LevelId, Mode, Difficulty) override { Note("any started"); }
-    void AnyLevelCompleted(LevelId id, Mode, Difficulty) override { Note("any completed {}", id.value()); }
-    void AnyLevelLose(LevelId, Mode, Difficulty) override { Note("any lost"); }
+    void AnyLevelCompleted(LevelId id, Mode, Difficulty, const events::EventsAdditionalData* extra) override {
+        Note("any completed {}{}", id.value(), ExtraNote(extra != nullptr));
+    }
+    void AnyLevelLose(LevelId, Mode, Difficulty, const events::EventsAdditionalData* extra) override {
+        Note("any lost{}", ExtraNote(extra != nullptr));
+    }
     void EventLevelStarted(Request) override { Note("event started"); }
     void EventsLevelProgressChanged(Request, float progress) override { Note("event at {}", progress); }
-    void EventLevelCompleted(Request, int32_t seconds, const game_services::BoostersUsed& boosters) override {
-        Note("event completed in {} with {} counts", seconds, boosters.size());
+    void EventLevelCompleted(Request, int32_t seconds, const game_services::BoostersUsed& boosters,
+                             const std::any& extra) override {
+        Note("event completed in {} with {} counts{}", seconds, boosters.size(), ExtraNote(extra.has_value()));
     }
-    void EventLevelLose(Request, int32_t, const game_services::BoostersUsed&) override { Note("event lost"); }
+    void EventLevelLose(Request, int32_t, const game_services::BoostersUsed&, const std::any& extra) override {
+        Note("event lost{}", ExtraNote(extra.has_value()));
+    }
     void RequestLevelStart(game_services::EventPlayRequestPtr, bool clearData, bool isRestart) override {
         Note("event start {} {}", clearData, isRestart);
     }

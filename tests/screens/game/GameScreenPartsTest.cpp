@@ -66,6 +66,7 @@ struct FakeEvents : Object, game_services::IEventsPopupSource {
 };
 
 struct FakeTournaments : game_services::TournamentsScreenPopupProvider {
+    tournaments::TournamentsController* Controller() const override { return nullptr; }
     std::optional<PopupType> PendingPopupType() const override { return pending; }
     bool TryShowPendingPopup() override { return std::exchange(pending, {}).has_value(); }
     bool CurrentTournamentHasAchievements() const override { return hasAchievements; }
