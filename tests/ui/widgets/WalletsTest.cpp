@@ -172,9 +172,11 @@ TEST_F(WalletsTest, DataBuiltWholeKeepsWhatItIsGivenAndCountsPlainlyWithoutAForm
         bool isOverrideSorting;
         int sortingIndex;
         std::vector<std::string> chips;
+        bool withModifierAnimations = false;
     } cases[] = {
         {nullptr, false, 0, {"100", "1.1K"}},
         {std::make_shared<PlainDigits>(), true, 7, {"100 pts", "1150 pts"}},
+        {std::make_shared<PlainDigits>(), true, 7, {"100 pts", "1150 pts"}, true},
     };
     for (const auto& c : cases) {
         data->walletsData.clear();
@@ -184,10 +186,18 @@ TEST_F(WalletsTest, DataBuiltWholeKeepsWhatItIsGivenAndCountsPlainlyWithoutAForm
             std::tuple(QuilWidgetId{9}, 390.0f, data->walletsData, QuilWalletWidgetRewardedData{.noAds = true},
                        Action{}, data->analyticsData, data->getWindowsManager);
         // The first case leaves the last three to their defaults.
-        data = c.formatter
-                   ? std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
-                                                             c.formatter, c.isOverrideSorting, c.sortingIndex)
-                   : std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows);
+        const std::vector<QuilWalletsWidgetModifierAnimationDataPair> fanfares{
+            {ui::UiTemplate::Of<Fanfare>(), {core::QuilId(1)}}};
+        if (c.withModifierAnimations) {
+            data = std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
+                                                           fanfares, c.formatter, c.isOverrideSorting, c.sortingIndex);
+        } else if (c.formatter) {
+            data = std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
+                                                           c.formatter, c.isOverrideSorting, c.sortingIndex);
+        } else {
+            data = std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows);
+        }
+        EXPECT_EQ(data->modifierAnimationsData.size(), c.withModifierAnimations ? 1u : 0u);
         EXPECT_EQ(data->isOverrideSorting, c.isOverrideSorting);
         EXPECT_EQ(data->sortingIndex, c.sortingIndex);
         EXPECT_TRUE(data->rewardedData.noAds);
