@@ -482,6 +482,23 @@ TEST_F(BoostedWalletsTest, DoublingOneByOneClosesAfterTheLast) {
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
 }
 
+TEST_F(BoostedWalletsTest, AGrantIsReportedOnceItsChipHoldsTheExtra) {
+    Prepare(DoubleAll);
+    std::vector<int> extras;
+    for (const int index : {0, 1}) {
+        const auto report = [this, index, &extras](QuilWalletData&) {
+            extras.push_back(widget->Chips()[index]->additionalAmount);
+        };
+        Wallet(index).analyticsData = {.rewardCompleted = {this, report}};
+    }
+    ShowWidget();
+    Launch();
+    RunFor(4);
+    TapBoost();
+    rewards.End(true);
+    EXPECT_THAT(extras, ElementsAre(15, 4));
+}
+
 TEST_F(BoostedWalletsTest, TheLastBoostEarnedWhileTheScreenHidesClosesNothingElse) {
     Begin(DoubleOne);
     TapBadge(0);
