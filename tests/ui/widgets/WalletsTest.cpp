@@ -499,6 +499,39 @@ TEST_F(BoostedWalletsTest, AGrantIsReportedOnceItsChipHoldsTheExtra) {
     EXPECT_THAT(extras, ElementsAre(15, 4));
 }
 
+class CutShowTest : public BoostedWalletsTest, public testing::WithParamInterface<QuilWalletWidgetRewardedMode> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, CutShowTest,
+                         testing::Values(QuilWalletWidgetRewardedMode::DoubleOne,
+                                         QuilWalletWidgetRewardedMode::DoubleAll,
+                                         QuilWalletWidgetRewardedMode::MultiplyAll),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(CutShowTest, AShowCutShortLeavesTheScreenAndItsButtonsShown) {
+    const QuilWalletWidgetRewardedMode mode = GetParam();
+    Prepare(mode);
+    data->enableForceAnimationKillLogic = true;
+    ShowWidget();
+    Launch();
+    RunFor(0.1);
+    ASSERT_TRUE(screen->PlayShowAnimation());
+    screen->ForceQuit();
+    EXPECT_FALSE(screen->PlayShowAnimation());
+
+    const QuilWalletsCollectScreenView& view = *screen->GetView()->GetComponent<QuilWalletsCollectScreenView>();
+    EXPECT_EQ(view.background->Alpha(), 1);
+    Node& buttons =
+        mode == DoubleOne ? *view.buttonsContentOneButton->GetNode() : *view.buttonsContentTwoButtons->GetNode();
+    for (const CanvasGroup* group : buttons.GetComponentsInChildren<CanvasGroup>()) {
+        EXPECT_EQ(group->Alpha(), 1) << group->GetNode()->Name();
+    }
+    if (mode == MultiplyAll) {
+        EXPECT_EQ(view.rewardedMultiplierSelector->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1);
+        EXPECT_FALSE(Selector().IsStoped());
+    }
+    Collect();
+}
+
 TEST_F(BoostedWalletsTest, TheLastBoostEarnedWhileTheScreenHidesClosesNothingElse) {
     Begin(DoubleOne);
     TapBadge(0);

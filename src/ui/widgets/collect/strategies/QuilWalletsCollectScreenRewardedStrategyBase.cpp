@@ -95,12 +95,13 @@ void QuilWalletsCollectScreenRewardedStrategyBase::PlayShow(Action onShow, Actio
         _playShowAnimation = false;
         onComplete();
     };
-    const auto cutShort = [this, finish] {
-        SetShowAlpha(1);
-        OnShowStopped();
-        finish();
-    };
-    OnCompleteOrStop(sequence, {this, finish}, {this, cutShort});
+    const Action completed(this, finish);
+    OnCompleteOrStop(sequence, completed, {this, [this, completed] { OnShowStopped(completed); }});
+}
+
+void QuilWalletsCollectScreenRewardedStrategyBase::OnShowStopped(const Action& finish) {
+    finish();
+    SetShowAlpha(1);
 }
 
 void QuilWalletsCollectScreenRewardedStrategyBase::SetShowAlpha(float alpha) {
