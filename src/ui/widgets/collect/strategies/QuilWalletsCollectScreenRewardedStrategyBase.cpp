@@ -247,6 +247,7 @@ void QuilWalletsCollectScreenRewardedStrategyBase::MoveToTargetSequence(const Ac
 
     const Sequence sequence = _sequence = kit::SequenceOf(*_view);
     for (int i = 0; i < std::ssize(Badges()); ++i) {
+        // A badge destroyed under the hide, or one whose chip is gone, has nothing to fly into: reading it would crash.
         if (!Badges()[i]) continue;
         QuilRewardBadgeBehaviour& badge = *Badges()[i];
         QuilWalletChipsBehaviour* chip = _data.ChipOf(badge);
