@@ -282,6 +282,7 @@ TEST_F(WalletPartsTest, AChipChoosesItsLayoutByTheScreenAndShrinksABalanceTooWid
         test::Show(*this, QuilWalletChipsBehaviour::Template().Into(chip));
         EXPECT_EQ(chip->GetWalletLayout(each.screenWidth), each.layout);
         chip->Initialize(Wallet(20), formatter, each.screenWidth, 0);
+        EXPECT_EQ(chip->ActualLayout(), each.layout) << each.screenWidth;
         chip->UpdateText(false);
         chip->UpdateLayout();
         RunFrames(1);
@@ -319,6 +320,13 @@ TEST_F(WalletPartsTest, AChipChoosesItsLayoutByTheScreenAndShrinksABalanceTooWid
     EXPECT_EQ(chip->GetSize().x, maxWidth);
     EXPECT_LT(chip->Text()->LaidOut().fontSize, chip->Text()->FontSize());
     EXPECT_FALSE(chip->Text()->IsTruncated());
+
+    // The layout sets the text's sides only; a template that raises or lowers the text keeps that.
+    Node& text = *chip->Text()->GetNode();
+    text.SetOffsets({text.OffsetMin().x, 2}, {text.OffsetMax().x, -3});
+    chip->UpdateLayout();
+    EXPECT_EQ(text.OffsetMin().y, 2);
+    EXPECT_EQ(text.OffsetMax().y, -3);
 }
 
 TEST_F(WalletPartsTest, OnlyTheFirstChipSoundsItsCountUpOncePerStep) {

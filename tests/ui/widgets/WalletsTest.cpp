@@ -172,9 +172,11 @@ TEST_F(WalletsTest, DataBuiltWholeKeepsWhatItIsGivenAndCountsPlainlyWithoutAForm
         bool isOverrideSorting;
         int sortingIndex;
         std::vector<std::string> chips;
+        bool withModifierAnimations = false;
     } cases[] = {
         {nullptr, false, 0, {"100", "1.1K"}},
         {std::make_shared<PlainDigits>(), true, 7, {"100 pts", "1150 pts"}},
+        {std::make_shared<PlainDigits>(), true, 7, {"100 pts", "1150 pts"}, true},
     };
     for (const auto& c : cases) {
         data->walletsData.clear();
@@ -184,10 +186,18 @@ TEST_F(WalletsTest, DataBuiltWholeKeepsWhatItIsGivenAndCountsPlainlyWithoutAForm
             std::tuple(QuilWidgetId{9}, 390.0f, data->walletsData, QuilWalletWidgetRewardedData{.noAds = true},
                        Action{}, data->analyticsData, data->getWindowsManager);
         // The first case leaves the last three to their defaults.
-        data = c.formatter
-                   ? std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
-                                                             c.formatter, c.isOverrideSorting, c.sortingIndex)
-                   : std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows);
+        const std::vector<QuilWalletsWidgetModifierAnimationDataPair> fanfares{
+            {ui::UiTemplate::Of<Fanfare>(), {core::QuilId(1)}}};
+        if (c.withModifierAnimations) {
+            data = std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
+                                                           fanfares, c.formatter, c.isOverrideSorting, c.sortingIndex);
+        } else if (c.formatter) {
+            data = std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows,
+                                                           c.formatter, c.isOverrideSorting, c.sortingIndex);
+        } else {
+            data = std::make_shared<QuilWalletsWidgetData>(id, width, wallets, rewarded, sound, analytics, windows);
+        }
+        EXPECT_EQ(data->modifierAnimationsData.size(), c.withModifierAnimations ? 1u : 0u);
         EXPECT_EQ(data->isOverrideSorting, c.isOverrideSorting);
         EXPECT_EQ(data->sortingIndex, c.sortingIndex);
         EXPECT_TRUE(data->rewardedData.noAds);
@@ -470,6 +480,56 @@ TEST_F(BoostedWalletsTest, DoublingOneByOneClosesAfterTheLast) {
     Finish();
     EXPECT_THAT(granted, ElementsAre(15, 4));
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, AGrantIsReportedOnceItsChipHoldsTheExtra) {
+    Prepare(DoubleAll);
+    std::vector<int> extras;
+    for (const int index : {0, 1}) {
+        const auto report = [this, index, &extras](QuilWalletData&) {
+            extras.push_back(widget->Chips()[index]->additionalAmount);
+        };
+        Wallet(index).analyticsData = {.rewardCompleted = {this, report}};
+    }
+    ShowWidget();
+    Launch();
+    RunFor(4);
+    TapBoost();
+    rewards.End(true);
+    EXPECT_THAT(extras, ElementsAre(15, 4));
+}
+
+class CutShowTest : public BoostedWalletsTest, public testing::WithParamInterface<QuilWalletWidgetRewardedMode> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, CutShowTest,
+                         testing::Values(QuilWalletWidgetRewardedMode::DoubleOne,
+                                         QuilWalletWidgetRewardedMode::DoubleAll,
+                                         QuilWalletWidgetRewardedMode::MultiplyAll),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(CutShowTest, AShowCutShortLeavesTheScreenAndItsButtonsShown) {
+    const QuilWalletWidgetRewardedMode mode = GetParam();
+    Prepare(mode);
+    data->enableForceAnimationKillLogic = true;
+    ShowWidget();
+    Launch();
+    RunFor(0.1);
+    ASSERT_TRUE(screen->PlayShowAnimation());
+    screen->ForceQuit();
+    EXPECT_FALSE(screen->PlayShowAnimation());
+
+    const QuilWalletsCollectScreenView& view = *screen->GetView()->GetComponent<QuilWalletsCollectScreenView>();
+    EXPECT_EQ(view.background->Alpha(), 1);
+    Node& buttons =
+        mode == DoubleOne ? *view.buttonsContentOneButton->GetNode() : *view.buttonsContentTwoButtons->GetNode();
+    for (const CanvasGroup* group : buttons.GetComponentsInChildren<CanvasGroup>()) {
+        EXPECT_EQ(group->Alpha(), 1) << group->GetNode()->Name();
+    }
+    if (mode == MultiplyAll) {
+        EXPECT_EQ(view.rewardedMultiplierSelector->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1);
+        EXPECT_FALSE(Selector().IsStoped());
+    }
+    Collect();
 }
 
 TEST_F(BoostedWalletsTest, TheLastBoostEarnedWhileTheScreenHidesClosesNothingElse) {

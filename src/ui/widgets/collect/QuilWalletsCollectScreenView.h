@@ -41,13 +41,24 @@ public:
         float fewRowOffset = 20;
     };
 
-    /// In seconds. A badge has its own timings.
+    /// In seconds. The strategies read the delays here; a badge animates by its own timings, so the scales and
+    /// durations beside them are the screen's settings only.
     struct AnimationParams {
         float backgroundFadeInDuration = 0.4f;
         float scaleDelay = 0.2f;
         float scaleStepDelay = 0.1f;
+        float scaleDuration = 0.3f;
+        float scaleMin = 0.5f;
+        Easing scaleEase = Ease::OutElastic;
+        float iconScaleDuration = 0.3f;
+        float iconMaxScale = 1.8f;
+        float iconScaleBackDuration = 0.3f;
+        float changeAmountDuration = 0.45f;
         float moveUpDelay = 0.3f;
         float moveUpDuration = 0.3f;
+        float moveUpScaleMax = 1.3f;
+        float moveUpAmountScaleMin = 0.5f;
+        float moveUpScaleFadeDuration = 0.3f;
         float moveToChipsInterval = 0.1f;
         float buttonFadeDuration = 0.3f;
     };

@@ -73,8 +73,8 @@ void QuilWalletChipsBehaviour::Initialize(WalletDataPtr data, AmountFormatterPtr
     index = chipIndex;
     _icon->SetSprite(_data->icon);
 
-    const auto found =
-        std::ranges::find(layoutSettingsList, GetWalletLayout(fullScreenWidth), &LayoutSettings::layoutType);
+    _actualLayout = GetWalletLayout(fullScreenWidth);
+    const auto found = std::ranges::find(layoutSettingsList, _actualLayout, &LayoutSettings::layoutType);
     if (found != layoutSettingsList.end()) _actualLayoutSettings = *found;
 }
 
@@ -105,7 +105,8 @@ void QuilWalletChipsBehaviour::UpdateLayout() {
     const LayoutSettings& layout = _actualLayoutSettings;
     Icon()->SetSize(layout.iconSize);
     Icon()->SetAnchoredPosition({layout.paddings.x + layout.iconSize.x / 2, 0});
-    _text->GetNode()->SetOffsets({MarginsWidth() - layout.paddings.y, 0}, {-layout.paddings.y, 0});
+    Node& text = *_text->GetNode();
+    text.SetOffsets({MarginsWidth() - layout.paddings.y, text.OffsetMin().y}, {-layout.paddings.y, text.OffsetMax().y});
     GetNode()->SetSize({WidthFor(_text->PreferredWidth()), layout.rootHeight});
     _shadow->SetOffsets(layout.shadowOffsetMin, layout.shadowOffsetMax);
 }

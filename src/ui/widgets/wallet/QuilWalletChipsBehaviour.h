@@ -57,6 +57,8 @@ public:
     virtual Resize UpdateSizeSequence(float duration);
 
     const WalletDataPtr& Data() const { return _data; }
+    /// By the screen's width, chosen at `Initialize`.
+    QuilWalletLayoutType ActualLayout() const { return _actualLayout; }
     Node* Icon() const { return _icon->GetNode(); }
     Label* Text() const { return _text; }
 
@@ -79,6 +81,7 @@ private:
     Ref<localization::LocalizedRichFont> _font;
     WalletDataPtr _data;
     AmountFormatterPtr _formatter;
+    QuilWalletLayoutType _actualLayout = QuilWalletLayoutType::Large;
     LayoutSettings _actualLayoutSettings;
 };
 

@@ -46,6 +46,19 @@ struct QuilWalletsWidgetData : QuilAbstractWidgetControllerData {
         if (amountFormatter) this->amountFormatter = std::move(amountFormatter);
     }
 
+    /// With the income modifiers' animations that the collect screen may play.
+    QuilWalletsWidgetData(QuilWidgetId id, float fullScreenWidth,
+                          std::vector<std::shared_ptr<QuilWalletDataPair>> walletsData,
+                          QuilWalletWidgetRewardedData rewardedData, Action clickSound,
+                          WidgetAnalyticsDataPtr analyticsData, Getter<ui::IWindowsManager*> getWindowsManager,
+                          std::vector<QuilWalletsWidgetModifierAnimationDataPair> modifierAnimationsData,
+                          AmountFormatterPtr amountFormatter = {}, bool isOverrideSorting = false, int sortingIndex = 0)
+        : QuilWalletsWidgetData(id, fullScreenWidth, std::move(walletsData), std::move(rewardedData),
+                                std::move(clickSound), std::move(analyticsData), std::move(getWindowsManager),
+                                std::move(amountFormatter), isOverrideSorting, sortingIndex) {
+        this->modifierAnimationsData = std::move(modifierAnimationsData);
+    }
+
     /// In the order shown.
     std::vector<std::shared_ptr<QuilWalletDataPair>> walletsData;
     QuilWalletWidgetRewardedData rewardedData;

@@ -13,9 +13,12 @@ BoostStrategy::BoostStrategy(const CollectStrategyContext& context)
 
 namespace {
 
-void GrantWallet(QuilWalletData& wallet, float multiplier) {
+void CloseBoost(QuilWalletData& wallet, float multiplier) {
     wallet.OnWalletCollectReward(multiplier);
     wallet.isRewardedClosed = true;
+}
+
+void ReportBoost(QuilWalletData& wallet) {
     if (wallet.analyticsData) wallet.analyticsData->rewardCompleted(wallet);
 }
 
@@ -38,6 +41,8 @@ void BoostStrategy::RequestBoost(Action onEarned, Action onFinished, Promise pro
             onEarned();
             self->_isRewardedReceived = true;
         } else if (IsFinal(report.state)) {
+            // An error ends the request as well: waiting for a FinallyDone that never comes would leave Collect
+            // ignored on a screen whose back key is off, so that the player could never leave it.
             onFinished();
             self->_isAdsEnable = GetAsdAvailability(self->_data);
         }
@@ -50,9 +55,11 @@ void BoostStrategy::RequestBoost(Action onEarned, Action onFinished, Promise pro
 }
 
 void BoostStrategy::Grant(QuilRewardBadgeBehaviour& badge) {
-    GrantWallet(*badge.Data(), _rewardedMultiplier);
+    QuilWalletData& wallet = *badge.Data();
+    CloseBoost(wallet, _rewardedMultiplier);
     const int extra = CeilToInt((_rewardedMultiplier - 1) * static_cast<float>(badge.Amount()));
     if (QuilWalletChipsBehaviour* chip = _data.ChipOf(badge); chip && extra > 0) chip->additionalAmount = extra;
+    ReportBoost(wallet);
 }
 
 void BoostStrategy::GrantWithoutScreen(const QuilWalletsWidgetData& widget, Promise promise, float multiplier) {
@@ -70,7 +77,8 @@ void BoostStrategy::GrantWithoutScreen(const QuilWalletsWidgetData& widget, Prom
         if (wallet->collectedAmount) {
             *wallet->collectedAmount += CeilToInt((multiplier - 1) * static_cast<float>(*wallet->collectedAmount));
         }
-        GrantWallet(*wallet, multiplier);
+        CloseBoost(*wallet, multiplier);
+        ReportBoost(*wallet);
     }
 }
 

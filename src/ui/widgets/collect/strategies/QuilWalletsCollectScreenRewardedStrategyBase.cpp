@@ -95,12 +95,13 @@ void QuilWalletsCollectScreenRewardedStrategyBase::PlayShow(Action onShow, Actio
         _playShowAnimation = false;
         onComplete();
     };
-    const auto cutShort = [this, finish] {
-        SetShowAlpha(1);
-        OnShowStopped();
-        finish();
-    };
-    OnCompleteOrStop(sequence, {this, finish}, {this, cutShort});
+    const Action completed(this, finish);
+    OnCompleteOrStop(sequence, completed, {this, [this, completed] { OnShowStopped(completed); }});
+}
+
+void QuilWalletsCollectScreenRewardedStrategyBase::OnShowStopped(const Action& finish) {
+    finish();
+    SetShowAlpha(1);
 }
 
 void QuilWalletsCollectScreenRewardedStrategyBase::SetShowAlpha(float alpha) {
@@ -246,6 +247,7 @@ void QuilWalletsCollectScreenRewardedStrategyBase::MoveToTargetSequence(const Ac
 
     const Sequence sequence = _sequence = kit::SequenceOf(*_view);
     for (int i = 0; i < std::ssize(Badges()); ++i) {
+        // A badge destroyed under the hide, or one whose chip is gone, has nothing to fly into: reading it would crash.
         if (!Badges()[i]) continue;
         QuilRewardBadgeBehaviour& badge = *Badges()[i];
         QuilWalletChipsBehaviour* chip = _data.ChipOf(badge);

@@ -48,8 +48,8 @@ protected:
     /// By default the badges without their ad marks, joined to the background's fade, and then the modifiers.
     virtual void AddBadgesShow(const Sequence& sequence);
     virtual void AddButtonsShow(const Sequence& /*sequence*/) {}
-    /// Just before the completion of a show that was cut short.
-    virtual void OnShowStopped() {}
+    /// A show cut short: by default it completes, and then all that fades in is shown.
+    virtual void OnShowStopped(const Action& finish);
     /// Joins whatever else must fade while the badges rise.
     virtual void JoinRise(const Sequence& /*sequence*/, float /*duration*/) {}
 

@@ -22,7 +22,12 @@ private:
     }
     void SetShowAlpha(float alpha) override;
     Sequence CreateButtonsShow() override;
-    void OnShowStopped() override { Selector().StartAnimation(); }
+    /// Everything shown and the selector spinning before the completion.
+    void OnShowStopped(const Action& finish) override {
+        SetShowAlpha(1);
+        Selector().StartAnimation();
+        finish();
+    }
     void JoinRise(const Sequence& sequence, float duration) override {
         sequence.Join(Selector().HideSequence(duration));
     }

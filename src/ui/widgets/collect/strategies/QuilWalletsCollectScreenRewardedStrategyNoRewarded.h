@@ -20,7 +20,10 @@ private:
     }
     Vec2 ItemsOffset(const LayoutSettings& layout) const override { return layout.offsetMinFullscreen; }
     /// Collect would do nothing, so it stays unseen even when the show is cut short.
-    void OnShowStopped() override { _buttonsContent->SetAlpha(0); }
+    void OnShowStopped(const Action& finish) override {
+        QuilWalletsCollectScreenRewardedStrategyBase::OnShowStopped(finish);
+        _buttonsContent->SetAlpha(0);
+    }
 };
 
 }  // namespace veltrix::widgets
