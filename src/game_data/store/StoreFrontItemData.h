@@ -72,7 +72,8 @@ struct StoreFrontItemData {
     StoreItemPrice price;
     StoreItemStyle style;
 
-    /// Equal items are those that a store section need not build again.
+    /// Equal items are those that a store section need not build again. The parts are held by value, so a price, a
+    /// style or a list that the JSON left out is an empty one, and compares as such.
     bool operator==(const StoreFrontItemData&) const = default;
     size_t Hash() const;
 

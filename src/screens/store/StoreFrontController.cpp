@@ -194,7 +194,7 @@ void StoreFrontController::UnloadBundle() {
 }
 
 int64_t StoreFrontController::FirstOpenTime() const {
-    return _dataManager->GetData().firstOpenTime;
+    return _dataManager->GetFirstOpenTime();
 }
 
 void StoreFrontController::SetFirstOpenTime(int64_t ticks) {
@@ -206,7 +206,7 @@ void StoreFrontController::SetOfferPurchaseTimeAndCooldown(int64_t ticks, int32_
 }
 
 int32_t StoreFrontController::GetRotationCycleStartDayIndex() const {
-    return _dataManager->GetData().rotationCycleStartDayIndex;
+    return _dataManager->GetRotationCycleStartDayIndex();
 }
 
 void StoreFrontController::SetRotationCycleStartDayIndex(int32_t day) {
@@ -214,15 +214,15 @@ void StoreFrontController::SetRotationCycleStartDayIndex(int32_t day) {
 }
 
 bool StoreFrontController::IsOfferCooldownActive() const {
-    const StoreFrontConfig& stored = _dataManager->GetData();
-    const DateTime purchased{stored.lastOfferPurchaseTime};
+    const DateTime purchased{_dataManager->GetLastOfferPurchaseTime()};
+    const int32_t cooldown = _dataManager->GetCurrentOfferCooldown();
     if (purchased <= DateTime::MinValue() || purchased > DateTime::MaxValue()) return false;
     // Counted from the purchase alone, a clock set back two days made a day's cooldown last three. Read as a timed
     // wait it never lasts longer than it was set for, and a purchase time the clock went back past is kept at now.
     const DateTime now = DateTime::UtcNow();
-    const game_data::TimedWait wait{purchased + TimeSpan::FromMinutes(stored.currentOfferCooldown), purchased};
+    const game_data::TimedWait wait{purchased + TimeSpan::FromMinutes(cooldown), purchased};
     const game_data::TimedWait held = wait.At(now);
-    if (held != wait) _dataManager->SetLastOfferPurchase(held.written.ticks, stored.currentOfferCooldown);
+    if (held != wait) _dataManager->SetLastOfferPurchase(held.written.ticks, cooldown);
     return held.LeftAt(now) > TimeSpan();
 }
 

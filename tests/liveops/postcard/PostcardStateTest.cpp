@@ -235,6 +235,35 @@ TEST_F(PostcardStateTest, AGradualLockWithItsPopupHoldsTheBannerUntilTheLaunchLe
     _adapters.gradual = nullptr;
 }
 
+TEST_F(PostcardStateTest, TheWinScreenCardIsLockedUntilTheGateOpensThenUnlocksOnce) {
+    namespace F = PostcardEventFlags;
+    using State = PostcardWinScreenWidgetState;
+    PostcardEvent& free = Launch(Balance({4}));
+    free.MetaData().flags &= ~(F::GradualConditionsPassed | F::GradualAnimationShown);
+    EXPECT_EQ(free.Progress().GetWidgetState(), State::Active) << "no gradual conditions";
+
+    GradualGate gate;
+    _adapters.gradual = &gate;
+    StartType();
+    PostcardEvent& event = Launch(Balance({4}));
+    struct Case {
+        const char* name;
+        uint64_t flags;
+        State state;
+    };
+    for (const Case& c :
+         {Case{"gate closed", 0, State::Locked}, Case{"animation alone", F::GradualAnimationShown, State::Locked},
+          Case{"gate passed", F::GradualConditionsPassed, State::Unlocking},
+          Case{"unlock seen", F::GradualConditionsPassed | F::GradualAnimationShown, State::Active}}) {
+        event.MetaData().flags =
+            (event.MetaData().flags & ~(F::GradualConditionsPassed | F::GradualAnimationShown)) | c.flags;
+        EXPECT_EQ(event.Progress().GetWidgetState(), c.state) << c.name;
+    }
+    // The events let go of the gate before it goes.
+    _type.reset();
+    _adapters.gradual = nullptr;
+}
+
 TEST_F(PostcardStateTest, TheScreenOpensOnlyForAStartedEventWhoseFinishWasNotSeen) {
     PostcardEvent& event = Launch(Balance({4}));
     const PostcardEventScreenOpener opener(event, nullptr);

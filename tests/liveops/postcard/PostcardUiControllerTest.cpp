@@ -57,6 +57,68 @@ TEST_F(PostcardUiControllerTest, TheWinScreenTakesTheEventsOwnColoursAndAnAccess
     EXPECT_EQ(data->themesAccess->GetColor("um_ev_core_popup_title"), shipped) << "the app's theme last";
 }
 
+/// The module's windows, keeping what the UI half asks them to open.
+struct RecordingWindows final : IPostcardWindows {
+    bool OpenEventScreen(PostcardEventScreenSettings) override { return false; }
+    bool IsEventScreenOpened() const override { return false; }
+    bool CloseEventScreen() override { return false; }
+    bool OpenGetMorePopup(PostcardGetMorePopupSettings settings) override {
+        getMore.push_back(std::move(settings));
+        return answer;
+    }
+    bool IsGetMorePopupOpened() const override { return !getMore.empty(); }
+    bool CloseGetMorePopup() override { return false; }
+
+    std::vector<PostcardGetMorePopupSettings> getMore;
+    bool answer = true;
+};
+
+TEST_F(PostcardUiControllerTest, TheNeedMorePopupTakesThePackagesContentAndOpensAboveTheFrameworksPopups) {
+    StartType();
+    const events::MasterConfigEvent config = Config();
+    Deliver({config});
+    const BundlePtr resources = ServeResources(config, "107_resources.bundle");
+    ASSERT_NE(resources, nullptr);
+    const auto shipped = resources->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
+    ASSERT_NE(shipped, nullptr);
+    PostcardEvent& event = *Event();
+    SubControllerUi ui(*_type, false);
+    auto windows = std::make_shared<RecordingWindows>();
+    ui.SetWindows(windows);
+    int mainPresses = 0;
+    const auto open = [&] {
+        return ui.TryOpenGetMorePopup(event, "ge_screen", {}, {&event, [&](Ref<Node>) { ++mainPresses; }}, {}, {});
+    };
+
+    EXPECT_FALSE(open()) << "no Resources package registered";
+    auto missing = std::make_shared<PostcardEventBundleData>(*shipped);
+    missing->getMorePopupDataPath = "popups/none";
+    Registrar().callbacks.setBundle(missing);
+    EXPECT_FALSE(open()) << "no content template in the package";
+    EXPECT_THAT(windows->getMore, testing::IsEmpty());
+
+    Registrar().callbacks.setBundle(shipped);
+    Registrar().RegisterAll(Balance({4}, true));
+    windows->answer = false;
+    EXPECT_FALSE(open()) << "the windows' answer";
+    windows->answer = true;
+    ASSERT_TRUE(open());
+    ASSERT_THAT(windows->getMore, testing::SizeIs(2));
+    const PostcardGetMorePopupSettings& settings = windows->getMore.back();
+    EXPECT_EQ(settings.Ev, &event);
+    EXPECT_EQ(settings.ScreenId, "g_event_need_more_currency");
+    EXPECT_EQ(settings.OpenPlacement, "ge_screen");
+    EXPECT_NE(settings.PopupContentTemplate, nullptr);
+    EXPECT_EQ(settings.AnalyticsEventMeta.analyticsId, event.AnalyticsEventMeta().analyticsId);
+    EXPECT_EQ(settings.Segment, event.MetaData().segment);
+    const auto [overrideSorting, index] = events_ui::SubControllerUi::Instance().GetOverrideSettings();
+    EXPECT_EQ(settings.IsOverrideSorting, overrideSorting);
+    EXPECT_EQ(settings.SortingIndex, index + 2) << "above the framework's alerts, which take one more";
+    EXPECT_TRUE(settings.SoundClick);
+    settings.OnMainPressed(Ref<Node>());
+    EXPECT_EQ(mainPresses, 1);
+}
+
 TEST(PostcardUiControllerWidgets, TheSharedWidgetTemplatesEachMakeTheirOwnFrameworkPart) {
     struct Case {
         const char* name;

@@ -154,6 +154,8 @@ public:
     static ui::UiTemplate GetWalletChipsTemplate();
     static ui::UiTemplate GetRewardBadgeTemplate();
     bool IsUseCustomPopupIconFromBundle(const PostcardEvent& event) const;
+    /// The icon of the package's app-icon asset, not the asset: the asset names its sprite by path, which reads only
+    /// while the bundle is open, and the bundle closes before this returns. Null without the package or the asset.
     SpritePtr GetAppIconScriptableData(const PostcardEvent& event) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "screens/store/resources/StoreFrontAssets.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "ui/kit/builders/Art.h"
@@ -34,17 +36,20 @@ std::optional<StoreFrontItemColorSettings> StoreFrontItemColorSettings::Load(con
     return StoreFrontItemColorSettings{read("color1"), read("color2")};
 }
 
-const char* StoreFrontCurrencyIcons::GetIcon(game_data::StoreFrontCurrencies currency) {
+const char* StoreFrontCurrencyIcons::GetIcon(game_data::StoreFrontCurrencies currency) const {
+    const auto found = std::ranges::find(icons, currency, &CurrencyIcon::type);
+    return found == icons.end() ? nullptr : found->icon;
+}
+
+const StoreFrontCurrencyIcons& StoreFrontCurrencyIcons::BuiltIn() {
     using enum game_data::StoreFrontCurrencies;
-    switch (currency) {
-        case Coins: return kit::art::kCoin;
-        case BoosterHint: return kit::art::kHint.picture;
-        case BoosterErase: return kit::art::kEraser.picture;
-        case BoosterWand: return kit::art::kWand.picture;
-        case BoosterGrid: return kit::art::kGrid.picture;
-        case NoAdsMinutes: return kit::art::kNoAds;
-    }
-    return nullptr;
+    static const StoreFrontCurrencyIcons kIcons{{{Coins, kit::art::kCoin},
+                                                 {BoosterHint, kit::art::kHint.picture},
+                                                 {BoosterErase, kit::art::kEraser.picture},
+                                                 {BoosterWand, kit::art::kWand.picture},
+                                                 {BoosterGrid, kit::art::kGrid.picture},
+                                                 {NoAdsMinutes, kit::art::kNoAds}}};
+    return kIcons;
 }
 
 }  // namespace veltrix::screens

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Color.h"
@@ -37,10 +38,21 @@ struct StoreFrontItemColorSettings {
     static std::optional<StoreFrontItemColorSettings> Load(const Bundle& bundle, const std::string& name);
 };
 
-/// The built-in picture of each currency.
+/// The picture of each currency, as the store's settings pair them.
 struct StoreFrontCurrencyIcons {
-    /// Null for a currency that the game does not know.
-    static const char* GetIcon(game_data::StoreFrontCurrencies currency);
+    struct CurrencyIcon {
+        game_data::StoreFrontCurrencies type{};
+        /// A built-in picture's name.
+        const char* icon = nullptr;
+    };
+
+    std::vector<CurrencyIcon> icons;
+
+    /// The icon of the first pair of that type; null when there is none.
+    const char* GetIcon(game_data::StoreFrontCurrencies currency) const;
+
+    /// The game's own pairs, one for each currency.
+    static const StoreFrontCurrencyIcons& BuiltIn();
 };
 
 }  // namespace veltrix::screens

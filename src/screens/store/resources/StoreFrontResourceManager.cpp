@@ -31,6 +31,9 @@ void StoreFrontResourceManager::LoadAssetBundle(const std::string& bundleId, Act
 void StoreFrontResourceManager::DropStaleCopy(const std::string& bundleId) {
     if (!_systemProfile->IsFirstRunAfterUpdate() || !_checkedForStaleness.insert(bundleId).second) return;
     Dispose();
+    // The asset service drops the file with its meta. Deleting the file alone would keep the meta's ETag, which the
+    // service sends with the next request: told the copy is current, the server lists nothing, and the art would never
+    // come back.
     if (IsBundleCached(bundleId)) _resourcesProvider->InvalidateResource(bundleId);
 }
 

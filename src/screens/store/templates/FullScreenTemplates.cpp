@@ -30,7 +30,8 @@ ui::Element Emblem(StoreFrontItemSlots& slots, float size) {
 }
 
 ui::Element BoosterTile(StoreFrontItemSlots& slots, game_data::StoreFrontCurrencies booster) {
-    const ui::Element picture = ui::Picture(StoreFrontCurrencyIcons::GetIcon(booster)).Size(48).NeverMirrored();
+    const ui::Element picture =
+        ui::Picture(StoreFrontCurrencyIcons::BuiltIn().GetIcon(booster)).Size(48).NeverMirrored();
     const ui::Element look = ui::Column({.spacing = 4, .padding = {4, 10}}, picture, Bold("", 18, palette::kInk))
                                  .Background({.radius = 18})
                                  .Flex();
