@@ -125,7 +125,8 @@ std::vector<game_services::WidgetData> TournamentsWidgetProvider::GetWidgetsData
 
 bool TournamentsDeeplinkController::TryOpenDeeplink(const std::string& link) {
     const bool opened = _controller.OpenTournamentsScreenFromDeeplink(link);
-    // A link comes from outside: its first characters say what it was, as for the events' links.
+    // A link comes from outside and has no bound: whole, a 70,000-character link went into the report. Its first
+    // characters say what it was, as for the events' links.
     if (opened) {
         platform::TolvaneAnalytics::Create("tournaments_deeplink_opened")
             .AddParam("link", events::StringExt::Truncate(link, events::StringExt::kDefaultMaxLength, false))
