@@ -200,12 +200,18 @@ TEST_F(BannerCarouselTest, AMissingAnimatorOrComparerIsTheDefaultOne) {
 
 TEST_F(BannerCarouselTest, RequestsWaitWhileTheScreenIsHiddenAndADestroyedViewFreesItsSlot) {
     Start({Banner(1)});
+    const auto& view = dynamic_cast<const QuilBannerViewBase&>(*Holder(1).BannerView());
+    EXPECT_TRUE(view.IsInitialized());
+    EXPECT_TRUE(view.IsSubscribed());
+    EXPECT_TRUE(view.IsScreenActive());
     carousel->OnScreenHidden();
+    EXPECT_FALSE(view.IsScreenActive());
     for (const uint32_t number : {2, 3, 2}) provider.OnBannerShowRequest.Raise(Banner(number));
     provider.RequestHide(QuilBannerId{1, 1, 3});
     EXPECT_EQ(carousel->PendingBanners().size(), 1u);
 
     carousel->OnScreenShown();
+    EXPECT_TRUE(view.IsScreenActive());
     Destroy(Holder(1).ContentRt()->Child(0));
     RunFor(2);
     EXPECT_EQ(carousel->ActiveBanners().size(), 1u);
@@ -773,8 +779,11 @@ TEST_F(BannerCarouselTest, TheSnapIndexIsClampedATurnMidScrollJumpsToItsEndAndAD
     BannersRegistry registry{OrderComparer()};
     LayoutApiMarkup markup({}, registry, scroll.Viewport());
     const LayoutApiPositions positions(markup);
+    EXPECT_TRUE(scroll.IsControllerValid());
     scroll.Dispose();
     scroll.Initialize(markup, positions);
+    EXPECT_TRUE(scroll.IsDisposed());
+    EXPECT_FALSE(scroll.IsControllerValid());
     scroll.UpdateWidth();
     EXPECT_EQ(scroll.Content().Width(), width);
 }

@@ -458,12 +458,47 @@ TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
         Settle();
         return takesInput;
     };
-    EXPECT_TRUE(ui.OpenCommon<CommonPromoPopupVc>(Promo(), false));
+    EXPECT_TRUE(ui.OpenCommonPromo(Promo(), false));
     EXPECT_TRUE(takesInputAtOnce("events_promo_common"));
     EXPECT_TRUE(ui.IsAnimatedOpen()) << "the popup read the flag, which rearmed it";
     // The next popup made is animated again.
-    EXPECT_TRUE(ui.OpenCommon<CommonFinishPopupVc>(CommonFinishPopupSettings{}));
+    EXPECT_TRUE(ui.OpenCommonFinish(CommonFinishPopupSettings{}));
     EXPECT_FALSE(takesInputAtOnce("events_finish_common"));
+}
+
+TEST_F(EventsUiTest, EachCommonPopupOpensAndClosesByItsName) {
+    Windows();
+    SubControllerUi& ui = SubControllerUi::Instance();
+    CommonPromoPopupWithGradientSettings gradient;
+    FillPromo(gradient, false);
+    CommonTutorialPopupSettings tutorial;
+    tutorial.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    CommonRewardPopupSettings reward;
+    reward.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    struct Case {
+        std::string_view screen;
+        std::function<bool()> open;
+        std::function<bool()> close;
+    };
+    const Case cases[] = {
+        {"events_finish_common", [&] { return ui.OpenCommonFinish({}); }, [&] { return ui.CloseCommonFinish(); }},
+        {"events_promo_common", [&] { return ui.OpenCommonPromo(Promo()); }, [&] { return ui.CloseCommonPromo(); }},
+        {"events_promo_common", [&] { return ui.OpenCommonPromoWithGradient(gradient); },
+         [&] { return ui.CloseCommonPromoWithGradient(); }},
+        {"events_tutorial_common", [&] { return ui.OpenCommonTutorial(tutorial); },
+         [&] { return ui.CloseCommonTutorial(); }},
+        {"events_reward_common", [&] { return ui.OpenCommonReward(reward); },
+         [&] { return ui.CloseCommon<CommonRewardPopupVc>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen));
+        EXPECT_TRUE(c.open());
+        Settle();
+        EXPECT_EQ(TopScreen(), c.screen);
+        EXPECT_TRUE(c.close());
+        Settle();
+        EXPECT_EQ(TopScreen(), "");
+    }
 }
 
 TEST_F(EventsUiTest, TheSliderPopupsBackKeyGoesOnePageBackAndNeverCloses) {

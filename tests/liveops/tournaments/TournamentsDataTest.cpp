@@ -29,14 +29,14 @@ using ::testing::ElementsAre;
 TEST(TournamentsThemeTest, TheGamesTournamentsSettingHoldsEverySpriteAndColourKey) {
     const themes::ThemeTable table = themes::ParseThemeTable(
         "tournaments", engine::BuiltInAssets::ReadText("themes/light/tournaments.json").value());
-    EXPECT_EQ(table.settingName, kTournamentsThemeSettingName);
-    const std::vector<TournamentsThemeSpritesKey> sprites = engine::EnumValues<TournamentsThemeSpritesKey>();
+    EXPECT_EQ(table.settingName, ThemeSettingTournaments::kSettingName);
+    const auto sprites = engine::EnumValues<ThemeSettingTournaments::SpritesKey>();
     ASSERT_EQ(sprites.size(), 1u);
     EXPECT_EQ(static_cast<int>(TournamentsThemeSpritesKey::tn_popup_bg), 0);
     for (const auto key : sprites) EXPECT_TRUE(table.sprites.contains(engine::EnumName(key))) << engine::EnumName(key);
     EXPECT_EQ(table.sprites.size(), sprites.size());
 
-    const std::vector<TournamentsThemeColorsKey> colors = engine::EnumValues<TournamentsThemeColorsKey>();
+    const auto colors = engine::EnumValues<ThemeSettingTournaments::ColorsKey>();
     ASSERT_EQ(colors.size(), 66u);
     EXPECT_EQ(engine::EnumName(colors.front()), "tn_title");
     EXPECT_EQ(engine::EnumName(colors.back()), "tn_gradient_popup_main_button_disabled_shadow");

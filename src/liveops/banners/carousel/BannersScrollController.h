@@ -22,6 +22,9 @@ public:
     float ScrollDuration() const { return _scrollAnimationDuration; }
     void SetScrollDuration(float duration) { _scrollAnimationDuration = duration; }
 
+    /// Initialised with its markup and positions, and not disposed.
+    bool IsControllerValid() const { return !_isDisposed && _markup && _positions; }
+    bool IsDisposed() const { return _isDisposed; }
     ScrollView* ScrollRect() const { return GetNode()->GetComponentInParent<ScrollView>(); }
     Node& Viewport() const { return *GetNode(); }
     Node& Content() const { return *ScrollRect()->Content(); }
@@ -59,8 +62,6 @@ protected:
     bool NeedActiveScroll() const;
     /// Outside a scroll view, or before it has its content, there is nothing to measure.
     bool HasContent() const;
-    /// Initialised with its markup and positions, and not disposed.
-    bool IsControllerValid() const { return !_isDisposed && _markup && _positions; }
     int Count() const { return IsControllerValid() ? _markup->ActiveBannersCount() : 0; }
 
     Ref<const LayoutApiMarkup> _markup;

@@ -22,7 +22,9 @@ public:
     void Initialize(std::shared_ptr<BannerData> data, PressAnimation onDown, PressAnimation onUp) override;
     const std::shared_ptr<BannerData>& GetBannerData() const override { return _bannerData; }
     const std::string& BannerType() const { return _bannerType; }
+    bool IsInitialized() const { return _bannerData != nullptr; }
     bool IsShown() const { return _isShown; }
+    bool IsSubscribed() const { return _isSubscribed; }
     bool IsFocus() const override { return _isFocus; }
     void SetFocus(bool isFocus) override;
     bool IsScreenActive() const { return _isScreenActive; }

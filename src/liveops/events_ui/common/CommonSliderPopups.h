@@ -65,6 +65,7 @@ private:
     uint32_t _eventId = 0;
 };
 /// Both popups' pages are text pages alike; a reward page adds to it what it shows.
+using CommonSliderPageBase = CommonSliderPage;
 using CommonRewardSliderPage = CommonSliderPage;
 using CommonTutorialSliderPage = CommonSliderPage;
 

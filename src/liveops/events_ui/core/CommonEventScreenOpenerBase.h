@@ -98,11 +98,6 @@ private:
         }
         _isWaitOnLoadingScreen = true;
         if (restart) ResetFailsAndRestartDownload();
-        // The network's own retries wait minutes between attempts, far longer than anyone watches a loading screen:
-        // one attempt on each base, and the player hears how it went.
-        if (events::CommonEventPackagesController* packages = _listened.Get(); packages && _isWaitOnLoadingScreen) {
-            packages->ForceRunLastAttempt();
-        }
         return true;
     }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/Engine.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/packages/SubControllerPackages.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -183,6 +185,34 @@ bool SubControllerUi::ShowLoadingScreen(Action closed, const events::AnalyticsEv
     }
     EventsUiAnalytics::ShowLoading(meta);
     return true;
+}
+
+bool SubControllerUi::OpenCommonFinish(CommonFinishPopupSettings settings, bool animated) {
+    return OpenCommon<CommonFinishPopupVc>(std::move(settings), animated);
+}
+bool SubControllerUi::OpenCommonPromo(CommonPromoPopupSettings settings, bool animated) {
+    return OpenCommon<CommonPromoPopupVc>(std::move(settings), animated);
+}
+bool SubControllerUi::OpenCommonPromoWithGradient(CommonPromoPopupWithGradientSettings settings, bool animated) {
+    return OpenCommon<CommonPromoPopupWithGradientVc>(std::move(settings), animated);
+}
+bool SubControllerUi::OpenCommonTutorial(CommonTutorialPopupSettings settings, bool animated) {
+    return OpenCommon<CommonTutorialPopupVc>(std::move(settings), animated);
+}
+bool SubControllerUi::OpenCommonReward(CommonRewardPopupSettings settings, bool animated) {
+    return OpenCommon<CommonRewardPopupVc>(std::move(settings), animated);
+}
+bool SubControllerUi::CloseCommonFinish(bool withOpenPrevious) {
+    return CloseCommon<CommonFinishPopupVc>(withOpenPrevious);
+}
+bool SubControllerUi::CloseCommonPromo(bool withOpenPrevious) {
+    return CloseCommon<CommonPromoPopupVc>(withOpenPrevious);
+}
+bool SubControllerUi::CloseCommonPromoWithGradient(bool withOpenPrevious) {
+    return CloseCommon<CommonPromoPopupWithGradientVc>(withOpenPrevious);
+}
+bool SubControllerUi::CloseCommonTutorial(bool withOpenPrevious) {
+    return CloseCommon<CommonTutorialPopupVc>(withOpenPrevious);
 }
 
 bool SubControllerUi::CloseLoadingScreen() {

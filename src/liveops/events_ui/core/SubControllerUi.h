@@ -19,6 +19,12 @@ class IQuilZendesk;
 
 namespace veltrix::events_ui {
 
+struct CommonFinishPopupSettings;
+struct CommonPromoPopupSettings;
+struct CommonPromoPopupWithGradientSettings;
+struct CommonTutorialPopupSettings;
+struct CommonRewardPopupSettings;
+
 enum class EventsAlertPopupType : int32_t { SomethingWrong = 0, NoInternet = 1, NoDiskSpace = 2 };
 
 /// What an alert popup carries beside its type.
@@ -117,6 +123,17 @@ public:
         ui::IWindowsManager* windows = GetWindowsManager();
         return windows && windows->template Close<TPopup>(withOpenPrevious);
     }
+
+    // The common popups by name, for callers that know the settings but not the window type.
+    bool OpenCommonFinish(CommonFinishPopupSettings settings, bool animated = true);
+    bool OpenCommonPromo(CommonPromoPopupSettings settings, bool animated = true);
+    bool OpenCommonPromoWithGradient(CommonPromoPopupWithGradientSettings settings, bool animated = true);
+    bool OpenCommonTutorial(CommonTutorialPopupSettings settings, bool animated = true);
+    bool OpenCommonReward(CommonRewardPopupSettings settings, bool animated = true);
+    bool CloseCommonFinish(bool withOpenPrevious = true);
+    bool CloseCommonPromo(bool withOpenPrevious = true);
+    bool CloseCommonPromoWithGradient(bool withOpenPrevious = true);
+    bool CloseCommonTutorial(bool withOpenPrevious = true);
 
     void SetOffIsAnimatedOnce() { _isAnimatedOpen = false; }
     void ResetIsAnimatedOnce() { _isAnimatedOpen = true; }

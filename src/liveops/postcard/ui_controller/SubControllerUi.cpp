@@ -603,11 +603,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
 std::vector<SubControllerUi::RewardPage> SubControllerUi::ComposeRewardPages(
     const PostcardEventRewardsSliderPagesScriptable& asset, std::optional<uint32_t> awardId,
     const std::vector<PostcardEventBalanceReward>& rewards, const std::function<bool(const std::string&)>& exists) {
-    events_ui::CommonEventRewardsSliderPages pages{asset.AwardPageSolo, asset.AwardPageAdditional, {}};
-    for (const PostcardCommonRewardItem& item : asset.CommonRewardPages) {
-        pages.CommonRewardPages.push_back({item.RewardType, item.RewardPage});
-    }
-    return events_ui::ComposeRewardPages(pages, awardId, rewards, exists);
+    return events_ui::ComposeRewardPages(asset, awardId, rewards, exists);
 }
 
 bool SubControllerUi::OpenRewardAvatarPopup(PostcardEvent& event, const std::string&, std::optional<uint32_t> avatarId,

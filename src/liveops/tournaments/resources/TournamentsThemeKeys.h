@@ -1,15 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Enum.h"
 #include "themes/components/ThemedGraphics.h"
 
 namespace veltrix::tournaments {
 
-/// The game theme's setting that holds the tournaments' own colours and sprites.
-inline constexpr const char* kTournamentsThemeSettingName = "Tournaments";
-
-/// Spelt as the sprite keys of that setting. The popups draw their cards as panels in `tn_popup_bg`'s colour, which
-/// keeps the rounded corners sharp at every size; the art is there for a theme to name.
+/// Spelt as the sprite keys of the game theme's tournaments setting. The popups draw their cards as panels in
+/// `tn_popup_bg`'s colour, which keeps the rounded corners sharp at every size; the art is there for a theme to name.
 enum class TournamentsThemeSpritesKey {
     tn_popup_bg,
 };
@@ -82,6 +81,13 @@ enum class TournamentsThemeColorsKey {
     tn_gradient_popup_main_button_disabled_background,
     tn_gradient_popup_main_button_disabled_text,
     tn_gradient_popup_main_button_disabled_shadow,
+};
+
+/// The game theme's setting that holds the tournaments' own colours and sprites, under these keys.
+struct ThemeSettingTournaments {
+    static constexpr std::string_view kSettingName = "Tournaments";
+    using ColorsKey = TournamentsThemeColorsKey;
+    using SpritesKey = TournamentsThemeSpritesKey;
 };
 
 /// A graphic in a colour of the game theme's tournaments setting, picked by its key.

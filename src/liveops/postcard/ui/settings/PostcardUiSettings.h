@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Curve.h"
+#include "liveops/events_ui/common/CommonEventRewardPages.h"
 
 // The design data that an event's Resources and Banner packages bring for the postcard screens. Every member has the
 // default that the screens use where a file is silent. Sprites and templates are named by their asset names in the
@@ -712,39 +713,11 @@ struct PostcardRewardSliderPageSettings {
 };
 
 /// A reward type's page template.
-struct PostcardCommonRewardItem {
-    /// The framework's reward type: Hints 1, Coins 2, Custom 3.
-    int32_t RewardType = 0;
-    std::string RewardPage;
-
-    static constexpr auto Schema() {
-        return SettingsSchema{Setting("RewardType", &PostcardCommonRewardItem::RewardType),
-                              Setting("RewardPage", &PostcardCommonRewardItem::RewardPage)};
-    }
-};
+using PostcardCommonRewardItem = events_ui::CommonEventRewardItem;
 
 /// The reward popup's pages, at the bundle's `rewardsPath`.
-struct PostcardEventRewardsSliderPagesScriptable {
+struct PostcardEventRewardsSliderPagesScriptable : events_ui::CommonEventRewardsSliderPages {
     static constexpr std::string_view kSettingsType = "PostcardEventRewardsSliderPagesScriptable";
-
-    std::string AwardPageSolo;
-    std::string AwardPageAdditional;
-    std::vector<PostcardCommonRewardItem> CommonRewardPages;
-
-    /// The page of the first entry of that type; empty for none.
-    std::string GetRewardPage(int32_t rewardType) const {
-        for (const PostcardCommonRewardItem& item : CommonRewardPages) {
-            if (item.RewardType == rewardType) return item.RewardPage;
-        }
-        return {};
-    }
-
-    using S = PostcardEventRewardsSliderPagesScriptable;
-    static constexpr auto Schema() {
-        return SettingsSchema{Setting("AwardPageSolo", &S::AwardPageSolo),
-                              Setting("AwardPageAdditional", &S::AwardPageAdditional),
-                              Setting("CommonRewardPages", &S::CommonRewardPages)};
-    }
 };
 
 /// The start-screen banner's template ("PostcardEventUiBanner") in the Banner package, with its "Active" and "Locked"
