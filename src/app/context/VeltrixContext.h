@@ -9,6 +9,10 @@ class IQuilAppController;
 class IQuilUtils;
 }  // namespace veltrix::platform
 
+namespace veltrix::storage {
+class LocalStorage;
+}
+
 namespace veltrix::game_data {
 class ConfigGroups;
 class ITimeTrackingService;
@@ -16,6 +20,7 @@ class ITimeTrackingService;
 
 namespace veltrix::game_services {
 class IAwardsInitializer;
+class IDailyChallengeFacade;
 class IEventsCoreFacade;
 class ITournamentsFacade;
 }  // namespace veltrix::game_services
@@ -48,9 +53,16 @@ private:
 
     // VeltrixContextPlayerData.cpp
     void OnIQuilUtilsInitialized(platform::IQuilUtils& utils);
+    void BindAchievements(storage::LocalStorage& storage);
 
     // VeltrixContextFeatures.cpp
     void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
+    struct BoundFeatures {
+        const game_services::IDailyChallengeFacade& dailyChallenge;
+        const game_services::IEventsCoreFacade& events;
+    };
+    /// The tournaments, the daily challenge and the events, in this order.
+    BoundFeatures BindFeatures();
     /// Without a config, the dummy; the remote switch plays no part in the choice.
     const game_services::ITournamentsFacade& BindTournaments(std::optional<TournamentsFeatureConfig> config);
     /// The events facade; the framework behind it switches itself on or off.

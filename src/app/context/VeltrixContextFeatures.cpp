@@ -26,6 +26,13 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
     screens::CameraController::Create()->OnConfigGroupsInitialized();
 
+    const auto [dailyChallenge, events] = BindFeatures();
+    RequireAwardsFor(dailyChallenge, events, BindAwards(AwardsFeatureConfig::Default()));
+
+    BindStore(configGroups);
+}
+
+VeltrixContext::BoundFeatures VeltrixContext::BindFeatures() {
     BindTournaments(TournamentsFeatureConfig());
     // The one object answers both the module's and the game modes' side of the daily challenge.
     const auto dailyChallengeFacade = make_shared<DailyChallengeFacade>(DailyChallengeFeatureConfig::Default());
@@ -34,11 +41,7 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
         BindExternal(&controller);
     };
     const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(dailyChallengeFacade);
-    const auto& events = BindEvents();
-    const auto& awards = BindAwards(AwardsFeatureConfig::Default());
-    RequireAwardsFor(dailyChallenge, events, awards);
-
-    BindStore(configGroups);
+    return {dailyChallenge, BindEvents()};
 }
 
 const ITournamentsFacade& VeltrixContext::BindTournaments(std::optional<TournamentsFeatureConfig> config) {

@@ -53,8 +53,7 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     segmentation->Init(DateTime::UtcNow());
     Bind(segmentation);
     Bind(storage);
-    auto& achievementsClock = *BindNew<screens::AchievementsClock>(*storage);
-    Bind<IAchievementsWrapper>(make_shared<AchievementsWrapper>(*storage, achievementsClock));
+    BindAchievements(*storage);
 
     Bind<IPurchasesProvider>(purchases);
     Bind(gameProfile);
@@ -74,6 +73,11 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
         BindNew<screens::CurrencyAddScreenHelper>(profile, adsManager, front.OnPurchaseStart);
     };
     AddCallback<screens::StoreFrontController, platform::IAdsManager, UserProfileManager>({this, bindHelper});
+}
+
+void VeltrixContext::BindAchievements(storage::LocalStorage& storage) {
+    auto& achievementsClock = *BindNew<screens::AchievementsClock>(storage);
+    Bind<IAchievementsWrapper>(make_shared<AchievementsWrapper>(storage, achievementsClock));
 }
 
 }  // namespace veltrix::app

@@ -33,7 +33,7 @@ public:
     void OpenMainScreen() override;
     void OpenWinScreen(const game_services::WinScreenOpeningData& data) override;
     void ReturnToWinScreen(ui::IWindowsManager* windows, ui::TransitionPtr transition) override;
-    game_services::WinScreenButtonsConfig GetWinScreenButtonsConfig() override;
+    game_services::WinScreenButtonsConfig GetWinScreenButtonsConfig(ui::IWindowController& winScreen) override;
     game_services::WinScreenColorsConfig GetColorsConfig() override;
     game_services::WidgetsConfig GetWidgetsConfig(game_data::GameMode mode) final;
 

@@ -95,7 +95,7 @@ void BaseGameModeStrategy::ReturnToWinScreen(ui::IWindowsManager* preferredWindo
     windows.BackToSelectWindow(*opened, std::move(transition));
 }
 
-WinScreenButtonsConfig BaseGameModeStrategy::GetWinScreenButtonsConfig() {
+WinScreenButtonsConfig BaseGameModeStrategy::GetWinScreenButtonsConfig(ui::IWindowController&) {
     using constants::screen_id::kWinScreen;
     const Action next = KeptAlive([this] {
         ScreenAction::Send(kWinScreen, ScreenAction::kActionNewGame);

@@ -111,7 +111,7 @@ void EventsCoreGameModeStrategy::OpenEventScreen(const std::string& placement) {
     OpenMainScreen();
 }
 
-WinScreenButtonsConfig EventsCoreGameModeStrategy::GetWinScreenButtonsConfig() {
+WinScreenButtonsConfig EventsCoreGameModeStrategy::GetWinScreenButtonsConfig(ui::IWindowController&) {
     return {{WinScreenButtonType::Continue, KeptAlive([this] { OpenEventScreen(kFromWinScreen); })}};
 }
 

@@ -22,7 +22,7 @@ public:
     void OnLevelFailed(const GameDataPtr& gameData, game_services::IGameWindow* gameWindow) override;
     void OnGameScreenBackClick(const GameDataPtr& gameData) override;
 
-    game_services::WinScreenButtonsConfig GetWinScreenButtonsConfig() override;
+    game_services::WinScreenButtonsConfig GetWinScreenButtonsConfig(ui::IWindowController& winScreen) override;
     game_services::WinScreenColorsConfig GetColorsConfig() override;
 
 private:

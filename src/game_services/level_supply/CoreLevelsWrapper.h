@@ -43,6 +43,7 @@ public:
     /// The same without skipping, naming or reports.
     std::shared_ptr<levels::LevelData> PeekNextLevel();
 
+    /// In sequence order; empty, not null, while no pack is loaded: its readers treat no list and an empty one alike.
     const std::vector<levels::MechanicMilestone>& Milestones() const override { return _levels.Milestones(); }
     std::optional<levels::MechanicMilestone> TryGetNextMilestone(int32_t sequencePosition) const;
     std::optional<int32_t> TryGetNextMechanicLevelId(levels::ArrowMechanic mechanic, int32_t afterLevelId) const;

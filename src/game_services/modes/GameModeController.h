@@ -63,7 +63,9 @@ public:
     void ReturnToWinScreen(ui::IWindowsManager* windows = nullptr, ui::TransitionPtr transition = {}) {
         Strategy()->ReturnToWinScreen(windows, std::move(transition));
     }
-    WinScreenButtonsConfig GetWinScreenButtonsConfig() { return Strategy()->GetWinScreenButtonsConfig(); }
+    WinScreenButtonsConfig GetWinScreenButtonsConfig(ui::IWindowController& winScreen) {
+        return Strategy()->GetWinScreenButtonsConfig(winScreen);
+    }
     WinScreenColorsConfig GetWinScreenColorsConfig() { return Strategy()->GetColorsConfig(); }
     WidgetsConfig GetWinScreenWidgetsConfig(game_data::GameMode mode) { return Strategy()->GetWidgetsConfig(mode); }
 

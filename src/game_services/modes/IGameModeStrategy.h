@@ -6,6 +6,10 @@
 #include "game_services/windows/WinScreenColorsConfig.h"
 #include "game_services/windows/WinScreenData.h"
 
+namespace veltrix::ui {
+class IWindowController;
+}
+
 namespace veltrix::game_services {
 
 class IGameModeLauncher {
@@ -42,7 +46,8 @@ public:
     virtual void OpenWinScreen(const WinScreenOpeningData& data) = 0;
     /// Null stands for the current scene's manager. With no win screen in its stack, the main screen opens.
     virtual void ReturnToWinScreen(ui::IWindowsManager* windows, ui::TransitionPtr transition) = 0;
-    virtual WinScreenButtonsConfig GetWinScreenButtonsConfig() = 0;
+    /// For the win screen that asks; the game's strategies build the same buttons for any.
+    virtual WinScreenButtonsConfig GetWinScreenButtonsConfig(ui::IWindowController& winScreen) = 0;
     virtual WinScreenColorsConfig GetColorsConfig() = 0;
     virtual WidgetsConfig GetWidgetsConfig(game_data::GameMode mode) = 0;
 };

@@ -8,6 +8,9 @@
 namespace veltrix::game_services {
 
 /// The game's own colours and sprites, with a module's for every key that they lack. The target may be null.
+/// The override and its target are one merged table rather than a setting that asks its target on each look-up:
+/// both are fixed once the themes are loaded, so the merge gives the same answers, and the catalogue looks keys up
+/// in plain tables only.
 inline themes::ThemeTable ThemeSettingOverride(themes::ThemeTable own, const themes::ThemeTable* target) {
     own.settingName = (target ? target->settingName : "Empty") + ".Override";
     if (target) {

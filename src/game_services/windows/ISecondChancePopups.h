@@ -5,6 +5,8 @@
 namespace veltrix::game_services {
 
 struct SecondChancePopupSettings {
+    // An int, not a byte: the count comes from the store's and the videos' settings, and a byte would wrap a grant
+    // above 255 into a few lives or none.
     Callback<int> onLivesAdded;
     Action onRestart;
 };

@@ -49,7 +49,7 @@ void WinScreenController::OnInit() {
     _rateUsPresenter.emplace(*_manager);
     _interAwaiter.emplace(ProjectContext::GetInstance<platform::IQuilAppController>());
     const GameDataPtr& level = GameModes().GameData();
-    _buttonsConfig = GameModes().GetWinScreenButtonsConfig();
+    _buttonsConfig = GameModes().GetWinScreenButtonsConfig(*this);
     _widgetsConfig = GameModes().GetWinScreenWidgetsConfig(level ? level->GameMode() : GameModes().ActualGameMode());
 
     const auto buttons = std::views::keys(_buttonsConfig);

@@ -147,7 +147,7 @@ TEST_F(CoreGameModeTest, AWinIsBookedAndLeadsOn) {
     Modes().ReturnToWinScreen();
     EXPECT_EQ(TopScreen(), "win_screen");
 
-    Modes().GetWinScreenButtonsConfig().at(WinScreenButtonType::Next)();
+    Modes().GetWinScreenButtonsConfig(Top<test::FakeWinScreen>()).at(WinScreenButtonType::Next)();
     AwaitLevel();
     EXPECT_EQ(Modes().GetLevelTitle(), "Level 2");
     EXPECT_EQ(Save().ZoomCount(), 0);

@@ -150,7 +150,7 @@ TEST_F(LiveOpsGameModesTest, ARunningEventHearsOfItsLevelAndDressesTheWinScreen)
     EXPECT_EQ(Modes().GetWinScreenColorsConfig().backgroundGradientMiddle, Color::Hex(0x123456));
 
     // The screen's buttons outlive the mode.
-    const WinScreenButtonsConfig buttons = Modes().GetWinScreenButtonsConfig();
+    const WinScreenButtonsConfig buttons = Modes().GetWinScreenButtonsConfig(Top<test::FakeWinScreen>());
     Modes().TryUpdateGameMode(GameMode::Default);
     ASSERT_EQ(buttons.size(), 1u);
     buttons.at(WinScreenButtonType::Continue)();
@@ -177,7 +177,7 @@ TEST_F(LiveOpsGameModesTest, AnEventThatEndsDuringPlayStillGetsTheWinButNotTheLo
                             "event completed in 12 with 5 counts", "any completed a1", "rate Success", "score 2"));
     EXPECT_EQ(Modes().GetWinScreenColorsConfig(), WinScreenColorsConfig::GetDefaultColorsConfig());
 
-    Modes().GetWinScreenButtonsConfig().at(WinScreenButtonType::Continue)();
+    Modes().GetWinScreenButtonsConfig(Top<test::FakeWinScreen>()).at(WinScreenButtonType::Continue)();
     RunFrames(2);
     EXPECT_EQ(TopScreen(), "main_screen");
 }

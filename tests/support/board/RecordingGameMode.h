@@ -43,7 +43,7 @@ struct RecordingGameMode final : game_services::IGameModeStrategy {
     std::string GetLevelSubtitleKey() const override { return {}; }
     void OnGameScreenBackClick(const GameDataPtr&) override {}
     void ReturnToWinScreen(ui::IWindowsManager*, ui::TransitionPtr) override {}
-    game_services::WinScreenButtonsConfig GetWinScreenButtonsConfig() override { return {}; }
+    game_services::WinScreenButtonsConfig GetWinScreenButtonsConfig(ui::IWindowController&) override { return {}; }
     game_services::WinScreenColorsConfig GetColorsConfig() override { return {}; }
     game_services::WidgetsConfig GetWidgetsConfig(game_data::GameMode) override { return {}; }
     void OnLevelStarted(const GameDataPtr&, IGameWindow*) override {}

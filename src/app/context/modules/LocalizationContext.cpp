@@ -19,14 +19,14 @@ LocalizationContext::LocalizationContext() {
 }
 
 void LocalizationContext::InitContainer() {
-    kit::LocalizedRichMaterialSettings::SetInstance(kit::LocalizedRichMaterialSettings::BuiltIn());
-    const CultureInfoConfig* const cultures = BindNew<CultureInfoConfig>(BuiltInCultures());
+    kit::LocalizedRichMaterialSettings::SetInstance(_materialSettings);
+    const CultureInfoConfig* const cultures = BindNew<CultureInfoConfig>(_cultureInfoConfig);
     LanguageDetector* const detector =
         Bind<ILanguageDetector>(std::make_shared<LanguageDetector>(ProjectContext::Require<platform::IQuilUtils>()));
 
-    const std::shared_ptr<LocalizationRichFiles> files = BuiltInLanguageFiles();
     const auto provider = std::make_shared<LocalizationTextFileProvider>(
-        detector, files, *cultures, LocalizationSettingsChecker(files, BuiltInFontSettings()));
+        detector, _localizationRichFiles, *cultures,
+        LocalizationSettingsChecker(_localizationRichFiles, _richFontsControllerSettings));
     const auto controller = std::make_shared<LocalizationController>(provider);
     provider->Initialize();
     controller->Initialize();
@@ -40,8 +40,8 @@ void LocalizationContext::InitContainer() {
 
 void LocalizationContext::BindFonts(net::ResourcesProvider& resources) {
     const auto fonts =
-        std::make_shared<RichFontsController>(*LocalizationController::Instance(), BuiltInFontSettings(),
-                                              RichFontsControllerSetup{&resources, BuiltInDynamicMaterials()});
+        std::make_shared<RichFontsController>(*LocalizationController::Instance(), _richFontsControllerSettings,
+                                              RichFontsControllerSetup{&resources, _dynamicMaterials});
     fonts->Initialize();
     Bind<RichFontsControllerBase>(fonts);
 }

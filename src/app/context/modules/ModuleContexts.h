@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/container/ScriptableContext.h"
+#include "localization/BuiltInLocalization.h"
+#include "net/asset_service/KGASServerLink.h"
 #include "sound/SoundEngineSettings.h"
+#include "ui/kit/text/RichMaterials.h"
 
 namespace veltrix::net {
 class ResourcesProvider;
@@ -30,6 +33,12 @@ public:
 
 private:
     void InitContainer() override;
+
+    net::KGASServerLink _kgasServerLink;
+    /// The desktop game has one asset service, the local back end's, so both bases name it. Only a build that
+    /// talks to a test service would take the first.
+    [[maybe_unused]] std::string _kgasDevUrl = net::BackendUrl(net::KGASServerLink::kBackendPath);
+    std::string _kgasProdUrl = net::BackendUrl(net::KGASServerLink::kBackendPath);
 };
 
 /// Strings at once, and fonts once the asset service is up.
@@ -40,6 +49,14 @@ public:
 private:
     void InitContainer() override;
     void BindFonts(net::ResourcesProvider& resources);
+
+    // The shipped settings; the steps of the set-up read them from here only.
+    std::shared_ptr<localization::LocalizationRichFiles> _localizationRichFiles = localization::BuiltInLanguageFiles();
+    localization::CultureInfoConfig _cultureInfoConfig = localization::BuiltInCultures();
+    localization::RichFontsControllerSettings _richFontsControllerSettings = localization::BuiltInFontSettings();
+    localization::DynamicMaterials _dynamicMaterials = localization::BuiltInDynamicMaterials();
+    std::shared_ptr<kit::LocalizedRichMaterialSettings> _materialSettings =
+        kit::LocalizedRichMaterialSettings::BuiltIn();
 };
 
 class RateUsContext final : public core::ScriptableContext {

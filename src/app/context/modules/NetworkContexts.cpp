@@ -31,9 +31,11 @@ KgasContext::KgasContext() {
 void KgasContext::InitContainer() {
     auto headers = std::make_shared<net::DefaultRequestsHeadersProvider>(
         ProjectContext::Require<IQuilAppController>(), ProjectContext::Require<core::ILocalizationListener>());
-    BindNew<net::ResourcesProvider>(ProjectContext::Require<IConfigController>(), net::KGASServerLink{},
+    _kgasServerLink.link = _kgasProdUrl;
+    BindNew<net::ResourcesProvider>(ProjectContext::Require<IConfigController>(), _kgasServerLink,
                                     ProjectContext::Require<core::IJsonProvider>(), std::move(headers),
-                                    ProjectContext::Require<net::KNetwork>());
+                                    ProjectContext::Require<net::KNetwork>(),
+                                    net::ResourcesProvider::kDefaultRequestsQueueSize);
 }
 
 }  // namespace veltrix::app

@@ -29,7 +29,7 @@ float AngleOf(GameBoardFadeType side) {
 
 }  // namespace
 
-ThemeTemplates GameBoardFade::Templates() {
+GameBoardFadeSettings GameBoardFade::Templates() {
     const ui::Element singleColor =
         ui::Fill(ui::Themed(game_gamescreen_board_gradient)).With<GameBoardFadeSingleColor>();
     return {singleColor,
@@ -39,7 +39,7 @@ ThemeTemplates GameBoardFade::Templates() {
 }
 
 void GameBoardFade::Build(Node& root, GameBoardFadeType side) {
-    ui::Build<GameBoardFade>(&root, Templates().GetBackgroundTemplate().IgnoreInput())->Initialize(side);
+    ui::Build<GameBoardFade>(&root, Templates().GetFadeTemplate().IgnoreInput())->Initialize(side);
 }
 
 void GameBoardFadeSingleColor::Initialize(GameBoardFadeType side) {

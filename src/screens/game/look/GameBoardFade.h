@@ -6,10 +6,13 @@
 
 namespace veltrix::screens {
 
+/// The board fade's template for each kind of background.
+using GameBoardFadeSettings = ThemeTemplates;
+
 /// Blends one edge of the board's picture into the background.
 class GameBoardFade : public Component {
 public:
-    static ThemeTemplates Templates();
+    static GameBoardFadeSettings Templates();
     /// Builds the current theme's under `root`.
     static void Build(Node& root, board::GameBoardFadeType side);
 
