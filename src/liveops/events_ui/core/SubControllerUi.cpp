@@ -175,7 +175,9 @@ bool SubControllerUi::ShowAlertPopup(const AlertPopupRequest& request) {
 bool SubControllerUi::ShowLoadingScreen(Action closed, const events::AnalyticsEventMeta& meta) {
     ui::IWindowsManager* windows = GetWindowsManager();
     if (!windows || !windows->Open<kit::LoadingScreen>(std::move(closed), false)) return false;
-    // The player waits for the event's packages now, and must hear of a failure within the download time-outs.
+    // The player waits for the event's packages now. Left to the network's retries (60, 120, 240 and 300 s apart), a
+    // failed download kept the loading screen up for over twelve minutes before its alert: the watch ends each request
+    // after one attempt a base, so that a failure reaches the player within the download time-outs.
     if (events::EventsController* controller = events::EventsController::Instance();
         controller && events::EventsController::IsInitialized()) {
         controller->Packages().Caching().Downloader().HurryWhile([] {
