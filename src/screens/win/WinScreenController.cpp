@@ -60,6 +60,8 @@ void WinScreenController::OnInit() {
     std::ranges::stable_sort(display.widgetsData, {}, &WidgetData::priority);
     _view->ApplyDisplayConfig(std::move(display));
 
+    // Bound once: the view raises these only while its controls are subscribed, from `SubscribeInternal` until the
+    // window stops taking input, which is what subscribing and unsubscribing the handlers each time would give.
     _view->OnButtonClick.Subscribe(this, &WinScreenController::OnButtonClick);
     _view->OnNavBarClick.Subscribe(this, [](NavBarButtonType) { kit::PlayClick(); });
 }
