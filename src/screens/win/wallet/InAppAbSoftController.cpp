@@ -51,7 +51,9 @@ ui::Element InAppAbSoftController::ComposeButton() {
 }
 
 void InAppAbSoftController::Awake() {
-    if (_isSoft) _winScreenView->ShowCompleted.Subscribe(this, &InAppAbSoftController::RevealMessage);
+    // The regular variant's parts were left out or hidden as the template was composed; nothing else is left to do.
+    if (!_isSoft) return Destroy(this);
+    _winScreenView->ShowCompleted.Subscribe(this, &InAppAbSoftController::RevealMessage);
 }
 
 void InAppAbSoftController::RevealMessage() {
