@@ -18,7 +18,6 @@
 #include "screens/win/VeltrixWinScreenPopupsProvider.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/input/Click.h"
-#include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetData.h"
 
 namespace veltrix::screens {
@@ -61,13 +60,14 @@ void WinScreenController::OnInit() {
     std::ranges::stable_sort(display.widgetsData, {}, &WidgetData::priority);
     _view->ApplyDisplayConfig(std::move(display));
 
+    // Bound once: the view raises these only while its controls are subscribed, from `SubscribeInternal` until the
+    // window stops taking input, which is what subscribing and unsubscribing the handlers each time would give.
     _view->OnButtonClick.Subscribe(this, &WinScreenController::OnButtonClick);
     _view->OnNavBarClick.Subscribe(this, [](NavBarButtonType) { kit::PlayClick(); });
-    _widgetsConfig.subscribeTerminationListener({this, &WinScreenController::OnWidgetTermination});
 }
 
 void WinScreenController::AddWalletWidget(std::vector<WidgetData>& widgetsData) {
-    if (_widgetsConfig.walletsData.empty()) return;
+    if (_widgetsConfig.walletsData.empty() || !_view->WalletsWidgetTemplate()) return;
     const uint32_t systemId = ProjectContext::Require<IEventsCoreFacade>().UiSystemId();
     // No video boosts these rewards.
     const auto data = std::make_shared<widgets::QuilWalletsWidgetData>(
@@ -81,7 +81,7 @@ void WinScreenController::AddWalletWidget(std::vector<WidgetData>& widgetsData) 
     data->hideWinScreenButtons = {_view, &WinScreenView::HideWinScreenButtons};
     data->showWinScreenButtons = {_view, &WinScreenView::ShowWinScreenButtons};
 
-    const widgets::QuilWidgetDataPair pair{ui::UiTemplate::Of<widgets::QuilWalletsWidgetController>(), data};
+    const widgets::QuilWidgetDataPair pair{_view->WalletsWidgetTemplate(), data};
     widgetsData.push_back({kWalletWidgetPriority, std::make_shared<widgets::QuilWidgetDataPair>(pair)});
 }
 
@@ -92,6 +92,7 @@ void WinScreenController::Open(WinScreenConfig config) {
     if (config.winScreenImageAnimationData) _view->ApplyLevelPreview(*config.winScreenImageAnimationData);
 
     if (!_view->CoinsWallet()) return;
+    // An input lock outlives its handle: a regular initializer replaced unreleased would hold "coins_wallet" for good.
     ReleaseWallet();
     if (InApps().IsAbSoftEnable()) {
         _walletInitializer = std::make_unique<SoftWinScreenCoinsWalletInitializer>();
@@ -106,8 +107,11 @@ void WinScreenController::OnShow(bool playAnimation, Action onComplete) {
     _popUpsProviders.emplace(CreatePopUpProviders());
     themes::ThemeManager::OnThemeChanged().Subscribe(this, &WinScreenController::OnThemeChanged);
     _view->InterPlacementReached.Subscribe(this, &WinScreenController::OnInterPlacementReached);
-    _view->ButtonsVisible.Subscribe(this, &WinScreenController::SubscribeInternal);
+    _view->ButtonsVisible.Subscribe(this, &WinScreenController::OnButtonsVisible);
     _view->ShowCompleted.Subscribe(this, &WinScreenController::OnShowCompleted);
+    if (!std::exchange(_isWidgetTerminationSubscribed, true)) {
+        _widgetsConfig.subscribeTerminationListener({this, &WinScreenController::OnWidgetTermination});
+    }
     // Every later step follows from the opening animation, so a transition must not leave it out.
     PlainWindowController::OnShow(playAnimation || !_view->HasPlayedInitialAnimation(), std::move(onComplete));
 }
@@ -140,6 +144,7 @@ void WinScreenController::OnSubscribe() {
 }
 
 void WinScreenController::OnInterPlacementReached() {
+    _view->InterPlacementReached.UnsubscribeAll(this);
     ReleaseWallet();
     if (_rateUsPresenter->TryShow({this, &WinScreenController::AnimateAfterInter})) return;
 
@@ -168,7 +173,13 @@ void WinScreenController::AnimateAfterInter() {
     if (_walletInitializer) _walletInitializer->PlayRewardAnimation(*_view->CoinsWallet(), duration);
 }
 
+void WinScreenController::OnButtonsVisible() {
+    _view->ButtonsVisible.UnsubscribeAll(this);
+    SubscribeInternal();
+}
+
 void WinScreenController::OnShowCompleted() {
+    _view->ShowCompleted.UnsubscribeAll(this);
     ReleaseWallet();
     SubscribeInternal();
     if (!_delayedPopups.IsRunning()) _delayedPopups = core::RoutineManager::StartCor(CoDelayedShowPopups());
@@ -207,7 +218,9 @@ void WinScreenController::OnHide(bool playAnimation, Action onComplete) {
 
 void WinScreenController::OnFinalize() {
     StopShowing();
-    _widgetsConfig.unsubscribeTerminationListener({this, &WinScreenController::OnWidgetTermination});
+    if (std::exchange(_isWidgetTerminationSubscribed, false)) {
+        _widgetsConfig.unsubscribeTerminationListener({this, &WinScreenController::OnWidgetTermination});
+    }
 }
 
 void WinScreenController::StopShowing() {

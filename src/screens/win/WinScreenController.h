@@ -34,6 +34,7 @@ private:
     void OnInterPlacementReached();
     void ProceedAfterInter();
     void AnimateAfterInter();
+    void OnButtonsVisible();
     void OnShowCompleted();
     void SubscribeInternal();
     Routine CoDelayedShowPopups();
@@ -51,6 +52,7 @@ private:
     RoutineHandle _delayedPopups;
     bool _isAfterInterProceeded = false;
     bool _isAfterInterAnimated = false;
+    bool _isWidgetTerminationSubscribed = false;
 };
 
 }  // namespace veltrix::screens

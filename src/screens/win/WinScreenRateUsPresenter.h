@@ -20,6 +20,7 @@ public:
     bool TryShow(Action onDismissed);
     /// `onDismissed` is then never called.
     void Stop();
+    void Dispose() { Stop(); }
 
 private:
     void AwaitWindows(Action onDismissed);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "ui/framework/windows/UiTemplate.h"
 
 namespace veltrix::screens {
 
@@ -40,6 +41,8 @@ struct WinScreenUiElements {
     /// Faded for the wallet's collect screen.
     Ref<CanvasGroup> buttonsGroup;
     Ref<Node> coinsWalletParent;
+    /// Of the wallets widget that the controller adds to the list; without one the list has none.
+    ui::UiTemplate walletsWidgetTemplate;
     Ref<CoinsSkeletonAnimation> coinsAnimation;
     /// Covers the screen as it comes and goes.
     Ref<CanvasGroup> fade;

@@ -277,6 +277,8 @@ void WinScreenView::Arrange(bool onlyTheList) {
 
     const bool overflows = Layout::PreferredHeight(*scroll.Content()) > scroll.Viewport()->Height();
     if (HasPlayedInitialAnimation()) {
+        // Scrolls exactly when the content reaches past the view, which is what markers at the content's two ends
+        // would tell; measured on the content itself, it needs no markers to keep in place.
         scroll.SetVertical(overflows);
         // After a rotation the content may fit again, and the miniature is somewhere else.
         if (!overflows) scroll.SetVerticalNormalizedPosition(1);

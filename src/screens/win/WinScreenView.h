@@ -45,6 +45,7 @@ public:
 
     kit::AnchorPoint* ActionSheetAnchorPoint() const { return _actionSheetAnchorPoint; }
     WinScreenWidgetsController& WidgetsController() const;
+    const ui::UiTemplate& WalletsWidgetTemplate() const { return _uiElements.walletsWidgetTemplate; }
     ScrollController& Scroll() const;
     /// Null unless the configuration shows coins.
     CoinsWalletController* CoinsWallet() const;

@@ -21,6 +21,7 @@
 #include "themes/Themed.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/device/DeviceSpecificValue.h"
+#include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 
 namespace veltrix::screens {
 
@@ -55,6 +56,7 @@ ui::Element WinScreenView::Compose() {
     _statusBarStyle = core::StatusBarStyle::Light;
     _animator = GetNode()->AddComponent<WinScreenAnimator>();
     auto& soft = *GetNode()->AddComponent<InAppAbSoftController>(this);
+    _uiElements.walletsWidgetTemplate = ui::UiTemplate::Of<widgets::QuilWalletsWidgetController>();
 
     const ui::Element coins = soft.AsCoinsPreview(CoinsSkeletonAnimation::Template().Into(_uiElements.coinsAnimation));
     ui::Element buttons = WinScreenLayoutElementButtonsArea::Template().With<kit::AnchorPoint>();

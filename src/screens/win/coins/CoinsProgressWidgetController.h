@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "screens/win/coins/CoinsWidgetAnimations.h"
 #include "screens/win/widgets/ProgressWidget.h"
 
 namespace veltrix::game_data {
@@ -22,17 +23,28 @@ public:
     /// True the first time only.
     bool TryClaimReward() { return !std::exchange(_isRewardClaimed, true); }
 
+    /// Fills the levels text with `levels` of the cycle's N.
+    void SetLevelsText(int levels);
+
+    // For its animations. The closed chest's node is its rectangle and its icon at once.
     /// Where the reward's coin comes from.
     Node* WalletTransform() const { return _walletIcon->GetNode(); }
+    Node* WalletIcon() const { return _walletIcon->GetNode(); }
+    Graphic* WalletIconImage() const { return _walletIcon; }
+    Node* OpenedWalletIcon() const { return _openedWalletIcon->GetNode(); }
+    Graphic* OpenedWalletIconImage() const { return _openedWalletIcon; }
+    Graphic* Rays() const { return _rays; }
+    Graphic* ProgressBarImage() const;
+    Slider* ProgressSlider() const { return _slider; }
 
 private:
     ui::Element Compose();
-    void SetLevelsText(int levels);
-    Sequence IncreaseAnimation();
-    Sequence RewardAnimation();
-    void OpenWallet();
+    void Awake() override;
 
     Ref<game_data::CoinsRewardProvider> _rewardProvider;
+    Ref<CoinsWidgetIncreaseAnimation> _increaseAnimation;
+    Ref<CoinsWidgetRewardAnimation> _rewardAnimation;
+    Ref<CoinsWidgetResetAnimation> _resetAnimation;
     Ref<Graphic> _walletIcon;
     Ref<Graphic> _openedWalletIcon;
     Ref<Graphic> _rays;

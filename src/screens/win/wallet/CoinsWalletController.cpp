@@ -3,6 +3,7 @@
 #include "core/container/ProjectContext.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/layout/Layout.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
@@ -58,6 +59,22 @@ void CoinsWalletController::AnimateCoinToAmount(int newAmount, float duration) {
 
 void CoinsWalletController::UpdateCoinsText(int count) {
     localization::ShowText(_parts.amount, localization::FormatNumber(count));
+}
+
+void CoinsWalletController::RebuildLayout() {
+    if (!_layoutRoutine.IsRunning()) _layoutRoutine = StartRoutine(CoRebuildLayout());
+}
+
+Routine CoinsWalletController::CoRebuildLayout() {
+    co_await EndOfFrame();
+    if (Node* const row = _parts.layout) {
+        for (Node* const node : {row, row->Parent()}) {
+            if (!node) continue;
+            Layout::RebuildNow(node);
+            Layout::MarkDirty(node);
+        }
+    }
+    _layoutRoutine = {};
 }
 
 void CoinsWalletController::OnItemChanged(StoreFrontCurrencies currency, int32_t count) {

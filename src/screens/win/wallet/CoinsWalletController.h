@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game_data/store/StoreFrontCurrencies.h"
 #include "screens/store/currency/ICurrencyCounter.h"
@@ -16,7 +17,7 @@ struct CoinsWalletOptions {
 };
 
 /// The pill with the player's coins. It follows the inventory's notices, and a tap on it opens the store. Its row is
-/// laid out again by the layout whenever the amount's width changes, so it has no rebuild of its own to start.
+/// laid out again by the layout whenever the amount's width changes, so nothing in the game starts `RebuildLayout`.
 class CoinsWalletController final : public Component, public ICurrencyCounter, public ICurrencyFlyTarget {
 public:
     static ui::Element Template(CoinsWalletOptions options = {});
@@ -30,6 +31,9 @@ public:
     void AnimateCoinToAmount(int newAmount, float duration);
     /// Only the text: a later count still starts from where the wallet stood.
     void UpdateCoinsText(int count);
+    /// At the end of the frame, lays out the counter's row and its parent at once and marks both for the next pass.
+    void RebuildLayout();
+    void RebuildLayoutDelayed() {}
 
     Node* SceneObject() const override { return GetNode(); }
     Node* Target() const override { return _parts.coin; }
@@ -39,10 +43,12 @@ private:
     void Start() override;
     void OpenStore();
     void OnItemChanged(game_data::StoreFrontCurrencies currency, int32_t count);
+    Routine CoRebuildLayout();
 
     CoinsWalletOptions _options;
     widgets::CoinWalletParts _parts;
     Tween _counting;
+    RoutineHandle _layoutRoutine;
     int _coinsAmount = 0;
 };
 

@@ -33,7 +33,7 @@ InAppAbSoftController::InAppAbSoftController(WinScreenView* view)
 
 ui::Element InAppAbSoftController::ComposeMessage() {
     if (!_isSoft) return {};
-    ui::Element text = kit::Heading(ui::Localized("win_screen_coin_reward_body", InApps().WinReward()),
+    ui::Element text = kit::Heading(ui::Localized(_messageLocalizationKey, InApps().WinReward()),
                                     {.color = Color::White(), .size = 18, .wrap = false});
     return ui::Box(text.Bottom().Left().Right().Height(26).Alpha(0).Into(_previewMessage)).Name("Reward").Height(42);
 }
@@ -51,7 +51,9 @@ ui::Element InAppAbSoftController::ComposeButton() {
 }
 
 void InAppAbSoftController::Awake() {
-    if (_isSoft) _winScreenView->ShowCompleted.Subscribe(this, &InAppAbSoftController::RevealMessage);
+    // The regular variant's parts were left out or hidden as the template was composed; nothing else is left to do.
+    if (!_isSoft) return Destroy(this);
+    _winScreenView->ShowCompleted.Subscribe(this, &InAppAbSoftController::RevealMessage);
 }
 
 void InAppAbSoftController::RevealMessage() {

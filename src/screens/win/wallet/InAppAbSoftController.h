@@ -27,6 +27,7 @@ private:
 
     Ref<WinScreenView> _winScreenView;
     Ref<CanvasGroup> _previewMessage;
+    std::string _messageLocalizationKey = "win_screen_coin_reward_body";
     Ref<Node> _getMoreCoinsButton;
     bool _isSoft;
     int32_t _coinsGet;
