@@ -5,6 +5,7 @@
 #include "core/container/ContainerExceptions.h"
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
+#include "core/json/JsonProvider.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
 #include "driver/Windows.h"
@@ -692,6 +693,7 @@ TEST_F(RateUsTest, FeedbackIsKeptWhileTheHelpDeskIsNotReady) {
     UnreadyHelpDesk notStarted;
     RateUsController rateUs({}, []() -> auto& { return ProjectContext::Require<ui::IWindowsManager>(); },
                             {ProjectContext::Require<core::IDataProvider>(),
+                             ProjectContext::Require<core::IJsonProvider>(),
                              ProjectContext::Require<platform::IConfigController>(),
                              ProjectContext::Require<platform::IQuilUtils>(),
                              notStarted,

@@ -156,14 +156,14 @@ TEST_F(WinScreenTest, TheRatingAdapterOpensBothWindowsAndClosesOnlyThePlainOne) 
     const app::RateUsUIAdapter adapter;
     EXPECT_EQ(&adapter(), &core::ProjectContext::Require<ui::IWindowsManager>());
 
-    adapter.OpenPopup({.controller = rateUs});
+    adapter.OpenPopup({.localizationFacade = &rateUs->LocalizationFacade(), .controller = rateUs});
     Do("wait 1");
     EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen", "rate_us"}));
     adapter.ClosePopup();
     Do("wait 1");
     EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen"}));
 
-    adapter.OpenFilteredPopup({.controller = rateUs});
+    adapter.OpenFilteredPopup({.localizationFacade = &rateUs->LocalizationFacade(), .controller = rateUs});
     Do("wait 1");
     adapter.ClosePopup();
     Do("wait 1");

@@ -7,10 +7,12 @@
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "screens/win/coins/CoinsProgressWidgetController.h"
 #include "screens/win/coins/VeltrixWidgetFacade.h"
+#include "screens/win/layout/WinScreenNextButtonRightPoint.h"
 #include "screens/win/mechanic/MechanicProgressWidgetController.h"
 #include "screens/win/mechanic/MechanicProgressWidgetFacade.h"
 #include "support/core/TestContext.h"
 #include "support/game_data/GameDataFixture.h"
+#include "support/localization/BuiltInStrings.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 
 namespace veltrix::screens {
@@ -97,6 +99,36 @@ TEST_F(GameWidgetProvidersTest, InAppsThatComeOnLaterAddTheCoinsCardOnceWithData
     const VeltrixWinScreenWidgetConfig config = VeltrixWinScreenWidgetConfig::BuiltIn();
     EXPECT_NE(config.Data(), config.Data());
     EXPECT_NE(config.Data()->analyticsData, config.Data()->analyticsData);
+}
+
+// Ten of ten levels towards the only mechanic: with the Next button there, the icon flies to it and the card fades and
+// folds away; without it nothing flies and the card keeps its full bar.
+TEST_F(GameWidgetProvidersTest, TheLastMechanicsCardFoldsAwayOnceItsIconHasFlownToNext) {
+    for (const bool hasNextButton : {true, false}) {
+        WinScreenWidgetsProvidersRegistry& registry = Start("{}", false, 10);
+        const test::BuiltInStrings strings;
+        const std::vector<WidgetData> list = registry.GetWinScreenWidgetsList(GameMode::Default);
+        ASSERT_EQ(list.size(), 1u);
+        Node& next = *Node::Create("Next");
+        if (hasNextButton) next.AddComponent<WinScreenNextButtonRightPoint>();
+        const auto& [widgetTemplate, data] = *list[0].widgetDataPair;
+        auto* card = widgetTemplate.Instantiate<widgets::AbstractWidgetController>(Node::Create("List"));
+        ASSERT_TRUE(card);
+        card->Initialize(data);
+        card->Show();
+        int completions = 0;
+        card->LaunchAnimation({card, [&] { ++completions; }});
+        RunFor(3);
+
+        EXPECT_EQ(completions, 1) << hasNextButton;
+        EXPECT_EQ(next.ChildCount(), hasNextButton ? 1 : 0);
+        EXPECT_EQ(card->GetNode()->IsActiveSelf(), !hasNextButton);
+        const auto* height = card->GetNode()->GetComponentInChildren<LayoutElement>(true);
+        ASSERT_TRUE(height);
+        EXPECT_EQ(height->PreferredHeight() == 0, hasNextButton);
+        EXPECT_EQ(card->Group()->Alpha() == 0, hasNextButton);
+        RestartPlatform();
+    }
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/JsonProvider.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Application.h"
 #include "platform/config/IConfigController.h"
 #include "screens/win/rate_us/NativeRateUsProviders.h"
 #include "screens/win/rate_us/rules/RateUsData.h"
 #include "screens/win/rate_us/rules/RateUsLogicController.h"
+#include "screens/win/rate_us/windows/RateThemeColorsKey.h"
 #include "screens/win/rate_us/windows/RateUsFilteredWindowView.h"
 #include "support/core/FileFault.h"
 #include "support/storage/StorageFixture.h"
 #include "support/ui/WindowTest.h"
+#include "themes/catalog/BuiltInThemes.h"
 
 namespace veltrix::test {
 namespace {
@@ -35,8 +39,9 @@ protected:
     /// Reads the record from disk, as a new run does.
     RateUsLogicController& Start() {
         _rules.reset();
-        _record = RateUsDataWrapper::In(Storage());
-        return _rules.emplace(preferences, Service<platform::IConfigController>(), _native, RateUsConfig{}, *_record);
+        _record = RateUsDataWrapper::Create(Storage());
+        return _rules.emplace(preferences, Service<platform::IConfigController>(), _native, RateUsConfig{}, _json,
+                              *_record);
     }
 
     /// Whether the win screen would prompt; if so, the prompt is counted.
@@ -51,6 +56,7 @@ protected:
     core::PreferencesDataProvider preferences{std::make_shared<core::DocumentJsonProvider>()};
 
 private:
+    core::DocumentJsonProvider _json;
     NativeRateUsProviderMock _native{Service<platform::IQuilUtils>()};
     std::unique_ptr<RateUsDataWrapper> _record;
     std::optional<RateUsLogicController> _rules;
@@ -217,6 +223,19 @@ TEST_F(RateUsRulesTest, TheRecordKeepsItsBytesAndAPromptIsStoredAsAMarkedUtcTime
     RateUsLogicController& rules = Start();
     rules.RegisterEvent(ShowingRateUsWithoutModule);
     EXPECT_EQ(uint64_t(Start().Data().timeAfterShowingRate), uint64_t(DateTime::UtcNow().ticks) | uint64_t{1} << 63);
+}
+
+// The game's theme names every colour of the rate-us windows under their setting, and no sprite.
+TEST(RateUsThemeTest, TheGamesRateUsSettingHoldsEveryColourKey) {
+    const themes::ThemeTable table =
+        themes::ParseThemeTable("rate_us", engine::BuiltInAssets::ReadText("themes/light/rate_us.json").value());
+    EXPECT_EQ(table.settingName, ThemeSettingsRateUs::kSettingName);
+    EXPECT_TRUE(engine::EnumValues<RateThemeSpritesKey>().empty());
+    EXPECT_TRUE(table.sprites.empty());
+    const std::vector<RateThemeColorsKey> colors = engine::EnumValues<RateThemeColorsKey>();
+    ASSERT_EQ(colors.size(), 31u);
+    EXPECT_EQ(static_cast<int>(RateThemeColorsKey::RateFeedbackInputFieldCaretColor), 30);
+    for (const auto key : colors) EXPECT_TRUE(table.colors.contains(engine::EnumName(key))) << engine::EnumName(key);
 }
 
 TEST(RateUsFilteredLayoutTest, ButtonsShareTheRowEvenlyUntilATextDoesNotFit) {

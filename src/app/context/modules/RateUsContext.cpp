@@ -25,6 +25,7 @@ RateUsContext::RateUsContext() {
 void RateUsContext::InitContainer() {
     const RateUsServices services{
         .preferences = ProjectContext::Require<core::IDataProvider>(),
+        .jsonProvider = ProjectContext::Require<core::IJsonProvider>(),
         .remoteConfig = ProjectContext::Require<IConfigController>(),
         .utils = ProjectContext::Require<IQuilUtils>(),
         .zendesk = ProjectContext::Require<IQuilZendesk>(),

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int32_t kPriority = 1;
 
+/// Offers the coins progress widget after every core level; it never asks to take it back.
+class VeltrixWidgetProvider final : public CoreLevelWidgetProvider {
+public:
+    explicit VeltrixWidgetProvider(widgets::QuilWidgetDataPair dataPair)
+        : CoreLevelWidgetProvider(kPriority, std::move(dataPair)) {}
+};
+
 }  // namespace
 
 VeltrixWinScreenWidgetConfig VeltrixWinScreenWidgetConfig::BuiltIn() {
@@ -38,8 +45,8 @@ void VeltrixWidgetFacade::TryActivate() {
     const auto& inApps = ProjectContext::Require<game_data::ConfigGroups>().InApps();
     if (!inApps.IsInAppFeaturesActive() || inApps.IsAbSoftEnable()) return;
     if (!_widgetProvider) {
-        _widgetProvider = std::make_shared<CoreLevelWidgetProvider>(
-            kPriority, widgets::QuilWidgetDataPair{_widgetConfig.Template(), _widgetConfig.Data()});
+        _widgetProvider = std::make_shared<VeltrixWidgetProvider>(
+            widgets::QuilWidgetDataPair{_widgetConfig.Template(), _widgetConfig.Data()});
     }
     ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(_widgetProvider);
 }

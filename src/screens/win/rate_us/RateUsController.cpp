@@ -16,14 +16,14 @@ RateUsController::RateUsController(RateUsConfig defaultConfig, RateUsUiAdapter u
       _uiAdapter(std::move(uiAdapter)),
       _services(services),
       _nativeProvider(services.utils),
-      _record(RateUsDataWrapper::In(services.storage)),
+      _record(RateUsDataWrapper::Create(services.storage)),
       _localizationFacade(services.texts, fontsSettings, *_record) {}
 
 RateUsController::~RateUsController() = default;
 
 void RateUsController::Initialize() {
     _logic = std::make_unique<RateUsLogicController>(_services.preferences, _services.remoteConfig, _nativeProvider,
-                                                     _defaultConfig, *_record);
+                                                     _defaultConfig, _services.jsonProvider, *_record);
     _localizationFacade.Initialize();
 }
 
@@ -88,23 +88,27 @@ RateUsAnalytics::Type RateUsController::GetRateType(RateUsMode mode) const {
     }
 }
 
+// The module's texts or the project's are chosen before the window is made, so that it opens in them.
 template <class Window>
-void RateUsController::OpenWindow(Placement placement, RateUsNoButtonMode noButtonMode) {
+void RateUsController::OpenRateUsWindow(Placement placement, RateUsNoButtonMode noButtonMode) {
     _localizationFacade.SelectLocalizationController();
-    _uiAdapter().Open<Window>(RateUsWindowSettings{this, placement, _defaultConfig.customSortingOrder, noButtonMode},
-                              /*isPopup=*/true);
+    _uiAdapter().Open<Window>(
+        RateUsWindowSettings{&_localizationFacade, this, placement, _defaultConfig.customSortingOrder, noButtonMode},
+        /*isPopup=*/true);
 }
 
 void RateUsController::OpenRateWindow(Placement placement) {
-    OpenWindow<RateUsWindowController>(placement, RateUsNoButtonMode::Default);
+    OpenRateUsWindow<RateUsWindowController>(placement, RateUsNoButtonMode::Default);
 }
 
 void RateUsController::OpenFilteredRateWindow(Placement placement, RateUsNoButtonMode noButtonMode) {
-    OpenWindow<RateUsFilteredWindowController>(placement, noButtonMode);
+    OpenRateUsWindow<RateUsFilteredWindowController>(placement, noButtonMode);
 }
 
 void RateUsController::OpenFeedbackWindow() {
-    OpenWindow<FeedbackWindowController>(Placement::filter, RateUsNoButtonMode::Default);
+    _localizationFacade.SelectLocalizationController();
+    _uiAdapter().Open<FeedbackWindowController>(
+        FeedbackWindowSettings{&_localizationFacade, this, _defaultConfig.customSortingOrder}, /*isPopup=*/true);
 }
 
 }  // namespace veltrix::screens

@@ -27,6 +27,7 @@ using RateUsUiAdapter = std::function<ui::IWindowsManager&()>;
 /// What rate-us works with. All of it must outlive the controller.
 struct RateUsServices {
     core::IDataProvider& preferences;
+    core::IJsonProvider& jsonProvider;
     platform::IConfigController& remoteConfig;
     platform::IQuilUtils& utils;
     platform::IQuilZendesk& zendesk;
@@ -77,7 +78,7 @@ private:
     RateUsAnalytics::Type GetRateType(RateUsMode mode) const;
 
     template <class Window>
-    void OpenWindow(Placement placement, RateUsNoButtonMode noButtonMode);
+    void OpenRateUsWindow(Placement placement, RateUsNoButtonMode noButtonMode);
 
     RateUsConfig _defaultConfig;
     RateUsUiAdapter _uiAdapter;

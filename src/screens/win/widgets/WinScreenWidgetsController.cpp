@@ -126,7 +126,7 @@ void WinScreenWidgetsController::ShowWidgetsAnimated(Action onComplete) {
 
 Routine WinScreenWidgetsController::ShowWidgetsAnimationRoutine(Action onComplete) {
     _isWidgetsShown = true;
-    std::vector<Ref<Widget>> isolated;
+    _isolatedAnimatedWidgets.clear();
     int position = 1;
     // A feature may withdraw a widget during any wait.
     for (const WidgetData& data : std::vector(_widgetsData)) {
@@ -141,7 +141,7 @@ Routine WinScreenWidgetsController::ShowWidgetsAnimationRoutine(Action onComplet
         if (widget->HasAnimation()) {
             switch (widget->AnimationType()) {
                 case widgets::WidgetAnimationType::Shared: LaunchShared(*widget); break;
-                case widgets::WidgetAnimationType::Isolated: isolated.emplace_back(widget); break;
+                case widgets::WidgetAnimationType::Isolated: _isolatedAnimatedWidgets.emplace_back(widget); break;
                 // A programming error: it ends the routine, and the screen's show with it.
                 default: throw std::out_of_range("WidgetAnimationType");
             }
@@ -150,7 +150,11 @@ Routine WinScreenWidgetsController::ShowWidgetsAnimationRoutine(Action onComplet
     }
     co_await WaitSeconds(kWidgetShowDuration - kWidgetsCreationDelay);
     co_await WaitWhile([this] { return IsSharedAnimationRunning(); });
-    for (const Ref<Widget>& widget : isolated) co_await PlayIsolated(widget);
+    while (!_isolatedAnimatedWidgets.empty()) {
+        const Ref<Widget> widget = _isolatedAnimatedWidgets.front();
+        _isolatedAnimatedWidgets.erase(_isolatedAnimatedWidgets.begin());
+        co_await PlayIsolated(widget);
+    }
 
     _widgetsShowRoutine = {};
     onComplete();
@@ -179,6 +183,7 @@ Routine WinScreenWidgetsController::PlayIsolated(Ref<Widget> widget) {
     widget->LaunchAnimation({this, [this] { SetAnimationFreezeFlag(kInProgress, false); }});
     while (_animationFreezeFlags != 0 || IsSharedAnimationRunning()) {
         co_await NextFrame();
+        // A widget destroyed mid-animation never reports its end: the rest would wait for ever.
         if (!widget) SetAnimationFreezeFlag(kInProgress, false);
     }
 }
@@ -197,6 +202,7 @@ bool WinScreenWidgetsController::FocusOnPart(Node& part, float duration) {
     if (!scroll || _isTouched) return false;
     const Rect view = scroll->Viewport()->LocalRect();
     const Rect shown = kit::TransformBoundsTo(&part, *scroll->Viewport());
+    // Centring a widget that is in sight already pushed the title off the top and moved the buttons for nothing.
     if (shown.y >= view.y && shown.Max().y <= view.Max().y) return false;
 
     const float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, part);

@@ -103,9 +103,12 @@ private:
     std::vector<game_services::WidgetData> _widgetsData;
     std::vector<WidgetWrap> _widgetsInstances;
     std::vector<Ref<Widget>> _sharedAnimatedWidgets;
+    /// Those whose turn is still to come, in order.
+    std::vector<Ref<Widget>> _isolatedAnimatedWidgets;
     RoutineHandle _widgetsShowRoutine;
     Tween _focusGlide;
-    /// Once the player has touched the screen, the list moves only under their finger.
+    /// Once the player has touched the screen, the list moves only under their finger: a glide after a tap carried the
+    /// title and the buttons away from where the player was about to tap next.
     bool _isTouched = false;
     int _animationFreezeFlags = 0;
     bool _isInitialized = false;

@@ -5,8 +5,11 @@
 
 #include "engine/base/Strings.h"
 #include "platform/config/IConfigController.h"
+#include "screens/win/rate_us/RateUsConstants.h"
 
 namespace veltrix::screens {
+
+using namespace rate_us;
 
 namespace {
 
@@ -31,19 +34,19 @@ RateUsConfig RateUsConfig::WithRemoteValues(const platform::IConfigController& r
         field = static_cast<T>(remote.GetConfigValue(key, static_cast<int32_t>(field)));
     };
 
-    const int32_t enabled = remote.GetConfigValue("rate_us_enabled", kAbsent);
+    const int32_t enabled = remote.GetConfigValue(kIsEnabled, kAbsent);
     if (enabled != kAbsent) config.isEnabled = enabled > 0;
-    config.impressions = ParseThresholds(remote.GetConfigValue("rate_us_impression", ""), impressions);
+    config.impressions = ParseThresholds(remote.GetConfigValue(kImpressions, ""), impressions);
     std::ranges::sort(config.impressions);
-    read("rate_us_interval", config.interval);
-    read("rate_us_prev_level_counted", config.prevLevelCounted);
-    read("rate_us_actual_level_error", config.actualLevelError);
-    read("rate_us_prev_level_error", config.prevLevelError);
-    read("rate_us_days_after_rate", config.daysAfterRate);
-    read("rate_us_days_after_crash", config.daysAfterCrash);
-    read("rate_us_days_after_anr", config.daysAfterAnr);
-    read("rate_us_custom_ui", config.mode);
-    read("rate_us_no_button_mode", config.noButtonMode);
+    read(kInterval, config.interval);
+    read(kPrevLevelCounted, config.prevLevelCounted);
+    read(kActualLevelError, config.actualLevelError);
+    read(kPrevLevelError, config.prevLevelError);
+    read(kDaysAfterRate, config.daysAfterRate);
+    read(kDaysAfterCrash, config.daysAfterCrash);
+    read(kDaysAfterAnr, config.daysAfterAnr);
+    read(kCustomUi, config.mode);
+    read(kNoButtonMode, config.noButtonMode);
 
     // Below 0 the counter has too few slots for the rules to run; a huge value would allocate and store a slot for
     // each level and run the device out of memory. Either keeps the asset's value.

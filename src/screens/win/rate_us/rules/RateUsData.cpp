@@ -7,7 +7,7 @@
 
 namespace veltrix::screens {
 
-std::unique_ptr<RateUsDataWrapper> RateUsDataWrapper::In(storage::LocalStorage& storage) {
+std::unique_ptr<RateUsDataWrapper> RateUsDataWrapper::Create(storage::LocalStorage& storage) {
     return storage.CreateDataWrapper<RateUsDataWrapper>(
         core::Path::Combine(core::ApplicationUtils::OpsSaveDirectory(), rate_us::kRateUsSaveFolderName),
         rate_us::kRateUsDataFileName);

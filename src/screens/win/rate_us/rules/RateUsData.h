@@ -36,7 +36,8 @@ using RateUsSerializerFacade = storage::SerializerFacade<"RateUsSerializerFacade
 /// The record's file.
 class RateUsDataWrapper final : public storage::LazyDataWrapper<RateUsData> {
 public:
-    static std::unique_ptr<RateUsDataWrapper> In(storage::LocalStorage& storage);
+    /// In the module's folder under the live-ops save root.
+    static std::unique_ptr<RateUsDataWrapper> Create(storage::LocalStorage& storage);
 };
 
 }  // namespace veltrix::screens

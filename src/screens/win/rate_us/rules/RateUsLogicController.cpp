@@ -40,10 +40,11 @@ DateTime QuietPeriodEnd(TimeSpan sinceEvent, int32_t days) {
 RateUsLogicController::RateUsLogicController(core::IDataProvider& preferences,
                                              const platform::IConfigController& remoteConfig,
                                              const INativeRateUsProvider& nativeProvider, RateUsConfig defaultConfig,
-                                             RateUsDataWrapper& record)
+                                             const core::IJsonProvider& jsonProvider, RateUsDataWrapper& record)
     : _remoteConfig(remoteConfig),
       _nativeProvider(nativeProvider),
       _defaultConfig(std::move(defaultConfig)),
+      _jsonProvider(jsonProvider),
       _record(record) {
     MigrateRateUsToLocalStorage(preferences, record);
 }

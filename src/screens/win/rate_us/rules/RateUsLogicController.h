@@ -8,7 +8,8 @@
 
 namespace veltrix::core {
 class IDataProvider;
-}
+class IJsonProvider;
+}  // namespace veltrix::core
 
 namespace veltrix::screens {
 
@@ -40,7 +41,7 @@ public:
     /// The collaborators must outlive it.
     RateUsLogicController(core::IDataProvider& preferences, const platform::IConfigController& remoteConfig,
                           const INativeRateUsProvider& nativeProvider, RateUsConfig defaultConfig,
-                          RateUsDataWrapper& record);
+                          const core::IJsonProvider& jsonProvider, RateUsDataWrapper& record);
 
     /// Throws `std::out_of_range` for an unknown type.
     void RegisterEvent(game_services::RateEventType eventType);
@@ -82,6 +83,8 @@ private:
     const platform::IConfigController& _remoteConfig;
     const INativeRateUsProvider& _nativeProvider;
     RateUsConfig _defaultConfig;
+    /// Kept with the other collaborators; no rule reads it.
+    [[maybe_unused]] const core::IJsonProvider& _jsonProvider;
     RateUsDataWrapper& _record;
     FailedReasons _lastFailedReasons;
     std::optional<RateUsResponse> _cachedResponse;

@@ -4,19 +4,14 @@
 
 #include "core/data/IDataProvider.h"
 #include "engine/base/JsonParse.h"
+#include "screens/win/rate_us/RateUsConstants.h"
 #include "screens/win/rate_us/rules/RateUsData.h"
 
 namespace veltrix::screens {
 
-namespace {
+using namespace rate_us;
 
-constexpr char kRateShowingCount[] = "rate_showing_count";
-constexpr char kRateActualImpressionIndex[] = "rate_actual_impression_index";
-constexpr char kRateLastShowIndex[] = "rate_last_show_Index";
-constexpr char kRateLevelFail[] = "rate_actual_level_fail_array";
-constexpr char kRateTimeAfterShowingRate[] = "rate_time";
-constexpr char kRateAlreadyRated[] = "rate_already_rated";
-constexpr char kRatePreferredLanguageCode[] = "rate_preferred_language_code";
+namespace {
 
 /// Anything but {"Array": [integers]} counts as no failures.
 std::vector<int32_t> ParseFailures(const std::string& text) {

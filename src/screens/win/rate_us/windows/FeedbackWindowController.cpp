@@ -14,7 +14,7 @@ std::string FeedbackWindowController::ScreenId() const {
     return rate_us::kRateUsFeedbackWindowScreenId;
 }
 
-void FeedbackWindowController::Open(RateUsWindowSettings settings) {
+void FeedbackWindowController::Open(FeedbackWindowSettings settings) {
     RateUsWindowBase::Open(std::move(settings));
     RateUsAnalytics::SendFeedbackDisplayEvent(Rules().SuccessCounter());
 }

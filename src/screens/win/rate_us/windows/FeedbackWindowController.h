@@ -5,10 +5,10 @@
 namespace veltrix::screens {
 
 /// Turns what a displeased player writes into a help-desk ticket.
-class FeedbackWindowController final : public RateUsWindowBase<FeedbackWindowView> {
+class FeedbackWindowController final : public RateUsWindowBase<FeedbackWindowView, FeedbackWindowSettings> {
 public:
     std::string ScreenId() const override;
-    void Open(RateUsWindowSettings settings) override;
+    void Open(FeedbackWindowSettings settings) override;
 
 private:
     void OnSubscribe() override;

@@ -3,6 +3,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/input/EventSystem.h"
+#include "screens/win/rate_us/RateUsConstants.h"
 #include "screens/win/rate_us/windows/RateUsElements.h"
 #include "themes/Themed.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kFramesAfterShowKeyboardTablet = 15;
 constexpr int kFramesAfterHideKeyboard = 2;
-constexpr float kMoveDuration = 0.2f;
 constexpr float kBottomOffset = 16;
 constexpr float kTopOffset = 16;
 constexpr float kMargin = kit::kPopupSideInset;
@@ -145,7 +145,7 @@ void FeedbackWindowView::PlaceAt(float y, bool animated) {
     _positionTween.Kill();
     if (!animated) return _scaler.popup->SetAnchoredPosition({0, y});
     _positionTween =
-        tween::AnchorPosY(_scaler.popup, y, kMoveDuration).SetEase(ui::AnimationUtils::StandardCurve()).SetRealTime();
+        tween::AnchorPosY(_scaler.popup, y, kFeedbackPopupMoveDuration).SetEase(FeedbackPopupMoveCurve()).SetRealTime();
 }
 
 void FeedbackWindowView::ApplyFreeArea(const Rect& area) {

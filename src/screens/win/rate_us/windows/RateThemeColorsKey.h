@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace veltrix::screens {
 
@@ -37,6 +38,14 @@ enum class RateThemeColorsKey : int32_t {
     RateFeedbackScrollbarHandle,
     RateFeedbackEmpty,
     RateFeedbackInputFieldCaretColor,
+};
+
+/// The sprite keys of the rate-us setting: it has none.
+enum class RateThemeSpritesKey {};
+
+/// The rate-us windows' block in a theme's settings.
+struct ThemeSettingsRateUs {
+    static constexpr std::string_view kSettingName = "RateUs";
 };
 
 }  // namespace veltrix::screens

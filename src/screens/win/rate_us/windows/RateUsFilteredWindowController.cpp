@@ -18,7 +18,7 @@ void RateUsFilteredWindowController::OnInit() {
     RateUsWindowBase::OnInit();
     // The texts are measured for the layout, so they take the facade's current words first.
     _view->SetUpdateLocalization({this, [this] {
-                                      RateUsLocalizationFacade& texts = _settings.controller->LocalizationFacade();
+                                      RateUsLocalizationFacade& texts = *_settings.localizationFacade;
                                       _view->SetLocalization(texts.CurrentController(), texts.CurrentFontsController());
                                   }});
 }

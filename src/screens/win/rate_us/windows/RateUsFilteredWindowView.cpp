@@ -87,15 +87,17 @@ void RateUsFilteredWindowView::SubscribeButtons(Action onYes, Action onNo, Actio
 }
 
 void RateUsFilteredWindowView::OnRectSizeChanged() {
-    if (!Approximately(GetNode()->Width(), _width)) UpdateLayout();
+    const float width = GetNode()->Width();
+    if (Approximately(width, _width)) return;
+    _width = width;
+    UpdateLayout();
 }
 
 void RateUsFilteredWindowView::UpdateLayout() {
     if (!_updateLocalization) return;
     _updateLocalization();
-    _width = GetNode()->Width();
     _contentRect->SetWidth(
-        std::clamp(_width - _layout.minContentPadding, _layout.contentMinWidth, _layout.contentMaxWidth));
+        std::clamp(GetNode()->Width() - _layout.minContentPadding, _layout.contentMinWidth, _layout.contentMaxWidth));
     LayOutTexts();
     LayOutStars();
     LayOutButtons();

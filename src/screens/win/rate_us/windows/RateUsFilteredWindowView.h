@@ -75,7 +75,7 @@ private:
     Ref<Button> _buttonYes;
     Ref<Button> _close;
     Ref<Button> _background;
-    /// The root's, at the last layout.
+    /// The root's, at the last change of size.
     float _width = 0;
     Action _updateLocalization;
 };

@@ -5,13 +5,21 @@
 
 namespace veltrix::screens {
 
-/// What a rate-us window is opened with.
+/// What a rate window is opened with.
 struct RateUsWindowSettings {
+    Ref<RateUsLocalizationFacade> localizationFacade;
     Ref<RateUsController> controller;
     game_services::RateUsPlacement placement = game_services::RateUsPlacement::core;
     /// 0 leaves the window where the stack puts it.
     int32_t sortingOrder = 0;
     RateUsNoButtonMode noButtonMode = RateUsNoButtonMode::Default;
+};
+
+/// What the feedback window is opened with.
+struct FeedbackWindowSettings {
+    Ref<RateUsLocalizationFacade> localizationFacade;
+    Ref<RateUsController> controller;
+    int32_t sortingOrder = 0;
 };
 
 /// Marks the rate-us windows, for those who wait for them to close.
@@ -35,14 +43,12 @@ protected:
 void PlayRateUsClick();
 
 /// Base of the rate-us windows: they speak the module's language, and only an answer closes them.
-template <class TView>
-class RateUsWindowBase : public ui::AbstractWindowController<TView>,
-                         public ui::IOpen<RateUsWindowSettings>,
-                         public IRateUsWindow {
+template <class TView, class TSettings = RateUsWindowSettings>
+class RateUsWindowBase : public ui::AbstractWindowController<TView>, public ui::IOpen<TSettings>, public IRateUsWindow {
 public:
-    void Open(RateUsWindowSettings settings) override {
+    void Open(TSettings settings) override {
         _settings = std::move(settings);
-        RateUsLocalizationFacade& texts = _settings.controller->LocalizationFacade();
+        RateUsLocalizationFacade& texts = *_settings.localizationFacade;
         this->_localization = &texts;
         this->_view->SetLocalization(texts.CurrentController(), texts.CurrentFontsController());
         this->_view->SetSortingOrder(_settings.sortingOrder);
@@ -60,7 +66,7 @@ protected:
         RateUsAnalytics::SendActionEvent(Rules().SuccessCounter(), type, _settings.placement, action, scenario);
     }
 
-    RateUsWindowSettings _settings;
+    TSettings _settings;
 };
 
 }  // namespace veltrix::screens
