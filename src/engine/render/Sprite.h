@@ -55,6 +55,8 @@ public:
     static void PaintAhead(const SpritePtr& sprite, float fromPixels, float toPixels);
 
     const std::string& Name() const { return _settings.name; }
+    /// A sprite taken out of a bundle by its owner, to be found by what it shows rather than by its asset's name.
+    void SetName(std::string name) { _settings.name = std::move(name); }
     /// In sprite pixels.
     Vec2 Size() const { return {_rect.width, _rect.height}; }
     Vec2 Pivot() const { return _settings.pivot; }

@@ -508,6 +508,7 @@ std::optional<Bytes> AwardsManager::GetSyncData() const {
     std::string error;
     std::optional<Bytes> bytes = AwardsDataModelsSerializer::TrySerialize(sync, &error);
     if (!bytes) {
+        // The serializer's failures are texts with no source of their own: the record's name stands in for it.
         AwardsAnalytics::SendGameHandledException("GetSyncData", GameHandledException::serialize_error,
                                                   "AwardsSyncData", error);
     }
@@ -520,6 +521,7 @@ bool AwardsManager::SetSyncData(ByteView bytes) {
     const std::optional<AwardsSyncData> sync =
         AwardsDataModelsSerializer::TryDeserialize<AwardsSyncData>(bytes, &error);
     if (!sync) {
+        // As in `GetSyncData`, the record's name stands in for the failure's source.
         AwardsAnalytics::SendGameHandledException("SetSyncData", GameHandledException::parse_error, "AwardsSyncData",
                                                   error);
         return false;

@@ -135,6 +135,7 @@ public:
     storage::LocalStorage& LocalStorage() const { return _setup->LocalStorage; }
     AwardsDataManager* DataManager() const { return _dataManager.get(); }
     AwardsBackendController* AwardsBackend() const { return _awardsBackend.get(); }
+    /// The catalog manager. Not named after its class: a member of that name would hide the class inside this one.
     AwardsMetaManager* MetaManager() const { return _awardsMetaManager.get(); }
     awards::UserAwardsManager* UserAwardsManager() const { return _userAwardsManager.get(); }
     AwardsMigrator* Migrator() const { return _migrator.get(); }

@@ -454,6 +454,7 @@ void AwardsManager::OnSpriteLoaded(const std::string& path, const BundlePtr& bun
             FailSpriteRequest(path);
             return;
         }
+        sprite->SetName(path);
         const SpriteRequestPtr request = found->second;
         _loadingSprites.erase(found);
         _loadedSprites[path] = sprite;

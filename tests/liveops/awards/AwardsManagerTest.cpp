@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <stop_token>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,7 @@ protected:
         _json = std::make_shared<core::EngineJsonProvider>();
         _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
         _manager = std::make_unique<AwardsManager>();
+        if (_beforeInit) _beforeInit(*_manager);
         const AwardsManagerSetup setup(
             *_prefs, *_json, Service<IQuilAppController>(), Network(), strings ? *strings : *_strings->controller,
             Service<platform::IQuilAbController>(), test::StorageFixture::Storage(), nullptr);
@@ -113,11 +115,23 @@ protected:
     std::shared_ptr<core::EngineJsonProvider> _json;
     std::unique_ptr<core::PreferencesDataProvider> _prefs;
     std::unique_ptr<AwardsManager> _manager;
+    /// Runs on a new manager before its `Init`, to listen to what `Init` raises.
+    std::function<void(AwardsManager&)> _beforeInit;
 };
 
+// A first run takes the settings' tabs, and with no migration waiting on the server its list is final inside `Init`:
+// listeners hear that before the module says it is up.
 TEST_F(AwardsManagerTest, FreshInstallWritesItsDataAndReadsTheServerOnceTheUserIdExists) {
     Service<IQuilAppController>().SetKuid("");
-    AwardsManager& manager = Start();
+    std::vector<std::string> raised;
+    _beforeInit = [&](AwardsManager& fresh) {
+        fresh.OnDataActualized.Subscribe(this, [&] { raised.push_back("actualized"); });
+        fresh.AwardsCountChanged.Subscribe(this, [&] { raised.push_back("count"); });
+        fresh.OnInitialized.Subscribe(this, [&] { raised.push_back("initialized"); });
+    };
+    AwardsManager& manager = Start(ActiveOptions::Events);
+    EXPECT_THAT(raised, ElementsAre("actualized", "count", "initialized"));
+    EXPECT_EQ(manager.GetOptions(), ActiveOptions::Events);
     EXPECT_TRUE(manager.IsInitialized());
     EXPECT_TRUE(manager.DataActualized());
     EXPECT_THAT(test::StorageFixture::FileNames(ModuleFolder()), Contains(StartsWith("ModuleData_back")));
@@ -884,6 +898,7 @@ TEST_F(AwardsManagerTest, HoldersOfOnePictureShareItUntilTheLastGivesItBack) {
     ASSERT_NE(got[0], nullptr);
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(manager.SpriteUsages(got[0]), 2);
+    EXPECT_EQ(got[0]->Name(), manager.MetaManager()->ProvideResponseAwardModel(kHolidayTrophy)->res + "/thumbnail");
 
     hold();  // loaded already: no second copy
     RunUntil([&] { return got.size() == 3; });
@@ -897,6 +912,11 @@ TEST_F(AwardsManagerTest, HoldersOfOnePictureShareItUntilTheLastGivesItBack) {
     RunUntil([&] { return got.size() == 4; });
     ASSERT_NE(got[3], nullptr);
     EXPECT_EQ(manager.SpriteUsages(got[3]), 1);
+
+    manager.ProvideSprite(kHolidayTrophy, static_cast<AwardResourceType>(2),
+                          {this, [&](uint32_t, const SpritePtr& sprite) { got.push_back(sprite); }});
+    RunFor(1);
+    EXPECT_THAT(got, SizeIs(4)) << "a kind without a picture calls nothing back";
 }
 
 // Every picture a view is handed is given back once: when it is replaced or cleared, when it comes for an award the

@@ -97,7 +97,7 @@ public:
     std::optional<AwardsCatalogResponseModel> GetSavedCatalogFile(
         std::optional<AwardsCatalogResponseModel> fallback = std::nullopt);
     void SetSavedCatalogFile(ByteView bytes);
-    /// The legacy record has no JSON form any more: always the empty text.
+    /// An operation of the earlier layout that gives nothing any more: always the empty text, whatever the record.
     std::string GetMangerDataJson(const AwardsManagerData& data) const;
 
 private:

@@ -204,7 +204,8 @@ bool AwardsMigrator::ChallengeAwardProgressChangedForCustomChallengeAwards(int32
     } else {
         if (found->CurrentValue == progress) return false;
         found->CurrentValue = progress;
-        // Progress past a cup's own value has reached it too.
+        // Progress past a cup's own value has reached it too: a stored cup that needs fewer days than the month has
+        // would otherwise go back to Locked, unfinished with more days done than it needs.
         if (progress >= found->RequiredValue) {
             found->state = AwardState::Accepted;
             found->received_timestamp = LegacyNow();
