@@ -110,6 +110,7 @@ TEST_F(RewardedPopupContentsTest, ACompositeStacksItsPartsByTheirOffsetsAndHeigh
          {.isBottomPopup = true, .isGraphicPopup = true, .withDescription = true},
          {{8, 0, 8}, {16, 0, 16}},
          16},
+        {"counted sheet", {.isBottomPopup = true, .isGraphicPopup = true, .withCounter = true}, {{8, 0, 8}}, 16},
     };
     for (const auto& c : cases) {
         RewardedItem item = c.item;
