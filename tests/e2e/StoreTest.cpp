@@ -23,6 +23,7 @@
 #include "screens/store/catalogue/StoreFrontJson.h"
 #include "screens/store/items/FullScreenOfferRemoveAdsCell.h"
 #include "screens/store/items/GiftStoreFrontItem.h"
+#include "screens/store/items/StoreFrontItem.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 #include "screens/store/offers/IOfferRotationService.h"
 #include "screens/store/resources/StoreFrontResourceManager.h"
@@ -300,6 +301,61 @@ TEST_F(StoreTest, AdFreeTimeShowsItsTimerSurvivesARestartAndEnds) {
     EXPECT_EQ(MainMenuNoAdsTimerController::FormatTime(TimeSpan::FromHours(27.5)), "1d 3h");
     EXPECT_EQ(MainMenuNoAdsTimerController::FormatTime(TimeSpan::FromSeconds(7530)), "2h 5m");
     EXPECT_EQ(MainMenuNoAdsTimerController::FormatTime(TimeSpan::FromSeconds(59)), "0m 59s");
+}
+
+// An item that grants ad-free time names its days (fraction dropped) while the player has under 48 hours of it; a
+// price goes behind its loader within a second of going offline and comes back as soon.
+TEST_F(StoreTest, AnItemShowsItsAdFreeDaysUnderTwoDaysInHandAndItsPriceOnlyOnline) {
+    const auto item = [](const std::string& id) -> StoreFrontItem& {
+        for (auto* view : ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontItem>(true)) {
+            if (view->Settings().itemData.id == kPrefix + id) return *view;
+        }
+        throw std::runtime_error("no item " + id);
+    };
+    const auto isShown = [](const Node* node) { return node && node->IsActiveSelf(); };
+    struct Case {
+        const char* id;
+        const char* days;
+    };
+    const Case cases[] = {{"bundle_small", "3 d"}, {"bundle_large", "30 d"}};
+    const auto expectAdFree = [&](bool shown, const char* hours) {
+        for (const Case& c : cases) {
+            const StoreFrontItemSlots& slots = item(c.id).slots;
+            EXPECT_EQ(isShown(slots.noAdsLayout), shown) << c.id << " at " << hours;
+            if (slots.regularLayout) EXPECT_NE(isShown(slots.regularLayout), shown) << c.id << " at " << hours;
+            ASSERT_FALSE(slots.removeAdsDurations.empty()) << c.id;
+            EXPECT_EQ(slots.removeAdsDurations.front()->Text(), c.days) << c.id;
+        }
+    };
+
+    OpenStore();
+    expectAdFree(true, "0 hours");
+    Service<UserProfileManager>().ExtendAdFreeTime(TimeSpan::FromHours(47));
+    Do("wait 0.5");
+    expectAdFree(true, "47 hours");
+    Do("back");
+    Do("wait 1");
+    // A minute over, for the seconds that the game has run since.
+    Service<UserProfileManager>().ExtendAdFreeTime(TimeSpan::FromHours(1) + TimeSpan::FromMinutes(1));
+    Do("open store");
+    Do("wait 1.5");
+    expectAdFree(false, "48 hours");
+
+    const StoreFrontItemSlots& coins = item("coins_1000").slots;
+    ASSERT_TRUE(coins.price && coins.priceLoader);
+    const std::string price = coins.price->Text();
+    EXPECT_FALSE(price.empty());
+    EXPECT_TRUE(isShown(coins.price->GetNode()));
+    EXPECT_FALSE(isShown(coins.priceLoader));
+    Do("online off");
+    Do("wait 1.1");
+    EXPECT_FALSE(isShown(coins.price->GetNode())) << "offline";
+    EXPECT_TRUE(isShown(coins.priceLoader)) << "offline";
+    Do("online on");
+    Do("wait 1.1");
+    EXPECT_TRUE(isShown(coins.price->GetNode())) << "online again";
+    EXPECT_FALSE(isShown(coins.priceLoader)) << "online again";
+    EXPECT_EQ(coins.price->Text(), price);
 }
 
 TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {

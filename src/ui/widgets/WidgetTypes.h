@@ -12,7 +12,8 @@ namespace veltrix::widgets {
 struct QuilWalletDataPair;
 struct QuilWidgetDataPair;
 
-/// Identifies a widget across all features.
+/// Identifies a widget across all features. A plain value: an id is made whole and replaced whole (a button's data
+/// takes its widget's), and nothing writes one part of one, so its parts stay fields that the features read directly.
 struct QuilWidgetId {
     uint32_t systemId = 0;
     /// The module or event type inside the system.

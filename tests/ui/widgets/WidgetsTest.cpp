@@ -180,6 +180,11 @@ TEST_F(WidgetsTest, ASecondBindingKeepsTheContentAndRebindsOnlyTimerAndButton) {
     ShowWidget();
     QuilAbstractWidgetContent* const content = widget->Content();
     ASSERT_NE(content, nullptr);
+    const auto timer =
+        std::make_shared<QuilWidgetTimerData>(QuilWidgetTimerData{DateTime::Now() + TimeSpan::FromDays(1)});
+    widget->Initialize(std::make_shared<QuilBaseWidgetData>(
+        kId, QuilWidgetContentDataPair{ui::UiTemplate::Of<QuilPromoWidgetContent>(), promo}, timer, button));
+    EXPECT_EQ(widget->Timer()->TextUpdated.SubscriberCount(), 1) << "the header would be fitted twice a tick";
     const auto other = std::make_shared<QuilPromoWidgetContentData>(kId, 0);
     other->title = "Other";
     widget->Initialize(std::make_shared<QuilBaseWidgetData>(

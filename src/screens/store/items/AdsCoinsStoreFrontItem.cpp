@@ -23,7 +23,7 @@ void AdsCoinsStoreFrontItem::OnRequestCompleted(const RewardRequestCompletionDat
         Log::Info("[AdsCoins] Reward request closed");
     } else if (result.finishState == RewardedState::Error) {
         Log::Error("[AdsCoins] Reward request failed: " + (result.fallbackData ? result.fallbackData->ToString() : ""));
-    } else if (result.IsFreeAfter()) {
+    } else if (result.finishState == RewardedState::FinallyDone && result.IsFreeAfter()) {
         // The rewarded popup covered the store, which therefore did not hear of the grant.
         ConfirmGrant(_settings, {});
     }

@@ -17,7 +17,8 @@ protected:
     GiftStoreFrontItem(const char* timerKey, int defaultIntervalMinutes);
 
     void Refresh() override;
-    /// Starts the wait until the item can be had again.
+    /// Starts the wait until the item can be had again. The controller reports the restart at once, and
+    /// `OnStatusChanged` then takes the new end and shows it.
     void StartWait();
 
     Ref<MainMenuFreeGiftController> _freeGiftController;

@@ -25,6 +25,8 @@ void StoreFrontItem::SetActive(Node* node, bool isActive) {
     if (node) node->SetActive(isActive);
 }
 
+// Nothing to undo at destruction: the handlers that the view gives its button and the profile are skipped once it is
+// gone, and its refresh routine ends with it.
 void StoreFrontItem::Awake() {
     if (slots.button) slots.button->Clicked.Subscribe(kit::WithClick({this, &StoreFrontItem::OnClick}));
 }
@@ -102,6 +104,7 @@ void StoreFrontItem::ShowAdFreeDuration() {
 
 void StoreFrontItem::ShowCountdown() {
     const bool hasEnd = _settings.endTime != DateTime();
+    // An item without an end would show a clock with no time beside it.
     SetActive(slots.timerContainer, hasEnd);
     if (slots.timer && hasEnd) slots.timer->SetText(FormatTimeUntil(_settings.endTime));
 }

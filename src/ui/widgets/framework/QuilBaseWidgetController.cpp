@@ -31,6 +31,9 @@ void QuilBaseWidgetController::Initialize(WidgetDataPtr data) {
 
     if (_timer && _data->timerData) {
         _timer->Initialize(_data->timerData);
+        // Once, whatever the number of bindings: each one used to add a handler, and every tick fitted the header again
+        // for each.
+        _timer->TextUpdated.Unsubscribe(this, &QuilBaseWidgetController::FitHeader);
         _timer->TextUpdated.Subscribe(this, &QuilBaseWidgetController::FitHeader);
     } else if (_timer) {
         _timer->GetNode()->SetActive(false);

@@ -7,6 +7,13 @@
 
 namespace veltrix::widgets {
 
+namespace {
+
+/// Seconds into the unlock, as the locked part fades out.
+constexpr float kCardPressAt = 0.85f;
+
+}  // namespace
+
 ui::Element QuilPromoWidgetContent::Template(ContentLayoutSettings layout) {
     return ui::View<QuilPromoWidgetContent>(&QuilPromoWidgetContent::Compose, layout);
 }
@@ -103,8 +110,7 @@ void QuilPromoWidgetContent::AnimateUnlock(Action onComplete) {
         return sequence.Append(tween::Scale(card, cardScale, duration).SetEase(curve))
             .Join(tween::Scale(button.GetNode(), buttonScale, duration).SetEase(curve));
     };
-    sequence.Insert(Animations::kWidgetStateChangePromoStateStartScale,
-                    tween::Scale(card, cardScales[0], durations[0]).SetEase(Animations::QuilOutCurve()));
+    sequence.Insert(kCardPressAt, tween::Scale(card, cardScales[0], durations[0]).SetEase(Animations::QuilOutCurve()));
     bounce(cardScales[1], buttonScales[1], durations[1], ease)
         .Join(tween::Fade(_textCanvasGroup, 1, durations[1]).SetEase(ease))
         .Join(tween::Fade(button.Group(), 1, durations[1]).SetEase(ease));
@@ -112,6 +118,8 @@ void QuilPromoWidgetContent::AnimateUnlock(Action onComplete) {
     bounce(cardScales[3], buttonScales[3], durations[3], Animations::QuilInCurve());
     bounce(1, 1, durations[4], Animations::QuilOutCurve());
 
+    // Each step goes through the content's height update, which lays the widget out and raises its HeightChanged:
+    // the win screen marks its list for a new layout on each, as for any other change of a widget's height.
     const auto setHeight = [this](float height) {
         _calculatedHeight = height;
         _data->contentHeightUpdate();

@@ -5,8 +5,9 @@
 
 namespace veltrix::screens {
 
-void RewardedSpecialButtonBase::Show(bool isNoAd, RewardedManager& manager) {
+void RewardedSpecialButtonBase::Show(bool isNoAd, const RewardedItem& item, RewardedManager& manager) {
     _isNoAd = isNoAd;
+    _item = item;
     _rewardedManager = manager;
     OnShow();
 }
@@ -18,8 +19,8 @@ ui::Element RewardedSpecialButtonSample::Template() {
 }
 
 void RewardedSpecialButtonSample::ConfigureUi() {
-    const RewardedItem& item = _rewardedManager->Item();
-    localization::ShowLocalized(_button->Text(), "rewarded_special_price", item.specialPrice, item.specialCountReward);
+    localization::ShowLocalized(_button->Text(), "rewarded_special_price", _item.specialPrice,
+                                _item.specialCountReward);
 }
 
 void RewardedSpecialButtonSample::OnClick() {

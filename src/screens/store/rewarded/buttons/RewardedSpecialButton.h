@@ -14,7 +14,8 @@ struct SpecialButtonStateRequest {
 /// Offers the reward for something other than a video.
 class RewardedSpecialButtonBase : public Component {
 public:
-    virtual void Show(bool isNoAd, RewardedManager& manager);
+    /// Keeps what it is shown with, then fills itself.
+    virtual void Show(bool isNoAd, const RewardedItem& item, RewardedManager& manager);
     virtual void OnSubscribe() {}
     virtual void OnUnsubscribe() {}
     virtual void SetLockState(bool /*locked*/) {}
@@ -29,6 +30,7 @@ protected:
 
     Ref<RewardedManager> _rewardedManager;
     bool _isNoAd = false;
+    RewardedItem _item;
 };
 
 /// The simplest special button: it names the price, and accepts at a tap.

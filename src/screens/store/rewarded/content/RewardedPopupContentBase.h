@@ -16,7 +16,7 @@ public:
     }
 
     /// Keeps the item and the manager, then fills the block.
-    void Setup(const RewardedItem& item, RewardedManager& manager) {
+    virtual void Setup(const RewardedItem& item, RewardedManager& manager) {
         _item = item;
         _rewardedManager = manager;
         ConfigureUi();

@@ -1,5 +1,7 @@
 #include "screens/store/rewarded/content/RewardedPopupContentComposite.h"
 
+#include "engine/ui/layout/LinearLayoutGroup.h"
+
 namespace veltrix::screens {
 
 namespace {
@@ -9,22 +11,48 @@ constexpr float kInnerOffsetBottomContent = 16;
 
 }  // namespace
 
-std::vector<RewardedPopupContentPart> RewardedPopupContentComposite::CreateParts() const {
-    const RewardedItem& item = Item();
-    std::vector<RewardedPopupContentPart> parts;
-    if (item.isGraphicPopup) parts.push_back(RewardedPopupContentPartSprite(*_rewardedManager));
+// The popup names no parts for the block that it makes, and a block given as custom content gets none either: the
+// list is made here for both.
+void RewardedPopupContentComposite::Setup(const RewardedItem& item, RewardedManager& manager) {
+    Setup(item, manager, CreateParts(item));
+}
+
+void RewardedPopupContentComposite::Setup(const RewardedItem& item, RewardedManager& manager,
+                                          std::vector<Ref<RewardedPopupContentPart>> parts) {
+    _parts = std::move(parts);
+    for (RewardedPopupContentPart* part : _parts) part->Setup(item, manager);
+    RewardedPopupContentBase::Setup(item, manager);
+}
+
+std::vector<Ref<RewardedPopupContentPart>> RewardedPopupContentComposite::CreateParts(const RewardedItem& item) {
+    std::vector<Ref<RewardedPopupContentPart>> parts;
+    if (item.isGraphicPopup) parts.push_back(AddPart<RewardedPopupContentPartSprite>());
     if (item.withDescription || (!item.isGraphicPopup && !item.descriptionLocalizationKey.empty())) {
-        parts.push_back(RewardedPopupContentPartText(item));
+        parts.push_back(AddPart<RewardedPopupContentPartText>());
     }
     return parts;
 }
 
+float RewardedPopupContentComposite::InnerOffset() const {
+    return Item().isBottomPopup ? kInnerOffsetBottomContent : kInnerOffset;
+}
+
 void RewardedPopupContentComposite::ConfigureUi() {
-    const std::vector<RewardedPopupContentPart> parts = CreateParts();
-    if (parts.empty()) return;
-    Fill(ui::Column({.spacing = Item().isBottomPopup ? kInnerOffsetBottomContent : kInnerOffset,
-                     .padding = {0, parts.front().offsetTop, 0, parts.back().offsetBottom}},
-                    ui::Each(parts, [](const RewardedPopupContentPart& part) { return part.element; })));
+    for (RewardedPopupContentPart* part : _parts) part->ConfigureUi();
+    if (_parts.empty()) return;
+    // The block's column stacks the parts from its top across their width, by the offsets that `GetHeight` adds up,
+    // and takes that height when the card is laid out. Measured here, before the card has its width, a description
+    // that wraps would be given the height of one long line.
+    auto& column = *GetNode()->GetComponent<VerticalLayoutGroup>();
+    column.SetSpacing(InnerOffset());
+    column.SetPadding({0, _parts.front()->GetOffsetTop(), 0, _parts.back()->GetOffsetBottom()});
+}
+
+float RewardedPopupContentComposite::GetHeight() const {
+    if (_parts.empty()) return 0;
+    float height = _parts.front()->GetOffsetTop();
+    for (const RewardedPopupContentPart* part : _parts) height += part->GetHeight() + InnerOffset();
+    return height - InnerOffset() + _parts.back()->GetOffsetBottom();
 }
 
 }  // namespace veltrix::screens

@@ -14,6 +14,11 @@ constexpr float kCountedHeight = 125;
 constexpr float kCounterMinWidth = 38;
 constexpr float kCounterPadding = 8;
 constexpr float kIconPositionYBottomContent = -4.4f;
+constexpr float kOffset = 32;
+constexpr float kOffsetsBottomContent = 8;
+constexpr float kTextOffsetTop = 24;
+constexpr float kTextOffsetBottom = 32;
+constexpr float kTextOffsetsBottomContent = 16;
 
 ui::Wording CountText(const RewardedManager& manager) {
     if (manager.UseCountRewardsFormatted()) return ui::Shaped(manager.CountRewardsFormatted());
@@ -22,28 +27,6 @@ ui::Wording CountText(const RewardedManager& manager) {
 
 ui::Element Disc(float diameter) {
     return ui::Circle(diameter, ui::Themed(rw_gift_circle_bg)).Name("Disc");
-}
-
-ui::Element CardSprite(const RewardedManager& manager) {
-    const RewardedItem& item = manager.Item();
-    if (!item.showGraphicBackground && !item.withCounter) return ui::Row(RewardIcon(item));
-    ui::Element disc = Disc(kCountedHeight).Add(RewardIcon(item));
-    if (item.withCounter) disc.Add(RewardCounter(CountText(manager)).At(Align::BottomRight, {0, 2}));
-    return ui::Row(disc);
-}
-
-/// Only as high as the icon, with the count beside it.
-ui::Element SheetSprite(const RewardedManager& manager) {
-    const RewardedItem& item = manager.Item();
-    const ui::Element disc = ui::Pill(ui::Themed(rw_gift_circle_bg)).Name("Disc").Inset(-4);
-    ui::Element row = ui::Row({.spacing = 16}, ui::Box(ui::When(item.showGraphicBackground, disc),
-                                                       RewardIcon(item).Offset(0, kIconPositionYBottomContent)));
-    if (item.withCounter) {
-        const ui::TextOptions style{
-            .size = 32, .weight = FontWeight::Heavy, .color = ui::Themed(rw_counter_bottom), .wrap = false};
-        row.Add(ui::Text(CountText(manager), style).Name("Counter"));
-    }
-    return row;
 }
 
 }  // namespace
@@ -68,15 +51,68 @@ ui::Element RewardDescription(ui::Wording text) {
     return ui::Text(std::move(text), {.size = 16, .color = ui::Themed(rw_description)}).Name("Description");
 }
 
-RewardedPopupContentPart RewardedPopupContentPartSprite(const RewardedManager& manager) {
-    if (manager.Item().isBottomPopup) return {SheetSprite(manager), 8, 8};
-    return {CardSprite(manager), 32, 32};
+void RewardedPopupContentPart::Setup(const RewardedItem& item, RewardedManager& manager) {
+    _item = item;
+    _rewardedManager = manager;
+    ConfigureUi();
 }
 
-RewardedPopupContentPart RewardedPopupContentPartText(const RewardedItem& item) {
-    const ui::Element text = RewardDescription(ui::Localized(item.descriptionLocalizationKey));
-    if (item.isBottomPopup) return {text, 16, 16};
-    return {text, 24, 32};
+void RewardedPopupContentPart::Fill(const ui::Element& content) {
+    for (Node* child : std::vector<Node*>(Rt()->Children())) DestroyImmediate(child);
+    content.Build(Rt());
+}
+
+bool RewardedPopupContentPartSprite::HasCountedBackground() const {
+    return _item.showGraphicBackground || (_item.withCounter && !IsBottom());
+}
+
+void RewardedPopupContentPartSprite::ConfigureUi() {
+    ui::Element icon = RewardIcon(_item).Into(_icon);
+    if (IsBottom()) {
+        // Only as high as the icon, with the count beside it.
+        const ui::Element disc = ui::Pill(ui::Themed(rw_gift_circle_bg)).Name("Disc").Inset(-4);
+        ui::Element row = ui::Row({.spacing = 16}, ui::Box(ui::When(_item.showGraphicBackground, disc),
+                                                           icon.Offset(0, kIconPositionYBottomContent)));
+        if (_item.withCounter) {
+            const ui::TextOptions style{
+                .size = 32, .weight = FontWeight::Heavy, .color = ui::Themed(rw_counter_bottom), .wrap = false};
+            row.Add(ui::Text(CountText(*_rewardedManager), style).Name("Counter"));
+        }
+        return Fill(row);
+    }
+    if (!HasCountedBackground()) return Fill(ui::Row(icon));
+    ui::Element disc = Disc(kCountedHeight).Add(icon);
+    if (_item.withCounter) disc.Add(RewardCounter(CountText(*_rewardedManager)).At(Align::BottomRight, {0, 2}));
+    Fill(ui::Row(disc));
+}
+
+float RewardedPopupContentPartSprite::GetHeight() const {
+    if (IsBottom() || !HasCountedBackground()) return _icon ? Layout::PreferredHeight(*_icon) : 0;
+    return kCountedHeight;
+}
+
+float RewardedPopupContentPartSprite::GetOffsetTop() const {
+    return IsBottom() ? kOffsetsBottomContent : kOffset;
+}
+
+float RewardedPopupContentPartSprite::GetOffsetBottom() const {
+    return GetOffsetTop();
+}
+
+void RewardedPopupContentPartText::ConfigureUi() {
+    Fill(RewardDescription(ui::Localized(_item.descriptionLocalizationKey)).Into(_text));
+}
+
+float RewardedPopupContentPartText::GetHeight() const {
+    return _text ? Layout::PreferredHeight(*_text->GetNode()) : 0;
+}
+
+float RewardedPopupContentPartText::GetOffsetTop() const {
+    return IsBottom() ? kTextOffsetsBottomContent : kTextOffsetTop;
+}
+
+float RewardedPopupContentPartText::GetOffsetBottom() const {
+    return IsBottom() ? kTextOffsetsBottomContent : kTextOffsetBottom;
 }
 
 }  // namespace veltrix::screens

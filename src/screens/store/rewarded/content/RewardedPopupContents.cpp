@@ -23,7 +23,7 @@ ui::Element NoVideoIcon() {
 }  // namespace
 
 void RewardedPopupContentNoAds::ConfigureUi() {
-    if (!Item().isBottomPopup) return Fill(ui::Column({.padding = {0, 32}}, NoVideoIcon()));
+    if (!_isBottomPopup) return Fill(ui::Column({.padding = {0, 32}}, NoVideoIcon()));
     Fill(ui::Column({.spacing = 24, .padding = {0, 38, 0, 24}}, NoVideoIcon(),
                     RewardDescription(ui::Localized(RewardedLocalizationKeys::noads_title)).MinHeight(20)));
 }

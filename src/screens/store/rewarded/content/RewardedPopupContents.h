@@ -9,8 +9,13 @@ class RewardedPopupContentNoAds final : public RewardedPopupContentBase {
 public:
     static ui::Element Template() { return EmptyTemplate<RewardedPopupContentNoAds>(); }
 
+    /// The sheet's look, chosen before `Setup`.
+    void SetIsBottom(bool isBottom) { _isBottomPopup = isBottom; }
+
 private:
     void ConfigureUi() override;
+
+    bool _isBottomPopup = false;
 };
 
 /// The reward's picture alone.

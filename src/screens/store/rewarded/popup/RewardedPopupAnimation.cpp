@@ -36,6 +36,8 @@ void RewardedPopupAnimation::PlayShow(Action showLogic, Action onComplete) {
     _background->SetAlpha(0);
     _content->SetAlpha(0);
     Node* sheet = _content->GetNode();
+    // A card's pop may have left it shrunk. Its layout pins it to the bottom edge.
+    sheet->SetLocalScale(1);
     const float rest = core::ScreenUtils::ScaledSafeArea(GetNode()).y + kBottomOffset;
     const Curve bounce = ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
     RestartSlide()

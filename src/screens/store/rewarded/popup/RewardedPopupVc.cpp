@@ -2,6 +2,7 @@
 
 #include "screens/store/rewarded/RewardedManagerContext.h"
 #include "screens/store/rewarded/content/RewardedPopupContentBase.h"
+#include "screens/store/rewarded/content/RewardedPopupContents.h"
 #include "screens/store/rewarded/popup/RewardedMask.h"
 #include "screens/store/rewarded/popup/RewardedPopupAnimation.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -43,6 +44,8 @@ void RewardedPopupVc::ConfigureUi() {
     if (_card) DestroyImmediate(_card->GetNode());
     _card = ui::Build<RewardedUiConfigurator>(GetNode(),
                                               RewardedUiConfigurator::Template(manager, _settings.isTitleEnabled));
+    if (auto* noAds = _card->GetNode()->GetComponentInChildren<RewardedPopupContentNoAds>())
+        noAds->SetIsBottom(isBottom);
     Ref(_card->GetNode()->GetComponentInChildren<RewardedPopupContentBase>())->Setup(manager.Item(), manager);
 
     _card->adButton->Show(_isNoAd, _forceAttempt, manager.Item(), manager);
@@ -50,7 +53,7 @@ void RewardedPopupVc::ConfigureUi() {
     if (RewardedSpecialButtonBase* special = _card->specialButton) {
         special->RewardedAccepted.Subscribe(this, &RewardedPopupVc::OnSpecialAccepted);
         special->RequestFromButton.Subscribe(this, &RewardedPopupVc::OnSpecialRequest);
-        special->Show(_isNoAd, manager);
+        special->Show(_isNoAd, manager.Item(), manager);
     }
     Layout::RebuildNow(_card->GetNode());
 
@@ -122,6 +125,7 @@ void RewardedPopupVc::HideLogic(Action onComplete) {
 }
 
 void RewardedPopupVc::OnDestroy() {
+    _maskRefresh.Stop();
     // Gone with its scene. A request left open would block all later ones.
     if (LeaveRequest()) _rewardedManager->Abort();
 }

@@ -59,6 +59,7 @@ ui::Element RewardedUiConfigurator::ComposeTitle() const {
     if (!_isTitleEnabled) return {};
     const ui::Wording text =
         _isNoAd ? ui::Localized(RewardedLocalizationKeys::noads_title) : ui::Localized(_manager->Item().titleKey);
+    // A localized wording gives the label its language's font as it sets the text, so the title is measured in it.
     const ui::TextOptions style{
         .size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(RewardedThemeColorsKey::rw_title)};
     return ui::Column({.padding = {0, Look::kSpaceBeforeTitle, 0, 0}},

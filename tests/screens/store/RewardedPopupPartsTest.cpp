@@ -1,0 +1,68 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Time.h"
+#include "screens/store/rewarded/buttons/RewardedSpecialButton.h"
+#include "screens/store/rewarded/popup/RotationObject.h"
+#include "support/engine/UiTest.h"
+#include "support/themes/BuiltInTheme.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::test {
+namespace {
+
+class RewardedPopupPartsTest : public WindowTest {
+protected:
+    ~RewardedPopupPartsTest() override { Time::SetScale(1); }
+
+    /// In (−180, 180], whatever turns the node has made.
+    static float Angle(const Node& node) {
+        const float angle = std::remainder(node.LocalRotation(), 360.0f);
+        return angle == -180 ? 180 : angle;
+    }
+
+    const BuiltInTheme _theme;
+};
+
+// Clockwise at one turn a cycle, without end, on real time (the game may be paused under a spinner); disabling stops
+// it and enabling starts again from upright.
+TEST_F(RewardedPopupPartsTest, TurnsClockwiseEachCycleOnRealTimeUntilDisabled) {
+    Time::SetScale(0);
+    Node* node = Show(*this, ui::Element("Spinner").Size(20, 20).With<screens::RotationObject>());
+    auto& spinner = *node->GetComponent<screens::RotationObject>();
+
+    constexpr float kTolerance = 7;  // a frame's turn
+    const struct {
+        double seconds;
+        float angle;
+    } steps[] = {{0.25, -90}, {0.5, 90}, {1, 90}, {0.5, -90}};
+    for (const auto& step : steps) {
+        RunFor(step.seconds);
+        EXPECT_NEAR(Angle(*node), step.angle, kTolerance) << step.seconds;
+    }
+
+    spinner.SetEnabled(false);
+    const float stopped = Angle(*node);
+    RunFor(0.3);
+    EXPECT_EQ(Angle(*node), stopped) << "still turning";
+
+    spinner.cycleTime = 4;
+    spinner.SetEnabled(true);
+    EXPECT_EQ(Angle(*node), 0) << "not upright at the start";
+    RunFor(1);
+    EXPECT_NEAR(Angle(*node), -90, kTolerance);
+}
+
+// The sample names the price and the count of the item that it is shown with, whatever the manager holds by then.
+TEST_F(RewardedPopupPartsTest, TheSampleSpecialButtonNamesTheItemsPriceAndCount) {
+    screens::RewardedManager manager;
+    Node* node = Show(*this, screens::RewardedSpecialButtonSample::Template());
+    auto& button = *node->GetComponent<screens::RewardedSpecialButtonSample>();
+    button.Show(false, {.specialCountReward = 9, .specialPrice = 250}, manager);
+    RunFrames();
+    EXPECT_EQ(node->GetComponentInChildren<Label>()->Text(), "Price: 250 for 9");
+}
+
+}  // namespace
+}  // namespace veltrix::test
