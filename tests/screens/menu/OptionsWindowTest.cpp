@@ -128,6 +128,10 @@ TEST_F(OptionsWindowTest, TheLegacySettingsStackTheSwitchesOverTheRowsAndReportT
     RunFor(1);
     EXPECT_EQ(TopScreen(), "about");
     EXPECT_EQ(actions().back(), "about");
+
+    // Its open data carry nothing: any two are one value.
+    EXPECT_EQ(LegacySettingsData{}.ToString(), "Data { }");
+    EXPECT_EQ(std::hash<LegacySettingsData>{}({}), std::hash<std::type_index>{}(typeid(LegacySettingsData)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
+#include "core/runtime/RoutineManager.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveDataManager.h"
@@ -104,10 +105,7 @@ void MainMenuWindowController::OnInit() {
 }
 
 void MainMenuWindowController::OnShow(bool playAnimation, Action onComplete) {
-    if (_appController) {
-        _appController->AppStateChanged.UnsubscribeAll(this);
-        _appController->AppStateChanged.Subscribe(this, &MainMenuWindowController::OnAppStateChange);
-    }
+    SubscribeToAppStateChange();
     RequestUnreadMessagesCount();
 
     if (MainMenuWindowView::WasShownBefore()) {
@@ -130,6 +128,12 @@ void MainMenuWindowController::OnSubscribe() {
                             .startOrContinue = {this, &MainMenuWindowController::OnStartOrContinueClick},
                             .restart = {this, &MainMenuWindowController::OnRestartClick}});
     RequestUnreadMessagesCount();
+    ScheduleRequestToShowPopUps();
+}
+
+void MainMenuWindowController::ScheduleRequestToShowPopUps() {
+    // Without the routine host the game is not playing, and no popups pass runs.
+    if (!core::RoutineManager::Instance()) return;
     _popupsRoutine = StartRoutine(this, CoDelayedShowPopups());
 }
 
@@ -143,7 +147,7 @@ void MainMenuWindowController::OnUnsubscribe() {
 void MainMenuWindowController::OnHide(bool playAnimation, Action onComplete) {
     DisposePopUpProviders();
     const auto hidden = [this, onComplete] {
-        if (_appController) _appController->AppStateChanged.UnsubscribeAll(this);
+        UnsubscribeFromAppStateChange();
         onComplete();
     };
     AbstractWindowController::OnHide(playAnimation, {this, hidden});
@@ -152,7 +156,18 @@ void MainMenuWindowController::OnHide(bool playAnimation, Action onComplete) {
 void MainMenuWindowController::OnFinalize() {
     _popupsRoutine.Stop();
     DisposePopUpProviders();
-    if (_appController) _appController->AppStateChanged.UnsubscribeAll(this);
+    UnsubscribeFromAppStateChange();
+}
+
+void MainMenuWindowController::SubscribeToAppStateChange() {
+    if (_isSubscribedToAppStateChange || !_appController) return;
+    _appController->AppStateChanged.Subscribe(this, &MainMenuWindowController::OnAppStateChange);
+    _isSubscribedToAppStateChange = true;
+}
+
+void MainMenuWindowController::UnsubscribeFromAppStateChange() {
+    if (!std::exchange(_isSubscribedToAppStateChange, false) || !_appController) return;
+    _appController->AppStateChanged.UnsubscribeAll(this);
 }
 
 void MainMenuWindowController::OnLanguageChanged(const std::string&) {
@@ -168,8 +183,8 @@ void MainMenuWindowController::OnAppStateChange(platform::QuilAppState state) {
 }
 
 Routine MainMenuWindowController::CoDelayedShowPopups() {
-    // Unsubscribing stops this routine, so past the wait the menu is still subscribed.
     co_await EndOfFrame();
+    if (!IsSubscribed()) co_return;
     auto& crossPromo = ProjectContext::Require<CrossPromoManager>();
     if (ShowPopUps()) {
         crossPromo.DoNotShowInThisSession();

@@ -28,6 +28,10 @@ private:
     void OnFinalize() override;
     void OnLanguageChanged(const std::string& languageCode) override;
     void OnAppStateChange(platform::QuilAppState state);
+    void SubscribeToAppStateChange();
+    void UnsubscribeFromAppStateChange();
+
+    void ScheduleRequestToShowPopUps();
 
     Routine CoDelayedShowPopups();
     bool ShowPopUps();
@@ -47,6 +51,7 @@ private:
     RoutineHandle _popupsRoutine;
     bool _hasGameInProgress = false;
     bool _isReadyForCrossPromo = false;
+    bool _isSubscribedToAppStateChange = false;
 };
 
 }  // namespace veltrix::screens

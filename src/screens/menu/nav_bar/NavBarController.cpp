@@ -96,6 +96,8 @@ void NavBarController::SetRightRoom(float width) {
 
 void NavBarController::OnShow() {
     if (std::exchange(_isShown, true)) return;
+    // The buttons' labels and the title are localized texts that follow the language from their making, so there is
+    // nothing for a show to start in them: no `Initialize` step of the buttons here or in `SetButtons`.
     UpdateLayout();
     if (auto* notifier = Notifier())
         notifier->LayoutUpdateRequested.Subscribe(this, &NavBarController::MarkLayoutDirty);
@@ -108,12 +110,18 @@ void NavBarController::OnHide() {
 
 void NavBarController::Subscribe(Callback<NavBarButtonType> onClick) {
     if (std::exchange(_isSubscribed, true)) return;
-    for (const Ref<NavBarButton>& button : AllButtons()) button->OnSubscribe(onClick);
+    _onClick = std::move(onClick);
+    for (const Ref<NavBarButton>& button : AllButtons()) button->OnSubscribe({this, &NavBarController::OnButtonClick});
 }
 
 void NavBarController::Unsubscribe() {
     _isSubscribed = false;
+    _onClick = {};
     for (const Ref<NavBarButton>& button : AllButtons()) button->OnUnsubscribe();
+}
+
+void NavBarController::OnButtonClick(NavBarButtonType type) {
+    if (_onClick) _onClick(type);
 }
 
 void NavBarController::LateUpdate() {

@@ -64,6 +64,7 @@ private:
     /// Its layout follows changes made in frames.
     bool NeedsEveryFrame() const override { return false; }
 
+    void OnButtonClick(NavBarButtonType type);
     Buttons CreateButtons(const NavBarButtonTypes& types);
     Buttons AllButtons() const;
     /// These give the width that the side takes.
@@ -74,6 +75,8 @@ private:
     Ref<Label> _headerText;
     Buttons _buttonsLeft;
     Buttons _buttonsRight;
+    /// The window's handler while subscribed.
+    Callback<NavBarButtonType> _onClick;
     bool _isSubscribed = false;
     bool _isInteractable = true;
     bool _isShown = false;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <typeindex>
+
 #include "screens/menu/options/OptionsWindowController.h"
 #include "screens/menu/settings/SettingsWindowController.h"
 
@@ -38,9 +42,10 @@ public:
     static ui::Element Template();
 };
 
-/// What the legacy settings window is opened with: nothing.
+/// What the legacy settings window is opened with: nothing. Any two are equal, and hash as their type does.
 struct LegacySettingsData {
     bool operator==(const LegacySettingsData&) const = default;
+    std::string ToString() const { return "Data { }"; }
 };
 
 /// The switches and the option rows together. No screen opens it; the game scene keeps the screen awake under it.
@@ -64,3 +69,10 @@ private:
 };
 
 }  // namespace veltrix::screens
+
+template <>
+struct std::hash<veltrix::screens::LegacySettingsData> {
+    size_t operator()(const veltrix::screens::LegacySettingsData&) const noexcept {
+        return std::hash<std::type_index>{}(typeid(veltrix::screens::LegacySettingsData));
+    }
+};

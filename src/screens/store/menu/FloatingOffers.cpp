@@ -45,6 +45,8 @@ void FloatingOfferControllerBase::Initialize() {
 void FloatingOfferControllerBase::Update() {
     _timerRemaining -= Time::Delta();
     if (_timerRemaining <= 0) {
+        // Every 1 s from an arbitrary start, the caption showed each second up to a second late and out of step with
+        // the store's countdowns to the same end; it ticks on the clock's seconds instead.
         _timerRemaining = static_cast<float>(SecondsToNextSecond());
         RefreshCountdown();
     }

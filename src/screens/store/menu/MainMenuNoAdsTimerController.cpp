@@ -83,6 +83,8 @@ void MainMenuNoAdsTimerController::Update() {
 }
 
 // The wallet is taken to be in the middle of the bar. A tablet's timer first moves away from it; then the text shrinks.
+// The bar's width is read each frame rather than the screen's kept at start: a kept width goes stale when a tablet is
+// turned or the window resized, and the timer would then keep its distance from a wallet that is elsewhere.
 void MainMenuNoAdsTimerController::LateUpdate() {
     Node& timer = *GetNode();
     const float width = Layout::PreferredWidth(timer);

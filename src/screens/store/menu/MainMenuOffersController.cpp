@@ -49,6 +49,7 @@ void MainMenuOffersController::Initialize(MainMenuWindowOffersLayoutConfig confi
     _storeFront = core::ProjectContext::Require<StoreFrontController>();
     _rootCanvasGroup->SetAlpha(0);
     _layoutConfig = std::move(config);
+    // On the clock's seconds rather than 1 s from now: see `Update`.
     _checkTimer = static_cast<float>(SecondsToNextSecond());
 
     ChooseMargins();
@@ -70,7 +71,8 @@ void MainMenuOffersController::Update() {
     if (!_storeFront || !_storeFront->IsBundleLoaded()) return;
     _checkTimer -= Time::Delta();
     if (_checkTimer <= 0) {
-        // The offers end on whole seconds, so the check keeps to the clock's.
+        // Every 1 s from an arbitrary start, an offer that ends on a whole second stayed up to a second after its
+        // countdown read 0:00; the offers end on whole seconds, so the check keeps to the clock's.
         _checkTimer = static_cast<float>(SecondsToNextSecond());
         CheckOffersStatus();
     }
