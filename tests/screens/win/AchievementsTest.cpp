@@ -234,5 +234,73 @@ TEST_F(AchievementsTest, LaunchedEventsAndTournamentsCountOnceAndUnknownFinishes
     EXPECT_EQ(EventParticipateAchievement({}, sources, Storage()).CurrentValue(), 3) << "it ended between the runs";
 }
 
+// Values of 0 or less are never stored: the first day counts as one, and no play time is none.
+TEST_F(AchievementsTest, WithNoFilesTheFirstDayIsStoredAndReportedAndNoPlayTimeIsStored) {
+    auto& clock = *test::TestContext::Get().BindNew<AchievementsClock>(Storage());
+    const auto days = std::make_shared<LoginDaysAchievement>(kLoginDays.Ids(), clock);
+    const auto minutes = std::make_shared<PlaytimeMinutesAchievement>(kPlayMinutes.Ids(), clock);
+    achievements.emplace(std::vector<std::shared_ptr<IKAchievement>>{days, minutes}, Storage(),
+                         Service<platform::IConfigController>());
+    EXPECT_EQ(StepsOnService("login_days_3"), 1);
+
+    auto stored = Storage().CreateDataWrapper<AchievementsDataWrapper>(AchievementsDirectory(), "achievements_data");
+    EXPECT_THAT(stored->Data().savedProgressByTypeId,
+                ElementsAre(std::pair<const std::string, float>("ach_login_days", 1)));
+}
+
+TEST_F(AchievementsTest, AnEventAndATournamentWhoseHashesMeetCountOnce) {
+    LiveOps liveOps;
+    const uint32_t eventId = static_cast<uint32_t>(AchievementIdHash("abc"));
+    liveOps.infos->push_back({eventId, static_cast<uint32_t>(DateTime::Now().ToUnixSeconds()) + 60});
+    EventParticipateAchievement joined({}, {&liveOps, &liveOps, &liveOps}, Storage());
+    liveOps.EventLaunched.Raise(eventId);
+    liveOps.EventFinished.Raise(eventId);
+    liveOps.OnTournamentFinished.Raise("abc");
+    EXPECT_EQ(joined.CurrentValue(), 1);
+}
+
+TEST_F(AchievementsTest, AnIdThatTheServiceDoesNotListIsDroppedForTheRun) {
+    const auto ghost = std::make_shared<Counter>(platform::AchievementSeries{"ghost", {1}}, 1);
+    achievements.emplace(std::vector<std::shared_ptr<IKAchievement>>{ghost}, Storage(),
+                         Service<platform::IConfigController>());
+    RunFor(0.5);
+    ghost->SetValue(3);
+    RunFor(0.5);
+    EXPECT_THAT(ghost->AchievementIds(), IsEmpty());
+    TakeNativeCalls("GameService");
+    ghost->SetValue(4);
+    RunFor(0.5);
+    EXPECT_THAT(TakeNativeCalls("GameService"), ElementsAre("IsAuthenticated()")) << "nothing left to load or set";
+}
+
+// One chain of requests runs at a time; what comes meanwhile waits its turn.
+TEST_F(AchievementsTest, ChangesDuringAReportWaitAndGoOutInOrder) {
+    levels = std::make_shared<Counter>(kLevels, 1);
+    arrows = std::make_shared<Counter>(kArrows, 1);
+    const auto days = std::make_shared<Counter>(kLoginDays, 1);
+    achievements.emplace(std::vector<std::shared_ptr<IKAchievement>>{levels, arrows, days}, Storage(),
+                         Service<platform::IConfigController>());
+    RunFor(0.5);
+    TakeNativeCalls("GameService");
+    levels->SetValue(3);
+    arrows->SetValue(2);
+    days->SetValue(4);
+    EXPECT_EQ(std::ranges::count_if(TakeNativeCalls("GameService"),
+                                    [](const std::string& call) { return call.starts_with("LoadAchievements"); }),
+              1);
+
+    RunFor(1);
+    // "SetStepsAtLeast(7, levels_10, 3)" gives "levels 3"; one report sets each of its kind's ids in a row.
+    std::vector<std::string> reports;
+    for (const std::string& call : TakeNativeCalls("GameService")) {
+        if (!call.starts_with("SetStepsAtLeast")) continue;
+        const size_t id = call.find(", ") + 2;
+        const std::string report = call.substr(id, call.find('_', id) - id) + " " +
+                                   call.substr(call.rfind(", ") + 2, call.size() - call.rfind(", ") - 3);
+        if (reports.empty() || reports.back() != report) reports.push_back(report);
+    }
+    EXPECT_THAT(reports, ElementsAre("levels 3", "arrows 2", "login 4"));
+}
+
 }  // namespace
 }  // namespace veltrix::screens

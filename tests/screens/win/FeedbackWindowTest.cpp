@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/input/EventSystem.h"
+#include "localization/controller/LocalizationControllerBase.h"
+#include "localization/files/LocalizationTextFile.h"
+#include "screens/win/rate_us/texts/RateUsLocalizationConfig.h"
 #include "screens/win/rate_us/windows/FeedbackWindowInputField.h"
 #include "screens/win/rate_us/windows/FeedbackWindowScaler.h"
-#include "support/engine/EngineTest.h"
+#include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
 
 namespace veltrix::screens {
 namespace {
@@ -63,6 +69,68 @@ TEST_F(FeedbackWindowTest, TheTextBoxRefusesArabicAndThaiLettersOnly) {
     for (const auto& [character, allowed] : cases) {
         EXPECT_EQ(FeedbackWindowInputField::IsCharacterAllowed(character), allowed)
             << "U+" << std::hex << static_cast<uint32_t>(character);
+    }
+}
+
+// A drag of the scroll bar leaves the caret where it was; it goes to the line shown once the text is selected again.
+TEST_F(FeedbackWindowTest, TheScrollBarMovesTheCaretToTheLineItShows) {
+    Node* const root = test::Show(*this, FeedbackWindowInputField::Template().Size(300, 400));
+    auto& box = *root->GetComponent<FeedbackWindowInputField>();
+    auto& input = *root->GetComponentInChildren<InputField>();
+    auto& scroller = *root->GetComponentInChildren<ScrollView>();
+    box.Init();
+    box.Subscribe({this, [](const std::string&) {}});
+
+    std::string text;
+    for (int line = 0; line < 20; ++line) text += fmt::format("{}line {}", line ? "\n" : "", line);
+    input.Focus();
+    input.SetText(text);
+    const Label& label = *input.TextLabel();
+    ASSERT_EQ(label.LineCount(), 20);
+    // Room for 6.5 lines besides the box's padding of 12 above and below shows 5 whole ones.
+    root->SetHeight(24 + 6.5f * label.PreferredHeight() / 20);
+    RunFrames(1);
+    box.ResizeInput();
+
+    const int caret = input.CaretPosition();
+    test::Press(*this, {-100, -100});
+    EventSystem::Current().SetSelected(scroller.GetScrollbar(Axis::Vertical)->GetNode());
+    scroller.SetVerticalNormalizedPosition(0.4f);
+    RunFrames(1);
+    test::Lift(*this, {-100, -100});
+    EXPECT_EQ(input.CaretPosition(), caret) << "moved while the bar was dragged";
+
+    test::Press(*this, {-100, -100});
+    input.Focus();
+    RunFrames(1);
+    // The bar travels over the lines that do not fit: (1 - 0.4) * (20 - 5) = 9.
+    EXPECT_EQ(input.CaretPosition(), static_cast<int>(text.find("line 9")));
+    EXPECT_NEAR(scroller.VerticalNormalizedPosition(), 1 - 9.0f / 15, 1e-5f) << "the scroller follows the caret's line";
+}
+
+TEST_F(FeedbackWindowTest, ThePlaceholderSaysNothingInThai) {
+    test::FixedLanguages device({{"en"}});
+    const auto file = [](const char* code, const char* hint) {
+        const std::string table =
+            fmt::format(R"({{"LocalizationList": [{{"Key": "rate_us_feedback_placeholder", "Value": "{}"}}]}})", hint);
+        return std::make_shared<localization::LocalizationTextFile>(
+            code, localization::TextAsset::FromText(code, table), false, std::string_view(code) == "en",
+            localization::LanguageList{{code}});
+    };
+    const auto files = std::make_shared<localization::SimpleLocalizationFiles>(
+        false, false, localization::LocalizationFileList{file("en", "Tell us"), file("th", "บอกเรา")});
+    localization::LocalizationControllerBase strings(
+        std::make_shared<RateUsLocalizationTextFileProvider>(&device, files, localization::CultureInfoConfig{}));
+    strings.Initialize();
+
+    Node* const root = test::Show(*this, FeedbackWindowInputField::Template().Size(300, 200));
+    auto& box = *root->GetComponent<FeedbackWindowInputField>();
+    const Label& placeholder = *root->GetComponentInChildren<InputField>()->Placeholder();
+    for (const auto& [code, hint] : {std::pair("en", "Tell us"), {"th", ""}}) {
+        strings.SetLanguage(code);
+        ASSERT_EQ(strings.GetActual(), code);
+        box.SetLocalization(strings);
+        EXPECT_EQ(placeholder.Text(), hint) << code;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "localization/files/LocalizationTextFile.h"
+#include "screens/win/rate_us/texts/RateUsFontsSettings.h"
 #include "screens/win/rate_us/texts/RateUsLocalizationConfig.h"
 #include "support/localization/BuiltInStrings.h"
 
@@ -41,6 +42,18 @@ TEST(RateUsTextsTest, NumbersTakeTheSeparatorsOfTheFirstCultureThatNamesTheLangu
         ASSERT_EQ(provider.GetActualCode(), "pt");
         EXPECT_EQ(provider.GetSeparator(NumberGroupSeparator), each.group) << each.cultures.size();
         EXPECT_EQ(provider.GetSeparator(NumberDecimalSeparator), each.decimal) << each.cultures.size();
+    }
+}
+
+TEST(RateUsTextsTest, FontIdsTakeThePrefixOnceHoweverOftenTheyAreRead) {
+    const RateUsFontsSettings settings{.fonts = {{{"en", "fr"}, "latin"}, {{"ja"}, "cjk"}}};
+    for (int read = 0; read < 2; ++read) {
+        const RichFontsControllerSettings fonts = settings.Fonts();
+        ASSERT_EQ(fonts.fonts.size(), 2u);
+        EXPECT_EQ(fonts.fonts[0].kgasLink, "u6_latin") << read;
+        EXPECT_EQ(fonts.fonts[1].kgasLink, "u6_cjk") << read;
+        EXPECT_EQ(fonts.fonts[1].languages, CodeList{"ja"});
+        EXPECT_FALSE(fonts.fonts[0].isDynamic) << "every font is downloaded";
     }
 }
 

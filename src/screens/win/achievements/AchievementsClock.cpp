@@ -20,6 +20,7 @@ AchievementsClock::AchievementsClock(storage::LocalStorage& storage)
     : _clockDataWrapper(
           storage.CreateDataWrapper<storage::LazyDataWrapper<ClockData>>(AchievementsDirectory(), "clock_data")) {
     DependsOn<platform::IQuilAppController>();
+    _currentPlaytimeMinutes = _clockDataWrapper->Data().currentPlaytimeMinutes;
     int32_t& lastLogin = _clockDataWrapper->Data().lastLoginDateHash;
     if (lastLogin == 0) lastLogin = CurrentDateHash();
 }
@@ -61,13 +62,15 @@ void AchievementsClock::UpdateUniqueLoginDaysCount() {
 }
 
 void AchievementsClock::UpdateCurrentPlaytime() {
-    float& minutes = _clockDataWrapper->Data().currentPlaytimeMinutes;
-    const float before = minutes;
+    const float before = _currentPlaytimeMinutes;
     // A clock moved back takes no play time away.
-    minutes += static_cast<float>(std::max((DateTime::UtcNow() - _initialTimerTimestamp).TotalMinutes(), 0.0));
+    _currentPlaytimeMinutes +=
+        static_cast<float>(std::max((DateTime::UtcNow() - _initialTimerTimestamp).TotalMinutes(), 0.0));
+    _clockDataWrapper->Data().currentPlaytimeMinutes = _currentPlaytimeMinutes;
     _clockDataWrapper->Write();
 
-    const float added = std::trunc(minutes) - std::trunc(before);
+    const float added = std::trunc(_currentPlaytimeMinutes) - std::trunc(before);
+    // A clock moved years ahead would overflow the minutes' integer, which is undefined.
     if (added > 0 && added < static_cast<float>(INT32_MAX)) PlayTimeMinutesUpdated.Raise(static_cast<int32_t>(added));
 }
 

@@ -33,6 +33,7 @@ private:
 
     std::unique_ptr<storage::LazyDataWrapper<ClockData>> _clockDataWrapper;
     RoutineHandle _timerRoutine;
+    float _currentPlaytimeMinutes = 0;
     DateTime _initialTimerTimestamp = DateTime::UtcNow();
 };
 

@@ -1,8 +1,9 @@
 #include "screens/win/achievements/GooglePlayAchievements.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "platform/analytics/TolvaneAnalytics.h"
+#include "screens/win/achievements/AchievementsAnalytics.h"
 #include "screens/win/achievements/QuilGpgs.h"
 
 namespace veltrix::screens {
@@ -44,17 +45,17 @@ std::optional<int32_t> TryGetServerValue(IKAchievement& kind, const AchievementS
     return furthest;
 }
 
-void SendAchievementComplete(const IKAchievement& kind, const std::string& id) {
-    platform::TolvaneAnalytics::SendEvent(
-        "achievement_complete",
-        {{"achievement_id", kind.TypeId()}, {"achievement_gpg_id", id}, {"achievement_type", EnumName(kind.Type())}});
-}
-
 }  // namespace
 
 void GooglePlayAchievements::RegisterAchievement(IKAchievement& kind) {
-    std::erase_if(_sessionStarts, [&](const SessionStart& start) { return start.kind == &kind; });
-    _sessionStarts.push_back({&kind, kind.CurrentValue(), kind.TotalIncrement()});
+    // Registered again, a kind keeps its place in the order of syncs, and whether it was reconciled.
+    const auto earlier = std::ranges::find(_sessionStarts, &kind, &SessionStart::kind);
+    if (earlier == _sessionStarts.end()) {
+        _sessionStarts.push_back({&kind, kind.CurrentValue(), kind.TotalIncrement()});
+    } else {
+        earlier->value = kind.CurrentValue();
+        earlier->totalIncrement = kind.TotalIncrement();
+    }
 }
 
 void GooglePlayAchievements::StartSync() {
@@ -181,7 +182,8 @@ void GooglePlayAchievements::CompareAchievements(const States& states, IKAchieve
     for (const std::string& id : AchievementIdList(kind.AchievementIds())) {
         const AchievementState* const state = Find(states, id);
         if (state && state->isCompleted) {
-            if (MarkCompleted(kind, id) && _dataWrapper.Write().IsSuccess()) SendAchievementComplete(kind, id);
+            if (MarkCompleted(kind, id) && _dataWrapper.Write().IsSuccess())
+                AchievementsAnalytics::SendAchievementComplete(kind.TypeId(), id, kind.Type());
         } else if (!state || (state->currentSteps < WholeSteps(kind) && !IsFailed(kind))) {
             _failedAchievements.push_back(&kind);
             hasJustFailed = true;

@@ -19,7 +19,7 @@ public:
     /// Keys the saved progress.
     virtual std::string TypeId() const = 0;
     virtual float CurrentValue() const = 0;
-    /// What increments have added in this run.
+    /// What increments have added in this run; a kind outside `KAchievementBase` keeps no such sum and gives its value.
     virtual float TotalIncrement() const { return CurrentValue(); }
     virtual AchievementType Type() const { return AchievementType::Common; }
 
@@ -42,6 +42,10 @@ public:
 
     void IncrementValue(int32_t increment) override;
     void SetValue(float newValue) override;
+
+protected:
+    /// For a kind's starting value, which no one is there to hear yet.
+    void SetCurrentValue(float value) { _currentValue = value; }
 
 private:
     AchievementIdList _achievementIds;

@@ -49,8 +49,7 @@ void QuilAchievements::OnAchievementValueUpdated(IKAchievement& kind) {
     const float value = kind.CurrentValue();
     if (value <= 0) return;
     const float saved = std::exchange(_dataWrapper->Data().savedProgressByTypeId[kind.TypeId()], value);
-    // Every released arrow comes through here, so the frame does not wait for the disk.
-    if (!Approximately(saved, value)) _dataWrapper->WriteAsync();
+    if (!Approximately(saved, value)) _dataWrapper->Write();
     if (_isAchievementsActive && &kind != _achievementRaisingToServer) _reporter.ReportAchievement(kind);
 }
 

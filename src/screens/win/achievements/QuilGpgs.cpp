@@ -2,24 +2,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
-#include "platform/analytics/TolvaneAnalytics.h"
+#include "screens/win/achievements/AchievementsAnalytics.h"
 
 namespace veltrix::screens {
 
 using platform::SignInStatus;
-
-namespace {
-
-const char* ResultOf(SignInStatus status) {
-    switch (status) {
-        case SignInStatus::Success: return "success";
-        case SignInStatus::InternalError: return "error";
-        case SignInStatus::Canceled: return "canceled";
-    }
-    return "unknown";
-}
-
-}  // namespace
 
 QuilGpgs& QuilGpgs::Instance() {
     return Engine::State<QuilGpgs>();
@@ -39,7 +26,7 @@ void QuilGpgs::Authenticate(const std::string& placement, bool isManually) {
 
 void QuilGpgs::OnAuthenticationCallback(SignInStatus status, const std::string& placement) {
     _isSuccessAuthenticated = status == SignInStatus::Success;
-    platform::TolvaneAnalytics::SendEvent("gpg_auth_action", {{"result", ResultOf(status)}, {"placement", placement}});
+    GpgsAnalytics::SendAuthAction(status, placement);
     OnGpgsAuthenticated.Raise(status);
 }
 

@@ -17,7 +17,10 @@ struct LastDisplay {
     RateUsAnalytics::Reason reason = RateUsAnalytics::Reason::planned;
 };
 
-TolvaneAnalytics& Create(std::string_view event, int32_t successCounter) {
+using enum RateUsAnalytics::Events;
+using FailedReason = RateUsAnalytics::LocalizationFailedReason;
+
+TolvaneAnalytics& Create(RateUsAnalytics::Events event, int32_t successCounter) {
     return TolvaneAnalytics::Create(event).AddParam("game_number_complete", std::to_string(successCounter));
 }
 
@@ -27,29 +30,34 @@ std::string ActionText(RateUsAnalytics::PopupAction action) {
     return EnumName(action);
 }
 
-TolvaneAnalytics& Failure(std::string_view event, const std::string& source, const char* reason,
+TolvaneAnalytics& Failure(RateUsAnalytics::Events event, const std::string& source, FailedReason reason,
                           const std::string& message) {
     return TolvaneAnalytics::Create(event)
         .AddParam("module", rate_us::kModuleName)
         .AddParam("version", rate_us::kModuleVersion)
         .AddParam("source", source)
-        .AddParam("reason", reason)
+        .AddParam("reason", EnumName(reason))
         .AddParam("message", message);
 }
 
 TolvaneAnalytics& ReadFailure(const std::string& source, const std::string& message) {
-    return Failure("game_handled_exception", source, "read_exception", message);
+    return Failure(game_handled_exception, source, FailedReason::read_exception, message);
 }
 
 TolvaneAnalytics& DownloadFailure(const std::string& source, const std::string& message) {
-    return Failure("download_error", source, "download_error", message);
+    return Failure(download_error, source, FailedReason::download_error, message);
 }
 
 }  // namespace
 
+// Kept with the engine's state, so that a new run starts from planned.
+RateUsAnalytics::Reason& RateUsAnalytics::ReasonType() {
+    return Engine::State<LastDisplay>().reason;
+}
+
 void RateUsAnalytics::SendDisplayEvent(int32_t successCounter, Type type, Placement placement, Reason reason) {
-    Engine::State<LastDisplay>().reason = reason;
-    Create("rate_us_display", successCounter)
+    ReasonType() = reason;
+    Create(rate_us_display, successCounter)
         .AddParam("type", EnumName(type))
         .AddParam("placement", EnumName(placement))
         .AddParam("module_ver", rate_us::kModuleVersion)
@@ -62,7 +70,7 @@ void RateUsAnalytics::SendFailedEvent(int32_t successCounter, Type type, Placeme
     std::ranges::sort(reasons);
     std::vector<std::string> names;
     for (const RateFailedReason reason : reasons) names.push_back(EnumName(reason));
-    Create("rate_us_failed", successCounter)
+    Create(rate_us_failed, successCounter)
         .AddParam("reason", "[" + Join(names, ",") + "]")
         .AddParam("type", EnumName(type))
         .AddParam("placement", EnumName(placement))
@@ -72,7 +80,7 @@ void RateUsAnalytics::SendFailedEvent(int32_t successCounter, Type type, Placeme
 
 void RateUsAnalytics::SendActionEvent(int32_t successCounter, Type type, Placement placement, PopupAction action,
                                       std::string_view scenario) {
-    Create("rate_us_action", successCounter)
+    Create(rate_us_action, successCounter)
         .AddParam("type", EnumName(type))
         .AddParam("action", ActionText(action))
         .AddParam("placement", EnumName(placement))
@@ -82,7 +90,7 @@ void RateUsAnalytics::SendActionEvent(int32_t successCounter, Type type, Placeme
 }
 
 void RateUsAnalytics::SendFeedbackDisplayEvent(int32_t successCounter) {
-    SendDisplayEvent(successCounter, Type::feedback, Placement::filter, Engine::State<LastDisplay>().reason);
+    SendDisplayEvent(successCounter, Type::feedback, Placement::filter, ReasonType());
 }
 
 void RateUsAnalytics::SendFeedbackActionEvent(int32_t successCounter, PopupAction action) {

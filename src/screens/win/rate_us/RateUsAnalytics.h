@@ -12,6 +12,7 @@ namespace veltrix::screens {
 /// The events of rate-us. Enumerators are spelt as the events spell them.
 class RateUsAnalytics {
 public:
+    enum class Events { rate_us_display, rate_us_failed, rate_us_action, game_handled_exception, download_error };
     using Placement = game_services::RateUsPlacement;
     enum class Type { custom, standart, filtred, feedback };
     enum class RateFailedReason {
@@ -25,6 +26,10 @@ public:
     };
     enum class PopupAction { yes, no, close, stars1, stars5, send, cancel };
     enum class Reason { planned, extended };
+    enum class LocalizationFailedReason { read_exception, download_error };
+
+    /// The reason of the last display event, planned until one is sent.
+    static Reason& ReasonType();
 
     struct Logs {
         static constexpr char kTag[] = "[RateEngineModule]";

@@ -20,15 +20,13 @@ int32_t CountEventRewards(const AwardsSource* awards) {
     return events + awards->GetAwardsCountByType([](const std::string& type) { return type == kTournamentsType; });
 }
 
-AwardsCountAchievement::AwardsCountAchievement(AchievementIdList achievementIds, AwardsSource* awards,
-                                               Counter countAwards)
-    : KAchievementBase(std::move(achievementIds)), _awards(awards), _countAwards(countAwards) {
-    OnAwardsCountChanged();
+AwardsCountAchievement::AwardsCountAchievement(AchievementIdList achievementIds, AwardsSource* awards)
+    : KAchievementBase(std::move(achievementIds)), _awards(awards) {
     if (awards) awards->AwardsCountChanged.Subscribe(this, &AwardsCountAchievement::OnAwardsCountChanged);
 }
 
 void AwardsCountAchievement::OnAwardsCountChanged() {
-    const int32_t count = _countAwards(_awards);
+    const int32_t count = CountAwards();
     if (count > CurrentValue()) SetValue(count);
 }
 

@@ -18,33 +18,44 @@ public:
     AchievementType Type() const override { return AchievementType::Common; }
 
 protected:
-    using Counter = int32_t (*)(const AwardsSource*);
+    AwardsCountAchievement(AchievementIdList achievementIds, AwardsSource* awards);
 
-    AwardsCountAchievement(AchievementIdList achievementIds, AwardsSource* awards, Counter countAwards);
+    virtual int32_t CountAwards() const = 0;
+    const AwardsSource* Awards() const { return _awards.Get(); }
 
 private:
     void OnAwardsCountChanged();
 
     Ref<AwardsSource> _awards;
-    Counter _countAwards;
 };
 
 /// The daily challenge's monthly cups.
 class DCAchievement final : public AwardsCountAchievement {
 public:
+    // The base cannot count for it: its constructor runs before this class's `CountAwards` exists.
     DCAchievement(AchievementIdList achievementIds, AwardsSource* awards)
-        : AwardsCountAchievement(std::move(achievementIds), awards, CountDailyCups) {}
+        : AwardsCountAchievement(std::move(achievementIds), awards) {
+        SetCurrentValue(CountAwards());
+    }
 
     std::string TypeId() const override { return "ach_daily_cups"; }
+
+private:
+    int32_t CountAwards() const override { return CountDailyCups(Awards()); }
 };
 
 /// The awards of events and tournaments.
 class EventRewardsAchievement final : public AwardsCountAchievement {
 public:
     EventRewardsAchievement(AchievementIdList achievementIds, AwardsSource* awards)
-        : AwardsCountAchievement(std::move(achievementIds), awards, CountEventRewards) {}
+        : AwardsCountAchievement(std::move(achievementIds), awards) {
+        SetCurrentValue(CountAwards());
+    }
 
     std::string TypeId() const override { return "ach_event_rewards"; }
+
+private:
+    int32_t CountAwards() const override { return CountEventRewards(Awards()); }
 };
 
 }  // namespace veltrix::screens

@@ -1,5 +1,7 @@
 #include "screens/win/achievements/kinds/EventParticipateAchievement.h"
 
+#include <algorithm>
+
 #include "core/runtime/RoutineManager.h"
 #include "screens/win/achievements/kinds/AwardAchievements.h"
 #include "storage/LocalStorage.h"
@@ -72,7 +74,7 @@ void EventParticipateAchievement::OnEventFinished(uint32_t eventId) {
 
 void EventParticipateAchievement::EventFinished(int32_t hash) {
     std::vector<int32_t>& counted = _dataWrapper->Data().sortedParticipatedIdHashes;
-    if (std::ranges::count(counted, hash) > 0) return;
+    if (std::ranges::binary_search(counted, hash)) return;
     counted.push_back(hash);
     std::ranges::sort(counted);
     _dataWrapper->Write();

@@ -15,6 +15,8 @@ struct RateUsFontsSettings {
     /// Marks the ids of bundles in the present format.
     static constexpr char kLinkPrefix[] = "u6_";
 
+    /// Each read prefixes a copy, so the ids get the prefix exactly once however often they are asked for; no flag
+    /// marks the stored ones as changed. Fonts are never taken from local bundles.
     localization::RichFontsControllerSettings Fonts() const {
         localization::RichFontsControllerSettings settings;
         for (const RateUsRichFontFileMeta& font : fonts) {

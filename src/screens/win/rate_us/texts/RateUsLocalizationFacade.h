@@ -23,6 +23,12 @@ struct RateUsLocalizationServices {
 
 /// Rate-us speaks more languages than the game, from files and fonts that it downloads. This chooses between those and
 /// the game's own for each window, and tells the window framework the language of the chosen ones.
+///
+/// The module's texts run on the game's own classes: a plain `LocalizationControllerBase`, and a `RichFontsController`
+/// whose provider and downloader take the same steps (same-fonts scan, exact meta match, cache test then download,
+/// distance-field shader, unload with the bundle) and report through the rate-us events given to it. The facade is
+/// its own language listener, always answering for the current pair. The bundle comes from the asset service only:
+/// a local copy in the application's folder is never read.
 class RateUsLocalizationFacade final : public Object, public core::ILocalizationListener {
 public:
     static constexpr char kLocalizationKgasLink[] = "rate_us_loc";

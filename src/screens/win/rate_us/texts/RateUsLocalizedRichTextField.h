@@ -20,14 +20,26 @@ public:
         needScaleInverse = false;
     }
 
-    /// Shows the text at once, so that it can be measured.
+    /// Shows the text at once, so that a window can measure it before its first frame.
     void SetLocalization(localization::LocalizationControllerBase& strings,
                          localization::RichFontsControllerBase& fonts) {
-        _localizationController = &strings;
-        _fontsController = &fonts;
+        _injectedLocalizationController = &strings;
+        _injectedFontsController = &fonts;
+        CreateLocalizationController();
+        CreateFontsController();
         UpdateTextValue();
         UpdateFonts();
     }
+
+    Label* Text() const { return FindTextField(); }
+
+private:
+    // The window's pair may be the module's, which is never the game's instance.
+    void CreateLocalizationController() override { _localizationController = _injectedLocalizationController; }
+    void CreateFontsController() override { _fontsController = _injectedFontsController; }
+
+    Ref<localization::LocalizationControllerBase> _injectedLocalizationController;
+    Ref<localization::RichFontsControllerBase> _injectedFontsController;
 };
 
 }  // namespace veltrix::screens

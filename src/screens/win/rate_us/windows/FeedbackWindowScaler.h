@@ -16,6 +16,22 @@ struct FeedbackWindowScaler {
     Ref<Node> inputField;
     Ref<Node> buttons;
 
+    /// In canvas units; a template may set its own.
+    float minWidthPadding = 16;
+    float maxWidth = 327;
+    float minHeightPadding = 16;
+    float maxHeight = 395;
+    /// Kept for templates: no computation caps a small screen's height with it.
+    float maxHeightSmall = 232;
+    float minHeightDefault = 296;
+    float heightBeforeTitle = 44;
+    float heightBeforeTitleSmall = 32;
+    float heightAfterTitle = 16;
+    /// Kept for templates: the text box's bottom follows the button row instead.
+    float heightAfterInputField = 98;
+    float bottomOffset = 24;
+    float bottomOffsetSmall = 16;
+
     /// As last configured.
     float width = 0;
     float height = 0;

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/input/EventSystem.h"
 #include "screens/win/rate_us/RateUsConstants.h"
+#include "screens/win/rate_us/texts/RateUsLocalizedRichTextField.h"
 #include "screens/win/rate_us/windows/RateUsElements.h"
 #include "themes/Themed.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kFramesAfterShowKeyboardTablet = 15;
 constexpr int kFramesAfterHideKeyboard = 2;
-constexpr float kBottomOffset = 16;
-constexpr float kTopOffset = 16;
 constexpr float kMargin = kit::kPopupSideInset;
 
 }  // namespace
@@ -75,7 +74,7 @@ void FeedbackWindowView::Init() {
     _inputField->Init();
     _scaler.ConfigureWidth(GetNode());
     _safeAreaWithoutKeyboard = _safeAreaWithoutKeyboardOnInit = MeasureFreeArea();
-    OnTextChanged(Text());
+    _sendButton->SetInteractable(false);
 }
 
 void FeedbackWindowView::SetLocalization(localization::LocalizationControllerBase& strings,
@@ -103,7 +102,8 @@ void FeedbackWindowView::OnTextChanged(const std::string& text) {
 
 void FeedbackWindowView::ShowLogic(Action onComplete) {
     RateUsViewBase::ShowLogic(std::move(onComplete));
-    OnTextChanged(Text());
+    // The layout below measures the title.
+    _title->GetNode()->GetComponent<RateUsLocalizedRichTextField>()->Start();
     ResetLayout(false);
 }
 
@@ -152,7 +152,7 @@ void FeedbackWindowView::ApplyFreeArea(const Rect& area) {
     _safeAreaWithoutKeyboard = area;
     if (Approximately(area.height, _safeAreaWithoutKeyboardOnInit.height)) return ResetLayout(true);
     Resize(area.height);
-    PlaceAt(ScreenUtils::IsTablet() ? area.Center().y : area.y + kBottomOffset + _scaler.height / 2, true);
+    PlaceAt(ScreenUtils::IsTablet() ? area.Center().y : area.y + _bottomOffset + _scaler.height / 2, true);
 }
 
 void FeedbackWindowView::LateUpdate() {
@@ -186,7 +186,7 @@ void FeedbackWindowView::HandleOverlayKeyboard(bool isVisible, const Rect& area)
     if (std::exchange(_isKeyboardVisible, isVisible) == isVisible) return;
     // A keyboard that leaves the free area as it was has a height that we cannot know, so the popup goes to the top.
     if (isVisible && Approximately(area.height, _safeAreaWithoutKeyboardOnInit.height)) {
-        PlaceAt(area.y + area.height - _scaler.height / 2 - kTopOffset, true);
+        PlaceAt(area.y + area.height - _scaler.height / 2 - _topOffset, true);
     } else {
         ResetLayout(true);
     }

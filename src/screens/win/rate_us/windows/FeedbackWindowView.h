@@ -47,6 +47,9 @@ private:
     Ref<Button> _cancelButton;
     Ref<Button> _closeButton;
     Ref<Node> _sendButtonSelectionBlocker;
+    /// The popup's room from a keyboard that shrinks the safe area, and from the top when one overlays it.
+    float _bottomOffset = 16;
+    float _topOffset = 16;
 
     /// The safe area less the keyboard: before there was one, as last applied, and as last seen during a hold.
     Rect _safeAreaWithoutKeyboardOnInit;
