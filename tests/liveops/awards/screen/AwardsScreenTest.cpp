@@ -4,6 +4,7 @@
 #include "core/json/JsonProvider.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/awards/AwardsConstants.h"
@@ -429,6 +430,11 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 2) << "the other tab is not marked";
+    // The pages reporting the page already current: no click, no change.
+    page.Viewer().InvokeChanged(0);
+    RunFor(0.1);
+    EXPECT_THAT(_sounds->TakePlayed(), IsEmpty());
+    EXPECT_EQ(changes, 0);
     page.OnTabClick(1);
     EXPECT_EQ(page.CurrentIndex(), 1);
     EXPECT_EQ(changes, 1);
@@ -449,6 +455,46 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_EQ(page.Separator()->AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+}
+
+// On the tablet's island the line shows only under a strip, and the sides narrow by the orientation at each show
+// and each turn.
+TEST_F(AwardsScreenTest, TheTabletPageDrawsItsLineOnlyUnderAStripAndNarrowsItsSidesByTheOrientation) {
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    const engine::ScreenMetrics before = engine::Screen::Metrics();
+    ui::WindowsManager& windows = ui::CreateUiRoot();
+    auto* page = ui::Build<AwardsWindowContentInnerTablet>(windows.GetCanvas()->GetNode(),
+                                                           AwardsWindowContentInnerTablet::Template());
+    page->OnInit({.AwardsManager = _manager.get()});
+    const Node* island = page->GetNode()->Find("InnerBackground");
+    ASSERT_NE(island, nullptr);
+    struct Case {
+        ActiveOptions options;
+        Vec2Int screen;
+        bool line;
+        float sides;
+        float turnedSides;
+    };
+    const Case cases[] = {{ActiveOptions::Challenges | ActiveOptions::Events, {768, 1024}, true, -32, -112},
+                          {ActiveOptions::Events, {1024, 768}, false, -112, -32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? "two tabs, portrait" : "one tab, landscape");
+        _manager->SetOptions(c.options);
+        engine::Screen::SetMetrics({.size = c.screen});
+        page->ShowLogic();
+        page->OnSubscribe();
+        RunFor(0.5);
+        EXPECT_EQ(page->Separator()->IsActiveSelf(), c.line);
+        EXPECT_EQ(island->SizeDelta().x, c.sides);
+        // Turned the other way while shown.
+        engine::Screen::SetMetrics({.size = {c.screen.y, c.screen.x}});
+        page->OnOrientationChanged();
+        EXPECT_EQ(island->SizeDelta().x, c.turnedSides);
+        page->OnUnsubscribe();
+        page->HideLogic();
+    }
+    engine::Screen::SetMetrics(before);
 }
 
 TEST_F(AwardsScreenTest, TheClickIsTheSettingsSoundPlayedOnceThatSaysWhenItHasPlayedOut) {
@@ -867,6 +913,15 @@ TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShown
     EXPECT_EQ(alpha(cups), 0);
     // A short list's island ends under its last row, the room after the row left out.
     EXPECT_FLOAT_EQ(viewer->IslandHeight(), trophies.GetContentHeight() - 24);
+
+    // A turn rebuilds the shown tabs two frames later, once the new sizes have settled.
+    int rebuilds = 0;
+    trophies.ScrollUpdated.Subscribe(this, [&](int) { ++rebuilds; });
+    viewer->OnOrientationChanged();
+    RunFrames(1);
+    EXPECT_EQ(rebuilds, 0);
+    RunFrames(1);
+    EXPECT_GT(rebuilds, 0);
 }
 
 }  // namespace
