@@ -2,6 +2,8 @@
 
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/JsonProvider.h"
+#include "core/screen/DeviceType.h"
+#include "core/screen/ScreenUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
@@ -27,6 +29,7 @@
 #include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
 #include "support/ui/UiKit.h"
+#include "support/ui/WindowTest.h"
 #include "ui/framework/windows/UiRoot.h"
 
 namespace veltrix::awards {
@@ -175,6 +178,62 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
 
 // What is in view stays in view when the list is built again with more rows below it, and when the screen is shown
 // again after a hide, which gives the row views back but keeps the rows.
+// Trophies by the year they were won, newest first, 24 between their rows and before each later year.
+TEST_F(AwardsScreenTest, TrophiesAreListedByYearNewestFirstThreeARow) {
+    const std::pair<uint32_t, DateTime> won[] = {{1101, DateTime::From(2025, 2, 1)},
+                                                 {1107, DateTime::From(2025, 6, 1)},
+                                                 {1108, DateTime::From(2024, 3, 1)},
+                                                 {1111, DateTime::From(2025, 4, 1)},
+                                                 {1112, DateTime::From(2025, 9, 1)}};
+    for (const auto& [id, when] : won) ClaimTrophy(id, when);
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    const AwardsTabAbstract& trophies = *page.Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(trophies), ElementsAre("space 16", "header 2025", "space 16", "row 3", "space 24", "row 1",
+                                             "space 24", "header 2024", "space 16", "row 1", "space 24"));
+    std::vector<uint32_t> listed;
+    for (const AwardsTabItem& item : trophies.Items()) {
+        if (const auto* row = std::get_if<EventRowData>(&item)) {
+            for (const AwardPtr& award : row->Awards) listed.push_back(award->awardId);
+        }
+    }
+    EXPECT_THAT(listed, ElementsAre(1112, 1107, 1111, 1101, 1108));
+}
+
+// Cells a row and header margins by the device, its orientation and the tablet's Me window.
+TEST_F(AwardsScreenTest, RowsHoldThreeCellsButFourInTheTabletMeWindowInLandscape) {
+    ClaimTrophy(1101, DateTime::From(2025, 2, 1));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    AwardsTabAbstract& trophies = *page.Viewer().CurrentTab();
+    struct Case {
+        Vec2Int screen;
+        bool inner;
+        int countInRow;
+        float headerMargin;
+    };
+    const Case cases[] = {{{390, 844}, false, 3, 16},
+                          {{820, 1180}, false, 3, 20},
+                          {{1180, 820}, false, 3, 20},
+                          {{820, 1180}, true, 3, 16},
+                          {{1180, 820}, true, 4, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << (c.inner ? " inner" : ""));
+        test::WindowTest::SetScreen(c.screen.x, c.screen.y);
+        // The device's class is read once; a new detector reads it again.
+        core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+        trophies.SetInnerMode(c.inner);
+        trophies.Init();
+        trophies.OnUpdateScroll();
+        EXPECT_EQ(trophies.CountInRow(), c.countInRow);
+        EXPECT_EQ(trophies.HeaderOffsets(), c.headerMargin);
+    }
+    test::WindowTest::SetScreen(390, 844);
+    core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+}
+
 TEST_F(AwardsScreenTest, AListKeepsItsPlaceThroughARebuildAndAHide) {
     for (const int year : {2025, 2026}) {
         for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
