@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/builder/Containers.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "liveops/awards/ui/AwardIconView.h"
+#include "liveops/awards/ui/Palette.h"
 #include "support/platform/PlatformFixture.h"
+#include "themes/catalog/BuiltInThemes.h"
 
 namespace veltrix::awards {
 namespace {
@@ -25,6 +29,21 @@ protected:
         return settings;
     }
 };
+
+// The game's theme names every colour key of the awards' setting, in their order, and no sprite.
+TEST(AwardsThemeTest, TheGamesAwardsSettingHoldsEveryColourKey) {
+    const themes::ThemeTable table =
+        themes::ParseThemeTable("awards", engine::BuiltInAssets::ReadText("themes/light/awards.json").value());
+    EXPECT_EQ(table.settingName, ThemeSettingAwards::kSettingName);
+    EXPECT_THAT(engine::EnumValues<ThemeSettingAwards::SpritesKey>(), IsEmpty());
+    EXPECT_THAT(table.sprites, IsEmpty());
+    const auto colors = engine::EnumValues<ThemeSettingAwards::ColorsKey>();
+    ASSERT_EQ(colors.size(), 24u);
+    EXPECT_EQ(engine::EnumName(colors.front()), "awards_dc_background_row_top");
+    EXPECT_EQ(static_cast<int>(AwardsThemeColorsKey::awards_shield_shadow), 23);
+    for (const auto key : colors) EXPECT_TRUE(table.colors.contains(engine::EnumName(key))) << engine::EnumName(key);
+    EXPECT_EQ(table.colors.size(), colors.size());
+}
 
 TEST_F(AwardIconsTest, APoolLendsItsVariantsOldestFreeLayoutAndKeepsTheFreeOnesAcrossScenes) {
     AwardIconLayoutPool pool(Settings());
@@ -118,6 +137,25 @@ TEST_F(AwardIconsTest, TheViewTakesTheLayoutAndScalesItAndItsPlaceholdersToTheAs
     auto* empty = ui::Build<AwardIconView>(nullptr, AwardIconView::Template({100, 100}));
     empty->SetData({.awardId = 5, .awardType = AwardType::Event, .layout = nullptr});
     EXPECT_EQ(empty->SkeletonState(), StubCellState::None);
+}
+
+// A stopped light goes back to where its sweep began, which a new scale has moved.
+TEST_F(AwardIconsTest, AStoppedLightRestsWhereTheLastScalePutItsStart) {
+    auto* controller =
+        ui::Build<SkeletonsController>(nullptr, SkeletonsController::Template({100, 100}, {AwardSkeleton::Shape{}}));
+    controller->SetData(nullptr, {});
+    Node* light = controller->GetNode()->GetComponentInChildren<AwardSkeleton>(true)->GetNode()->Child(0);
+    for (const float factor : {1.0f, 1.3f}) {
+        SCOPED_TRACE(factor);
+        controller->SetScale(factor);
+        const Vec2 start = light->AnchoredPosition();
+        EXPECT_FLOAT_EQ(start.x, AwardSkeleton::Shape{}.from * factor);
+        controller->SetState(StubCellState::Loading);
+        RunFor(0.6);
+        EXPECT_NE(light->AnchoredPosition(), start) << "sweeping";
+        controller->SetState(StubCellState::Off);
+        EXPECT_EQ(light->AnchoredPosition(), start);
+    }
 }
 
 // What the placeholders show in each state, and how they get there: the light sweeps only while loading, the

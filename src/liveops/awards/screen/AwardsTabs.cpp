@@ -37,8 +37,11 @@ constexpr float kListVelocityResponse = 10;
 
 ui::Element AwardsTabAbstract::ComposeTab() {
     // The game's long lists share the kit's recycling list: it keeps the views of the rows within 100 of the window,
-    // pools them by kind, and hands sideways drags on to the pages.
-    // The list spans the page; the bars that stretch beyond an end would show the page's gaps.
+    // pools them by kind, and hands sideways drags on to the pages. It stands for the awards' own scroller, row
+    // factory and pools, whose moves it makes (clamped ends, 0.135 deceleration, a rest below 1 unit a second): a
+    // second scroller beside it would be a few hundred lines across the kit and this module for the same rows. The
+    // padders are the list's padding; a tab reports its rebuilds itself, with its index. The list spans the page; the
+    // bars that stretch beyond an end would show the page's gaps.
     return ui::Box(kit::RecyclingList({.elastic = false}).Into(_scroller)).Name("AwardsTab");
 }
 

@@ -91,6 +91,8 @@ ui::Element AwardsTabsViewer::Compose() {
 }
 
 void AwardsTabsViewer::Awake() {
+    // The kit's slider mover is the pages viewer and its drag listener the swipe listener: the same moves (0.33 s
+    // out-quad in real time, the aborted-move return at the ends), shared with the game's other pagers.
     // The swipes come from the listener's travel since the press, not from how far the strip followed: over a list
     // the strip only follows once the list has handed the drag on, which would make short swipes fall short.
     _pagesViewer = std::make_shared<kit::QuilSliderMover>(_strip, nullptr, kSwipeThreshold);

@@ -48,6 +48,7 @@ void AwardsWindowContentBase::OnInit(const AwardsWindowContentData& data) {
     _data = data;
     _awardManager = data.AwardsManager;
     if (data.ToastController) {
+        // The page's own view is never used again; put away, it cannot show over the host's.
         if (_toastController && _toastController.Get() != data.ToastController)
             _toastController->GetNode()->SetActive(false);
         _toastController = data.ToastController;
@@ -65,7 +66,7 @@ void AwardsWindowContentBase::OnSubscribe() {
 }
 
 void AwardsWindowContentBase::OnUnsubscribe() {
-    _segmentedControls->Unsubscribe();
+    if (_withSegmentControls) _segmentedControls->Unsubscribe();
     if (_toast) _toast->Unsubscribe();
     _viewer->TabChanged.UnsubscribeAll(this);
     _viewer->TabActivated.UnsubscribeAll(this);
@@ -106,7 +107,10 @@ void AwardsWindowContentBase::ConfigureSegmentedAndHeights() {
     _viewerRT->SetOffsetMax(_withSegmentControls ? _viewerOffsetWithSegmented : _viewerOffsetWithoutSegmented);
 }
 
-void AwardsWindowContentBase::ConfigureSeparator() {}
+void AwardsWindowContentBase::ConfigureSeparator() {
+    // The line stays under the header on a phone, strip or not; it follows the top of the list.
+    _separator->SetAnchoredPosition(_withSegmentControls ? _viewerOffsetWithSegmented : _viewerOffsetWithoutSegmented);
+}
 
 void AwardsWindowContentBase::InitializeSegmented(const OrderedMap<AwardsTabType, int>& counts) {
     kit::SegmentedControlsSetupV2 setup{
@@ -125,6 +129,7 @@ void AwardsWindowContentBase::SetTabWatched() {
 void AwardsWindowContentBase::OnTabClick(int index) {
     if (_awardManager) _awardManager->Sounds().PlaySoundClick();
     _segmentedControls->SelectControl(index, /*animated=*/true);
+    // An index past the tabs would read outside `_tabs`.
     if (index == _currentIndex || index >= static_cast<int>(_tabs.size())) return;
     if (_toast) _toast->SetAwardType(TypeOf(_tabs[index]));
     _viewer->Select(index);
@@ -135,6 +140,7 @@ void AwardsWindowContentBase::OnTabClick(int index) {
 }
 
 void AwardsWindowContentBase::OnSwiped(int index) {
+    // As in `OnTabClick`, an index past the tabs would read outside `_tabs`.
     if (index == _currentIndex || index >= static_cast<int>(_tabs.size())) return;
     if (_awardManager) _awardManager->Sounds().PlaySoundClick();
     _segmentedControls->SelectControl(index, /*animated=*/true);
@@ -205,11 +211,6 @@ void AwardsWindowContent::OnUnsubscribe() {
     for (const Ref<engine::Button>& button : _closeButtons) {
         if (button) button->Clicked.UnsubscribeAll(this);
     }
-}
-
-void AwardsWindowContent::ConfigureSeparator() {
-    // The line stays under the header on a phone, strip or not; it follows the top of the list.
-    _separator->SetAnchoredPosition(_withSegmentControls ? _viewerOffsetWithSegmented : _viewerOffsetWithoutSegmented);
 }
 
 void AwardsWindowContent::ConfigureSafeArea() {

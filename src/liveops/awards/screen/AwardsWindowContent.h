@@ -23,6 +23,9 @@ struct AwardsWindowContentData {
 
 /// The awards page: its tab strip, the tabs, the badges of unwatched awards and the network toast. A window or the
 /// Me window hosts it and passes its life on.
+/// It has the seven lifecycle calls of a window content block, but is a plain component: that block's base lives in
+/// the screens layer, which this module may not see, so the Me window wraps it in a block of its own that forwards
+/// each call.
 class AwardsWindowContentBase : public Component {
 public:
     static constexpr float kStripHeight = 40;
@@ -98,7 +101,6 @@ public:
 
 private:
     ui::Element Compose();
-    void ConfigureSeparator() override;
     void ConfigureSafeArea() override;
 
     std::vector<Ref<engine::Button>> _closeButtons;

@@ -78,7 +78,7 @@ void AwardSkeleton::SetScale(float factor) {
 
 void AwardSkeleton::StartAnimation() {
     Node* light = _light->GetNode();
-    if (!_lightStartPosition) _lightStartPosition = light->AnchoredPosition();
+    _lightStartPosition = light->AnchoredPosition();
     _tween.Kill();
     light->SetAnchoredPosition({_from, light->AnchoredPosition().y});
     // The first sweep waits; the ones after it follow at once.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Color.h"
 #include "engine/base/Namespace.h"
 
@@ -31,6 +33,16 @@ enum class AwardsThemeColorsKey {
     awards_skeleton,
     awards_skeleton_light,
     awards_shield_shadow,
+};
+
+/// The "Awards" theme's sprites: none so far.
+enum class AwardsThemeSpritesKey {};
+
+/// The game theme's setting that holds the awards' own colours and sprites, under these keys.
+struct ThemeSettingAwards {
+    static constexpr std::string_view kSettingName = "Awards";
+    using ColorsKey = AwardsThemeColorsKey;
+    using SpritesKey = AwardsThemeSpritesKey;
 };
 
 /// The theme keys of the palette's colours, as text.

@@ -2,8 +2,11 @@
 
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/JsonProvider.h"
+#include "core/screen/DeviceType.h"
+#include "core/screen/ScreenUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/awards/AwardsConstants.h"
@@ -26,6 +29,7 @@
 #include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
 #include "support/ui/UiKit.h"
+#include "support/ui/WindowTest.h"
 #include "ui/framework/windows/UiRoot.h"
 
 namespace veltrix::awards {
@@ -174,6 +178,62 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
 
 // What is in view stays in view when the list is built again with more rows below it, and when the screen is shown
 // again after a hide, which gives the row views back but keeps the rows.
+// Trophies by the year they were won, newest first, 24 between their rows and before each later year.
+TEST_F(AwardsScreenTest, TrophiesAreListedByYearNewestFirstThreeARow) {
+    const std::pair<uint32_t, DateTime> won[] = {{1101, DateTime::From(2025, 2, 1)},
+                                                 {1107, DateTime::From(2025, 6, 1)},
+                                                 {1108, DateTime::From(2024, 3, 1)},
+                                                 {1111, DateTime::From(2025, 4, 1)},
+                                                 {1112, DateTime::From(2025, 9, 1)}};
+    for (const auto& [id, when] : won) ClaimTrophy(id, when);
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    const AwardsTabAbstract& trophies = *page.Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(trophies), ElementsAre("space 16", "header 2025", "space 16", "row 3", "space 24", "row 1",
+                                             "space 24", "header 2024", "space 16", "row 1", "space 24"));
+    std::vector<uint32_t> listed;
+    for (const AwardsTabItem& item : trophies.Items()) {
+        if (const auto* row = std::get_if<EventRowData>(&item)) {
+            for (const AwardPtr& award : row->Awards) listed.push_back(award->awardId);
+        }
+    }
+    EXPECT_THAT(listed, ElementsAre(1112, 1107, 1111, 1101, 1108));
+}
+
+// Cells a row and header margins by the device, its orientation and the tablet's Me window.
+TEST_F(AwardsScreenTest, RowsHoldThreeCellsButFourInTheTabletMeWindowInLandscape) {
+    ClaimTrophy(1101, DateTime::From(2025, 2, 1));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    AwardsTabAbstract& trophies = *page.Viewer().CurrentTab();
+    struct Case {
+        Vec2Int screen;
+        bool inner;
+        int countInRow;
+        float headerMargin;
+    };
+    const Case cases[] = {{{390, 844}, false, 3, 16},
+                          {{820, 1180}, false, 3, 20},
+                          {{1180, 820}, false, 3, 20},
+                          {{820, 1180}, true, 3, 16},
+                          {{1180, 820}, true, 4, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << (c.inner ? " inner" : ""));
+        test::WindowTest::SetScreen(c.screen.x, c.screen.y);
+        // The device's class is read once; a new detector reads it again.
+        core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+        trophies.SetInnerMode(c.inner);
+        trophies.Init();
+        trophies.OnUpdateScroll();
+        EXPECT_EQ(trophies.CountInRow(), c.countInRow);
+        EXPECT_EQ(trophies.HeaderOffsets(), c.headerMargin);
+    }
+    test::WindowTest::SetScreen(390, 844);
+    core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+}
+
 TEST_F(AwardsScreenTest, AListKeepsItsPlaceThroughARebuildAndAHide) {
     for (const int year : {2025, 2026}) {
         for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
@@ -429,6 +489,11 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 2) << "the other tab is not marked";
+    // The pages reporting the page already current: no click, no change.
+    page.Viewer().InvokeChanged(0);
+    RunFor(0.1);
+    EXPECT_THAT(_sounds->TakePlayed(), IsEmpty());
+    EXPECT_EQ(changes, 0);
     page.OnTabClick(1);
     EXPECT_EQ(page.CurrentIndex(), 1);
     EXPECT_EQ(changes, 1);
@@ -449,6 +514,46 @@ TEST_F(AwardsScreenTest, TheSelectedSegmentOnlyClicksAndASingleTabShowsWithoutAS
     EXPECT_EQ(page.Separator()->AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(page.ViewerRect()->OffsetMax(), Vec2(0, 0));
     EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+}
+
+// On the tablet's island the line shows only under a strip, and the sides narrow by the orientation at each show
+// and each turn.
+TEST_F(AwardsScreenTest, TheTabletPageDrawsItsLineOnlyUnderAStripAndNarrowsItsSidesByTheOrientation) {
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    const engine::ScreenMetrics before = engine::Screen::Metrics();
+    ui::WindowsManager& windows = ui::CreateUiRoot();
+    auto* page = ui::Build<AwardsWindowContentInnerTablet>(windows.GetCanvas()->GetNode(),
+                                                           AwardsWindowContentInnerTablet::Template());
+    page->OnInit({.AwardsManager = _manager.get()});
+    const Node* island = page->GetNode()->Find("InnerBackground");
+    ASSERT_NE(island, nullptr);
+    struct Case {
+        ActiveOptions options;
+        Vec2Int screen;
+        bool line;
+        float sides;
+        float turnedSides;
+    };
+    const Case cases[] = {{ActiveOptions::Challenges | ActiveOptions::Events, {768, 1024}, true, -32, -112},
+                          {ActiveOptions::Events, {1024, 768}, false, -112, -32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? "two tabs, portrait" : "one tab, landscape");
+        _manager->SetOptions(c.options);
+        engine::Screen::SetMetrics({.size = c.screen});
+        page->ShowLogic();
+        page->OnSubscribe();
+        RunFor(0.5);
+        EXPECT_EQ(page->Separator()->IsActiveSelf(), c.line);
+        EXPECT_EQ(island->SizeDelta().x, c.sides);
+        // Turned the other way while shown.
+        engine::Screen::SetMetrics({.size = {c.screen.y, c.screen.x}});
+        page->OnOrientationChanged();
+        EXPECT_EQ(island->SizeDelta().x, c.turnedSides);
+        page->OnUnsubscribe();
+        page->HideLogic();
+    }
+    engine::Screen::SetMetrics(before);
 }
 
 TEST_F(AwardsScreenTest, TheClickIsTheSettingsSoundPlayedOnceThatSaysWhenItHasPlayedOut) {
@@ -867,6 +972,15 @@ TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShown
     EXPECT_EQ(alpha(cups), 0);
     // A short list's island ends under its last row, the room after the row left out.
     EXPECT_FLOAT_EQ(viewer->IslandHeight(), trophies.GetContentHeight() - 24);
+
+    // A turn rebuilds the shown tabs two frames later, once the new sizes have settled.
+    int rebuilds = 0;
+    trophies.ScrollUpdated.Subscribe(this, [&](int) { ++rebuilds; });
+    viewer->OnOrientationChanged();
+    RunFrames(1);
+    EXPECT_EQ(rebuilds, 0);
+    RunFrames(1);
+    EXPECT_GT(rebuilds, 0);
 }
 
 }  // namespace
