@@ -1080,6 +1080,20 @@ TEST_F(EventPackagesTest, SpaceIsCountedForTheCurrentPackagesStillToCome) {
         EXPECT_EQ(controller.IsHaveSpaceToDownload(), free == needed);
     }
     controller.StopDownload();
+
+    // Two packages of over 2 GiB each: a 32-bit sum wraps to 2 bytes and would report room that is not there.
+    CommonEventPackagesController huge;
+    const uint32_t size = 0x80000001u;
+    huge.Initialize(Packages(), {},
+                    {Package(EventPackageType::Levels, 30, 1, "huge_a", size),
+                     Package(EventPackageType::Resources, 31, 1, "huge_b", size)},
+                    {}, {}, std::nullopt, &Service<platform::IQuilUtils>());
+    const int64_t hugeNeeded = 2 * int64_t{size};
+    for (const int64_t free : {int64_t{1} << 20, hugeNeeded - 1, hugeNeeded}) {
+        SCOPED_TRACE(free);
+        ConfigureNative("Stability", fmt::format(R"({{"free_bytes": {}}})", free));
+        EXPECT_EQ(huge.IsHaveSpaceToDownload(), free == hugeNeeded);
+    }
 }
 
 // A package that its validator refuses leaves the cache and is fetched again at the next app session, not before.
@@ -1421,6 +1435,9 @@ TEST_F(EventPackagesTest, BalanceVariantsComeFromThePackagesTable) {
     EXPECT_FALSE(BalanceVariantsUtils::TryPackVariantsTable({}, table, name, error));
     EXPECT_EQ(error, "variants table is empty");
     ASSERT_TRUE(BalanceVariantsUtils::TryPackVariantsTable({{1, 3}, {2, 5}}, table, name, error));
+    EXPECT_EQ(name, "variants_table");
+    // A 16-bit count, then each index and variant in 32 bits, little-endian, with no container header.
+    EXPECT_EQ(table, (Bytes{2, 0, 1, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0}));
     const Bytes package = net::KvrWriter().Add(name, table).Build();
     Server().Publish("variants.kvr", package);
     const MasterConfigEventPackage variants =
@@ -1440,6 +1457,18 @@ TEST_F(EventPackagesTest, BalanceVariantsComeFromThePackagesTable) {
     EXPECT_EQ(variant, 5u);
     EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &variants, 4, variant, error));
     EXPECT_EQ(error, "variant not found in table");
+
+    // A table cut short gives the decoder's message.
+    const Bytes cut = net::KvrWriter().Add(name, Bytes(table.begin(), table.begin() + 7)).Build();
+    Server().Publish("cut.kvr", cut);
+    const MasterConfigEventPackage cutPackage =
+        Package(EventPackageType::Resources, 21, 1, "cut.kvr", static_cast<uint32_t>(cut.size()));
+    Fetch(cutPackage);
+    error.clear();
+    EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &cutPackage, 1, variant, error));
+    EXPECT_EQ(variant, 0u);
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error, "variants table bytes are null or empty");
 }
 
 TEST_F(EventPackagesTest, BuiltInDevelopmentPackagesAnswerInPlaceOfTheSaveSlot) {
