@@ -1590,8 +1590,19 @@ public:
         std::vector<std::string>* log = nullptr;
     };
 
+    /// Logs a game level's result with the extra data that reached it.
+    struct AnyLevels final : IEventTypeFeatureAnyLevels {
+        void AnyLevelCompleted(const std::string& id, int32_t, int32_t, const std::any& data) override {
+            log->push_back("any " + id + " " + (data.has_value() ? std::to_string(std::any_cast<int>(data)) : "none"));
+        }
+        std::vector<std::string>* log = nullptr;
+    };
+
     ApiEventType(uint32_t id, bool acceptsPopup) : _id(id), _acceptsPopup(acceptsPopup) {
         AddFeature<IEventTypeFeatureWinScreenWidgets>(std::make_shared<Widgets>());
+        auto anyLevels = std::make_shared<AnyLevels>();
+        anyLevels->log = &log;
+        AddFeature<IEventTypeFeatureAnyLevels>(anyLevels);
         auto links = std::make_shared<Links>();
         links->word = EventTypeName();
         links->log = &log;
@@ -1676,6 +1687,13 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_THAT(second.log, ElementsAre("popup", "started", "lost after 30"));
     EXPECT_EQ(api.Ui().GetEventTitle(request), "title 5");
 
+    // A game level's result reaches only the types not temporarily disabled, each with its own extra data.
+    const EventsAdditionalData extra = {{101, 1}, {107, 7}};
+    api.Levels().AnyLevelCompleted("level_3", 0, 0, &extra);
+    api.Levels().AnyLevelCompleted("level_4", 0, 0, nullptr);
+    EXPECT_THAT(std::vector(second.log.end() - 2, second.log.end()), ElementsAre("any level_3 7", "any level_4 none"));
+    EXPECT_THAT(first.log, testing::Not(testing::Contains(testing::StartsWith("any"))));
+
     // Links go to the type that takes them, notifications to their own type; never to a temporarily disabled one.
     EXPECT_TRUE(api.Events().TryOpenByDeeplink("veltrix://API107?eventid=3"));
     EXPECT_EQ(second.log.back(), "link api107");
@@ -1733,6 +1751,11 @@ TEST_F(EventsFrameworkTest, WhatATypeRaisesReachesTheGameAndOneRewardIsClaimedAs
     EXPECT_EQ(_adapters.claims[0][0].rewardType, EventsRewardType::Coins);
     EXPECT_EQ(_adapters.claims[0][0].amount, 5u);
     EXPECT_THAT(_adapters.claims[1], SizeIs(2));
+
+    int variantChanges = 0;
+    _controller->Client().ActiveVariantChanged.Subscribe(&owner, [&] { ++variantChanges; });
+    _adapters.ActiveVariantsChanged.Raise();
+    EXPECT_EQ(variantChanges, 1);
 }
 
 class ShippedPackagesTest : public EventsFrameworkTest {
