@@ -1080,6 +1080,20 @@ TEST_F(EventPackagesTest, SpaceIsCountedForTheCurrentPackagesStillToCome) {
         EXPECT_EQ(controller.IsHaveSpaceToDownload(), free == needed);
     }
     controller.StopDownload();
+
+    // Two packages of over 2 GiB each: a 32-bit sum wraps to 2 bytes and would report room that is not there.
+    CommonEventPackagesController huge;
+    const uint32_t size = 0x80000001u;
+    huge.Initialize(Packages(), {},
+                    {Package(EventPackageType::Levels, 30, 1, "huge_a", size),
+                     Package(EventPackageType::Resources, 31, 1, "huge_b", size)},
+                    {}, {}, std::nullopt, &Service<platform::IQuilUtils>());
+    const int64_t hugeNeeded = 2 * int64_t{size};
+    for (const int64_t free : {int64_t{1} << 20, hugeNeeded - 1, hugeNeeded}) {
+        SCOPED_TRACE(free);
+        ConfigureNative("Stability", fmt::format(R"({{"free_bytes": {}}})", free));
+        EXPECT_EQ(huge.IsHaveSpaceToDownload(), free == hugeNeeded);
+    }
 }
 
 // A package that its validator refuses leaves the cache and is fetched again at the next app session, not before.
@@ -1421,6 +1435,9 @@ TEST_F(EventPackagesTest, BalanceVariantsComeFromThePackagesTable) {
     EXPECT_FALSE(BalanceVariantsUtils::TryPackVariantsTable({}, table, name, error));
     EXPECT_EQ(error, "variants table is empty");
     ASSERT_TRUE(BalanceVariantsUtils::TryPackVariantsTable({{1, 3}, {2, 5}}, table, name, error));
+    EXPECT_EQ(name, "variants_table");
+    // A 16-bit count, then each index and variant in 32 bits, little-endian, with no container header.
+    EXPECT_EQ(table, (Bytes{2, 0, 1, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0}));
     const Bytes package = net::KvrWriter().Add(name, table).Build();
     Server().Publish("variants.kvr", package);
     const MasterConfigEventPackage variants =
@@ -1440,6 +1457,18 @@ TEST_F(EventPackagesTest, BalanceVariantsComeFromThePackagesTable) {
     EXPECT_EQ(variant, 5u);
     EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &variants, 4, variant, error));
     EXPECT_EQ(error, "variant not found in table");
+
+    // A table cut short gives the decoder's message.
+    const Bytes cut = net::KvrWriter().Add(name, Bytes(table.begin(), table.begin() + 7)).Build();
+    Server().Publish("cut.kvr", cut);
+    const MasterConfigEventPackage cutPackage =
+        Package(EventPackageType::Resources, 21, 1, "cut.kvr", static_cast<uint32_t>(cut.size()));
+    Fetch(cutPackage);
+    error.clear();
+    EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &cutPackage, 1, variant, error));
+    EXPECT_EQ(variant, 0u);
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error, "variants table bytes are null or empty");
 }
 
 TEST_F(EventPackagesTest, BuiltInDevelopmentPackagesAnswerInPlaceOfTheSaveSlot) {
@@ -1561,8 +1590,19 @@ public:
         std::vector<std::string>* log = nullptr;
     };
 
+    /// Logs a game level's result with the extra data that reached it.
+    struct AnyLevels final : IEventTypeFeatureAnyLevels {
+        void AnyLevelCompleted(const std::string& id, int32_t, int32_t, const std::any& data) override {
+            log->push_back("any " + id + " " + (data.has_value() ? std::to_string(std::any_cast<int>(data)) : "none"));
+        }
+        std::vector<std::string>* log = nullptr;
+    };
+
     ApiEventType(uint32_t id, bool acceptsPopup) : _id(id), _acceptsPopup(acceptsPopup) {
         AddFeature<IEventTypeFeatureWinScreenWidgets>(std::make_shared<Widgets>());
+        auto anyLevels = std::make_shared<AnyLevels>();
+        anyLevels->log = &log;
+        AddFeature<IEventTypeFeatureAnyLevels>(anyLevels);
         auto links = std::make_shared<Links>();
         links->word = EventTypeName();
         links->log = &log;
@@ -1647,6 +1687,13 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_THAT(second.log, ElementsAre("popup", "started", "lost after 30"));
     EXPECT_EQ(api.Ui().GetEventTitle(request), "title 5");
 
+    // A game level's result reaches only the types not temporarily disabled, each with its own extra data.
+    const EventsAdditionalData extra = {{101, 1}, {107, 7}};
+    api.Levels().AnyLevelCompleted("level_3", 0, 0, &extra);
+    api.Levels().AnyLevelCompleted("level_4", 0, 0, nullptr);
+    EXPECT_THAT(std::vector(second.log.end() - 2, second.log.end()), ElementsAre("any level_3 7", "any level_4 none"));
+    EXPECT_THAT(first.log, testing::Not(testing::Contains(testing::StartsWith("any"))));
+
     // Links go to the type that takes them, notifications to their own type; never to a temporarily disabled one.
     EXPECT_TRUE(api.Events().TryOpenByDeeplink("veltrix://API107?eventid=3"));
     EXPECT_EQ(second.log.back(), "link api107");
@@ -1704,6 +1751,11 @@ TEST_F(EventsFrameworkTest, WhatATypeRaisesReachesTheGameAndOneRewardIsClaimedAs
     EXPECT_EQ(_adapters.claims[0][0].rewardType, EventsRewardType::Coins);
     EXPECT_EQ(_adapters.claims[0][0].amount, 5u);
     EXPECT_THAT(_adapters.claims[1], SizeIs(2));
+
+    int variantChanges = 0;
+    _controller->Client().ActiveVariantChanged.Subscribe(&owner, [&] { ++variantChanges; });
+    _adapters.ActiveVariantsChanged.Raise();
+    EXPECT_EQ(variantChanges, 1);
 }
 
 class ShippedPackagesTest : public EventsFrameworkTest {

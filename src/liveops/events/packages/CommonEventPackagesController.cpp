@@ -158,11 +158,12 @@ bool CommonEventPackagesController::IsAllDownloaded() const {
 
 bool CommonEventPackagesController::IsHaveSpaceToDownload() const {
     if (!_quilUtils) return true;
-    uint32_t required = 0;
+    // Summed in 64 bits: a 32-bit sum of large packages wraps and would report room that is not there.
+    int64_t required = 0;
     for (const auto& [type, controller] : _filesControllers) {
         if (!controller->IsDownloaded()) required += controller->MainPackage().sizeBytes;
     }
-    return _quilUtils->GetAvailableDiskMemoryBytes() >= static_cast<int64_t>(required);
+    return _quilUtils->GetAvailableDiskMemoryBytes() >= required;
 }
 
 bool CommonEventPackagesController::IsAllPackagesValid() const {
