@@ -54,6 +54,36 @@ TEST_F(CurrencyAddScreenTest, AGrantCountsUpFromTheOldTotalsAndASecondOneReusesI
     EXPECT_EQ(Scenes::NodeCount(), nodes);
 }
 
+// Granted grid, wand, eraser, hint and coins, in that order: they stand hint, eraser, wand, then grid and coins.
+TEST_F(CurrencyAddScreenTest, FourBoostersAndCoinsFillTwoRowsInTheirOrder) {
+    Do("open currency_add_screen");
+    Do("wait 1.2");
+    const auto rectOf = [this](const std::string& text) {
+        for (const Json items = Do("ui")["items"]; const Json& item : items) {
+            if (item.value("text", "") != text) continue;
+            const std::vector<float> rect = item["rect"];
+            return Rect{rect[0], rect[1], rect[2], rect[3]};
+        }
+        ADD_FAILURE() << text;
+        return Rect{};
+    };
+    const std::vector<std::vector<std::string>> rows = {{"x10", "x5", "x3"}, {"x2", "+2,000"}};
+    std::vector<float> rowYs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.front());
+        const Rect first = rectOf(row.front());
+        float x = first.x - 1;
+        for (const std::string& text : row) {
+            const Rect rect = rectOf(text);
+            EXPECT_NEAR(rect.y, first.y, 0.5f) << text;
+            EXPECT_GT(rect.x, x) << text;
+            x = rect.x;
+        }
+        rowYs.push_back(first.y);
+    }
+    EXPECT_GT(std::abs(rowYs[1] - rowYs[0]), 40);
+}
+
 TEST_F(CurrencyAddScreenTest, AFirstGrantOfNothingButAdFreeTimePlaysAndCloses) {
     Do("open currency_add_screen_no_ads");
     Do("wait 1.1");

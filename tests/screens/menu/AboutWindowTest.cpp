@@ -1,6 +1,8 @@
+#include "engine/scene/Application.h"
 #include "screens/menu/about/AboutWindowController.h"
 #include "support/themes/BuiltInTheme.h"
 #include "support/ui/WindowTest.h"
+#include "ui/kit/input/InputLocker.h"
 #include "ui/kit/layout/RectTransformExt.h"
 #include "ui/kit/text/TextFitter.h"
 
@@ -53,6 +55,21 @@ TEST_F(AboutWindowTest, TheBarHoldsTheArrowAndDoneWithoutATitle) {
     EXPECT_TRUE(IsVisible("common_done"));
     EXPECT_FALSE(IsVisible("options_about"));
     EXPECT_TRUE(IsVisible("about_more_games"));
+}
+
+// Input stays locked until the click has sounded, so a second tap on the row finds nothing to press.
+TEST_F(AboutWindowTest, ADoubleTapOnALinkOpensItOnce) {
+    const BuiltInTheme theme;
+    Object listener;
+    std::vector<std::string> opened;
+    Application::UrlOpened().Subscribe(&listener, [&opened](const std::string& url) { opened.push_back(url); });
+    Open<AboutWindowController>();
+    Settle();
+    TapOn("about_visit_site");
+    TapOn("about_visit_site");
+    RunFor(1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(kit::InputLocker::IsLocked()) << "the lock is gone once the click has sounded";
 }
 
 }  // namespace

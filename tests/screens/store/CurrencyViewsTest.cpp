@@ -69,6 +69,14 @@ TEST_F(CurrencyViewsTest, AnItemShowsAfterItsDelayAndSettlesWhenItsSequenceEnds)
     EXPECT_FLOAT_EQ(item->parts.root->Alpha(), 1);
     RunFor(0.57);
     EXPECT_EQ(item->GetNode()->LocalScale(), Vec2(1, 1));
+
+    // The spring is a tween of its own: stopping the show early leaves it running until it ends.
+    item->PlayShow(0).Kill();
+    RunFor(0.1);
+    const float scale = item->GetNode()->LocalScale().x;
+    EXPECT_GT(scale, 0.5f);
+    RunFor(0.2);
+    EXPECT_NE(item->GetNode()->LocalScale().x, scale);
 }
 
 TEST_F(CurrencyViewsTest, ACountRunsUpToItsEndAndNeverBack) {

@@ -12,6 +12,9 @@ class LocalizedRichFont;
 
 namespace veltrix::screens {
 
+// The table kit is one set of types over `TableItem`, which compares a row's integer value: so the page's
+// table, cell library, comparer and link button are the kit's own `TableBase`, `MakeCellLibrary` and
+// `TableCellButtonBase`, with nothing of their own to add.
 enum class AboutCellType : int32_t {
     Undefined,
     AboutGame,

@@ -1,8 +1,10 @@
 #include "screens/menu/options/ActionSheetWindowController.h"
 
+#include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "game_services/Constants.h"
+#include "game_services/modes/GameModeController.h"
 #include "themes/Themed.h"
 #include "ui/framework/Windows.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -270,8 +272,10 @@ void ActionSheetWindowController::Open(ActionSheetData data) {
     _view->AssignAnchorPoint(_data.worldPosition);
 }
 
-// Nothing to take: the kit sounds the clicks, and the choices come with the request.
-void ActionSheetWindowController::OnInit() {}
+// The clicks sound through the kit, which plays the button cue and goes on at once without a sound.
+void ActionSheetWindowController::OnInit() {
+    _gameModeController = core::ProjectContext::GetInstance<game_services::GameModeController>();
+}
 
 void ActionSheetWindowController::OnSubscribe() {
     _manager->SetOnEscape({this, &ActionSheetWindowController::OnDone});

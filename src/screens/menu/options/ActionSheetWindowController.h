@@ -4,8 +4,14 @@
 #include "screens/menu/options/TableBase.h"
 #include "ui/framework/windows/AbstractWindowController.h"
 
+namespace veltrix::game_services {
+class GameModeController;
+}  // namespace veltrix::game_services
+
 namespace veltrix::screens {
 
+// The sheet's table and its comparer are the kit's `TableBase` and `TableItem`, which compares a row's integer value:
+// a table of its own would add nothing.
 enum class ActionSheetButtonType : int32_t { Undefined, Cancel, Continue, Restart };
 
 /// A centred word as a row of the sheet.
@@ -116,6 +122,8 @@ private:
     void OnDone();
 
     ActionSheetData _data;
+    /// Taken as the other windows over a level take it; the choices come with the request.
+    Ref<game_services::GameModeController> _gameModeController;
 };
 
 }  // namespace veltrix::screens

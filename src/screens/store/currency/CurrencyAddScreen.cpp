@@ -37,7 +37,9 @@ ui::Element CurrencyAddScreen::Compose() {
         ui::InSafeArea(wallet.Right(20).Top(12).Into(_coinsWalletController), counters.Left(16).Right(16).Top(60),
                        ui::Element("NoAds").Left().Right().Bottom().Height(0).Into(_noAdsRoot))
             .Into(_content),
-        ui::Column({.spacing = 12}).Name("Rows").HugHeight().Into(_rowsParent), ui::Element("Pool").Into(_poolParent));
+        ui::Column({.spacing = 12}).Name("Rows").HugHeight().Into(_rowsParent),
+        ui::Element("CurrenciesPool").Into(_currenciesPoolParent),
+        ui::Element("CountersPool").Into(_countersPoolParent));
     return ui::Box(screen.Name("Screen").Into(_screenHideAnimation->canvasGroup));
 }
 
@@ -50,9 +52,12 @@ void CurrencyAddScreen::Open(CurrencyAddScreenSettings settings) {
     for (const auto& entry : granted) {
         if (entry.first != Currency::NoAdsMinutes) TakeViews(entry.first);
     }
-    const auto place = [](const auto& view) { return std::ranges::find(kCurrenciesOrder, view->Currency()); };
-    std::ranges::sort(_activeItems, {}, place);
-    std::ranges::sort(_activeCounters, {}, place);
+    std::ranges::sort(_activeItems, {},
+                      [](const auto& item) { return std::ranges::find(kCurrenciesOrder, item->Currency()); });
+    std::ranges::sort(_activeCounters, {},
+                      [](const auto& counter) { return std::ranges::find(kCountersOrder, counter->Currency()); });
+    _targets.assign(_activeCounters.begin(), _activeCounters.end());
+    if (granted.contains(Currency::Coins)) _targets.emplace_back(_coinsWalletController);
 
     while (_currencyRows.size() * CurrencyRow::kMaxItemsInRow < _activeItems.size()) {
         CurrencyRow::Template().Into(_currencyRows).Build(_rowsParent);
@@ -66,13 +71,13 @@ void CurrencyAddScreen::Open(CurrencyAddScreenSettings settings) {
 
 void CurrencyAddScreen::TakeViews(Currency currency) {
     Ref<CurrencyItem>& item = _items[currency];
-    if (!item) _config.GetItemForCurrency(currency).Hidden().Into(item).Build(_poolParent);
+    if (!item) _config.GetItemForCurrency(currency).Hidden().Into(item).Build(_currenciesPoolParent);
     item->Init(currency, Granted(currency));
     _activeItems.push_back(item);
     if (!HasAnimatedCounter(currency)) return;
 
     Ref<CurrencyAnimatedCounter>& counter = _counters[currency];
-    if (!counter) _config.GetCounterForCurrency(currency).Hidden().Into(counter).Build(_poolParent);
+    if (!counter) _config.GetCounterForCurrency(currency).Hidden().Into(counter).Build(_countersPoolParent);
     counter->SetCurrency(currency);
     // The new total first, so that the counter takes the room that it will need.
     counter->SetCount(Total(currency));
@@ -166,17 +171,17 @@ CurrencyAddScreenAnimationData CurrencyAddScreen::CollectAnimationData() const {
     CurrencyAddScreenAnimationData data{.noAdsCurrencyItem = ShownNoAdsItem()};
     // Counts start where the wallet stood, not below 0: a balance spent since the grant would count up from a
     // negative total.
-    for (const auto& item : _activeItems) {
-        const Currency currency = item->Currency();
-        CurrencyAddScreenAnimationItem entry{.currencyItem = item,
+    // Coins come last in both orders and only boosters have counters, so item i's target is entry i.
+    for (size_t i = 0; i < _activeItems.size(); ++i) {
+        const Currency currency = _activeItems[i]->Currency();
+        CurrencyAddScreenAnimationItem entry{.currencyItem = _activeItems[i],
                                              .currencyCounter = _coinsWalletController,
-                                             .flyTarget = _coinsWalletController,
+                                             .flyTarget = _targets.at(i),
                                              .totalBefore = TotalBefore(currency),
                                              .totalAfter = Total(currency)};
         if (HasAnimatedCounter(currency)) {
             entry.counter = _counters.at(currency);
             entry.currencyCounter = entry.counter;
-            entry.flyTarget = entry.counter;
         }
         data.items.push_back(std::move(entry));
     }
@@ -213,13 +218,13 @@ void CurrencyAddScreen::ReturnToPools() {
 
     for (const auto& item : std::exchange(_activeItems, {})) {
         item->GetNode()->SetActive(false);
-        item->GetNode()->SetParent(_poolParent);
+        item->GetNode()->SetParent(_currenciesPoolParent);
         item->Clear();
         item->RestoreStartValues();
     }
     for (const auto& counter : std::exchange(_activeCounters, {})) {
         counter->GetNode()->SetActive(false);
-        counter->GetNode()->SetParent(_poolParent);
+        counter->GetNode()->SetParent(_countersPoolParent);
         counter->Clear();
     }
     for (const auto& row : _currencyRows) {
@@ -229,6 +234,7 @@ void CurrencyAddScreen::ReturnToPools() {
     }
     for (const auto& row : _counterRows) row->Clear();
     if (_noAdsCurrencyItem) _noAdsCurrencyItem->RestoreStartValues();
+    _targets.clear();
 }
 
 }  // namespace veltrix::screens

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kScreenId = "currency_add_screen";
     static constexpr std::array kCurrenciesOrder{Currency::BoosterHint, Currency::BoosterErase, Currency::BoosterWand,
                                                  Currency::BoosterGrid, Currency::Coins};
+    static constexpr std::array kCountersOrder{Currency::BoosterHint, Currency::BoosterErase, Currency::BoosterWand,
+                                               Currency::BoosterGrid};
 
     static ui::Element Template();
 
@@ -59,7 +61,8 @@ private:
     CurrencyAddConfig _config = CurrencyAddConfig::BuiltIn();
     Ref<ui::SafeAreaContent> _content;
     Ref<Node> _rowsParent;
-    Ref<Node> _poolParent;
+    Ref<Node> _currenciesPoolParent;
+    Ref<Node> _countersPoolParent;
     Ref<Node> _noAdsRoot;
     Ref<CoinsWalletController> _coinsWalletController;
     Ref<CurrencyAddScreenAnimation> _animation;
@@ -74,6 +77,8 @@ private:
     CurrencyAddScreenSettings _settings;
     std::vector<Ref<CurrencyItem>> _activeItems;
     std::vector<Ref<CurrencyAnimatedCounter>> _activeCounters;
+    /// The active counters, then the wallet when coins are granted: item i flies to entry i.
+    std::vector<Ref<ICurrencyFlyTarget>> _targets;
     enum class Stage { Idle, Playing, Played };
     Stage _stage = Stage::Idle;
 };

@@ -19,6 +19,10 @@ ui::Element CurrencyAnimatedCounter::Template(game_data::StoreFrontCurrencies bo
 }
 
 ui::Element CurrencyAnimatedCounter::Compose(game_data::StoreFrontCurrencies booster) {
+    _animations = {GetNode()->AddComponent<CurrencyAnimatedCounterShowAnimation>(),
+                   GetNode()->AddComponent<CurrencyAnimatedCounterHideAnimation>()};
+    _animations.showAnimation->_view = this;
+    _animations.hideAnimation->_view = this;
     const ui::TextOptions style{.size = 16, .weight = FontWeight::Heavy, .color = palette::kInk, .wrap = false};
     ui::Element content = ui::Row({.spacing = 4, .padding = {6, 0, 12, 0}},
                                   ui::Picture(PictureOf(booster)).Name("Icon").Size(24).NeverMirrored().Into(_target),
@@ -48,15 +52,15 @@ void CurrencyAnimatedCounter::Clear() {
     GetNode()->SetLocalScale(1);
 }
 
-Sequence CurrencyAnimatedCounter::PlayShow(float delay) {
-    return PlayPopUp(*_canvasGroup, delay, curves::Spring1(), 0.54f);
+Sequence CurrencyAnimatedCounterShowAnimation::Play(float delay) {
+    return PlayPopUp(*_view->_canvasGroup, delay, curves::Spring1(), 0.54f);
 }
 
-Sequence CurrencyAnimatedCounter::PlayHide() {
+Sequence CurrencyAnimatedCounterHideAnimation::Play() {
     constexpr float kDuration = 0.3f;
     return kit::SequenceOf(*this)
         .Append(tween::Scale(GetNode(), 0.5f, kDuration).SetEase(curves::Custom1()))
-        .Join(tween::Fade(_canvasGroup, 0, kDuration).SetEase(curves::Custom1()));
+        .Join(tween::Fade(_view->_canvasGroup, 0, kDuration).SetEase(curves::Custom1()));
 }
 
 }  // namespace veltrix::screens

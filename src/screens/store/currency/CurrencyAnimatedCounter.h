@@ -11,6 +11,29 @@ class UserInventoryManager;
 
 namespace veltrix::screens {
 
+class CurrencyAnimatedCounter;
+
+/// Pops the counter up after a delay, as an item does, on a springier ease.
+class CurrencyAnimatedCounterShowAnimation final : public Component {
+public:
+    Sequence Play(float delay);
+
+    Ref<CurrencyAnimatedCounter> _view;
+};
+
+/// Shrinks and fades the counter away.
+class CurrencyAnimatedCounterHideAnimation final : public Component {
+public:
+    Sequence Play();
+
+    Ref<CurrencyAnimatedCounter> _view;
+};
+
+struct CurrencyAnimatedCounterAnimations {
+    Ref<CurrencyAnimatedCounterShowAnimation> showAnimation;
+    Ref<CurrencyAnimatedCounterHideAnimation> hideAnimation;
+};
+
 /// A booster's running total, on a pill like the coin wallet's.
 class CurrencyAnimatedCounter : public Component, public ICurrencyCounter, public ICurrencyFlyTarget {
 public:
@@ -31,10 +54,13 @@ public:
     void UpdateCount(int amount) override { SetCount(amount); }
     Node* Target() const override { return _target; }
 
-    Sequence PlayShow(float delay);
-    Sequence PlayHide();
+    Sequence PlayShow(float delay) { return _animations.showAnimation->Play(delay); }
+    Sequence PlayHide() { return _animations.hideAnimation->Play(); }
 
 private:
+    friend CurrencyAnimatedCounterShowAnimation;
+    friend CurrencyAnimatedCounterHideAnimation;
+
     ui::Element Compose(game_data::StoreFrontCurrencies booster);
     void LateUpdate() override;
 
@@ -45,6 +71,7 @@ private:
     Ref<LayoutElement> _layoutElement;
     game_data::StoreFrontCurrencies _currency{};
     bool _updateEnabled = true;
+    CurrencyAnimatedCounterAnimations _animations;
 };
 
 }  // namespace veltrix::screens

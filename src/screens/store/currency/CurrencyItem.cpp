@@ -37,6 +37,15 @@ ui::Element CurrencyItem::Template(StoreFrontCurrencies currency) {
 }
 
 ui::Element CurrencyItem::Compose(StoreFrontCurrencies currency) {
+    const auto add = [this]<class T>(Ref<T>& animation) {
+        animation = GetNode()->AddComponent<T>();
+        animation->_view = this;
+    };
+    add(_animations.preFlyAnimation);
+    add(_animations.flyToCounterAnimation);
+    add(_animations.increaseAnimation);
+    add(_animations.showAnimation);
+
     ui::Element icon =
         currency == StoreFrontCurrencies::Coins ? CoinPile() : ui::Picture(PictureOf(currency)).NeverMirrored();
     ui::Element flare =
@@ -93,17 +102,18 @@ void CurrencyItem::RestoreStartValues() {
     GetNode()->SetAnchoredPosition({0, 0});
 }
 
-Sequence CurrencyItem::PlayShow(float delay) {
-    return PlayPopUp(*parts.root, delay, curves::Spring2(), 0.57f);
+Sequence CurrencyItemShowAnimation::Play(float delay) {
+    return PlayPopUp(*_view->parts.root, delay, curves::Spring2(), 0.57f);
 }
 
-Sequence CurrencyItem::PlayPreFly(float offset) {
+Sequence CurrencyItemPreFlyAnimation::Play(float offset) {
     constexpr float kDuration = 0.3f;
     const Curve& ease = curves::DefaultCurve();
+    const CurrencyItem::Parts& parts = _view->parts;
     return kit::SequenceOf(*this)
         .Append(tween::Fade(parts.countGroup, 0, kDuration).SetEase(ease))
         .Join(tween::Scale(parts.countGroup->GetNode(), 0.5f, kDuration).SetEase(ease))
-        .Join(tween::Scale(parts.iconGroup->GetNode(), kPreFlyIconScale, kDuration).SetEase(ease))
+        .Join(tween::Scale(parts.iconGroup->GetNode(), CurrencyItem::kPreFlyIconScale, kDuration).SetEase(ease))
         .Join(tween::AnchorPosY(GetNode(), offset, kDuration).SetRelative().SetEase(ease));
 }
 
@@ -127,13 +137,14 @@ void CurrencyItem::PaintAheadOfTheRise() const {
     }
 }
 
-Sequence CurrencyItem::PlayFlyToCounter(Node& target, float delay) {
+Sequence CurrencyItemFlyToCounterAnimation::Play(float delay) {
     constexpr float kDuration = 0.55f;
     const Curve& ease = curves::Custom1();
+    const CurrencyItem::Parts& parts = _view->parts;
     // These are read at take-off: until then the icon may still swell, and the target move.
     const auto start = std::make_shared<Vec2>();
     const auto takeOff = [this, start] { *start = GetNode()->Position(); };
-    const auto fly = [this, start, target = Ref(&target)](float share) {
+    const auto fly = [this, &parts, start, target = _targetTransform](float share) {
         if (!target) return;
         // In world units, since the rows may be scaled down to fit the screen.
         const float landedScale =
@@ -147,21 +158,22 @@ Sequence CurrencyItem::PlayFlyToCounter(Node& target, float delay) {
         .Join(tween::Fade(parts.iconBackground, 0, kDuration).SetEase(ease))
         .Join(tween::Scale(parts.iconBackground->GetNode(), 0.5f, kDuration).SetEase(ease))
         .SetDelay(delay)
-        .OnComplete({this, [this] { parts.root->SetAlpha(0); }});
+        .OnComplete({this, [&parts] { parts.root->SetAlpha(0); }});
     return sequence;
 }
 
-Sequence CurrencyItem::PlayIncrease(int from, int to) {
+Sequence CurrencyItemIncreaseAnimation::Play(int from, int to) {
     constexpr float kSwellDuration = 0.75f;
+    const CurrencyItem::Parts& parts = _view->parts;
     parts.flareMask->SetActive(true);
     const Vec2 flareRest = parts.flare->AnchoredPosition();
-    const auto resetFlare = [this, flareRest] {
+    const auto resetFlare = [&parts, flareRest] {
         parts.flareMask->SetActive(false);
         parts.flare->SetAnchoredPosition(flareRest);
     };
 
     const Sequence sequence = kit::SequenceOf(*this);
-    sequence.Append(CurrencyCounterAnimation(this).Play(from, to, 0.45f))
+    sequence.Append(CurrencyCounterAnimation(_view.Get()).Play(from, to, 0.45f))
         .Join(tween::Scale(GetNode(), 1.2f, kSwellDuration).SetEase(curves::DefaultCurve()))
         .Join(tween::AnchorPosX(parts.flare, -flareRest.x, kSwellDuration).SetEase(curves::Custom2()))
         .Append(tween::Scale(GetNode(), 1, 0.2f).SetEase(curves::DefaultCurve()))

@@ -7,6 +7,51 @@
 
 namespace veltrix::screens {
 
+class CurrencyItem;
+
+/// Pops the item up after a delay. Each animation is a component on its view's node, and its sequence dies with it.
+class CurrencyItemShowAnimation final : public Component {
+public:
+    Sequence Play(float delay);
+
+    Ref<CurrencyItem> _view;
+};
+
+/// Rises by the offset while the count fades and the icon swells.
+class CurrencyItemPreFlyAnimation final : public Component {
+public:
+    Sequence Play(float offset);
+
+    Ref<CurrencyItem> _view;
+};
+
+/// Flies onto the target given to `Initialize`, shrinking to its width, and vanishes.
+class CurrencyItemFlyToCounterAnimation final : public Component {
+public:
+    void Initialize(Node& target) { _targetTransform = &target; }
+    Sequence Play(float delay);
+
+    Ref<CurrencyItem> _view;
+
+private:
+    Ref<Node> _targetTransform;
+};
+
+/// Counts the item itself up while it swells and shines.
+class CurrencyItemIncreaseAnimation final : public Component {
+public:
+    Sequence Play(int from, int to);
+
+    Ref<CurrencyItem> _view;
+};
+
+struct CurrencyItemAnimations {
+    Ref<CurrencyItemPreFlyAnimation> preFlyAnimation;
+    Ref<CurrencyItemFlyToCounterAnimation> flyToCounterAnimation;
+    Ref<CurrencyItemIncreaseAnimation> increaseAnimation;
+    Ref<CurrencyItemShowAnimation> showAnimation;
+};
+
 /// One granted currency: its picture over "+1,500" or "x3". Its pivot is the middle of the picture.
 /// Each animation starts by itself, and may be placed in a sequence.
 class CurrencyItem : public Component, public ICurrencyCounter {
@@ -51,19 +96,24 @@ public:
     void UpdateCount(int amount) override { SetCount(amount); }
 
     /// Pops up.
-    Sequence PlayShow(float delay);
+    Sequence PlayShow(float delay) { return _animations.showAnimation->Play(delay); }
     /// Rises by the offset while its count fades.
-    Sequence PlayPreFly(float offset);
+    Sequence PlayPreFly(float offset) { return _animations.preFlyAnimation->Play(offset); }
     /// Paints the icon's pictures on the workers at the sizes at which the swell of `PlayPreFly` paints them, so that
     /// its frames wait for no painting. For an item at rest.
     void PaintAheadOfTheRise() const;
     /// Flies onto the target, shrinking to its width, and vanishes.
-    Sequence PlayFlyToCounter(Node& target, float delay = 0);
+    Sequence PlayFlyToCounter(Node& target, float delay = 0) {
+        _animations.flyToCounterAnimation->Initialize(target);
+        return _animations.flyToCounterAnimation->Play(delay);
+    }
     /// Swells and shines while it counts.
-    Sequence PlayIncrease(int from, int to);
+    Sequence PlayIncrease(int from, int to) { return _animations.increaseAnimation->Play(from, to); }
 
 private:
     ui::Element Compose(game_data::StoreFrontCurrencies currency);
+
+    CurrencyItemAnimations _animations;
 
     game_data::StoreFrontCurrencies _currency{};
 };

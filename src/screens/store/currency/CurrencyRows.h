@@ -23,6 +23,7 @@ public:
     /// Off, the items can move freely.
     void SetLayoutGroupEnabled(bool enabled) { _layoutGroup->SetEnabled(enabled); }
     void Clear() { _itemsCount = 0; }
+    int ItemsCount() const { return _itemsCount; }
 
 private:
     Ref<LayoutGroup> _layoutGroup;

@@ -23,6 +23,10 @@ ui::Element NoAdsCurrencyItem::Template() {
 }
 
 ui::Element NoAdsCurrencyItem::Compose() {
+    _animations = {GetNode()->AddComponent<NoAdsCurrencyItemShowAnimation>(),
+                   GetNode()->AddComponent<NoAdsCurrencyItemHideAnimation>()};
+    _animations.showAnimation->_view = this;
+    _animations.hideAnimation->_view = this;
     ui::Element text = ui::Text("", {.size = 18, .weight = FontWeight::Bold, .color = Color::White()}).Into(_text);
     return ui::Column({.spacing = 8, .padding = {20, 0}},
                       ui::Picture(kit::art::kNoAds).Size(56).NeverMirrored().Into(_icon),
@@ -50,35 +54,37 @@ void NoAdsCurrencyItem::RestoreStartValues() {
     _icon->GetNode()->SetLocalScale(1);
 }
 
-Sequence NoAdsCurrencyItem::PlayShow(float delay) {
-    _icon->SetAlpha(0);
-    _text->SetAlpha(0);
-    _icon->GetNode()->SetLocalScale(0.5f);
-    const float textRootY = _textRoot->AnchoredPosition().y;
-    AddTextRootPosY(-kTextRise);
-    GetNode()->SetActive(true);
+Sequence NoAdsCurrencyItemShowAnimation::Play(float delay) {
+    NoAdsCurrencyItem& view = *_view;
+    view._icon->SetAlpha(0);
+    view._text->SetAlpha(0);
+    view._icon->GetNode()->SetLocalScale(0.5f);
+    const float textRootY = view._textRoot->AnchoredPosition().y;
+    view.AddTextRootPosY(-kTextRise);
+    view.GetNode()->SetActive(true);
 
-    const Tween spring = tween::Scale(_icon->GetNode(), 1, curves::kSpringDuration).SetEase(curves::Spring1());
-    const auto settle = [this, spring] {
+    const Tween spring = tween::Scale(view._icon->GetNode(), 1, curves::kSpringDuration).SetEase(curves::Spring1());
+    const auto settle = [&view, spring] {
         spring.Kill();
-        _icon->GetNode()->SetLocalScale(1);
+        view._icon->GetNode()->SetLocalScale(1);
     };
     const Sequence sequence = kit::SequenceOf(*this);
-    sequence.Append(tween::AnchorPosY(_textRoot, textRootY, 0.5f).SetEase(curves::Custom3()))
-        .Join(tween::Fade(_text, 1, 0.3f).SetEase(curves::DefaultCurve()))
-        .Join(tween::Fade(_icon, 1, 0.1f).SetEase(curves::DefaultCurve()))
+    sequence.Append(tween::AnchorPosY(view._textRoot, textRootY, 0.5f).SetEase(curves::Custom3()))
+        .Join(tween::Fade(view._text, 1, 0.3f).SetEase(curves::DefaultCurve()))
+        .Join(tween::Fade(view._icon, 1, 0.1f).SetEase(curves::DefaultCurve()))
         .InsertCallback(0.45f, {this, settle})
         .SetDelay(delay);
     return sequence;
 }
 
-Sequence NoAdsCurrencyItem::PlayHide() {
+Sequence NoAdsCurrencyItemHideAnimation::Play() {
+    NoAdsCurrencyItem& view = *_view;
     constexpr float kDuration = 0.3f;
     const Sequence sequence = kit::SequenceOf(*this);
-    sequence.Append(tween::Scale(_icon->GetNode(), 0.5f, kDuration).SetEase(curves::Custom4()))
-        .Join(tween::Fade(_icon, 0, kDuration).SetEase(curves::Custom4()))
-        .Join(tween::Scale(_text->GetNode(), 0.7f, kDuration))
-        .Join(tween::Fade(_text, 0, kDuration).SetEase(curves::DefaultCurve()))
+    sequence.Append(tween::Scale(view._icon->GetNode(), 0.5f, kDuration).SetEase(curves::Custom4()))
+        .Join(tween::Fade(view._icon, 0, kDuration).SetEase(curves::Custom4()))
+        .Join(tween::Scale(view._text->GetNode(), 0.7f, kDuration))
+        .Join(tween::Fade(view._text, 0, kDuration).SetEase(curves::DefaultCurve()))
         .SetEase(curves::Custom4());
     return sequence;
 }

@@ -5,6 +5,29 @@
 
 namespace veltrix::screens {
 
+class NoAdsCurrencyItem;
+
+/// The icon springs up at once; after the delay the text rises into place and both fade in.
+class NoAdsCurrencyItemShowAnimation final : public Component {
+public:
+    Sequence Play(float delay);
+
+    Ref<NoAdsCurrencyItem> _view;
+};
+
+/// The icon and the text shrink and fade away.
+class NoAdsCurrencyItemHideAnimation final : public Component {
+public:
+    Sequence Play();
+
+    Ref<NoAdsCurrencyItem> _view;
+};
+
+struct NoAdsCurrencyItemAnimations {
+    Ref<NoAdsCurrencyItemShowAnimation> showAnimation;
+    Ref<NoAdsCurrencyItemHideAnimation> hideAnimation;
+};
+
 /// The line that tells how long the game stays free of ads.
 class NoAdsCurrencyItem : public Component {
 public:
@@ -17,15 +40,19 @@ public:
     void AddTextRootPosY(float offset);
     void RestoreStartValues();
 
-    Sequence PlayShow(float delay);
-    Sequence PlayHide();
+    Sequence PlayShow(float delay) { return _animations.showAnimation->Play(delay); }
+    Sequence PlayHide() { return _animations.hideAnimation->Play(); }
 
 private:
+    friend NoAdsCurrencyItemShowAnimation;
+    friend NoAdsCurrencyItemHideAnimation;
+
     ui::Element Compose();
 
     Ref<Image> _icon;
     Ref<Node> _textRoot;
     Ref<Label> _text;
+    NoAdsCurrencyItemAnimations _animations;
 };
 
 }  // namespace veltrix::screens

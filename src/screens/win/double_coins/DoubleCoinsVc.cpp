@@ -78,6 +78,7 @@ ui::Element DoubleCoinsVc::ComposeButtons() {
 void DoubleCoinsVc::Open(DoubleCoinsVcSettings settings) {
     _settings = settings;
     _coinsGet = 0;
+    _coinsType = kCoinsType;
     _animation->Initialize(settings);
     _animation->parts.currencyItem->Init(StoreFrontCurrencies::Coins, settings.StartAmount());
     _animation->parts.buttonsCanvasGroup->GetNode()->SetActive(!settings.animationOnly);
@@ -101,7 +102,7 @@ void DoubleCoinsVc::HideLogic(Action onComplete) {
     }
     if (_settings.coinsWidget) _settings.coinsWidget->PlayResetAnimation();
     if (_coinsGet > 0) {
-        ProjectContext::Require<game_services::CurrencyAnalyticsController>().SendGotGameCurrency(kCoinsType,
+        ProjectContext::Require<game_services::CurrencyAnalyticsController>().SendGotGameCurrency(_coinsType,
                                                                                                   _coinsGet);
     }
     AbstractWindowViewController::HideLogic(std::move(onComplete));

@@ -37,6 +37,8 @@ private:
     kit::InputLock _inputLock;
     /// What this window has granted.
     int32_t _coinsGet = 0;
+    /// How the grant is reported.
+    std::string _coinsType;
 };
 
 }  // namespace veltrix::screens
