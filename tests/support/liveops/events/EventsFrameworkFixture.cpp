@@ -33,6 +33,7 @@ events::EventsControllerInitializationManagers EventsFrameworkFixture::Managers(
     managers.network = &Network();
     managers.localStorage = &StorageFixture::Storage();
     managers.zendesk = &Service<platform::IQuilZendesk>();
+    managers.awardsManager = &_awards;
     managers.widgetSetup = &_widgets;
     return managers;
 }
