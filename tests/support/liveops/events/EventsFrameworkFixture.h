@@ -86,8 +86,12 @@ protected:
     EventsAdapters _adapters;
     std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
     /// The framework asks for an awards module; one that was never started answers every award call empty, which is
-    /// all these tests need of it.
-    awards::AwardsManager _awards;
+    /// all these tests need of it. It leaves the run's awards instance as it was, so the screens over these tests
+    /// still find none.
+    std::unique_ptr<awards::AwardsManager> _awards = UnregisteredAwards();
+
+private:
+    static std::unique_ptr<awards::AwardsManager> UnregisteredAwards();
 };
 
 }  // namespace veltrix::test
