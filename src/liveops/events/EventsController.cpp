@@ -76,8 +76,7 @@ bool EventsControllerInitializationManagers::ValidateManagers(std::string& error
     check(network, "KNetwork is null. ");
     check(localStorage, "LocalStorage is null. ");
     check(zendesk, "Zendesk is null. ");
-    // The awards are not asked for: every award call of the framework answers empty without them, and a game whose
-    // awards are off should still run its events.
+    check(awardsManager != nullptr, "Awards is null. ");
     check(widgetSetup, "WidgetSetup is null. ");
     return error.empty();
 }

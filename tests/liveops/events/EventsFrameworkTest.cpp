@@ -219,6 +219,11 @@ TEST_F(EventsFrameworkTest, ValidationNamesEveryMissingServiceInOrderAndASecondC
              managers.zendesk = nullptr;
          },
          "AdapterTutorial is null. Zendesk is null. "},
+        {[](auto& managers) {
+             managers.adapterTutorial = nullptr;
+             managers.awardsManager = nullptr;
+         },
+         "AdapterTutorial is null. Awards is null. "},
         // Without the settings its three parts go unasked.
         {[](auto& managers) {
              managers.settings = nullptr;

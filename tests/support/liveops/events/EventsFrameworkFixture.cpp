@@ -1,5 +1,6 @@
 #include "support/liveops/events/EventsFrameworkFixture.h"
 
+#include "engine/scene/Engine.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
@@ -13,6 +14,13 @@ void EventsFrameworkFixture::Start(std::vector<events::IEventTypeController*> ty
     _controller.reset();
     _controller = std::make_unique<events::EventsController>();
     _controller->Initialize(Managers(std::move(types), std::move(settings)));
+}
+
+std::unique_ptr<awards::AwardsManager> EventsFrameworkFixture::UnregisteredAwards() {
+    const Ref<awards::AwardsManager> previous = Engine::State<Ref<awards::AwardsManager>>();
+    auto manager = std::make_unique<awards::AwardsManager>();
+    Engine::State<Ref<awards::AwardsManager>>() = previous;
+    return manager;
 }
 
 events::EventsControllerInitializationManagers EventsFrameworkFixture::Managers(
@@ -33,6 +41,7 @@ events::EventsControllerInitializationManagers EventsFrameworkFixture::Managers(
     managers.network = &Network();
     managers.localStorage = &StorageFixture::Storage();
     managers.zendesk = &Service<platform::IQuilZendesk>();
+    managers.awardsManager = _awards.get();
     managers.widgetSetup = &_widgets;
     return managers;
 }

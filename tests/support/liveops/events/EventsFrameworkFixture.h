@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "liveops/awards/AwardsManager.h"
 #include "liveops/events/EventsController.h"
 #include "support/net/BackendFixture.h"
 
@@ -84,6 +85,13 @@ protected:
     std::unique_ptr<events::EventsController> _controller;
     EventsAdapters _adapters;
     std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
+    /// The framework asks for an awards module; one that was never started answers every award call empty, which is
+    /// all these tests need of it. It leaves the run's awards instance as it was, so the screens over these tests
+    /// still find none.
+    std::unique_ptr<awards::AwardsManager> _awards = UnregisteredAwards();
+
+private:
+    static std::unique_ptr<awards::AwardsManager> UnregisteredAwards();
 };
 
 }  // namespace veltrix::test
