@@ -1,5 +1,7 @@
 #include "sound/SoundEngineSettings.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/json/JsonProvider.h"
@@ -20,8 +22,16 @@ std::vector<AudioClipModel> ReadClips(const Json& owner, const Bundle* bundle, b
                              .maxPitch = clip.value("maxPitch", 1.0f),
                              .volumeFactor = clip.value("volumeFactor", 1.0f)};
         model.audioClip = bundle ? bundle->LoadSound(name) : nullptr;
-        if (!model.audioClip && isMusic && BuiltInAssets::Exists(BuiltInSoundFile(name))) {
+        const bool isShipped = !model.audioClip && BuiltInAssets::Exists(BuiltInSoundFile(name));
+        if (isShipped && isMusic) {
             model.read = [name] { return AudioClip::BuiltIn(name); };
+        } else if (isShipped) {
+            // An effect is read when it first plays, and kept: decoded at start, effects that the first level never
+            // plays took half a megabyte.
+            model.read = [name, kept = std::make_shared<std::optional<AudioClipPtr>>()] {
+                if (!*kept) *kept = AudioClip::BuiltIn(name);
+                return **kept;
+            };
         } else if (!model.audioClip) {
             model.audioClip = AudioClip::BuiltIn(name);
         }

@@ -33,7 +33,8 @@ struct AudioClipModel {
     float minPitch = 1;
     float maxPitch = 1;
     float volumeFactor = 1;
-    /// Reads the clip each time it is played, where `audioClip` is null: a music track is held only while it plays.
+    /// Gives the clip when it is played, where `audioClip` is null: a music track is read each time and held only
+    /// while it plays; a shipped effect is read the first time and kept.
     std::function<AudioClipPtr()> read;
 
     float GetRandomPitchBetweenMinAndMax() const;

@@ -1,4 +1,7 @@
+#include <memory>
+
 #include <gmock/gmock.h>
+#include <unicode/calendar.h>
 
 #include "localization/culture/Calendars.h"
 
@@ -31,6 +34,18 @@ TEST(CalendarsTest, TheFirstWeekdayIsTheLocaleRegionsAndNothingWithoutALocale) {
         {"en", DayOfWeek::Sunday},    {"ar_EG", DayOfWeek::Saturday}, {"", std::nullopt},
     };
     for (const auto& [locale, first] : kCases) EXPECT_EQ(FirstDayOfWeek(locale), first) << locale;
+}
+
+TEST(CalendarsTest, TheFirstWeekdayIsTheOneThatACalendarOfTheLocaleGives) {
+    // Regions given and likely, other calendars, scripts, keywords, and a region or language that no data names.
+    for (const char* locale : {"en_US", "en_GB", "de", "pt_BR", "ar_SA", "ar_AE", "fa_IR", "he_IL", "th_TH", "zh_Hant",
+                               "sr_Latn_RS", "ja_JP@calendar=japanese", "en_US@rg=gbzzzz", "en_ZZ", "xx", "und_MV"}) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icu::Locale(locale), status));
+        ASSERT_TRUE(U_SUCCESS(status)) << locale;
+        const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+        EXPECT_EQ(FirstDayOfWeek(locale), static_cast<DayOfWeek>(first - UCAL_SUNDAY)) << locale;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Problems.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "sound/SoundEngineSettings.h"
 
 namespace veltrix::sound {
 
@@ -31,6 +32,19 @@ TEST_F(PlaybackTest, TheShippedCuesAreShortAndNeitherClickNorClip) {
         EXPECT_THAT(peak, testing::AllOf(testing::Gt(INT16_MAX / 10), testing::Lt(INT16_MAX * 3 / 4)));
         EXPECT_LT(largestStep, peak / 4);
         EXPECT_EQ(previous, 0);
+    }
+}
+
+TEST_F(PlaybackTest, TheShippedCuesAreReadWhenFirstPlayedAndKept) {
+    const auto shipped = SoundEngineSettingsScriptable::BuiltIn();
+    for (const SoundModel& sound : shipped->SoundsModels()) {
+        for (const AudioClipModel& model : sound.audioClipModels) {
+            SCOPED_TRACE(sound.id);
+            EXPECT_FALSE(model.audioClip) << "decoded before it plays";
+            const AudioClipPtr clip = model.Clip();
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(model.Clip(), clip) << "read again";
+        }
     }
 }
 

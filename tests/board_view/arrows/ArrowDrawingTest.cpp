@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <unistd.h>
+
 #include "board_view/arrows/ArrowHintGlowEffect.h"
 #include "board_view/arrows/mesh/ArrowHeadShapeFactory.h"
 #include "board_view/arrows/mesh/HintGlowGeometry.h"
@@ -183,6 +187,19 @@ TEST_F(ArrowDrawingTest, JoinedBuffersDoubleOrTakeWhatIsNeededAndSaySo) {
                                                "[ArrowRendererView] Mesh Verts growing to 100000",
                                                "[ArrowRendererView] Mesh Colors growing to 100000",
                                                "[ArrowRendererView] Mesh Indices growing to 114001"));
+}
+
+TEST_F(ArrowDrawingTest, JoinedBuffersTakeMemoryOnlyForWhatALevelNeeds) {
+    const auto residentBytes = [] {
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        return resident * sysconf(_SC_PAGESIZE);
+    };
+    // A first level's arrows; the room kept for the default counts is 780 KB, which filled would all be resident.
+    const long before = residentBytes();
+    const auto joined = std::make_unique<JoinedGeometry>();
+    joined->Begin(420, 1005);
+    EXPECT_LT(residentBytes() - before, 300 * 1024);
 }
 
 TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {

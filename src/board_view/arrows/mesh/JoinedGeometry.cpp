@@ -11,11 +11,27 @@ namespace {
 template <class T>
 void EnsureArraySize(std::vector<T>& buffer, size_t needed, std::string_view name) {
     if (buffer.size() >= needed) return;
-    buffer.resize(std::max(needed, 2 * buffer.size()));
-    Log::Warning(fmt::format("[ArrowRendererView] {} growing to {}", name, buffer.size()));
+    if (needed > buffer.capacity()) {
+        buffer.reserve(std::max(needed, 2 * buffer.capacity()));
+        Log::Warning(fmt::format("[ArrowRendererView] {} growing to {}", name, buffer.capacity()));
+    }
+    // Only within the room kept: what no level has needed yet is never written, so it takes no memory.
+    buffer.resize(needed);
+}
+
+template <class T>
+std::vector<T> Reserved(size_t count) {
+    std::vector<T> buffer;
+    buffer.reserve(count);
+    return buffer;
 }
 
 }  // namespace
+
+JoinedGeometry::JoinedGeometry()
+    : _verts(Reserved<Vec2>(kDefaultMeshVertCount)),
+      _colors(Reserved<Color>(kDefaultMeshVertCount)),
+      _indices(Reserved<int32_t>(kDefaultMeshIndexCount)) {}
 
 void JoinedGeometry::Begin(size_t vertCount, size_t indexCount) {
     EnsureArraySize(_verts, vertCount, "Mesh Verts");

@@ -22,6 +22,8 @@ public:
     static constexpr size_t kDefaultMeshVertCount = 23'000;
     static constexpr size_t kDefaultMeshIndexCount = 57'000;
 
+    JoinedGeometry();
+
     /// Empties it, with room for all that will be appended.
     void Begin(size_t vertCount, size_t indexCount);
     /// Fills the slot, which begins where the last one ended.
@@ -29,9 +31,11 @@ public:
     void UploadTo(Mesh& mesh) const;
 
 private:
-    std::vector<Vec2> _verts = std::vector<Vec2>(kDefaultMeshVertCount);
-    std::vector<Color> _colors = std::vector<Color>(kDefaultMeshVertCount);
-    std::vector<int32_t> _indices = std::vector<int32_t>(kDefaultMeshIndexCount);
+    // Room for the default counts is kept but not filled: a first level needs a few hundred of them, and filled
+    // room would be resident from the start.
+    std::vector<Vec2> _verts;
+    std::vector<Color> _colors;
+    std::vector<int32_t> _indices;
     int32_t _vertCount = 0;
     int32_t _indexCount = 0;
 };
