@@ -1,6 +1,7 @@
 #include "liveops/events/EventsRecords.h"
 
 #include <algorithm>
+#include <span>
 
 namespace veltrix::events {
 
@@ -32,7 +33,30 @@ bool MasterConfigEvent::operator==(const MasterConfigEvent& other) const {
     return meta == other.meta && SameById(packages, other.packages, &MasterConfigEventPackage::packageId) &&
            SameById(awards, other.awards, &MasterConfigEventAward::awardId) &&
            SameById(avatars, other.avatars, &MasterConfigEventAvatar::avatarId) &&
-           specificConfigData == other.specificConfigData;
+           MasterConfigEventExt::ByteArrayCompare(&specificConfigData, &other.specificConfigData);
+}
+
+bool MasterConfigEventExt::ByteArrayCompare(const std::vector<uint8_t>* first, const std::vector<uint8_t>* second) {
+    const std::span<const uint8_t> a = first ? std::span<const uint8_t>(*first) : std::span<const uint8_t>();
+    const std::span<const uint8_t> b = second ? std::span<const uint8_t>(*second) : std::span<const uint8_t>();
+    return std::ranges::equal(a, b);
+}
+
+std::optional<MasterConfigEvent> MasterConfigEventExt::CreateCopy(const MasterConfigEvent* event) {
+    // The records hold their meta, lists and start conditions by value, so a copy shares none of them.
+    if (!event) return std::nullopt;
+    return *event;
+}
+
+bool MasterConfigExt::IsEquals(const MasterConfig* first, const MasterConfig* second) {
+    const auto hasContent = [](const MasterConfig* config) { return config && !config->content.empty(); };
+    if (!hasContent(first)) return !hasContent(second);
+    if (!second || first->content.size() != second->content.size()) return false;
+    return std::ranges::all_of(first->content, [&](const MasterConfigEvent& event) {
+        const auto other = std::ranges::find(second->content, event.meta.eventId,
+                                             [](const MasterConfigEvent& candidate) { return candidate.meta.eventId; });
+        return other != second->content.end() && MasterConfigEventExt::IsEquals(&event, &*other);
+    });
 }
 
 const MasterConfigEventPackage* MasterConfigEventPackageExt::GetPackage(

@@ -136,10 +136,26 @@ struct MasterConfigEventPackageExt {
     }
 };
 
+struct MasterConfigEventAwardExt {
+    static bool IsEquals(const MasterConfigEventAward* first, const MasterConfigEventAward* second) {
+        return AreEqualOrBothMissing(first, second);
+    }
+};
+
+struct MasterConfigEventAvatarExt {
+    static bool IsEquals(const MasterConfigEventAvatar* first, const MasterConfigEventAvatar* second) {
+        return AreEqualOrBothMissing(first, second);
+    }
+};
+
 struct MasterConfigEventExt {
     static bool IsEquals(const MasterConfigEvent* first, const MasterConfigEvent* second) {
         return AreEqualOrBothMissing(first, second);
     }
+    /// A missing array counts as empty.
+    static bool ByteArrayCompare(const std::vector<uint8_t>* first, const std::vector<uint8_t>* second);
+    /// A record of its own, meta, start conditions and lists included; none for none.
+    static std::optional<MasterConfigEvent> CreateCopy(const MasterConfigEvent* event);
 };
 
 inline const MasterConfigEventPackage* MasterConfigEvent::FindPackage(EventPackageType type) const {
@@ -155,6 +171,12 @@ struct MasterConfig {
     static constexpr auto Schema = storage::Record<kMasterConfigModelClassId, kMasterConfigModelContainerId>(
         "MasterConfig", storage::Field<1>(&MasterConfig::success), storage::ArrayField<2>(&MasterConfig::content),
         storage::ArrayField<3>(&MasterConfig::errors));
+};
+
+struct MasterConfigExt {
+    /// Whether a received configuration differs from the one in force: the same events, matched by id, each equal.
+    /// A missing configuration equals one without content; `success` and `errors` are not compared.
+    static bool IsEquals(const MasterConfig* first, const MasterConfig* second);
 };
 
 struct CdnContent {

@@ -1,5 +1,11 @@
 #include "liveops/events/EventsSettings.h"
 
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
+#include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
+#include "ui/widgets/wallet/QuilWalletChipsBehaviour.h"
+
 namespace veltrix::events {
 
 namespace {
@@ -13,6 +19,13 @@ const Package* FindPackage(const std::vector<Package>& packages, EventPackageTyp
 }
 
 }  // namespace
+
+EventCoreSettingsUi::EventCoreSettingsUi()
+    : baseWidgetTemplate(ui::UiTemplate::Of<widgets::QuilBaseWidgetController>()),
+      promoWidgetContentTemplate(ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>()),
+      lockedWidgetContentTemplate(ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>()),
+      walletChipsTemplate(ui::UiTemplate::Of<widgets::QuilWalletChipsBehaviour>()),
+      rewardBadgeTemplate(ui::UiTemplate::Of<widgets::QuilRewardBadgeBehaviour>()) {}
 
 std::string EventCoreSettingsNetwork::ConfigUrl() const {
     switch (Target()) {

@@ -90,9 +90,9 @@ private:
     const IEventCoreSceneProcessor* _processor = nullptr;
 };
 
-/// The win-screen widgets' parts are the kit's own templates, which each event type's widget provider names itself:
-/// no build of the game would set other ones, so they are not settings here.
 struct EventCoreSettingsUi {
+    /// The win-screen widget parts default to the kit's own templates.
+    EventCoreSettingsUi();
     virtual ~EventCoreSettingsUi() = default;
 
     // What the events UI reads; a build may answer otherwise than the fields.
@@ -108,6 +108,11 @@ struct EventCoreSettingsUi {
     int32_t particlesSortingLayer = 0;
     /// The system part of the framework's widget ids; equal to `bannerSystemId`, since the carousel joins the two.
     uint32_t systemId = 1000;
+    ui::UiTemplate baseWidgetTemplate;
+    ui::UiTemplate promoWidgetContentTemplate;
+    ui::UiTemplate lockedWidgetContentTemplate;
+    ui::UiTemplate walletChipsTemplate;
+    ui::UiTemplate rewardBadgeTemplate;
     uint32_t bannerSystemId = 1000;
 };
 

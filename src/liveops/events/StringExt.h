@@ -5,6 +5,7 @@
 
 namespace veltrix::events {
 
+/// A text here is a value and never null, so an emptiness test is the string's own `empty`.
 struct StringExt {
     static constexpr int kDefaultMaxLength = 128;
 

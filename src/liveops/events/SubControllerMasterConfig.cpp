@@ -14,18 +14,6 @@ namespace {
 
 constexpr std::string_view kSource = "master_config";
 
-/// Same events by id, each equal.
-bool IsEquals(const MasterConfig& first, const MasterConfig& second) {
-    if (first.content.size() != second.content.size()) return false;
-    for (const MasterConfigEvent& event : first.content) {
-        const auto other = std::ranges::find_if(second.content, [&](const MasterConfigEvent& candidate) {
-            return candidate.meta.eventId == event.meta.eventId;
-        });
-        if (other == second.content.end() || !(*other == event)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::unique_ptr<EventsCoreDataController> EventsCoreDataController::CreateController(storage::LocalStorage& storage) {
@@ -166,7 +154,7 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const Bytes
         return;
     }
     if (_coreData) _coreData->ClearPrunedTypeIds();
-    if (_current && IsEquals(*_current, *config)) {
+    if (_current && MasterConfigExt::IsEquals(&*_current, &*config)) {
         SaveBytesAndCacheState(bytes, etag);
         MasterConfigReceived.Raise(*_current, false, false);
         return;

@@ -183,5 +183,55 @@ TEST(EventsRecordsTest, TheLookUpsTakeAMissingListOrRecordAsNone) {
     EXPECT_FALSE(MasterConfigEventMetaExt::IsEquals(nullptr, &event.meta));
 }
 
+// A received configuration counts as unchanged when it holds the same events by id; an empty one equals a missing one.
+TEST(EventsRecordsTest, ConfigurationsMatchTheirEventsByIdAndCopiesShareNothing) {
+    MasterConfigEvent first{.meta = {.eventId = 1, .startConditions = {{3, 10}}}, .awards = {{.awardId = 4}}};
+    const MasterConfigEvent second{.meta = {.eventId = 2}, .specificConfigData = {7}};
+    const MasterConfig config{.success = true, .content = {first, second}};
+    const MasterConfig reordered{.content = {second, first}, .errors = {"ignored"}};
+    MasterConfig changed = reordered;
+    changed.content[1].meta.durationSec = 5;
+    const MasterConfig shorter{.content = {first}};
+    const MasterConfig otherId{.content = {first, MasterConfigEvent{.meta = {.eventId = 3}}}};
+    const MasterConfig empty;
+    struct Case {
+        const char* name;
+        const MasterConfig* a;
+        const MasterConfig* b;
+        bool equal;
+    };
+    const Case cases[]{
+        {"same events in another order", &config, &reordered, true},
+        {"one event changed", &config, &changed, false},
+        {"fewer events", &config, &shorter, false},
+        {"an event of another id", &config, &otherId, false},
+        {"against a missing one", &config, nullptr, false},
+        {"two empty ones", &empty, &empty, true},
+        {"empty against missing", &empty, nullptr, true},
+        {"missing against empty", nullptr, &empty, true},
+        {"missing against content", nullptr, &config, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(MasterConfigExt::IsEquals(each.a, each.b), each.equal);
+    }
+
+    const std::vector<uint8_t> none;
+    EXPECT_TRUE(MasterConfigEventExt::ByteArrayCompare(nullptr, &none));
+    EXPECT_FALSE(MasterConfigEventExt::ByteArrayCompare(nullptr, &second.specificConfigData));
+    EXPECT_TRUE(MasterConfigEventAwardExt::IsEquals(&first.awards[0], &first.awards[0]));
+    const MasterConfigEventAvatar avatar;
+    EXPECT_FALSE(MasterConfigEventAvatarExt::IsEquals(nullptr, &avatar));
+
+    EXPECT_FALSE(MasterConfigEventExt::CreateCopy(nullptr));
+    std::optional<MasterConfigEvent> copy = MasterConfigEventExt::CreateCopy(&first);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(MasterConfigEventExt::IsEquals(&*copy, &first));
+    copy->meta.startConditions[3] = 11;
+    copy->awards[0].value = 9;
+    EXPECT_EQ(first.meta.startConditions.at(3), 10u);
+    EXPECT_EQ(first.awards[0].value, 0u);
+}
+
 }  // namespace
 }  // namespace veltrix::events

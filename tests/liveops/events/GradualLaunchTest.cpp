@@ -117,6 +117,8 @@ TEST_F(GradualLaunchTest, CountZeroOrOneNeedsOneUnlockConditionAndAReachedSetUnl
         for (uint32_t id = 0; id < each.preReached; ++id) counters.counts[10 + id] = 1;
         auto service = Start({Set(2, {{10, 1}, {11, 1}}, each.count)});
         IGradualPersonalController* personal = Get(*service, ++sub, 1);
+        int unlockRaises = 0;
+        personal->EventUnlockConditionsReached.Subscribe(&owner, [&] { ++unlockRaises; });
         counters.Set(kBanner, 2);
         EXPECT_TRUE(personal->IsBannerShowConditionReached());
         EXPECT_EQ(personal->IsEventUnlockConditionsReached(), each.unlockedWithBanner);
@@ -124,6 +126,7 @@ TEST_F(GradualLaunchTest, CountZeroOrOneNeedsOneUnlockConditionAndAReachedSetUnl
         EXPECT_EQ(personal->IsEventUnlockConditionsReached(), each.count < 2 || each.preReached >= 2);
         counters.Set(11, 1);
         EXPECT_TRUE(personal->IsEventUnlockConditionsReached());
+        EXPECT_EQ(unlockRaises, 1);
     }
 }
 

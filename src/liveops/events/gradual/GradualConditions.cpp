@@ -246,12 +246,15 @@ void GradualConditionsPersonalController::OnCountChanged(uint32_t conditionId, u
             BannerShowConditionReached.Raise();
             break;
         }
+        // The set's evaluation may have unlocked the event already; passing the same change on would raise the
+        // unlock a second time.
         if (!_isBannerConditionCompleted || _isCompleted) return;
     }
     _activate->OnCountChanged(conditionId, count);
 }
 
 void GradualConditionsPersonalController::OnAllReached() {
+    // Raised once: the unlock count stays reached, so every later check would raise it again.
     if (std::exchange(_isCompleted, true)) return;
     EventUnlockConditionsReached.Raise();
     AllConditionsReached.Raise(_subId, _eventId);

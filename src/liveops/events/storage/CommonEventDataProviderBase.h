@@ -33,7 +33,7 @@ public:
         std::string error;
         if (!_provider.TryGetFileBytesSyncable(_path, bytes, error)) {
             HandledExceptionEventData(ExceptionReason::read_exception, error);
-        } else if (bytes.empty()) {
+        } else if (bytes.empty()) {  // Bytes are a value, never null, so "data bytes are null" cannot arise.
             HandledExceptionEventData(ExceptionReason::read_exception, "data bytes are empty");
             KeepUnreadable(bytes);
         } else if (T data; TryDeserialize(bytes, data, error)) {
