@@ -119,6 +119,10 @@ TEST_F(EventDataTest, ModifiersApplyInOrderAndRecordEachGain) {
     EXPECT_EQ(result.startAmount, 7u);
     EXPECT_THAT(gains(result), ElementsAre(0u, 0u));
     EXPECT_TRUE(ModifiersApplier::ApplyModifiers(7, {}).modifierDataList.empty());
+    // A type this build does not know leaves the amount but still records its step.
+    result = ModifiersApplier::ApplyModifiers(7, {{a, static_cast<ModifierType>(7), 3}});
+    EXPECT_EQ(result.resultAmount, 7u);
+    EXPECT_THAT(gains(result), ElementsAre(0u));
 
     // Whole unsigned arithmetic: past the top it wraps, with no cap.
     result = ModifiersApplier::ApplyModifiers(
@@ -173,6 +177,14 @@ TEST_F(EventDataTest, TheModifierControllerGathersItsSourcesInOrderAndPassesOnTh
     second->ModifierBadgesUpdateRequired.Raise();
     first->ModifierBadgesUpdateRequired.Raise();
     EXPECT_EQ(updates, 2);
+
+    // One built with no sources follows nobody's updates.
+    ModifierController empty({first}, {}, {});
+    int emptyUpdates = 0;
+    empty.ModifierBadgesUpdateRequired.Subscribe(&owner, [&] { ++emptyUpdates; });
+    first->ModifierBadgesUpdateRequired.Raise();
+    EXPECT_EQ(emptyUpdates, 0);
+    EXPECT_EQ(updates, 3);
 }
 
 struct RecordingRewards final : IEventsAdapterRewards {

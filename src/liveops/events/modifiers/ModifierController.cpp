@@ -36,7 +36,7 @@ std::vector<ModifierBadgeDataPair> ModifierController::GetAllModifierBadges() co
 }
 
 ModifierApplyResult ModifiersApplier::ApplyModifiers(uint32_t amount, const std::vector<ModifierData>& modifiers) {
-    ModifierApplyResult result{.startAmount = amount, .resultAmount = amount};
+    ModifierApplyResult result(amount);
     for (const ModifierData& modifier : modifiers) {
         const uint32_t before = result.resultAmount;
         switch (modifier.type) {

@@ -44,6 +44,11 @@ private:
 
 /// An amount after the modifiers, and what each of them added.
 struct ModifierApplyResult {
+    ModifierApplyResult() = default;
+    /// Nothing applied yet: both amounts are the one given.
+    explicit ModifierApplyResult(uint32_t amount, std::vector<widgets::QuilWalletModifierData> list = {})
+        : startAmount(amount), resultAmount(amount), modifierDataList(std::move(list)) {}
+
     uint32_t startAmount = 0;
     uint32_t resultAmount = 0;
     std::vector<widgets::QuilWalletModifierData> modifierDataList;
