@@ -168,6 +168,8 @@ public:
         /// Of the type that gave the pair; the public operations stamp it.
         uint32_t eventTypeId = 0;
         ui::UiTemplate widgetTemplate;
+        /// The template's view answers `IsWallet`, but a template is only a recipe here: the view exists once it is
+        /// built, so the giver of the pair states the view's answer beside the template.
         bool isWalletTemplate = false;
         std::any data;
 

@@ -1720,6 +1720,20 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_THAT(first.log, SizeIs(logged));
 }
 
+TEST(WinScreenWidgetPairTest, IsAWalletOnlyWithATemplateWhoseViewIsOne) {
+    using Pair = IEventTypeFeatureWinScreenWidgets::WinScreenWidgetPair;
+    const ui::UiTemplate view = ui::UiTemplate::Of<Node>([] { return ui::Element("Widget"); });
+    const struct {
+        ui::UiTemplate widgetTemplate;
+        bool isWalletView;
+        bool isWallet;
+    } cases[] = {{view, true, true}, {view, false, false}, {{}, true, false}, {{}, false, false}};
+    for (const auto& c : cases) {
+        const Pair pair{.widgetTemplate = c.widgetTemplate, .isWalletTemplate = c.isWalletView, .data = 5};
+        EXPECT_EQ(pair.IsWallet(), c.isWallet) << static_cast<bool>(c.widgetTemplate) << c.isWalletView;
+    }
+}
+
 // A type's level starts and event states reach the game through the public parts; one reward is claimed as a list.
 TEST_F(EventsFrameworkTest, WhatATypeRaisesReachesTheGameAndOneRewardIsClaimedAsAList) {
     ApiEventType first(101, false);
