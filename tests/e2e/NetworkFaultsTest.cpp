@@ -56,6 +56,11 @@ constexpr int kFirstCdnStalledMinutes = 20;
 
 const char* const kFaults[] = {"status", "status:404", "maintenance", "empty", "cut", "corrupt", "stall"};
 
+/// The faults that answer 500 to 599.
+bool IsServerError(std::string_view fault) {
+    return fault == "status" || fault == "maintenance";
+}
+
 class NetworkFaultsTest : public GameTest {
 protected:
     /// The holiday event runs on this date.
@@ -206,9 +211,16 @@ TEST_F(NetworkFaultsTest, EachFaultOfTheBackEndIsSurvivedAndMended) {
         TakeAsked("");
         TapText("Try again");
         Do("wait 3");
-        EXPECT_THAT(TakeAsked("/api/v1/awards"), Contains(testing::Key("POST /api/v1/awards")));
-        EXPECT_TRUE(Awards().IsCatalogWasLoaded());
-        EXPECT_THAT(Keys(), Not(Contains("awards_retry")));
+        if (IsServerError(fault)) {
+            // A server error stops the catalog for the rest of the run: the retry is answered at once, unsent.
+            EXPECT_THAT(TakeAsked("/api/v1/awards"), IsEmpty());
+            EXPECT_FALSE(Awards().IsCatalogWasLoaded());
+            EXPECT_THAT(Keys(), Contains("awards_retry"));
+        } else {
+            EXPECT_THAT(TakeAsked("/api/v1/awards"), Contains(testing::Key("POST /api/v1/awards")));
+            EXPECT_TRUE(Awards().IsCatalogWasLoaded());
+            EXPECT_THAT(Keys(), Not(Contains("awards_retry")));
+        }
         Do("back");
         Do("back");
 
@@ -757,9 +769,11 @@ protected:
         if (Broken().client == Client::Catalog) {
             TapText("Try again");
             Do("wait 3");
-            EXPECT_EQ(TakeAskedOfTheRoute(), 1);
-            EXPECT_TRUE(Awards().IsCatalogWasLoaded());
-            EXPECT_THAT(Keys(), Not(Contains("awards_retry")));
+            // After a server error the catalog stays stopped for the run, and the retry is answered unsent.
+            const bool stopped = IsServerError(Fault());
+            EXPECT_EQ(TakeAskedOfTheRoute(), stopped ? 0 : 1);
+            EXPECT_EQ(Awards().IsCatalogWasLoaded(), !stopped);
+            EXPECT_EQ(std::ranges::count(Keys(), "awards_retry") > 0, stopped);
             Do("back");
             Do("back");
         }

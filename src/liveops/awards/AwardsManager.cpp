@@ -427,9 +427,8 @@ void AwardsManager::OnSessionStateChanged(platform::QuilSessionState state) {
     if ((state != started && state != merged) || !_dataActualized) return;
     const std::map<uint32_t, AwardPtr> local = _dataManager->GetLocalAwardsAsDictionary();
     if (std::ranges::none_of(local, [](const auto& entry) { return entry.second->isSyncRequired; })) return;
-    // A server error stops the awards' requests only until the player comes back, or held claims would wait a run;
-    // a synchronisation that waits out a retry delay goes at once.
-    _awardsBackend->ResumeRequests();
+    // A synchronisation that waits out a retry delay goes at once. A server error's stop holds for the whole run.
+    _awardsBackend->RunWaitingUserProfileRequestsNow();
     if (!_isSyncing) core::RoutineManager::StartCor(SyncAwards());
 }
 

@@ -303,32 +303,51 @@ TEST_F(AwardsManagerTest, ACatalogAnswering503IsTriedFiveTimesThenNotAgainWhileP
     EXPECT_TRUE(manager.AwardsBackend()->RequestsIsAllowedToUp());
 }
 
-// The player's retry is heard whatever stopped the catalog: a server error, or an answer that never comes.
-TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEndsAtItsTimeOut) {
+// An answer that never comes ends at the request's time-out, so the screen does not stay loading.
+TEST_F(AwardsManagerTest, AStalledCatalogRequestEndsAtItsTimeOut) {
+    Server().Break("/api/v1/awards", Fault::Stall());
+    AwardsManager& manager = Start();
+    RunFor(1);
+    std::vector<bool> outcomes;
+    manager.MetaManager()->OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunFor(1);
+    // As the retry row does while a request runs.
+    manager.MetaManager()->ForceLastAttemptUpdateAwardsCatalog();
+    FastForward(constants::kRequestTimeoutSeconds + 2);
+    EXPECT_THAT(outcomes, AllOf(Not(IsEmpty()), Each(false)));
+    EXPECT_FALSE(manager.MetaManager()->IsUpdating());
+    Server().Mend();
+}
+
+// A server error stops its endpoint for the rest of the run: neither the player's retry nor a new session lifts it.
+TEST_F(AwardsManagerTest, AServerErrorStopsItsEndpointForTheWholeRunAcrossRetriesAndSessions) {
     Server().Break("/api/v1/awards", Fault::Status(500));
+    Server().Break("/api/v2/awards", Fault::Status(500));
     AwardsManager& manager = Start();
     RunFor(1);
     manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
-    std::vector<bool> outcomes;
-    manager.MetaManager()->OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
     RunFor(1);
     manager.MetaManager()->ForceLastAttemptUpdateAwardsCatalog();
-    RunFor(1);
+    // The waiting user-awards read runs its last attempt.
+    Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::merged);
+    RunFor(2);
     ASSERT_FALSE(manager.AwardsBackend()->RequestsIsAllowedToAwards());
+    ASSERT_FALSE(manager.AwardsBackend()->RequestsIsAllowedToUp());
+
+    Server().Mend();
     Sent();
-
-    Server().Mend();
-    manager.MetaManager()->RetryAwardsCatalog();
-    RunUntil([&] { return manager.IsCatalogHasAwards(); });
-    EXPECT_THAT(Sent("/api/v1/"), Contains("POST /api/v1/awards"));
-
-    Server().Break("/api/v1/awards", Fault::Stall());
-    outcomes.clear();
-    manager.MetaManager()->RetryAwardsCatalog();
-    FastForward(constants::kRequestTimeoutSeconds + 2);
+    std::vector<bool> outcomes;
+    manager.MetaManager()->OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
+    manager.MetaManager()->UpdateAwardsCatalog();
+    manager.MetaManager()->ForceLastAttemptUpdateAwardsCatalog();
+    Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::started);
+    RunFor(2);
     EXPECT_THAT(outcomes, ElementsAre(false));
-    EXPECT_FALSE(manager.MetaManager()->IsUpdating());
-    Server().Mend();
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(manager.AwardsBackend()->ErrorCodeToAwards(), 500);
+    EXPECT_EQ(manager.AwardsBackend()->ErrorCodeToUp(), 500);
+    EXPECT_TRUE(manager.DataManager()->FindEvent(kHolidayTrophy)->isSyncRequired) << "posted by a later run";
 }
 
 // The catalog's tag is kept from the first answer and sent back; a 304 is a success that keeps catalog and tag, and an

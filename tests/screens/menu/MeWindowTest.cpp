@@ -410,6 +410,36 @@ TEST_F(MeWindowKitTest, RowsStackUnderEachOtherInsideTheListsInsets) {
     EXPECT_FLOAT_EQ(list.Height(), 150);
 }
 
+// A badge row's title leaves the badge its room, by the device, and keeps the height its text needs. The device class
+// is found once a run, so each device is a case of its own.
+class MeWindowBadgeRowTest : public MeWindowKitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MeWindowBadgeRowTest, TheTitleLeavesTheBadgeRoomAndKeepsItsMeasuredHeight) {
+    const bool tablet = GetParam();
+    if (tablet) UseTablet();
+    Strings().Add(R"({"test_long_title": "About this game, its makers, the licences of its fonts and sounds, and the )"
+                  R"(small print that goes with all of them"})");
+    sender = std::make_shared<RowsSender>(0, std::vector<std::string>{});
+    auto row = std::make_shared<MeWindowElementSettingsBase>();
+    row->ControlPrefab = MeWindowControlBadgeButton::Template(kit::BadgeSmall::Template());
+    row->Height = 44;
+    row->LocalizationKeyTitle = "test_long_title";
+    sender->rows.ElementsList.push_back(row);
+    MeWindowController& me = Open<MeWindowController>(MeWindowSettings{.AppStateSender = sender});
+    auto& control = dynamic_cast<MeWindowControlBadgeButton&>(*me.Models().front()->SpawnedControl);
+    sender->RequestUpdate.Raise();
+
+    const Node& title = *control._titleTextRich->GetNode();
+    EXPECT_FLOAT_EQ(title.OffsetMin().x, 62);
+    EXPECT_FLOAT_EQ(title.OffsetMax().x, tablet ? -56 : -72);
+    EXPECT_FLOAT_EQ(control._badgeTransform->AnchoredPosition().x, tablet ? -16 : -40);
+    EXPECT_FLOAT_EQ(title.Height(), control._titleTextRich->PreferredHeight());
+    EXPECT_GT(title.Height(), 24) << "the long title wraps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MeWindowBadgeRowTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tablet" : "Phone"; });
+
 TEST_F(MeWindowKitTest, ATabletKeepsOnePageOpenBesideTheList) {
     UseTablet();
     MeWindowController& me = OpenWith(3, {"a", "b"});

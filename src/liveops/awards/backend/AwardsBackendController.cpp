@@ -1,6 +1,9 @@
 #include "liveops/awards/backend/AwardsBackendController.h"
 
+#include <fmt/format.h>
+
 #include "liveops/awards/AwardsConstants.h"
+#include "liveops/awards/AwardsLogs.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/models/AwardsSerializers.h"
 #include "localization/controller/LocalizationControllerBase.h"
@@ -34,6 +37,12 @@ net::KNetworkRequestModel MakeRequest(std::string url, net::HttpHeaders headers,
             .data = std::move(body),
             .timeOutSeconds = constants::kRequestTimeoutSeconds,
             .disposeDownloadHandlerAfterSuccess = false};
+}
+
+// The log lines give sizes where a dump of the records would: the records have no JSON form, and the product's log
+// switch is off, so no line is ever made.
+void LogBody(std::string_view what, size_t awards) {
+    Logs::Log(Logs::SubTags::BackendApi, [&] { return fmt::format("{}: {} awards", what, awards); });
 }
 
 template <class T>
@@ -105,6 +114,7 @@ void AwardsBackendController::GetUserAwards(Callback<const std::string&, const U
                                onFailed({Reason::Undefined, 0});
                                return;
                            }
+                           LogBody("user awards answer", answer->awards.size());
                            // Stored once the answer is merged, so that an answer that failed to merge is asked
                            // for again.
                            onSuccess(result.url, answer->awards);
@@ -146,6 +156,7 @@ bool AwardsBackendController::GetAwardMetas(const std::string& entityTag,
     _actualLocalizationCode = _localizationController->GetActualFileCode();
     headers.Set(constants::kLanguageHeader, _actualLocalizationCode);
     const AwardsCatalogRequestModel body{.ab = _abController.ActualGroups(), .content = std::move(ids)};
+    LogBody("catalog request", body.content.size());
 
     net::KNetworkRequestModel model = MakeRequest(_awardsRequests.ServerUrl() + std::string(constants::kAwardMetaCall),
                                                   std::move(headers), Encode(body));
@@ -174,17 +185,10 @@ void AwardsBackendController::ForceLastAttemptGetAwardMetas() {
     if (_getAwardMetasRequestId != 0) _network.ForceRunLastAttempt(_getAwardMetasRequestId);
 }
 
-void AwardsBackendController::ResumeAwardsRequests() {
-    _requestsIsAllowedToAwards = true;
-}
-
-void AwardsBackendController::ResumeRequests() {
-    ResumeAwardsRequests();
-    _requestsIsAllowedToUp = true;
+void AwardsBackendController::RunWaitingUserProfileRequestsNow() {
     for (const uint64_t id : {_getUserAwardsRequestId, _userProfilePostRequestId}) {
         if (id != 0) _network.ForceRunLastAttempt(id);
     }
-    OnReadyToPostUserAwardsRequest();
 }
 
 void AwardsBackendController::OnLanguageChange() {
@@ -207,6 +211,7 @@ void AwardsBackendController::Migrate(const std::vector<std::string>& legacyIds,
         return;
     }
     const AwardsMigrationRequestModel body{.legacy_awards_ids = legacyIds};
+    LogBody("migration request", legacyIds.size());
     net::KNetworkRequestModel model = MakeRequest(_awardsRequests.ServerUrl() + std::string(constants::kMigrateCall),
                                                   _awardsRequests.GetHeaders(), Encode(body));
     model.onSuccess = {this, [this, onSuccess, onFailed](const net::KNetworkRequestSucceedResult& result) {
@@ -242,13 +247,17 @@ void AwardsBackendController::OnReadyToPostUserAwardsRequest() {
 
     _userProfilePostInProgress = true;
     const UserClaimedAwardsModel body{.awards = std::move(entry.userAwards)};
+    LogBody("claim post", body.awards.size());
     net::KNetworkRequestModel model = MakeRequest(_upRequests.ServerUrl(), _upRequests.GetHeaders(), Encode(body));
     model.onSuccess = {this, [this, onSuccess = entry.onSuccess](const net::KNetworkRequestSucceedResult& result) {
                            const Bytes bytes = TakeBody(result);
                            std::optional<UserClaimedAwardsModel> answer;
                            if (!bytes.empty())
                                answer = AwardsSystemSerializer::TryDeserialize<UserClaimedAwardsModel>(bytes);
-                           if (answer) onSuccess(answer->awards);
+                           if (answer) {
+                               LogBody("claim answer", answer->awards.size());
+                               onSuccess(answer->awards);
+                           }
                            _userProfilePostInProgress = false;
                            _userProfilePostRequestId = 0;
                            OnReadyToPostUserAwardsRequest();

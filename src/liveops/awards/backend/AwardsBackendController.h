@@ -54,11 +54,9 @@ public:
                        Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt = {});
     /// Makes the running catalog request's current or next attempt its last.
     void ForceLastAttemptGetAwardMetas();
-    /// Lifts the catalog's stop after a server error, for a retry that the player asked for.
-    void ResumeAwardsRequests();
-    /// Lifts both stops, and sends the user-awards read and the claim post that wait out a retry delay now, for a
-    /// new session.
-    void ResumeRequests();
+    /// Sends the user-awards read and the claim post that wait out a retry delay now, as their last attempts. A
+    /// server error's stop stays.
+    void RunWaitingUserProfileRequestsNow();
     void Migrate(const std::vector<std::string>& legacyIds, Callback<const MigratedAwards&> onSuccess, Action onFailed);
     /// Posts one after another, in call order.
     void PostUserClaimedAwards(ClaimedAwards awards, Callback<const ClaimedAwards&> onSuccess);

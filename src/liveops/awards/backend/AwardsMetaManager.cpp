@@ -72,12 +72,6 @@ void AwardsMetaManager::ForceLastAttemptUpdateAwardsCatalog() {
     if (_isUpdating) _backend.ForceLastAttemptGetAwardMetas();
 }
 
-void AwardsMetaManager::RetryAwardsCatalog() {
-    _backend.ResumeAwardsRequests();
-    if (!_isUpdating) UpdateAwardsCatalog();
-    ForceLastAttemptUpdateAwardsCatalog();
-}
-
 void AwardsMetaManager::OnSuccess(const net::KNetworkRequestSucceedResult& result) {
     _isUpdating = false;
     const std::shared_ptr<net::DownloadHandler> handler = result.downloadHandler;

@@ -39,9 +39,6 @@ public:
     void UpdateCatalogIfRequestInQueue();
     /// The awards screen's retry: the running request's next attempt is its last.
     void ForceLastAttemptUpdateAwardsCatalog();
-    /// The player's retry: asks at once, whether a request waits out a retry delay, failed, or was stopped by a
-    /// server error.
-    void RetryAwardsCatalog();
 
     /// Null while none is held.
     const AwardsCatalogResponseModel* AwardsCatalog() const { return _catalog ? &*_catalog : nullptr; }

@@ -252,8 +252,8 @@ void RetryRowView::OnRetryClick() {
     // The running request ends in a rebuild of its own; a tap meanwhile would only count a second retry.
     if (meta && meta->IsUpdating()) return;
     if (!_manager->IsCatalogWasLoaded() && meta) {
-        // A request that waits out its retry delay, or one stopped by a server error, would leave the tap unheard.
-        meta->RetryAwardsCatalog();
+        meta->UpdateAwardsCatalog();
+        meta->ForceLastAttemptUpdateAwardsCatalog();
         _manager->ShowChallengesAwardsRetry();
         AwardsAnalytics::Action(AwardsActions::retry);
     }

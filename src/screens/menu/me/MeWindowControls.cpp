@@ -430,19 +430,29 @@ void MeWindowControlBigButton::ConfigureButtonHeightFromTextSize() {
 // --- The game's rows ---
 
 ui::Element MeWindowControlBadgeButton::Template(ui::Element badge) {
-    return DefaultButtonOf<MeWindowControlBadgeButton>(badge.At(Align::Right, {-40, 0}).Name("Badge"));
-}
-
-void MeWindowControlBadgeButton::OnInitialize() {
-    MeWindowControlDefaultButton::OnInitialize();
-    if (!_badgeTransform) _badgeTransform = Rect()->Find("Badge");
     // The badge takes the chevron's place on tablets, and the title makes room for it.
     const kit::RectTransformSettings right{.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0.5f}};
     auto phoneBadge = right;
     phoneBadge.anchoredPosition = {-40, 0};
     auto tabletBadge = right;
     tabletBadge.anchoredPosition = {-16, 0};
-    _badgeLayoutSettings = {phoneBadge, tabletBadge};
+    const auto title = [](float rightInset) {
+        return kit::RectTransformSettings{.anchorMin = {0, 0.5f},
+                                          .anchorMax = {1, 0.5f},
+                                          .pivot = {0.5f, 0.5f},
+                                          .sizeDelta = {-(kTitleLeft + rightInset), 24},
+                                          .anchoredPosition = {(kTitleLeft - rightInset) / 2, 0}};
+    };
+    return DefaultButtonOf<MeWindowControlBadgeButton>(badge.At(Align::Right, {-40, 0}).Name("Badge"))
+        .Set<MeWindowControlBadgeButton>([=](MeWindowControlBadgeButton& control) {
+            control._badgeLayoutSettings = {phoneBadge, tabletBadge};
+            control._textLayoutSettings = {title(72), title(56)};
+        });
+}
+
+void MeWindowControlBadgeButton::OnInitialize() {
+    MeWindowControlDefaultButton::OnInitialize();
+    if (!_badgeTransform) _badgeTransform = Rect()->Find("Badge");
     ApplyLayouts();
 }
 
@@ -453,8 +463,12 @@ void MeWindowControlBadgeButton::UpdateLayout() {
 
 void MeWindowControlBadgeButton::ApplyLayouts() {
     if (_badgeTransform) _badgeLayoutSettings.Apply(*_badgeTransform);
+    // The settings place the title; its height stays the one its text was just measured at, else a title of two
+    // lines would be cut to the settings' one.
     Node& title = *_titleTextRich->GetNode();
-    title.SetOffsetMax({ScreenUtils::IsTablet() ? -56.f : -72.f, title.OffsetMax().y});
+    const float height = title.Height();
+    _textLayoutSettings.Apply(title);
+    Layout::SetSize(title, Axis::Vertical, height);
 }
 
 ui::Element MeWindowControlRegionSpecificTextButton::Template(

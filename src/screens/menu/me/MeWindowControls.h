@@ -159,6 +159,8 @@ public:
 
     Ref<Node> _badgeTransform;
     kit::DeviceSpecificValue<kit::RectTransformSettings> _badgeLayoutSettings;
+    /// The title's rectangle, which leaves the badge room.
+    kit::DeviceSpecificValue<kit::RectTransformSettings> _textLayoutSettings;
 
 private:
     void ApplyLayouts();

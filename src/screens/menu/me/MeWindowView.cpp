@@ -1,6 +1,7 @@
 #include "screens/menu/me/MeWindowView.h"
 
 #include "core/extensions/ComponentExt.h"
+#include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "localization/Localized.h"
@@ -38,7 +39,10 @@ void MeWindowLayoutConfigurator::Configure(float tabBarHeight, const MeWindowLay
     _contentRectTransform->SetActive(true);
     _controlsViewport->SetOffsetMin({_controlsViewport->OffsetMin().x, tabBarHeight});
     _innerControlsParent->SetAnchoredPosition({_innerContentParent->AnchoredPosition().x, 0});
-    core::DelayFrames(this, {this, &MeWindowLayoutConfigurator::UpdateScrollAvailability}, 2);
+    // On the shared host: the window is laid out before it is shown, and a routine of its own would not start while it
+    // is inactive.
+    core::DelayFrames(core::RoutineManager::Instance(), {this, &MeWindowLayoutConfigurator::UpdateScrollAvailability},
+                      2);
     if (ScreenUtils::IsTablet()) {
         const float share = ScreenUtils::IsLandscape() ? settings.TabletLandscapeScreenPartControls
                                                        : settings.TabletPortraitScreenPartControls;

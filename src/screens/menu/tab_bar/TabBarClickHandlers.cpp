@@ -49,24 +49,31 @@ void ShowMe(ui::IWindowsManager& windows) {
 }
 
 void ShowStore(ui::IWindowsManager& windows) {
+    if (ReturnTo(windows, TypeKey::Of<StoreFrontWindowTabbedController>())) return;
     auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
-    if (!storeFront || ReturnTo(windows, TypeKey::Of<StoreFrontWindowTabbedController>())) return;
+    if (!storeFront) return;
     OpenMainMenuUnder(windows);
     storeFront->OpenStoreWindowTabbed(windows, "main_screen", {}, {}, &ConfirmGrant);
 }
 
 void ShowCalendar(ui::IWindowsManager& windows) {
     auto* dailyChallenge = ProjectContext::GetInstance<IDailyChallengeFacade>();
-    if (!dailyChallenge || !dailyChallenge->IsEnabled()) return;
-    if (ReturnTo(windows, dailyChallenge->CalendarWindowType())) return;
+    // Only the opening asks for the daily challenge to be on; a calendar already in the stack is returned to.
+    if (!dailyChallenge || ReturnTo(windows, dailyChallenge->CalendarWindowType())) return;
+    if (!dailyChallenge->IsEnabled()) return;
     OpenMainMenuUnder(windows);
     dailyChallenge->OpenCalendar(daily_challenge::ShowCalendarPlacement::start_screen);
 }
 
 }  // namespace
 
+ui::IWindowsManager& TabBarClickHandlerBase::WindowsManager() {
+    if (!_windowsManager) _windowsManager = &ProjectContext::Require<ui::IWindowsManager>();
+    return *_windowsManager;
+}
+
 void MainMenuTabBarClickHandler::HandleTabBarClick(TabBarButtonType buttonType, ui::IWindowsManager* windows) {
-    ui::IWindowsManager& manager = windows ? *windows : ProjectContext::Require<ui::IWindowsManager>();
+    ui::IWindowsManager& manager = windows ? *windows : WindowsManager();
     switch (buttonType) {
         case TabBarButtonType::Main: return ShowMainMenu(manager);
         case TabBarButtonType::DailyChallenge: return ShowCalendar(manager);

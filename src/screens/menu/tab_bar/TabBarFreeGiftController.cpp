@@ -8,13 +8,6 @@
 
 namespace veltrix::screens {
 
-namespace {
-
-constexpr char kSelectedColorKey[] = "game_tab_bar_badge_selected";
-constexpr char kDeselectedColorKey[] = "game_tab_bar_badge_deselected";
-
-}  // namespace
-
 ui::Element TabBarFreeGiftController::Template() {
     return ui::View<TabBarFreeGiftController>(&TabBarFreeGiftController::Compose).Name("FreeGiftBadge");
 }
@@ -22,7 +15,7 @@ ui::Element TabBarFreeGiftController::Template() {
 ui::Element TabBarFreeGiftController::Compose() {
     // The rim, in the bar's colour, sets the dot off from the icon.
     return ui::Circle(14, ui::Themed(kit::UiElementsThemeColorKey::tab_bar_background))
-        .Add(ui::Circle(10, themes::ColorOf(kDeselectedColorKey)).Into(_badgeImage))
+        .Add(ui::Circle(10, themes::ColorOf(_deselectedColorKey)).Into(_badgeImage))
         .IgnoreInput();
 }
 
@@ -33,7 +26,7 @@ void TabBarFreeGiftController::Awake() {
 }
 
 void TabBarFreeGiftController::SetSelected(bool isSelected) {
-    _badgeImage->SetColor(themes::ColorOf(isSelected ? kSelectedColorKey : kDeselectedColorKey));
+    _badgeImage->SetColor(themes::ColorOf(isSelected ? _selectedColorKey : _deselectedColorKey));
 }
 
 }  // namespace veltrix::screens

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Ui.h"
 
 namespace veltrix::screens {
@@ -16,6 +18,9 @@ private:
     void Awake() override;
 
     Ref<Graphic> _badgeImage;
+    // Theme colours of the dot; the game's colour keys have none for it.
+    std::string _deselectedColorKey = "game_tab_bar_badge_deselected";
+    std::string _selectedColorKey = "game_tab_bar_badge_selected";
 };
 
 }  // namespace veltrix::screens

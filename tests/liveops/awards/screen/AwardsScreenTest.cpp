@@ -792,9 +792,10 @@ TEST_F(AwardsScreenTest, ARetryTapWhileTheCatalogRequestIsOutIsOnlyHeard) {
     EXPECT_TRUE(_manager->IsCatalogWasLoaded());
 }
 
+// A refusal that is no server error: a server error would stop the catalog for the rest of the run.
 TEST_F(AwardsScreenTest, AFailedCatalogLeavesTheRetryRowInErrorUntilATapFetchesIt) {
     ClaimCup(2026, 1, 3, 31);
-    Server().Break(std::string(constants::kAwardsServerPath), test::Fault::Status(500));
+    Server().Break(std::string(constants::kAwardsServerPath), test::Fault::Status(404));
     AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
     auto* retry = dynamic_cast<RetryRowView*>(cups.Scroller().GetCellViewAtDataIndex(0));
     ASSERT_NE(retry, nullptr);
