@@ -645,6 +645,26 @@ TEST_F(EventsFrameworkTest, ANewerVersionWaitsInTheUpdateSlotAndTakesOverAfterAR
     EXPECT_EQ(after.GetKvrResourceString(EventPackageType::Levels, second.packageId, "level_1"), "second");
 }
 
+// A registry that cannot be decoded is reported and the cache starts empty, so packages are fetched again.
+TEST_F(EventsFrameworkTest, AGarbledRegistryIsReportedAndTheCacheStartsEmpty) {
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return !type.results.empty(); }));
+    ASSERT_THAT(_controller->Packages().Caching().Data().registry, Not(IsEmpty()));
+    std::string error;
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("packages", ToBytes("garbled"), error)) << error;
+
+    Restart();
+    Start({});
+    EXPECT_THAT(_controller->Packages().Caching().Data().registry, IsEmpty());
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "packages");
+    EXPECT_EQ(failures[0].Param("reason"), "parse_error");
+    EXPECT_EQ(failures[0].Param("object"), "packages_registry");
+    EXPECT_THAT(failures[0].Param("message"), Not(IsEmpty()));
+}
+
 struct Asker : Object {
     void OnDone(PackageCallbackReason reason) { results.push_back(reason); }
     void OnAttempt(PackageCallbackReason reason) { attempts.push_back(reason); }

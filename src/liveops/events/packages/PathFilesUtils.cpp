@@ -174,6 +174,8 @@ bool PathFilesUtils::TryMoveDownloadable(const std::string& from, const std::str
     if (!target) return false;
     try {
         Directory::CreateParentOf(*target);
+        // A rename in place of copy-then-delete: a crash halfway through a copy would leave a cut-off file in the
+        // save slot, read later as the whole package.
         File::Move(*source, *target);
         return true;
     } catch (const std::exception& exception) {
