@@ -748,6 +748,21 @@ TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList
     EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Error));
 }
 
+TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionStartsWhenAnOutstandingCdnListArrives) {
+    Server().Break("/api/v2/coord", Fault::Status(500).Times(1));
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
+                                           .packageId = 7,
+                                           .updatedAtUnix = 1,
+                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
+                                           .url = "liveops/events/101_levels.kvr"};
+    Asker later;
+    _controller->Packages().RequestDownloadPackage(&package, {&later, &Asker::OnDone}, {}, false, true, {});
+    // The network retries the list on its own schedule, minutes apart.
+    for (int minute = 0; minute < 30 && later.results.empty(); ++minute) FastForward(60);
+    EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Success));
+}
+
 /// A CDN list's answer that leaves its content out, as a refusal may.
 struct CdnResponseWithoutContent {
     bool success = false;
