@@ -672,13 +672,18 @@ struct Asker : Object {
     std::vector<PackageCallbackReason> attempts;
 };
 
+/// The levels package the server publishes at start.
+MasterConfigEventPackage PublishedLevels() {
+    return {.packageType = EventPackageType::Levels,
+            .packageId = 7,
+            .updatedAtUnix = 1,
+            .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
+            .url = "liveops/events/101_levels.kvr"};
+}
+
 TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
     Start({});
-    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
-                                           .packageId = 7,
-                                           .updatedAtUnix = 1,
-                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
-                                           .url = "liveops/events/101_levels.kvr"};
+    const MasterConfigEventPackage package = PublishedLevels();
     SubControllerPackages& packages = _controller->Packages();
     Asker leaving;
     Asker staying;
@@ -710,11 +715,7 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
 // The device's clock moved back while the file came: its time was cast to unsigned from a negative span.
 TEST_F(EventsFrameworkTest, ADownloadsTimeIsTheRealTimeItTookWhereverTheClockMoves) {
     Start({});
-    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
-                                           .packageId = 7,
-                                           .updatedAtUnix = 1,
-                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
-                                           .url = "liveops/events/101_levels.kvr"};
+    const MasterConfigEventPackage package = PublishedLevels();
     Server().Break("/cdn/", server::Fault::Stall());
     Asker asker;
     _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
@@ -734,11 +735,7 @@ TEST_F(EventsFrameworkTest, ADownloadsTimeIsTheRealTimeItTookWhereverTheClockMov
 TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses) {
     Server().Break("/api/v2/coord", Fault::Status(500));
     Start({});
-    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
-                                           .packageId = 7,
-                                           .updatedAtUnix = 1,
-                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
-                                           .url = "liveops/events/101_levels.kvr"};
+    const MasterConfigEventPackage package = PublishedLevels();
     Asker asker;
     _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
     FastForward(1);
@@ -771,6 +768,17 @@ TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList
     _controller->Packages().Caching().Downloader().HurryWhile([] { return true; });
     FastForward(1);
     EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Error));
+}
+
+TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionStartsWhenAnOutstandingCdnListArrives) {
+    Server().Break("/api/v2/coord", Fault::Status(500).Times(1));
+    Start({});
+    const MasterConfigEventPackage package = PublishedLevels();
+    Asker later;
+    _controller->Packages().RequestDownloadPackage(&package, {&later, &Asker::OnDone}, {}, false, true, {});
+    // The network retries the list on its own schedule, minutes apart.
+    for (int minute = 0; minute < 30 && later.results.empty(); ++minute) FastForward(60);
+    EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Success));
 }
 
 /// A CDN list's answer that leaves its content out, as a refusal may.

@@ -268,6 +268,8 @@ void PackagesDownloader::StartAllWaiting() {
 
 void PackagesDownloader::OnCdnReceived() {
     _isCdnCorrect = true;
+    // Every request not started yet starts with the list, those put off to the next session too.
+    for (const RequestPtr& request : _inProcess) request->isDeferred = false;
     StartAllWaiting();
 }
 
