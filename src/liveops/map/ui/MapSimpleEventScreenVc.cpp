@@ -311,7 +311,11 @@ void MapSimpleEventScreenVc::BuildMap() {
     _scrollContent->GoToLevel(global, stage, false, {});
     _isStepPlaying = state.isUnwatchedStageChange || state.isUnwatchedAward || state.isUnwatchedReward;
     if (!_isStepPlaying) return;
-    const Action afterStep(this, [this] {
+    // A window shown again mid-step plays the step again; the earlier play can still finish (its
+    // callback is not always dropped), and it opened the rewards a second time. Only the latest play ends the step.
+    const uint32_t play = ++_stepPlay;
+    const Action afterStep(this, [this, play] {
+        if (play != _stepPlay) return;
         _isStepPlaying = false;
         if (MapSimpleEvent* live = Event()) live->ShowRewardsPopup({});
     });
