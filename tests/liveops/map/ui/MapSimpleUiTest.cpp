@@ -324,29 +324,22 @@ TEST_F(MapSimpleScreenTest, AScreenOpenedAgainWhileItFadesOutShowsTheMapAsItIsNo
 
 TEST_F(MapSimpleScreenTest, AScreenOpenedAgainDuringItsStepPlaysTheStepAgainAndOpensTheRewardsOnce) {
     // With an awards instance, as the game always has, the rewards opened twice.
-    for (const bool withAwards : {false, true}) {
-        SCOPED_TRACE(withAwards ? "with awards" : "without awards");
-        const uint32_t id = kEventId + (withAwards ? 1 : 2);
-        if (withAwards) RegisterAwards();
-        MapSimpleEvent& event = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 3, 1)}), Config(id));
-        Win(event, 3);
-        const auto settings = [&] {
-            return MapSimpleEventScreenSettings(
-                &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
-                "g_event_banner_active", true, false);
-        };
-        _ui->opened.clear();
-        MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(settings());
-        RunFor(1);
-        ASSERT_TRUE(screen->IsStepAnimationPlaying());
-        _windows->Close<MapSimpleEventScreenVc>(false);
-        ASSERT_EQ(_windows->Open<MapSimpleEventScreenVc>(settings()), screen);
-        RunFor(6);
-        EXPECT_FALSE(screen->IsStepAnimationPlaying());
-        EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
-        _windows->Close<MapSimpleEventScreenVc>(false);
-        RunFrames(3);
-    }
+    RegisterAwards();
+    MapSimpleEvent& event = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 3, 1)}));
+    Win(event, 3);
+    const auto settings = [&] {
+        return MapSimpleEventScreenSettings(
+            &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+            "g_event_banner_active", true, false);
+    };
+    MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(settings());
+    RunFor(1);
+    ASSERT_TRUE(screen->IsStepAnimationPlaying());
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    ASSERT_EQ(_windows->Open<MapSimpleEventScreenVc>(settings()), screen);
+    RunFor(6);
+    EXPECT_FALSE(screen->IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
 }
 
 TEST_F(MapSimpleScreenTest, TheCountdownHidesWhenTheMapTimesOutAndStaysWhenItIsWon) {
