@@ -311,7 +311,12 @@ void MapSimpleEventScreenVc::BuildMap() {
     _scrollContent->GoToLevel(global, stage, false, {});
     _isStepPlaying = state.isUnwatchedStageChange || state.isUnwatchedAward || state.isUnwatchedReward;
     if (!_isStepPlaying) return;
-    const Action afterStep(this, [this] {
+    // A window shown again mid-step plays the step again, but the first play's unlock scroll outlives the rebuild
+    // (only a medal's flight dies with its view) and its end opened the rewards a second time. The latest play ends
+    // the step.
+    const uint32_t play = ++_stepPlay;
+    const Action afterStep(this, [this, play] {
+        if (play != _stepPlay) return;
         _isStepPlaying = false;
         if (MapSimpleEvent* live = Event()) live->ShowRewardsPopup({});
     });

@@ -127,6 +127,7 @@ private:
     bool _isWaitTutorial = false;
     bool _isInputWired = false;
     bool _isStepPlaying = false;
+    uint32_t _stepPlay = 0;
     bool _isOpenMarked = false;
     bool _isDestroyed = false;
     bool _isMapBuilt = false;

@@ -5,9 +5,11 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/Sprites.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "liveops/awards/AwardsManager.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
@@ -207,7 +209,15 @@ protected:
     }
     void TearDown() override {
         if (_windows) _windows->Unload();
+        if (_awardsBefore) Engine::State<Ref<awards::AwardsManager>>() = *_awardsBefore;
         MapSimpleFixture::TearDown();
+    }
+
+    // As in the game: the screen finds an awards instance, and asks it for the medals' pictures.
+    void RegisterAwards() {
+        Ref<awards::AwardsManager>& registered = Engine::State<Ref<awards::AwardsManager>>();
+        if (!_awardsBefore) _awardsBefore = registered;
+        registered = _awards.get();
     }
 
     MapSimpleEventScreenVc& OpenScreen(MapSimpleEvent& event) {
@@ -223,6 +233,7 @@ protected:
     std::optional<veltrix::test::UiKit> _kit;
     std::optional<veltrix::test::BuiltInStrings> _strings;
     Ref<ui::WindowsManager> _windows;
+    std::optional<Ref<awards::AwardsManager>> _awardsBefore;
 };
 
 TEST_F(MapSimpleScreenTest, AStageWonOpensItsPadlockScrollsForASecondAndAHalfThenShowsTheAwardFirst) {
@@ -312,6 +323,8 @@ TEST_F(MapSimpleScreenTest, AScreenOpenedAgainWhileItFadesOutShowsTheMapAsItIsNo
 }
 
 TEST_F(MapSimpleScreenTest, AScreenOpenedAgainDuringItsStepPlaysTheStepAgainAndOpensTheRewardsOnce) {
+    // With an awards instance, as the game always has, the rewards opened twice.
+    RegisterAwards();
     MapSimpleEvent& event = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 3, 1)}));
     Win(event, 3);
     const auto settings = [&] {
