@@ -196,10 +196,13 @@ TEST_F(ArrowDrawingTest, JoinedBuffersTakeMemoryOnlyForWhatALevelNeeds) {
         return resident * sysconf(_SC_PAGESIZE);
     };
     // A first level's arrows; the room kept for the default counts is 780 KB, which filled would all be resident.
+    // Four of them, so that what the allocator and the sanitizer touch of their own stays well below the 3 MB
+    // that filled room would take.
+    constexpr int kCount = 4;
     const long before = residentBytes();
-    const auto joined = std::make_unique<JoinedGeometry>();
-    joined->Begin(420, 1005);
-    EXPECT_LT(residentBytes() - before, 300 * 1024);
+    std::vector<std::unique_ptr<JoinedGeometry>> joined;
+    for (int i = 0; i < kCount; ++i) joined.emplace_back(std::make_unique<JoinedGeometry>())->Begin(420, 1005);
+    EXPECT_LT(residentBytes() - before, 1500 * 1024);
 }
 
 TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {
