@@ -39,7 +39,7 @@ protected:
     std::optional<test::BuiltInStrings> strings;
 };
 
-// The Part's cycles: where the card starts, where it ends, and whether the chest opens; then the double-coins
+// The card's cycles: where it starts, where it ends, and whether the chest opens; then the double-coins
 // window's reset after a reward.
 TEST_F(WinScreenCoinsTest, TheCoinsCardShowsTheCycleAdvancesByTheWinAndOpensTheChestOnTheLast) {
     const struct {
