@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
@@ -25,6 +26,7 @@
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 #include "ui/kit/tab_bar/TabBarController.h"
 #include "ui/kit/toast/ToastController.h"
@@ -359,8 +361,12 @@ TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMo
     EXPECT_FALSE(window.PlayButton()->IsInteractable());
     EXPECT_TRUE(window.Popover()->GetNode()->IsActiveSelf());
     EXPECT_EQ(window.Popover()->Alpha(), 0);
+    // It waits 16 points low and rises to where the button stands as it fades in.
+    const Vec2 buttonAt = window.PlayButton()->GetNode()->AnchoredPosition();
+    EXPECT_EQ(window.Popover()->GetNode()->AnchoredPosition(), buttonAt - Vec2(0, 16));
     RunFor(0.8);
     EXPECT_GT(window.Popover()->Alpha(), 0.9f);
+    EXPECT_NEAR(window.Popover()->GetNode()->AnchoredPosition().y, buttonAt.y, 0.5f);
     // The loader spins in place, level with the button's middle.
     const Rect button = test::FrameOf(window.PlayButton()->GetNode());
     for (int turn = 0; turn < 3; ++turn) {
@@ -612,6 +618,50 @@ TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
         Windows().CloseTopmost();
         RunFrames(2);
     }
+}
+
+// The fade covers the calendar while it comes and goes; the calendar's own tweens, the star's last leg among them,
+// answer to the window.
+TEST_F(CalendarTest, TheOpenAndHideFadesCoverTheCalendarAndItsTweensAnswerToIt) {
+    Module();
+    DailyChallengeCalendarWindow& window = *Windows().Open<DailyChallengeCalendarWindow>();
+    RunFrames(2);
+    Image& fade = *window.FadeImage();
+    EXPECT_TRUE(fade.GetNode()->IsActiveSelf());
+    EXPECT_GT(fade.GetColor().a, 0.5f);
+    RunFor(0.4);
+    EXPECT_FALSE(fade.GetNode()->IsActiveSelf());
+    EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
+
+    Windows().CloseTopmost();
+    RunFrames(2);
+    EXPECT_TRUE(window.GetNode()->IsActiveSelf()) << "hidden only once the fade has covered it";
+    EXPECT_TRUE(fade.GetNode()->IsActiveSelf());
+    RunFor(0.4);
+    EXPECT_FALSE(window.GetNode()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(fade.GetColor().a, 1);
+
+    Windows().Open<DailyChallengeCalendarWindow>();
+    RunFrames(2);
+    EXPECT_GT(tween::Kill(&window, true), 0);
+    EXPECT_FALSE(fade.GetNode()->IsActiveSelf());
+    EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
+
+    _settings->UseOpenFade = false;
+    Windows().CloseTopmost();
+    RunFrames(2);
+    EXPECT_FALSE(window.GetNode()->IsActiveSelf());
+    _game.LevelComplete.Raise(Day(2026, 5, 10), 1.0f);
+    Windows().Open<DailyChallengeCalendarWindow>(
+        DailyChallengeCalendarWindowSettings{.StarCorners = std::array<Vec2, 2>{Vec2(0.4f, 0.5f), Vec2(0.6f, 0.6f)}});
+    EXPECT_FALSE(fade.GetNode()->IsActiveSelf());
+    // The mask opens for 0.6 s and the star rises for 0.2 s; then it flies to the day for 0.3 s.
+    RunFrames(3);
+    RunFor(0.85);
+    ASSERT_TRUE(window.IsStarFlyAnimationPlaying());
+    tween::Kill(&window, true);
+    EXPECT_FALSE(window.IsStarFlyAnimationPlaying());
+    EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
 }
 
 TEST_F(CalendarTest, PictureDaysShowAStarUntilTheirPictureComes) {
@@ -1202,6 +1252,10 @@ TEST_F(CalendarComponentsTest, TheCircleGradientDrawsHalfAsManyPairsAsPoints) {
     mesh.AddRect({0, 0, 1, 1}, Color32());
     odd->ModifyMesh(mesh);
     EXPECT_EQ(mesh.vertices.size(), 4u);
+    // No points, a multiple of four all the same, draw no ellipse in place of the graphic's own mesh.
+    odd->PointsCount = 0;
+    odd->ModifyMesh(mesh);
+    EXPECT_TRUE(mesh.vertices.empty());
 }
 
 // A page's cells serve one month after another, a day under way after one that is not.
@@ -1281,6 +1335,17 @@ TEST_F(CalendarComponentsTest, ThePopoverGrowsWithItsText) {
     popover->UpdateLayout();
     EXPECT_FLOAT_EQ(node->Height(), text->GetNode()->Height() + 16);
     EXPECT_GT(text->GetNode()->Height(), 40);
+}
+
+TEST_F(CalendarComponentsTest, TheAnimatedButtonsLabelIsAsWideAsItsText) {
+    Ref<DailyChallengeAnimatedButton> button;
+    test::Show(*this,
+               kit::As<DailyChallengeAnimatedButton>(kit::Button("dc_calendar_play")).Into(button).Size(295, 56));
+    Label& label = *button->Text();
+    label.GetNode()->SetWidth(1);
+    button->UpdateLayout();
+    EXPECT_GT(label.PreferredWidth(), 1);
+    EXPECT_FLOAT_EQ(label.GetNode()->Width(), label.PreferredWidth());
 }
 
 // Nothing in the module writes debug text; the tags are there for whoever needs one.

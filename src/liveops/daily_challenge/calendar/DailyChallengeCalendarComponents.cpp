@@ -24,6 +24,7 @@ void DailyChallengePopoverLayoutController::UpdateLayout() {
 
 void DailyChallengeAnimatedButton::UpdateLayout() {
     QuilAnimatedButton::UpdateLayout();
+    // A localized label is filled as its key is set, so its preferred width is already that of the present text.
     if (Label* label = Text()) label->GetNode()->SetWidth(label->PreferredWidth());
 }
 
@@ -37,7 +38,7 @@ void DailyChallengeResolutionDependedObject::ScaleElementsVertical() {
 
 void DailyChallengeCircleMeshEffect::ModifyMesh(UiMesh& mesh) {
     const int n = PointsCount;
-    if (n <= 0 || n % 4 != 0) return;
+    if (n % 4 != 0) return;
     const Graphic* graphic = GetGraphic();
     if (!graphic) return;
     const Rect rect = graphic->GetNode()->LocalRect();

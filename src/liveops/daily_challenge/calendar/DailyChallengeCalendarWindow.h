@@ -135,6 +135,7 @@ public:
     CanvasGroup* Popover() const { return _popoverContentGroup; }
     CanvasGroup* Loader() const { return _playButtonProgressBarCanvasGroup; }
     Node* InputBlocker() const { return _inputBlocker; }
+    Image* FadeImage() const { return _fadeImage; }
     Node* FlyingObject() const;
     const std::vector<Ref<CanvasGroup>>& Flares() const { return _flares; }
     float ScrollPositionOnDragStarted() const { return _scrollPositionOnDragStarted; }

@@ -211,6 +211,7 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
                              [this, star, target, fly] {
                                  animation::WithEase(tween::AnchorPos(star, target, fly), animation::kStarFlyAnimation)
                                      .SetLink(star)
+                                     .SetId(this)
                                      .OnComplete({this, &DailyChallengeCalendarWindow::CompletedStarFlyAnimation});
                              }}))
             .Join(animation::WithEase(tween::SizeDelta(star, targetSize, fly + rise), animation::kStarFlyAnimation)

@@ -63,8 +63,7 @@ void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool animate) {
     _playButtonProgressBarCanvasGroup->SetAlpha(0);
     _popoverContentGroup->SetAlpha(0);
     _popoverContentGroup->GetNode()->SetActive(true);
-    // The popover hangs from the button's top edge; it rests a few points clear of it rather than touching.
-    const Vec2 rest = _playButtonRect->AnchoredPosition() + Vec2(0, 8);
+    const Vec2 rest = _playButtonRect->AnchoredPosition();
     _popoverContentRect->SetAnchoredPosition(rest - Vec2(0, animation::kPopoverPositionOffset));
     UpdatePlayButtonTextPosition();
     const animation::Preset& preset = animation::kPopoverShow;
@@ -86,7 +85,7 @@ void DailyChallengeCalendarWindow::HideLoadingAnimation() {
     _isJumpActive = false;
     _isLoadingActive = false;
     const animation::Preset& preset = animation::kPopoverShow;
-    const Vec2 lowered = _playButtonRect->AnchoredPosition() + Vec2(0, 8 - animation::kPopoverPositionOffset);
+    const Vec2 lowered = _playButtonRect->AnchoredPosition() - Vec2(0, animation::kPopoverPositionOffset);
     const bool popoverVisible = _popoverContentGroup->Alpha() != 0;
     const auto finish = [this, popoverVisible, lowered] {
         _playButtonProgressBarCanvasGroup->GetNode()->SetActive(false);
