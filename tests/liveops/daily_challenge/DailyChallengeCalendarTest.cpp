@@ -492,6 +492,21 @@ TEST_F(CalendarTest, CrossingMidnightUnlocksTheNewDay) {
     EXPECT_EQ(SelectedDayOfMonth(window), 11);
 }
 
+// Progress that arrives while the calendar is open plays the sequence after a show again: the won day turns
+// completed, and input waits for it.
+TEST_F(CalendarTest, ProgressWhileOpenReplaysTheShowSequence) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    ASSERT_TRUE(window.IsSubscribed());
+    Data().UpdateProgressForDay(Day(2026, 5, 10), 1);
+    EXPECT_FALSE(window.IsSubscribed());
+    RunFrames(3);
+    EXPECT_TRUE(window.IsSubscribed());
+    EXPECT_FALSE(Calendar().IsLevelCompleted) << "animated once";
+    auto& star = static_cast<DailyChallengeCalendarDayStarBehaviour&>(Cell(window, 10));
+    ASSERT_TRUE(star.CompletedDay());
+    EXPECT_TRUE(star.CompletedDay()->GetNode()->IsActiveSelf());
+}
+
 TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     Strings().SetLanguage("ar");
     DailyChallengeCalendarWindow& window = OpenCalendar();
