@@ -89,12 +89,12 @@ bool EventPreparationController::OnInitialize() {
     AddFeature<events::IEventTypeFeatureScorePoints>(_featureScorePoints);
     AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
         std::make_shared<PreparationEventFeatureWinScreenWidgets>(*this));
+    _ui->Initialize(events_ui::SubControllerUi::Instance());
     _processor->Initialize();
     if (events::SubControllerClient* client = Client()) {
         client->ActiveVariantChanged.Subscribe({_processor.get(), &SubControllerProcessor::OnActiveVariantChanged});
     }
     _sounds.SetSettings(_settings);
-    _ui->Initialize(events_ui::SubControllerUi::Instance());
     _themes->Initialize(events_ui::SubControllerUi::Instance().Themes());
     return _processor->NeedClearResources();
 }

@@ -4,8 +4,8 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
-#include "liveops/awards/AwardsManager.h"
 #include "liveops/events/EventsController.h"
+#include "liveops/events/SubControllerAwards.h"
 #include "liveops/events/types/EventConfigValidation.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -136,7 +136,6 @@ void PreparationEvent::UpdateState(bool onInit) {
         case State::New: _controller.Banner().RequestHideBanner(EventId()); break;
         case State::Wait:
             _controller.Banner().RequestHideBanner(EventId());
-            BuildStartConditions(_config.meta);
             _startConditions->Reached.Subscribe({this, &PreparationEvent::OnStartConditionsReached});
             _startConditions->Start();
             break;
@@ -188,11 +187,7 @@ void PreparationEvent::OnStartConditionsReached() {
     _data.Save();
     _isSkipped = IsFinishedByTime();
     SetState(State::Active);
-    if (awards::AwardsManager* manager = awards::AwardsManager::Instance()) {
-        for (const events::MasterConfigEventAward& award : _config.awards) {
-            manager->CacheSprite(award.awardId, awards::AwardResourceType::Fullscreen, true);
-        }
-    }
+    if (events::SubControllerAwards* awards = _controller.Awards()) awards->CacheAwards(_config.awards);
     CheckGradualConditionsFlags();
 }
 
@@ -291,9 +286,7 @@ std::optional<uint32_t> PreparationEvent::GrantAward() {
     // The first of the lowest value, as a stable sort by value would give.
     const auto award = std::ranges::min_element(_config.awards, {}, &events::MasterConfigEventAward::value);
     if (award == _config.awards.end()) return std::nullopt;
-    if (awards::AwardsManager* manager = awards::AwardsManager::Instance()) {
-        manager->ClaimAward(awards::ClaimAwardModel(award->awardId, awards::AwardType::Event, true));
-    }
+    if (events::SubControllerAwards* awards = _controller.Awards()) awards->ClaimAward(award->awardId, true);
     return award->awardId;
 }
 

@@ -22,7 +22,9 @@
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/SubControllerProcessor.h"
 #include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/files/LocalizationFiles.h"
+#include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
 #include "server/LiveOpsPackages.h"
@@ -67,6 +69,9 @@ struct Screens : IPreparationScreens {
 
 class PreparationEventTest : public test::PreparationFixture {
 protected:
+    // The trophies read the preferences below, which go before the framework's members.
+    ~PreparationEventTest() override { _awards.reset(); }
+
     /// A fresh module whose screens open whatever they are asked to.
     void Start() {
         StartType([this](EventPreparationController& type) { type.Ui().SetScreens(&_screens); });
@@ -181,16 +186,17 @@ protected:
         return true;
     }
 
-    /// The game's trophy collection, which the awards screen shows; it outlives the runs of a test.
+    /// The game's trophy collection, which the awards screen shows, handed to the framework as its awards module; it
+    /// outlives the runs of a test.
     void OpenTrophies() {
-        _trophies.emplace();
-        _trophies->Init(awards::AwardsManagerSetup(_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
-                                                   *_strings->controller, Service<platform::IQuilAbController>(),
-                                                   test::StorageFixture::Storage(), nullptr),
-                        {.options = awards::ActiveOptions::Events});
+        _awards = std::make_unique<awards::AwardsManager>();
+        _awards->Init(awards::AwardsManagerSetup(_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
+                                                 *_strings->controller, Service<platform::IQuilAbController>(),
+                                                 test::StorageFixture::Storage(), nullptr),
+                      {.options = awards::ActiveOptions::Events});
     }
     long HeldTrophies(uint32_t awardId) const {
-        return std::ranges::count(_trophies->DataManager()->Data().eventModels, awardId,
+        return std::ranges::count(_awards->DataManager()->Data().eventModels, awardId,
                                   [](const awards::AwardEventPtr& award) { return award->awardId; });
     }
 
@@ -200,7 +206,6 @@ protected:
 private:
     std::shared_ptr<core::EngineJsonProvider> _json = std::make_shared<core::EngineJsonProvider>();
     core::PreferencesDataProvider _prefs{_json};
-    std::optional<awards::AwardsManager> _trophies;
     /// What `StartAnyLevelEvents` hands the type, kept for as long as it reads it.
     std::vector<MasterConfigEvent> _config;
 };
@@ -1096,6 +1101,74 @@ TEST_F(PreparationEventTest, AShownBannerIsAskedForOnceAndALevelLostThroughTheLe
     EXPECT_EQ(lost[0].Param("mode"), "") << "no additions";
 }
 
+TEST_F(PreparationEventTest, ALevelFileIsReadByItsNameHashFromTheEventsCurrentLevelsPackageOnly) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const std::optional<events::MasterConfigEventPackage> levels =
+        Event()->Packages().GetDownloadedPackage(EventPackageType::Levels);
+    ASSERT_TRUE(levels && levels->packageId != 0);
+    const uint32_t hash = net::HashValue::Hash(PathHelper::GetBalancePath(0));
+    const std::optional<Bytes> bytes = _type->Levels().GetBytesFromLevelPack(kDefaultEvent, hash);
+    ASSERT_TRUE(bytes && !bytes->empty());
+    EXPECT_EQ(bytes, _type->Packages()->GetKvrResourceBytes(EventPackageType::Levels, levels->packageId, hash));
+    // The game asks through the framework, by the file's name.
+    EXPECT_EQ(_controller->PublicApi().Levels().GetBytesFromLevelPack(kEventTypeId, kDefaultEvent,
+                                                                      PathHelper::GetBalancePath(0)),
+              bytes);
+    EXPECT_EQ(_type->Levels().GetBytesFromLevelPack(kDefaultEvent + 1000, hash), std::nullopt) << "no such event";
+    EXPECT_EQ(_type->Levels().GetBytesFromLevelPack(kDefaultEvent, hash + 1), std::nullopt) << "no such file";
+}
+
+TEST_F(PreparationEventTest, AWidgetReportCarriesTheEventsProgressOnlyOnceItHasABalance) {
+    const auto keys = [](const desktop::AnalyticsEvent& sent) {
+        std::vector<std::string> names;
+        const Json params = sent.Params();
+        for (const auto& item : params.items()) names.push_back(item.key());
+        return names;
+    };
+    // Before its packages came, the event has no balance to tell of.
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Event() != nullptr; }, 30));
+    ASSERT_EQ(Event()->GetSegmentBalance(), nullptr);
+    ClearEvents();
+    PreparationWidgetAnalytics::WidgetShow(*Event(), PreparationWidgetType::progress, 2, 5, true);
+    ASSERT_THAT(Events("lo_widget"), SizeIs(1));
+    EXPECT_THAT(keys(Events("lo_widget")[0]), testing::UnorderedElementsAre("uid", "lo_type", "module_ver"));
+
+    ASSERT_TRUE(IsPrepared());
+    WinLevel();
+    ClearEvents();
+    // No value below 0 and no boosters unless rewarded; no currency outside the currency mode.
+    PreparationWidgetAnalytics::WidgetShow(*Event(), PreparationWidgetType::progress, 2, -1, false);
+    PreparationWidgetAnalytics::WidgetAction(*Event(), PreparationWidgetType::promo, PreparationWidgetActionType::open,
+                                             1, 5, true);
+    const auto shown = Events("lo_widget");
+    const auto acted = Events("lo_widget_action");
+    ASSERT_THAT(shown, SizeIs(1));
+    ASSERT_THAT(acted, SizeIs(1));
+    EXPECT_THAT(keys(shown[0]),
+                testing::UnorderedElementsAre("uid", "lo_type", "module_ver", "mode", "lo_progress_source", "progress",
+                                              "type", "state", "position", "stage"));
+    EXPECT_EQ(shown[0].Param("progress"), std::to_string(Event()->EventProgress()));
+    EXPECT_EQ(shown[0].Param("type"), "progress");
+    EXPECT_EQ(shown[0].Param("state"), "active");
+    EXPECT_EQ(shown[0].Param("position"), "2");
+    EXPECT_EQ(shown[0].Param("stage"), std::to_string(Event()->Stage()));
+    EXPECT_EQ(acted[0].Param("action"), "open");
+    EXPECT_EQ(acted[0].Param("type"), "promo");
+    EXPECT_EQ(acted[0].Param("value"), "5");
+    EXPECT_EQ(acted[0].Param("boosters"), "double_currency");
+
+    // A won event counts its last step as passed and reports itself completed, also once its time is out.
+    for (int level = 1, levels = LevelsToWin(); level < levels; ++level) WinLevel();
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    ClearEvents();
+    PreparationWidgetAnalytics::WidgetShow(*Event(), PreparationWidgetType::progress, 0, -1, true);
+    ASSERT_THAT(Events("lo_widget"), SizeIs(1));
+    EXPECT_EQ(Events("lo_widget")[0].Param("progress"), std::to_string(Event()->EventProgress() + 1));
+    EXPECT_EQ(Events("lo_widget")[0].Param("state"), "completed");
+    EXPECT_EQ(Events("lo_widget")[0].Param("boosters"), "rewarded");
+}
+
 TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     ASSERT_TRUE(StartDefaultEvent());
     auto* notifications =
@@ -1248,7 +1321,9 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
     EXPECT_EQ(event.EventProgress(), 35);
     EXPECT_THAT(Sent("lo_stage_finish", kCurrencyEvent), SizeIs(1));
     EXPECT_EQ(std::get<2>(event.EventData().GetCurrencyData()), 35u);
+    // A purchase over the balance fails and leaves the balance and both totals as they were.
     EXPECT_FALSE(currency.TryPurchase(1, true));
+    EXPECT_EQ(event.EventData().GetCurrencyData(), std::make_tuple(0u, 35u, 35u));
 
     // A level earns its mode and difficulty's payment, else mode 0's, else the first.
     const std::vector<BalancePaymentItem> payments = {{0, 2, 10}, {2, 3, 30}};
@@ -1474,6 +1549,8 @@ TEST_F(PreparationEventTest, AByTimeEventShowsItsWinPopupOnceAndEndsAsWonOnlyWhe
     for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     PreparationEvent& event = *Event();
     ASSERT_EQ(event.EventData().State(), State::Completed);
+    // The shipped balance's default finish mode ends on the win as well as on the time.
+    EXPECT_EQ(event.FinishEventStrategy().Type(), FinishEventStrategyType::ByTimeAndWin);
     ByTimeFinishEventStrategy byTime(event);
     // Its win popup leaves the banner and the event as they are.
     byTime.FinishWinPopupOpened();
