@@ -38,7 +38,8 @@ float StartDelay(bool isAfterFailure) {
 }
 
 /// An answer whose body does not read as the record is asked again as a 5xx is; the last one is judged as it
-/// stands by the caller.
+/// stands by the caller. Taken at once, a body cut or garbled on the way was the session's final answer, and its
+/// events, or the packages behind the CDN list, stayed away until the next session.
 template <class Record>
 std::string CheckRecord(const KNetworkRequestSucceedResult& result) {
     if (result.responseCode == 304) return {};
