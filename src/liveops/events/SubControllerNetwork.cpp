@@ -60,10 +60,7 @@ void SubControllerNetwork::Initialize(net::KNetwork& network, const EventCoreSet
     _bannerType = &bannerType;
 }
 
-void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callback) {
-    const std::vector<IEventTypeController*> types = _controller.EventsProcessor().EnabledSubs();
-    if (types.empty()) return;
-
+net::HttpHeaders SubControllerNetwork::MasterConfigHeaders(const std::vector<IEventTypeController*>& types) const {
     const std::string version = Application::Version();
     net::HttpHeaders headers;
     headers.Set("user-agent", _appController->Kaid() + "/" + version);
@@ -85,6 +82,13 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
         headers.Set("If-None-Match", *etag);
     }
     headers.Set("X-Quil-Submodule-Version", Join(submodules, ";"));
+    return headers;
+}
+
+void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callback) {
+    const std::vector<IEventTypeController*> types = _controller.EventsProcessor().EnabledSubs();
+    if (types.empty()) return;
+    net::HttpHeaders headers = MasterConfigHeaders(types);
 
     if (_masterConfigRequestId != 0) _network->Abort(std::exchange(_masterConfigRequestId, 0));
 

@@ -346,6 +346,21 @@ TEST_F(EventsFrameworkTest, TheConfigurationRequestNamesTheGameAndTheEnabledType
     EXPECT_EQ(type.deliveries, delivered + 1);
     EXPECT_EQ(off.deliveries, 0);
 
+    // Every field, in the order sent. The device is in no A/B test, and its field still goes, empty; the back end
+    // here drops empty fields, so only the client's list shows it.
+    ASSERT_TRUE(groups.empty());
+    type.cached = {7, 9};
+    other.cached = {12};
+    const net::HttpHeaders next =
+        _controller->Network().MasterConfigHeaders(_controller->EventsProcessor().EnabledSubs());
+    std::vector<std::string> names;
+    for (const auto& [name, value] : next) names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("user-agent", "X-Quil-KAID", "X-Quil-Version", "X-Quil-Module-Version", "X-Quil-AB",
+                                   "X-Quil-Cached", "X-Quil-Banner-Type", "If-None-Match", "X-Quil-Submodule-Version"));
+    EXPECT_EQ(next.Get("X-Quil-AB"), "");
+    EXPECT_EQ(next.Get("X-Quil-Cached"), "7,9,12");
+    EXPECT_EQ(next.Get("If-None-Match"), _controller->CoreData()->Etag());
+
     // A banner type the game leaves empty is not named.
     _adapters.bannerType.clear();
     Server().ForgetRequests();
