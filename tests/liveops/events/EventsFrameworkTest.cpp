@@ -941,6 +941,8 @@ TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldErr
         // Left out, the content reads as an empty one: a null record could never be written back.
         {"no content", {.success = true}, kHandled, "no_data", "Content.Api is null"},
         {"refused", {.errors = {"quota", "region"}}, kDownload, "Backend", "quota, region"},
+        // Each error keeps its place in the list, an empty first one too.
+        {"refused with a blank first error", {.errors = {"", "region"}}, kDownload, "Backend", ", region"},
         {"refused silently", {}, kDownload, "Backend", "unknown server errors (empty)"},
     };
     const CdnResponse* answer = &cases[0].answer;
