@@ -110,9 +110,11 @@ public:
 
     /// By value: the caller's pointer may be an element of `Events`.
     void MoveToFullyFinished(Instance event) {
+        // The hook would be called through null.
         if (!event) return;
         MoveEventToFullyFinished(*event);
         std::erase(_events, event);
+        // Only this instance's entry: an event of the same id created since keeps its own.
         if (const auto found = _byId.find(event->EventId()); found != _byId.end() && found->second == event) {
             _byId.erase(found);
         }

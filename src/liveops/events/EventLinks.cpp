@@ -22,7 +22,10 @@ bool HasCustomScheme(std::string_view text) {
         if (std::string_view("htps?").find(text[start]) != std::string_view::npos) continue;
         size_t end = start;
         while (end < text.size() && IsWordCharacter(text[end])) ++end;
-        if (end > start && text.substr(end).starts_with("://") && end + 3 < text.size()) return true;
+        // ".+" takes any character but a line feed.
+        if (end > start && text.substr(end).starts_with("://") && end + 3 < text.size() && text[end + 3] != '\n') {
+            return true;
+        }
     }
     return false;
 }

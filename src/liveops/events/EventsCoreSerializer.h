@@ -27,8 +27,8 @@ std::optional<T> TryDeserialize(ByteView bytes, std::string& error) {
 /// The errors of a server's refusal, for its report.
 inline std::string ServerErrorsText(const std::vector<std::string>& errors) {
     if (errors.empty()) return "unknown server errors (empty)";
-    std::string text;
-    for (const std::string& error : errors) text += (text.empty() ? "" : ", ") + error;
+    std::string text = errors.front();
+    for (size_t i = 1; i < errors.size(); ++i) text += ", " + errors[i];
     return text;
 }
 

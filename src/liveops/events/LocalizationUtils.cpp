@@ -21,4 +21,15 @@ std::string LocalizationUtils::GetCounterFormatted(int32_t amount, const std::st
     return kit::AmountFormatter().GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus);
 }
 
+std::tuple<int32_t, int32_t, bool, std::string> LocalizationUtils::GetCounterValuesFormatted(
+    int32_t value, const std::string& symbolK, const std::string& symbolM) {
+    const auto [whole, digit, hasSymbol, symbol] =
+        kit::AmountFormatter().GetCounterValuesFormatted(value, symbolK, symbolM);
+    return {whole, digit, hasSymbol, symbol};
+}
+
+std::string LocalizationUtils::FormatDecimal(int32_t whole, int32_t digit) {
+    return kit::AmountFormatter().FormatDecimal(whole, digit);
+}
+
 }  // namespace veltrix::events

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace veltrix::events {
@@ -20,6 +21,12 @@ struct LocalizationUtils {
     /// the symbol.
     static std::string GetCounterFormatted(int32_t amount, const std::string& mask, const std::string& symbolK,
                                            const std::string& symbolM, bool withPlus);
+    /// (whole, first decimal digit, has a unit, unit symbol); below 1,000 there is no unit.
+    static std::tuple<int32_t, int32_t, bool, std::string> GetCounterValuesFormatted(int32_t value,
+                                                                                     const std::string& symbolK,
+                                                                                     const std::string& symbolM);
+    /// The whole, the language's decimal separator and the digit.
+    static std::string FormatDecimal(int32_t whole, int32_t digit);
 };
 
 }  // namespace veltrix::events

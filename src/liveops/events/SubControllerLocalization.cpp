@@ -59,12 +59,8 @@ bool SubControllerLocalization::TryRemoveLocalizationEvent(uint32_t eventTypeId,
     if (!_localization) return true;
     const std::string& name = GetProviderName(eventTypeId, eventId);
     const auto [internalName, isMain] = LocalizationUtils::GetProviderPart(part);
-    if (isMain) {
-        if (_localization->HasProvider(name)) _localization->TryRemoveProvider(name);
-    } else if (_localization->HasProvider(name, internalName)) {
-        _localization->TryRemoveProvider(name, internalName);
-    }
-    return true;
+    if (isMain) return !_localization->HasProvider(name) || _localization->TryRemoveProvider(name);
+    return !_localization->HasProvider(name, internalName) || _localization->TryRemoveProvider(name, internalName);
 }
 
 void SubControllerLocalization::AddEventFiles(uint32_t eventTypeId, uint32_t eventId,

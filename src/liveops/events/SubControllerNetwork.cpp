@@ -38,7 +38,8 @@ float StartDelay(bool isAfterFailure) {
 }
 
 /// An answer whose body does not read as the record is asked again as a 5xx is; the last one is judged as it
-/// stands by the caller.
+/// stands by the caller. Taken at once, a body cut or garbled on the way was the session's final answer, and its
+/// events, or the packages behind the CDN list, stayed away until the next session.
 template <class Record>
 std::string CheckRecord(const KNetworkRequestSucceedResult& result) {
     if (result.responseCode == 304) return {};
@@ -59,10 +60,7 @@ void SubControllerNetwork::Initialize(net::KNetwork& network, const EventCoreSet
     _bannerType = &bannerType;
 }
 
-void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callback) {
-    const std::vector<IEventTypeController*> types = _controller.EventsProcessor().EnabledSubs();
-    if (types.empty()) return;
-
+net::HttpHeaders SubControllerNetwork::MasterConfigHeaders(const std::vector<IEventTypeController*>& types) const {
     const std::string version = Application::Version();
     net::HttpHeaders headers;
     headers.Set("user-agent", _appController->Kaid() + "/" + version);
@@ -84,6 +82,13 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
         headers.Set("If-None-Match", *etag);
     }
     headers.Set("X-Quil-Submodule-Version", Join(submodules, ";"));
+    return headers;
+}
+
+void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callback) {
+    const std::vector<IEventTypeController*> types = _controller.EventsProcessor().EnabledSubs();
+    if (types.empty()) return;
+    net::HttpHeaders headers = MasterConfigHeaders(types);
 
     if (_masterConfigRequestId != 0) _network->Abort(std::exchange(_masterConfigRequestId, 0));
 

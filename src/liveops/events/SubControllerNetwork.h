@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Bytes.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
 #include "liveops/events/EventsSettings.h"
+#include "net/transport/HttpHeaders.h"
 
 namespace veltrix::platform {
 class IQuilAbController;
@@ -22,6 +24,7 @@ namespace veltrix::events {
 
 class EventsController;
 class IEventsAdapterBannerType;
+class IEventTypeController;
 
 enum class PackageCallbackReason : int32_t { Success, NoInternet, NoSpace, BadFile, Error };
 
@@ -45,6 +48,8 @@ public:
 
     /// Nothing, and no callback, without an enabled event type. A newer request aborts the outstanding one.
     void RequestMasterConfig(MasterConfigRequestCallback callback);
+    /// The fields of a master-configuration request naming these enabled types, in the order they are sent.
+    net::HttpHeaders MasterConfigHeaders(const std::vector<IEventTypeController*>& types) const;
     /// The client's request id, for forcing its last attempt. `isAfterFailure`: the first attempt waits out the
     /// first retry delay, as it would after a failed attempt.
     uint64_t RequestCdn(CdnRequestCallback callback, bool isAfterFailure = false);

@@ -24,6 +24,10 @@ TEST(EventLinksTest, DeepLinksNeedACustomSchemeAndSplitIntoTargetAndParameters) 
         {"https://example.com/postcard", false, "", "", std::nullopt},
         {"http://example.com", false, "", "", std::nullopt},
         {"veltrix://", false, "", "", std::nullopt},
+        {"veltrix://\nmap", false, "", "", std::nullopt},
+        {"tphs://map", false, "", "", std::nullopt},
+        {"MyApp://MAP", true, "myapp", "map", std::nullopt},
+        {"myapp://map?=5", true, "myapp", "map", Parameters{}},
         {"no link at all", false, "", "", std::nullopt},
         {std::nullopt, false, "", "", std::nullopt},
     };

@@ -43,16 +43,19 @@ TEST(EventsExtTest, LocalizationUtilsNameTheProvidersAndCountInTheMasksOrder) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {999, false, "[999|]"},
-        {1000, true, "[+1|K]"},
-        {1250, false, "[1.2|K]"},
-        {2500000, false, "[2.5|M]"},
+        {999, false, "[999|]"},      {1000, true, "[+1|K]"},    {1250, false, "[1.2|K]"},  {1550, false, "[1.5|K]"},
+        {2500000, false, "[2.5|M]"}, {2000000, false, "[2|M]"}, {1050000, true, "[+1|M]"}, {-1500, false, "[-1500|]"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.amount);
         EXPECT_EQ(LocalizationUtils::GetCounterFormatted(each.amount, "[{0}{1}|{2}]", "K", "M", each.withPlus),
                   each.expected);
     }
+    // The parts the mask is filled from: a digit that is 0 is still given, and only the mask leaves it out.
+    EXPECT_EQ(LocalizationUtils::GetCounterValuesFormatted(999, "K", "M"), std::make_tuple(999, 0, false, ""));
+    EXPECT_EQ(LocalizationUtils::GetCounterValuesFormatted(1550, "K", "M"), std::make_tuple(1, 5, true, "K"));
+    EXPECT_EQ(LocalizationUtils::GetCounterValuesFormatted(1050000, "K", "M"), std::make_tuple(1, 0, true, "M"));
+    EXPECT_EQ(LocalizationUtils::FormatDecimal(1, 5), "1.5");
 }
 
 TEST(EventsExtTest, UnixSecondsReadTheDateTimesFieldsAsTheyAre) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files/File.h"
+#include "core/files/FileSeam.h"
 #include "core/files/Path.h"
 #include "core/hashing/CrcCalculator.h"
 #include "engine/base/Clock.h"
@@ -26,6 +27,7 @@
 #include "platform/utils/IQuilUtils.h"
 #include "server/Backend.h"
 #include "storage/Serializer.h"
+#include "support/core/FileFault.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/storage/StorageFixture.h"
 
@@ -331,6 +333,9 @@ TEST_F(EventsFrameworkTest, TheConfigurationRequestNamesTheGameAndTheEnabledType
     EXPECT_EQ(headers.Get("X-Quil-AB"), groups);
     EXPECT_EQ(headers.Get("X-Quil-Banner-Type"), "wide");
     EXPECT_EQ(headers.Get("X-Quil-Submodule-Version"), "A=1.0.0;B=2.1.0");
+    // No held events and no stored tag leave their fields out.
+    EXPECT_FALSE(headers.Contains("X-Quil-Cached"));
+    EXPECT_FALSE(headers.Contains("If-None-Match"));
 
     // Only the second of two requests in a row is answered.
     const int delivered = type.deliveries;
@@ -340,6 +345,29 @@ TEST_F(EventsFrameworkTest, TheConfigurationRequestNamesTheGameAndTheEnabledType
     FastForward(5);
     EXPECT_EQ(type.deliveries, delivered + 1);
     EXPECT_EQ(off.deliveries, 0);
+
+    // Every field, in the order sent. The device is in no A/B test, and its field still goes, empty; the back end
+    // here drops empty fields, so only the client's list shows it.
+    ASSERT_TRUE(groups.empty());
+    type.cached = {7, 9};
+    other.cached = {12};
+    const net::HttpHeaders next =
+        _controller->Network().MasterConfigHeaders(_controller->EventsProcessor().EnabledSubs());
+    std::vector<std::string> names;
+    for (const auto& [name, value] : next) names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("user-agent", "X-Quil-KAID", "X-Quil-Version", "X-Quil-Module-Version", "X-Quil-AB",
+                                   "X-Quil-Cached", "X-Quil-Banner-Type", "If-None-Match", "X-Quil-Submodule-Version"));
+    EXPECT_EQ(next.Get("X-Quil-AB"), "");
+    EXPECT_EQ(next.Get("X-Quil-Cached"), "7,9,12");
+    EXPECT_EQ(next.Get("If-None-Match"), _controller->CoreData()->Etag());
+
+    // A banner type the game leaves empty is not named.
+    _adapters.bannerType.clear();
+    Server().ForgetRequests();
+    _controller->MasterConfig().RequestMasterConfig();
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > delivered + 1; }));
+    ASSERT_THAT(ConfigRequests(), SizeIs(1));
+    EXPECT_FALSE(ConfigRequests()[0].headers.Contains("X-Quil-Banner-Type"));
 }
 
 // Events go by type to the registered, enabled types; one with none among them is told so, an unknown type's are
@@ -479,6 +507,103 @@ TEST_F(EventsFrameworkTest, AnAnswerEqualToTheConfigurationInForceKeepsItAndTake
     EXPECT_EQ(master.TryGetRequestEtag(), "\"fresh\"");
 }
 
+// The stored tag, checksum and hold are written only when they change; a tag kept for another copy than the one in
+// force is not sent.
+TEST_F(EventsFrameworkTest, TheStoredStateIsWrittenOnlyWhenItChangesAndATagOfAnotherCopyIsNotSent) {
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
+    EventsCoreDataController& core = *_controller->CoreData();
+    SubControllerMasterConfig& master = _controller->MasterConfig();
+    const std::string etag = core.Etag();
+    const uint32_t hash = core.MasterConfigHash();
+    ASSERT_FALSE(etag.empty());
+    ASSERT_EQ(hash, master.CurrentChecksum());
+
+    int writes = 0;
+    core::FileSeam::SetInterceptor([&](core::FileOperation operation, const std::string& path) {
+        if (operation == core::FileOperation::Write && path.find("core_data") != std::string::npos) ++writes;
+        return core::FileVerdict{};
+    });
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool writes;
+    } cases[] = {
+        {"the same tag and checksum", [&] { core.SetMasterConfigCacheState(etag, hash); }, false},
+        {"another tag", [&] { core.SetMasterConfigCacheState("\"other\"", hash); }, true},
+        {"a hold on a new type, which drops the tag", [&] { core.MarkClearConfigRequested({101}); }, true},
+        {"the same hold without a tag", [&] { core.MarkClearConfigRequested({101, 101}); }, false},
+        {"a hold on no type", [&] { core.MarkClearConfigRequested({}); }, false},
+        {"lifting the hold", [&] { core.ClearPrunedTypeIds(); }, true},
+        {"lifting it again", [&] { core.ClearPrunedTypeIds(); }, false},
+        {"clearing the checksum left", [&] { core.ClearMasterConfigCacheState(); }, true},
+        {"clearing it again", [&] { core.ClearMasterConfigCacheState(); }, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        writes = 0;
+        each.change();
+        EXPECT_EQ(writes > 0, each.writes);
+    }
+    core::FileSeam::SetInterceptor({});
+    EXPECT_THAT(core.Data().prunedTypeIds, IsEmpty());
+
+    core.SetMasterConfigCacheState(etag, hash + 1);
+    EXPECT_EQ(master.TryGetRequestEtag(), std::nullopt);
+    core.SetMasterConfigCacheState(etag, hash);
+    EXPECT_EQ(master.TryGetRequestEtag(), etag);
+}
+
+// A subscriber that fails on the cached copy is reported; a fresh copy that cannot be written is reported, stays in
+// force in memory, and leaves no tag to send, since the file no longer matches it.
+TEST_F(EventsFrameworkTest, AFailingSubscriberAndAnUnwritableCopyAreReported) {
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
+    SubControllerMasterConfig& master = _controller->MasterConfig();
+    ClearEvents();
+    {
+        Object failing;
+        master.MasterConfigReceived.Subscribe(
+            &failing, [](const MasterConfig&, bool, bool) { throw std::runtime_error("broken type"); });
+        master.RequestCachedMasterConfig();
+    }
+    auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "master_config");
+    EXPECT_EQ(failures[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(failures[0].Param("object"), "cached_config");
+    EXPECT_EQ(failures[0].Param("message"), "broken type");
+
+    ClearEvents();
+    const std::string file = core::Path::Combine(PathFilesUtils::GetRootDirectoryDownloadable(), "master_config");
+    const Bytes saved = core::File::ReadAllBytes(file);
+    std::string error;
+    MasterConfig edited = TryDeserialize<MasterConfig>(saved, error).value();
+    ASSERT_FALSE(edited.content.empty());
+    edited.content[0].meta.analyticsId += "_edited";
+    {
+        test::FileFault fault({.kind = test::FileFault::Kind::FailAlways,
+                               .operation = core::FileOperation::Write,
+                               .pathContains = "master_config",
+                               .writtenShare = -1});
+        master.OnMasterConfigReceived(true, storage::SerializeContainer(edited), {}, "200", "https://config", 200,
+                                      "\"fresh\"");
+        EXPECT_TRUE(fault.Fired());
+    }
+    failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "master_config");
+    EXPECT_EQ(failures[0].Param("reason"), "write_exception");
+    EXPECT_EQ(failures[0].Param("object"), "config");
+    ASSERT_NE(master.CurrentMasterConfig(), nullptr);
+    EXPECT_EQ(master.CurrentMasterConfig()->content[0].meta.analyticsId, edited.content[0].meta.analyticsId);
+    EXPECT_EQ(type.received.at(0).meta.analyticsId, edited.content[0].meta.analyticsId);
+    EXPECT_EQ(master.TryGetRequestEtag(), std::nullopt);
+    EXPECT_EQ(_controller->CoreData()->MasterConfigHash(), 0u);
+}
+
 TEST_F(EventsFrameworkTest, EachStartedSessionAsksAgainNamingTheEventsEveryTypeHolds) {
     TestEventType type(101, "test", "1.0.0");
     TestEventType other(107, "other", "1.0.0");
@@ -543,8 +668,15 @@ TEST_F(EventsFrameworkTest, NotModifiedWithoutAConfigurationAsksOnceMore) {
     Server().Break("/api/v2/event_core", server::Fault::Status(304));
     _controller->MasterConfig().OnMasterConfigReceived(true, {}, {}, "304", "https://config", 304, {});
     FastForward(5);
-    EXPECT_THAT(ConfigRequests(), SizeIs(1));
-    EXPECT_THAT(HandledFailures(), SizeIs(2));
+    const auto requests = ConfigRequests();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_FALSE(requests[0].headers.Contains("If-None-Match"));
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(2));
+    EXPECT_EQ(failures[0].Param("source"), "master_config");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "config");
+    EXPECT_EQ(failures[0].Param("message"), "not modified without cached config");
 }
 
 // An answer that comes empty or garbled is asked again as a 5xx is, at 1, 3, 7 and 12 minutes, where it was taken
@@ -809,6 +941,8 @@ TEST_F(EventsFrameworkTest, ABadCdnListIsReportedAndEveryWaitingRequestIsToldErr
         // Left out, the content reads as an empty one: a null record could never be written back.
         {"no content", {.success = true}, kHandled, "no_data", "Content.Api is null"},
         {"refused", {.errors = {"quota", "region"}}, kDownload, "Backend", "quota, region"},
+        // Each error keeps its place in the list, an empty first one too.
+        {"refused with a blank first error", {.errors = {"", "region"}}, kDownload, "Backend", ", region"},
         {"refused silently", {}, kDownload, "Backend", "unknown server errors (empty)"},
     };
     const CdnResponse* answer = &cases[0].answer;
