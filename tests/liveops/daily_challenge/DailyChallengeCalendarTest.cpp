@@ -414,6 +414,13 @@ TEST_F(CalendarTest, TheModelOpensOnTheFinishedLevelsMonthOwesItsCupAndResetsToT
     }
     EXPECT_THAT(DailyChallengeCalendarDataController::MonthsBetween(Day(2026, 5, 10), Day(2026, 3, 2)),
                 ElementsAre(DateTime::From(2026, 3, 1), DateTime::From(2026, 4, 1), DateTime::From(2026, 5, 1)));
+
+    // A cup handed over rebuilds its month for the given date, and quietly.
+    const int changes = dataChanges;
+    Data().UpdateAwardStateForMonth(Day(2026, 4, 30).Date(), true);
+    EXPECT_TRUE(month(2).IsAwardReceived);
+    EXPECT_EQ(month(2).Days.front().MonthDate, Day(2026, 4, 30).Date());
+    EXPECT_EQ(dataChanges, changes);
 }
 
 TEST_F(CalendarTest, OneMonthHasNothingToScroll) {

@@ -227,6 +227,7 @@ TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     // Whole seconds, truncated; a start that the clock has since gone back past counts none.
     EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() - TimeSpan::FromSeconds(2.7)), 2);
     EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() + TimeSpan::FromSeconds(10)), 0);
+    EXPECT_EQ(DateTimeExtensions::GetMonthDate(DateTime::From(2025, 3, 15, 14, 30, 0)), DateTime::From(2025, 3, 1));
     // Late on the first, the key is still the month's.
     EXPECT_EQ(DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1, 23)),
               DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1)));
@@ -274,6 +275,40 @@ TEST(DailyChallengeRecordsTest, OlderContentSortsNewestMonthFirst) {
         EXPECT_EQ(a.CompareTo(&b), entry.expected);
     }
     EXPECT_EQ(DailyChallengeContent{.date = "3_2025"}.CompareTo(nullptr), 0);
+}
+
+struct RegistryProbe {};
+
+TEST_F(DailyChallengeTest, TheRegistryHoldsOneObjectATypeSoTheModuleStartsOnce) {
+    RegistryProbe probe, other;
+    EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), nullptr);
+    DailyChallengeContext::Bind<RegistryProbe>(&probe);
+    EXPECT_THROW(DailyChallengeContext::Bind<RegistryProbe>(&other), std::logic_error);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), &probe);
+    DailyChallengeContext::Unbind<RegistryProbe>();
+    EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), nullptr);
+
+    DailyChallengeController& controller = Start();
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>(), &controller);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeDataController>(), controller.DataController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>(),
+              controller.CalendarDataController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>(), nullptr)
+        << "none given, none bound";
+    // Given no layout values, the calendar takes the default ones until the game sends others.
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TopContentSizeInPercents, 0.34f);
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TabBarHeightPhone, 56);
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TabBarHeightTablet, 50);
+    controller.UpdateCalendarUiSettings({.TopContentSizeInPercents = 0.27f, .TabBarHeightPhone = 64});
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TopContentSizeInPercents, 0.27f);
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TabBarHeightPhone, 64);
+
+    DailyChallengeController second;
+    EXPECT_THROW(second.Initialize({.Settings = _settings, .LocalStorage = &test::StorageFixture::Storage()}),
+                 std::logic_error);
+    EXPECT_FALSE(second.IsInitialized());
+    EXPECT_EQ(second.DataController(), nullptr) << "it stopped at its first binding";
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>(), &controller);
 }
 
 TEST_F(DailyChallengeTest, TheModuleLocksTheTurnedScreenAndFreesItOnlyWhereTheGameLetsIt) {
@@ -1055,6 +1090,52 @@ TEST_F(DailyChallengeTest, OldSingleFilesAreTakenInOnceAndTheBackEndAndCacheFile
     again.Initialize();
     EXPECT_EQ(again.BackendDataWrapper().Data().ResponseEtag, "old");
     EXPECT_TRUE(core::File::Exists(core::Path::Combine(saves, "ResourcesManagerData")));
+}
+
+TEST_F(DailyChallengeTest, UnreadableRecordsAreReportedInTheirOwnWordsAndGiveWayToOlderOrFreshOnes) {
+    const std::string saves = DailyChallengeDataProvider::CacheSavesPath();
+    ASSERT_TRUE(core::ApplicationUtils::CreateDirectory(saves));
+    // The older layout's single files: one empty, one that is no container.
+    core::File::WriteAllBytes(core::Path::Combine(saves, "CacheManagerData"), Bytes());
+    core::File::WriteAllText(core::Path::Combine(saves, "ResourcesManagerData"), "no container");
+    const auto reports = [&] {
+        RunFrames(2);
+        std::vector<std::string> found;
+        for (const desktop::AnalyticsEvent& failure : HandledFailures()) {
+            found.push_back(failure.Param("source") + " " + failure.Param("reason"));
+        }
+        ClearEvents();
+        return found;
+    };
+    ClearEvents();
+    {
+        DailyChallengeDataController data(*_settings, test::StorageFixture::Storage());
+        data.Initialize();
+        EXPECT_TRUE(data.Data().IsMigrateTo330) << "an unreadable old file counts as none";
+        EXPECT_TRUE(data.Data().IsMigrateTo341);
+        EXPECT_TRUE(data.BackendDataWrapper().Data().Response.Content.empty());
+        EXPECT_TRUE(data.CacheManagerDataWrapper().Data().CachedFiles.empty());
+        data.UpdateProgressForDay(Day(2026, 5, 3), 0.5f);
+    }
+    EXPECT_THAT(reports(), IsSupersetOf({"ResourcesManagerData parse_error", "CacheManagerData read_exception"}));
+
+    // A sound stored copy that holds another record: the decoder's words are reported, and the older copy serves.
+    {
+        auto foreign = test::StorageFixture::Storage().CreateDataWrapper<DailyChallengeCacheManagerDataWrapper>(
+            saves, "ModuleData");
+        foreign->Data().CachedFiles.emplace(7, DailyChallengeBackendFileModel{.FileId = 7});
+        foreign->Write();
+    }
+    reports();
+    DailyChallengeDataController again(*_settings, test::StorageFixture::Storage());
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 3)), 0.5f);
+    RunFrames(2);
+    const std::vector<desktop::AnalyticsEvent> failures = HandledFailures();
+    const auto moduleFailure = std::ranges::find_if(failures, [](const desktop::AnalyticsEvent& failure) {
+        return failure.Param("source") == "ModuleData" && failure.Param("reason") == "parse_error";
+    });
+    ASSERT_NE(moduleFailure, failures.end()) << testing::PrintToString(reports());
+    EXPECT_FALSE(moduleFailure->Param("message").empty()) << "the decoder's error text";
 }
 
 TEST_F(DailyChallengeTest, AStoredMonthOfTheWrongLengthIsCutOrPaddedAndKeepsItsDays) {
