@@ -95,7 +95,8 @@ protected:
                                  .AwardsManager = _awards.get(),
                                  .Network = &Network(),
                                  .LocalStorage = &test::StorageFixture::Storage(),
-                                 .EnabledAutorotation = enabledAutorotation});
+                                 .EnabledAutorotation = enabledAutorotation,
+                                 .InitializedCallback = _onInitialized});
         return *_controller;
     }
 
@@ -128,6 +129,7 @@ protected:
     std::unique_ptr<core::PreferencesDataProvider> _prefs;
     std::unique_ptr<awards::AwardsManager> _awards;
     std::unique_ptr<DailyChallengeController> _controller;
+    Action _onInitialized;
     Game _game;
 };
 
@@ -288,7 +290,21 @@ TEST_F(DailyChallengeTest, TheRegistryHoldsOneObjectATypeSoTheModuleStartsOnce) 
     DailyChallengeContext::Unbind<RegistryProbe>();
     EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), nullptr);
 
+    int initializedCalls = 0;
+    bool wasInitialized = false;
+    _onInitialized = Action(Owner::Forever(), [&] {
+        ++initializedCalls;
+        wasInitialized = _controller->IsInitialized();
+    });
     DailyChallengeController& controller = Start();
+    _onInitialized = {};
+    EXPECT_EQ(initializedCalls, 1);
+    EXPECT_TRUE(wasInitialized) << "told once it is up";
+    int contentUpdates = 0;
+    const Object listener;
+    controller.OnContentUpdated.Subscribe(&listener, [&] { ++contentUpdates; });
+    controller.ResourceManager()->OnContentUpdated.Raise();
+    EXPECT_EQ(contentUpdates, 1) << "the downloads' news is the module's";
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>(), &controller);
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeDataController>(), controller.DataController());
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>(),
@@ -1136,6 +1152,36 @@ TEST_F(DailyChallengeTest, UnreadableRecordsAreReportedInTheirOwnWordsAndGiveWay
     });
     ASSERT_NE(moduleFailure, failures.end()) << testing::PrintToString(reports());
     EXPECT_FALSE(moduleFailure->Param("message").empty()) << "the decoder's error text";
+}
+
+TEST_F(DailyChallengeTest, AMoveOfTheOldFilesThatFailsIsReportedAndTriedAgainAtTheNextStart) {
+    const std::string saves = DailyChallengeDataProvider::CacheSavesPath();
+    ASSERT_TRUE(core::ApplicationUtils::CreateDirectory(saves));
+    const std::string old = core::Path::Combine(saves, "CacheManagerData.2");
+    core::File::WriteAllText(old, "copy");
+    ClearEvents();
+    {
+        test::FileFault locked({.operation = core::FileOperation::Delete, .pathContains = old, .errorCode = EACCES});
+        DailyChallengeDataController data(*_settings, test::StorageFixture::Storage());
+        data.Initialize();
+        ASSERT_TRUE(locked.Fired());
+        EXPECT_TRUE(data.Data().IsMigrateTo330);
+        EXPECT_FALSE(data.Data().IsMigrateTo341);
+    }
+    RunFrames(2);
+    const std::vector<desktop::AnalyticsEvent> failures = HandledFailures();
+    const auto moved = std::ranges::find_if(
+        failures, [](const desktop::AnalyticsEvent& failure) { return failure.Param("object") == "MigrateDataTo341"; });
+    ASSERT_NE(moved, failures.end());
+    EXPECT_EQ(moved->Param("source"), "com.tolvane.dailychallenge");
+    EXPECT_EQ(moved->Param("reason"), "write_exception");
+    EXPECT_THAT(moved->Param("message"), StartsWith("Error during migration to version 3.4.1: "));
+    EXPECT_TRUE(core::File::Exists(core::Path::Combine(PackFolder(), "CacheManagerData.2"))) << "the copy stays";
+
+    DailyChallengeDataController again(*_settings, test::StorageFixture::Storage());
+    again.Initialize();
+    EXPECT_TRUE(again.Data().IsMigrateTo341);
+    EXPECT_FALSE(core::File::Exists(old));
 }
 
 TEST_F(DailyChallengeTest, AStoredMonthOfTheWrongLengthIsCutOrPaddedAndKeepsItsDays) {
