@@ -931,12 +931,15 @@ TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges)
     data.UpdateProgressForDay(Day(2026, 5, 4), 1.7f);
     data.UpdateProgressForDay(Day(2026, 5, 4), 0.5f);
     data.UpdateProgressForDay(Day(2026, 5, 11), 1);
+    data.UpdateProgressForDay(Day(2026, 5, 5), 0.5f);
+    data.UpdateProgressForDay(Day(2026, 5, 5), -0.3f);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.2f);
 
     DailyChallengeController& again = Restart();
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 3)), 0.2f);
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 4)), 1);
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 11)), 0) << "a future day";
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 5)), 0) << "clamped to 0";
     // February to April, and May up to today less the completed 4th.
     EXPECT_EQ(again.GetAvailableDays(), 28 + 31 + 30 + 9);
 }
@@ -1367,6 +1370,31 @@ TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsIt
     controller.ForceUpdateContentForMonth(Day(2026, 5, 10));
     EXPECT_FALSE(controller.ResourceManager()->IsDownloadingContent());
     Application::SetOnline(true);
+}
+
+TEST_F(DailyChallengeTest, TheMonthsAnswerTheirCompletionTheirCupsAndTheDaysLeftToPlay) {
+    DailyChallengeController& controller = Start();
+    DailyChallengeDataController& data = *controller.DataController();
+    for (int day = 1; day <= 30; ++day) data.UpdateProgressForDay(Day(2026, 4, day), 1);
+    for (int day = 1; day <= 3; ++day) data.UpdateProgressForDay(Day(2026, 5, day), 1);
+    data.UpdateProgressForDay(Day(2026, 3, 5), 0.5f);
+    EXPECT_THAT(controller.GetCompletedMonthsDates(), ElementsAre(DateTime::From(2026, 4, 1)));
+    EXPECT_THAT(controller.GetAllAvailableMonthsDates(),
+                ElementsAre(Pair(DateTime::From(2026, 2, 1), 0), Pair(DateTime::From(2026, 3, 1), 0),
+                            Pair(DateTime::From(2026, 4, 1), 30), Pair(DateTime::From(2026, 5, 1), 3)));
+    EXPECT_EQ(controller.GetCompletedDaysForMonth(Day(2026, 5, 20)), 3);
+    // May counts its open days up to today, the months before all theirs; a completed month none.
+    EXPECT_EQ(controller.GetAvailableDays(), 28 + 31 + 7);
+
+    std::vector<DateTime> awardUpdates;
+    data.UpdateAwardState.Subscribe(Owner::Forever(), [&](const DailyChallengeMonthDataModel& month, DateTime date) {
+        EXPECT_TRUE(month.IsAwardReceived);
+        awardUpdates.push_back(date);
+    });
+    EXPECT_EQ(data.GetCompletedCupsCount(), 0);
+    data.UpdateAwardStateForMonth(Day(2026, 4, 30), true);
+    EXPECT_THAT(awardUpdates, ElementsAre(Day(2026, 4, 30)));
+    EXPECT_EQ(Restart().DataController()->GetCompletedCupsCount(), 1) << "saved with the cup";
 }
 
 TEST_F(DailyChallengeTest, ResettingKeepsCompletedDaysAndClearingTakesEveryPack) {
