@@ -16,6 +16,7 @@
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
+#include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/widgets/SerializedLayoutComponents.h"
@@ -420,6 +421,52 @@ TEST_F(CalendarTest, TheModelOpensOnTheFinishedLevelsMonthOwesItsCupAndResetsToT
     }
     EXPECT_THAT(DailyChallengeCalendarDataController::MonthsBetween(Day(2026, 5, 10), Day(2026, 3, 2)),
                 ElementsAre(DateTime::From(2026, 3, 1), DateTime::From(2026, 4, 1), DateTime::From(2026, 5, 1)));
+
+    // A cup handed over rebuilds its month for the given date, and quietly.
+    const int changes = dataChanges;
+    Data().UpdateAwardStateForMonth(Day(2026, 4, 30).Date(), true);
+    EXPECT_TRUE(month(2).IsAwardReceived);
+    EXPECT_EQ(month(2).Days.front().MonthDate, Day(2026, 4, 30).Date());
+    EXPECT_EQ(dataChanges, changes);
+}
+
+TEST_F(CalendarTest, TheEntryOpensTheCalendarWithWhatItIsGivenAndSaysFromWhere) {
+    DailyChallengeController& module = Module();
+    DailyChallengeCalendarDataController& calendar = Calendar();
+    _game.windows = &Windows();
+    std::vector<DailyChallengeCalendarOpening> openings;
+    DailyChallengeUiController::RegisterCalendarWindow(
+        {.open = [&](ui::IWindowsManager&, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
+            openings.push_back(std::move(opening));
+            return nullptr;
+        }});
+    const struct Unregister {
+        ~Unregister() { DailyChallengeUiController::RegisterCalendarWindow({}); }
+    } unregister;
+    for (int day = 1; day <= 10; ++day) Data().UpdateProgressForDay(Day(2026, 5, day), 1);
+    ClearEvents();
+
+    const StarCorners corners{Vec2{1, 2}, Vec2{3, 2}, Vec2{3, 4}, Vec2{1, 4}};
+    module.Ui()->OpenCalendar(ShowCalendarPlacement::win_screen, corners);
+    EXPECT_EQ(calendar.OpeningMonthIndex, 3) << "the won level's month";
+    module.Ui()->OpenCalendar(ShowCalendarPlacement::awards, std::nullopt, DateTime::From(2026, 3, 1));
+    EXPECT_EQ(calendar.OpeningMonthIndex, 1);
+    EXPECT_FALSE(calendar.IsLevelCompleted);
+    module.Ui()->OpenCalendar(ShowCalendarPlacement::banner, std::nullopt, DateTime::MinValue(), true, true);
+    EXPECT_EQ(calendar.OpeningMonthIndex, 2) << "May is done up to today: the latest month with a day to play";
+
+    ASSERT_EQ(openings.size(), 3u);
+    EXPECT_EQ(openings[0].StarCorners, corners);
+    EXPECT_FALSE(openings[1].StarCorners);
+    EXPECT_FALSE(openings[1].AutoClickPlay);
+    EXPECT_TRUE(openings[2].AutoClickPlay);
+    openings[2].OnBackEscape();
+    EXPECT_EQ(_game.backs, 1) << "back goes to the game";
+    EXPECT_EQ(module.Ui()->ActualPlacement(), ShowCalendarPlacement::banner);
+    std::vector<std::string> froms;
+    for (const desktop::AnalyticsEvent& show : Events("dc_calendar_show")) froms.push_back(show.Param("from"));
+    EXPECT_THAT(froms, ElementsAre("win_screen", "awards", "banner"));
+    _game.windows = nullptr;
 }
 
 TEST_F(CalendarTest, OneMonthHasNothingToScroll) {

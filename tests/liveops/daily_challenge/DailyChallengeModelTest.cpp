@@ -95,7 +95,8 @@ protected:
                                  .AwardsManager = _awards.get(),
                                  .Network = &Network(),
                                  .LocalStorage = &test::StorageFixture::Storage(),
-                                 .EnabledAutorotation = enabledAutorotation});
+                                 .EnabledAutorotation = enabledAutorotation,
+                                 .InitializedCallback = _onInitialized});
         return *_controller;
     }
 
@@ -128,6 +129,7 @@ protected:
     std::unique_ptr<core::PreferencesDataProvider> _prefs;
     std::unique_ptr<awards::AwardsManager> _awards;
     std::unique_ptr<DailyChallengeController> _controller;
+    Action _onInitialized;
     Game _game;
 };
 
@@ -227,6 +229,7 @@ TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     // Whole seconds, truncated; a start that the clock has since gone back past counts none.
     EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() - TimeSpan::FromSeconds(2.7)), 2);
     EXPECT_EQ(DailyChallengeTimeManager::GetTime1S(DailyChallengeTimeManager::Now() + TimeSpan::FromSeconds(10)), 0);
+    EXPECT_EQ(DateTimeExtensions::GetMonthDate(DateTime::From(2025, 3, 15, 14, 30, 0)), DateTime::From(2025, 3, 1));
     // Late on the first, the key is still the month's.
     EXPECT_EQ(DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1, 23)),
               DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1)));
@@ -274,6 +277,54 @@ TEST(DailyChallengeRecordsTest, OlderContentSortsNewestMonthFirst) {
         EXPECT_EQ(a.CompareTo(&b), entry.expected);
     }
     EXPECT_EQ(DailyChallengeContent{.date = "3_2025"}.CompareTo(nullptr), 0);
+}
+
+struct RegistryProbe {};
+
+TEST_F(DailyChallengeTest, TheRegistryHoldsOneObjectATypeSoTheModuleStartsOnce) {
+    RegistryProbe probe, other;
+    EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), nullptr);
+    DailyChallengeContext::Bind<RegistryProbe>(&probe);
+    EXPECT_THROW(DailyChallengeContext::Bind<RegistryProbe>(&other), std::logic_error);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), &probe);
+    DailyChallengeContext::Unbind<RegistryProbe>();
+    EXPECT_EQ(DailyChallengeContext::GetInstance<RegistryProbe>(), nullptr);
+
+    int initializedCalls = 0;
+    bool wasInitialized = false;
+    _onInitialized = Action(Owner::Forever(), [&] {
+        ++initializedCalls;
+        wasInitialized = _controller->IsInitialized();
+    });
+    DailyChallengeController& controller = Start();
+    _onInitialized = {};
+    EXPECT_EQ(initializedCalls, 1);
+    EXPECT_TRUE(wasInitialized) << "told once it is up";
+    int contentUpdates = 0;
+    const Object listener;
+    controller.OnContentUpdated.Subscribe(&listener, [&] { ++contentUpdates; });
+    controller.ResourceManager()->OnContentUpdated.Raise();
+    EXPECT_EQ(contentUpdates, 1) << "the downloads' news is the module's";
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>(), &controller);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeDataController>(), controller.DataController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>(),
+              controller.CalendarDataController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>(), nullptr)
+        << "none given, none bound";
+    // Given no layout values, the calendar takes the default ones until the game sends others.
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TopContentSizeInPercents, 0.34f);
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TabBarHeightPhone, 56);
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TabBarHeightTablet, 50);
+    controller.UpdateCalendarUiSettings({.TopContentSizeInPercents = 0.27f, .TabBarHeightPhone = 64});
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TopContentSizeInPercents, 0.27f);
+    EXPECT_FLOAT_EQ(controller.CalendarUiSettings().TabBarHeightPhone, 64);
+
+    DailyChallengeController second;
+    EXPECT_THROW(second.Initialize({.Settings = _settings, .LocalStorage = &test::StorageFixture::Storage()}),
+                 std::logic_error);
+    EXPECT_FALSE(second.IsInitialized());
+    EXPECT_EQ(second.DataController(), nullptr) << "it stopped at its first binding";
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>(), &controller);
 }
 
 TEST_F(DailyChallengeTest, TheModuleLocksTheTurnedScreenAndFreesItOnlyWhereTheGameLetsIt) {
@@ -880,12 +931,15 @@ TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges)
     data.UpdateProgressForDay(Day(2026, 5, 4), 1.7f);
     data.UpdateProgressForDay(Day(2026, 5, 4), 0.5f);
     data.UpdateProgressForDay(Day(2026, 5, 11), 1);
+    data.UpdateProgressForDay(Day(2026, 5, 5), 0.5f);
+    data.UpdateProgressForDay(Day(2026, 5, 5), -0.3f);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.2f);
 
     DailyChallengeController& again = Restart();
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 3)), 0.2f);
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 4)), 1);
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 11)), 0) << "a future day";
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 5)), 0) << "clamped to 0";
     // February to April, and May up to today less the completed 4th.
     EXPECT_EQ(again.GetAvailableDays(), 28 + 31 + 30 + 9);
 }
@@ -1055,6 +1109,82 @@ TEST_F(DailyChallengeTest, OldSingleFilesAreTakenInOnceAndTheBackEndAndCacheFile
     again.Initialize();
     EXPECT_EQ(again.BackendDataWrapper().Data().ResponseEtag, "old");
     EXPECT_TRUE(core::File::Exists(core::Path::Combine(saves, "ResourcesManagerData")));
+}
+
+TEST_F(DailyChallengeTest, UnreadableRecordsAreReportedInTheirOwnWordsAndGiveWayToOlderOrFreshOnes) {
+    const std::string saves = DailyChallengeDataProvider::CacheSavesPath();
+    ASSERT_TRUE(core::ApplicationUtils::CreateDirectory(saves));
+    // The older layout's single files: one empty, one that is no container.
+    core::File::WriteAllBytes(core::Path::Combine(saves, "CacheManagerData"), Bytes());
+    core::File::WriteAllText(core::Path::Combine(saves, "ResourcesManagerData"), "no container");
+    const auto reports = [&] {
+        RunFrames(2);
+        std::vector<std::string> found;
+        for (const desktop::AnalyticsEvent& failure : HandledFailures()) {
+            found.push_back(failure.Param("source") + " " + failure.Param("reason"));
+        }
+        ClearEvents();
+        return found;
+    };
+    ClearEvents();
+    {
+        DailyChallengeDataController data(*_settings, test::StorageFixture::Storage());
+        data.Initialize();
+        EXPECT_TRUE(data.Data().IsMigrateTo330) << "an unreadable old file counts as none";
+        EXPECT_TRUE(data.Data().IsMigrateTo341);
+        EXPECT_TRUE(data.BackendDataWrapper().Data().Response.Content.empty());
+        EXPECT_TRUE(data.CacheManagerDataWrapper().Data().CachedFiles.empty());
+        data.UpdateProgressForDay(Day(2026, 5, 3), 0.5f);
+    }
+    EXPECT_THAT(reports(), IsSupersetOf({"ResourcesManagerData parse_error", "CacheManagerData read_exception"}));
+
+    // A sound stored copy that holds another record: the decoder's words are reported, and the older copy serves.
+    {
+        auto foreign = test::StorageFixture::Storage().CreateDataWrapper<DailyChallengeCacheManagerDataWrapper>(
+            saves, "ModuleData");
+        foreign->Data().CachedFiles.emplace(7, DailyChallengeBackendFileModel{.FileId = 7});
+        foreign->Write();
+    }
+    reports();
+    DailyChallengeDataController again(*_settings, test::StorageFixture::Storage());
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 3)), 0.5f);
+    RunFrames(2);
+    const std::vector<desktop::AnalyticsEvent> failures = HandledFailures();
+    const auto moduleFailure = std::ranges::find_if(failures, [](const desktop::AnalyticsEvent& failure) {
+        return failure.Param("source") == "ModuleData" && failure.Param("reason") == "parse_error";
+    });
+    ASSERT_NE(moduleFailure, failures.end()) << testing::PrintToString(reports());
+    EXPECT_FALSE(moduleFailure->Param("message").empty()) << "the decoder's error text";
+}
+
+TEST_F(DailyChallengeTest, AMoveOfTheOldFilesThatFailsIsReportedAndTriedAgainAtTheNextStart) {
+    const std::string saves = DailyChallengeDataProvider::CacheSavesPath();
+    ASSERT_TRUE(core::ApplicationUtils::CreateDirectory(saves));
+    const std::string old = core::Path::Combine(saves, "CacheManagerData.2");
+    core::File::WriteAllText(old, "copy");
+    ClearEvents();
+    {
+        test::FileFault locked({.operation = core::FileOperation::Delete, .pathContains = old, .errorCode = EACCES});
+        DailyChallengeDataController data(*_settings, test::StorageFixture::Storage());
+        data.Initialize();
+        ASSERT_TRUE(locked.Fired());
+        EXPECT_TRUE(data.Data().IsMigrateTo330);
+        EXPECT_FALSE(data.Data().IsMigrateTo341);
+    }
+    RunFrames(2);
+    const std::vector<desktop::AnalyticsEvent> failures = HandledFailures();
+    const auto moved = std::ranges::find_if(
+        failures, [](const desktop::AnalyticsEvent& failure) { return failure.Param("object") == "MigrateDataTo341"; });
+    ASSERT_NE(moved, failures.end());
+    EXPECT_EQ(moved->Param("source"), "com.tolvane.dailychallenge");
+    EXPECT_EQ(moved->Param("reason"), "write_exception");
+    EXPECT_THAT(moved->Param("message"), StartsWith("Error during migration to version 3.4.1: "));
+    EXPECT_TRUE(core::File::Exists(core::Path::Combine(PackFolder(), "CacheManagerData.2"))) << "the copy stays";
+
+    DailyChallengeDataController again(*_settings, test::StorageFixture::Storage());
+    again.Initialize();
+    EXPECT_TRUE(again.Data().IsMigrateTo341);
+    EXPECT_FALSE(core::File::Exists(old));
 }
 
 TEST_F(DailyChallengeTest, AStoredMonthOfTheWrongLengthIsCutOrPaddedAndKeepsItsDays) {
@@ -1240,6 +1370,31 @@ TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsIt
     controller.ForceUpdateContentForMonth(Day(2026, 5, 10));
     EXPECT_FALSE(controller.ResourceManager()->IsDownloadingContent());
     Application::SetOnline(true);
+}
+
+TEST_F(DailyChallengeTest, TheMonthsAnswerTheirCompletionTheirCupsAndTheDaysLeftToPlay) {
+    DailyChallengeController& controller = Start();
+    DailyChallengeDataController& data = *controller.DataController();
+    for (int day = 1; day <= 30; ++day) data.UpdateProgressForDay(Day(2026, 4, day), 1);
+    for (int day = 1; day <= 3; ++day) data.UpdateProgressForDay(Day(2026, 5, day), 1);
+    data.UpdateProgressForDay(Day(2026, 3, 5), 0.5f);
+    EXPECT_THAT(controller.GetCompletedMonthsDates(), ElementsAre(DateTime::From(2026, 4, 1)));
+    EXPECT_THAT(controller.GetAllAvailableMonthsDates(),
+                ElementsAre(Pair(DateTime::From(2026, 2, 1), 0), Pair(DateTime::From(2026, 3, 1), 0),
+                            Pair(DateTime::From(2026, 4, 1), 30), Pair(DateTime::From(2026, 5, 1), 3)));
+    EXPECT_EQ(controller.GetCompletedDaysForMonth(Day(2026, 5, 20)), 3);
+    // May counts its open days up to today, the months before all theirs; a completed month none.
+    EXPECT_EQ(controller.GetAvailableDays(), 28 + 31 + 7);
+
+    std::vector<DateTime> awardUpdates;
+    data.UpdateAwardState.Subscribe(Owner::Forever(), [&](const DailyChallengeMonthDataModel& month, DateTime date) {
+        EXPECT_TRUE(month.IsAwardReceived);
+        awardUpdates.push_back(date);
+    });
+    EXPECT_EQ(data.GetCompletedCupsCount(), 0);
+    data.UpdateAwardStateForMonth(Day(2026, 4, 30), true);
+    EXPECT_THAT(awardUpdates, ElementsAre(Day(2026, 4, 30)));
+    EXPECT_EQ(Restart().DataController()->GetCompletedCupsCount(), 1) << "saved with the cup";
 }
 
 TEST_F(DailyChallengeTest, ResettingKeepsCompletedDaysAndClearingTakesEveryPack) {

@@ -66,10 +66,6 @@ void DailyChallengeCalendarDataController::UpdateAllData() {
 }
 
 void DailyChallengeCalendarDataController::UpdateCurrentMonth(DateTime date) {
-    UpdateMonth(date, DateTimeExtensions::GetMonthDate(date));
-}
-
-void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime dayMonthDate) {
     const DailyChallengeMonthDataModel& record = _dataController->GetProgressForMonth(date);
     const DateTime first = DateTimeExtensions::GetMonthDate(date);
     const int firstWeekday = static_cast<int>(GetFirstDayOfWeek(_controller->Localization()));
@@ -78,8 +74,7 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
     std::vector<DailyChallengeCalendarDayData> days;
     for (size_t i = 0; i < record.Days.size(); ++i) {
         const DateTime day = first.AddDays(static_cast<double>(i));
-        days.emplace_back(day, dayMonthDate, record.Days[i], _colorConfig,
-                          IsLevelCompleted && day == CurrentLevelDate.Date());
+        days.emplace_back(day, date, record.Days[i], _colorConfig, IsLevelCompleted && day == CurrentLevelDate.Date());
     }
     const DateTime today = DailyChallengeTimeManager::Today();
     bool allAvailable = record.IsCompletedMonth;
@@ -161,7 +156,7 @@ void DailyChallengeCalendarDataController::OnLevelComplete(DateTime date, float 
 }
 
 void DailyChallengeCalendarDataController::OnProgressChanged(const DailyChallengeMonthDataModel&, DateTime date) {
-    UpdateMonth(date, date);
+    UpdateCurrentMonth(date);
     UpdateSelectedMonth(date);
     CalendarDataChanged.Raise();
 }

@@ -31,6 +31,7 @@ public:
     static DayOfWeek GetFirstDayOfWeek(const localization::ILocalizationController* localization);
 
     void UpdateAllData();
+    /// Each day of the month takes `date` as the date its month was rebuilt for.
     void UpdateCurrentMonth(DateTime date);
     void UpdateSelectedMonth(DateTime date);
     void ResetCalendarSelectedMonth();
@@ -54,7 +55,6 @@ private:
     void OnProgressChanged(const DailyChallengeMonthDataModel& month, DateTime date);
     void OnUpdateAwardStateForMonth(const DailyChallengeMonthDataModel& month, DateTime date);
     void OnMigrationCompleted();
-    void UpdateMonth(DateTime date, DateTime dayMonthDate);
     void FillAnimations();
     int IndexOf(uint32_t monthKey) const;
 
