@@ -345,6 +345,142 @@ TEST_F(BannerCarouselTest, AHideInTheOlderFormHidesAndALeavingHolderStillAmongTh
     EXPECT_THROW(provider.RequestHide(QuilBannerId{1, 1, 2}), std::out_of_range);
 }
 
+// The screen hidden, nothing is shown and the providers are not heard; a show for a banner already shown changes
+// nothing; of two requests waiting for the screen, the later one is built.
+TEST_F(BannerCarouselTest, ShowingWaitsForTheScreenAndARepeatedRequestChangesNothing) {
+    SetScreen(360, 700);
+    provider.visible = {Banner(1)};
+    Show(*this, ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
+    carousel->Initialize({{provider}});
+    carousel->ShowBanners();
+    RunFor(1);
+    EXPECT_TRUE(carousel->ActiveBanners().empty());
+    EXPECT_EQ(provider.OnBannerShowRequest.SubscriberCount(), 0);
+
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    EXPECT_EQ(provider.OnBannerShowRequest.SubscriberCount(), 1);
+    RunFor(1);
+    const Ref shown = &Holder(1);
+    ASSERT_EQ(shown->currentState, BannerViewState::Shown);
+    // One banner: the content is exactly as wide as the viewport.
+    EXPECT_FALSE(carousel->ScrollController().IsScrollEnabled());
+
+    provider.OnBannerShowRequest.Raise(Banner(1, false));
+    RunFor(1);
+    EXPECT_EQ(&Holder(1), shown.Get());
+    EXPECT_EQ(shown->currentState, BannerViewState::Shown);
+    EXPECT_TRUE(shown->CreationData().bannerData->wasShownBefore);
+    EXPECT_EQ(carousel->GetNode()->GetComponentsInChildren<QuilBannerHolder>(true).size(), 1u);
+
+    carousel->OnScreenHidden();
+    provider.OnBannerShowRequest.Raise(Banner(4, true));
+    provider.OnBannerShowRequest.Raise(Banner(4, false));
+    carousel->OnScreenShown();
+    RunFor(2);
+    EXPECT_FALSE(Holder(4).CreationData().bannerData->wasShownBefore);
+    EXPECT_EQ(Holder(4).currentState, BannerViewState::Shown);
+}
+
+// A holder has one waiting request, its latest: a show and then a hide queued while the queue stands still leave only
+// the hide to run.
+TEST_F(BannerCarouselTest, AHideQueuedAfterAShowReplacesIt) {
+    const auto animator = std::make_shared<BannerAnimator>();
+    Start({Banner(1), Banner(2)}, animator);
+    RunFor(2);
+    carousel->SetEnabled(false);
+    Object owner;
+    std::vector<std::string> calls;
+    const auto note = [&](std::string call) { return Action(&owner, [&calls, call] { calls.push_back(call); }); };
+    animator->Show(Holder(2), {}, note("show"));
+    animator->Hide(Holder(2), {}, note("hide"));
+    carousel->SetEnabled(true);
+    RunFor(2);
+    EXPECT_THAT(calls, ElementsAre("hide"));
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Hidden);
+}
+
+// Each press-down lowers the content from where it stands, so a second one before the release would sink it further.
+TEST_F(BannerCarouselTest, ASecondPressBeforeTheReleasePlaysNoSecondPressDown) {
+    Start({Banner(1)});
+    RunFor(1);
+    auto& button = *Holder(1).GetNode()->GetComponentInChildren<QuilBannerButton>();
+    for (int press = 0; press < 2; ++press) {
+        button.OnPointerDownAction.Raise();
+        RunFor(0.2);
+        EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, -2)) << press;
+    }
+    button.OnPointerUpAction.Raise();
+    RunFor(0.2);
+    EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, 0));
+}
+
+// While the player drags, the carousel does not pull the content elsewhere; once the finger is lifted it may.
+TEST_F(BannerCarouselTest, AFocusRequestDuringADragDoesNothing) {
+    Start({Banner(1), Banner(2), Banner(3)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    Input::FeedTouch(0, TouchPhase::Began, {180, 350});
+    RunFrames();
+    Input::FeedTouch(0, TouchPhase::Moved, {150, 350});
+    RunFrames(3);
+    const float held = scroll.ScrollRect()->HorizontalNormalizedPosition();
+    scroll.SnapRightTo(2);
+    RunFor(0.8);
+    EXPECT_EQ(scroll.ScrollRect()->HorizontalNormalizedPosition(), held);
+    Input::FeedTouch(0, TouchPhase::Ended, {150, 350});
+    RunFor(1);
+    scroll.SnapRightTo(2);
+    RunFor(1);
+    EXPECT_NEAR(scroll.ScrollRect()->HorizontalNormalizedPosition(), 1, 1e-4);
+}
+
+// A completion that disposes the holder's animations, as a finished hide does, still lets the other sequence
+// complete.
+TEST_F(BannerCarouselTest, ForceKillCompletesBothSequencesWhenACompletionDisposesThem) {
+    Node* parent = Node::Create("holders");
+    QuilBannerHolder& holder = QuilBannerHolder::Create(*parent, {100, 100}, Banner(1));
+    Object owner;
+    std::vector<std::string> calls;
+    const AnimationsCreator creator;
+    holder.animations.Animate(creator.GetFadeInSequence({.target = holder,
+                                                         .duration = 1,
+                                                         .onComplete = {&owner,
+                                                                        [&] {
+                                                                            calls.emplace_back("main");
+                                                                            holder.animations.Dispose();
+                                                                        }},
+                                                         .value = 1}),
+                              false);
+    holder.animations.Move(creator.GetMoveSequence({.target = holder,
+                                                    .duration = 1,
+                                                    .onComplete = {&owner, [&] { calls.emplace_back("move"); }},
+                                                    .value = {80, 0}}),
+                           false);
+    ASSERT_TRUE(holder.animations.IsAnimated());
+    holder.animations.ForceKill(true);
+    EXPECT_THAT(calls, ElementsAre("main", "move"));
+    EXPECT_EQ(holder.GetNode()->AnchoredPosition(), Vec2(80, 0));
+    EXPECT_FALSE(holder.animations.IsAnimated());
+}
+
+// A newcomer's index is 0 until the registry numbers it, so among equal dates it goes after the first banner and
+// before the second.
+TEST_F(BannerCarouselTest, ANewcomerDatedAsTheFirstTwoGoesBetweenThem) {
+    Node* parent = Node::Create("holders");
+    const auto holder = [&](uint32_t number) -> QuilBannerHolder& {
+        return QuilBannerHolder::Create(*parent, {},
+                                        {std::make_shared<BannerData>(true, core::QuilId(1, 1, number), 100)});
+    };
+    BannersRegistry registry{OrderComparer()};
+    QuilBannerHolder& first = holder(1);
+    QuilBannerHolder& second = holder(2);
+    QuilBannerHolder& newcomer = holder(3);
+    for (QuilBannerHolder* each : {&first, &second, &newcomer}) registry.Add(*each);
+    EXPECT_THAT(registry.Order(), ElementsAre(&first, &newcomer, &second));
+    EXPECT_THAT((std::array{first.index, newcomer.index, second.index}), ElementsAre(0, 1, 2));
+}
+
 TEST_F(BannerCarouselTest, TheRegistryTellsItsCountAtEveryChangeAndANewcomersPlace) {
     Node* parent = Node::Create("holders");
     const auto holder = [&](uint32_t startDate) -> QuilBannerHolder& {
@@ -636,7 +772,8 @@ TEST_F(BannerCarouselTest, APhonesRowFillsItsViewportWithWholeBannersAtAnyWidth)
         float width;
         int count;
         float bannerWidth;
-    } cases[] = {{320, 2, 136}, {390, 2, 165}, {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
+    } cases[] = {{320, 2, 136}, {320.5f, 2, 130.25f}, {390, 2, 165},
+                 {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
     BannersRegistry registry{OrderComparer()};
     for (const auto& [width, count, bannerWidth] : cases) {
         SCOPED_TRACE(width);
