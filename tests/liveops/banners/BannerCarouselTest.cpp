@@ -891,6 +891,10 @@ TEST_F(BannerCarouselTest, AScrollControllerOutsideAScrollViewNeverScrolls) {
     EXPECT_FALSE(scroll->IsScrollEnabled());
     scroll->UpdateSnapIndex();
     EXPECT_EQ(scroll->SnapIndex(), 0);
+    // Nor has it a content to size or to put back at the start.
+    scroll->SetScrollEnabled(true);
+    scroll->ResetScrollPosition();
+    EXPECT_EQ(scroll->SnapIndex(), 0);
 }
 
 TEST_F(BannerCarouselTest, TheSnapIndexIsClampedATurnMidScrollJumpsToItsEndAndADisposedScrollStaysInert) {
