@@ -1,3 +1,4 @@
+#include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Clock.h"
@@ -79,6 +80,23 @@ TEST_F(BannerCarouselTest, OneBannerIsCentredAndASecondSlidesInBesideIt) {
     RunFor(0.4);
     EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
     EXPECT_THAT((std::array{LeftOf(1), LeftOf(2)}), ElementsAre(FloatNear(16, 0.1), FloatNear(184, 0.1)));
+}
+
+// A tablet's second banner does not slide: it waits in its slot, shrunk, and scales up there.
+TEST_F(BannerCarouselTest, OnATabletASecondBannerScalesUpInItsSlot) {
+    UseTablet();
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    Start({Banner(1)});
+    RunFor(1);
+    provider.OnBannerShowRequest.Raise(Banner(2, false));
+    RunFrames(2);
+    // Shrunk about its centre: an eighth of its 160 in from the slot's left, 184.
+    EXPECT_NEAR(LeftOf(2), 204, 0.1);
+    EXPECT_NEAR(Holder(2).GetNode()->LocalScale().x, 0.75f, 1e-4);
+    RunFor(1.5);
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+    EXPECT_EQ(Holder(2).GetNode()->LocalScale(), Vec2(1));
+    EXPECT_NEAR(LeftOf(2), 184, 0.1);
 }
 
 TEST_F(BannerCarouselTest, ThreeBannersScrollAndSnapAndTheFocusFollows) {
