@@ -497,6 +497,15 @@ TEST_F(BannerCarouselTest, ANewcomerDatedAsTheFirstTwoGoesBetweenThem) {
     for (QuilBannerHolder* each : {&first, &second, &newcomer}) registry.Add(*each);
     EXPECT_THAT(registry.Order(), ElementsAre(&first, &newcomer, &second));
     EXPECT_THAT((std::array{first.index, newcomer.index, second.index}), ElementsAre(0, 1, 2));
+
+    // A holder destroyed without leaving is dropped at the next change, and the rest are numbered again; the next
+    // newcomer goes between the first two once more.
+    Destroy(newcomer.GetNode());
+    RunFrames();
+    QuilBannerHolder& next = holder(4);
+    EXPECT_TRUE(registry.Add(next));
+    EXPECT_THAT(registry.Order(), ElementsAre(&first, &next, &second));
+    EXPECT_THAT((std::array{first.index, next.index, second.index}), ElementsAre(0, 1, 2));
 }
 
 TEST_F(BannerCarouselTest, TheRegistryTellsItsCountAtEveryChangeAndANewcomersPlace) {
@@ -648,6 +657,16 @@ TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
     EXPECT_LT(gradual(holder({1, 1, 1}, 1, BannerState::Locked), holder({1, 1, 2}, 2, BannerState::Active)), 0);
     EXPECT_LT(gradual(holder({1, 1, 1}, 2, BannerState::Active), holder({1, 1, 2}, 1, BannerState::Locked)), 0);
     EXPECT_GT(gradual(holder({1, 1, 9}, 1, BannerState::Active), holder({1, 1, 2}, 2)), 0);
+
+    // A holder without data goes first, and two without are not told apart.
+    const QuilBannerHolder& bare = QuilBannerHolder::Create(*parent, {}, {});
+    const QuilBannerHolder& dated = holder({1, 1, 1}, 1);
+    const BannerComparer comparers[] = {OrderComparer(), gradual};
+    for (const BannerComparer& compare : comparers) {
+        EXPECT_LT(compare(bare, dated), 0);
+        EXPECT_GT(compare(dated, bare), 0);
+        EXPECT_EQ(compare(bare, bare), 0);
+    }
 }
 
 TEST(BannerIdTest, IdsTellTheirPartsApartAndEveryFormOfBannerDataCarriesTheSameFields) {
