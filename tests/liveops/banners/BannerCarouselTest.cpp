@@ -662,10 +662,21 @@ TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
     const QuilBannerHolder& bare = QuilBannerHolder::Create(*parent, {}, {});
     const QuilBannerHolder& dated = holder({1, 1, 1}, 1);
     const BannerComparer comparers[] = {OrderComparer(), gradual};
+    ClearEvents();
     for (const BannerComparer& compare : comparers) {
         EXPECT_LT(compare(bare, dated), 0);
         EXPECT_GT(compare(dated, bare), 0);
         EXPECT_EQ(compare(bare, bare), 0);
+    }
+    // Each such comparison is reported, and the order goes on.
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 6u);
+    for (size_t index = 0; index < failures.size(); ++index) {
+        const desktop::AnalyticsEvent& failure = failures[index];
+        EXPECT_EQ(failure.Param("source"), index < 3 ? "order_comparer" : "gradual_order_comparer");
+        EXPECT_EQ(failure.Param("module") + " " + failure.Param("version"), "quilbanners 1.4.4");
+        EXPECT_EQ(failure.Param("reason"), "invalid_usage");
+        EXPECT_EQ(failure.Param("message"), "banner or meta to compare is null");
     }
 }
 
