@@ -164,11 +164,15 @@ TEST_F(BannerCarouselTest, TheLastBannerLeavesInOneScaleDown) {
     Start({Banner(1)});
     RunFor(1);
     const Ref leaver = &Holder(1);
+    std::vector<QuilBannerHolder*> told;
+    carousel->BeforeHolderDestroy.Subscribe(this, [&told](QuilBannerHolder& holder) { told.push_back(&holder); });
     provider.RequestHide(QuilBannerId{1, 1, 1});
     RunFor(0.3);
     EXPECT_TRUE(leaver);
+    EXPECT_TRUE(told.empty());
     RunFor(0.2);
     EXPECT_FALSE(leaver);
+    EXPECT_EQ(told.size(), 1u) << "the carousel tells of the holder it takes out";
 }
 
 TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
