@@ -285,7 +285,7 @@ void ClientBannersController::OnHolderDestroy(QuilBannerHolder& holder) {
     }
     for (const core::QuilId& id : gone) _banners.erase(id);
     UpdateScrollEnable();
-    BeforeHolderDestroy.Raise(holder);
+    OnBeforeHolderDestroy(holder);
 }
 
 void ClientBannersController::UpdateScrollEnable() {

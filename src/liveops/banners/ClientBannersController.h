@@ -44,6 +44,8 @@ public:
     void OnOrientationChanged();
     /// The older form of a provider's hide request.
     void OnHideRequest(QuilBannerId id) { OnHideRequest(id.ToQuilId()); }
+    /// Raises `BeforeHolderDestroy`.
+    void OnBeforeHolderDestroy(QuilBannerHolder& holder) { BeforeHolderDestroy.Raise(holder); }
 
     const OrderedMap<core::QuilId, Ref<QuilBannerHolder>>& ActiveBanners() const { return _banners; }
     const OrderedMap<core::QuilId, BannerCreationData>& PendingBanners() const { return _pendingShowRequests; }

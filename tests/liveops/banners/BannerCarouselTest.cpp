@@ -1,3 +1,4 @@
+#include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Clock.h"
@@ -81,6 +82,23 @@ TEST_F(BannerCarouselTest, OneBannerIsCentredAndASecondSlidesInBesideIt) {
     EXPECT_THAT((std::array{LeftOf(1), LeftOf(2)}), ElementsAre(FloatNear(16, 0.1), FloatNear(184, 0.1)));
 }
 
+// A tablet's second banner does not slide: it waits in its slot, shrunk, and scales up there.
+TEST_F(BannerCarouselTest, OnATabletASecondBannerScalesUpInItsSlot) {
+    UseTablet();
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    Start({Banner(1)});
+    RunFor(1);
+    provider.OnBannerShowRequest.Raise(Banner(2, false));
+    RunFrames(2);
+    // Shrunk about its centre: an eighth of its 160 in from the slot's left, 184.
+    EXPECT_NEAR(LeftOf(2), 204, 0.1);
+    EXPECT_NEAR(Holder(2).GetNode()->LocalScale().x, 0.75f, 1e-4);
+    RunFor(1.5);
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+    EXPECT_EQ(Holder(2).GetNode()->LocalScale(), Vec2(1));
+    EXPECT_NEAR(LeftOf(2), 184, 0.1);
+}
+
 TEST_F(BannerCarouselTest, ThreeBannersScrollAndSnapAndTheFocusFollows) {
     Start({Banner(3), Banner(1), Banner(2)});
     const std::pair<float, uint32_t> swipes[] = {{60, 1}, {-18, 1}, {-60, 2}, {-60, 2}, {130, 1}};
@@ -146,11 +164,15 @@ TEST_F(BannerCarouselTest, TheLastBannerLeavesInOneScaleDown) {
     Start({Banner(1)});
     RunFor(1);
     const Ref leaver = &Holder(1);
+    std::vector<QuilBannerHolder*> told;
+    carousel->BeforeHolderDestroy.Subscribe(this, [&told](QuilBannerHolder& holder) { told.push_back(&holder); });
     provider.RequestHide(QuilBannerId{1, 1, 1});
     RunFor(0.3);
     EXPECT_TRUE(leaver);
+    EXPECT_TRUE(told.empty());
     RunFor(0.2);
     EXPECT_FALSE(leaver);
+    EXPECT_EQ(told.size(), 1u) << "the carousel tells of the holder it takes out";
 }
 
 TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
@@ -345,6 +367,151 @@ TEST_F(BannerCarouselTest, AHideInTheOlderFormHidesAndALeavingHolderStillAmongTh
     EXPECT_THROW(provider.RequestHide(QuilBannerId{1, 1, 2}), std::out_of_range);
 }
 
+// The screen hidden, nothing is shown and the providers are not heard; a show for a banner already shown changes
+// nothing; of two requests waiting for the screen, the later one is built.
+TEST_F(BannerCarouselTest, ShowingWaitsForTheScreenAndARepeatedRequestChangesNothing) {
+    SetScreen(360, 700);
+    provider.visible = {Banner(1)};
+    Show(*this, ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
+    carousel->Initialize({{provider}});
+    carousel->ShowBanners();
+    RunFor(1);
+    EXPECT_TRUE(carousel->ActiveBanners().empty());
+    EXPECT_EQ(provider.OnBannerShowRequest.SubscriberCount(), 0);
+
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    EXPECT_EQ(provider.OnBannerShowRequest.SubscriberCount(), 1);
+    RunFor(1);
+    const Ref shown = &Holder(1);
+    ASSERT_EQ(shown->currentState, BannerViewState::Shown);
+    // One banner: the content is exactly as wide as the viewport.
+    EXPECT_FALSE(carousel->ScrollController().IsScrollEnabled());
+
+    provider.OnBannerShowRequest.Raise(Banner(1, false));
+    RunFor(1);
+    EXPECT_EQ(&Holder(1), shown.Get());
+    EXPECT_EQ(shown->currentState, BannerViewState::Shown);
+    EXPECT_TRUE(shown->CreationData().bannerData->wasShownBefore);
+    EXPECT_EQ(carousel->GetNode()->GetComponentsInChildren<QuilBannerHolder>(true).size(), 1u);
+
+    carousel->OnScreenHidden();
+    provider.OnBannerShowRequest.Raise(Banner(4, true));
+    provider.OnBannerShowRequest.Raise(Banner(4, false));
+    carousel->OnScreenShown();
+    RunFor(2);
+    EXPECT_FALSE(Holder(4).CreationData().bannerData->wasShownBefore);
+    EXPECT_EQ(Holder(4).currentState, BannerViewState::Shown);
+}
+
+// A holder has one waiting request, its latest: a show and then a hide queued while the queue stands still leave only
+// the hide to run.
+TEST_F(BannerCarouselTest, AHideQueuedAfterAShowReplacesIt) {
+    const auto animator = std::make_shared<BannerAnimator>();
+    Start({Banner(1), Banner(2)}, animator);
+    RunFor(2);
+    carousel->SetEnabled(false);
+    Object owner;
+    std::vector<std::string> calls;
+    const auto note = [&](std::string call) { return Action(&owner, [&calls, call] { calls.push_back(call); }); };
+    animator->Show(Holder(2), {}, note("show"));
+    animator->Hide(Holder(2), {}, note("hide"));
+    carousel->SetEnabled(true);
+    RunFor(2);
+    EXPECT_THAT(calls, ElementsAre("hide"));
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Hidden);
+}
+
+// Each press-down lowers the content from where it stands, so a second one before the release would sink it further.
+TEST_F(BannerCarouselTest, ASecondPressBeforeTheReleasePlaysNoSecondPressDown) {
+    Start({Banner(1)});
+    RunFor(1);
+    auto& button = *Holder(1).GetNode()->GetComponentInChildren<QuilBannerButton>();
+    for (int press = 0; press < 2; ++press) {
+        button.OnPointerDownAction.Raise();
+        RunFor(0.2);
+        EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, -2)) << press;
+    }
+    button.OnPointerUpAction.Raise();
+    RunFor(0.2);
+    EXPECT_EQ(Holder(1).ContentRt()->AnchoredPosition(), Vec2(0, 0));
+}
+
+// While the player drags, the carousel does not pull the content elsewhere; once the finger is lifted it may.
+TEST_F(BannerCarouselTest, AFocusRequestDuringADragDoesNothing) {
+    Start({Banner(1), Banner(2), Banner(3)});
+    RunFor(2);
+    BannersScrollController& scroll = carousel->ScrollController();
+    Input::FeedTouch(0, TouchPhase::Began, {180, 350});
+    RunFrames();
+    Input::FeedTouch(0, TouchPhase::Moved, {150, 350});
+    RunFrames(3);
+    const float held = scroll.ScrollRect()->HorizontalNormalizedPosition();
+    scroll.SnapRightTo(2);
+    RunFor(0.8);
+    EXPECT_EQ(scroll.ScrollRect()->HorizontalNormalizedPosition(), held);
+    Input::FeedTouch(0, TouchPhase::Ended, {150, 350});
+    RunFor(1);
+    scroll.SnapRightTo(2);
+    RunFor(1);
+    EXPECT_NEAR(scroll.ScrollRect()->HorizontalNormalizedPosition(), 1, 1e-4);
+}
+
+// A completion that disposes the holder's animations, as a finished hide does, still lets the other sequence
+// complete.
+TEST_F(BannerCarouselTest, ForceKillCompletesBothSequencesWhenACompletionDisposesThem) {
+    Node* parent = Node::Create("holders");
+    QuilBannerHolder& holder = QuilBannerHolder::Create(*parent, {100, 100}, Banner(1));
+    Object owner;
+    std::vector<std::string> calls;
+    const AnimationsCreator creator;
+    holder.animations.Animate(creator.GetFadeInSequence({.target = holder,
+                                                         .duration = 1,
+                                                         .onComplete = {&owner,
+                                                                        [&] {
+                                                                            calls.emplace_back("main");
+                                                                            holder.animations.Dispose();
+                                                                        }},
+                                                         .value = 1}),
+                              false);
+    holder.animations.Move(creator.GetMoveSequence({.target = holder,
+                                                    .duration = 1,
+                                                    .onComplete = {&owner, [&] { calls.emplace_back("move"); }},
+                                                    .value = {80, 0}}),
+                           false);
+    ASSERT_TRUE(holder.animations.IsAnimated());
+    holder.animations.ForceKill(true);
+    EXPECT_THAT(calls, ElementsAre("main", "move"));
+    EXPECT_EQ(holder.GetNode()->AnchoredPosition(), Vec2(80, 0));
+    EXPECT_FALSE(holder.animations.IsAnimated());
+}
+
+// A newcomer's index is 0 until the registry numbers it, so among equal dates it goes after the first banner and
+// before the second.
+TEST_F(BannerCarouselTest, ANewcomerDatedAsTheFirstTwoGoesBetweenThem) {
+    Node* parent = Node::Create("holders");
+    const auto holder = [&](uint32_t number) -> QuilBannerHolder& {
+        return QuilBannerHolder::Create(*parent, {},
+                                        {std::make_shared<BannerData>(true, core::QuilId(1, 1, number), 100)});
+    };
+    BannersRegistry registry{OrderComparer()};
+    QuilBannerHolder& first = holder(1);
+    QuilBannerHolder& second = holder(2);
+    QuilBannerHolder& newcomer = holder(3);
+    for (QuilBannerHolder* each : {&first, &second, &newcomer}) registry.Add(*each);
+    EXPECT_THAT(registry.Order(), ElementsAre(&first, &newcomer, &second));
+    EXPECT_THAT((std::array{first.index, newcomer.index, second.index}), ElementsAre(0, 1, 2));
+
+    // A holder destroyed without leaving is dropped at the next change, and the rest are numbered again; the next
+    // newcomer goes between the first two once more.
+    Destroy(newcomer.GetNode());
+    RunFrames();
+    QuilBannerHolder& next = holder(4);
+    EXPECT_TRUE(registry.Add(next));
+    EXPECT_THAT(registry.Order(), ElementsAre(&first, &next, &second));
+    EXPECT_THAT((std::array{first.index, next.index, second.index}), ElementsAre(0, 1, 2));
+}
+
 TEST_F(BannerCarouselTest, TheRegistryTellsItsCountAtEveryChangeAndANewcomersPlace) {
     Node* parent = Node::Create("holders");
     const auto holder = [&](uint32_t startDate) -> QuilBannerHolder& {
@@ -494,6 +661,27 @@ TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
     EXPECT_LT(gradual(holder({1, 1, 1}, 1, BannerState::Locked), holder({1, 1, 2}, 2, BannerState::Active)), 0);
     EXPECT_LT(gradual(holder({1, 1, 1}, 2, BannerState::Active), holder({1, 1, 2}, 1, BannerState::Locked)), 0);
     EXPECT_GT(gradual(holder({1, 1, 9}, 1, BannerState::Active), holder({1, 1, 2}, 2)), 0);
+
+    // A holder without data goes first, and two without are not told apart.
+    const QuilBannerHolder& bare = QuilBannerHolder::Create(*parent, {}, {});
+    const QuilBannerHolder& dated = holder({1, 1, 1}, 1);
+    const BannerComparer comparers[] = {OrderComparer(), gradual};
+    ClearEvents();
+    for (const BannerComparer& compare : comparers) {
+        EXPECT_LT(compare(bare, dated), 0);
+        EXPECT_GT(compare(dated, bare), 0);
+        EXPECT_EQ(compare(bare, bare), 0);
+    }
+    // Each such comparison is reported, and the order goes on.
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 6u);
+    for (size_t index = 0; index < failures.size(); ++index) {
+        const desktop::AnalyticsEvent& failure = failures[index];
+        EXPECT_EQ(failure.Param("source"), index < 3 ? "order_comparer" : "gradual_order_comparer");
+        EXPECT_EQ(failure.Param("module") + " " + failure.Param("version"), "quilbanners 1.4.4");
+        EXPECT_EQ(failure.Param("reason"), "invalid_usage");
+        EXPECT_EQ(failure.Param("message"), "banner or meta to compare is null");
+    }
 }
 
 TEST(BannerIdTest, IdsTellTheirPartsApartAndEveryFormOfBannerDataCarriesTheSameFields) {
@@ -636,7 +824,8 @@ TEST_F(BannerCarouselTest, APhonesRowFillsItsViewportWithWholeBannersAtAnyWidth)
         float width;
         int count;
         float bannerWidth;
-    } cases[] = {{320, 2, 136}, {390, 2, 165}, {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
+    } cases[] = {{320, 2, 136}, {320.5f, 2, 130.25f}, {390, 2, 165},
+                 {450, 2, 195}, {600, 3, 520.0f / 3}, {1100, 6, 160}};
     BannersRegistry registry{OrderComparer()};
     for (const auto& [width, count, bannerWidth] : cases) {
         SCOPED_TRACE(width);
@@ -753,6 +942,10 @@ TEST_F(BannerCarouselTest, AScrollControllerOutsideAScrollViewNeverScrolls) {
     scroll->Initialize(markup, positions);
     EXPECT_FALSE(scroll->IsScrollEnabled());
     scroll->UpdateSnapIndex();
+    EXPECT_EQ(scroll->SnapIndex(), 0);
+    // Nor has it a content to size or to put back at the start.
+    scroll->SetScrollEnabled(true);
+    scroll->ResetScrollPosition();
     EXPECT_EQ(scroll->SnapIndex(), 0);
 }
 

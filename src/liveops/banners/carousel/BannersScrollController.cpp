@@ -46,12 +46,13 @@ void BannersScrollController::UpdateSnapIndex() {
 }
 
 void BannersScrollController::UpdateWidth() {
-    if (IsControllerValid()) Content().SetWidth(_markup->ContentSize());
+    if (IsControllerValid() && HasContent()) Content().SetWidth(_markup->ContentSize());
 }
 
 void BannersScrollController::ResetScrollPosition() {
     if (!IsControllerValid()) return;
     StopScrolling();
+    if (!HasContent()) return;
     ScrollRect()->SetHorizontalNormalizedPosition(0);
     SetSnapIndex(_markup->MaxBannersOnScreen());
 }

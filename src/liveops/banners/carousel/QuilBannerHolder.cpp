@@ -3,8 +3,10 @@
 namespace veltrix::banners {
 
 void QuilBannerAnimations::ForceKill(bool complete) {
+    if (std::exchange(_isKillingSequences, true)) return;
     std::exchange(_animationSequence, nullptr).Kill(complete);
     std::exchange(_moveSequence, nullptr).Kill(complete);
+    _isKillingSequences = false;
 }
 
 void QuilBannerAnimations::Replace(Sequence& slot, Sequence sequence, bool completeOld) {

@@ -25,6 +25,9 @@ private:
 
     Sequence _moveSequence;
     Sequence _animationSequence;
+    /// A completion run by `ForceKill` may dispose these same animations; that inner kill is ignored, so the other
+    /// sequence is still completed as asked.
+    bool _isKillingSequences = false;
 };
 
 /// The frame around one banner's view, which the carousel moves, scales and fades.

@@ -24,8 +24,7 @@ std::optional<int> CompareMissingData(const QuilBannerHolder& x, const QuilBanne
 std::optional<int> ReportMissingData(std::string_view source, const QuilBannerHolder& x, const QuilBannerHolder& y) {
     const auto order = CompareMissingData(x, y);
     if (order) {
-        ReportBannersFailure(source, platform::HandledExceptionReason::invalid_usage,
-                             "banner or meta to compare is null");
+        ReportBannersFailure(source, "invalid_usage", "", "banner or meta to compare is null");
     }
     return order;
 }

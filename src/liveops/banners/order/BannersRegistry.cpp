@@ -36,7 +36,7 @@ void BannersRegistry::Clear() {
 
 void BannersRegistry::DropDestroyed() {
     for (size_t dropped = std::erase(_order, nullptr); dropped > 0; --dropped) {
-        ReportBannersFailure("order_provider", platform::HandledExceptionReason::no_data, "banner holder is null");
+        ReportBannersFailure("order_provider", platform::HandledExceptionReason::no_data, "", "banner holder is null");
     }
 }
 

@@ -49,7 +49,9 @@ void QuilBannerTimer::StopTimer(bool andHide) {
 Routine QuilBannerTimer::InnerTimer() {
     while (Remaining() > TimeSpan()) {
         UpdateText(Remaining());
-        // Real seconds: the time left is the wall clock's, which a slowed or paused game does not hold back.
+        // Real seconds: the time left is the wall clock's, which a slowed or paused game does not hold back. To the
+        // next whole second rather than a second on: each wait ends a frame late, and the lag, adding up, would skip
+        // a second now and then.
         co_await WaitRealSeconds(kit::SecondsToNextTick(Remaining()));
     }
     UpdateText({});
