@@ -341,6 +341,31 @@ TEST_F(EventBannersHostTest,
     EXPECT_NE(_host->FindBanner(107, 5), nullptr);
 }
 
+TEST_F(EventBannersHostTest, AnOlderRequestReachesTheCarouselWithItsIdsAndOneWhoseBannerIsGoneOnlyTheOlderForm) {
+    BannerEventType type(108);
+    StartWith({&type});
+    ClientEventsBannersProvider carousel(*_adapter);
+    std::vector<std::shared_ptr<banners::BannerData>> carouselShown;
+    carousel.OnBannerShowRequest.Subscribe(
+        this, [&](const banners::BannerCreationData& data) { carouselShown.push_back(data.bannerData); });
+    std::vector<uint32_t> olderShown;
+    _adapter->BannerRequestShow.Subscribe(this, [&](uint32_t, uint32_t eventId, uint32_t, const Ref<EventBannerBase>&) {
+        olderShown.push_back(eventId);
+    });
+
+    type.RequestOlder(type.Older(7, 40));
+    ASSERT_EQ(carouselShown.size(), 1u);
+    EXPECT_EQ(carouselShown[0]->BannerId(), (banners::QuilBannerId{1000, 108, 7}));
+    EXPECT_TRUE(carouselShown[0]->wasShownBefore);
+    EXPECT_EQ(carouselShown[0]->startDate, 40u);
+
+    const BannerRequestMeta gone = type.Older(8, 0);
+    DestroyImmediate(gone.view->GetNode());
+    type.RequestOlder(gone);
+    EXPECT_THAT(olderShown, ElementsAre(7u, 8u));
+    EXPECT_EQ(carouselShown.size(), 1u);
+}
+
 TEST_F(EventBannersHostTest, ArtThatNothingHoldsGoesWhenTheScreenSaysOrAtTheLatestWithTheHost) {
     BannerEventType type(101);
     StartWith({&type});

@@ -72,6 +72,22 @@ TEST_F(EventCarouselBannersTest, AnOwnBannersFrameIsTheCarouselHoldersContentAnd
     carousel->OnScreenHidden();
     carousel->OnScreenShown();
     EXPECT_EQ(banner->screenCalls, 0);
+
+    // The adapter that the carousel sees: never a first show, never marked shown, and the banner follows its focus.
+    auto* adapter = dynamic_cast<EventBannerAdapter*>(banner->Holder());
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->BannerView(), banner.Get());
+    EXPECT_FALSE(adapter->IsFirstShow());
+    EXPECT_FALSE(adapter->IsShown());
+    EXPECT_FALSE(adapter->BannerType().has_value());
+    adapter->SetScreenActive(true);
+    EXPECT_TRUE(adapter->IsScreenActive());
+    std::vector<bool> focus;
+    adapter->OnFocusChanged.Subscribe(this, [&focus](bool isFocus) { focus.push_back(isFocus); });
+    const bool was = adapter->IsFocus();
+    adapter->SetFocus(was);
+    adapter->SetFocus(!was);
+    EXPECT_EQ(focus, std::vector<bool>{!was}) << "raised only on a change";
 }
 
 TEST_F(EventCarouselBannersTest, AnOwnBannerLeavesItsHolderBeforeTheHolderGoesAndShowsAgain) {

@@ -36,6 +36,21 @@ TEST_F(EventsFrameworkUiTest, TheUiAnswersItsSettingsOrTheFrameworksAndPassesReq
     EXPECT_EQ(ui.GetParticlesOverrideSettings(), std::pair(false, 0));
     EXPECT_EQ(ui.GetSystemId(), 1300u);
 
+    // The shared widget templates are the settings' too.
+    const ui::UiTemplate card = ui::UiTemplate::Of<Component>([] { return ui::Element("card"); });
+    const ui::UiTemplate chips = ui::UiTemplate::Of<Component>([] { return ui::Element("chips"); });
+    EXPECT_FALSE(SubControllerUi::GetBaseWidgetTemplate() == card);
+    given->baseWidgetTemplate = card;
+    given->promoWidgetContentTemplate = card;
+    given->lockedWidgetContentTemplate = card;
+    given->walletChipsTemplate = chips;
+    given->rewardBadgeTemplate = chips;
+    EXPECT_TRUE(SubControllerUi::GetBaseWidgetTemplate() == card);
+    EXPECT_TRUE(SubControllerUi::GetPromoWidgetContentTemplate() == card);
+    EXPECT_TRUE(SubControllerUi::GetLockedWidgetContentTemplate() == card);
+    EXPECT_TRUE(SubControllerUi::GetWalletChipsTemplate() == chips);
+    EXPECT_TRUE(SubControllerUi::GetRewardBadgeTemplate() == chips);
+
     events::EventsPublicApiUi& api = _controller->PublicApi().Ui();
     int popupRequests = 0;
     std::vector<uint32_t> terminated;

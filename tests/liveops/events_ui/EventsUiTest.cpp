@@ -487,8 +487,7 @@ TEST_F(EventsUiTest, EachCommonPopupOpensAndClosesByItsName) {
          [&] { return ui.CloseCommonPromoWithGradient(); }},
         {"events_tutorial_common", [&] { return ui.OpenCommonTutorial(tutorial); },
          [&] { return ui.CloseCommonTutorial(); }},
-        {"events_reward_common", [&] { return ui.OpenCommonReward(reward); },
-         [&] { return ui.CloseCommon<CommonRewardPopupVc>(); }},
+        {"events_reward_common", [&] { return ui.OpenCommonReward(reward); }, [&] { return ui.CloseCommonReward(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen));

@@ -55,10 +55,13 @@ void EventBannerBase::Detach() {
     node.SetParent(nullptr);
 }
 
-void EventBannerAdapter::Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation, PressAnimation) {
+void EventBannerAdapter::Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation onDown,
+                                    PressAnimation onUp) {
     if (_data) return;
     _bannerHolder = GetNode()->GetComponentInParent<banners::QuilBannerHolder>();
     _data = std::move(data);
+    _onBannerDownAnim = std::move(onDown);
+    _onBannerUpAnim = std::move(onUp);
     EventBannerBase* view = _view.Get();
     if (!view) return;
     Node& node = *view->GetNode();

@@ -63,7 +63,11 @@ private:
 /// under it when the carousel initialises it, so the view is framed once.
 class EventBannerAdapter final : public Component, public banners::IBannerView, public IEventBannerHolder {
 public:
-    explicit EventBannerAdapter(Ref<EventBannerBase> view) : _view(std::move(view)) {}
+    explicit EventBannerAdapter(Ref<EventBannerBase> view = {}) : _view(std::move(view)) {}
+
+    void InitByView(Ref<EventBannerBase> view) { _view = std::move(view); }
+    /// The carousel's holder is found among the parents at initialisation instead.
+    void InitByHolder(banners::QuilBannerHolder& /*holder*/) {}
 
     void Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation onDown, PressAnimation onUp) override;
     const std::shared_ptr<banners::BannerData>& GetBannerData() const override { return _data; }
@@ -71,6 +75,11 @@ public:
     bool IsFocus() const override { return _isFocus; }
     void SetFocus(bool isFocus) override;
     void SetScreenActive(bool isActive) override { _isScreenActive = isActive; }
+    bool IsScreenActive() const { return _isScreenActive; }
+    /// The carousel tracks the showing itself; the adapter never marks it.
+    bool IsShown() const { return false; }
+    /// Older-form banners carry no carousel banner type.
+    std::optional<std::string> BannerType() const { return std::nullopt; }
     void Show() override;
     void Hide() override;
     void Subscribe() override;
@@ -93,6 +102,9 @@ private:
     /// Found among the parents at initialisation.
     Ref<banners::QuilBannerHolder> _bannerHolder;
     std::shared_ptr<banners::BannerData> _data;
+    /// Kept for the carousel; the older-form banner plays no press animation of its own.
+    PressAnimation _onBannerDownAnim;
+    PressAnimation _onBannerUpAnim;
     bool _isFocus = false;
     bool _isScreenActive = false;
 };

@@ -66,6 +66,7 @@ void CommonEventCorePopupVcBase::AfterHide() {
         if (_base->onClosed) _base->onClosed();
         if (_content) _content->AfterHide();
     }
+    AbstractWindowViewController::AfterHide();
 }
 
 void CommonEventCorePopupVcBase::BeginOpen(const CommonPopupSettingsBase& settings, const std::string& analyticsScreen,

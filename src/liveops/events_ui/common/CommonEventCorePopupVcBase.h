@@ -63,6 +63,7 @@ public:
     virtual void AfterHide() {}
 
     uint32_t EventId() const { return _eventId; }
+    Node* Rt() const { return GetNode(); }
 
 private:
     uint32_t _eventId = 0;

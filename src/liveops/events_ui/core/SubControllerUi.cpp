@@ -13,9 +13,6 @@
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
-#include "ui/widgets/framework/QuilBaseWidgetController.h"
-#include "ui/widgets/promo/QuilPromoWidgetContent.h"
-#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::events_ui {
 
@@ -216,6 +213,9 @@ bool SubControllerUi::CloseCommonPromoWithGradient(bool withOpenPrevious) {
 bool SubControllerUi::CloseCommonTutorial(bool withOpenPrevious) {
     return CloseCommon<CommonTutorialPopupVc>(withOpenPrevious);
 }
+bool SubControllerUi::CloseCommonReward(bool withOpenPrevious) {
+    return CloseCommon<CommonRewardPopupVc>(withOpenPrevious);
+}
 
 bool SubControllerUi::CloseLoadingScreen() {
     ui::IWindowsManager* windows = GetWindowsManager();
@@ -223,16 +223,35 @@ bool SubControllerUi::CloseLoadingScreen() {
     return windows->Close<kit::LoadingScreen>(true);
 }
 
+namespace {
+
+/// The template that the UI settings give, or the settings' own default when there are none.
+ui::UiTemplate SettingsTemplate(const events::EventCoreSettingsUi* settings,
+                                ui::UiTemplate events::EventCoreSettingsUi::* field) {
+    static const events::EventCoreSettingsUi kDefaults;
+    return (settings ? *settings : kDefaults).*field;
+}
+
+}  // namespace
+
 ui::UiTemplate SubControllerUi::GetBaseWidgetTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilBaseWidgetController>();
+    return SettingsTemplate(Instance().SettingsUi(), &events::EventCoreSettingsUi::baseWidgetTemplate);
 }
 
 ui::UiTemplate SubControllerUi::GetPromoWidgetContentTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>();
+    return SettingsTemplate(Instance().SettingsUi(), &events::EventCoreSettingsUi::promoWidgetContentTemplate);
 }
 
 ui::UiTemplate SubControllerUi::GetLockedWidgetContentTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
+    return SettingsTemplate(Instance().SettingsUi(), &events::EventCoreSettingsUi::lockedWidgetContentTemplate);
+}
+
+ui::UiTemplate SubControllerUi::GetWalletChipsTemplate() {
+    return SettingsTemplate(Instance().SettingsUi(), &events::EventCoreSettingsUi::walletChipsTemplate);
+}
+
+ui::UiTemplate SubControllerUi::GetRewardBadgeTemplate() {
+    return SettingsTemplate(Instance().SettingsUi(), &events::EventCoreSettingsUi::rewardBadgeTemplate);
 }
 
 }  // namespace veltrix::events_ui

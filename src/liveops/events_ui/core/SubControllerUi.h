@@ -92,11 +92,13 @@ public:
 
     /// The game's, or else the current scene's.
     ui::IWindowsManager* GetWindowsManager() const;
-    /// The win-screen widget templates that every event type shares: the card, and the promo and locked contents that
-    /// go in it.
+    /// The win-screen widget templates that every event type shares, as the UI settings give them: the card, the promo
+    /// and locked contents that go in it, and the wallet's chips and reward badge. The kit's own without settings.
     static ui::UiTemplate GetBaseWidgetTemplate();
     static ui::UiTemplate GetPromoWidgetContentTemplate();
     static ui::UiTemplate GetLockedWidgetContentTemplate();
+    static ui::UiTemplate GetWalletChipsTemplate();
+    static ui::UiTemplate GetRewardBadgeTemplate();
     SubControllerThemes& Themes() { return *_themes; }
     void OpenStartScreen();
     void ReturnToWinScreen();
@@ -134,6 +136,7 @@ public:
     bool CloseCommonPromo(bool withOpenPrevious = true);
     bool CloseCommonPromoWithGradient(bool withOpenPrevious = true);
     bool CloseCommonTutorial(bool withOpenPrevious = true);
+    bool CloseCommonReward(bool withOpenPrevious = true);
 
     void SetOffIsAnimatedOnce() { _isAnimatedOpen = false; }
     void ResetIsAnimatedOnce() { _isAnimatedOpen = true; }

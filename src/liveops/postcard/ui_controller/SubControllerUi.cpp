@@ -122,11 +122,11 @@ ui::UiTemplate SubControllerUi::GetLockedWidgetContentTemplate() {
 }
 
 ui::UiTemplate SubControllerUi::GetWalletChipsTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilWalletChipsBehaviour>();
+    return events_ui::SubControllerUi::GetWalletChipsTemplate();
 }
 
 ui::UiTemplate SubControllerUi::GetRewardBadgeTemplate() {
-    return ui::UiTemplate::Of<widgets::QuilRewardBadgeBehaviour>();
+    return events_ui::SubControllerUi::GetRewardBadgeTemplate();
 }
 
 bool SubControllerUi::IsUseCustomPopupIconFromBundle(const PostcardEvent& event) const {
