@@ -132,6 +132,7 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     style.Initialize(101, 1);
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).background, Color::Hex(0xFF0000));
     style.Initialize(101, 2);
+    EXPECT_EQ(std::pair(style.EventType(), style.EventId()), std::pair(101u, 2u));
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).background, Color::Hex(0x00FF00));
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme + 1).background, Color::Hex(0x00FF00));
     // The text comes from the app's theme; a key that nobody has is transparent black.

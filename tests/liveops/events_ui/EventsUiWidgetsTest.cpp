@@ -142,6 +142,13 @@ TEST_F(EventsUiWidgetsTest, TheGiftBoxRestsThenSwingsAwayFromItsStartAndStopsBac
     node->SetActive(false);
     EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
     EXPECT_FALSE(gift->IsAnimating());
+
+    // Switched off mid-swing, it stands back at its start.
+    node->SetActive(true);
+    RunFor(3.05);
+    ASSERT_LT(box->LocalRotation(), 9);
+    node->SetActive(false);
+    EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
 }
 
 TEST_F(EventsUiWidgetsTest, TheSpinnerTurnsWhileTheGameIsPausedAndStandsUprightWhenSwitchedOff) {
