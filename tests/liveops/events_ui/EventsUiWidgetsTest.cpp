@@ -575,6 +575,8 @@ TEST_F(EventsUiWidgetsTest, ABadgeBouncesWhenTappedAndSlidesInOnItsTimetable) {
     EXPECT_EQ(root.AnchoredPosition(), stopped);
     EXPECT_NE(stopped, target);
     EXPECT_TRUE(canvas->OverridesSorting());
+    badge->Show(0, 0.5f);
+    EXPECT_FALSE(canvas->OverridesSorting()) << "showing gives the sorting back";
 }
 
 TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {
