@@ -132,6 +132,7 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     style.Initialize(101, 1);
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).background, Color::Hex(0xFF0000));
     style.Initialize(101, 2);
+    EXPECT_EQ(std::pair(style.EventType(), style.EventId()), std::pair(101u, 2u));
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).background, Color::Hex(0x00FF00));
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme + 1).background, Color::Hex(0x00FF00));
     // The text comes from the app's theme; a key that nobody has is transparent black.
@@ -170,6 +171,13 @@ TEST_F(EventsUiTest, AnEventStyleRebuildsOnAThemeSwitchCapsThePressedShadowAndLe
     EXPECT_EQ(app.GetButtonColors(Normal, theme).background,
               themes::ThemeManager::GetColorStatic("um_ev_core_popup_btn_bg"));
     EXPECT_EQ(app.GetButtonColors(Normal, theme).shadow, Color::Clear()) << "no shadow key, no shadow";
+    // Nor does an event id of 0 look in the theme that its type has under that id.
+    Themes().AddThemesProvider(101, 0, own);
+    CommonEventsButtonStyle noEvent({"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", ""});
+    noEvent.Initialize(101, 0);
+    EXPECT_EQ(noEvent.GetButtonColors(Normal, theme).background,
+              themes::ThemeManager::GetColorStatic("um_ev_core_popup_btn_bg"));
+    Themes().RemoveThemesProvider(101, 0);
     Themes().RemoveThemesProvider(0, 7);
     Themes().RemoveThemesProvider(101, 7);
 }
@@ -218,9 +226,13 @@ TEST_F(EventsUiTest, AnEventIconShrinksMirroredAndAReleaseCutShortStillEndsAtFul
     face.SetLocalScale({-1, 1});
     const Vec2 centre = node->WorldRect().Center();
 
+    const Color restingIcon = button.parts.icon->GetColor();
+
     test::Press(*this, centre);
     RunFor(0.17);
     EXPECT_EQ(face.LocalScale(), Vec2(-0.9f, 0.9f));
+    EXPECT_EQ(button.parts.background->GetColor(), button.GetButtonColors(kit::QuilButtonState::Pressed).background);
+    EXPECT_EQ(button.parts.icon->GetColor(), restingIcon) << "only the background is tinted";
     test::Lift(*this, centre);
     RunFor(0.05);
     button.KillPressAnimation();
@@ -887,6 +899,18 @@ TEST_F(CommonUiTimerTest, APassedFinishShowsZerosOrNothingOnceAndEnds) {
         EXPECT_EQ(label->Text(), zeros ? "0m 00s" : "") << "an ended countdown no longer follows the language";
         Strings().SetLanguage("en");
     }
+}
+
+TEST_F(CommonUiTimerTest, ItCountsOnWhileItsPopupHidesIt) {
+    timer->StartTimer(core::KTime::Now() + TimeSpan::FromSeconds(65.5), true);
+    RunFrames(1);
+    EXPECT_EQ(label->Text(), "1m 05s");
+    node->SetActive(false);
+    RunFor(2.1);
+    EXPECT_EQ(label->Text(), "1m 03s");
+    EXPECT_TRUE(timer->IsRunning());
+    node->SetActive(true);
+    EXPECT_FLOAT_EQ(node->Width(), label->PreferredWidth() + 24);
 }
 
 TEST_F(CommonUiTimerTest, ItFollowsTheLanguageAtOnceAndSizesItsFrameWhenEnabledAgain) {

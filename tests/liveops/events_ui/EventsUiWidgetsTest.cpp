@@ -12,6 +12,7 @@
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/common/CommonEventsWidgets.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/CommonEventSoundsController.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/events_ui/core/CurvePathAnimation.h"
@@ -20,6 +21,8 @@
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
+#include "ui/kit/paging/MultiTranslateRich.h"
+#include "ui/kit/paging/QuilPaginator.h"
 
 namespace veltrix::test {
 namespace {
@@ -139,6 +142,13 @@ TEST_F(EventsUiWidgetsTest, TheGiftBoxRestsThenSwingsAwayFromItsStartAndStopsBac
     node->SetActive(false);
     EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
     EXPECT_FALSE(gift->IsAnimating());
+
+    // Switched off mid-swing, it stands back at its start.
+    node->SetActive(true);
+    RunFor(3.05);
+    ASSERT_LT(box->LocalRotation(), 9);
+    node->SetActive(false);
+    EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
 }
 
 TEST_F(EventsUiWidgetsTest, TheSpinnerTurnsWhileTheGameIsPausedAndStandsUprightWhenSwitchedOff) {
@@ -150,6 +160,73 @@ TEST_F(EventsUiWidgetsTest, TheSpinnerTurnsWhileTheGameIsPausedAndStandsUprightW
     spinner->SetActive(false);
     EXPECT_FLOAT_EQ(arc->LocalRotation(), 0);
     Time::SetScale(1);
+}
+
+TEST_F(EventsUiWidgetsTest, ThePaginatorKeepsADotPerPageAndItsTapsWalkToTheLastPageAndBack) {
+    Node* node = Show(*this, CommonPaginator());
+    auto& paginator = *node->GetComponent<kit::QuilPaginator>();
+    const auto inactiveDots = [node](bool shown) {
+        std::vector<const Image*> dots;
+        for (const Node* child : node->Children()) {
+            if (child->Name() == "Dot" && child->IsActiveSelf() == shown) dots.push_back(child->GetComponent<Image>());
+        }
+        return dots;
+    };
+
+    paginator.Configure(1);
+    EXPECT_FALSE(node->IsActiveSelf()) << "one page, no row";
+    paginator.Configure(3);
+    EXPECT_TRUE(node->IsActiveSelf());
+    EXPECT_EQ(inactiveDots(true).size(), 2u);
+    paginator.Configure(5);
+    ASSERT_EQ(inactiveDots(true).size(), 4u);
+    for (const Image* dot : inactiveDots(true)) EXPECT_EQ(dot->GetColor(), paginator.InactiveColor());
+    paginator.Configure(2);
+    EXPECT_EQ(inactiveDots(true).size(), 1u);
+    EXPECT_EQ(inactiveDots(false).size(), 3u);
+
+    // The popup turns the page it is asked for and selects it.
+    paginator.Configure(3);
+    int page = 0;
+    std::vector<int> pages;
+    paginator.OnClick.Subscribe(this, [&](bool forward) {
+        page += forward ? 1 : -1;
+        paginator.Select(page);
+        pages.push_back(page);
+    });
+    paginator.Select(0);
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap(*this, node);
+        RunFrames();
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 1, 0, 1}));
+    const auto active = std::ranges::find(node->Children(), std::string("ActiveDot"), &Node::Name);
+    ASSERT_NE(active, node->Children().end());
+    EXPECT_EQ((*active)->SiblingIndex(), 1) << "in place of the page's dot";
+
+    for (int i = 0; i < 3; ++i) {
+        node->SetActive(false);
+        node->SetActive(true);
+    }
+    Tap(*this, node);
+    RunFrames();
+    EXPECT_EQ(pages.size(), 6u) << "one click per tap";
+}
+
+TEST_F(EventsUiWidgetsTest, ACaptionIsRewrittenOnlyForANewStateThatHasOne) {
+    Label* label = Show(*this, ui::Text("", {.size = 16}))->GetComponent<Label>();
+    kit::MultiTranslateRich<CommonRewardButtonStates> caption(label);
+    caption.Configure({{CommonRewardButtonStates::Next, "Next"}, {CommonRewardButtonStates::Done, "Done"}});
+    caption.Set(CommonRewardButtonStates::Next);
+    EXPECT_EQ(label->Text(), "Next");
+    label->SetText("edited");
+    caption.Set(CommonRewardButtonStates::Next);
+    EXPECT_EQ(label->Text(), "edited") << "the same state again";
+    caption.Set(CommonRewardButtonStates::None);
+    EXPECT_EQ(caption.State(), CommonRewardButtonStates::None);
+    EXPECT_EQ(label->Text(), "edited") << "a state without a caption";
+    caption.Set(CommonRewardButtonStates::Done);
+    EXPECT_EQ(label->Text(), "Done");
 }
 
 TEST_F(EventsUiWidgetsTest, BackgroundPointsMakeOneSolidOneGradientOrStackedBands) {
@@ -316,12 +393,24 @@ TEST_F(EventsUiWidgetsTest, ThemedListsWaitForTheirEventAndThenApplyItsColours) 
     auto* image = node->GetComponent<Image>();
     auto* list = node->AddComponent<CommonEventsThemedColorList>(
         std::vector<themes::ThemedColorData>{{.target = image, .key = "a"}});
-    RunFrames();
-    EXPECT_EQ(image->GetColor(), Color::Black().WithAlpha(0.5f)) << "unbound, it does nothing";
+    const auto switchTheme = [this] {
+        themes::ThemeManager::OnThemeChanged().Raise();
+        Themes().ThemeChanged.Raise();
+        RunFrames();
+    };
+    switchTheme();
+    EXPECT_EQ(image->GetColor(), Color::Black().WithAlpha(0.5f)) << "unbound, it ignores theme changes";
     list->Initialize(kType, kEvent);
     EXPECT_EQ(image->GetColor(), Color::Hex(0xFF0000).WithAlpha(0.5f)) << "at once, keeping its alpha";
     list->Initialize(kType, kEvent + 1);
     EXPECT_EQ(list->EventId(), kEvent);
+
+    // Bound, it follows its event's theme.
+    const std::shared_ptr<FixedTheme> night =
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"a", Color::Hex(0x00FFFF)}});
+    Themes().AddThemesProvider(kType, kEvent, night);
+    switchTheme();
+    EXPECT_EQ(image->GetColor(), Color::Hex(0x00FFFF).WithAlpha(0.5f));
 }
 
 TEST_F(EventsUiWidgetsTest, ThemedSpriteAndStateListsTakeTheEventsPictureAndSwitch) {
@@ -374,6 +463,25 @@ TEST_F(EventsUiWidgetsTest, AThemedStatesButtonStartsDisabledAndJumpsToTheEndOfA
     EXPECT_EQ(image->GetColor(), Color::Hex(0x00FF00).WithAlpha(0.5f));
 }
 
+TEST_F(EventsUiWidgetsTest, AStateWithoutItsOwnLookShowsTheNormalOneAndWithoutAnimationAtOnce) {
+    Node* node = Show(*this, ui::Fill(Color::Black()).Size(100));
+    auto* image = node->GetComponent<Image>();
+    auto* button = node->AddComponent<CommonEventsThemedStatesButton>(
+        CommonEventsThemedButtonStateDataMinimal{.alpha = 0.6f, .stateElements = {{.target = image, .key = "a"}}},
+        std::vector<CommonEventsThemedButtonStateData>{
+            {.state = SelectionState::Disabled, .alpha = 0.4f, .stateElements = {{.target = image, .key = "c"}}}});
+    button->SetChangeStateWithAnimation(false);
+    button->Initialize(kType, kEvent);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0xFF0000).WithAlpha(0.6f));
+
+    Press(*this, FrameOf(node).Center());
+    EXPECT_EQ(button->ShownState(), SelectionState::Pressed);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0xFF0000).WithAlpha(0.6f)) << "the normal look";
+    Lift(*this, FrameOf(node).Center());
+    button->SetInteractable(false);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0x0000FF).WithAlpha(0.4f)) << "at once, without a blend";
+}
+
 TEST_F(EventsUiWidgetsTest, ABadgeRingStopsShortOfFullUntilFullAndHidesItsDotsWhenEmpty) {
     Node* node = Show(*this, CommonAvatarBadge::Template(96));
     auto* badge = node->GetComponent<CommonAvatarBadge>();
@@ -389,6 +497,21 @@ TEST_F(EventsUiWidgetsTest, ABadgeRingStopsShortOfFullUntilFullAndHidesItsDotsWh
     }
     badge->Show(0, 0.25f);
     EXPECT_FLOAT_EQ(ring.DotDynamic()->LocalRotation(), 270) << "clockwise from the top";
+    EXPECT_FLOAT_EQ(ring.DotStatic()->LocalRotation(), 360) << "the other dot stays at the start";
+
+    // The front is the bar and both dots; the back only the ring under them.
+    const auto colorOf = [](const Node* node) { return node->GetComponentInChildren<Image>(true)->GetColor(); };
+    const Node* back = node->Find("Animation/Progress")->Children()[0];
+    const Node* bar = node->Find("Animation/Progress")->Children()[1];
+    const Color backBefore = colorOf(back);
+    ring.SetColor(Color::Hex(0x00FF00), true);
+    for (const Node* front :
+         {bar, static_cast<const Node*>(ring.DotDynamic()), static_cast<const Node*>(ring.DotStatic())})
+        EXPECT_EQ(colorOf(front), Color::Hex(0x00FF00)) << front->Name();
+    EXPECT_EQ(colorOf(back), backBefore);
+    ring.SetColor(Color::Hex(0x0000FF), false);
+    EXPECT_EQ(colorOf(back), Color::Hex(0x0000FF));
+    EXPECT_EQ(colorOf(bar), Color::Hex(0x00FF00));
 
     int clicks = 0;
     badge->Subscribe({this, [&] { ++clicks; }});
@@ -424,6 +547,8 @@ TEST_F(EventsUiWidgetsTest, ABadgeBouncesWhenTappedAndSlidesInOnItsTimetable) {
     EXPECT_EQ(shine.AnchoredPosition(), Vec2(-20, 25));
     EXPECT_EQ(avatar.LocalScale(), Vec2(0));
     EXPECT_EQ(lock.LocalScale(), Vec2(0));
+    const Image& avatarShadow = *avatar.Children().front()->GetComponentInChildren<Image>(true);
+    EXPECT_FLOAT_EQ(avatarShadow.GetColor().a, 0);
     const Canvas* canvas = node->GetComponent<Canvas>();
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(canvas->OverridesSorting());
@@ -435,6 +560,7 @@ TEST_F(EventsUiWidgetsTest, ABadgeBouncesWhenTappedAndSlidesInOnItsTimetable) {
     RunFor(0.35);
     EXPECT_FLOAT_EQ(avatar.LocalScale().x, 1);
     EXPECT_FLOAT_EQ(lock.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(avatarShadow.GetColor().a, 1) << "faded in from 0.65 s to 0.85 s";
     EXPECT_EQ(shine.AnchoredPosition(), Vec2(-20, 25)) << "the shine waits until 1.05 s";
     RunFor(1.2);
     EXPECT_EQ(shine.AnchoredPosition(), Vec2(20, -27));
@@ -449,6 +575,8 @@ TEST_F(EventsUiWidgetsTest, ABadgeBouncesWhenTappedAndSlidesInOnItsTimetable) {
     EXPECT_EQ(root.AnchoredPosition(), stopped);
     EXPECT_NE(stopped, target);
     EXPECT_TRUE(canvas->OverridesSorting());
+    badge->Show(0, 0.5f);
+    EXPECT_FALSE(canvas->OverridesSorting()) << "showing gives the sorting back";
 }
 
 TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {

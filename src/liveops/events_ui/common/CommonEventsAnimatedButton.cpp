@@ -42,6 +42,8 @@ void CommonEventsIconButton::UpdateStyle(kit::QuilButtonState state) {
     parts.background->SetColor(GetButtonColors(state).background);
 }
 
+// The pressed defaults are these at the kit's pressed alpha of 0.8, capped rather than set: set, an icon whose
+// background the template left clear would show a pale disc under a finger.
 void CommonEventsIconButton::CacheDefaultColors() {
     const Color color = parts.background ? parts.background->GetColor() : Color::White();
     _defaultColors = kit::QuilButtonColors{.background = color, .shadow = Color::Clear(), .text = color};

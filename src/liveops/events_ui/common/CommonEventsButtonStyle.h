@@ -24,6 +24,8 @@ public:
     void Initialize(uint32_t eventType, uint32_t eventId);
     void SetShadowKey(const themes::ThemeKey& key);
     bool IsInitialized() const { return _isInitialized; }
+    uint32_t EventType() const { return _eventType; }
+    uint32_t EventId() const { return _eventId; }
 
     Color GetColor(const themes::ThemeKey& key) const override;
 

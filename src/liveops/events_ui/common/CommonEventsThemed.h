@@ -72,6 +72,9 @@ public:
     /// Once; shows Normal, or Disabled when it is not interactable, at once.
     void Initialize(uint32_t eventTypeId, uint32_t eventId);
     std::optional<SelectionState> ShownState() const { return _state; }
+    /// Off, every state shows at once.
+    bool ChangeStateWithAnimation() const { return _changeStateWithAnimation; }
+    void SetChangeStateWithAnimation(bool animated) { _changeStateWithAnimation = animated; }
 
 protected:
     void DoStateTransition(SelectionState state, bool instant) override;

@@ -1,9 +1,11 @@
 #include "liveops/events_ui/common/CommonEventsWidgets.h"
 
 #include "engine/tween/Tweens.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "ui/framework/tween/AnimationUtils.h"
 #include "ui/kit/builders/Art.h"
 #include "ui/kit/loading/LoadingPage.h"
+#include "ui/kit/paging/QuilPaginator.h"
 
 namespace veltrix::events_ui {
 
@@ -16,6 +18,13 @@ ui::Element CommonEventsGiftBox::Template(float size, Settings settings) {
 
 ui::Element CommonEventsSpinner(float diameter, ui::Ink color) {
     return kit::Loader(diameter, std::move(color), kSpinnerCycleTime, true);
+}
+
+ui::Element CommonPaginator() {
+    using enum EventsCoreThemeColorKey;
+    return kit::QuilPaginator::Template({.activeColorKey = um_ev_core_popup_dots_on,
+                                         .inactiveColorKey = um_ev_core_popup_dots_off,
+                                         .hidesForOnePage = true});
 }
 
 void CommonEventsGiftBox::SetStartAngle(float angle) {

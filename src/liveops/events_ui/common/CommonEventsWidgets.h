@@ -59,4 +59,8 @@ inline constexpr float kSpinnerCycleTime = 0.6f;
 /// again whenever it is switched off.
 ui::Element CommonEventsSpinner(float diameter, ui::Ink color);
 
+/// The slider popups' page dots in the events' colours: one dot per page, the row hidden for a single page, and a
+/// tap on the row asks for the next page until the last, then for the previous one until the first.
+ui::Element CommonPaginator();
+
 }  // namespace veltrix::events_ui

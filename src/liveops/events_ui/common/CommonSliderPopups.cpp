@@ -1,6 +1,7 @@
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
+#include "liveops/events_ui/common/CommonEventsWidgets.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -100,11 +101,7 @@ ui::Element CommonSliderPopupVc<TSettings, TScaler>::Compose() {
                      .Inset()
                      .Into(_dragListener)
                      .Into(_viewer),
-                 kit::QuilPaginator::Template({.activeColorKey = um_ev_core_popup_dots_on,
-                                               .inactiveColorKey = um_ev_core_popup_dots_off,
-                                               .hidesForOnePage = true})
-                     .Bottom(92)
-                     .Into(_paginator),
+                 CommonPaginator().Bottom(92).Into(_paginator),
                  EventButton(_button, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow})
                      .Bottom(24)
                      .Left(kSideInset)
