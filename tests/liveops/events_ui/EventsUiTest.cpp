@@ -360,7 +360,8 @@ TEST_F(EventsUiTest, TheGradientPromoPaintsAngledOrPlainAndPlacesItsBackdropAndI
         if (angled) {
             settings.gradientPoints = {{0, Color::Hex(0xFF0000)}, {1, Color::Hex(0x0000FF)}};
             settings.gradientAngle = 30;
-            settings.popupBackgroundTemplate = ui::Fill(Color::Black()).Name("Backdrop").Size(400, 10);
+            settings.popupBackgroundTemplate =
+                ui::Fill(Color::Black()).Name("Backdrop").Size(400, 10).With<CommonPromoPopupWithGradientBackground>();
             settings.popupContentTemplate = SimplePopupContent::Template(ui::Fill(Color::Black()), 150);
             settings.useFullScreenImage = true;
         }
@@ -374,6 +375,9 @@ TEST_F(EventsUiTest, TheGradientPromoPaintsAngledOrPlainAndPlacesItsBackdropAndI
             EXPECT_EQ(popup.BackgroundBlock()->SiblingIndex(), 0);
             EXPECT_FLOAT_EQ(popup.BackgroundBlock()->Width(), 400);
             EXPECT_FLOAT_EQ(popup.BackgroundBlock()->Height(), card.Height());
+            const auto* backdrop = popup.BackgroundBlock()->GetComponent<CommonPromoPopupWithGradientBackground>();
+            ASSERT_NE(backdrop, nullptr);
+            EXPECT_EQ(backdrop->EventId(), 0u) << "the popup only places the block";
             const Node& block = *popup.Content()->GetNode()->Parent();
             EXPECT_FLOAT_EQ(block.Width(), card.Width()) << "the picture spans the card";
             EXPECT_FLOAT_EQ(popup.Placement().content, 0);
@@ -433,6 +437,107 @@ TEST_F(EventsUiTest, EachPromoInputReportsItsActionCallsItsCallbackAndCloses) {
         check(CommonPromoPopupSettings{}, c);
         check(CommonPromoPopupWithGradientSettings{}, c);
     }
+}
+
+// The settings' constructors put every value in its place: the plain promo's full one, and the gradient promo's
+// short one, which always asks for the close button and has no Ok button and no timer.
+TEST_F(EventsUiTest, ThePromoConstructorsFillTheirPopups) {
+    std::vector<std::string> calls;
+    const auto call = [&calls](std::string name) {
+        return Action{Owner::Forever(), [&calls, name] { calls.push_back(name); }};
+    };
+    ClearEvents();
+    CommonPromoPopupSettings plain("", 101, "Festival", "Play festival levels.", "Play", "OK", call("open"),
+                                   call("closed"), call("play"), call("ok"), call("close"), call("click"),
+                                   SimplePopupContent::Template(ui::Fill(Color::Black()), 120), {7, "sample", "1.22.1"},
+                                   3, "map", core::KTime::Now() + TimeSpan::FromSeconds(3600), "um_timer_d",
+                                   "um_timer_h", "um_timer_m", "um_timer_s", false, {}, false, 0);
+    auto& promo = Open<CommonPromoPopupVc>(std::move(plain), true);
+    EXPECT_TRUE(IsVisible("Festival") && IsVisible("Play festival levels.") && IsVisible("Play") && IsVisible("OK"));
+    EXPECT_FALSE(IsVisible("Close"));
+    EXPECT_NE(promo.Content(), nullptr);
+    EXPECT_TRUE(promo.GetView()->GetComponentInChildren<CommonUiTimer>(true)->GetNode()->IsActiveInHierarchy());
+    const auto opened = Events("lo_screen");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Param("type"), "g_promo_popup");
+    TapOn("OK");
+    RunFor(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"open", "click", "ok", "closed"}));
+
+    calls.clear();
+    CommonPromoPopupWithGradientSettings gradient(std::nullopt, "Festival", "Play festival levels.", "Play",
+                                                  call("open"), call("closed"), call("play"), Color::Hex(0xFF0000),
+                                                  Color::Hex(0x00FF00), Color::Black(), call("close"), {},
+                                                  {7, "sample", "1.22.1"}, 0, "", {}, false, 0);
+    EXPECT_TRUE(gradient.needCloseButton);
+    auto& withGradient = Open<CommonPromoPopupWithGradientVc>(std::move(gradient), true);
+    EXPECT_TRUE(IsVisible("Close"));
+    EXPECT_FALSE(IsVisible("OK"));
+    EXPECT_FALSE(withGradient.GetView()->GetComponentInChildren<CommonUiTimer>(true)->GetNode()->IsActiveInHierarchy());
+    TapOn("Play");
+    RunFor(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"open", "play", "closed"}));
+}
+
+// In Arabic each popup's wrapped title and text read right to left, their lines ordered by the label itself and not
+// turned round a second time; in any other language they read left to right.
+TEST_F(EventsUiTest, EachPopupLaysItsWrappedArabicTextsOutRightToLeftOnce) {
+    const std::string words = "نص طويل جدا يلتف على عدة أسطر في هذه المساحة الضيقة من البطاقة";
+    const std::string longText = words + " " + words;
+    const auto content = [] { return SimplePopupContent::Template(ui::Fill(Color::Black()), 100); };
+    const auto fixed = [](const CommonEventCorePopupVcBase& popup) {
+        int count = 0;
+        for (const Label* label : popup.GetView()->GetComponentsInChildren<Label>(true)) {
+            if (label->GetNode()->Height() <= 40) continue;
+            EXPECT_EQ(label->Text().find('\n'), std::string::npos) << "lines turned round twice";
+            count += label->Style().rightToLeft;
+        }
+        return count;
+    };
+    const auto promo = [&]<class Settings>(Settings settings) {
+        FillPromo(settings, true);
+        settings.localizedTitle = longText;
+        settings.localizedText = longText;
+        return fixed(Open<typename PromoOf<Settings>::Type>(std::move(settings), true));
+    };
+    const std::vector<std::pair<std::string, std::function<int()>>> popups = {
+        {"promo", [&] { return promo(Promo()); }},
+        {"gradient promo", [&] { return promo(CommonPromoPopupWithGradientSettings{}); }},
+        {"finish",
+         [&] {
+             return fixed(Open<CommonFinishPopupVc>(
+                 CommonFinishPopupSettings(std::nullopt, longText, longText, "OK", false, "", {}, {}, {}, content(),
+                                           {7, "sample", "1.22.1"}, 0, "", {}, false, 0),
+                 true));
+         }},
+        {"locked",
+         [&] {
+             return fixed(Open<CommonGradualLaunchLockedPopupVc>(
+                 CommonGradualLaunchLockedPopupSettings(
+                     std::nullopt, 101, longText, "5/10", longText, "OK", {}, 0.5f, {}, {}, {}, content(),
+                     {7, "sample", "1.22.1"}, 0, "", core::KTime::Now() + TimeSpan::FromSeconds(3600), "um_timer_d",
+                     "um_timer_h", "um_timer_m", "um_timer_s", nullptr, {}, "", {}, false, 0),
+                 true));
+         }},
+        {"tutorial", [&] {
+             CommonTutorialPopupSettings settings;
+             settings.localizedTitle = longText;
+             settings.localizedButtonDone = "Done";
+             settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+             return fixed(Open<CommonTutorialPopupVc>(std::move(settings), true));
+         }}};
+    const std::map<std::string, int> arabicLines = {
+        {"promo", 2}, {"gradient promo", 2}, {"finish", 2}, {"locked", 2}, {"tutorial", 1}};
+    for (const char* language : {"en", "ar"}) {
+        Strings().SetLanguage(language);
+        for (const auto& [name, open] : popups) {
+            SCOPED_TRACE(name + " in " + language);
+            EXPECT_EQ(open(), std::string(language) == "ar" ? arabicLines.at(name) : 0);
+            Windows().Back();
+            RunFor(0.5);
+        }
+    }
+    Strings().SetLanguage("en");
 }
 
 TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyClosed) {

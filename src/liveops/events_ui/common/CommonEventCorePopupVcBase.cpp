@@ -7,7 +7,9 @@
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
@@ -168,6 +170,11 @@ void CommonEventCorePopupVcBase::FitTexts(float others, Label* title, float& tit
     };
     cut(title, titleHeight, fittedTitle);
     cut(text, textHeight, fittedText);
+}
+
+void CommonEventCorePopupVcBase::FixArabicLines(std::initializer_list<Label*> labels) {
+    if (!localization::IsArabic()) return;
+    for (Label* label : labels) localization::RichTextExt::FixArabicLines(label);
 }
 
 }  // namespace veltrix::events_ui

@@ -154,6 +154,9 @@ protected:
     /// but the two, it takes the safe area less the popup margins: the text gives way first and the title keeps at
     /// least a third of the room; a label that is cut ends in an ellipsis.
     void FitTexts(float others, Label* title, float& titleHeight, Label* text, float& textHeight) const;
+    /// In Arabic, puts the wrapped lines of these labels in reading order once they are laid out; a right-to-left
+    /// label orders its own and is left as it is.
+    static void FixArabicLines(std::initializer_list<Label*> labels);
     /// The card, which the width rule sizes.
     Ref<Node> _card;
 

@@ -8,7 +8,6 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
 #include "localization/Localize.h"
-#include "localization/rtl/RichTextExt.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -113,6 +112,7 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     Place(_text, _placement.text, text);
     SetButtonsInset(_buttons, _placement.buttonsInset);
     _card->SetHeight(_placement.popupHeight);
+    FixArabicLines({_title.Get(), _text.Get()});
 }
 
 void CommonPromoPopupVcBase::HideLogic(Action onComplete) {
@@ -396,6 +396,7 @@ void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     Place(_timerHolder, _placement.timer, timer);
     Place(_text, _placement.text, text);
     _card->SetHeight(_placement.popupHeight);
+    FixArabicLines({_title.Get(), _text.Get()});
 }
 
 void CommonFinishPopupVc::OnSubscribe() {
@@ -543,9 +544,7 @@ void CommonGradualLaunchLockedPopupVc::ConfigureSlider(float textWidth) {
 }
 
 void CommonGradualLaunchLockedPopupVc::ConfigureArabic() {
-    if (!localization::IsArabic()) return;
-    for (Label* label : {_title.Get(), _text.Get(), _sliderText.Get()})
-        localization::RichTextExt::FixArabicLines(label);
+    FixArabicLines({_title.Get(), _text.Get(), _sliderText.Get()});
 }
 
 void CommonGradualLaunchLockedPopupVc::HideLogic(Action onComplete) {

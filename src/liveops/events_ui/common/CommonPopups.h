@@ -15,6 +15,21 @@ void InitializeCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& 
 
 /// What both promo popups' settings carry.
 struct CommonPromoPopupSettingsBase : CommonPopupSettingsBase {
+    CommonPromoPopupSettingsBase() = default;
+    CommonPromoPopupSettingsBase(CommonPopupSettingsBase base, std::string title, std::string text,
+                                 std::string playButton, std::string okButton, Action onPlayPressed, Action onOkPressed,
+                                 Action onClosePressed, bool needCloseButton, ui::Element contentTemplate)
+        : CommonPopupSettingsBase(std::move(base)),
+          localizedTitle(std::move(title)),
+          localizedText(std::move(text)),
+          localizedPlayButton(std::move(playButton)),
+          localizedOkButton(std::move(okButton)),
+          onPlayPressed(std::move(onPlayPressed)),
+          onOkPressed(std::move(onOkPressed)),
+          onClosePressed(std::move(onClosePressed)),
+          needCloseButton(needCloseButton),
+          popupContentTemplate(std::move(contentTemplate)) {}
+
     std::string localizedTitle;
     std::string localizedText;
     std::string localizedPlayButton;
@@ -29,6 +44,37 @@ struct CommonPromoPopupSettingsBase : CommonPopupSettingsBase {
 };
 
 struct CommonPromoPopupSettings : CommonPromoPopupSettingsBase {
+    CommonPromoPopupSettings() = default;
+    /// Without a click sound.
+    CommonPromoPopupSettings(std::optional<std::string> screenId, uint32_t eventType, std::string title,
+                             std::string text, std::string playButton, std::string okButton, Action onOpen,
+                             Action onClosed, Action onPlayPressed, Action onOkPressed, Action onClosePressed,
+                             ui::Element contentTemplate, events::AnalyticsEventMeta eventMeta, uint32_t segment,
+                             std::string openPlacement, DateTime finishDateTime, std::string locDKey,
+                             std::string locHKey, std::string locMKey, std::string locSKey, bool needCloseButton,
+                             platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex)
+        : CommonPromoPopupSettings(std::move(screenId), eventType, std::move(title), std::move(text),
+                                   std::move(playButton), std::move(okButton), std::move(onOpen), std::move(onClosed),
+                                   std::move(onPlayPressed), std::move(onOkPressed), std::move(onClosePressed), {},
+                                   std::move(contentTemplate), std::move(eventMeta), segment, std::move(openPlacement),
+                                   finishDateTime, std::move(locDKey), std::move(locHKey), std::move(locMKey),
+                                   std::move(locSKey), needCloseButton, std::move(additions), isOverrideSorting,
+                                   sortingIndex) {}
+    CommonPromoPopupSettings(std::optional<std::string> screenId, uint32_t eventType, std::string title,
+                             std::string text, std::string playButton, std::string okButton, Action onOpen,
+                             Action onClosed, Action onPlayPressed, Action onOkPressed, Action onClosePressed,
+                             Action soundClick, ui::Element contentTemplate, events::AnalyticsEventMeta eventMeta,
+                             uint32_t segment, std::string openPlacement, DateTime finishDateTime, std::string locDKey,
+                             std::string locHKey, std::string locMKey, std::string locSKey, bool needCloseButton,
+                             platform::AnalyticsParams additions, bool isOverrideSorting, int32_t sortingIndex)
+        : CommonPromoPopupSettingsBase(
+              CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment,
+                                      std::move(additions), std::move(openPlacement), isOverrideSorting, sortingIndex,
+                                      std::move(onOpen), std::move(onClosed), std::move(soundClick)),
+              std::move(title), std::move(text), std::move(playButton), std::move(okButton), std::move(onPlayPressed),
+              std::move(onOkPressed), std::move(onClosePressed), needCloseButton, std::move(contentTemplate)),
+          timer{finishDateTime, std::move(locDKey), std::move(locHKey), std::move(locMKey), std::move(locSKey)} {}
+
     CommonUiTimerSettings timer;
 };
 
@@ -126,6 +172,45 @@ private:
 
 struct CommonPromoPopupWithGradientSettings : CommonPromoPopupSettingsBase {
     CommonPromoPopupWithGradientSettings() { needCloseButton = true; }
+    /// With the close button, and without a click sound, an Ok button, a backdrop, an angled gradient or a timer.
+    CommonPromoPopupWithGradientSettings(std::optional<std::string> screenId, std::string title, std::string text,
+                                         std::string playButton, Action onOpen, Action onClosed, Action onPlayPressed,
+                                         Color gradientColorTop, Color gradientColorBottom, Color buttonShadowColor,
+                                         Action onClosePressed, ui::Element contentTemplate,
+                                         events::AnalyticsEventMeta eventMeta, uint32_t segment,
+                                         std::string openPlacement, platform::AnalyticsParams additions,
+                                         bool isOverrideSorting, int32_t sortingIndex)
+        : CommonPromoPopupWithGradientSettings(
+              std::move(screenId), std::move(title), std::move(text), std::move(playButton), std::move(onOpen),
+              std::move(onClosed), std::move(onPlayPressed), gradientColorTop, gradientColorBottom, buttonShadowColor,
+              std::move(onClosePressed), {}, std::move(contentTemplate), std::move(eventMeta), segment,
+              std::move(openPlacement), std::move(additions), isOverrideSorting, sortingIndex, true, "", {}, {}, {}, 0,
+              std::nullopt, false, 0) {}
+    CommonPromoPopupWithGradientSettings(std::optional<std::string> screenId, std::string title, std::string text,
+                                         std::string playButton, Action onOpen, Action onClosed, Action onPlayPressed,
+                                         Color gradientColorTop, Color gradientColorBottom, Color buttonShadowColor,
+                                         Action onClosePressed, Action soundClick, ui::Element contentTemplate,
+                                         events::AnalyticsEventMeta eventMeta, uint32_t segment,
+                                         std::string openPlacement, platform::AnalyticsParams additions,
+                                         bool isOverrideSorting, int32_t sortingIndex, bool needCloseButton,
+                                         std::string okButton, Action onOkPressed, ui::Element backgroundTemplate,
+                                         ui::GradientPoints gradientPoints, float gradientAngle,
+                                         std::optional<CommonUiTimerSettings> timerSettings, bool useFullScreenImage,
+                                         uint32_t eventType)
+        : CommonPromoPopupSettingsBase(
+              CommonPopupSettingsBase(std::move(screenId), eventType, std::move(eventMeta), segment,
+                                      std::move(additions), std::move(openPlacement), isOverrideSorting, sortingIndex,
+                                      std::move(onOpen), std::move(onClosed), std::move(soundClick)),
+              std::move(title), std::move(text), std::move(playButton), std::move(okButton), std::move(onPlayPressed),
+              std::move(onOkPressed), std::move(onClosePressed), needCloseButton, std::move(contentTemplate)),
+          gradientColorTop(gradientColorTop),
+          gradientColorBottom(gradientColorBottom),
+          buttonShadowColor(buttonShadowColor),
+          popupBackgroundTemplate(std::move(backgroundTemplate)),
+          gradientPoints(std::move(gradientPoints)),
+          gradientAngle(gradientAngle),
+          timerSettings(std::move(timerSettings)),
+          useFullScreenImage(useFullScreenImage) {}
 
     Color gradientColorTop = Color::Hex(0x4B9BF5);
     Color gradientColorBottom = Color::Hex(0x1F6FD8);
@@ -139,6 +224,19 @@ struct CommonPromoPopupWithGradientSettings : CommonPromoPopupSettingsBase {
     std::optional<CommonUiTimerSettings> timerSettings;
     /// The layout of a picture across the card's whole width at its top.
     bool useFullScreenImage = false;
+};
+
+/// The block an event may place behind the gradient promo; the popup only places it, and calls none of these.
+class CommonPromoPopupWithGradientBackground : public Component {
+public:
+    virtual void SetEventId(uint32_t eventId) { _eventId = eventId; }
+    virtual void Show() {}
+    virtual void AfterHide() {}
+
+    uint32_t EventId() const { return _eventId; }
+
+private:
+    uint32_t _eventId = 0;
 };
 
 struct CommonPromoPopupWithGradientScaler {

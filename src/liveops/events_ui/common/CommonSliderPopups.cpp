@@ -153,6 +153,7 @@ void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     _title->GetNode()->SetHeight(_placement.titleHeight);
     _viewer->SetOffsets({0, _placement.viewerBottom}, {0, -_placement.viewerTop});
     _card->SetHeight(_placement.popupHeight);
+    FixArabicLines({_title.Get()});
 }
 
 template <class TSettings, class TScaler>
