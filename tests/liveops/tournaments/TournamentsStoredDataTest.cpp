@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/TournamentsConstants.h"
@@ -190,6 +191,43 @@ TEST_F(TournamentsBackendBaseTest, AFailureWithoutACodeRetriesAtOnceAndABodyThat
     EXPECT_EQ(errors.LastErrorCode, -1);
     errors.SetLastErrorData(504, Bytes{});
     EXPECT_EQ(errors.LastErrorMessage, "");
+}
+
+/// Remote configuration from one JSON object.
+struct JsonConfig final : platform::IConfigController {
+    explicit JsonConfig(Json json) : values(std::move(json)) {}
+    bool IsConfigLoaded() const override { return true; }
+    std::string GetParamDictionaryJson() const override { return values.dump(); }
+    bool ReadValue(std::string_view key, const std::function<bool(const Json&)>& read) const override {
+        const auto found = values.find(key);
+        return found != values.end() && read(*found);
+    }
+    Json values;
+};
+
+TEST(TournamentsSettingsTest, EachSwitchIsOnOnlyAtExactlyOneAndFallsBackToItsDefault) {
+    struct Case {
+        const char* config;
+        bool settingsDefault;
+        bool enabled;
+        bool rankOnBanner;
+        bool nickname;
+    };
+    for (const Case& c : {
+             Case{"{}", true, true, false, false},
+             Case{"{}", false, false, false, false},
+             Case{R"({"tournaments_enabled": 0})", true, false, false, false},
+             Case{R"({"tournaments_enabled": 2, "tournaments_rank_on_banner_enabled": 2})", true, false, false, false},
+             Case{R"({"tournaments_enabled": 1, "tournaments_rank_on_banner_enabled": 1,
+                      "tournaments_change_nickname_enabled": 1})",
+                  false, true, true, true},
+         }) {
+        const JsonConfig config(Json::parse(c.config));
+        const TournamentsSettings settings{.IsTournamentsEnabled = c.settingsDefault};
+        EXPECT_EQ(settings.GetTournamentsEnabled(config), c.enabled) << c.config;
+        EXPECT_EQ(settings.GetIsRankOnBannerEnabled(config), c.rankOnBanner) << c.config;
+        EXPECT_EQ(settings.GetTournamentsNicknameChangeEnabled(config), c.nickname) << c.config;
+    }
 }
 
 TEST(TournamentsInitializationDataTest, TheFirstMissingServiceIsNamedInTheCheckingOrder) {
