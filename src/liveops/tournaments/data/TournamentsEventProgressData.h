@@ -44,7 +44,6 @@ struct TournamentsEventProgressData {
     void ModifySeenData(int32_t index, int32_t rank, int32_t score);
     bool TryAddCalibrationScore(int32_t score);
     TournamentFlags FlagsEnum() const { return static_cast<TournamentFlags>(Flags); }
-    void SetFlagsEnum(TournamentFlags flags) { Flags = static_cast<uint64_t>(flags); }
     bool HasFlag(TournamentFlags mask) const {
         return (Flags & static_cast<uint64_t>(mask)) == static_cast<uint64_t>(mask);
     }
