@@ -33,7 +33,8 @@ struct FakeAvatars final : IPlayerAvatarController {
 };
 
 struct Element final : Object, ITournamentsAvatarSubscriber {
-    bool WasDestroyed() const override { return false; }
+    bool WasDestroyed() const override { return destroyed; }
+    bool destroyed = false;
 };
 
 TEST(TournamentsAvatarsTest, ThePrizeRuleGivesAvatarsByPlace) {
@@ -90,6 +91,26 @@ TEST_F(TournamentsAvatarsRepositoryTest, TheOlderOfTwoOverlappingLoadsGoesWithou
     ASSERT_TRUE(repository.TryGetLoadedAvatar(5, &first, found));
     EXPECT_EQ(found, newer);
     repository.UnloadAll();
+    EXPECT_EQ(service.released, (std::vector{older, newer}));
+}
+
+TEST_F(TournamentsAvatarsRepositoryTest, ACallerHandedAnotherPictureLetsGoOfItsOldOne) {
+    FakeAvatars service;
+    TournamentsLoadedAvatarsRepository repository(&service);
+    Element first;
+    Element second;
+    const AvatarSprite older = Picture("person");
+    const AvatarSprite newer = Picture("face");
+    repository.AddLoadedAvatar(5, &first, older);
+    repository.AddLoadedAvatar(6, &second, newer);
+    AvatarSprite found;
+    ASSERT_TRUE(repository.TryGetLoadedAvatar(6, &first, found));
+    EXPECT_EQ(found, newer);
+    EXPECT_EQ(service.released, std::vector{older});
+    EXPECT_FALSE(repository.TryGetLoadedAvatar(5, &first, found));
+    repository.RemoveLoadedAvatar(6, &second, newer);
+    EXPECT_EQ(service.released, std::vector{older}) << "the first caller still shows it";
+    repository.RemoveLoadedAvatar(6, &first, newer);
     EXPECT_EQ(service.released, (std::vector{older, newer}));
 }
 
@@ -150,6 +171,33 @@ TEST_F(TournamentsAvatarControllerTest, LoadsOnceForEveryCallerAndCachesEachSpec
     }
     service.pending.back()(true, Picture("star"));
     EXPECT_EQ(shown.size(), 2u);
+
+    Element destroyed;
+    avatars.LoadAvatar(12, {&destroyed, show}, &destroyed, {});
+    destroyed.destroyed = true;
+    service.pending.back()(true, Picture("star"));
+    EXPECT_EQ(shown.size(), 2u);
+
+    // Only the form by id reports a failure.
+    int failures = 0;
+    avatars.LoadAvatar(13, {&first, show}, &first, {&first, [&failures] { ++failures; }});
+    service.pending.back()(false, nullptr);
+    avatars.LoadAvatar("rival", false, 13, &first, {&first, show});
+    service.pending.back()(false, nullptr);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(shown.size(), 2u);
+
+    // The player's own picture is neither taken from the repository nor kept in it.
+    const size_t asked = service.pending.size();
+    avatars.LoadAvatar("me", true, 11, &first, {&first, show});
+    ASSERT_EQ(service.pending.size(), asked + 1);
+    const AvatarSprite own = Picture("face");
+    service.pending.back()(true, own);
+    EXPECT_EQ(shown.back(), own);
+    avatars.LoadAvatar("me", true, 14, &second, {&second, show});
+    service.pending.back()(true, own);
+    avatars.LoadAvatar(14, {&second, show}, &second, {});
+    EXPECT_EQ(service.pending.size(), asked + 3) << "not cached under its id";
 
     avatars.ClaimAvatar(11);
     EXPECT_EQ(service.claimed, (std::vector<std::pair<uint32_t, std::string>>{{11, "Tournaments"}}));

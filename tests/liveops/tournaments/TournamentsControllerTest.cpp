@@ -309,6 +309,18 @@ TEST_F(TournamentsControllerTest, OneDownloadRunsAtATimeAndOneThatEndsAfterItsTo
     EXPECT_THAT(held, ::testing::ElementsAre(id));
     EXPECT_EQ(downloads() - first, 1);
 
+    // The held bytes open once: a load while they are opening calls back false at once.
+    std::vector<bool> loaded;
+    const auto load = [&] { loader.LoadBundleData("Cup", {&owner, [&loaded](bool ok) { loaded.push_back(ok); }}); };
+    load();
+    load();
+    EXPECT_THAT(loaded, ::testing::ElementsAre(false));
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded.size() == 2; }));
+    EXPECT_THAT(loaded, ::testing::ElementsAre(false, true));
+    EXPECT_EQ(loader.BundleDataController().ResourceId(), id);
+    load();
+    EXPECT_THAT(loaded, ::testing::ElementsAre(false, true, false)) << "nothing is held once it is open";
+
     Resources().InvalidateResource(id);
     const auto before = downloads();
     loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string& got) { held.push_back(got); }});

@@ -132,6 +132,15 @@ TEST(TournamentsRecordsTest, ProgressGrowsItsSeenListsForALaterBoard) {
     EXPECT_TRUE(progress.TrySetCustomValue("BannerShowed", "True"));
     EXPECT_FALSE(progress.TrySetCustomValue("BannerShowed", "True"));
     EXPECT_THROW(progress.TrySetCustomValue("", "x"), std::invalid_argument);
+    // A mark is read by its presence: "False" still reads as set.
+    EXPECT_TRUE(progress.TrySetCustomValue("RewardsApplied", "False"));
+    EXPECT_TRUE(progress.IsCustomValue("RewardsApplied"));
+    std::optional<std::string> value;
+    EXPECT_TRUE(progress.TryGetCustomValue("RewardsApplied", value));
+    EXPECT_EQ(value, "False");
+    EXPECT_FALSE(progress.TryGetCustomValue("IsParticipant", value));
+    EXPECT_EQ(value, std::nullopt);
+    EXPECT_THROW(progress.TryGetCustomValue("", value), std::invalid_argument);
     EXPECT_TRUE(progress.TryAddCalibrationScore(5));
     EXPECT_TRUE(progress.TryAddCalibrationScore(3));
     EXPECT_FALSE(progress.TryAddCalibrationScore(0));
@@ -149,6 +158,9 @@ TEST(TournamentsRecordsTest, ProgressGrowsItsSeenListsForALaterBoard) {
     EXPECT_FALSE(older.HasFlag(uint64_t{3}));
     EXPECT_TRUE(older.HasFlag(TournamentFlags::GradualConditionsPassed));
     EXPECT_TRUE(older.HasFlag(uint64_t{0}));
+    older.SetFlag(TournamentFlags::GradualBannerAnimationShown);
+    EXPECT_EQ(static_cast<uint64_t>(older.FlagsEnum()), 5u);
+    EXPECT_FALSE(older.HasFlag(TournamentFlags::GradualAnimationShown));
 }
 
 TEST(TournamentsRecordsTest, BoardsSortByScoreThenTimeThenPlace) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/TournamentsConstants.h"
@@ -190,6 +191,43 @@ TEST_F(TournamentsBackendBaseTest, AFailureWithoutACodeRetriesAtOnceAndABodyThat
     EXPECT_EQ(errors.LastErrorCode, -1);
     errors.SetLastErrorData(504, Bytes{});
     EXPECT_EQ(errors.LastErrorMessage, "");
+}
+
+/// Remote configuration from one JSON object.
+struct JsonConfig final : platform::IConfigController {
+    explicit JsonConfig(Json json) : values(std::move(json)) {}
+    bool IsConfigLoaded() const override { return true; }
+    std::string GetParamDictionaryJson() const override { return values.dump(); }
+    bool ReadValue(std::string_view key, const std::function<bool(const Json&)>& read) const override {
+        const auto found = values.find(key);
+        return found != values.end() && read(*found);
+    }
+    Json values;
+};
+
+TEST(TournamentsSettingsTest, EachSwitchIsOnOnlyAtExactlyOneAndFallsBackToItsDefault) {
+    struct Case {
+        const char* config;
+        bool settingsDefault;
+        bool enabled;
+        bool rankOnBanner;
+        bool nickname;
+    };
+    for (const Case& c : {
+             Case{"{}", true, true, false, false},
+             Case{"{}", false, false, false, false},
+             Case{R"({"tournaments_enabled": 0})", true, false, false, false},
+             Case{R"({"tournaments_enabled": 2, "tournaments_rank_on_banner_enabled": 2})", true, false, false, false},
+             Case{R"({"tournaments_enabled": 1, "tournaments_rank_on_banner_enabled": 1,
+                      "tournaments_change_nickname_enabled": 1})",
+                  false, true, true, true},
+         }) {
+        const JsonConfig config(Json::parse(c.config));
+        const TournamentsSettings settings{.IsTournamentsEnabled = c.settingsDefault};
+        EXPECT_EQ(settings.GetTournamentsEnabled(config), c.enabled) << c.config;
+        EXPECT_EQ(settings.GetIsRankOnBannerEnabled(config), c.rankOnBanner) << c.config;
+        EXPECT_EQ(settings.GetTournamentsNicknameChangeEnabled(config), c.nickname) << c.config;
+    }
 }
 
 TEST(TournamentsInitializationDataTest, TheFirstMissingServiceIsNamedInTheCheckingOrder) {
@@ -391,6 +429,24 @@ ContainerShape ShapeOf() {
     return {static_cast<uint16_t>(bytes[1] | bytes[2] << 8), description, bytes.at(19 + description)};
 }
 
+/// The class ids of a container's description section, in their written order.
+template <class T>
+std::vector<uint8_t> DescribedClasses() {
+    const Bytes bytes = storage::SerializeContainer(T{});
+    const size_t end = 19 + static_cast<size_t>(bytes[9] | bytes[10] << 8);
+    std::vector<uint8_t> classes;
+    for (size_t at = 19; at < end;) {
+        classes.push_back(bytes[at]);
+        const uint8_t fields = bytes[at + 1];
+        at += 2;
+        for (uint8_t field = 0; field < fields; ++field) {
+            const uint8_t code = bytes[at + 1];
+            at += 2 + (code == 209 || code == 210 ? 1 : 0) + (code == 211 ? 2 : 0);
+        }
+    }
+    return classes;
+}
+
 TEST(TournamentsContainersTest, EachRootCarriesItsIdsAndEveryClassItReaches) {
     const std::vector<std::tuple<const char*, ContainerShape, ContainerShape>> roots = {
         {"persistent", ShapeOf<CommonPersistentData>(), {1, 14, 1}},
@@ -422,6 +478,14 @@ TEST(TournamentsContainersTest, EachRootCarriesItsIdsAndEveryClassItReaches) {
              "TournamentsResponseData", "TournamentsResponseTournamentData", "TournamentsSavedGameResultsData",
              "TournamentsSavedExtraScoresData", "TournamentsUiData", "UserTokenData", "TournamentsKdmData"}));
 
+    // Root first, then depth-first in field order, each class once.
+    EXPECT_THAT(DescribedClasses<TournamentsResponseData>(), ElementsAre(9, 5, 14, 11, 24, 15, 12, 25));
+    EXPECT_THAT(DescribedClasses<TournamentsResponseTournamentData>(), ElementsAre(5, 14, 11, 24, 15, 12, 25));
+    EXPECT_THAT(DescribedClasses<TournamentsRequestData>(), ElementsAre(23, 10, 27));
+    EXPECT_THAT(DescribedClasses<TournamentsSavedGameResultsData>(), ElementsAre(7, 13, 6, 10));
+    EXPECT_THAT(DescribedClasses<TournamentsSavedExtraScoresData>(), ElementsAre(28, 27));
+    EXPECT_THAT(DescribedClasses<SavedGameInfoData>(), ElementsAre(6, 10));
+
     // A cut container is a failure the facade hands back, not one it throws.
     const Bytes response = storage::SerializeContainer(TournamentsResponseData::Empty());
     std::string error;
@@ -430,6 +494,16 @@ TEST(TournamentsContainersTest, EachRootCarriesItsIdsAndEveryClassItReaches) {
               std::nullopt);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(TournamentsSerializerFacade::TryDeserialize<TournamentsResponseData>(Bytes{}), std::nullopt);
+    Bytes marked = response;
+    marked.at(19 + 116) = 5;
+    EXPECT_EQ(TournamentsSerializerFacade::TryDeserialize<TournamentsResponseData>(marked, &error), std::nullopt);
+    EXPECT_THAT(error,
+                ::testing::HasSubstr(
+                    "TournamentsResponseDataGeneratedContainer. DeserializeContent. wrong marker. has: 5, wait: 9"));
+    Bytes versioned = response;
+    versioned[0] = 2;
+    EXPECT_EQ(TournamentsSerializerFacade::TryDeserialize<TournamentsResponseData>(versioned, &error), std::nullopt);
+    EXPECT_THAT(error, ::testing::HasSubstr("Required version not equal to supported. required 2"));
 }
 
 void SetU16(Bytes& bytes, size_t at, size_t value) {

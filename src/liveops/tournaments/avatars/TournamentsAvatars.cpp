@@ -43,7 +43,7 @@ void TournamentsLoadedAvatarsRepository::RemoveOldCaller(Caller caller, const Av
     if (caller && oldSprite) ForgetCaller(caller, oldSprite);
 }
 
-void TournamentsLoadedAvatarsRepository::ForgetCaller(Caller caller, const AvatarSprite& sprite) {
+void TournamentsLoadedAvatarsRepository::ForgetCaller(Caller caller, AvatarSprite sprite) {
     const auto callers = _spriteAndCallers.find(sprite);
     if (callers == _spriteAndCallers.end()) return;
     callers->second.erase(caller);

@@ -65,7 +65,8 @@ public:
 
 private:
     /// The caller no longer shows the picture; its last user gone, the picture is released.
-    void ForgetCaller(Caller caller, const AvatarSprite& sprite);
+    /// Takes the picture by value: a caller's old picture is passed from `_callerAndSprite`, which this erases.
+    void ForgetCaller(Caller caller, AvatarSprite sprite);
 
     std::map<Caller, AvatarSprite> _callerAndSprite;
     std::map<AvatarSprite, std::set<Caller>> _spriteAndCallers;

@@ -43,6 +43,7 @@ struct TournamentsEventProgressData {
     /// An index beyond the lists grows both with -1 ("never seen") first.
     void ModifySeenData(int32_t index, int32_t rank, int32_t score);
     bool TryAddCalibrationScore(int32_t score);
+    TournamentFlags FlagsEnum() const { return static_cast<TournamentFlags>(Flags); }
     bool HasFlag(TournamentFlags mask) const {
         return (Flags & static_cast<uint64_t>(mask)) == static_cast<uint64_t>(mask);
     }

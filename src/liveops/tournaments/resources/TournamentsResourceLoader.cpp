@@ -112,17 +112,29 @@ void TournamentsAbResourceManager::LoadResourcesAsync(const std::string& tournam
     _tournamentName = tournamentName;
     _success = std::move(success);
     _fail = std::move(fail);
-    _opening = engine::Bundle::OpenAsync(std::move(bytes), {this, &TournamentsAbResourceManager::OnOpened});
+    try {
+        _opening = engine::Bundle::OpenAsync(std::move(bytes), {this, &TournamentsAbResourceManager::OnOpened});
+    } catch (const std::exception&) {
+        // An open that cannot start fails like one that cannot read its bundle; otherwise the loader would wait on
+        // it for good.
+        _isLoading = false;
+        _isCanceled = false;
+        _success = {};
+        TournamentsAnalytics::ContentError(_tournamentName);
+        if (const Action failed = std::exchange(_fail, {})) failed();
+    }
 }
 
 void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle>& bundle) {
     Finish(bundle);
     // A callback above may have dropped the waiting ones (`UnloadData`) or started an open of its own.
-    if (_waiting.empty() || _isLoading) return;
-    Request next = std::move(_waiting.front());
-    _waiting.pop_front();
-    UnloadBundle();
-    LoadResourcesAsync(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
+    // An open that fails to start leaves the next waiting one to go at once.
+    while (!_waiting.empty() && !_isLoading) {
+        Request next = std::move(_waiting.front());
+        _waiting.pop_front();
+        UnloadBundle();
+        LoadResourcesAsync(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
+    }
 }
 
 void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>& bundle) {
