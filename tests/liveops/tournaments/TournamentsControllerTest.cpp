@@ -177,6 +177,81 @@ TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
     EXPECT_TRUE(Posts().empty());
 }
 
+// Without a remote value the settings flag decides; a module that stays off answers every question with none.
+TEST_F(TournamentsControllerTest, TheRemoteSwitchFallsBackToTheSettingsFlagAndAnOffModuleAnswersNone) {
+    struct Case {
+        std::string_view config;
+        bool flag;
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{R"({"tournaments_enabled": null})", false, false}, Case{R"({"tournaments_enabled": 1})", false, true}}) {
+        SCOPED_TRACE(c.config);
+        _module.Stop();
+        SetRemoteConfig(c.config);
+        _module.settings.IsTournamentsEnabled = c.flag;
+        TournamentsController& controller = Start();
+        EXPECT_EQ(controller.IsEnabled(), c.enabled);
+        if (c.enabled) {
+            WaitForTournament();
+            continue;
+        }
+        EXPECT_EQ(controller.Data(), nullptr);
+        EXPECT_EQ(controller.EventController(), nullptr);
+        EXPECT_EQ(controller.GetWinScreenWidget(0), nullptr);
+        EXPECT_EQ(controller.GetWallet(), nullptr);
+        EXPECT_FALSE(controller.TryShowPendingPopUp());
+        EXPECT_FALSE(controller.GetIsRankOnBannerEnabled());
+        controller.IsBannerActive(true);
+        int raised = 0;
+        const Object owner;
+        controller.LevelCompleted.Subscribe(&owner, [&raised](int32_t) { ++raised; });
+        _module.appState.OnLevelCompleted.Raise(10);
+        RunFrames(3);
+        EXPECT_EQ(raised, 0);
+        EXPECT_TRUE(Posts().empty());
+        controller.LevelCompleted.UnsubscribeAll(&owner);
+    }
+}
+
+/// Doubles every score of the tournaments' own ids.
+struct DoublingModifiers final : events::IModifierController {
+    std::vector<events::ModifierData> GetModifiers(const core::QuilId& moduleId) const override {
+        if (moduleId.systemId != 100003) return {};
+        return {{.id = {1, 1, 1}, .type = events::ModifierType::Multiplication, .value = 2}};
+    }
+    std::vector<events::ModifierBadgeDataPair> GetAllModifierBadges() const override { return {}; }
+};
+
+// The game's income modifiers count even when the settings keep stars off, and a won level of the tournament is
+// raised with the modified score; the banner's show request goes before every update.
+TEST_F(TournamentsControllerTest, IncomeModifiersCountWithoutStarsAndTheBannerIsAskedForBeforeEachUpdate) {
+    DoublingModifiers modifiers;
+    _module.modifiers = &modifiers;
+    _module.settings.UseStars = false;
+    TournamentsController& controller = Start();
+    EXPECT_TRUE(controller.CanCountExtraScores());
+    TournamentEvent& tournament = WaitForTournament();
+    RunFrames(5);
+
+    std::vector<std::string> log;
+    controller.LevelCompleted.Subscribe(this, [&log](int32_t score) { log.push_back(std::to_string(score)); });
+    _module.appState.OnLevelCompleted.Raise(10);
+    EXPECT_THAT(log, ::testing::ElementsAre("20"));
+
+    log.clear();
+    controller.BannersProvider()->OnBannerShowRequest.Subscribe(
+        this, [&log](const banners::BannerCreationData&) { log.push_back("show"); });
+    controller.TournamentUpdated.Subscribe(this, [&log] { log.push_back("updated"); });
+    ASSERT_EQ(tournament.State, TournamentState::Active);
+    tournament.TryCalculateState();
+    EXPECT_THAT(log, ::testing::ElementsAre("show", "updated"));
+    controller.LevelCompleted.UnsubscribeAll(this);
+    controller.TournamentUpdated.UnsubscribeAll(this);
+    controller.BannersProvider()->OnBannerShowRequest.UnsubscribeAll(this);
+    _module.Stop();
+}
+
 TEST_F(TournamentsControllerTest, ASecondInitializeChangesNothingAndEveryStartWritesTheModuleVersion) {
     {
         const auto persistent = CommonPersistentDataWrapper::Create(test::StorageFixture::Storage());
@@ -574,6 +649,95 @@ TEST_F(TournamentsControllerTest, TheModelsStateCalibrationAndSeenPlacesFollowTh
         progress.SeenPlayerRanks = c.ranks;
         EXPECT_EQ(tournament.LeaderboardProgressDiffers(c.position), c.differs) << c.ranks.size() << " " << c.position;
     }
+}
+
+// Participation is reported once, when the tournament is calibrated with points; the end carries the first board's
+// place only then; a silent tournament reports neither.
+TEST_F(TournamentsControllerTest, ParticipationAndTheEndReachTheRootOnceAndNeverForASilentTournament) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    std::vector<std::string> participants;
+    std::vector<TournamentFinishedInfo> finished;
+    controller.OnBecameTournamentParticipant.Subscribe(
+        this, [&participants](const std::string& id) { participants.push_back(id); });
+    controller.OnTournamentFinished.Subscribe(
+        this, [&finished](const TournamentFinishedInfo& info) { finished.push_back(info); });
+    ASSERT_FALSE(tournament.IsCalibrated());
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_TRUE(tournament.HasPoints);
+    EXPECT_THAT(participants, ::testing::ElementsAre(tournament.Id));
+
+    TournamentsStatsEventsController& stats = *controller.StatsEvents();
+    stats.ProceedTournamentUpdated(&tournament);
+    EXPECT_EQ(participants.size(), 1u) << "once per tournament";
+    stats.ProceedTournamentUpdated(nullptr);
+    stats.ProceedTournamentFinished(nullptr);
+    EXPECT_TRUE(finished.empty());
+
+    const int32_t rank = tournament.GetPlayerRank(0);
+    ASSERT_GE(rank, 0);
+    struct Case {
+        bool silent;
+        int32_t gamesLeft;
+        bool points;
+    };
+    for (const Case& c : {Case{true, 0, true}, Case{false, 1, true}, Case{false, 0, false}, Case{false, 0, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.silent << c.gamesLeft << c.points);
+        tournament.Data->Progress().CustomValues.erase("IsParticipant");
+        tournament.Silent = c.silent;
+        tournament.CalibrationGamesLeft = c.gamesLeft;
+        tournament.HasPoints = c.points;
+        participants.clear();
+        finished.clear();
+        stats.ProceedTournamentUpdated(&tournament);
+        stats.ProceedTournamentFinished(&tournament);
+        const bool counts = !c.silent && c.gamesLeft == 0 && c.points;
+        EXPECT_EQ(participants.size(), counts ? 1u : 0u);
+        if (c.silent) {
+            EXPECT_TRUE(finished.empty());
+            continue;
+        }
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].TournamentId, tournament.Id);
+        EXPECT_EQ(finished[0].HasRank, counts);
+        EXPECT_EQ(finished[0].Rank, counts ? rank : -1);
+    }
+    tournament.Silent = false;
+    controller.OnBecameTournamentParticipant.UnsubscribeAll(this);
+    controller.OnTournamentFinished.UnsubscribeAll(this);
+}
+
+// The banner's show is reported once a session, and only while the banner is both shown and focused; a new session
+// sends it again at once when it still is.
+TEST_F(TournamentsControllerTest, TheBannerIsReportedOnceASessionWhileItIsShownAndFocused) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    RunFrames(5);
+    ClearEvents();
+    const auto shows = [this] { return Events("tournaments_show_banner"); };
+    tournament.OnFocusChanged(true);
+    EXPECT_TRUE(shows().empty()) << "focused but not shown";
+    tournament.OnBannerShown();
+    ASSERT_EQ(shows().size(), 1u);
+    EXPECT_EQ(shows()[0].Param("mode"), "active");
+    EXPECT_EQ(shows()[0].Param("id"), tournament.Name);
+    EXPECT_TRUE(tournament.Data->IsBannerShown());
+
+    tournament.OnFocusChanged(false);
+    tournament.OnFocusChanged(true);
+    tournament.OnBannerShown_Analytics();
+    EXPECT_EQ(shows().size(), 1u) << "once a session";
+    tournament.ResetSessionFlag();
+    EXPECT_EQ(shows().size(), 2u) << "a new session, still shown and focused";
+
+    tournament.OnFocusChanged(false);
+    tournament.Data->Progress().Flags = 0;
+    tournament.ResetSessionFlag();
+    EXPECT_EQ(shows().size(), 2u) << "not focused";
+    tournament.OnFocusChanged(true);
+    ASSERT_EQ(shows().size(), 3u);
+    EXPECT_EQ(shows()[2].Param("mode"), "locked");
 }
 
 // Another tournament's answer leaves the current one be; an answer without one clears it, and asks the server again
