@@ -708,6 +708,46 @@ TEST_F(TournamentsControllerTest, ParticipationAndTheEndReachTheRootOnceAndNever
     controller.OnTournamentFinished.UnsubscribeAll(this);
 }
 
+// A log-out clears the tournament, hides its banner and tells the game of the new user; until a log-in with a token
+// the answers reach no tournament.
+TEST_F(TournamentsControllerTest, ALogOutClearsTheTournamentAndItsAnswersWaitForTheNextLogIn) {
+    TournamentsController& controller = Start();
+    const std::string id = WaitForTournament().Id;
+    RunFrames(5);
+    std::vector<std::string> log;
+    controller.TournamentUpdated.Subscribe(this, [&log] { log.push_back("updated"); });
+    controller.UserChanged.Subscribe(this, [&log] { log.push_back("user"); });
+    const banners::QuilBannerId banner{100003, 117, TournamentEvent::HashId(id)};
+    controller.BannersProvider()->OnBannerHideRequest.Subscribe(this, [&log, banner](banners::QuilBannerId hidden) {
+        log.push_back(hidden == banner ? "hide" : "hide other");
+    });
+
+    TournamentsBackendController& backend = *controller.BackendController();
+    const TournamentsResponseData stored = backend.ManagerData().SingleResponse();
+    const std::string token = backend.ManagerData().GetUserTokenData().Value;
+    ASSERT_FALSE(token.empty());
+    backend.OnUserLogOut.Raise();
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    EXPECT_THAT(log, ::testing::ElementsAre("updated", "hide", "user"));
+
+    for (const std::string& user : {std::string("none"), std::string()}) {
+        if (user.empty()) backend.OnUserLogIn.Raise(user);
+        backend.OnResponseUpdated.Raise(stored);
+        backend.OnResponseUpdated.Raise(TournamentsResponseData::Empty());
+        RunFrames(10);
+        EXPECT_EQ(controller.CurrentTournament(), nullptr) << "signed in as '" << user << "'";
+        EXPECT_EQ(log.size(), 3u) << "nothing listens to the answers";
+    }
+    backend.OnUserLogIn.Raise(token);
+    backend.OnResponseUpdated.Raise(stored);
+    RunUntil([this] { return _module.HasTournament(); });
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+    EXPECT_EQ(controller.CurrentTournament()->Id, id);
+    controller.TournamentUpdated.UnsubscribeAll(this);
+    controller.UserChanged.UnsubscribeAll(this);
+    controller.BannersProvider()->OnBannerHideRequest.UnsubscribeAll(this);
+}
+
 // The banner's show is reported once a session, and only while the banner is both shown and focused; a new session
 // sends it again at once when it still is.
 TEST_F(TournamentsControllerTest, TheBannerIsReportedOnceASessionWhileItIsShownAndFocused) {
