@@ -651,6 +651,44 @@ TEST_F(TournamentsControllerTest, TheModelsStateCalibrationAndSeenPlacesFollowTh
     }
 }
 
+// The screens' questions: 1-based places per board, the seen rank and score of a visited board, the calibration
+// score of the first board and the calibrated score with the saved extra scores.
+TEST_F(TournamentsControllerTest, TheModelAnswersPlacesSeenScoresAndCalibratedScoresFromItsBoards) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    EXPECT_EQ(tournament.GetPlaces(), std::pair(-1, -1)) << "no boards yet";
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_EQ(tournament.Leaderboards->size(), 2u);
+    ASSERT_EQ((*tournament.Leaderboards)[0].type, LeaderboardType::total_score);
+    EXPECT_EQ(tournament.GetPlaces(), std::pair(tournament.GetPlayerRank(0) + 1, tournament.GetPlayerRank(1) + 1));
+    for (const int32_t outside : {-1, 2}) {
+        EXPECT_EQ(tournament.GetPlayerRank(outside), -1);
+        EXPECT_EQ(tournament.GetPlayerScore(outside), -1);
+        EXPECT_EQ(tournament.GetRankDelta(outside), -1);
+    }
+
+    TournamentsEventProgressData& progress = tournament.Data->Progress();
+    progress.SeenPlayerRanks.clear();
+    progress.SeenPlayerScores.clear();
+    tournament.Data->SetVisitedLeaderboards(true);
+    tournament.OnLeaderboardVisited(1);
+    EXPECT_EQ(progress.SeenPlayerRanks, (std::vector<int32_t>{-1, tournament.GetPlayerRank(1)}));
+    EXPECT_EQ(progress.SeenPlayerScores, (std::vector<int32_t>{-1, tournament.GetPlayerScore(1)}));
+    EXPECT_FALSE(tournament.NeedShowBannerBadge()) << "the unseen board never counts";
+    progress.SeenPlayerRanks[1] += 1;
+    EXPECT_TRUE(tournament.NeedShowBannerBadge());
+
+    progress.CalibrationScoreTotal = 41;
+    progress.CalibrationScoreMax = 17;
+    EXPECT_EQ(tournament.GetCalibrationScoreForOneLeaderboard(), 41) << "the total board comes first";
+    ASSERT_TRUE(controller.CanCountExtraScores());
+    const int32_t calibrated = tournament.GetCalibratedScore();
+    EXPECT_EQ(calibrated, tournament.GetPlayerScore(0) + controller.ExtraScores()->GetSummaryScore());
+    controller.ExtraScores()->SaveExtraScore(5, 5);
+    EXPECT_EQ(tournament.GetCalibratedScore(), calibrated + 5);
+}
+
 // Participation is reported once, when the tournament is calibrated with points; the end carries the first board's
 // place only then; a silent tournament reports neither.
 TEST_F(TournamentsControllerTest, ParticipationAndTheEndReachTheRootOnceAndNeverForASilentTournament) {
