@@ -689,6 +689,39 @@ TEST_F(TournamentsControllerTest, TheModelAnswersPlacesSeenScoresAndCalibratedSc
     EXPECT_EQ(tournament.GetCalibratedScore(), calibrated + 5);
 }
 
+// The end popup claims the trophies once however often it opens; while it shows, answers leave the tournament be, and
+// its close ends the tournament with its stored progress.
+TEST_F(TournamentsControllerTest, TheEndPopupClaimsOnceHoldsOffAnswersAndItsCloseEndsTheTournament) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    RunFrames(5);
+    int claimed = 0;
+    controller.ApplyReward.Subscribe(this, [&claimed](const awards::AwardEvent&) { ++claimed; });
+    tournament.Achievements = std::vector<AchievementInfo>{
+        {.Medal = TrophyType::Gold, .Type = LeaderboardType::total_score, .AwardResourceId = 501, .Id = "gold"}};
+    TournamentsEventController& events = *controller.EventController();
+    events.OnEventEndedPopUpShown();
+    events.OnEventEndedPopUpShown();
+    EXPECT_EQ(claimed, 1);
+    EXPECT_TRUE(tournament.Data->AchievementsApplied());
+    EXPECT_TRUE(tournament.SkipTournamentUpdate);
+
+    TournamentsResponseData none;
+    none.IsUpdatedFromServer = true;
+    events.OnResponseUpdated(none);
+    ASSERT_EQ(controller.CurrentTournament(), &tournament) << "answers wait for the popup to close";
+
+    events.OnFinishPopUpClosed(&tournament);
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    // The stored answer still runs the tournament: it comes back as a new one, with a new record.
+    RunUntil([this] { return _module.HasTournament(); });
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+    EXPECT_FALSE(controller.CurrentTournament()->Data->AchievementsApplied());
+    EXPECT_FALSE(controller.CurrentTournament()->SkipTournamentUpdate);
+    EXPECT_EQ(claimed, 1);
+    controller.ApplyReward.UnsubscribeAll(this);
+}
+
 // Participation is reported once, when the tournament is calibrated with points; the end carries the first board's
 // place only then; a silent tournament reports neither.
 TEST_F(TournamentsControllerTest, ParticipationAndTheEndReachTheRootOnceAndNeverForASilentTournament) {
