@@ -177,6 +177,81 @@ TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
     EXPECT_TRUE(Posts().empty());
 }
 
+// Without a remote value the settings flag decides; a module that stays off answers every question with none.
+TEST_F(TournamentsControllerTest, TheRemoteSwitchFallsBackToTheSettingsFlagAndAnOffModuleAnswersNone) {
+    struct Case {
+        std::string_view config;
+        bool flag;
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{R"({"tournaments_enabled": null})", false, false}, Case{R"({"tournaments_enabled": 1})", false, true}}) {
+        SCOPED_TRACE(c.config);
+        _module.Stop();
+        SetRemoteConfig(c.config);
+        _module.settings.IsTournamentsEnabled = c.flag;
+        TournamentsController& controller = Start();
+        EXPECT_EQ(controller.IsEnabled(), c.enabled);
+        if (c.enabled) {
+            WaitForTournament();
+            continue;
+        }
+        EXPECT_EQ(controller.Data(), nullptr);
+        EXPECT_EQ(controller.EventController(), nullptr);
+        EXPECT_EQ(controller.GetWinScreenWidget(0), nullptr);
+        EXPECT_EQ(controller.GetWallet(), nullptr);
+        EXPECT_FALSE(controller.TryShowPendingPopUp());
+        EXPECT_FALSE(controller.GetIsRankOnBannerEnabled());
+        controller.IsBannerActive(true);
+        int raised = 0;
+        const Object owner;
+        controller.LevelCompleted.Subscribe(&owner, [&raised](int32_t) { ++raised; });
+        _module.appState.OnLevelCompleted.Raise(10);
+        RunFrames(3);
+        EXPECT_EQ(raised, 0);
+        EXPECT_TRUE(Posts().empty());
+        controller.LevelCompleted.UnsubscribeAll(&owner);
+    }
+}
+
+/// Doubles every score of the tournaments' own ids.
+struct DoublingModifiers final : events::IModifierController {
+    std::vector<events::ModifierData> GetModifiers(const core::QuilId& moduleId) const override {
+        if (moduleId.systemId != 100003) return {};
+        return {{.id = {1, 1, 1}, .type = events::ModifierType::Multiplication, .value = 2}};
+    }
+    std::vector<events::ModifierBadgeDataPair> GetAllModifierBadges() const override { return {}; }
+};
+
+// The game's income modifiers count even when the settings keep stars off, and a won level of the tournament is
+// raised with the modified score; the banner's show request goes before every update.
+TEST_F(TournamentsControllerTest, IncomeModifiersCountWithoutStarsAndTheBannerIsAskedForBeforeEachUpdate) {
+    DoublingModifiers modifiers;
+    _module.modifiers = &modifiers;
+    _module.settings.UseStars = false;
+    TournamentsController& controller = Start();
+    EXPECT_TRUE(controller.CanCountExtraScores());
+    TournamentEvent& tournament = WaitForTournament();
+    RunFrames(5);
+
+    std::vector<std::string> log;
+    controller.LevelCompleted.Subscribe(this, [&log](int32_t score) { log.push_back(std::to_string(score)); });
+    _module.appState.OnLevelCompleted.Raise(10);
+    EXPECT_THAT(log, ::testing::ElementsAre("20"));
+
+    log.clear();
+    controller.BannersProvider()->OnBannerShowRequest.Subscribe(
+        this, [&log](const banners::BannerCreationData&) { log.push_back("show"); });
+    controller.TournamentUpdated.Subscribe(this, [&log] { log.push_back("updated"); });
+    ASSERT_EQ(tournament.State, TournamentState::Active);
+    tournament.TryCalculateState();
+    EXPECT_THAT(log, ::testing::ElementsAre("show", "updated"));
+    controller.LevelCompleted.UnsubscribeAll(this);
+    controller.TournamentUpdated.UnsubscribeAll(this);
+    controller.BannersProvider()->OnBannerShowRequest.UnsubscribeAll(this);
+    _module.Stop();
+}
+
 TEST_F(TournamentsControllerTest, ASecondInitializeChangesNothingAndEveryStartWritesTheModuleVersion) {
     {
         const auto persistent = CommonPersistentDataWrapper::Create(test::StorageFixture::Storage());
@@ -586,6 +661,206 @@ TEST_F(TournamentsControllerTest, TheModelsStateCalibrationAndSeenPlacesFollowTh
         progress.SeenPlayerRanks = c.ranks;
         EXPECT_EQ(tournament.LeaderboardProgressDiffers(c.position), c.differs) << c.ranks.size() << " " << c.position;
     }
+}
+
+// The screens' questions: 1-based places per board, the seen rank and score of a visited board, the calibration
+// score of the first board and the calibrated score with the saved extra scores.
+TEST_F(TournamentsControllerTest, TheModelAnswersPlacesSeenScoresAndCalibratedScoresFromItsBoards) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    EXPECT_EQ(tournament.GetPlaces(), std::pair(-1, -1)) << "no boards yet";
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_EQ(tournament.Leaderboards->size(), 2u);
+    ASSERT_EQ((*tournament.Leaderboards)[0].type, LeaderboardType::total_score);
+    EXPECT_EQ(tournament.GetPlaces(), std::pair(tournament.GetPlayerRank(0) + 1, tournament.GetPlayerRank(1) + 1));
+    for (const int32_t outside : {-1, 2}) {
+        EXPECT_EQ(tournament.GetPlayerRank(outside), -1);
+        EXPECT_EQ(tournament.GetPlayerScore(outside), -1);
+        EXPECT_EQ(tournament.GetRankDelta(outside), -1);
+    }
+
+    TournamentsEventProgressData& progress = tournament.Data->Progress();
+    progress.SeenPlayerRanks.clear();
+    progress.SeenPlayerScores.clear();
+    tournament.Data->SetVisitedLeaderboards(true);
+    tournament.OnLeaderboardVisited(1);
+    EXPECT_EQ(progress.SeenPlayerRanks, (std::vector<int32_t>{-1, tournament.GetPlayerRank(1)}));
+    EXPECT_EQ(progress.SeenPlayerScores, (std::vector<int32_t>{-1, tournament.GetPlayerScore(1)}));
+    EXPECT_FALSE(tournament.NeedShowBannerBadge()) << "the unseen board never counts";
+    progress.SeenPlayerRanks[1] += 1;
+    EXPECT_TRUE(tournament.NeedShowBannerBadge());
+
+    progress.CalibrationScoreTotal = 41;
+    progress.CalibrationScoreMax = 17;
+    EXPECT_EQ(tournament.GetCalibrationScoreForOneLeaderboard(), 41) << "the total board comes first";
+    ASSERT_TRUE(controller.CanCountExtraScores());
+    const int32_t calibrated = tournament.GetCalibratedScore();
+    EXPECT_EQ(calibrated, tournament.GetPlayerScore(0) + controller.ExtraScores()->GetSummaryScore());
+    controller.ExtraScores()->SaveExtraScore(5, 5);
+    EXPECT_EQ(tournament.GetCalibratedScore(), calibrated + 5);
+}
+
+// The end popup claims the trophies once however often it opens; while it shows, answers leave the tournament be, and
+// its close ends the tournament with its stored progress.
+TEST_F(TournamentsControllerTest, TheEndPopupClaimsOnceHoldsOffAnswersAndItsCloseEndsTheTournament) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    RunFrames(5);
+    int claimed = 0;
+    controller.ApplyReward.Subscribe(this, [&claimed](const awards::AwardEvent&) { ++claimed; });
+    tournament.Achievements = std::vector<AchievementInfo>{
+        {.Medal = TrophyType::Gold, .Type = LeaderboardType::total_score, .AwardResourceId = 501, .Id = "gold"}};
+    TournamentsEventController& events = *controller.EventController();
+    events.OnEventEndedPopUpShown();
+    events.OnEventEndedPopUpShown();
+    EXPECT_EQ(claimed, 1);
+    EXPECT_TRUE(tournament.Data->AchievementsApplied());
+    EXPECT_TRUE(tournament.SkipTournamentUpdate);
+
+    TournamentsResponseData none;
+    none.IsUpdatedFromServer = true;
+    events.OnResponseUpdated(none);
+    ASSERT_EQ(controller.CurrentTournament(), &tournament) << "answers wait for the popup to close";
+
+    events.OnFinishPopUpClosed(&tournament);
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    // The stored answer still runs the tournament: it comes back as a new one, with a new record.
+    RunUntil([this] { return _module.HasTournament(); });
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+    EXPECT_FALSE(controller.CurrentTournament()->Data->AchievementsApplied());
+    EXPECT_FALSE(controller.CurrentTournament()->SkipTournamentUpdate);
+    EXPECT_EQ(claimed, 1);
+    controller.ApplyReward.UnsubscribeAll(this);
+}
+
+// Participation is reported once, when the tournament is calibrated with points; the end carries the first board's
+// place only then; a silent tournament reports neither.
+TEST_F(TournamentsControllerTest, ParticipationAndTheEndReachTheRootOnceAndNeverForASilentTournament) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    std::vector<std::string> participants;
+    std::vector<TournamentFinishedInfo> finished;
+    controller.OnBecameTournamentParticipant.Subscribe(
+        this, [&participants](const std::string& id) { participants.push_back(id); });
+    controller.OnTournamentFinished.Subscribe(
+        this, [&finished](const TournamentFinishedInfo& info) { finished.push_back(info); });
+    ASSERT_FALSE(tournament.IsCalibrated());
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_TRUE(tournament.HasPoints);
+    EXPECT_THAT(participants, ::testing::ElementsAre(tournament.Id));
+
+    TournamentsStatsEventsController& stats = *controller.StatsEvents();
+    stats.ProceedTournamentUpdated(&tournament);
+    EXPECT_EQ(participants.size(), 1u) << "once per tournament";
+    stats.ProceedTournamentUpdated(nullptr);
+    stats.ProceedTournamentFinished(nullptr);
+    EXPECT_TRUE(finished.empty());
+
+    const int32_t rank = tournament.GetPlayerRank(0);
+    ASSERT_GE(rank, 0);
+    struct Case {
+        bool silent;
+        int32_t gamesLeft;
+        bool points;
+    };
+    for (const Case& c : {Case{true, 0, true}, Case{false, 1, true}, Case{false, 0, false}, Case{false, 0, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.silent << c.gamesLeft << c.points);
+        tournament.Data->Progress().CustomValues.erase("IsParticipant");
+        tournament.Silent = c.silent;
+        tournament.CalibrationGamesLeft = c.gamesLeft;
+        tournament.HasPoints = c.points;
+        participants.clear();
+        finished.clear();
+        stats.ProceedTournamentUpdated(&tournament);
+        stats.ProceedTournamentFinished(&tournament);
+        const bool counts = !c.silent && c.gamesLeft == 0 && c.points;
+        EXPECT_EQ(participants.size(), counts ? 1u : 0u);
+        if (c.silent) {
+            EXPECT_TRUE(finished.empty());
+            continue;
+        }
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].TournamentId, tournament.Id);
+        EXPECT_EQ(finished[0].HasRank, counts);
+        EXPECT_EQ(finished[0].Rank, counts ? rank : -1);
+    }
+    tournament.Silent = false;
+    controller.OnBecameTournamentParticipant.UnsubscribeAll(this);
+    controller.OnTournamentFinished.UnsubscribeAll(this);
+}
+
+// A log-out clears the tournament, hides its banner and tells the game of the new user; until a log-in with a token
+// the answers reach no tournament.
+TEST_F(TournamentsControllerTest, ALogOutClearsTheTournamentAndItsAnswersWaitForTheNextLogIn) {
+    TournamentsController& controller = Start();
+    const std::string id = WaitForTournament().Id;
+    RunFrames(5);
+    std::vector<std::string> log;
+    controller.TournamentUpdated.Subscribe(this, [&log] { log.push_back("updated"); });
+    controller.UserChanged.Subscribe(this, [&log] { log.push_back("user"); });
+    const banners::QuilBannerId banner{100003, 117, TournamentEvent::HashId(id)};
+    controller.BannersProvider()->OnBannerHideRequest.Subscribe(this, [&log, banner](banners::QuilBannerId hidden) {
+        log.push_back(hidden == banner ? "hide" : "hide other");
+    });
+
+    TournamentsBackendController& backend = *controller.BackendController();
+    const TournamentsResponseData stored = backend.ManagerData().SingleResponse();
+    const std::string token = backend.ManagerData().GetUserTokenData().Value;
+    ASSERT_FALSE(token.empty());
+    backend.OnUserLogOut.Raise();
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    EXPECT_THAT(log, ::testing::ElementsAre("updated", "hide", "user"));
+
+    for (const std::string& user : {std::string("none"), std::string()}) {
+        if (user.empty()) backend.OnUserLogIn.Raise(user);
+        backend.OnResponseUpdated.Raise(stored);
+        backend.OnResponseUpdated.Raise(TournamentsResponseData::Empty());
+        RunFrames(10);
+        EXPECT_EQ(controller.CurrentTournament(), nullptr) << "signed in as '" << user << "'";
+        EXPECT_EQ(log.size(), 3u) << "nothing listens to the answers";
+    }
+    backend.OnUserLogIn.Raise(token);
+    backend.OnResponseUpdated.Raise(stored);
+    RunUntil([this] { return _module.HasTournament(); });
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+    EXPECT_EQ(controller.CurrentTournament()->Id, id);
+    controller.TournamentUpdated.UnsubscribeAll(this);
+    controller.UserChanged.UnsubscribeAll(this);
+    controller.BannersProvider()->OnBannerHideRequest.UnsubscribeAll(this);
+}
+
+// The banner's show is reported once a session, and only while the banner is both shown and focused; a new session
+// sends it again at once when it still is.
+TEST_F(TournamentsControllerTest, TheBannerIsReportedOnceASessionWhileItIsShownAndFocused) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    RunFrames(5);
+    ClearEvents();
+    const auto shows = [this] { return Events("tournaments_show_banner"); };
+    tournament.OnFocusChanged(true);
+    EXPECT_TRUE(shows().empty()) << "focused but not shown";
+    tournament.OnBannerShown();
+    ASSERT_EQ(shows().size(), 1u);
+    EXPECT_EQ(shows()[0].Param("mode"), "active");
+    EXPECT_EQ(shows()[0].Param("id"), tournament.Name);
+    EXPECT_TRUE(tournament.Data->IsBannerShown());
+
+    tournament.OnFocusChanged(false);
+    tournament.OnFocusChanged(true);
+    tournament.OnBannerShown_Analytics();
+    EXPECT_EQ(shows().size(), 1u) << "once a session";
+    tournament.ResetSessionFlag();
+    EXPECT_EQ(shows().size(), 2u) << "a new session, still shown and focused";
+
+    tournament.OnFocusChanged(false);
+    tournament.Data->Progress().Flags = 0;
+    tournament.ResetSessionFlag();
+    EXPECT_EQ(shows().size(), 2u) << "not focused";
+    tournament.OnFocusChanged(true);
+    ASSERT_EQ(shows().size(), 3u);
+    EXPECT_EQ(shows()[2].Param("mode"), "locked");
 }
 
 // Another tournament's answer leaves the current one be; an answer without one clears it, and asks the server again

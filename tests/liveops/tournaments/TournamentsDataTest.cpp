@@ -5,6 +5,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Enum.h"
+#include "liveops/awards/ClaimAwardModel.h"
+#include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
@@ -119,6 +121,118 @@ TEST(TournamentsRecordsTest, AnOptionalFieldSetFromItsOwnValueKeepsIt) {
     tournament.SetInfo(nullptr);
     EXPECT_EQ(tournament.Info(), nullptr);
     EXPECT_TRUE(tournament.InfoOptionalField.empty());
+}
+
+// The optional fields read their first item; a pending result wins over the running tournament, and only a result
+// the server no longer knows is a force kill.
+TEST(TournamentsRecordsTest, TheAnswersOptionalFieldsNameTheTournamentThatCounts) {
+    TournamentsResponseData response = TournamentsResponseData::Empty();
+    EXPECT_EQ(response.Tournament(), nullptr);
+    EXPECT_FALSE(response.IsFinished());
+    EXPECT_FALSE(response.IsForceKill());
+    EXPECT_EQ(response.GetLastTournamentUuid(), std::nullopt);
+    EXPECT_EQ(response.GetActualTournamentResponse(), nullptr);
+
+    TournamentsResponseTournamentData running = ValidTournament();
+    running.Status = "not.found";
+    response.SetTournament(&running);
+    EXPECT_FALSE(response.IsForceKill()) << "the running tournament's status is not a kill";
+    EXPECT_EQ(response.GetLastTournamentUuid(), "tn-1");
+    EXPECT_EQ(response.GetActualTournamentResponse(), response.Tournament());
+
+    TournamentsResponseTournamentData result = ValidTournament();
+    result.Uuid = "tn-0";
+    response.SetTournamentResult(&result);
+    EXPECT_TRUE(response.IsFinished());
+    EXPECT_FALSE(response.IsForceKill());
+    EXPECT_EQ(response.GetActualTournamentResponse()->Uuid, "tn-0");
+    result.Status = "not.found";
+    response.SetTournamentResult(&result);
+    EXPECT_TRUE(response.IsForceKill());
+    response.ClearFinish();
+    EXPECT_FALSE(response.IsFinished());
+    EXPECT_EQ(response.GetActualTournamentResponse()->Uuid, "tn-1");
+
+    // Absent goes on the wire as count 0 and comes back absent.
+    const TournamentsResponseData stored =
+        storage::DeserializeContainer<TournamentsResponseData>(storage::SerializeContainer(response));
+    EXPECT_EQ(stored, response);
+    response.SetTournament(nullptr);
+    EXPECT_TRUE(response.TournamentOptionalField.empty());
+    EXPECT_EQ(
+        storage::DeserializeContainer<TournamentsResponseData>(storage::SerializeContainer(response)).Tournament(),
+        nullptr);
+
+    const TournamentsResponseTournamentInfoData empty = TournamentsResponseTournamentInfoData::Empty();
+    EXPECT_TRUE(empty.Name.empty() && empty.Kgas.empty() && !empty.IsSilent && empty.StartTime == 0 &&
+                empty.EndTime == 0 && empty.Trophies.empty() && empty.Avatars.empty());
+    EXPECT_TRUE(empty.IsNotValid());
+}
+
+TEST(TournamentsRecordsTest, EachRecordIsValidByItsOwnRules) {
+    TournamentsResponseTournamentData tournament = ValidTournament();
+    tournament.TimeZone = -12;
+    tournament.Scores.clear();
+    EXPECT_TRUE(tournament.IsValid()) << "no scores at all";
+    EXPECT_FALSE(tournament.IsNotValid());
+    tournament.SetInfo(nullptr);
+    EXPECT_TRUE(tournament.IsValid()) << "no info at all";
+
+    const TournamentsResponseAvatarData avatar{.Id = 5, .BoardType = "max_score", .GiveType = 2};
+    EXPECT_TRUE(avatar.IsValid());
+    const std::vector<std::function<void(TournamentsResponseAvatarData&)>> avatarBreaks = {
+        [](auto& a) { a.Id = 0; },        [](auto& a) { a.BoardType = "best"; }, [](auto& a) { a.MaxPlace = -1; },
+        [](auto& a) { a.MinScore = -1; }, [](auto& a) { a.GiveType = 0; },       [](auto& a) { a.GiveType = 4; },
+    };
+    for (size_t i = 0; i < avatarBreaks.size(); ++i) {
+        TournamentsResponseAvatarData broken = avatar;
+        avatarBreaks[i](broken);
+        EXPECT_FALSE(broken.IsValid()) << "avatar " << i;
+    }
+    TournamentsResponseTournamentData withAvatars = ValidTournament();
+    withAvatars.InfoOptionalField[0].Avatars = {avatar};
+    EXPECT_TRUE(withAvatars.IsValid());
+    withAvatars.InfoOptionalField[0].Avatars.push_back({.Id = 6, .BoardType = "max_score"});
+    EXPECT_FALSE(withAvatars.IsValid()) << "one bad avatar spoils the info";
+
+    const TournamentsResponseTournamentTrophyData trophy{
+        .AwardResourceId = 1, .Type = "max_score", .Medal = "copper", .MaxPlace = 1};
+    EXPECT_TRUE(trophy.IsValid());
+    for (const auto& broken : {TournamentsResponseTournamentTrophyData{
+                                   .AwardResourceId = 1, .Type = "max", .Medal = "copper", .MaxPlace = 1},
+                               TournamentsResponseTournamentTrophyData{
+                                   .AwardResourceId = 1, .Type = "max_score", .Medal = "copper", .MaxPlace = 0}}) {
+        EXPECT_FALSE(broken.IsValid()) << broken.Type << " " << broken.MaxPlace;
+    }
+
+    const TournamentsResponseTournamentAchievementData won{
+        .Trophy = "t1", .Type = "total_score", .Medal = "gold", .ClaimedAt = 1};
+    EXPECT_TRUE(won.IsValid());
+    const std::vector<std::function<void(TournamentsResponseTournamentAchievementData&)>> wonBreaks = {
+        [](auto& a) { a.Trophy.clear(); }, [](auto& a) { a.Type = "gold"; }, [](auto& a) { a.Medal = "total_score"; },
+        [](auto& a) { a.ClaimedAt = 0; }};
+    for (size_t i = 0; i < wonBreaks.size(); ++i) {
+        TournamentsResponseTournamentAchievementData broken = won;
+        wonBreaks[i](broken);
+        EXPECT_FALSE(broken.IsValid()) << "achievement " << i;
+    }
+
+    const TournamentsResponseAchievementAvatarData wonAvatar{
+        .Id = 5, .BoardType = "total_score", .ClaimedAt = 1, .GiveType = 3};
+    EXPECT_TRUE(wonAvatar.IsValid());
+    for (const auto& broken :
+         {TournamentsResponseAchievementAvatarData{.BoardType = "total_score", .ClaimedAt = 1, .GiveType = 1},
+          TournamentsResponseAchievementAvatarData{.Id = 5, .BoardType = "total_score", .GiveType = 1},
+          TournamentsResponseAchievementAvatarData{.Id = 5, .BoardType = "", .ClaimedAt = 1, .GiveType = 1},
+          TournamentsResponseAchievementAvatarData{
+              .Id = 5, .BoardType = "total_score", .ClaimedAt = 1, .GiveType = 0}}) {
+        EXPECT_FALSE(broken.IsValid()) << broken.Id << " " << broken.ClaimedAt << " " << broken.GiveType;
+    }
+
+    for (const auto& [game, valid] : std::vector<std::pair<TournamentsRequestGameData, bool>>{
+             {{.Time = 1, .Score = 0}, true}, {{.Time = 0, .Score = 5}, false}, {{.Time = 1, .Score = -1}, false}}) {
+        EXPECT_EQ(game.IsValid(), valid) << game.Time << " " << game.Score;
+    }
 }
 
 TEST(TournamentsRecordsTest, ProgressGrowsItsSeenListsForALaterBoard) {
@@ -246,6 +360,68 @@ TEST(TournamentsRecordsTest, PlayerRankDeltasAccumulateAcrossRebuilds) {
     const PlayerEntryData wider({board(0), board(2)}, &second);
     EXPECT_EQ(wider.GetRankDelta(0), 0) << "the previous data had fewer boards";
     EXPECT_EQ(wider.GetRankDelta(1), 0);
+}
+
+// Won prizes come sorted by board, the first of equals first; a trophy becomes a collected event award of its claim
+// time, and a result reaches the player's row only.
+TEST(TournamentsRecordsTest, WonPrizesSortByBoardAndBecomeAwards) {
+    EXPECT_EQ(TournamentsHelper::RetrieveAchievementsFromResponse({}), std::nullopt);
+    EXPECT_EQ(TournamentsHelper::RetrieveAchievedAvatarsFromResponse({}), std::nullopt);
+    const auto achievements = TournamentsHelper::RetrieveAchievementsFromResponse(
+        {{.Trophy = "a", .Award = 11, .Type = "max_score", .Medal = "silver", .ClaimedAt = 1000},
+         {.Trophy = "b", .Award = 12, .Type = "total_score", .Medal = "gold", .ClaimedAt = 2000},
+         {.Trophy = "c", .Award = 13, .Type = "max_score", .Medal = "bronze", .ClaimedAt = 3000}});
+    ASSERT_TRUE(achievements.has_value());
+    std::vector<std::string> ids;
+    for (const AchievementInfo& achievement : *achievements) ids.push_back(achievement.Id);
+    EXPECT_THAT(ids, ElementsAre("b", "a", "c"));
+    const AchievementInfo& gold = achievements->front();
+    EXPECT_EQ(gold.Medal, TrophyType::Gold);
+    EXPECT_EQ(gold.Type, LeaderboardType::total_score);
+    EXPECT_EQ(gold.AwardResourceId, 12u);
+
+    const auto avatars = TournamentsHelper::RetrieveAchievedAvatarsFromResponse(
+        {{.Id = 7, .BoardType = "max_score", .ClaimedAt = 5, .GiveType = 1},
+         {.Id = 8, .BoardType = "total_score", .ClaimedAt = 5, .GiveType = 2}});
+    ASSERT_TRUE(avatars.has_value());
+    EXPECT_EQ(avatars->front().Id, 8u);
+    EXPECT_EQ(avatars->front().GiveType, TournamentsAvatarGiveType::PrizePlace);
+    EXPECT_EQ(avatars->back().BoardType, LeaderboardType::max_score);
+
+    const awards::AwardEvent award = TournamentsAwardsController::CreateAward(gold, 99);
+    EXPECT_EQ(award.award_type, awards::AwardType::Event);
+    EXPECT_EQ(award.id, "b");
+    EXPECT_EQ(award.received_timestamp, 2000);
+    EXPECT_EQ(award.state, awards::AwardState::Accepted);
+    EXPECT_FALSE(award.IsPostcard);
+    EXPECT_EQ(award.EventState, awards::AwardEventState::Collected);
+    EXPECT_EQ(award.EventType, awards::AwardEventType::Tournaments);
+    EXPECT_EQ(award.award_id, 99u);
+    const awards::ClaimAwardModel claim = TournamentsAwardsController::GetClaimAwardModel(gold, 99);
+    EXPECT_EQ(claim.AwardId(), 99u);
+    EXPECT_EQ(claim.AwardType(), awards::AwardType::Event);
+    EXPECT_TRUE(claim.IsSyncRequired());
+    EXPECT_EQ(claim.AdditionalParams(), nullptr);
+
+    // The player's 100 and a pending 20 climb above a 110; a board without the player's row takes nothing.
+    const auto row = [](std::string name, bool player, int32_t total) {
+        return std::make_shared<TournamentsResponseTournamentLeaderboardData>(
+            TournamentsResponseTournamentLeaderboardData{.U = std::move(name), .P = player, .Ts = total, .Tt = 10});
+    };
+    LeaderboardData board{.type = LeaderboardType::total_score};
+    board.data.emplace_back(row("Mira", false, 110), LeaderboardType::total_score);
+    board.data.emplace_back(row("You", true, 100), LeaderboardType::total_score);
+    board.FillCorrectPos();
+    const TournamentsSavedGameResultData result{.ResultId = 1, .Token = "k", .Result = {.GameInfo = {20, 20}}};
+    ASSERT_TRUE(TournamentsHelper::TryUpdatePlayerScores(board, {result}));
+    board.Sort();
+    EXPECT_EQ(board.data[0].Name(), "You");
+    EXPECT_EQ(board.data[0].GetActualScore(), 120);
+    EXPECT_EQ(board.data[0].Pos, 0);
+    LeaderboardData others{.type = LeaderboardType::total_score};
+    others.data.emplace_back(row("Mira", false, 110), LeaderboardType::total_score);
+    EXPECT_FALSE(TournamentsHelper::TryUpdatePlayerScores(others, {result}));
+    EXPECT_EQ(others.data[0].GetActualScore(), 110);
 }
 
 TEST(TournamentsHeadersTest, FailureTextsAreCutAndCleaned) {

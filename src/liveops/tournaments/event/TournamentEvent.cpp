@@ -61,7 +61,7 @@ void TournamentEventData::SetVisitedTournamentScreen(bool value) {
 void TournamentEventData::SetVisitedLeaderboards(bool value) {
     if (Progress().VisitedLeaderboards == value) return;
     Progress().VisitedLeaderboards = value;
-    if (value && _tournament.Leaderboards) {
+    if (_tournament.Leaderboards) {
         Progress().CreateSeenData(static_cast<int32_t>(_tournament.Leaderboards->size()));
     }
     OnProgressChanged();

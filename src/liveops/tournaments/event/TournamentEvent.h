@@ -59,7 +59,7 @@ public:
     bool VisitedTournamentScreen() { return Progress().VisitedTournamentScreen; }
     void SetVisitedTournamentScreen(bool value);
     bool VisitedLeaderboards() { return Progress().VisitedLeaderboards; }
-    /// A first visit marks every current board "never seen".
+    /// Each change adds a "never seen" entry for every current board to both seen lists.
     void SetVisitedLeaderboards(bool value);
     void AddCalibrationScore(int32_t score);
 
