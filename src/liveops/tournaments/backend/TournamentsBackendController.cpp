@@ -147,7 +147,7 @@ void TournamentsBackendController::SignOut() {
         _requestManager->ResetAllActions();
         _requestManager.reset();
     }
-    if (const auto uuid = _managerData.SingleResponse().GetLastTournamentUuid()) {
+    if (const auto uuid = _managerData.SingleResponse().GetLastTournamentUuid(); uuid && !uuid->empty()) {
         auto progress = TournamentsEventProgressDataWrapper::Create(_services.localStorage, std::nullopt, nullptr);
         if (progress->IsExistsOnDisk() && progress->Data().TournamentId == *uuid) progress->Delete();
     }
@@ -178,6 +178,8 @@ void TournamentsBackendController::RequestTournamentInfo(RequestReason reason, C
         if (done) done(false);
         return;
     }
+    // Listening before the send hears a request that the transport refuses at once, which would otherwise leave the
+    // caller waiting for an outcome that never comes.
     if (done) _infoListeners.push_back(std::move(done));
     TrySendRequestToServer(reason);
     // A body that could not be written sent nothing, and nothing will answer.
