@@ -55,6 +55,7 @@ TournamentsBackendController::TournamentsBackendController(TournamentsBackendSer
     _timeStampBackend->OnTimeStampReceived.Subscribe(this,
                                                      [timeStamps](int64_t time) { timeStamps->UpdateTimeStamp(time); });
     services.timeStamps.OnTimestamp.Subscribe(this, &TournamentsBackendController::OnTimestamp);
+    _tournamentIdToMigrate = TournamentsApiMigration(services.localStorage).GetTournamentIdToMigrate();
 
     _authManager.OnUserLogOut.Subscribe(this, &TournamentsBackendController::SignOut);
     _authManager.OnUserLogIn.Subscribe(this, &TournamentsBackendController::SignIn);
@@ -66,7 +67,6 @@ TournamentsBackendController::TournamentsBackendController(TournamentsBackendSer
 TournamentsBackendController::~TournamentsBackendController() = default;
 
 void TournamentsBackendController::Initialize() {
-    _tournamentIdToMigrate = TournamentsApiMigration(_services.localStorage).GetTournamentIdToMigrate();
     _authManager.OnAuth(_services.appInfo.Kuid());
     _services.appController.SessionStateChanged.Subscribe(this, &TournamentsBackendController::OnSessionState);
     _services.appController.AppStateChanged.Subscribe(this, &TournamentsBackendController::OnAppState);
