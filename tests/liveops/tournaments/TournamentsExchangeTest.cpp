@@ -416,6 +416,40 @@ TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {
     }
 }
 
+// The next request waits only while a tournament runs, and only for a whole second or more; a missing answer leaves a
+// running wait be, and any other schedule stops it.
+TEST_F(TournamentsExchangeTest, TheSchedulerWaitsOnlyForARunningTournamentAndAWholeSecond) {
+    TimeStampController clock;
+    int fired = 0;
+    TournamentsRequestScheduler scheduler(clock, Action(this, [&fired] { ++fired; }));
+    const TournamentsResponseTournamentData tournament{.Uuid = "tn-1"};
+    TournamentsResponseData running;
+    running.SetTournament(&tournament);
+    TournamentsResponseData finished = running;
+    finished.SetTournamentResult(&tournament);
+    const TournamentsResponseData empty;
+    const struct {
+        const TournamentsResponseData* response;
+        int64_t delay;
+        bool scheduled;
+    } cases[] = {{&running, 30, true},   {nullptr, 30, true},  {&running, 0, false}, {&running, 30, true},
+                 {&finished, 30, false}, {&running, 30, true}, {&empty, 30, false}};
+    for (const auto& c : cases) {
+        clock.UpdateNextUpdateTimeStamp(clock.ServerTimeStamp() + c.delay);
+        scheduler.ScheduleNextSingleRequest(c.response);
+        EXPECT_EQ(scheduler.IsScheduled(), c.scheduled) << c.delay << " " << (c.response == &finished);
+    }
+    EXPECT_EQ(fired, 0);
+
+    clock.UpdateNextUpdateTimeStamp(clock.ServerTimeStamp() + 30);
+    scheduler.ScheduleNextSingleRequest(&running);
+    FastForward(29);
+    EXPECT_EQ(fired, 0);
+    FastForward(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(scheduler.IsScheduled());
+}
+
 // Each answer is merged into the stored one as it comes; one that does not fit it changes nothing and is not handed
 // over, yet still ends maintenance, since the server answered.
 TEST_F(TournamentsExchangeTest, AnAnswerMergesIntoTheStoredOneOnlyWhereItFits) {
