@@ -310,7 +310,6 @@ TEST_F(TournamentsBundleDataTest, TheShippedBundleIsValidAndEachMissingPartMakes
     const std::shared_ptr<TournamentsBundleData> shipped = TournamentsBundleData::Load(*bundle);
     ASSERT_TRUE(shipped);
     EXPECT_TRUE(shipped->IsValid(""));
-    EXPECT_FALSE(TournamentsBundleData::Load(*bundle, "NoSuchAsset")) << "the data is found by its name";
 
     using Break = std::function<void(TournamentsBundleData&)>;
     const std::vector<std::pair<const char*, Break>> breaks = {

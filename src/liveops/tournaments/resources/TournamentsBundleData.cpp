@@ -20,9 +20,8 @@ bool TournamentsBundleBannerData::IsValid(std::string& message) const {
     return true;
 }
 
-std::shared_ptr<TournamentsBundleData> TournamentsBundleData::Load(const engine::Bundle& bundle,
-                                                                   std::string_view assetName) {
-    const auto settings = bundle.LoadSettings<TournamentsBundleDataSettings>(assetName);
+std::shared_ptr<TournamentsBundleData> TournamentsBundleData::Load(const engine::Bundle& bundle) {
+    const auto settings = bundle.LoadSettings<TournamentsBundleDataSettings>(kAssetName);
     if (!settings) return nullptr;
     auto data = std::make_shared<TournamentsBundleData>();
     data->Settings = *settings;

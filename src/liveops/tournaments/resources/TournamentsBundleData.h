@@ -147,9 +147,8 @@ class TournamentsBundleData {
 public:
     static constexpr std::string_view kAssetName = "TournamentsBundleData";
 
-    /// Null when the bundle has no such settings under that name.
-    static std::shared_ptr<TournamentsBundleData> Load(const engine::Bundle& bundle,
-                                                       std::string_view assetName = kAssetName);
+    /// Null when the bundle has no such settings.
+    static std::shared_ptr<TournamentsBundleData> Load(const engine::Bundle& bundle);
 
     /// Everything a tournament's screens need is there.
     bool IsValid(const std::string& requiredBannerType) const;

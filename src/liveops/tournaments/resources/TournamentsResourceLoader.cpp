@@ -98,22 +98,18 @@ void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentN
                                                   Action fail) {
     if (_isLoading && _opening) {
         // The earlier open runs to its end first; this one then unloads its bundle and opens.
-        _waiting.push_back(Request{tournamentName, std::move(bytes), std::string(DefaultBundleResourceName),
-                                   std::move(success), std::move(fail)});
+        _waiting.push_back(Request{tournamentName, std::move(bytes), std::move(success), std::move(fail)});
         return;
     }
-    LoadResourcesAsync(tournamentName, std::move(bytes), DefaultBundleResourceName, std::move(success),
-                       std::move(fail));
+    LoadResourcesAsync(tournamentName, std::move(bytes), std::move(success), std::move(fail));
 }
 
 void TournamentsAbResourceManager::LoadResourcesAsync(const std::string& tournamentName, Bytes bytes,
-                                                      std::string_view assetName,
                                                       Callback<const std::shared_ptr<TournamentsBundleData>&> success,
                                                       Action fail) {
     _isLoading = true;
     _isCanceled = false;
     _tournamentName = tournamentName;
-    _assetName = assetName;
     _success = std::move(success);
     _fail = std::move(fail);
     _opening = engine::Bundle::OpenAsync(std::move(bytes), {this, &TournamentsAbResourceManager::OnOpened});
@@ -126,8 +122,7 @@ void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle
     Request next = std::move(_waiting.front());
     _waiting.pop_front();
     UnloadBundle();
-    LoadResourcesAsync(next.tournamentName, std::move(next.bytes), next.assetName, std::move(next.success),
-                       std::move(next.fail));
+    LoadResourcesAsync(next.tournamentName, std::move(next.bytes), std::move(next.success), std::move(next.fail));
 }
 
 void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>& bundle) {
@@ -141,7 +136,7 @@ void TournamentsAbResourceManager::Finish(const std::shared_ptr<engine::Bundle>&
         return;
     }
     _bundleData = bundle;
-    std::shared_ptr<TournamentsBundleData> data = bundle ? TournamentsBundleData::Load(*bundle, _assetName) : nullptr;
+    std::shared_ptr<TournamentsBundleData> data = bundle ? TournamentsBundleData::Load(*bundle) : nullptr;
     if (!data) {
         UnloadBundle();
         TournamentsAnalytics::ContentError(_tournamentName);

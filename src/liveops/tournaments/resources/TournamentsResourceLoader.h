@@ -74,14 +74,13 @@ private:
     struct Request {
         std::string tournamentName;
         Bytes bytes;
-        std::string assetName;
         Callback<const std::shared_ptr<TournamentsBundleData>&> success;
         Action fail;
     };
 
-    /// The open routine: the engine opens the bytes on its own and `OnOpened` ends it, taking out the bundle data of
-    /// that asset name. Bundle data is the one kind of asset a bundle is opened for, so only the name varies.
-    void LoadResourcesAsync(const std::string& tournamentName, Bytes bytes, std::string_view assetName,
+    /// The open routine: the engine opens the bytes on its own and `OnOpened` ends it. The asset taken out is
+    /// always `DefaultBundleResourceName`, so it is not passed.
+    void LoadResourcesAsync(const std::string& tournamentName, Bytes bytes,
                             Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
     void OnOpened(const std::shared_ptr<engine::Bundle>& bundle);
     void Finish(const std::shared_ptr<engine::Bundle>& bundle);
@@ -92,7 +91,6 @@ private:
     bool _isUnloading = false;
     std::shared_ptr<engine::BundleOpening> _opening;
     std::string _tournamentName;
-    std::string _assetName;
     Callback<const std::shared_ptr<TournamentsBundleData>&> _success;
     Action _fail;
     /// Opens asked for while another runs, in their order.
