@@ -32,6 +32,9 @@
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"
+#include "support/themes/BuiltInTheme.h"
+#include "themes/BundleThemesProvider.h"
+#include "themes/ThemeManager.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -922,6 +925,40 @@ TEST_F(TournamentsControllerTest, OnlyTrophiesWithAnAwardAndAMedalReachTheReward
          {.Medal = TrophyType::Silver, .Type = LeaderboardType::max_score, .AwardResourceId = 0, .Id = "no award"},
          {.Medal = TrophyType::None, .Type = LeaderboardType::max_score, .AwardResourceId = 501, .Id = "no medal"}});
     EXPECT_THAT(rewarded, ::testing::ElementsAre("gold"));
+}
+
+// The bundle's colours answer for the game's theme; the game's own stand in only when asked, and only with a bundle.
+TEST_F(TournamentsControllerTest, ATournamentColourFallsBackToTheGameThemeOnlyWhenAskedAndWithABundle) {
+    const test::BuiltInTheme gameTheme;
+    TournamentsThemesController& themes = *Start().ThemesController();
+    constexpr std::string_view kThemes = R"({"$type": "ThemesProvider", "themes": [
+        {"Key": "no such theme", "Theme": {"colors": {"tn_title": "#123456"}}}]})";
+    const auto bundle =
+        engine::Bundle::Open(engine::BundleWriter("tn").AddSettings("Themes", kThemes, "ThemesProvider").Finish());
+    const std::shared_ptr<themes::BundleThemesProvider> provider = themes::BundleThemesProvider::LoadFirst(*bundle);
+    ASSERT_TRUE(provider);
+    const std::optional<Color> game = themes::ThemeManager::GetColorStatic(themes::ThemeKey("tn_title"), true);
+    ASSERT_TRUE(game);
+    ASSERT_NE(*game, Color::Parse("#123456"));
+    const Color none{0, 0, 0, 0};
+    Color color = Color::White();
+
+    themes.SetProvider(nullptr);
+    EXPECT_FALSE(themes.GetColor("tn_title", color, true));
+    EXPECT_EQ(color, none);
+
+    // The game's theme has no pair and there is no default one: the bundle answers nothing.
+    themes.SetProvider(provider);
+    EXPECT_FALSE(themes.GetColor("tn_title", color, false));
+    EXPECT_EQ(color, none);
+    EXPECT_TRUE(themes.GetColor("tn_title", color, true));
+    EXPECT_EQ(color, *game);
+    EXPECT_FALSE(themes.GetColor("tn_no_such_key", color, true));
+    EXPECT_EQ(color, none);
+
+    provider->SetTheme("no such theme");
+    EXPECT_TRUE(themes.GetColor("tn_title", color, false));
+    EXPECT_EQ(color, Color::Parse("#123456"));
 }
 
 TEST_F(TournamentsControllerTest, TextsComeAsTheyAreUnlessShapingIsAskedForInArabic) {

@@ -416,6 +416,144 @@ TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {
     }
 }
 
+// The next request waits only while a tournament runs, and only for a whole second or more; a missing answer leaves a
+// running wait be, and any other schedule stops it.
+TEST_F(TournamentsExchangeTest, TheSchedulerWaitsOnlyForARunningTournamentAndAWholeSecond) {
+    TimeStampController clock;
+    int fired = 0;
+    TournamentsRequestScheduler scheduler(clock, Action(this, [&fired] { ++fired; }));
+    const TournamentsResponseTournamentData tournament{.Uuid = "tn-1"};
+    TournamentsResponseData running;
+    running.SetTournament(&tournament);
+    TournamentsResponseData finished = running;
+    finished.SetTournamentResult(&tournament);
+    const TournamentsResponseData empty;
+    const struct {
+        const TournamentsResponseData* response;
+        int64_t delay;
+        bool scheduled;
+    } cases[] = {{&running, 30, true},   {nullptr, 30, true},  {&running, 0, false}, {&running, 30, true},
+                 {&finished, 30, false}, {&running, 30, true}, {&empty, 30, false}};
+    for (const auto& c : cases) {
+        clock.UpdateNextUpdateTimeStamp(clock.ServerTimeStamp() + c.delay);
+        scheduler.ScheduleNextSingleRequest(c.response);
+        EXPECT_EQ(scheduler.IsScheduled(), c.scheduled) << c.delay << " " << (c.response == &finished);
+    }
+    EXPECT_EQ(fired, 0);
+
+    clock.UpdateNextUpdateTimeStamp(clock.ServerTimeStamp() + 30);
+    scheduler.ScheduleNextSingleRequest(&running);
+    FastForward(29);
+    EXPECT_EQ(fired, 0);
+    FastForward(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(scheduler.IsScheduled());
+}
+
+// Each answer is merged into the stored one as it comes; one that does not fit it changes nothing and is not handed
+// over, yet still ends maintenance, since the server answered.
+TEST_F(TournamentsExchangeTest, AnAnswerMergesIntoTheStoredOneOnlyWhereItFits) {
+    Settle();
+    TournamentsManagerData& data = _backend->ManagerData();
+    TournamentsRequestManager& manager = *_backend->RequestManager();
+    std::vector<TournamentsResponseData> handed;
+    _backend->OnResponseUpdated.Subscribe(
+        this, [&handed](const TournamentsResponseData& answer) { handed.push_back(answer); });
+    const auto onDisk = [] { return TournamentsManagerData(test::StorageFixture::Storage()).SingleResponse(); };
+    const auto answer = [](const TournamentsResponseTournamentData* current,
+                           const TournamentsResponseTournamentData* result) {
+        TournamentsResponseData response;
+        response.SetTournament(current);
+        response.SetTournamentResult(result);
+        return response;
+    };
+
+    const TournamentsResponseTournamentInfoData info{.Name = "Stored", .HasTotalScore = true};
+    TournamentsResponseTournamentData stored{.Uuid = "tn-1", .GamesLeft = 4};
+    stored.SetInfo(&info);
+    data.SingleResponse() = answer(&stored, nullptr);
+    data.SaveSingleResponseData();
+
+    const TournamentsResponseTournamentData other{.Uuid = "tn-2", .GamesLeft = 9};
+    for (const TournamentsResponseData& misfit : {answer(nullptr, &other), answer(&other, nullptr)}) {
+        _maintenance->SetMaintenanceState(true);
+        manager.OnResponseSuccess.Raise(misfit);
+        EXPECT_FALSE(_maintenance->IsOnMaintenance());
+    }
+    EXPECT_TRUE(handed.empty());
+    ASSERT_NE(onDisk().Tournament(), nullptr);
+    EXPECT_EQ(onDisk().Tournament()->Uuid, "tn-1");
+    EXPECT_EQ(onDisk().TournamentResult(), nullptr);
+
+    // The same tournament without its info keeps the stored info.
+    const TournamentsResponseTournamentData update{.Uuid = "tn-1", .GamesLeft = 2};
+    manager.OnResponseSuccess.Raise(answer(&update, nullptr));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_TRUE(handed[0].IsUpdatedFromServer);
+    ASSERT_NE(onDisk().Tournament(), nullptr);
+    EXPECT_EQ(onDisk().Tournament()->GamesLeft, 2);
+    ASSERT_NE(onDisk().Tournament()->Info(), nullptr);
+    EXPECT_EQ(onDisk().Tournament()->Info()->Name, "Stored");
+
+    // Its result takes the stored info and games left, and the current tournament goes.
+    const TournamentsResponseTournamentData ended{.Uuid = "tn-1", .Status = "finished", .GamesLeft = 0};
+    manager.OnResponseSuccess.Raise(answer(nullptr, &ended));
+    ASSERT_EQ(handed.size(), 2u);
+    const TournamentsResponseData finished = onDisk();
+    EXPECT_EQ(finished.Tournament(), nullptr);
+    ASSERT_NE(finished.TournamentResult(), nullptr);
+    EXPECT_EQ(finished.TournamentResult()->Uuid, "tn-1");
+    EXPECT_EQ(finished.TournamentResult()->GamesLeft, 2);
+    ASSERT_NE(finished.TournamentResult()->Info(), nullptr);
+    EXPECT_EQ(finished.TournamentResult()->Info()->Name, "Stored");
+
+    // A forced end is stored with no current tournament to match.
+    data.SingleResponse() = TournamentsResponseData();
+    const TournamentsResponseTournamentData gone{.Uuid = "tn-9", .Status = "not.found"};
+    manager.OnResponseSuccess.Raise(answer(nullptr, &gone));
+    ASSERT_EQ(handed.size(), 3u);
+    ASSERT_NE(onDisk().TournamentResult(), nullptr);
+    EXPECT_EQ(onDisk().TournamentResult()->Uuid, "tn-9");
+}
+
+// A run that starts without a user id signs the stored user out: their three files and their tournament's progress
+// go, and nothing is sent; a level won meanwhile stays saved without an owner.
+TEST_F(TournamentsExchangeTest, WithoutAUserIdTheStoredUserIsSignedOutAndTheirFilesGo) {
+    Settle();
+    {
+        auto progress =
+            TournamentsEventProgressDataWrapper::Create(test::StorageFixture::Storage(), std::nullopt, nullptr);
+        progress->Data().TournamentId = _backend->ManagerData().SingleResponse().Tournament()->Uuid;
+        progress->Write();
+    }
+
+    // A result on its way counts as played.
+    Server().Break(std::string(kPost), Fault::Stall());
+    _backend->OnLevelCompleted(7);
+    Settle();
+    EXPECT_TRUE(_backend->RequestManager()->HasActiveRequest());
+    EXPECT_EQ(_backend->GetLocalPlayedGamesCount(), 1);
+    Server().Mend();
+    FastForward(6);
+    Settle();
+
+    Service<platform::IQuilAppController>().SetKuid("");
+    Restart();
+    Server().ForgetRequests();
+    storage::LocalStorage& storage = test::StorageFixture::Storage();
+    EXPECT_EQ(_backend->RequestManager(), nullptr);
+    EXPECT_TRUE(TournamentsManagerData(storage).GetUserTokenData().Value.empty());
+    EXPECT_FALSE(TournamentsManagerData(storage).HasSavedBackendSingleResponse());
+    EXPECT_FALSE(TournamentsEventProgressDataWrapper::Create(storage, std::nullopt, nullptr)->IsExistsOnDisk());
+
+    _backend->OnLevelCompleted(8);
+    _backend->TrySendRequestToServer(RequestReason::click);
+    Settle();
+    EXPECT_TRUE(Posts().empty());
+    EXPECT_EQ(_backend->GetLocalPlayedGamesCount(), 0);
+    EXPECT_TRUE(_games->HasSavedGameResults());
+}
+
 // A link or a second name beside the saved results, left by whoever could write to the folder, names a file elsewhere
 // whose mode is not the game's to change.
 TEST_F(TournamentsExchangeTest, KeepingTheSavedResultsOwnerOnlyChangesNoFileElsewhere) {

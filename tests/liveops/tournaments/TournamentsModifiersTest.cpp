@@ -42,6 +42,13 @@ TEST(TournamentsModifiersTest, ModifiersRaiseTheScoreInOrderOnlyWhenExtraScoresC
         EXPECT_EQ(plain.GetLastEarnedScore(), std::pair(10, 10));
         EXPECT_TRUE(plain.GetWalletModifiersData().empty());
     }
+
+    // A negative score passes untouched, where as an unsigned amount it would come back as a huge one.
+    TournamentsModifiersApplier fresh(&service, true);
+    EXPECT_EQ(fresh.CalculateScore(-5, service.tournament), -5);
+    EXPECT_EQ(fresh.ApplyScore(-5, service.tournament), -5);
+    EXPECT_EQ(fresh.GetLastEarnedScore(), std::pair(-5, -5));
+    EXPECT_TRUE(fresh.GetWalletModifiersData().empty());
 }
 
 TEST(TournamentsModifiersTest, AScorePastTheIntMaximumIsHeldThere) {

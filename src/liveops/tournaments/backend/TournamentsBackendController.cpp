@@ -55,6 +55,7 @@ TournamentsBackendController::TournamentsBackendController(TournamentsBackendSer
     _timeStampBackend->OnTimeStampReceived.Subscribe(this,
                                                      [timeStamps](int64_t time) { timeStamps->UpdateTimeStamp(time); });
     services.timeStamps.OnTimestamp.Subscribe(this, &TournamentsBackendController::OnTimestamp);
+    _tournamentIdToMigrate = TournamentsApiMigration(services.localStorage).GetTournamentIdToMigrate();
 
     _authManager.OnUserLogOut.Subscribe(this, &TournamentsBackendController::SignOut);
     _authManager.OnUserLogIn.Subscribe(this, &TournamentsBackendController::SignIn);
@@ -66,7 +67,6 @@ TournamentsBackendController::TournamentsBackendController(TournamentsBackendSer
 TournamentsBackendController::~TournamentsBackendController() = default;
 
 void TournamentsBackendController::Initialize() {
-    _tournamentIdToMigrate = TournamentsApiMigration(_services.localStorage).GetTournamentIdToMigrate();
     _authManager.OnAuth(_services.appInfo.Kuid());
     _services.appController.SessionStateChanged.Subscribe(this, &TournamentsBackendController::OnSessionState);
     _services.appController.AppStateChanged.Subscribe(this, &TournamentsBackendController::OnAppState);
@@ -147,7 +147,7 @@ void TournamentsBackendController::SignOut() {
         _requestManager->ResetAllActions();
         _requestManager.reset();
     }
-    if (const auto uuid = _managerData.SingleResponse().GetLastTournamentUuid()) {
+    if (const auto uuid = _managerData.SingleResponse().GetLastTournamentUuid(); uuid && !uuid->empty()) {
         auto progress = TournamentsEventProgressDataWrapper::Create(_services.localStorage, std::nullopt, nullptr);
         if (progress->IsExistsOnDisk() && progress->Data().TournamentId == *uuid) progress->Delete();
     }
@@ -178,6 +178,8 @@ void TournamentsBackendController::RequestTournamentInfo(RequestReason reason, C
         if (done) done(false);
         return;
     }
+    // Listening before the send hears a request that the transport refuses at once, which would otherwise leave the
+    // caller waiting for an outcome that never comes.
     if (done) _infoListeners.push_back(std::move(done));
     TrySendRequestToServer(reason);
     // A body that could not be written sent nothing, and nothing will answer.
