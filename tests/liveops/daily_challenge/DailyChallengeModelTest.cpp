@@ -189,6 +189,76 @@ TEST(DailyChallengeRecordsTest, EachRootDescribesItsClassesInOrder) {
     }
 }
 
+/// A container as another generation may have written it: the given descriptions, marker and content.
+Bytes Container(uint16_t payload, const Bytes& descriptions, uint8_t marker, const Bytes& content) {
+    Bytes bytes = {1};
+    const auto put = [&](uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto size = static_cast<uint32_t>(descriptions.size());
+    put(payload, 2);
+    put(1, 2);
+    put(19, 4);
+    put(size, 2);
+    put(19 + size, 4);
+    put(static_cast<uint32_t>(content.size()), 4);
+    bytes.insert(bytes.end(), descriptions.begin(), descriptions.end());
+    bytes.push_back(marker);
+    bytes.insert(bytes.end(), content.begin(), content.end());
+    return bytes;
+}
+
+// Reading follows the received descriptions: unknown indices are skipped, missing fields keep their defaults, and
+// only the version byte and the marker are checked.
+TEST(DailyChallengeRecordsTest, ContainersOfOtherGenerationsReadByTheirOwnDescriptions) {
+    const Bytes file = {0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD};
+    const Bytes content = {0x66, 0x04, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD};
+    Bytes cacheDescriptions = {0x07, 0x04, 0x01, 0xD3, 0xCD, 0x67, 0x02, 0xD0,
+                               0x03, 0xD3, 0xCD, 0x66, 0x04, 0xD3, 0xCD, 0x66};
+    cacheDescriptions.insert(cacheDescriptions.end(), file.begin(), file.end());
+    cacheDescriptions.insert(cacheDescriptions.end(), content.begin(), content.end());
+    // One file (id 4, "u", crc 9), then the index-2 text "x", then two empty tables.
+    const Bytes cacheContent = {0x01, 0x00, 0x04, 0, 0, 0, 0x04, 0,    0, 0,   0x01, 0x00, 'u', 0x09,
+                                0,    0,    0,    0, 0, 0, 0,    0x01, 0, 'x', 0,    0,    0,   0};
+    std::string error;
+    DailyChallengeCacheManagerDataModel cache;
+    ASSERT_TRUE(
+        DailyChallengeSerializer::TryDeserialize(Container(6, cacheDescriptions, 7, cacheContent), cache, error))
+        << error;
+    ASSERT_TRUE(cache.CachedFiles.contains(4));
+    EXPECT_EQ(cache.CachedFiles.at(4).Url, "u");
+    EXPECT_EQ(cache.CachedFiles.at(4).Crc, 9u);
+    EXPECT_TRUE(cache.CachedContent.empty() && cache.CachedContentToUpdate.empty());
+
+    // A module record of a generation before the 3.4.1 flag, under a payload type that is not its own.
+    const Bytes olderModule = {0x02, 0x06, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xC8, 0x04, 0xD3, 0xCD, 0x03, 0x05, 0xD0,
+                               0x06, 0xC8, 0x03, 0x04, 0x01, 0xCD, 0x02, 0xC8, 0x03, 0xC8, 0x04, 0xD1, 0xD5};
+    const Bytes moduleContent = {0x07, 0, 0, 0, 0x09, 0, 0, 0, 0x01, 0x00, 0x00, 0x02, 0x00, 'v', '1', 0x01};
+    DailyChallengeModuleDataModel module{.IsMigrateTo341 = true};
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(Container(99, olderModule, 2, moduleContent), module, error))
+        << error;
+    EXPECT_EQ(module.InstallDate, 7u);
+    EXPECT_EQ(module.FirstMonthDate, 9u);
+    EXPECT_EQ(module.Version, "v1");
+    EXPECT_TRUE(module.IsTutorialShown && module.IsMigrateTo330);
+    EXPECT_FALSE(module.IsMigrateTo341);
+
+    Bytes wrongVersion = storage::SerializeContainer(DailyChallengeModuleDataModel());
+    wrongVersion[0] = 2;
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(wrongVersion, module, error));
+    EXPECT_EQ(error, "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(Container(1, olderModule, 5, moduleContent), module, error));
+    EXPECT_EQ(error,
+              "DailyChallengeModuleDataModelGeneratedContainer. DeserializeContent. wrong marker. has: 5, wait: 2");
+
+    // A content entry is 16 bytes whatever it holds; empty arrays are counts of 0.
+    DailyChallengeBackendDataModel backend;
+    const size_t bare = storage::SerializeContainer(backend).size();
+    EXPECT_EQ(bare, 20u + 41 + 4 + (1 + 3 * 2) + 2);
+    backend.Response.Content.push_back({.Date = 1, .FileId = 2, .AwardId = 3, .UpdatedAt = 4});
+    EXPECT_EQ(storage::SerializeContainer(backend).size(), bare + 16);
+}
+
 TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecord) {
     EXPECT_THAT(DailyChallengeSerializer::kSupportedTypes,
                 ElementsAre("DailyChallengeModuleDataModel", "DailyChallengeBackendResponseModel",
