@@ -1200,6 +1200,30 @@ TEST_F(DailyChallengeTest, AMonthsCupPictureReplacesItsPlaceholder) {
     DestroyImmediate(cup->GetNode()->Parent());
 }
 
+// A picture that comes after the loader has run a while fades in over the placeholder's fade-out.
+TEST_F(DailyChallengeTest, ALatePictureCrossFadesInFromItsPlaceholder) {
+    Start();
+    Settle();
+    Ref<DailyChallengeCupImage> cup;
+    test::Show(*this, DailyChallengeCupImage::Template(awards::AwardResourceType::Fullscreen, 150).Into(cup));
+    Server().Break("/cdn/a/liveops/awards/", test::Fault::Stall());
+    cup->LoadCupSprite(Day(2026, 4, 1).Date());
+    RunFor(1);
+    ASSERT_FALSE(cup->HasSprite());
+    ASSERT_TRUE(cup->IsPlaceholderShown());
+    Server().Mend();
+    ASSERT_TRUE(RunUntil([&] { return cup->HasSprite(); }, 10));
+    EXPECT_TRUE(cup->IsPlaceholderShown());
+    EXPECT_LT(cup->Picture()->GetColor().a, 0.5f);
+    RunFor(0.35);
+    EXPECT_LT(cup->_cupPlaceholder->Alpha(), 0.05f) << "the placeholder fades out first";
+    EXPECT_LT(cup->Picture()->GetColor().a, 0.5f);
+    RunFor(0.35);
+    EXPECT_FLOAT_EQ(cup->Picture()->GetColor().a, 1);
+    EXPECT_FALSE(cup->IsPlaceholderShown());
+    DestroyImmediate(cup->GetNode()->Parent());
+}
+
 TEST_F(DailyChallengeTest, AStillGameWakesAtMidnightForTheNewDay) {
     DailyChallengeController& controller = Start();
     Settle();
