@@ -249,6 +249,52 @@ TEST_F(DailyChallengeResultScreensTest, AHideWithoutCollectOrWithoutItsAnimation
     }
 }
 
+// A later show of the same window runs no opening: its widgets come back at once and the show completes once.
+TEST_F(DailyChallengeResultScreensTest, ASecondShowBringsTheWidgetsBackAtOnceAndCompletesOnce) {
+    auto& screen = OpenWin(Settings({{1, 0, true}}));
+    RunFor(2);
+    const auto widgets = Widgets(screen);
+    ASSERT_EQ(widgets.size(), 1u);
+    ExpectWidgetPhaseOver(screen, widgets);
+
+    screen.Hide(false, false);
+    ASSERT_FALSE(screen.GetNode()->IsActiveSelf());
+    EXPECT_FALSE(widgets[0]->GetNode()->IsActiveSelf());
+    int completions = 0;
+    screen.Show(true, {&_life, [&completions] { ++completions; }});
+    EXPECT_TRUE(widgets[0]->GetNode()->IsActiveSelf()) << "shown in the same frame";
+    RunFor(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(widgets[0]->launches, 1) << "no second entry";
+    EXPECT_EQ(widgetPhaseEnds, 1);
+    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+}
+
+// A strip that fits its view does not scroll and shows no gradient.
+TEST_F(DailyChallengeResultScreensTest, AStripThatFitsDoesNotScrollAndShowsNoGradient) {
+    const auto& parts = OpenWin(Settings()).Strip().GetParts();
+    RunFor(1.5);
+    EXPECT_FALSE(parts.scroll->ScrollsVertically());
+    EXPECT_EQ(parts.topGradient->Alpha(), 0);
+    EXPECT_EQ(parts.bottomGradient->Alpha(), 0);
+}
+
+// Each gradient shows how much of a tall strip lies beyond its edge.
+TEST_F(DailyChallengeResultScreensTest, TheScrollGradientsShowWhatLiesBeyondEachEdge) {
+    std::vector<WidgetSpec> many;
+    for (uint32_t item = 1; item <= 12; ++item) many.push_back({.item = item});
+    const auto& parts = OpenWin(Settings(many)).Strip().GetParts();
+    RunFor(2);
+    ASSERT_GT(parts.content->Height(), parts.scroll->GetNode()->Height());
+    EXPECT_TRUE(parts.scroll->ScrollsVertically());
+    EXPECT_EQ(parts.topGradient->Alpha(), 0) << "at the top";
+    EXPECT_EQ(parts.bottomGradient->Alpha(), 1);
+    parts.scroll->SetVerticalNormalizedPosition(0);
+    RunFrames(1);
+    EXPECT_EQ(parts.topGradient->Alpha(), 1);
+    EXPECT_EQ(parts.bottomGradient->Alpha(), 0) << "at the bottom";
+}
+
 TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {
     auto& screen = OpenWin(Settings({{1, 2, true}, {2, 1, true}}));
     const auto widgets = Widgets(screen);
