@@ -16,7 +16,9 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultScenery.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "localization/controller/LocalizationController.h"
 #include "support/ui/WindowTest.h"
@@ -293,6 +295,40 @@ TEST_F(DailyChallengeResultScreensTest, TheScrollGradientsShowWhatLiesBeyondEach
     RunFrames(1);
     EXPECT_EQ(parts.topGradient->Alpha(), 1);
     EXPECT_EQ(parts.bottomGradient->Alpha(), 0) << "at the bottom";
+}
+
+// The level's preview shrinks as the strip scrolls up, never below 0.4, and is whole at rest.
+TEST_F(DailyChallengeResultScreensTest, ThePreviewShrinksWithTheScrollWithinItsBounds) {
+    std::vector<WidgetSpec> many;
+    for (uint32_t item = 1; item <= 12; ++item) many.push_back({.item = item});
+    auto& screen = OpenWin(Settings(many));
+    RunFor(2);
+    auto* scenery = screen.GetNode()->GetComponentInChildren<DailyChallengeResultScenery>(true);
+    ASSERT_NE(scenery, nullptr);
+    Node* preview = scenery->GetParts().levelPreview.Get();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FLOAT_EQ(preview->LocalScale().x, 1);
+    const auto& parts = screen.Strip().GetParts();
+    parts.scroll->SetVerticalNormalizedPosition(0);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(preview->LocalScale().x, 0.4f) << "scrolled far up";
+    EXPECT_FLOAT_EQ(preview->LocalScale().y, preview->LocalScale().x);
+}
+
+// A turn of the screen puts the particle burst out for the rest of the window's life, a later show included.
+TEST_F(DailyChallengeResultScreensTest, ATurnPutsTheBurstOutForGood) {
+    auto& screen = OpenWin(Settings());
+    RunFor(1.5);
+    auto* burst = screen.GetNode()->GetComponentInChildren<DailyChallengeBurst>(true);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->GetNode()->IsActiveInHierarchy());
+    Rotate();
+    RunFrames(2);
+    EXPECT_FALSE(burst->GetNode()->IsActiveSelf());
+    screen.Hide(false, false);
+    screen.Show(true);
+    RunFor(1);
+    EXPECT_FALSE(burst->GetNode()->IsActiveSelf());
 }
 
 TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {
