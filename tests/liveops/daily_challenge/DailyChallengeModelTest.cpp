@@ -251,6 +251,10 @@ TEST(DailyChallengeRecordsTest, ContainersOfOtherGenerationsReadByTheirOwnDescri
     EXPECT_EQ(error,
               "DailyChallengeModuleDataModelGeneratedContainer. DeserializeContent. wrong marker. has: 5, wait: 2");
 
+    const Bytes monthOnly = {0x03, 0x04, 0x01, 0xCD, 0x02, 0xC8, 0x03, 0xC8, 0x04, 0xD1, 0xD5};
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(Container(1, monthOnly, 2, moduleContent), module, error));
+    EXPECT_EQ(error, "[Serializer] Can't find deserialization description for type 'DailyChallengeModuleDataModel'");
+
     // A content entry is 16 bytes whatever it holds; empty arrays are counts of 0.
     DailyChallengeBackendDataModel backend;
     const size_t bare = storage::SerializeContainer(backend).size();
@@ -327,6 +331,15 @@ TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(response.Content.back().Date).Month(), 12);
     response.PrepareDictionary();
     EXPECT_TRUE(response.ContentDictionary.empty()) << "a catalogue without files serves nothing";
+    // A repeated month or file keeps its first entry.
+    const uint32_t march = DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1));
+    response.Content.push_back({.Date = march, .FileId = 2});
+    response.Files = {{.FileId = 1, .Url = "first"}, {.FileId = 1, .Url = "second"}};
+    response.PrepareDictionary();
+    ASSERT_NE(response.FindContent(march), nullptr);
+    EXPECT_EQ(response.FindContent(march)->FileId, 1u);
+    ASSERT_NE(response.FindFile(1), nullptr);
+    EXPECT_EQ(response.FindFile(1)->Url, "first");
 }
 
 TEST(DailyChallengeRecordsTest, OlderContentSortsNewestMonthFirst) {
