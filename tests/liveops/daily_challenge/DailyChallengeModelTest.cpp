@@ -1203,6 +1203,7 @@ TEST_F(DailyChallengeTest, AMonthsCupPictureReplacesItsPlaceholder) {
     EXPECT_FALSE(cup->IsPlaceholderShown());
     EXPECT_TRUE(cup->Picture()->IsEnabled());
     EXPECT_FLOAT_EQ(cup->Picture()->GetColor().a, 1);
+    EXPECT_EQ(cup->Picture()->GetSprite()->Name(), "dc_sprite_2026_05");
 
     cup->LoadCupSprite(Day(2026, 5, 1).Date());
     EXPECT_THAT(states, SizeIs(2)) << "the month's picture is shown already";
