@@ -164,16 +164,17 @@ TEST_F(DailyChallengeMigratorTest, TheOldestPacksMoveInAreCheckedAndTakeFileIdsW
     const CacheManagerData cache{
         .DailyChallengeContents =
             OrderedMap<std::string, DailyChallengeContent>{{"2_2024", february}, {"3_2024", march}},
-        .PacksToUpdates =
-            OrderedMap<std::string, PackToUpdate>{
-                {"3_2024", {.OriginalPackPath = "3_2024", .CurrentPackPath = "3_2024_new", .DcPath = "m2.kvr"}}},
-        .CacheManagerContents = OrderedMap<std::string, CacheManagerContent>(),
-        .CacheManagerContentsToUpdate = OrderedMap<std::string, CacheManagerContentToUpdate>()};
+        .PacksToUpdates = OrderedMap<std::string, PackToUpdate>{
+            {"3_2024", {.OriginalPackPath = "3_2024", .CurrentPackPath = "3_2024_new", .DcPath = "m2.kvr"}}}};
+    // That generation knew nothing of the 2.8.0 tables, so its record holds neither.
+    Json stored = cache;
+    stored.erase("CacheManagerContents");
+    stored.erase("CacheManagerContentsToUpdate");
     const ResourceManagerData resources{.Content = std::vector<DailyChallengeContent>{february, march},
                                         .ContentHash = "etag-1",
                                         .Cdn = {"http://cdn.test/"}};
     _prefs.SetValue(std::string(Migrator::kDailyChallengeDataKey), legacy);
-    _prefs.SetValue(std::string(Migrator::kCacheManagerDataKey), cache);
+    _prefs.SetValue(std::string(Migrator::kCacheManagerDataKey), stored);
     _prefs.SetValue(std::string(Migrator::kResourcesManagerDataKey), resources);
 
     ASSERT_TRUE(Migrator(_prefs, _settings).Migrate());
@@ -210,6 +211,17 @@ TEST_F(DailyChallengeMigratorTest, TheOldestPacksMoveInAreCheckedAndTakeFileIdsW
     const auto flags = _prefs.GetValue<DailyChallengeCommonData>(std::string(Migrator::kDailyChallengeDataKey));
     EXPECT_TRUE(flags.IsCompletedFileMigrationFor270 && flags.IsCompletedCacheMigrationFor280 &&
                 flags.IsCompletedCacheMigrationFor300);
+}
+
+TEST(DailyChallengeLegacyCacheTest, AMissingTableReadsEmptyAndOnlyNullLeavesItAbsent) {
+    const auto record = Json::parse(R"({"DailyChallengeContents": {"2_2024": {"dc_path": "f.kvr"}},
+                                          "CacheManagerContentsToUpdate": null})")
+                            .get<CacheManagerData>();
+    ASSERT_TRUE(record.DailyChallengeContents);
+    EXPECT_EQ(record.DailyChallengeContents->at("2_2024").dc_path, "f.kvr");
+    ASSERT_TRUE(record.PacksToUpdates && record.CacheManagerContents);
+    EXPECT_TRUE(record.PacksToUpdates->empty() && record.CacheManagerContents->empty());
+    EXPECT_FALSE(record.CacheManagerContentsToUpdate);
 }
 
 TEST_F(DailyChallengeMigratorTest, StoredNamesCannotReachOutsideTheContentFolder) {

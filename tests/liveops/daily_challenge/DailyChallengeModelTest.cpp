@@ -191,6 +191,80 @@ TEST(DailyChallengeRecordsTest, EachRootDescribesItsClassesInOrder) {
     }
 }
 
+/// A container as another generation may have written it: the given descriptions, marker and content.
+Bytes Container(uint16_t payload, const Bytes& descriptions, uint8_t marker, const Bytes& content) {
+    Bytes bytes = {1};
+    const auto put = [&](uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto size = static_cast<uint32_t>(descriptions.size());
+    put(payload, 2);
+    put(1, 2);
+    put(19, 4);
+    put(size, 2);
+    put(19 + size, 4);
+    put(static_cast<uint32_t>(content.size()), 4);
+    bytes.insert(bytes.end(), descriptions.begin(), descriptions.end());
+    bytes.push_back(marker);
+    bytes.insert(bytes.end(), content.begin(), content.end());
+    return bytes;
+}
+
+// Reading follows the received descriptions: unknown indices are skipped, missing fields keep their defaults, and
+// only the version byte and the marker are checked.
+TEST(DailyChallengeRecordsTest, ContainersOfOtherGenerationsReadByTheirOwnDescriptions) {
+    const Bytes file = {0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD};
+    const Bytes content = {0x66, 0x04, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD};
+    Bytes cacheDescriptions = {0x07, 0x04, 0x01, 0xD3, 0xCD, 0x67, 0x02, 0xD0,
+                               0x03, 0xD3, 0xCD, 0x66, 0x04, 0xD3, 0xCD, 0x66};
+    cacheDescriptions.insert(cacheDescriptions.end(), file.begin(), file.end());
+    cacheDescriptions.insert(cacheDescriptions.end(), content.begin(), content.end());
+    // One file (id 4, "u", crc 9), then the index-2 text "x", then two empty tables.
+    const Bytes cacheContent = {0x01, 0x00, 0x04, 0, 0, 0, 0x04, 0,    0, 0,   0x01, 0x00, 'u', 0x09,
+                                0,    0,    0,    0, 0, 0, 0,    0x01, 0, 'x', 0,    0,    0,   0};
+    std::string error;
+    DailyChallengeCacheManagerDataModel cache;
+    ASSERT_TRUE(
+        DailyChallengeSerializer::TryDeserialize(Container(6, cacheDescriptions, 7, cacheContent), cache, error))
+        << error;
+    ASSERT_TRUE(cache.CachedFiles.contains(4));
+    EXPECT_EQ(cache.CachedFiles.at(4).Url, "u");
+    EXPECT_EQ(cache.CachedFiles.at(4).Crc, 9u);
+    EXPECT_TRUE(cache.CachedContent.empty() && cache.CachedContentToUpdate.empty());
+
+    // A module record of a generation before the 3.4.1 flag, under a payload type that is not its own.
+    const Bytes olderModule = {0x02, 0x06, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xC8, 0x04, 0xD3, 0xCD, 0x03, 0x05, 0xD0,
+                               0x06, 0xC8, 0x03, 0x04, 0x01, 0xCD, 0x02, 0xC8, 0x03, 0xC8, 0x04, 0xD1, 0xD5};
+    const Bytes moduleContent = {0x07, 0, 0, 0, 0x09, 0, 0, 0, 0x01, 0x00, 0x00, 0x02, 0x00, 'v', '1', 0x01};
+    DailyChallengeModuleDataModel module{.IsMigrateTo341 = true};
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(Container(99, olderModule, 2, moduleContent), module, error))
+        << error;
+    EXPECT_EQ(module.InstallDate, 7u);
+    EXPECT_EQ(module.FirstMonthDate, 9u);
+    EXPECT_EQ(module.Version, "v1");
+    EXPECT_TRUE(module.IsTutorialShown && module.IsMigrateTo330);
+    EXPECT_FALSE(module.IsMigrateTo341);
+
+    Bytes wrongVersion = storage::SerializeContainer(DailyChallengeModuleDataModel());
+    wrongVersion[0] = 2;
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(wrongVersion, module, error));
+    EXPECT_EQ(error, "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(Container(1, olderModule, 5, moduleContent), module, error));
+    EXPECT_EQ(error,
+              "DailyChallengeModuleDataModelGeneratedContainer. DeserializeContent. wrong marker. has: 5, wait: 2");
+
+    const Bytes monthOnly = {0x03, 0x04, 0x01, 0xCD, 0x02, 0xC8, 0x03, 0xC8, 0x04, 0xD1, 0xD5};
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(Container(1, monthOnly, 2, moduleContent), module, error));
+    EXPECT_EQ(error, "[Serializer] Can't find deserialization description for type 'DailyChallengeModuleDataModel'");
+
+    // A content entry is 16 bytes whatever it holds; empty arrays are counts of 0.
+    DailyChallengeBackendDataModel backend;
+    const size_t bare = storage::SerializeContainer(backend).size();
+    EXPECT_EQ(bare, 20u + 41 + 4 + (1 + 3 * 2) + 2);
+    backend.Response.Content.push_back({.Date = 1, .FileId = 2, .AwardId = 3, .UpdatedAt = 4});
+    EXPECT_EQ(storage::SerializeContainer(backend).size(), bare + 16);
+}
+
 TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecord) {
     EXPECT_THAT(DailyChallengeSerializer::kSupportedTypes,
                 ElementsAre("DailyChallengeModuleDataModel", "DailyChallengeBackendResponseModel",
@@ -260,6 +334,15 @@ TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(response.Content.back().Date).Month(), 12);
     response.PrepareDictionary();
     EXPECT_TRUE(response.ContentDictionary.empty()) << "a catalogue without files serves nothing";
+    // A repeated month or file keeps its first entry.
+    const uint32_t march = DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1));
+    response.Content.push_back({.Date = march, .FileId = 2});
+    response.Files = {{.FileId = 1, .Url = "first"}, {.FileId = 1, .Url = "second"}};
+    response.PrepareDictionary();
+    ASSERT_NE(response.FindContent(march), nullptr);
+    EXPECT_EQ(response.FindContent(march)->FileId, 1u);
+    ASSERT_NE(response.FindFile(1), nullptr);
+    EXPECT_EQ(response.FindFile(1)->Url, "first");
 }
 
 TEST(DailyChallengeRecordsTest, OlderContentSortsNewestMonthFirst) {
@@ -1250,6 +1333,7 @@ TEST_F(DailyChallengeTest, AMonthsCupPictureReplacesItsPlaceholder) {
     EXPECT_FALSE(cup->IsPlaceholderShown());
     EXPECT_TRUE(cup->Picture()->IsEnabled());
     EXPECT_FLOAT_EQ(cup->Picture()->GetColor().a, 1);
+    EXPECT_EQ(cup->Picture()->GetSprite()->Name(), "dc_sprite_2026_05");
 
     cup->LoadCupSprite(Day(2026, 5, 1).Date());
     EXPECT_THAT(states, SizeIs(2)) << "the month's picture is shown already";
@@ -1257,6 +1341,30 @@ TEST_F(DailyChallengeTest, AMonthsCupPictureReplacesItsPlaceholder) {
     EXPECT_FALSE(cup->HasSprite());
     EXPECT_FALSE(cup->GetNode()->IsActiveSelf());
     // Before the module that lends it the picture.
+    DestroyImmediate(cup->GetNode()->Parent());
+}
+
+// A picture that comes after the loader has run a while fades in over the placeholder's fade-out.
+TEST_F(DailyChallengeTest, ALatePictureCrossFadesInFromItsPlaceholder) {
+    Start();
+    Settle();
+    Ref<DailyChallengeCupImage> cup;
+    test::Show(*this, DailyChallengeCupImage::Template(awards::AwardResourceType::Fullscreen, 150).Into(cup));
+    Server().Break("/cdn/a/liveops/awards/", test::Fault::Stall());
+    cup->LoadCupSprite(Day(2026, 4, 1).Date());
+    RunFor(1);
+    ASSERT_FALSE(cup->HasSprite());
+    ASSERT_TRUE(cup->IsPlaceholderShown());
+    Server().Mend();
+    ASSERT_TRUE(RunUntil([&] { return cup->HasSprite(); }, 10));
+    EXPECT_TRUE(cup->IsPlaceholderShown());
+    EXPECT_LT(cup->Picture()->GetColor().a, 0.5f);
+    RunFor(0.35);
+    EXPECT_LT(cup->_cupPlaceholder->Alpha(), 0.05f) << "the placeholder fades out first";
+    EXPECT_LT(cup->Picture()->GetColor().a, 0.5f);
+    RunFor(0.35);
+    EXPECT_FLOAT_EQ(cup->Picture()->GetColor().a, 1);
+    EXPECT_FALSE(cup->IsPlaceholderShown());
     DestroyImmediate(cup->GetNode()->Parent());
 }
 

@@ -11,6 +11,7 @@
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupWindow.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/tutorial/DailyChallengeTutorialPopup.h"
 #include "localization/controller/LocalizationController.h"
 #include "localization/rtl/ArabicFixer.h"
@@ -242,6 +243,32 @@ TEST_F(DailyChallengePopupsTest, TheCupTurnsGoldInFlightAndTheShowEndsBeforeItLa
     EXPECT_TRUE(window->IsSubscribed()) << "the show ends at 0.4 s";
     RunFor(0.3);
     EXPECT_EQ(tinted->GetColor(), unlocked);
+}
+
+// A turn during the show puts the burst out before it plays; a popup that covered the unlocked window leaves back
+// closing it.
+TEST_F(DailyChallengePopupsTest, TheCupWindowOutlivesATurnAndACoveringPopup) {
+    auto* window = Windows().Open<DailyChallengeCupWindow>(
+        DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1),
+                                        .CupRectCorners = {Vec2(0.4f, 0.6f), Vec2(0.6f, 0.7f)}},
+        true);
+    Node* burst = window->GetNode()->GetComponentInChildren<DailyChallengeBurst>(true)->GetNode();
+    RunFor(0.2);
+    Rotate();
+    RunFor(1.2);
+    EXPECT_FALSE(burst->IsActiveSelf()) << "out for the rest of the show";
+    ASSERT_TRUE(window->CanBeClosed());
+
+    OpenTutorial();
+    RunFor(1);
+    ASSERT_EQ(TopScreen(), "dc_tutorial");
+    Windows().Back();
+    RunFor(1);
+    ASSERT_EQ(TopScreen(), "dc_get_award");
+    ASSERT_TRUE(window->IsSubscribed());
+    PressBack();
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "dc_get_award");
 }
 
 TEST_F(DailyChallengePopupsTest, NothingOfTheCupWindowDrawsBeforeItsAnimationStarts) {

@@ -16,7 +16,9 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultScenery.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "localization/controller/LocalizationController.h"
 #include "support/ui/WindowTest.h"
@@ -247,6 +249,86 @@ TEST_F(DailyChallengeResultScreensTest, AHideWithoutCollectOrWithoutItsAnimation
         EXPECT_EQ(calendarCorners.has_value(), c.opensCalendar);
         RunFor(1);
     }
+}
+
+// A later show of the same window runs no opening: its widgets come back at once and the show completes once.
+TEST_F(DailyChallengeResultScreensTest, ASecondShowBringsTheWidgetsBackAtOnceAndCompletesOnce) {
+    auto& screen = OpenWin(Settings({{1, 0, true}}));
+    RunFor(2);
+    const auto widgets = Widgets(screen);
+    ASSERT_EQ(widgets.size(), 1u);
+    ExpectWidgetPhaseOver(screen, widgets);
+
+    screen.Hide(false, false);
+    ASSERT_FALSE(screen.GetNode()->IsActiveSelf());
+    EXPECT_FALSE(widgets[0]->GetNode()->IsActiveSelf());
+    int completions = 0;
+    screen.Show(true, {&_life, [&completions] { ++completions; }});
+    EXPECT_TRUE(widgets[0]->GetNode()->IsActiveSelf()) << "shown in the same frame";
+    RunFor(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(widgets[0]->launches, 1) << "no second entry";
+    EXPECT_EQ(widgetPhaseEnds, 1);
+    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+}
+
+// A strip that fits its view does not scroll and shows no gradient.
+TEST_F(DailyChallengeResultScreensTest, AStripThatFitsDoesNotScrollAndShowsNoGradient) {
+    const auto& parts = OpenWin(Settings()).Strip().GetParts();
+    RunFor(1.5);
+    EXPECT_FALSE(parts.scroll->ScrollsVertically());
+    EXPECT_EQ(parts.topGradient->Alpha(), 0);
+    EXPECT_EQ(parts.bottomGradient->Alpha(), 0);
+}
+
+// Each gradient shows how much of a tall strip lies beyond its edge.
+TEST_F(DailyChallengeResultScreensTest, TheScrollGradientsShowWhatLiesBeyondEachEdge) {
+    std::vector<WidgetSpec> many;
+    for (uint32_t item = 1; item <= 12; ++item) many.push_back({.item = item});
+    const auto& parts = OpenWin(Settings(many)).Strip().GetParts();
+    RunFor(2);
+    ASSERT_GT(parts.content->Height(), parts.scroll->GetNode()->Height());
+    EXPECT_TRUE(parts.scroll->ScrollsVertically());
+    EXPECT_EQ(parts.topGradient->Alpha(), 0) << "at the top";
+    EXPECT_EQ(parts.bottomGradient->Alpha(), 1);
+    parts.scroll->SetVerticalNormalizedPosition(0);
+    RunFrames(1);
+    EXPECT_EQ(parts.topGradient->Alpha(), 1);
+    EXPECT_EQ(parts.bottomGradient->Alpha(), 0) << "at the bottom";
+}
+
+// The level's preview shrinks as the strip scrolls up, never below 0.4, and is whole at rest.
+TEST_F(DailyChallengeResultScreensTest, ThePreviewShrinksWithTheScrollWithinItsBounds) {
+    std::vector<WidgetSpec> many;
+    for (uint32_t item = 1; item <= 12; ++item) many.push_back({.item = item});
+    auto& screen = OpenWin(Settings(many));
+    RunFor(2);
+    auto* scenery = screen.GetNode()->GetComponentInChildren<DailyChallengeResultScenery>(true);
+    ASSERT_NE(scenery, nullptr);
+    Node* preview = scenery->GetParts().levelPreview.Get();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FLOAT_EQ(preview->LocalScale().x, 1);
+    const auto& parts = screen.Strip().GetParts();
+    parts.scroll->SetVerticalNormalizedPosition(0);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(preview->LocalScale().x, 0.4f) << "scrolled far up";
+    EXPECT_FLOAT_EQ(preview->LocalScale().y, preview->LocalScale().x);
+}
+
+// A turn of the screen puts the particle burst out for the rest of the window's life, a later show included.
+TEST_F(DailyChallengeResultScreensTest, ATurnPutsTheBurstOutForGood) {
+    auto& screen = OpenWin(Settings());
+    RunFor(1.5);
+    auto* burst = screen.GetNode()->GetComponentInChildren<DailyChallengeBurst>(true);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->GetNode()->IsActiveInHierarchy());
+    Rotate();
+    RunFrames(2);
+    EXPECT_FALSE(burst->GetNode()->IsActiveSelf());
+    screen.Hide(false, false);
+    screen.Show(true);
+    RunFor(1);
+    EXPECT_FALSE(burst->GetNode()->IsActiveSelf());
 }
 
 TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {

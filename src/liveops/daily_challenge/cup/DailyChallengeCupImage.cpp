@@ -1,5 +1,7 @@
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 
+#include <fmt/format.h>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/runtime/MainThreadDispatcher.h"
 #include "core/screen/ScreenUtils.h"
@@ -171,10 +173,13 @@ void DailyChallengeCupImage::OnLoaded(const std::shared_ptr<engine::Sprite>& spr
     // The provider counts one use per answer, so a picture shown already is given back before its successor.
     if (_sprite && _sprite != sprite && _cupsProvider) _cupsProvider->UnloadSprite(_sprite);
     _sprite = sprite;
-    // The picture keeps the name the awards service gave it: the service shares it between its users, and nothing
-    // here reads a sprite's name.
-    if (_image) _image->SetSprite(sprite);
+    SetupSprite(sprite);
     SetLoadingCupState(false);
+}
+
+void DailyChallengeCupImage::SetupSprite(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (sprite) sprite->SetName(fmt::format("dc_sprite_{:04}_{:02}", _dateTime.Year(), _dateTime.Month()));
+    if (_image) _image->SetSprite(sprite);
 }
 
 void DailyChallengeCupImage::OnFailed(bool hasAward) {

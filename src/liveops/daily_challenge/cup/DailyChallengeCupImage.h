@@ -82,6 +82,8 @@ private:
     void RequestSpriteResource();
     void Purge();
     void OnLoaded(const std::shared_ptr<engine::Sprite>& sprite, DateTime month);
+    /// Names the picture after its month ("dc_sprite_2026_03") and shows it.
+    void SetupSprite(const std::shared_ptr<engine::Sprite>& sprite);
     void OnFailed(bool hasAward);
     void OnCatalogUpdated(bool success);
     void OnContentUpdated() { LoadCupSprite(); }

@@ -114,6 +114,8 @@ void DailyChallengeCupWindow::OnSubscribe() {
     // window would leave back dead for the rest of the show.
     if (_manager) _manager->SetOnEscape(_canBeClosed ? Action{this, &DailyChallengeCupWindow::OnBack} : Action([] {}));
     if (_needToShowToastAfterSubscribe) core::DelayFrames(this, {this, &DailyChallengeCupWindow::ReplayToast}, 1);
+    // The toast's close acts only while the window does, so a covered window's toast takes no tap meant for the
+    // window above it.
     if (_toast) _toast->OnSubscribe();
 }
 
@@ -293,6 +295,7 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
         _needToShowToastAfterSubscribe = true;
         return;
     }
+    // Beside the content column rather than in it, where the column's layout would place it as one more row.
     if (!_toast && _rect) _toast = ui::Build<kit::ToastController>(_rect.Get(), kit::ToastController::Template());
     if (!_toast) return;
     (type == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable) = false;

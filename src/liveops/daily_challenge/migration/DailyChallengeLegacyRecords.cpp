@@ -31,10 +31,13 @@ void Read(const Json& json, const char* key, OrderedMap<std::string, T>& table) 
     for (const auto& [name, entry] : found->items()) entry.get_to(table[name]);
 }
 
+/// A missing table keeps its initial value; null makes it absent.
 template <class T>
 void Read(const Json& json, const char* key, std::optional<OrderedMap<std::string, T>>& table) {
     const auto found = json.find(key);
-    if (found == json.end() || !found->is_object()) return;
+    if (found == json.end()) return;
+    table.reset();
+    if (!found->is_object()) return;
     table.emplace();
     Read(json, key, *table);
 }

@@ -83,12 +83,13 @@ struct CacheManagerContentToUpdate {
     std::string CurrentPackPath;
 };
 
-/// Absent tables stay absent, as the older generations wrote them.
+/// Every table starts empty, so that a record of a generation that never wrote a table reads with it empty; only an
+/// explicit null leaves one absent.
 struct CacheManagerData {
-    std::optional<OrderedMap<std::string, DailyChallengeContent>> DailyChallengeContents;
-    std::optional<OrderedMap<std::string, PackToUpdate>> PacksToUpdates;
-    std::optional<OrderedMap<std::string, CacheManagerContent>> CacheManagerContents;
-    std::optional<OrderedMap<std::string, CacheManagerContentToUpdate>> CacheManagerContentsToUpdate;
+    std::optional<OrderedMap<std::string, DailyChallengeContent>> DailyChallengeContents{std::in_place};
+    std::optional<OrderedMap<std::string, PackToUpdate>> PacksToUpdates{std::in_place};
+    std::optional<OrderedMap<std::string, CacheManagerContent>> CacheManagerContents{std::in_place};
+    std::optional<OrderedMap<std::string, CacheManagerContentToUpdate>> CacheManagerContentsToUpdate{std::in_place};
 };
 
 struct ResourceManagerData {

@@ -38,9 +38,10 @@ uint32_t UniversalKey(const std::string& text) {
     return date ? DateTimeExtensions::ToUnixTimestamp(date->ToUniversalTime()) : 0;
 }
 
+/// 0 for a text that names no month: the key of the year-1 date would wrap into a month decades ahead.
 uint32_t MonthKey(std::string_view text) {
     const std::optional<DateTime> month = DailyChallengeMigrator::FromDateStringBackend(text);
-    return DateTimeExtensions::ToUnixTimestamp(month.value_or(DateTime::MinValue()));
+    return month ? DateTimeExtensions::ToUnixTimestamp(*month) : 0;
 }
 
 int64_t ParseInt64(const std::string& text) {

@@ -30,7 +30,7 @@ int DailyChallengeBackendContentModel::CompareTo(const DailyChallengeBackendCont
 void DailyChallengeBackendResponseModel::PrepareDictionary() {
     FilesDictionary.clear();
     ContentDictionary.clear();
-    // Both tables stay empty unless both lists came; a catalogue without files serves nothing.
+    // Both tables stay empty unless both lists came; an empty list is what an absent one reads back as.
     if (Content.empty() || Files.empty()) return;
     for (const DailyChallengeBackendFileModel& file : Files) FilesDictionary.emplace(file.FileId, file);
     for (const DailyChallengeBackendContentModel& content : Content) ContentDictionary.emplace(content.Date, content);

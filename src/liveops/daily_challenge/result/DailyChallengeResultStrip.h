@@ -37,6 +37,7 @@ public:
     };
 
     Parts& GetParts() { return _parts; }
+    const Parts& GetParts() const { return _parts; }
     const std::vector<std::shared_ptr<DailyChallengeWidgetAdapterBase>>& Widgets() const { return _widgets; }
     const std::vector<Ref<Node>>& EmptySpaces() const { return _emptySpaces; }
     /// The names of the widgets that are still there.
