@@ -256,6 +256,63 @@ TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAn
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
 }
 
+/// A Levels package whose balance or first segment is broken, and what reading it reports.
+struct BrokenBalanceCase {
+    const char* name;
+    std::function<std::optional<Bytes>()> balance;
+    std::function<Bytes()> segment;
+    const char* object;
+    const char* reason;
+    /// Follows "event_id: {id}, variant: 0".
+    const char* message;
+};
+
+SegmentBalance OneLevel() {
+    SegmentBalance segment;
+    segment.levels.push_back({.levelId = "a", .showItemIds = {1}});
+    return segment;
+}
+
+class PreparationBrokenBalanceTest : public PreparationPackagesTest,
+                                     public testing::WithParamInterface<BrokenBalanceCase> {};
+
+TEST_P(PreparationBrokenBalanceTest, ABrokenBalanceIsReportedByItsResourceAndFetchedAgain) {
+    const BrokenBalanceCase& c = GetParam();
+    net::KvrWriter levels;
+    if (const std::optional<Bytes> balance = c.balance()) levels.Add("balance", *balance);
+    levels.Add("segment0", c.segment());
+    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+    StartType();
+    ASSERT_TRUE(RunUntil([&] { return !FailuresOf(c.object).empty(); }, 30));
+    const auto failure = FailuresOf(c.object).front();
+    EXPECT_EQ(failure.Param("reason"), c.reason);
+    EXPECT_THAT(failure.Param("message"),
+                testing::StartsWith("event_id: " + std::to_string(kDefaultEvent) + ", variant: 0" + c.message));
+    EXPECT_FALSE(Event()->IsBalancePrepared());
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, PreparationBrokenBalanceTest,
+    testing::Values(BrokenBalanceCase{"NoBalance", [] { return std::nullopt; },
+                                      [] { return storage::SerializeContainer(OneLevel()); }, "balance", "no_data", ""},
+                    BrokenBalanceCase{"UnreadableBalance", [] { return ToBytes("not a container"); },
+                                      [] { return storage::SerializeContainer(OneLevel()); }, "balance", "parse_error",
+                                      ", error: '"},
+                    BrokenBalanceCase{
+                        "LevelsModePastTheLast",
+                        [] { return storage::SerializeContainer(EventBalance{.levelsMode = LevelsMode{4}}); },
+                        [] { return storage::SerializeContainer(OneLevel()); }, "balance", "invalid_value",
+                        ", error: 'wrong_levels_mode'"},
+                    BrokenBalanceCase{"OneLevelTwice", [] { return storage::SerializeContainer(EventBalance{}); },
+                                      [] {
+                                          SegmentBalance twice = OneLevel();
+                                          twice.levels.push_back(twice.levels[0]);
+                                          return storage::SerializeContainer(twice);
+                                      },
+                                      "segment0", "invalid_value", ", error: 'levels_same_id_0_1'"}),
+    [](const testing::TestParamInfo<BrokenBalanceCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PreparationPackagesTest, AMissingSegmentIsReportedAndTheFirstOneIsPlayed) {
     ServeOnlySegment("segment0", "first");
     ASSERT_TRUE(IsPrepared());
