@@ -358,6 +358,14 @@ TEST_F(PreparationPackagesTest, AnActiveVariantPlaysItsOwnBalanceAndFallsBackToI
               "event_id: " + std::to_string(kDefaultEvent) + ", variant: 2, error: 'missing segment'");
     EXPECT_THAT(FailuresOf("balance_variant_table"), IsEmpty());
 
+    // Back on the base balance, the event drops the variant's and installs the base one's.
+    _adapters.activeVariant = 0;
+    Event()->Packages().Balance().UpdateVariantIndex();
+    EXPECT_EQ(record.variantIndex, 0u);
+    EXPECT_EQ(record.balanceIndex, 0u);
+    ASSERT_TRUE(Event()->IsBalancePrepared());
+    EXPECT_EQ(Event()->Packages().Balance().Segment()->levels.at(0).levelId, "base");
+
     // A variant that the table lacks plays nothing, and the package is fetched again.
     _adapters.activeVariant = 9;
     ClearEvents();
