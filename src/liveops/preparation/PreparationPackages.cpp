@@ -59,6 +59,18 @@ bool TryDecode(const std::optional<Bytes>& bytes, const MasterConfigEventPackage
 
 }  // namespace
 
+namespace {
+
+/// Reports a read failure and removes the package from the cache, so that it is fetched again.
+bool Fail(events::SubControllerPackages& packages, const MasterConfigEventPackage& package, ExceptionReason reason,
+          std::string_view subject, std::string_view message) {
+    Report(package, reason, subject, message);
+    packages.RemovePackage(&package);
+    return false;
+}
+
+}  // namespace
+
 bool BalanceReader::TryGetBalanceFull(events::SubControllerPackages& packages, PreparationEvent& event,
                                       const MasterConfigEventPackage* package, bool needCheckSavedLevelsMode,
                                       uint32_t segment, uint32_t variantIndex, uint32_t& balanceIndex,
@@ -69,35 +81,9 @@ bool BalanceReader::TryGetBalanceFull(events::SubControllerPackages& packages, P
     segmentBalance.reset();
     if (!package) return false;
     const uint32_t eventId = event.EventId();
-    const auto fail = [&](ExceptionReason reason, const std::string& subject, const std::string& message) {
-        Report(*package, reason, subject, message);
-        packages.RemovePackage(package);
-        balance.reset();
-        segmentBalance.reset();
+    if (!TryGetBalanceVariant(packages, *package, eventId, variantIndex, balanceIndex) ||
+        !TryGetBalance(packages, *package, eventId, balanceIndex, balance)) {
         return false;
-    };
-    if (variantIndex != 0) {
-        std::string error;
-        if (!events::BalanceVariantsUtils::TrySelectBalanceVariant(packages, package, variantIndex, balanceIndex,
-                                                                   error)) {
-            return fail(ExceptionReason::invalid_value, "balance_variant_table",
-                        fmt::format("event_id: {}. variant_index: {}, error: '{}'", eventId, variantIndex, error));
-        }
-    }
-    const std::string balanceName = PathHelper::GetBalancePath(balanceIndex);
-    const std::optional<Bytes> balanceBytes =
-        packages.GetKvrResourceBytes(EventPackageType::Levels, package->packageId, balanceName);
-    if (!balanceBytes) {
-        return fail(ExceptionReason::no_data, balanceName,
-                    fmt::format("event_id: {}, variant: {}", eventId, balanceIndex));
-    }
-    if (!TryDecode(balanceBytes, *package, balanceName, eventId, balanceIndex, balance)) {
-        packages.RemovePackage(package);
-        return false;
-    }
-    if (std::string error; !balance->IsDataValid(error)) {
-        return fail(ExceptionReason::invalid_value, balanceName,
-                    fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error));
     }
     std::vector<LevelsMode> modes{balance->levelsMode};
     EventDataController& data = event.EventData();
@@ -105,33 +91,77 @@ bool BalanceReader::TryGetBalanceFull(events::SubControllerPackages& packages, P
         data.GetLevelsMode(balanceIndex) != balance->levelsMode) {
         modes.push_back(data.GetLevelsMode(balanceIndex));
     }
-    std::string segmentName = PathHelper::GetSegmentPath(balanceIndex, segment);
-    std::optional<Bytes> segmentBytes =
-        packages.GetKvrResourceBytes(EventPackageType::Levels, package->packageId, segmentName);
-    if (!segmentBytes) {
-        Report(*package, ExceptionReason::invalid_value, segmentName,
-               fmt::format("event_id: {}, variant: {}, error: 'missing segment'", eventId, balanceIndex));
-        // A package without the first segment is broken: it is fetched again, like any that fails to read.
-        if (segment == 0) {
-            packages.RemovePackage(package);
-            balance.reset();
-            return false;
-        }
-        segmentName = PathHelper::GetSegmentPath(balanceIndex, 0);
-        segmentBytes = packages.GetKvrResourceBytes(EventPackageType::Levels, package->packageId, segmentName);
-        if (!segmentBytes) {
-            return fail(
-                ExceptionReason::no_data, segmentName,
-                fmt::format("event_id:{}, variant: {}, error: 'missing default segment'", eventId, balanceIndex));
-        }
-    }
-    if (!TryDecode(segmentBytes, *package, segmentName, eventId, balanceIndex, segmentBalance)) {
-        packages.RemovePackage(package);
+    if (!TryGetSegment(packages, *package, eventId, balanceIndex, segment, modes, segmentBalance)) {
         balance.reset();
         return false;
     }
-    if (std::string error; !segmentBalance->IsDataValid(modes, error)) {
-        return fail(ExceptionReason::invalid_value, segmentName,
+    return true;
+}
+
+bool BalanceReader::TryGetBalanceVariant(events::SubControllerPackages& packages,
+                                         const MasterConfigEventPackage& package, uint32_t eventId,
+                                         uint32_t variantIndex, uint32_t& balanceIndex) {
+    balanceIndex = 0;
+    if (variantIndex == 0) return true;
+    std::string error;
+    if (events::BalanceVariantsUtils::TrySelectBalanceVariant(packages, &package, variantIndex, balanceIndex, error)) {
+        return true;
+    }
+    return Fail(packages, package, ExceptionReason::invalid_value, "balance_variant_table",
+                fmt::format("event_id: {}. variant_index: {}, error: '{}'", eventId, variantIndex, error));
+}
+
+bool BalanceReader::TryGetBalance(events::SubControllerPackages& packages, const MasterConfigEventPackage& package,
+                                  uint32_t eventId, uint32_t balanceIndex, std::optional<EventBalance>& balance) {
+    balance.reset();
+    const std::string name = PathHelper::GetBalancePath(balanceIndex);
+    const std::optional<Bytes> bytes = packages.GetKvrResourceBytes(EventPackageType::Levels, package.packageId, name);
+    if (!bytes) {
+        return Fail(packages, package, ExceptionReason::no_data, name,
+                    fmt::format("event_id: {}, variant: {}", eventId, balanceIndex));
+    }
+    if (!TryDecode(bytes, package, name, eventId, balanceIndex, balance)) {
+        packages.RemovePackage(&package);
+        return false;
+    }
+    if (std::string error; !balance->IsDataValid(error)) {
+        balance.reset();
+        return Fail(packages, package, ExceptionReason::invalid_value, name,
+                    fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error));
+    }
+    return true;
+}
+
+bool BalanceReader::TryGetSegment(events::SubControllerPackages& packages, const MasterConfigEventPackage& package,
+                                  uint32_t eventId, uint32_t balanceIndex, uint32_t segment,
+                                  const std::vector<LevelsMode>& levelsModes,
+                                  std::optional<SegmentBalance>& segmentBalance) {
+    segmentBalance.reset();
+    std::string name = PathHelper::GetSegmentPath(balanceIndex, segment);
+    std::optional<Bytes> bytes = packages.GetKvrResourceBytes(EventPackageType::Levels, package.packageId, name);
+    if (!bytes) {
+        Report(package, ExceptionReason::invalid_value, name,
+               fmt::format("event_id: {}, variant: {}, error: 'missing segment'", eventId, balanceIndex));
+        // A package without the first segment is broken: it is fetched again, like any that fails to read.
+        if (segment == 0) {
+            packages.RemovePackage(&package);
+            return false;
+        }
+        name = PathHelper::GetSegmentPath(balanceIndex, 0);
+        bytes = packages.GetKvrResourceBytes(EventPackageType::Levels, package.packageId, name);
+        if (!bytes) {
+            return Fail(
+                packages, package, ExceptionReason::no_data, name,
+                fmt::format("event_id:{}, variant: {}, error: 'missing default segment'", eventId, balanceIndex));
+        }
+    }
+    if (!TryDecode(bytes, package, name, eventId, balanceIndex, segmentBalance)) {
+        packages.RemovePackage(&package);
+        return false;
+    }
+    if (std::string error; !segmentBalance->IsDataValid(levelsModes, error)) {
+        segmentBalance.reset();
+        return Fail(packages, package, ExceptionReason::invalid_value, name,
                     fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error));
     }
     return true;

@@ -34,6 +34,22 @@ public:
                                   const events::MasterConfigEventPackage* package, bool needCheckSavedLevelsMode,
                                   uint32_t segment, uint32_t variantIndex, uint32_t& balanceIndex,
                                   std::optional<EventBalance>& balance, std::optional<SegmentBalance>& segmentBalance);
+
+    // Its three steps.
+
+    /// The balance index of the active variant: 0 for variant 0, otherwise the package's variants table's.
+    static bool TryGetBalanceVariant(events::SubControllerPackages& packages,
+                                     const events::MasterConfigEventPackage& package, uint32_t eventId,
+                                     uint32_t variantIndex, uint32_t& balanceIndex);
+    /// The checked event balance of that balance index.
+    static bool TryGetBalance(events::SubControllerPackages& packages, const events::MasterConfigEventPackage& package,
+                              uint32_t eventId, uint32_t balanceIndex, std::optional<EventBalance>& balance);
+    /// The segment of that balance index, or its first segment when the package lacks it, checked against the levels
+    /// modes that the event may run in.
+    static bool TryGetSegment(events::SubControllerPackages& packages, const events::MasterConfigEventPackage& package,
+                              uint32_t eventId, uint32_t balanceIndex, uint32_t segment,
+                              const std::vector<LevelsMode>& levelsModes,
+                              std::optional<SegmentBalance>& segmentBalance);
 };
 
 /// The balance in use by one event, installed into it once its Levels package has arrived.

@@ -888,6 +888,11 @@ TEST_F(PreparationEventTest, AFailedResourcesDownloadEndsTheChainWithItsReasonBe
     RunFor(1);
     EXPECT_THAT(*reasons, ElementsAre(PackageCallbackReason::NoInternet, PackageCallbackReason::Success));
     EXPECT_TRUE(packages.IsAllPackagesLoaded());
+
+    // With every package on disk the whole chain runs at once, from the banner on, and ends once.
+    packages.DownloadBanner();
+    EXPECT_THAT(*reasons, ElementsAre(PackageCallbackReason::NoInternet, PackageCallbackReason::Success,
+                                      PackageCallbackReason::Success));
 }
 
 TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegmentFallsBackToTheFirst) {

@@ -8,6 +8,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Screen.h"
+#include "liveops/events/packages/BalanceVariantsUtils.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
@@ -255,6 +256,63 @@ TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAn
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
 }
 
+/// A Levels package whose balance or first segment is broken, and what reading it reports.
+struct BrokenBalanceCase {
+    const char* name;
+    std::function<std::optional<Bytes>()> balance;
+    std::function<Bytes()> segment;
+    const char* object;
+    const char* reason;
+    /// Follows "event_id: {id}, variant: 0".
+    const char* message;
+};
+
+SegmentBalance OneLevel() {
+    SegmentBalance segment;
+    segment.levels.push_back({.levelId = "a", .showItemIds = {1}});
+    return segment;
+}
+
+class PreparationBrokenBalanceTest : public PreparationPackagesTest,
+                                     public testing::WithParamInterface<BrokenBalanceCase> {};
+
+TEST_P(PreparationBrokenBalanceTest, ABrokenBalanceIsReportedByItsResourceAndFetchedAgain) {
+    const BrokenBalanceCase& c = GetParam();
+    net::KvrWriter levels;
+    if (const std::optional<Bytes> balance = c.balance()) levels.Add("balance", *balance);
+    levels.Add("segment0", c.segment());
+    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+    StartType();
+    ASSERT_TRUE(RunUntil([&] { return !FailuresOf(c.object).empty(); }, 30));
+    const auto failure = FailuresOf(c.object).front();
+    EXPECT_EQ(failure.Param("reason"), c.reason);
+    EXPECT_THAT(failure.Param("message"),
+                testing::StartsWith("event_id: " + std::to_string(kDefaultEvent) + ", variant: 0" + c.message));
+    EXPECT_FALSE(Event()->IsBalancePrepared());
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, PreparationBrokenBalanceTest,
+    testing::Values(BrokenBalanceCase{"NoBalance", [] { return std::nullopt; },
+                                      [] { return storage::SerializeContainer(OneLevel()); }, "balance", "no_data", ""},
+                    BrokenBalanceCase{"UnreadableBalance", [] { return ToBytes("not a container"); },
+                                      [] { return storage::SerializeContainer(OneLevel()); }, "balance", "parse_error",
+                                      ", error: '"},
+                    BrokenBalanceCase{
+                        "LevelsModePastTheLast",
+                        [] { return storage::SerializeContainer(EventBalance{.levelsMode = LevelsMode{4}}); },
+                        [] { return storage::SerializeContainer(OneLevel()); }, "balance", "invalid_value",
+                        ", error: 'wrong_levels_mode'"},
+                    BrokenBalanceCase{"OneLevelTwice", [] { return storage::SerializeContainer(EventBalance{}); },
+                                      [] {
+                                          SegmentBalance twice = OneLevel();
+                                          twice.levels.push_back(twice.levels[0]);
+                                          return storage::SerializeContainer(twice);
+                                      },
+                                      "segment0", "invalid_value", ", error: 'levels_same_id_0_1'"}),
+    [](const testing::TestParamInfo<BrokenBalanceCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PreparationPackagesTest, AMissingSegmentIsReportedAndTheFirstOneIsPlayed) {
     ServeOnlySegment("segment0", "first");
     ASSERT_TRUE(IsPrepared());
@@ -267,6 +325,105 @@ TEST_F(PreparationPackagesTest, AMissingSegmentIsReportedAndTheFirstOneIsPlayed)
     EXPECT_EQ(Event()->Packages().Balance().Segment()->levels.at(0).levelId, "first");
     EXPECT_TRUE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
 }
+
+TEST_F(PreparationPackagesTest, AnActiveVariantPlaysItsOwnBalanceAndFallsBackToItsOwnFirstSegment) {
+    // Variant 7 plays balance 2; the player's segment 2 has no segment of its own in either balance.
+    const auto level = [](std::string id) {
+        SegmentBalance segment;
+        segment.levels.push_back({.levelId = std::move(id), .showItemIds = {1}});
+        return storage::SerializeContainer(segment);
+    };
+    net::KvrWriter levels;
+    Bytes table;
+    std::string tableName, error;
+    ASSERT_TRUE(events::BalanceVariantsUtils::TryPackVariantsTable({{7, 2}}, table, tableName, error)) << error;
+    levels.Add(tableName, table);
+    levels.Add("balance", storage::SerializeContainer(EventBalance{}));
+    levels.Add("segment0", level("base"));
+    levels.Add("balance_2", storage::SerializeContainer(EventBalance{}));
+    levels.Add("segment_2_0", level("variant"));
+    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+    _adapters.segment = 2;
+    _adapters.activeVariant = 7;
+    StartType();
+    ASSERT_TRUE(IsPrepared());
+    const EventPersistantData& record = Event()->EventData().Fields();
+    EXPECT_EQ(record.variantIndex, 7u);
+    EXPECT_EQ(record.balanceIndex, 2u);
+    EXPECT_TRUE(record.variants.contains(2)) << "the variant keeps its progress apart from the base balance's";
+    EXPECT_EQ(Event()->Packages().Balance().Segment()->levels.at(0).levelId, "variant");
+    const auto missing = FailuresOf("segment_2_2");
+    ASSERT_THAT(missing, testing::SizeIs(1));
+    EXPECT_EQ(missing[0].Param("message"),
+              "event_id: " + std::to_string(kDefaultEvent) + ", variant: 2, error: 'missing segment'");
+    EXPECT_THAT(FailuresOf("balance_variant_table"), IsEmpty());
+
+    // Back on the base balance, the event drops the variant's and installs the base one's.
+    _adapters.activeVariant = 0;
+    Event()->Packages().Balance().UpdateVariantIndex();
+    EXPECT_EQ(record.variantIndex, 0u);
+    EXPECT_EQ(record.balanceIndex, 0u);
+    ASSERT_TRUE(Event()->IsBalancePrepared());
+    EXPECT_EQ(Event()->Packages().Balance().Segment()->levels.at(0).levelId, "base");
+
+    // A variant that the table lacks plays nothing, and the package is fetched again.
+    _adapters.activeVariant = 9;
+    ClearEvents();
+    StartType();
+    ASSERT_TRUE(RunUntil([&] { return !FailuresOf("balance_variant_table").empty(); }, 30));
+    const auto unknown = FailuresOf("balance_variant_table");
+    EXPECT_EQ(unknown[0].Param("reason"), "invalid_value");
+    EXPECT_THAT(unknown[0].Param("message"),
+                testing::StartsWith("event_id: " + std::to_string(kDefaultEvent) + ". variant_index: 9, error: '"));
+    EXPECT_FALSE(Event()->IsBalancePrepared());
+}
+
+/// A currency event's descriptor with one path changed, and what its check then reports.
+struct DescriptorPathCase {
+    const char* key;
+    const char* value;
+    const char* object;
+    const char* message;
+};
+
+class PreparationDescriptorPathTest : public PreparationPackagesTest,
+                                      public testing::WithParamInterface<DescriptorPathCase> {};
+
+TEST_P(PreparationDescriptorPathTest, ACurrencyDescriptorWithoutAPathItNeedsIsReportedAndKeepsItsPackage) {
+    const DescriptorPathCase& c = GetParam();
+    Server().Publish(std::string(kWinter),
+                     Edited(kWinter, "EventPreparationData", [&](Bytes bytes) -> std::optional<Bytes> {
+                         Json descriptor = engine::TryParseJson(AsText(bytes));
+                         descriptor[c.key] = c.value;
+                         // A later path missing too: only the first one is named.
+                         if (*c.value != '\0') descriptor["WinScreenWidgetBasePath"] = "gone_widget";
+                         return ToBytes(descriptor.dump());
+                     }));
+    Clock::SetManual(kCurrencyRunning);
+    StartType();
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    PackagesController& packages = Event(kCurrencyEvent)->Packages();
+    ASSERT_TRUE(RunUntil([&] { return packages.IsAllPackagesLoaded(); }, 30));
+    ClearEvents();
+    EXPECT_EQ(packages.GetResourcesData(), nullptr);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, testing::SizeIs(1));
+    EXPECT_EQ(failures[0].Param("object"), c.object);
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kCurrencyEvent) + c.message);
+    EXPECT_TRUE(packages.IsPackageDownloaded(EventPackageType::Resources)) << "the package stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PreparationDescriptorPathTest,
+                         testing::Values(DescriptorPathCase{"WalletAnimationSettingsPath", "", "EventPreparationData",
+                                                            " no WalletAnimationSettingsPath"},
+                                         DescriptorPathCase{"TutorialsCurrencyPath", "", "EventPreparationData",
+                                                            " no TutorialsCurrencyPath"},
+                                         // The first path that the package lacks, in the order they are checked.
+                                         DescriptorPathCase{"FieldSettingsPath", "gone_field", "gone_field", ""}),
+                         [](const testing::TestParamInfo<DescriptorPathCase>& info) {
+                             return std::string(info.param.key);
+                         });
 
 TEST_F(PreparationPackagesTest, ThePopupsIconIsTheGamesWhenThePackagesOwnFailsToLoad) {
     _settings.appIconForPopups = Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");

@@ -354,6 +354,18 @@ TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
     EXPECT_FLOAT_EQ(content->Bar()->FillRatio(), 1.f / static_cast<float>(progress.itemTarget));
     EXPECT_EQ(Event()->EventData().Fields().lastAwardedOnWidgetEventProgress, 1) << "the fill plays once";
     Destroy(canvas);
+
+    // Before its levels mode is fixed the progress means nothing: the card neither reports nor opens.
+    EventDataController& data = Event()->EventData();
+    data.SetIsLevelsModeSet(data.Fields().balanceIndex, false);
+    const auto card = std::dynamic_pointer_cast<widgets::QuilBaseWidgetData>(pairs[0].data);
+    ASSERT_NE(card, nullptr);
+    ClearEvents();
+    card->analyticsData->widgetShow(*card);
+    card->buttonData->click(*card);
+    EXPECT_THAT(Events("lo_widget"), testing::IsEmpty());
+    EXPECT_THAT(Events("lo_widget_action"), testing::IsEmpty());
+    EXPECT_EQ(_windows->GetTop(), nullptr);
 }
 
 TEST_F(PreparationPopupsTest, AWinScreenWidgetOfAnEventItsLaunchHoldsBackIsLockedAndOpensNothing) {

@@ -357,6 +357,19 @@ TEST_F(PreparationRecordsTest, ContainersDescribeTheirClassesAndRefuseForeignByt
                             209, 205, 4, 209, 205, 5, 209, 205, 13, 4, 1, 209, 205, 2, 209, 205, 3, 209, 205, 4, 205,
                             14, 3, 1, 204, 2, 204, 3, 205, 15, 1, 1, 205));
 
+    // The config record lists its own class, then the configuration entry's.
+    const std::vector<uint8_t> config = description(storage::SerializeContainer(EventConfigData{}));
+    ASSERT_GT(config.size(), 5u);
+    EXPECT_THAT(std::vector(config.begin(), config.begin() + 5), ElementsAre(1, 1, 1, 2, 2));
+    // The content length leaves out the marker: the event record's 66 fixed bytes, two empty strings and three empty
+    // collections, the missing shown values among them.
+    const auto contentLength = [](const Bytes& bytes) {
+        return bytes[15] | bytes[16] << 8 | bytes[17] << 16 | bytes[18] << 24;
+    };
+    ASSERT_FALSE(EventPersistantData{}.gradualLaunchShownValues.has_value());
+    EXPECT_EQ(contentLength(storage::SerializeContainer(EventPersistantData{})), 66 + 2 * 2 + 3 * 2);
+    EXPECT_EQ(contentLength(storage::SerializeContainer(EventPackagesPersistantData{})), 8 + 3 + 2 * 2);
+
     const Bytes good = storage::SerializeContainer(EventPersistantData{});
     Bytes version = good;
     version[0] = 2;

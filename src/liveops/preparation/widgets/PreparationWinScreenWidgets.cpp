@@ -259,6 +259,8 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidg
     if (!promo) return nullptr;
     const bool unlocking = event.GradualFlags().IsPassed();
     promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    // Held back too, not only when unlocking: a locked card without its slider would show neither the condition nor
+    // how far the player is, and would never store the count it showed, so the locked look would keep coming back.
     SetLockedState(*promo, event);
     return promo;
 }

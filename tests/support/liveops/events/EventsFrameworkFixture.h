@@ -24,7 +24,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     uint32_t CompletedLevelsCount() const override { return completedLevels; }
     int32_t GetSegment() const override { return segment; }
     int32_t GetSegmentationParameter(uint32_t) const override { return segmentationParameter; }
-    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
+    uint32_t GetActiveVariant(uint32_t) const override { return activeVariant; }
     void RequestLevelStart(const events::EventPlayRequest& request) override { levelStarts.push_back(request); }
     bool IsTutorialCompleted() const override { return true; }
     std::string GetBannerType() const override { return bannerType; }
@@ -56,6 +56,8 @@ struct EventsAdapters : events::IEventsAdapterUi,
     int32_t segment = 0;
     /// The game's segmentation answer for every event type.
     int32_t segmentationParameter = 0;
+    /// The balance variant that the game's tests give every event type; 0 is the base balance.
+    uint32_t activeVariant = 0;
     /// The gradual launch's gate of every event, when set.
     events::IGradualPersonalController* gradual = nullptr;
     /// Whether the game has a popup page for every reward type.
