@@ -650,6 +650,21 @@ TEST_F(DailyChallengeTest, OneCatalogueRequestRunsAtATimeAndAFailedTryFreesTheWa
     EXPECT_EQ(CatalogueRequests().size(), 2u);
 }
 
+// A catalogue answered without its tag is kept with the empty tag, so the next request asks afresh.
+TEST_F(DailyChallengeTest, AnUntaggedCatalogueIsKeptWithoutATagAndTheNextRequestAsksAfresh) {
+    Server().Break("/api/v1/dc-content", test::Fault::Untagged());
+    DailyChallengeController& controller = Start();
+    Settle();
+    const DailyChallengeBackendDataModel& backend = controller.DataController()->BackendDataWrapper().Data();
+    EXPECT_FALSE(backend.Response.Content.empty());
+    EXPECT_EQ(backend.ResponseEtag, "");
+    controller.ResourceManager()->DownloadContent();
+    Settle();
+    const std::vector<server::Request> asked = CatalogueRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[1].headers.Contains("If-None-Match"));
+}
+
 // With the network up, the popup blames the clock only when the last known server time lies in another month.
 TEST_F(DailyChallengeTest, OnlyAServerTimeOfAnotherMonthGivesTheWrongTimePopup) {
     DailyChallengeController& controller = Start();
