@@ -766,6 +766,62 @@ TEST_F(DailyChallengeTest, TheCatalogueIsTriedFiveTimesOnTheRetryScheduleAndEach
     }
 }
 
+// A second request while one runs does nothing; a failed try frees the way while the network client still retries.
+TEST_F(DailyChallengeTest, OneCatalogueRequestRunsAtATimeAndAFailedTryFreesTheWay) {
+    Server().Break("/api/v1/dc-content", test::Fault::Status(503));
+    DailyChallengeResourceManager& manager = *Start().ResourceManager();
+    RunUntil([&] { return manager.IsDownloadingContent(); });
+    manager.DownloadContent();
+    manager.DownloadContent();
+    RunUntil([&] { return !manager.IsDownloadingContent(); });
+    RunFrames(10);
+    EXPECT_EQ(CatalogueRequests().size(), 1u);
+    manager.DownloadContent();
+    EXPECT_TRUE(manager.IsDownloadingContent());
+    RunUntil([&] { return CatalogueRequests().size() == 2; });
+    RunUntil([&] { return !manager.IsDownloadingContent(); });
+    RunFrames(10);
+    EXPECT_EQ(CatalogueRequests().size(), 2u);
+}
+
+// A catalogue answered without its tag is kept with the empty tag, so the next request asks afresh.
+TEST_F(DailyChallengeTest, AnUntaggedCatalogueIsKeptWithoutATagAndTheNextRequestAsksAfresh) {
+    Server().Break("/api/v1/dc-content", test::Fault::Untagged());
+    DailyChallengeController& controller = Start();
+    Settle();
+    const DailyChallengeBackendDataModel& backend = controller.DataController()->BackendDataWrapper().Data();
+    EXPECT_FALSE(backend.Response.Content.empty());
+    EXPECT_EQ(backend.ResponseEtag, "");
+    controller.ResourceManager()->DownloadContent();
+    Settle();
+    const std::vector<server::Request> asked = CatalogueRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[1].headers.Contains("If-None-Match"));
+}
+
+// With the network up, the popup blames the clock only when the last known server time lies in another month.
+TEST_F(DailyChallengeTest, OnlyAServerTimeOfAnotherMonthGivesTheWrongTimePopup) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    uint32_t& stored = controller.DataController()->BackendDataWrapper().Data().ServerTime;
+    const struct {
+        DateTime server;
+        std::string_view screen;
+        PopupReason reason;
+    } cases[] = {{DateTime::FromUnixSeconds(0), "dc_download_error", PopupReason::no_content},
+                 {Day(2026, 5, 1), "dc_download_error", PopupReason::no_content},
+                 {Day(2026, 5, 31), "dc_download_error", PopupReason::no_content},
+                 {Day(2026, 4, 30), "dc_wrong_time", PopupReason::incorrect_date},
+                 {Day(2025, 5, 10), "dc_wrong_time", PopupReason::incorrect_date}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.server.ToString());
+        stored = static_cast<uint32_t>(each.server.ToUnixSeconds());
+        const DailyChallengeQuilPopupData popup = controller.ResourceManager()->DefineErrorPopupData();
+        EXPECT_EQ(popup.screenId, each.screen);
+        EXPECT_EQ(popup.Reason, each.reason);
+    }
+}
+
 TEST_F(DailyChallengeTest, TheRequestsCarryTheirHeadersInOrder) {
     const platform::IQuilAppController& app = Service<platform::IQuilAppController>();
     DailyChallengeController idle;
@@ -1004,6 +1060,40 @@ TEST_F(DailyChallengeTest, ACupPictureComesForAMonthWithACupAndFailsAtOnceOtherw
         ASSERT_EQ(errors.size(), each.errors);
         if (each.errors) EXPECT_EQ(errors[0].Param("type"), "cup");
     }
+}
+
+// The pre-load of this month's cup waits for the awards, then for the catalogue, attached at most once to each source
+// and detached once it has what it needs.
+TEST_F(DailyChallengeTest, TheCupsPreloadWaitsForTheAwardsThenForTheCatalogueAttachedOnceToEach) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    DailyChallengeResourceManager& manager = *controller.ResourceManager();
+    const auto waiting = [&, initialized = _awards->OnInitialized.SubscriberCount(),
+                          actualized = _awards->OnDataActualized.SubscriberCount(),
+                          content = manager.OnContentUpdated.SubscriberCount()] {
+        return std::tuple(_awards->OnInitialized.SubscriberCount() - initialized,
+                          _awards->OnDataActualized.SubscriberCount() - actualized,
+                          manager.OnContentUpdated.SubscriberCount() - content);
+    };
+    _awards->SetDataActualized(false);
+    DailyChallengeCupsProvider provider(data, manager, *_awards);
+    EXPECT_EQ(waiting(), std::tuple(1, 1, 0));
+    _awards->OnInitialized.Raise();
+    EXPECT_EQ(waiting(), std::tuple(1, 1, 0)) << "still not actualised";
+
+    auto& cached = data.CacheManagerDataWrapper().Data().CachedContent;
+    const uint32_t may = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    const DailyChallengeBackendContentModel month = cached.find(may)->second;
+    cached.erase(may);
+    _awards->SetDataActualized(true);
+    _awards->OnDataActualized.Raise();
+    EXPECT_EQ(waiting(), std::tuple(0, 0, 1));
+    manager.OnContentUpdated.Raise();
+    EXPECT_EQ(waiting(), std::tuple(0, 0, 1)) << "the month is still missing";
+    cached[may] = month;
+    manager.OnContentUpdated.Raise();
+    EXPECT_EQ(waiting(), std::tuple(0, 0, 0));
 }
 
 TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {

@@ -244,9 +244,9 @@ net::HttpHeaders DailyChallengeBackendApi::GetContentHeaders(const std::string& 
     net::HttpHeaders headers;
     headers.Set("x-quil-from", MonthHeader(fromDate));
     headers.Set("x-quil-to", MonthHeader(toDate));
-    headers.Set("x-quil-status", "published");
+    headers.Set("x-quil-status", EnumName(BackendStatus::published));
     headers.Set("Content-Type", "application/octet-stream");
-    headers.Set("x-quil-platform", "android");
+    headers.Set("x-quil-platform", EnumName(DailyChallengeBackendPlatform::android));
     headers.Set("x-quil-ram", std::to_string(SystemMemoryMegabytes()));
     headers.Set("x-quil-kaid", std::to_string(_settings.AppId));
     headers.Set("x-quil-kuid", _appController.Kuid());

@@ -32,6 +32,9 @@ using core::ServerFallbackData;
 using core::StorageFallbackData;
 using FallbackPtr = core::FallbackDataPtr;
 
+/// The publication state of content at the service; the module asks only for published content.
+enum class BackendStatus : int32_t { published, na, draft, testing };
+
 /// A pack that failed, and why.
 struct PackageFallbackData final : IFallbackData {
     FallbackPtr InternalFallBackData;

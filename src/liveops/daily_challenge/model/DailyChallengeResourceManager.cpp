@@ -202,12 +202,12 @@ void DailyChallengeResourceManager::OnContentSequenceDownloaded(
 
 void DailyChallengeResourceManager::OnContentSequenceDownloadedFailed(const FallbackPtr& fallback) {
     _downloadingContent = false;
-    OnFallback(fallback, false);
+    OnFallback(fallback, ContentUpdateStep::Content, false);
 }
 
 void DailyChallengeResourceManager::OnContentSequenceDownloadedFailedAttempt(const FallbackPtr& fallback) {
     _downloadingContent = false;
-    OnFallback(fallback, true);
+    OnFallback(fallback, ContentUpdateStep::Content, true);
 }
 
 void DailyChallengeResourceManager::SortContent() {
@@ -297,7 +297,7 @@ void DailyChallengeResourceManager::DownloadKvrPacks(const DailyChallengeBackend
              }},
             {this, [this](const DailyChallengeBackendFileModel& failed, const FallbackPtr& fallback, bool isAttempt) {
                  if (!isAttempt) _packsDownloading.erase(failed.FileId);
-                 OnFallback(fallback, false);
+                 OnFallback(fallback, ContentUpdateStep::Package, false);
                  OnKvrDownloaded.Raise(failed, false, isAttempt);
              }});
     }
@@ -354,7 +354,7 @@ void DailyChallengeResourceManager::ForceUpdateContentForMonth(DateTime date) {
                   }});
 }
 
-void DailyChallengeResourceManager::OnFallback(const FallbackPtr& fallback, bool isAttempt) {
+void DailyChallengeResourceManager::OnFallback(const FallbackPtr& fallback, ContentUpdateStep, bool isAttempt) {
     const bool isNetwork = dynamic_cast<const NetworkFallbackData*>(fallback.get()) != nullptr;
     DailyChallengeQuilPopupData popup = DefineErrorPopupData();
     if (isNetwork) {

@@ -25,6 +25,9 @@ class DailyChallengeDataController;
 class IDailyChallengeAppStateSender;
 struct DailyChallengeLocalContentSettings;
 
+/// Where a download failed; reports carry it, the popup choice does not depend on it.
+enum class ContentUpdateStep : int32_t { Start, Content, Package };
+
 /// A popup of the UI kit with the reason it stands for. Its buttons have no action: the screens attach theirs.
 struct DailyChallengeQuilPopupData : kit::QuilPopupData {
     DailyChallengeQuilPopupData(std::string title, std::string text, std::string screen,
@@ -104,7 +107,7 @@ private:
     /// all of them at once fetched every pack twice and showed a failure popup beside the pack that had arrived.
     void DownloadPack(const DailyChallengeBackendFileModel& file, PackDone onSuccess, PackFailed onFailure,
                       size_t cdnIndex = 0);
-    void OnFallback(const FallbackPtr& fallback, bool isAttempt);
+    void OnFallback(const FallbackPtr& fallback, ContentUpdateStep step, bool isAttempt);
     bool CheckForServerTimeError() const;
 
     bool _isLocalContentLoading = false;
