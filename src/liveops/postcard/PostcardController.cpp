@@ -58,8 +58,9 @@ bool PostcardController::CheckIsEnabled() const {
 bool PostcardController::OnInitialize() {
     const bool clearConfig = _commonData->Initialize();
     _processor->Initialize();
-    if (_parts.initialize) _parts.initialize(*this);
+    // The themes with the other parts, before the bound parts add the type's features.
     _themes->Initialize(events_ui::SubControllerUi::Instance().Themes());
+    if (_parts.initialize) _parts.initialize(*this);
     TerminateEvents();
     return clearConfig;
 }

@@ -123,8 +123,7 @@ void PostcardEvent::UpdateConfig(const events::MasterConfigEvent& config) {
     _awards.UseNewAwards(_config.awards);
     _avatars.UseNewAvatars(_config.avatars);
     if (IPostcardPackages* builder = _controller.PackagesBuilder()) {
-        PostcardEventMetaData& current = MetaData();
-        if (builder->PrepareUpdates(current.packagesData, _config.packages)) SaveCommon();
+        builder->PrepareUpdates(MetaData().packagesData, _config.packages);
         if (events::CommonEventPackagesController* packages = PackagesController()) {
             packages->SetNewUpdates(&MetaData().packagesData.update);
         }

@@ -114,7 +114,8 @@ public:
 
     /// Called while the event is made, after its packages were selected.
     virtual PostcardEventPackages Build(PostcardEvent& event) = 0;
-    /// Takes a newer configuration's packages into `data.update`; true when anything changed.
+    /// Takes a newer configuration's packages into `data.update`, and saves the module record when anything changed;
+    /// true then.
     virtual bool PrepareUpdates(PostcardEventPackagesData& data,
                                 const std::vector<events::MasterConfigEventPackage>& configured) = 0;
 };

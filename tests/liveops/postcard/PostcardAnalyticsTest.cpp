@@ -71,6 +71,30 @@ TEST_F(PostcardAnalyticsTest, AWidgetGivesItsAdditionsInOrderWithTheStageAsItIsW
     EXPECT_EQ(finish[0].Param("reason"), "time");
 }
 
+TEST_F(PostcardAnalyticsTest, ABannerInFocusIsReportedOncePerSessionAndAgainWhenASessionStarts) {
+    PostcardEvent& event = Launch(Balance({2}));
+    PostcardEventBannerAnalytics& banner = event.BannerAnalytics();
+    banner.SetBannerType("wide");
+    ClearEvents();
+    const auto shows = [this] { return Sent("lo_show_banner").size(); };
+
+    banner.OnFocusChanged(true);
+    banner.OnFocusChanged(false);
+    banner.OnFocusChanged(true);
+    EXPECT_EQ(shows(), 1u) << "once in a session";
+    ASSERT_EQ(Sent("lo_show_banner")[0].Param("type"), "wide");
+
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_EQ(shows(), 2u) << "a new session finds it in focus";
+
+    // Out of focus, a new session only clears the mark: the next focus reports it.
+    banner.OnFocusChanged(false);
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_EQ(shows(), 2u);
+    banner.OnFocusChanged(true);
+    EXPECT_EQ(shows(), 3u);
+}
+
 TEST_F(PostcardAnalyticsTest, TheModulesOwnEventsAndReportsTakeTheirValues) {
     PostcardEvent& event = OnSecondStage();
     std::vector<uint32_t> ids;

@@ -349,6 +349,15 @@ TEST_F(PostcardProgressTest, AKillBeforeTheModuleRecordKeepsTheInitialKeysSingle
     EXPECT_EQ(Progress().Currency().CurrentBalance(), 10u);
     EXPECT_THAT(Sent("lo_currency_got"), SizeIs(1));
     EXPECT_TRUE(Event()->IsThroughProgress());
+
+    // A banner shown before any balance came marks the first application as past: no initial keys.
+    const uint32_t shown = kEventId + 1;
+    Deliver({Config(shown)});
+    ASSERT_NE(Event(shown), nullptr);
+    Event(shown)->MetaData().SetFlag(PostcardEventFlags::BannerShown);
+    Registrar(shown).RegisterAll(Balance({4}, true));
+    EXPECT_EQ(Event(shown)->Progress().Currency().CurrentBalance(), 0u);
+    EXPECT_THAT(Sent("lo_currency_got", shown), IsEmpty());
 }
 
 TEST_F(PostcardProgressTest, EveryStoredCopyHoldsAWinOrAPurchaseWholeOrNotAtAll) {
@@ -436,6 +445,27 @@ TEST_F(PostcardProgressTest, AnyLevelWinsEarnTheirPaymentRowScaledAndRounded) {
                                                       {.mode = 1, .difficulty = 1, .value = 4}};
     EXPECT_EQ(PostcardEventProgressCurrencyController::GetPaymentData(noFallback, 9, 9)->value, 5u);
     EXPECT_EQ(PostcardEventProgressCurrencyController::GetPaymentData({}, 9, 9), nullptr);
+}
+
+TEST_F(PostcardProgressTest, OrdinaryWinsEarnNoKeysUntilTheGradualGateIsPassed) {
+    GradualGate gate;
+    _adapters.gradual = &gate;
+    StartType();
+    auto balance = Balance({4}, true);
+    balance->payments = {{.mode = 0, .difficulty = 0, .value = 3}};
+    PostcardEvent& event = Launch(balance);
+    ASSERT_TRUE(event.GradualLaunch() && event.GradualLaunch()->IsConditionsExist());
+    event.MetaData().flags &= ~PostcardEventFlags::GradualConditionsPassed;
+    PostcardEventProgressCurrencyController& currency = event.Progress().Currency();
+    const uint32_t before = currency.CurrentBalance();
+    currency.FinishLevel(0, 0, nullptr, true);
+    EXPECT_EQ(currency.CurrentBalance(), before) << "held behind the gate";
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+    currency.FinishLevel(0, 0, nullptr, true);
+    EXPECT_EQ(currency.CurrentBalance(), before + 3);
+    // The events let go of the gate before it goes.
+    _type.reset();
+    _adapters.gradual = nullptr;
 }
 
 TEST_F(PostcardProgressTest, AStoredStagePastTheBalanceIsReportedAndNotUsed) {

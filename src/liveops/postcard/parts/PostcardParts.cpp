@@ -30,11 +30,11 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
         controller, static_cast<IPostcardRewardedAds*>(controller.InitializationData().rewardedManager));
     parts.winScreenWidgets = std::make_shared<PostcardFeatureWinScreenWidgets>(controller);
     parts.initialize = [uiRaw, widgets = parts.winScreenWidgets](PostcardController& type) {
+        uiRaw->Initialize(events_ui::SubControllerUi::Instance());
         events::EventsController* events = events::EventsController::Instance();
         if (events && type.Localization()) type.Localization()->Initialize(events->Localization());
         if (type.Sounds()) type.Sounds()->Initialize(type.Settings().clickSoundId);
         if (type.Rewarded()) type.Rewarded()->SetNoAds(type.IsNoAds());
-        uiRaw->Initialize(events_ui::SubControllerUi::Instance());
         // The features, once the type is on: the framework looks for them among the type's.
         type.AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PostcardFeatureNotifications>(type));
         type.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(type));
