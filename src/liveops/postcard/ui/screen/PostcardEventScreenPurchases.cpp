@@ -40,8 +40,8 @@ void PostcardEventScreenVc::TryPurchaseLevel() {
                             SelectNextAnimated();
                         }};
     if (_wallet) {
-        _wallet->DoSpendAnimation(event->Progress().Currency().CurrentBalance(), price, tile->LockerRt(), locker,
-                                  button, {this, &PostcardEventScreenVc::PurchaseCompleted}, {});
+        _wallet->DoSpendAnimation(event->Progress().Currency().CurrentBalance(), price, tile->GetNode(), locker, button,
+                                  {this, &PostcardEventScreenVc::PurchaseCompleted}, {});
     } else {
         locker();
         button();
