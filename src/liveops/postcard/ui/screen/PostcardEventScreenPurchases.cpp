@@ -104,7 +104,7 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup(uint32_t price) {
                                  if (PostcardEvent* live = controller->GetEvent(id))
                                      live->StateController().OnGetMorePopupOpen();
                              }},
-                            // The level start animates from the play button, which the popup covers.
+                            // The level start animates from the popup's main button, which it passes.
                             {this,
                              [controller, id](Ref<Node> button) {
                                  if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(button);
