@@ -378,6 +378,31 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     EXPECT_EQ(*moves, (std::vector<int>{1, 0, 0}));
 }
 
+TEST_F(PostcardScreenTest, ADragClicksOnlyWhenACardLiesThatWay) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    PostcardViewer& viewer = *OpenScreen(event).Viewer();
+    auto clicks = std::make_shared<int>(0);
+    // Only the click is swapped: the row has its cards already.
+    viewer.Open(Action(Owner::Forever(), [clicks] { ++*clicks; }), nullptr);
+    struct Case {
+        float dx;
+        int card;
+        int clicks;
+    };
+    // Right on the first card, then left twice to the last, then left again past it.
+    for (const Case& c : {Case{30, 0, 0}, Case{-30, 1, 1}, Case{-30, 2, 2}, Case{-30, 2, 2}, Case{30, 1, 3}}) {
+        SCOPED_TRACE(c.dx);
+        viewer.OnDragStarted();
+        Node* content = viewer.Content();
+        content->SetAnchoredPosition(content->AnchoredPosition() + Vec2(c.dx, 0));
+        viewer.OnDragEnded();
+        FastForward(PostcardViewer::kMoveDuration + 0.05);
+        EXPECT_EQ(viewer.SelectedSlideIndex(), c.card);
+        EXPECT_EQ(*clicks, c.clicks);
+    }
+}
+
 TEST_F(PostcardScreenTest, TheRowLandsWhereAMoveSaysDimsTheOthersAndARotationSnapsBackUnreported) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
@@ -800,6 +825,34 @@ TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyO
     FastForward(5);
     EXPECT_FLOAT_EQ(tiles[2]->HideRoot()->LocalScale().x, 0);
     EXPECT_EQ(screen.SelectedLevelView(), tiles[3].Get());
+}
+
+TEST_F(PostcardScreenTest, DuringABatchTilesAndThePaginatorWaitWhileTheHardwareBackStillLeaves) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}, true));
+    event.Progress().Currency().SetCurrency(10, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    ASSERT_TRUE(screen.IsUnlocking());
+    ASSERT_FALSE(screen.IsNavigationEnabled());
+    PostcardViewer& viewer = *screen.Viewer();
+    const auto moves = Moves(viewer);
+    const auto& tiles = viewer.StageViews()[0]->LevelViews();
+    PostcardLevelView* during = screen.SelectedLevelView();
+    screen.OnLevelClick(tiles[3]);
+    EXPECT_EQ(screen.SelectedLevelView(), during) << "a tile tapped while navigation is off";
+    screen.OnPaginatorClick(true);
+    FastForward(PostcardViewer::kMoveDuration + 0.05);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
+    EXPECT_TRUE(moves->empty());
+    EXPECT_TRUE(screen.IsUnlocking());
+
+    const int before = _ui->startScreens;
+    ASSERT_TRUE(_windows->OnEscape());
+    _windows->OnEscape()();
+    EXPECT_EQ(_ui->startScreens - before, 1);
+    ASSERT_FALSE(Sent("lo_screen_action").empty());
+    EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "back");
 }
 
 TEST_F(PostcardScreenTest, ABatchOverTwoRowsHidesTheSecondRowOneRowDelayAfterTheFirst) {
@@ -1335,6 +1388,24 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     EXPECT_EQ(*closed, 1);
     EXPECT_FALSE(_windows->IsOpened<PostcardGetMorePopupVc>());
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
+}
+
+TEST_F(PostcardSmallPhoneScreenTest, TheNeedMorePopupKeepsItsMarginsOnANarrowWindowAndOneBlockOverItsShows) {
+    PostcardEvent& event = Launch(Balance({4}, true));
+    PostcardGetMorePopupSettings settings;
+    settings.Ev = &event;
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    // 320 wide, under the 327 + 2 x 16 that the full width needs.
+    EXPECT_FLOAT_EQ(popup->Width(), 320 - 2 * 16);
+    EXPECT_EQ(popup->ContentsMade(), 1);
+    PostcardGetMorePopupContent* block = popup->ContentBlock();
+    popup->Show(false);
+    RunFrames(2);
+    EXPECT_EQ(popup->ContentsMade(), 1);
+    EXPECT_EQ(popup->ContentBlock(), block);
 }
 
 // Laid out from the top: a 40-high title, the 160-high block and a 60-high text stand at 32, 96 and 280, in 498.

@@ -9,6 +9,7 @@
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "liveops/postcard/widgets/PostcardWidgets.h"
 #include "localization/files/LocalizationFiles.h"
 #include "support/engine/UiTest.h"
@@ -314,6 +315,30 @@ TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenT
     EXPECT_EQ(tap(), std::string(PostcardEventScreenVc::kScreenId));
     Destroy(node);
     RunFrames(1);
+}
+
+TEST_F(PostcardWidgetsTest, AFirstOpeningWithKeysForSeveralTilesOpensThemOnlyOnceTheTutorialHasClosed) {
+    _type->CommonData().SetFlagsEnum(_type->CommonData().FlagsEnum() &
+                                     ~(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown));
+    PostcardEvent& event = LaunchServed(Balance({4, 4}, true));
+    ASSERT_TRUE(event.IsThroughProgress());
+    event.Progress().Currency().SetCurrency(10, true);
+    ASSERT_TRUE(PostcardParts::Ui(*_type)->TryOpenEventScreenFromBanner(event));
+    RunFrames(2);
+    auto* screen = _host->Windows().GetNode()->GetComponentInChildren<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsWaitTutorial());
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), std::string(Constants::Ui::ScreenNameTutorial));
+    FastForward(5);
+    EXPECT_FALSE(screen->IsUnlocking());
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 10u) << "no key is spent behind the tutorial";
+
+    _host->Windows().Back();
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.5);
+    EXPECT_EQ(TopScreen(), std::string(PostcardEventScreenVc::kScreenId));
+    EXPECT_TRUE(screen->IsUnlocking());
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 2u);
 }
 
 }  // namespace

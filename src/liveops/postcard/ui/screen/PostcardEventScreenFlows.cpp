@@ -80,6 +80,8 @@ Routine PostcardEventScreenVc::RewardOnlyRoutine() {
     _rewardOnlyRoutine = nullptr;
     _isWaitReward = false;
     if (_isDestroyed) co_return;
+    // A rewards popup that does not open gives no input back, so no subscription would wire the controls: they are
+    // wired here, once.
     if (IsLastChanceOrTimeout()) {
         RestoreControls();
         OnAnimationDone({this, &PostcardEventScreenVc::OpenStartScreen});

@@ -40,8 +40,8 @@ void PostcardEventScreenVc::TryPurchaseLevel() {
                             SelectNextAnimated();
                         }};
     if (_wallet) {
-        _wallet->DoSpendAnimation(event->Progress().Currency().CurrentBalance(), price, tile->LockerRt(), locker,
-                                  button, {this, &PostcardEventScreenVc::PurchaseCompleted}, {});
+        _wallet->DoSpendAnimation(event->Progress().Currency().CurrentBalance(), price, tile->GetNode(), locker, button,
+                                  {this, &PostcardEventScreenVc::PurchaseCompleted}, {});
     } else {
         locker();
         button();
@@ -104,7 +104,7 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup(uint32_t price) {
                                  if (PostcardEvent* live = controller->GetEvent(id))
                                      live->StateController().OnGetMorePopupOpen();
                              }},
-                            // The level start animates from the play button, which the popup covers.
+                            // The level start animates from the popup's main button, which it passes.
                             {this,
                              [controller, id](Ref<Node> button) {
                                  if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(button);

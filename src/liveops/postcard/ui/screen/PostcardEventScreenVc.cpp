@@ -406,6 +406,8 @@ void PostcardEventScreenVc::TerminateAnimations() {
     }
     if (_selectedLevelView) _selectedLevelView->TryStopAnimation();
     SetNavigationEnabled(true);
+    // A tile on its way out is gone from the card however its purchase went: left selected, the play button would
+    // offer a tile that is no longer shown.
     if (!_selectedLevelView || _selectedLevelView->Level().state == PostcardLevelState::Complete ||
         _selectedLevelView->IsHiding()) {
         PostcardStageView* stage = nullptr;
