@@ -49,10 +49,6 @@ namespace PostcardCommonFlags {
 inline constexpr uint64_t TutorialShown = 0x1;
 /// Some postcard event's promo popup opened.
 inline constexpr uint64_t PromoPopupShown = 0x2;
-/// The tutorial's pages of the keys mode were offered once: a player who met the own-levels mode first has not yet
-/// been told what keys do. A bit of our own beside the two stored ones: a build without it keeps all 64 bits through a
-/// read and a write, so it is carried unread.
-inline constexpr uint64_t KeysTutorialShown = 0x4;
 }  // namespace PostcardCommonFlags
 
 // The balance, as the Levels package carries it.

@@ -122,9 +122,7 @@ protected:
         return moves;
     }
     /// The tutorials of both modes were seen, so an opening plays no onboarding.
-    void SkipTutorial() {
-        _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
-    }
+    void SkipTutorial() { _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true); }
     /// The event's own texts, the same in every language.
     void Texts(std::initializer_list<std::pair<std::string, std::string>> texts) {
         std::string table = "{";
@@ -503,17 +501,22 @@ TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {
     EXPECT_EQ(*moves, 1);
 }
 
-TEST_F(PostcardScreenTest, TheKeysModeTellsWhatKeysDoOnceEvenToAPlayerWhoSawTheOwnLevelsTutorial) {
+TEST_F(PostcardScreenTest, TheTutorialOpensByItselfOnceForEveryPostcardEventWhateverItsMode) {
+    PostcardEvent& own = Launch(Balance({4}));
+    ASSERT_FALSE(own.IsThroughProgress());
+    PostcardEventScreenVc& first = OpenScreen(own);
+    EXPECT_TRUE(first.IsWaitTutorial());
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::TutorialShown));
+    Destroy(first.GetNode());
+    RunFrames(2);
+    EXPECT_FALSE(OpenScreen(own).IsWaitTutorial());
+}
+
+TEST_F(PostcardScreenTest, AKeysEventOpensNoTutorialToAPlayerWhoHasSeenIt) {
     _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     PostcardEvent& event = Launch(Balance({4}, true));
     ASSERT_TRUE(event.IsThroughProgress());
-    PostcardEventScreenVc& first = OpenScreen(event);
-    EXPECT_TRUE(first.IsWaitTutorial());
-    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
-    EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::KeysTutorialShown));
-    Destroy(first.GetNode());
-    RunFrames(2);
-
     EXPECT_FALSE(OpenScreen(event).IsWaitTutorial());
 }
 

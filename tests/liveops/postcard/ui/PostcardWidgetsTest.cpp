@@ -41,7 +41,7 @@ protected:
             packages.screenOpener = std::make_shared<PostcardEventScreenOpener>(event, nullptr);
         };
         // Seen before: an opening plays no onboarding.
-        _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
+        _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     }
     void TearDown() override {
         _host.reset();
@@ -319,7 +319,7 @@ TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenT
 
 TEST_F(PostcardWidgetsTest, AFirstOpeningWithKeysForSeveralTilesOpensThemOnlyOnceTheTutorialHasClosed) {
     _type->CommonData().SetFlagsEnum(_type->CommonData().FlagsEnum() &
-                                     ~(PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown));
+                                     ~PostcardCommonFlags::TutorialShown);
     PostcardEvent& event = LaunchServed(Balance({4, 4}, true));
     ASSERT_TRUE(event.IsThroughProgress());
     event.Progress().Currency().SetCurrency(10, true);

@@ -93,10 +93,6 @@ Routine PostcardEventScreenVc::RewardOnlyRoutine() {
     }
 }
 
-uint64_t PostcardEventScreenVc::TutorialFlag(const PostcardEvent& event) {
-    return event.IsThroughProgress() ? PostcardCommonFlags::KeysTutorialShown : PostcardCommonFlags::TutorialShown;
-}
-
 void PostcardEventScreenVc::StartOnboarding() {
     if (!_isNeedToShowTutorial) return;
     _isNeedToShowTutorial = false;
@@ -112,7 +108,6 @@ Routine PostcardEventScreenVc::TutorialRoutine() {
     // Offered once, even when its popup fails to open.
     PostcardEvent* event = Event();
     Controller()->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
-    if (event) Controller()->CommonData().SetFlag(TutorialFlag(*event), true);
     SubControllerUi* ui = Ui();
     const bool opened =
         event && ui &&

@@ -107,7 +107,7 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (_cardsViewer) _cardsViewer->Open({this, &PostcardEventScreenVc::PlayClick}, &_create);
     const PostcardEventProgressController& progress = event->Progress();
     _isWaitReward = progress.IsUnwatchedReward() || progress.IsUnwatchedAward();
-    _isNeedToShowTutorial = !Controller()->CommonData().HasFlag(TutorialFlag(*event));
+    _isNeedToShowTutorial = !Controller()->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
     if (_fader) _fader->PrepareToHide(_settings.WithFade);
 }
 

@@ -133,9 +133,6 @@ private:
     void PlayWonTile();
     Routine RewardOnlyRoutine();
     void StartOnboarding();
-    /// The tutorial of each mode is offered once. One module-wide flag would keep the keys pages, the only ones that
-    /// tell what keys are for, from a player who met a postcard of the game's own levels first.
-    static uint64_t TutorialFlag(const PostcardEvent& event);
     Routine TutorialRoutine();
     /// True when it started an unlocking routine.
     bool StartAutoUnlocking();
