@@ -112,8 +112,7 @@ void OpenNeedMore(Driver& driver) {
 /// The developer panel over the event screen's corner; its buttons move the live event's progress.
 void OpenDebugPanel(Driver& driver) {
     // Seen before, so that the tutorial does not cover the panel.
-    LiveEvent().Controller().CommonData().SetFlag(
-        PostcardCommonFlags::TutorialShown | PostcardCommonFlags::KeysTutorialShown, true);
+    LiveEvent().Controller().CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     OpenScreen(driver);
     PostcardEvent& event = LiveEvent();
     auto* screen = dynamic_cast<PostcardEventScreenVc*>(Windows(driver).GetTop());
