@@ -205,7 +205,7 @@ TEST(PostcardRecordsFormat, TheTwoModuleRecordsDoNotReadAsEachOther) {
     std::string error;
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardCommonData>(
         Write<PostcardCommonDataSerializer>(PostcardFinishData()), &error));
-    EXPECT_THAT(error, HasSubstr("marker"));
+    EXPECT_EQ(error, "PostcardCommonDataGeneratedContainer. DeserializeContent. wrong marker. has: 11, wait: 10");
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardFinishData>(
         Write<PostcardCommonDataSerializer>(PostcardCommonData())));
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardSyncData>(Bytes(), &error));
