@@ -365,6 +365,26 @@ TEST_F(PostcardCommonDataTest, AnOlderStoredVersionAsksToClearTheCachedConfigura
     }
 }
 
+TEST_F(PostcardCommonDataTest, ASessionThatMayEndWritesTheRecordsAsTheyStandAndNoOtherStateDoes) {
+    using platform::QuilSessionState;
+    const struct {
+        QuilSessionState state;
+        bool written;
+    } cases[] = {{QuilSessionState::started, false},
+                 {QuilSessionState::merged, false},
+                 {QuilSessionState::may_stop, true},
+                 {QuilSessionState::stopped, true}};
+    uint64_t flags = 0x100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        const uint64_t before = MakeController()->Storage().Common().Record().flags;
+        // Changed in memory only.
+        _type->Storage().Common().Record().flags = ++flags;
+        _type->OnSessionStateChanged(c.state);
+        EXPECT_EQ(MakeController()->Storage().Common().Record().flags, c.written ? flags : before);
+    }
+}
+
 TEST_F(PostcardCommonDataTest, EventsMoveBetweenTheListsAndCountOnce) {
     Deliver({Config(1), Config(2), Config(3)});
     PostcardEventMetaData synced;
