@@ -96,19 +96,23 @@ TEST_F(PostcardServedPackagesTest, TheCrossCheckWantsTheKeysModesAssetsOnlyInThe
         bool levelsBytes;
         bool resources;
         std::string invalid;
+        // The served balance's mode where it is not the one the event runs in.
+        std::optional<bool> servedKeys = std::nullopt;
     };
     const Case cases[] = {
         {"own levels need no resources", false, true, false, ""},
         {"keys mode with the served resources", true, true, true, ""},
         {"keys mode without resources", true, true, false, "Has no BundleData"},
         {"no balance", false, false, false, "balance bytes are null. path: postcard_balance"},
+        {"an active event keeps its own mode over the new balance's", false, true, false, "", true},
+        {"a keys event whatever the new balance says", true, true, false, "Has no BundleData", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config = Config(++eventId);
         StartType();
         PostcardEvent& event = Launch(Balance({4}, c.keys), config);
-        serveLevels(c.levelsBytes ? Balance({4}, c.keys) : nullptr);
+        serveLevels(c.levelsBytes ? Balance({4}, c.servedKeys.value_or(c.keys)) : nullptr);
         const std::string resources = events::PackagesUtils::GetPackagePathSaveFull(
             EventPackageType::Resources, package(EventPackageType::Resources).packageId);
         if (c.resources) {
