@@ -210,8 +210,16 @@ TEST_F(PostcardServedPackagesTest, AnEventsTextsGoThroughItsSwapsAndItsLockedTex
     texts.AddEventLocalizationFull(
         kEventId, files,
         std::make_shared<PostcardLocalizationKeysSwapDictionary>(std::vector<LocalizationItem>{
-            {"um_postcard_title", "um_postcard_ok"}, {"um_postcard_gradual_3_popup_text", "um_postcard_ok"}}));
+            {"um_postcard_title", "um_postcard_ok"},
+            {"um_postcard_gradual_3_popup_text", "um_postcard_ok"},
+            {std::string(Constants::Notifications::EventStart::TitleKey), "um_postcard_ok"}}));
     EXPECT_EQ(texts.GetTitle(kEventId), ok) << "a mapped key reads as the key it maps to";
+    const std::string startText = text(Constants::Notifications::EventStart::TextKey);
+    ASSERT_FALSE(startText.empty());
+    EXPECT_EQ(texts.GetNotification(Constants::Notifications::EventStart::TitleKey,
+                                    Constants::Notifications::EventStart::TextKey, kEventId),
+              std::pair(ok, startText))
+        << "a reminder's texts go through the swaps too";
     EXPECT_EQ(texts.GetWinTranslations(kEventId)[0], text("um_postcard_finish_win_title")) << "an unmapped key";
     EXPECT_EQ(texts.GetGradualLaunchLockedTranslations(kEventId, 3, 10), locked) << "the locked texts ignore swaps";
 
