@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PostcardFixture.h"
+#include "core/extensions/DateTimeExt.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 
 namespace veltrix::postcard::test {
@@ -137,6 +138,23 @@ TEST_F(PostcardAnalyticsTest, TheModulesOwnEventsAndReportsTakeTheirValues) {
     EXPECT_THAT(failures[1].Param("object"), testing::MatchesRegex("ev_7001_resources_[0-9]+"));
     EXPECT_EQ(failures[1].Param("module"), "postcard");
     EXPECT_EQ(failures[1].Param("version"), "1.9.0");
+}
+
+TEST_F(PostcardAnalyticsTest, AClaimListsItsAwardRewardsByTypeAndAvatarWithTheSecondsSinceTheStart) {
+    PostcardEvent& event = OnSecondStage();
+    Clock::SetManual(core::FromUnixTimestamp(event.StartDate() + 5400));
+    const std::vector<PostcardEventBalanceReward> rewards = {
+        {.rewardType = 1, .amount = 2}, {.rewardType = 2, .amount = 100}, {.rewardType = 1, .amount = 3}};
+    PostcardAnalytics::RewardsClaim(event, 15, rewards, 4);
+    PostcardAnalytics::RewardsClaim(event, std::nullopt, {{.rewardType = 2, .amount = 7}}, std::nullopt);
+
+    const auto claims = Sent("lo_reward_claim");
+    ASSERT_THAT(claims, SizeIs(2));
+    EXPECT_EQ(claims[0].Param("message"), "award:15,Hints:5,Coins:100,avatar:4");
+    EXPECT_EQ(claims[0].Param("time_1s"), "5400");
+    EXPECT_EQ(claims[0].Param("mode"), "active") << "an event without gradual conditions is active";
+    EXPECT_EQ(claims[0].Param("lo_progress_source"), "unique_levels");
+    EXPECT_EQ(claims[1].Param("message"), "Coins:7");
 }
 
 }  // namespace

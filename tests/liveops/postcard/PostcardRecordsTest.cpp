@@ -108,11 +108,104 @@ TEST(PostcardRecordsFormat, TheBalanceIsLaidOutAsTheLevelsPackageCarriesIt) {
     EXPECT_EQ(read->meta.initialKeysValue, 0x01020304u);
 }
 
+// A Levels package is written by another tool: its descriptions may come in another order, name fields this build
+// does not know or leave out ones it does, and its header may carry another payload type and version.
+TEST(PostcardRecordsFormat, ABalanceIsReadByTheDescriptionItCarries) {
+    PostcardEventBalanceData balance;
+    balance.meta = {.isUniversal = true, .levelsMode = 1, .keysPerRewarded = 3, .initialKeysValue = 7};
+    balance.awards = {{.awardValue = 5, .level = 1}};
+    balance.stages.push_back({.levels = {{.levelId = "a", .difficulty = 2, .backgroundId = 4, .unlock = 6}}});
+    const Bytes written = Write<PostcardBalanceSerializer>(balance);
+    // The meta, one award, no rewards, one stage of one level with a one-letter id, no avatars, no payments.
+    ASSERT_EQ(written.size(), 20u + 76u + 14u + (2u + 8u) + 2u + (2u + 2u + 16u + 3u) + 2u + 2u);
+    // The descriptions of classes 1, 2, 3, 4, 5, 6, 7 and 9, and the root's content after its marker.
+    std::vector<Bytes> classes;
+    size_t offset = 19;
+    for (const size_t length : {19, 12, 6, 8, 5, 12, 6, 8}) {
+        classes.emplace_back(written.begin() + offset, written.begin() + offset + length);
+        offset += length;
+    }
+    ASSERT_EQ(written[offset], 1) << "the root's marker";
+    const Bytes content(written.begin() + offset + 1, written.end());
+    const auto container = [](uint16_t payloadType, uint16_t payloadVersion, const std::vector<Bytes>& descriptions,
+                              const Bytes& root) {
+        Bytes joined;
+        for (const Bytes& description : descriptions)
+            joined.insert(joined.end(), description.begin(), description.end());
+        Bytes bytes = {1};
+        const auto put = [&bytes](uint32_t value, size_t width) {
+            for (size_t i = 0; i < width; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
+        };
+        put(payloadType, 2);
+        put(payloadVersion, 2);
+        put(19, 4);
+        put(uint32_t(joined.size()), 2);
+        put(uint32_t(19 + joined.size()), 4);
+        put(uint32_t(root.size()), 4);
+        bytes.insert(bytes.end(), joined.begin(), joined.end());
+        bytes.push_back(1);
+        bytes.insert(bytes.end(), root.begin(), root.end());
+        return bytes;
+    };
+    ASSERT_EQ(container(1, 1, classes, content), written);
+
+    // The meta with a sixth field of an unknown index, its four bytes after the meta's own.
+    std::vector<Bytes> extra = classes;
+    extra[1][1] = 6;
+    extra[1].insert(extra[1].end(), {9, 205});
+    Bytes extraContent = content;
+    extraContent.insert(extraContent.begin() + 14, {0xAA, 0xBB, 0xCC, 0xDD});
+    // The meta without `InitialKeysValue`, the last four of its bytes.
+    std::vector<Bytes> omitted = classes;
+    omitted[1][1] = 4;
+    omitted[1].resize(omitted[1].size() - 2);
+    Bytes omittedContent = content;
+    omittedContent.erase(omittedContent.begin() + 10, omittedContent.begin() + 14);
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        uint32_t initialKeys;
+    };
+    const Case cases[] = {
+        {"the classes described last to first", container(1, 1, {classes.rbegin(), classes.rend()}, content), 7},
+        {"another payload type and version", container(9, 7, classes, content), 7},
+        {"an unknown field skipped", container(1, 1, extra, extraContent), 7},
+        {"a known field left out", container(1, 1, omitted, omittedContent), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto read = PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(c.bytes, &error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_TRUE(read->meta.isUniversal);
+        EXPECT_TRUE(read->IsThroughProgress());
+        EXPECT_EQ(read->meta.keysPerRewarded, 3u);
+        EXPECT_EQ(read->meta.initialKeysValue, c.initialKeys);
+        ASSERT_EQ(read->awards.size(), 1u);
+        EXPECT_EQ(read->awards[0].awardValue, 5u);
+        ASSERT_EQ(read->stages.size(), 1u);
+        ASSERT_EQ(read->stages[0].levels.size(), 1u);
+        EXPECT_EQ(read->stages[0].levels[0].levelId, "a");
+        EXPECT_EQ(read->stages[0].levels[0].unlock, 6u);
+        EXPECT_THAT(read->rewards, IsEmpty());
+        EXPECT_THAT(read->payments, IsEmpty());
+    }
+
+    // A description without the stage's class cannot read the stages.
+    std::vector<Bytes> noStage = classes;
+    noStage.erase(noStage.begin() + 4);
+    std::string error;
+    EXPECT_FALSE(
+        PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(container(1, 1, noStage, content), &error));
+    EXPECT_EQ(error, "[Serializer] Can't find deserialization description for type 'PostcardEventBalanceStage'");
+}
+
 TEST(PostcardRecordsFormat, TheTwoModuleRecordsDoNotReadAsEachOther) {
     std::string error;
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardCommonData>(
         Write<PostcardCommonDataSerializer>(PostcardFinishData()), &error));
-    EXPECT_THAT(error, HasSubstr("marker"));
+    EXPECT_EQ(error, "PostcardCommonDataGeneratedContainer. DeserializeContent. wrong marker. has: 11, wait: 10");
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardFinishData>(
         Write<PostcardCommonDataSerializer>(PostcardCommonData())));
     EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardSyncData>(Bytes(), &error));
@@ -272,6 +365,26 @@ TEST_F(PostcardCommonDataTest, AnOlderStoredVersionAsksToClearTheCachedConfigura
     }
 }
 
+TEST_F(PostcardCommonDataTest, ASessionThatMayEndWritesTheRecordsAsTheyStandAndNoOtherStateDoes) {
+    using platform::QuilSessionState;
+    const struct {
+        QuilSessionState state;
+        bool written;
+    } cases[] = {{QuilSessionState::started, false},
+                 {QuilSessionState::merged, false},
+                 {QuilSessionState::may_stop, true},
+                 {QuilSessionState::stopped, true}};
+    uint64_t flags = 0x100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        const uint64_t before = MakeController()->Storage().Common().Record().flags;
+        // Changed in memory only.
+        _type->Storage().Common().Record().flags = ++flags;
+        _type->OnSessionStateChanged(c.state);
+        EXPECT_EQ(MakeController()->Storage().Common().Record().flags, c.written ? flags : before);
+    }
+}
+
 TEST_F(PostcardCommonDataTest, EventsMoveBetweenTheListsAndCountOnce) {
     Deliver({Config(1), Config(2), Config(3)});
     PostcardEventMetaData synced;
@@ -332,6 +445,8 @@ TEST_F(PostcardCommonDataTest, TheModuleRecordFallsBackToAnOlderCopyAndReportsOn
              Case{"newest cut short", {whole, Bytes(whole.begin(), whole.end() - 4)}, 5, nullptr},
              Case{"another payload type and version", {otherPayload}, 5, nullptr},
              Case{"the only copy empty", {Bytes()}, 0, "FileIsEmpty"},
+             // The file itself was read: the loss is the record's, with no reason of the file's.
+             Case{"the only copy of another format", {Bytes{2, 1, 0, 1, 0}}, 0, "None"},
          }) {
         SCOPED_TRACE(test.name);
         _type.reset();

@@ -96,19 +96,23 @@ TEST_F(PostcardServedPackagesTest, TheCrossCheckWantsTheKeysModesAssetsOnlyInThe
         bool levelsBytes;
         bool resources;
         std::string invalid;
+        // The served balance's mode where it is not the one the event runs in.
+        std::optional<bool> servedKeys = std::nullopt;
     };
     const Case cases[] = {
         {"own levels need no resources", false, true, false, ""},
         {"keys mode with the served resources", true, true, true, ""},
         {"keys mode without resources", true, true, false, "Has no BundleData"},
         {"no balance", false, false, false, "balance bytes are null. path: postcard_balance"},
+        {"an active event keeps its own mode over the new balance's", false, true, false, "", true},
+        {"a keys event whatever the new balance says", true, true, false, "Has no BundleData", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config = Config(++eventId);
         StartType();
         PostcardEvent& event = Launch(Balance({4}, c.keys), config);
-        serveLevels(c.levelsBytes ? Balance({4}, c.keys) : nullptr);
+        serveLevels(c.levelsBytes ? Balance({4}, c.servedKeys.value_or(c.keys)) : nullptr);
         const std::string resources = events::PackagesUtils::GetPackagePathSaveFull(
             EventPackageType::Resources, package(EventPackageType::Resources).packageId);
         if (c.resources) {
@@ -206,8 +210,16 @@ TEST_F(PostcardServedPackagesTest, AnEventsTextsGoThroughItsSwapsAndItsLockedTex
     texts.AddEventLocalizationFull(
         kEventId, files,
         std::make_shared<PostcardLocalizationKeysSwapDictionary>(std::vector<LocalizationItem>{
-            {"um_postcard_title", "um_postcard_ok"}, {"um_postcard_gradual_3_popup_text", "um_postcard_ok"}}));
+            {"um_postcard_title", "um_postcard_ok"},
+            {"um_postcard_gradual_3_popup_text", "um_postcard_ok"},
+            {std::string(Constants::Notifications::EventStart::TitleKey), "um_postcard_ok"}}));
     EXPECT_EQ(texts.GetTitle(kEventId), ok) << "a mapped key reads as the key it maps to";
+    const std::string startText = text(Constants::Notifications::EventStart::TextKey);
+    ASSERT_FALSE(startText.empty());
+    EXPECT_EQ(texts.GetNotification(Constants::Notifications::EventStart::TitleKey,
+                                    Constants::Notifications::EventStart::TextKey, kEventId),
+              std::pair(ok, startText))
+        << "a reminder's texts go through the swaps too";
     EXPECT_EQ(texts.GetWinTranslations(kEventId)[0], text("um_postcard_finish_win_title")) << "an unmapped key";
     EXPECT_EQ(texts.GetGradualLaunchLockedTranslations(kEventId, 3, 10), locked) << "the locked texts ignore swaps";
 
