@@ -245,6 +245,24 @@ TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
     _type->Ui().SetScreens(&_type->Screens());
 }
 
+TEST_F(PreparationUiTest, AnEventAsksForAPopupSlotOnlyWithAllItsPackagesOnDisk) {
+    ASSERT_TRUE(StartDefaultEvent());
+    Object listener;
+    int requests = 0;
+    events::EventsController::Instance()->PublicApi().Ui().ShowPopupRequest.Subscribe(&listener,
+                                                                                      [&requests] { ++requests; });
+    _type->Ui().RequestShowPopup(*Event());
+    EXPECT_EQ(requests, 1);
+    PackagesController& packages = Event()->Packages();
+    packages.RemovePackage(*packages.GetDownloadedPackage(events::EventPackageType::Resources));
+    ASSERT_FALSE(packages.IsAllPackagesLoaded());
+    _type->Ui().RequestShowPopup(*Event());
+    EXPECT_EQ(requests, 1) << "dropped, not held back for later";
+    // The module's own request needs no event.
+    _type->Ui().RequestShowPopup();
+    EXPECT_EQ(requests, 2);
+}
+
 TEST_F(PreparationUiTest, AScreenLeftInItsSpendPlaysNoMoreOfItOnceItsEventIsGone) {
     Clock::SetManual(kCurrencyRunning);
     StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
