@@ -16,6 +16,7 @@
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+#include "support/localization/BuiltInStrings.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::preparation {
@@ -262,6 +263,18 @@ TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenT
     RunFor(1);
     EXPECT_NE(TopScreen(), "g_locked_popup");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PreparationPopupsTest, TheLockedPopupsCountTakesEasternDigitsWhereTheGameUsesThem) {
+    ASSERT_TRUE(Start());
+    const uint32_t eventId = Event()->EventId();
+    ASSERT_TRUE(Event()->Packages().TryAddLocalizationSettings(EventPackageType::Resources));
+    const auto text = [eventId] {
+        return PreparationPopups::GradualLockedSettings({3, 10, 3}, DateTime(), eventId).localizedText;
+    };
+    EXPECT_EQ(text(), "Win 10");
+    const test::EasternDigitArabic eastern;
+    EXPECT_EQ(text(), "Win \u0661\u0660");
 }
 
 TEST_F(PreparationPopupsTest, ThePromoLeavesAtTheEventsEndAndAWindowThatCameOverItStays) {
