@@ -286,6 +286,8 @@ TEST_F(PreparationScreenTest, TheKeptWindowReplaysTheNextStepWhenItOpensAgain) {
     Settle();
     event.eventProgress = 5;
     EventPreparationScreenView& again = OpenScreen();
+    EXPECT_EQ(again.GetNode()->GetComponentsInChildren<EventPreparationScreenBottomContent>(true).size(), 1u)
+        << "configured again, the view replaces its bottom content";
     EXPECT_FALSE(Visible(again, 3));
     RunFor(7);
     EXPECT_EQ(event.lastAwardedEventProgress, 5);
