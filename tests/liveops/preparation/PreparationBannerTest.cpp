@@ -105,6 +105,11 @@ TEST_F(PreparationBannerTest, ARunningEventGetsAnActiveBannerFromItsPackageWithI
     // The Banner package's own texts name the scene; the countdown runs to the finish.
     EXPECT_THAT(Texts(*plain->GetNode()), testing::Contains("Spring Festival"));
     EXPECT_TRUE(plain->Timer()->GetNode()->IsActiveInHierarchy());
+    // Its strategy follows the event: a finish stops and hides the countdown, a running state starts it again.
+    _type->GetEvent(kSpringEvent)->StateChanged.Raise(PreparationEventState::Finished);
+    EXPECT_FALSE(plain->Timer()->GetNode()->IsActiveSelf());
+    plain->Strategy()->OnStateChanged(PreparationEventState::Active);
+    EXPECT_TRUE(plain->Timer()->GetNode()->IsActiveInHierarchy());
     EXPECT_FALSE(active->Wallet()->GetNode()->IsActiveSelf()) << "no currency outside the currency mode";
     EXPECT_TRUE(_type->GetEvent(kSpringEvent)->EventData().Fields().isBannerShown);
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Problems.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/events/packages/PackagesUtils.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
@@ -15,6 +16,7 @@
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+#include "support/localization/BuiltInStrings.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::preparation {
@@ -90,7 +92,8 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
         .AddTemplate(
             "popups/promo_background", "EventPreparationPromoWithGradientBackground",
             R"({"picture": "token", "width": 300, "colorKey": "um_event_preparation_promopopup_gradient_top"})")
-        .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
+        .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent",
+                     R"({"height": 140, "colorKey": "um_event_preparation_promopopup_gradient_top"})")
         .AddSettings("popups/locked_background",
                      R"({"BackgroundSettings": {"Radius": 12, "Points": [{"ColorKey": "a", "Position": 0}]}})",
                      "CommonPopupBackgroundScriptable")
@@ -241,6 +244,16 @@ TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenT
     const std::vector<std::string> texts = Texts(*_windows->GetTop()->GetView());
     EXPECT_THAT(texts, testing::Contains("Winter Festival"));
     EXPECT_THAT(texts, testing::Not(testing::Contains("OK")));
+    // The package's block is the locked popup's own, bound to the event and as tall as its template says.
+    const auto blocks =
+        _windows->GetTop()->GetView()->GetComponentsInChildren<EventPreparationGradualLaunchLockedPopupContent>();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0]->EventId(), event.EventId());
+    EXPECT_FLOAT_EQ(blocks[0]->ShowAndGetHeight(300), 140);
+    const auto halo = blocks[0]->GetNode()->GetComponentsInChildren<events_ui::CommonEventsThemedColorList>();
+    ASSERT_EQ(halo.size(), 1u);
+    EXPECT_EQ(halo[0]->GetNode()->GetComponent<Graphic>()->GetColor().WithAlpha(1), Color::Hex(0x4F8DF0))
+        << "in the event's colour, the halo keeping its own alpha";
     framework.RemoveSceneSettingsEvent(kEventTypeId, event.EventId());
     const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
     ASSERT_TRUE(shown.has_value());
@@ -250,6 +263,18 @@ TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenT
     RunFor(1);
     EXPECT_NE(TopScreen(), "g_locked_popup");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PreparationPopupsTest, TheLockedPopupsCountTakesEasternDigitsWhereTheGameUsesThem) {
+    ASSERT_TRUE(Start());
+    const uint32_t eventId = Event()->EventId();
+    ASSERT_TRUE(Event()->Packages().TryAddLocalizationSettings(EventPackageType::Resources));
+    const auto text = [eventId] {
+        return PreparationPopups::GradualLockedSettings({3, 10, 3}, DateTime(), eventId).localizedText;
+    };
+    EXPECT_EQ(text(), "Win 10");
+    const test::EasternDigitArabic eastern;
+    EXPECT_EQ(text(), "Win \u0661\u0660");
 }
 
 TEST_F(PreparationPopupsTest, ThePromoLeavesAtTheEventsEndAndAWindowThatCameOverItStays) {

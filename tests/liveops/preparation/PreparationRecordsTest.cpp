@@ -247,8 +247,31 @@ TEST_F(PreparationRecordsTest, AnUnreadableRecordIsReportedAndStartsAfresh) {
     EXPECT_EQ(failures[0].Param("reason"), "read_exception");
     EXPECT_EQ(failures[0].Param("source"), path);
     EXPECT_EQ(failures[0].Param("object"), "Tolvane.Event.Preparation.EventPersistantData");
-    EXPECT_THAT(failures[0].Param("message"), Not(IsEmpty()));
+    // The name of the read failure's reason.
+    EXPECT_THAT(failures[0].Param("message"), testing::AnyOf("None", "Undefined", "FileNotFound", "FileIsEmpty",
+                                                             "OperationCanceled", "IncorrectPath"));
     EXPECT_THAT(failures[0].Param("version"), "2.12.7");
+}
+
+TEST_F(PreparationRecordsTest, EverySaveStoresTheRecordOnlyAfterItsControllersRepair) {
+    // A controller whose repair caps a count: the file never holds what the game left in memory beyond the cap.
+    class Capped final : public events::EventRecordWrapper<EventPersistantData> {
+    public:
+        using EventRecordWrapper::EventRecordWrapper;
+
+    protected:
+        void ValidateData(EventPersistantData& record) override {
+            record.onboardingValue = std::min(record.onboardingValue, 5u);
+        }
+    };
+    const std::string folder = Folder("events");
+    auto data = Storage().CreateDataWrapper<Capped>(folder, "9", PreparationIdentity());
+    data->Data().onboardingValue = 40;
+    data->Save();
+    EXPECT_EQ(data->Data().onboardingValue, 5u);
+    // Read back as stored, without a repair of its own.
+    auto raw = Storage().CreateDataWrapper<storage::LazyDataWrapper<EventPersistantData>>(folder, "9");
+    EXPECT_EQ(raw->Data().onboardingValue, 5u);
 }
 
 TEST_F(PreparationRecordsTest, AFailedWriteIsReportedAndTheRecordInMemoryStays) {

@@ -8,11 +8,11 @@
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/EventPreparationBannerStrategy.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
-#include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "support/engine/UiTest.h"
@@ -186,7 +186,8 @@ TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForA
     };
     dropResources();
     Application::SetOnline(false);
-    PreparationBannerOpener opener(*_type, kDefaultEvent);
+    EventPreparationBannerStrategyDefault opener(*_type, nullptr);
+    opener.Initialize(kDefaultEvent);
     opener.TryOpenEvent();
     RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
     EXPECT_EQ(TopScreen(), "no_internet_popup") << "offline, no loading screen comes first";
@@ -243,6 +244,24 @@ TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
     EXPECT_TRUE(_type->Ui().TryShowPopup({}));
     EXPECT_EQ(popups.wins, 1);
     _type->Ui().SetScreens(&_type->Screens());
+}
+
+TEST_F(PreparationUiTest, AnEventAsksForAPopupSlotOnlyWithAllItsPackagesOnDisk) {
+    ASSERT_TRUE(StartDefaultEvent());
+    Object listener;
+    int requests = 0;
+    events::EventsController::Instance()->PublicApi().Ui().ShowPopupRequest.Subscribe(&listener,
+                                                                                      [&requests] { ++requests; });
+    _type->Ui().RequestShowPopup(*Event());
+    EXPECT_EQ(requests, 1);
+    PackagesController& packages = Event()->Packages();
+    packages.RemovePackage(*packages.GetDownloadedPackage(events::EventPackageType::Resources));
+    ASSERT_FALSE(packages.IsAllPackagesLoaded());
+    _type->Ui().RequestShowPopup(*Event());
+    EXPECT_EQ(requests, 1) << "dropped, not held back for later";
+    // The module's own request needs no event.
+    _type->Ui().RequestShowPopup();
+    EXPECT_EQ(requests, 2);
 }
 
 TEST_F(PreparationUiTest, AScreenLeftInItsSpendPlaysNoMoreOfItOnceItsEventIsGone) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/BuiltInAssets.h"
@@ -144,6 +147,16 @@ TEST(PreparationScreenCurves, BezierEasesSpringsAndArcs) {
     EXPECT_EQ(spring.Keys().front().time, 0);
     EXPECT_EQ(spring.Keys().front().value, 0);
     EXPECT_FLOAT_EQ(spring.Keys().back().time, 1);
+    // Each key is the under-damped step response at its moment, so the spring overshoots before it settles.
+    const double omega = std::sqrt(381.47), zeta = 20.17 / (2 * omega);
+    const double a = std::sqrt(1 - zeta * zeta), b = zeta / a;
+    for (const int i : {10, 40, 119}) {
+        const double t = 2.0 / 119 * i;
+        EXPECT_NEAR(spring.Keys()[i].time, t / 2, 1e-5);
+        EXPECT_NEAR(spring.Keys()[i].value,
+                    1 - std::exp(-zeta * omega * t) * (std::cos(omega * a * t) + b * std::sin(omega * a * t)), 1e-4);
+    }
+    EXPECT_GT(std::ranges::max(spring.Keys(), {}, &Keyframe::value).value, 1.05f);
 
     std::vector<Vec2> points{{9, 9}};
     Vec2 center{5, 5};

@@ -19,6 +19,7 @@
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
@@ -285,6 +286,8 @@ TEST_F(PreparationScreenTest, TheKeptWindowReplaysTheNextStepWhenItOpensAgain) {
     Settle();
     event.eventProgress = 5;
     EventPreparationScreenView& again = OpenScreen();
+    EXPECT_EQ(again.GetNode()->GetComponentsInChildren<EventPreparationScreenBottomContent>(true).size(), 1u)
+        << "configured again, the view replaces its bottom content";
     EXPECT_FALSE(Visible(again, 3));
     RunFor(7);
     EXPECT_EQ(event.lastAwardedEventProgress, 5);
@@ -543,7 +546,9 @@ TEST_F(PreparationScreenTest, TheWalletAreaSharesTheFreeHeightAndTheCanvasSortsO
         float bottomShare;
         float y;
     };
-    for (const Case c : {Case{88 + 146 + 118, 1, 1, -88}, Case{552, 1, 1, -188}, Case{552, 3, 1, -238}}) {
+    // Two zero shares put the whole free height below the area rather than the area nowhere.
+    for (const Case c :
+         {Case{88 + 146 + 118, 1, 1, -88}, Case{552, 1, 1, -188}, Case{552, 3, 1, -238}, Case{552, 0, 0, -88}}) {
         settings.DynamicTopSpacePercent = c.topShare;
         settings.DynamicBottomSpacePercent = c.bottomShare;
         root->SetSize({390, c.height});
@@ -551,6 +556,15 @@ TEST_F(PreparationScreenTest, TheWalletAreaSharesTheFreeHeightAndTheCanvasSortsO
         configurator->Configure();
         EXPECT_FLOAT_EQ(area->AnchoredPosition().y, c.y) << c.height << " " << c.topShare;
     }
+    // A pivot moved to the centre takes the position along by the scaled size, so the rectangle stays in place.
+    Node* rect = Node::Create("Rect", root);
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({100, 50});
+    rect->SetLocalScale(Vec2(2, 1));
+    rect->SetLocalPosition({10, 20});
+    SetPivot(*rect, {0.5f, 0.5f});
+    EXPECT_EQ(rect->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(rect->LocalPosition(), Vec2(110, 45));
     Destroy(root);
 
     EventPreparationScreenView& view = OpenScreen();

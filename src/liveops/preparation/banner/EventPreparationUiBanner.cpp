@@ -516,7 +516,8 @@ void EventPreparationUiBanner::OnInitialize(banners::BannerData& data) {
     PreparationEvent* event = Event();
     if (event) {
         if (EventPreparationController* controller = EventPreparationController::Instance()) {
-            _opener = std::make_unique<PreparationBannerOpener>(*controller, _eventId, BannerType());
+            _strategy = std::make_unique<EventPreparationBannerStrategyDefault>(*controller, this);
+            _strategy->Initialize(_eventId);
         }
         const uint32_t eventId = _eventId;
         _analytics = std::make_unique<events_ui::CommonEventBannerAnalytics>(
@@ -634,12 +635,7 @@ void EventPreparationUiBanner::StopCountdown() {
 }
 
 void EventPreparationUiBanner::OnEventStateChanged(PreparationEventState state) {
-    switch (state) {
-        case PreparationEventState::Active:
-        case PreparationEventState::Completed: SetupCountdown(); break;
-        case PreparationEventState::Finished: StopCountdown(); break;
-        default: break;
-    }
+    if (_strategy) _strategy->OnStateChanged(state);
     SetState();
 }
 
@@ -649,6 +645,7 @@ void EventPreparationUiBanner::OnShow() {
     PreparationEvent* event = Event();
     if (event) {
         event->OnShowBanner();
+        if (_strategy) _strategy->OnStateChanged(event->EventData().State());
         if (!_isEventSubscribed) {
             event->StateChanged.Subscribe(this, &EventPreparationUiBanner::OnEventStateChanged);
             _isEventSubscribed = true;
@@ -701,8 +698,8 @@ void EventPreparationUiBanner::OnUnsubscribe() {
 
 void EventPreparationUiBanner::OnClick() {
     PreparationEvent* event = Event();
-    if (!event || !_opener) return;
-    _opener->OnClick();
+    if (!event || !_strategy) return;
+    _strategy->OnClick();
 }
 
 void EventPreparationUiBanner::OnDestroy() {
@@ -710,7 +707,8 @@ void EventPreparationUiBanner::OnDestroy() {
         event->StateChanged.Unsubscribe(this, &EventPreparationUiBanner::OnEventStateChanged);
     }
     _isEventSubscribed = false;
-    _opener.reset();
+    if (_strategy) _strategy->OnDestroyBanner();
+    _strategy.reset();
     _sequence.Kill();
     StopCountdown();
     core::UnloadUnusedAfterFrame();

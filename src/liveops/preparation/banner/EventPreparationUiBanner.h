@@ -9,7 +9,7 @@
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/preparation/PreparationRecords.h"
-#include "liveops/preparation/ui/PreparationBannerOpener.h"
+#include "liveops/preparation/banner/EventPreparationBannerStrategy.h"
 
 namespace veltrix::localization {
 class LocalizedRichFont;
@@ -172,7 +172,10 @@ public:
     bool IsFirstShow() const override;
     BannerState CurrentBannerState() const { return _currentBannerState; }
     banners::QuilBannerTimer* Timer() const { return _timer.Get(); }
-    PreparationBannerOpener* Opener() const { return _opener.get(); }
+    EventPreparationBannerStrategyBase* Strategy() const { return _strategy.get(); }
+    /// Runs the countdown to the event's finish, or stops and hides it once the event is over.
+    void SetupCountdown();
+    void StopCountdown();
 
 protected:
     std::string GetCurrentStateName() const override;
@@ -189,8 +192,6 @@ protected:
 private:
     ui::Element Compose();
     PreparationEvent* Event() const;
-    void SetupCountdown();
-    void StopCountdown();
     void OnEventStateChanged(PreparationEventState state);
     /// Builds the Active look under the Locked one and takes it over while the Locked look leaves.
     void SwitchToActive();
@@ -199,7 +200,7 @@ private:
 
     std::shared_ptr<const engine::BundleTemplate> _source;
     Ref<banners::QuilBannerTimer> _timer;
-    std::unique_ptr<PreparationBannerOpener> _opener;
+    std::unique_ptr<EventPreparationBannerStrategyBase> _strategy;
     std::unique_ptr<events_ui::CommonEventBannerAnalytics> _analytics;
     BannerState _currentBannerState = BannerState::Active;
     engine::Sequence _sequence;

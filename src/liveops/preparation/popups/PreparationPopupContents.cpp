@@ -34,7 +34,23 @@ ui::Element Picture(const BundleTemplate& source, float size) {
     return ui::Picture(source.GetSprite("picture")).Size(size).NeverMirrored();
 }
 
-/// The finish popups' and the locked popup's content.
+/// The locked popup's content: the package's picture on its halo, which the event's theme may colour.
+ui::Element GradualContent(const BundleTemplate& source) {
+    const float height = source.GetNumber("height", EventPreparationGradualLaunchLockedPopupContent::kDefaultHeight);
+    const std::string colorKey = source.GetText("colorKey");
+    return ui::Element("EventPreparationGradualLaunchLockedPopupContent")
+        .With<EventPreparationGradualLaunchLockedPopupContent>(height)
+        .Height(height)
+        .Add(
+            ui::Circle(height, source.GetColor("halo", palette::kGold.WithAlpha(0.16f))).Finish([colorKey](Node& halo) {
+                if (colorKey.empty()) return;
+                halo.AddComponent<events_ui::CommonEventsThemedColorList>(
+                    std::vector<themes::ThemedColorData>{{Ref<Graphic>(halo.GetComponent<Graphic>()), colorKey}});
+            }),
+            Picture(source, height - 8));
+}
+
+/// The finish popups' content.
 ui::Element FinishContent(const BundleTemplate& source) {
     return PreparationPopupTemplates::FinishBlock(
         source.GetSprite("picture"), source.GetNumber("height", EventPreparationFinishPopupContent::kDefaultHeight),
@@ -78,6 +94,14 @@ Node* Build(const BundleTemplate& source, Node* parent) {
 }
 
 }  // namespace
+
+void EventPreparationGradualLaunchLockedPopupContent::SetEventId(uint32_t eventId) {
+    CommonGradualLaunchLockedPopupContent::SetEventId(eventId);
+    for (auto* colors : GetNode()->GetComponentsInChildren<events_ui::CommonEventsThemedColorList>()) {
+        if (!colors->IsInitialized()) colors->Initialize(kEventTypeId, eventId);
+        colors->SetEnabled(true);
+    }
+}
 
 float EventPreparationPromoContent::ShowAndGetHeight(float) {
     const std::optional<Color> top = OwnColor(EventId(), _keys.top);
@@ -222,7 +246,8 @@ void PreparationPopupTemplates::Register() {
 
 ui::Element PreparationPopupTemplates::PopupContent(const BundleTemplate& source) {
     const std::string& builder = source.BuilderName();
-    if (builder == kFinishBuilder || builder == kGradualBuilder) return FinishContent(source);
+    if (builder == kFinishBuilder) return FinishContent(source);
+    if (builder == kGradualBuilder) return GradualContent(source);
     if (builder == kPromoBuilder) return PromoContent(source);
     if (builder == kPromoWithGradientBuilder) return PromoWithGradientContent(source);
     return {};

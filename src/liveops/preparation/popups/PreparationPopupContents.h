@@ -29,6 +29,20 @@ private:
     float _height;
 };
 
+/// The gradual-launch locked popup's block: the package's picture on a fixed height, its halo in the event's theme.
+class EventPreparationGradualLaunchLockedPopupContent final : public events_ui::CommonGradualLaunchLockedPopupContent {
+public:
+    static constexpr float kDefaultHeight = 156;
+
+    explicit EventPreparationGradualLaunchLockedPopupContent(float height = kDefaultHeight) : _height(height) {}
+    /// Binds the block and its themed colours to the event.
+    void SetEventId(uint32_t eventId) override;
+    float ShowAndGetHeight(float) override { return _height; }
+
+private:
+    float _height;
+};
+
 /// The theme keys that paint a promo block; all three must exist or the block keeps its own look.
 struct EventPreparationPromoColorKeys {
     std::string top;

@@ -16,6 +16,7 @@
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
+#include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "localization/Localize.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "sound/SoundEngineSettings.h"
@@ -550,7 +551,8 @@ events_ui::CommonGradualLaunchLockedPopupSettings PreparationPopups::GradualLock
     settings.eventType = kEventTypeId;
     // This popup's texts are the event's own only; the game's strings do not stand in.
     settings.localizedTitle = TryOwnText(eventId, "um_holiday_title").value_or("");
-    settings.localizedText = EventText(eventId, GradualTextKey(condition, target), target);
+    // The label joins Arabic letters but leaves digits alone: the count takes Eastern ones where the game uses them.
+    settings.localizedText = PreparationDigits(EventText(eventId, GradualTextKey(condition, target), target));
     settings.localizedSliderText = EventText(eventId, "um_holiday_gradual_popup_criterion_mask", actual, target);
     settings.localizedOkButton = TryOwnText(eventId, "um_holiday_ok").value_or("");
     settings.timer = PromoSettings(finish).timer;

@@ -185,6 +185,8 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     std::optional<std::vector<ui::Element>> tutorialPages = PreparationPopups::LoadTutorialPages(event, *bundle);
     ui::Element winContent = PreparationPopups::LoadFinishWinContent(event, *bundle);
     if (!scene || !field || !texts || !themes || !sounds || !tutorialPages || !winContent) return std::nullopt;
+    // Texts that lack a key nothing stands in for would show the bare key on the widgets this screen feeds: such a
+    // package is refused, reported and fetched again like one that lacks an asset.
     if (!PackagesValidator::IsDataValid(scene->HasView("EventPreparationScreenView"), event.EventId(), *package) ||
         !PackagesValidator::IsTextsValid(*texts, EventPackageType::Resources, event.EventId(), *package)) {
         return std::nullopt;
