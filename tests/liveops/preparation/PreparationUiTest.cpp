@@ -140,7 +140,8 @@ TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSetti
 
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken file
+    // or a reason of no kind shows nothing.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -151,9 +152,9 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
+        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
-        {static_cast<PackageCallbackReason>(9), kDefaultEvent, "smth_wrong_popup"},
+        {static_cast<PackageCallbackReason>(9), kDefaultEvent, ""},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
     ASSERT_FALSE(_type->UiBannerProvider()->GetVisibleBanners().empty());

@@ -365,11 +365,9 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        // A file that stayed broken after every base ends the tap too: left on the menu without a word after the
-        // loading screen, the player is told nothing of a failed tap (the screen's opener shows this alert as well).
+        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
         case BadFile:
-        case Error:
-        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        default: return;
     }
 }
 
