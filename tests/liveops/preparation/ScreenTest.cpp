@@ -177,7 +177,8 @@ TEST_F(PreparationScreenTest, InArabicTheSceneKeepsEachDecorationOnItsSide) {
     event.eventProgress = 7;
     Strings().SetLanguage("ar");
     EventPreparationScreenView& view = OpenScreen();
-    RunFor(1);
+    // By then the first step has slid in from a step before the strip and filled, and the replay made its items.
+    RunFor(2);
     ASSERT_LT(view.GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
     EventPreparationItem* first = view.ItemsContainer()->GetItem(1);
     EventPreparationItem* last = view.ItemsContainer()->GetItem(3);
@@ -383,6 +384,26 @@ TEST_F(PreparationScreenTest, ACompletedStepBurstsItsGiftThenShowsItsItemsOneByO
     EXPECT_GE(*unlockedAt, *scrolledAt) << "the controls stay locked until the panel has moved on";
     EXPECT_NE(panel->Scroll()->HorizontalNormalizedPosition(), start);
     EXPECT_EQ(panel->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+}
+
+TEST_F(PreparationScreenTest, TwoNewStepsOpenOneGiftTogetherOrOneEachInTurn) {
+    // Steps 0 and 1 are both new: with the balance's parallel flag one box bursts and their items land together.
+    for (const auto [parallel, gifts] : {std::pair{true, 1}, std::pair{false, 2}}) {
+        SCOPED_TRACE(parallel);
+        services = std::make_shared<FakeServices>();
+        event.eventProgress = 5;
+        event.lastAwardedEventProgress = 1;
+        event.isParallelAnimation = parallel;
+        EventPreparationScreenView& view = OpenScreen();
+        for (int frame = 0; frame < 12 * 60 && !view.ActionButton()->IsInteractable(); ++frame) RunFor(1 / 60.0);
+        ASSERT_TRUE(view.ActionButton()->IsInteractable()) << "the replay ended";
+        EXPECT_EQ(std::ranges::count(services->sounds, "um_ev_preparation_animation"), gifts);
+        EXPECT_EQ(std::ranges::count(services->sounds, "um_ev_preparation_item_placement"), gifts);
+        EXPECT_TRUE(Visible(view, 2) && Visible(view, 3));
+        EXPECT_EQ(view.LevelsPanel()->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+        Windows().Back();
+        Settle();
+    }
 }
 
 TEST_F(PreparationScreenTest, TheFramesOfTheGiftsPaintNoVectorPicture) {

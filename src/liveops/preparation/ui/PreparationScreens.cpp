@@ -48,7 +48,8 @@ public:
     void ReturnToWinScreen() override { events_ui::SubControllerUi::Instance().ReturnToWinScreen(); }
     SpritePtr GetWidgetIcon() override { return _widgetIcon; }
 
-    /// The scene's own texts first, so each holiday names itself; the game's stand in for the rest.
+    /// The scene's own texts first, so each holiday names itself; the game's stand in for the rest. Unshaped: the
+    /// button's label joins Arabic letters itself (`localization::ShowText`), and a text shaped twice reads garbled.
     std::string GetTranslation(std::string_view key) override {
         events::EventsController* events = events::EventsController::Instance();
         if (!events) return localization::Localize(std::string(key));
