@@ -83,7 +83,7 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
     std::vector<uint32_t> requested;
     _type->Levels().RequestLevelStart.Subscribe(
         Owner::Forever(), [&](const events::EventPlayRequest& request) { requested.push_back(request.eventId); });
-    view.RequestLevel({});
+    view.RequestLevel(nullptr);
     EXPECT_THAT(requested, testing::ElementsAre(kDefaultEvent));
     events::EventPlayRequest request;
     request.eventType = kEventTypeId;

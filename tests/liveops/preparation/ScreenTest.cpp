@@ -167,7 +167,10 @@ TEST_F(PreparationScreenTest, AFreshEventPointsAtPlayAfterTwoSeconds) {
     EXPECT_GT(hand->GetNode()->GetComponent<Image>()->Alpha(), 0.5f);
 
     int requested = 0;
-    event.levelRequested = {this, [&](Rect) { ++requested; }};
+    event.levelRequested = {this, [&](Node* playButton) {
+                                ++requested;
+                                EXPECT_EQ(playButton, view.ActionButton()->GetNode()) << "started from the button";
+                            }};
     Tap(*this, view.ActionButton());
     EXPECT_EQ(requested, 1);
     EXPECT_TRUE(module.playPressed);
@@ -503,7 +506,7 @@ TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntil
     module.tutorialShown = false;
     services->tutorialOpens = true;
     int requested = 0;
-    event.levelRequested = {this, [&](Rect) { ++requested; }};
+    event.levelRequested = {this, [&](Node*) { ++requested; }};
     OpenScreen();
     RunFor(2.5);
     EXPECT_EQ(services->tutorials, 1);
