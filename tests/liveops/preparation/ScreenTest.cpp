@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "engine/assets/Sprites.h"
 #include "engine/assets/SvgPaintCache.h"
@@ -22,6 +23,9 @@
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
+#include "liveops/preparation/screen/wallet/PreparationEventScreenUiWallet.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
@@ -628,6 +632,36 @@ TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
     EXPECT_NE(timer(view), running);
     EXPECT_THAT(shown(), testing::Contains(timer(view)));
     Clock::UseSystem();
+}
+
+TEST_F(PreparationScreenTest, OnATabletEachStepFromTheFourthOnTakesTwoMoreUnitsThatFadeIn) {
+    UseTablet();
+    Ref<PreparationEventScreenUiWallet> wallet;
+    ui::Element box = ui::Box(PreparationEventScreenUiWallet::Template().At(Align::Top).Into(wallet));
+    std::vector<Ref<Node>> steps(5);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        box.Add(
+            ui::Element("Step").Size(40).At(Align::Bottom, {60.0f * static_cast<float>(i) - 120, 40}).Into(steps[i]));
+    }
+    Show(*this, box);
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    const EventPreparationWalletAnimationSettings settings;
+    // The six gathering points of several steps, and two more each for steps 3 and 4, invisible until they fly.
+    for (const size_t count : {3u, 5u}) {
+        SCOPED_TRACE(count);
+        std::vector<Node*> targets;
+        for (size_t i = 0; i < count; ++i) targets.push_back(steps[i].Get());
+        wallet->DoSpendAnimation(0, 4, targets, {}, {}, {}, settings, 0);
+        const int extra = count == 5 ? 4 : 0;
+        ASSERT_EQ(wallet->FlyingCount(), 6 + extra);
+        int unseen = 0;
+        for (const Node* unit : wallet->FlyLayer()->Children()) {
+            if (unit->GetComponent<Image>()->Alpha() == 0 && unit->LocalScale() != Vec2(0, 0)) ++unseen;
+        }
+        EXPECT_EQ(unseen, extra) << "the extra units start in place, clear";
+        RunFor(4);
+        EXPECT_EQ(wallet->FlyingCount(), 0);
+    }
 }
 
 TEST_F(PreparationScreenTest, OnATabletTheSceneAndThePanelLeaveNoGapAndTheHandStaysOnTheScreen) {
