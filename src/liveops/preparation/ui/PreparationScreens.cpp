@@ -31,7 +31,6 @@ using events_ui::EventsAlertPopupType;
 class ModifierBadgeHost final : public Component {
 public:
     explicit ModifierBadgeHost(std::unique_ptr<events::ModifierBadgeBase> badge) : _badge(std::move(badge)) {}
-    events::ModifierBadgeBase* Badge() const { return _badge.get(); }
 
 protected:
     void OnDestroy() override { _badge->Hide(); }
