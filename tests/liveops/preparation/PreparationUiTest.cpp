@@ -5,6 +5,7 @@
 
 #include "engine/base/Problems.h"
 #include "engine/ui/controls/Button.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
@@ -82,7 +83,7 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
     std::vector<uint32_t> requested;
     _type->Levels().RequestLevelStart.Subscribe(
         Owner::Forever(), [&](const events::EventPlayRequest& request) { requested.push_back(request.eventId); });
-    view.RequestLevel({});
+    view.RequestLevel(nullptr);
     EXPECT_THAT(requested, testing::ElementsAre(kDefaultEvent));
     events::EventPlayRequest request;
     request.eventType = kEventTypeId;
@@ -403,6 +404,50 @@ TEST_F(PreparationUiTest, OpeningTheScreenClearsTheWidgetsBadgeWhereTheBalanceIn
         PreparationScreenEvent(*Event()).OnEventScreenOpened();
         EXPECT_FALSE(data.NeedBadgeOnWidget());
     }
+}
+
+TEST_F(PreparationUiTest, TheFrameworksFirstModifierBadgeShowsOnTheCurrencyScreensPlayButton) {
+    struct Badge final : events::ModifierBadgeBase {
+        explicit Badge(std::vector<std::string>& log) : log(log) {}
+        void Init(const events::ModifierBadgeData& data) override {
+            ModifierBadgeBase::Init(data);
+            log.push_back("init " + data.id.ToStringDotted());
+        }
+        void Show() override { log.emplace_back("show"); }
+        void Hide() override { log.emplace_back("hide"); }
+        std::vector<std::string>& log;
+    };
+    struct Modifiers final : events::IModifierController {
+        std::vector<events::ModifierData> GetModifiers(const core::QuilId&) const override { return {}; }
+        std::vector<events::ModifierBadgeDataPair> GetAllModifierBadges() const override {
+            return {{[this] { return std::make_unique<Badge>(log); }, {core::QuilId(7)}},
+                    {[this] { return std::make_unique<Badge>(log); }, {core::QuilId(8)}}};
+        }
+        mutable std::vector<std::string> log;
+    } modifiers;
+    _modifiers = &modifiers;
+    Clock::SetManual(kCurrencyRunning);
+    StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    ASSERT_TRUE(Opened());
+    Node* view = _windows->GetTop()->GetView();
+    ASSERT_TRUE(view);
+    std::function<bool(const Node&)> badgeIn = [&](const Node& node) {
+        return node.Name() == "ModifierBadge" ||
+               std::ranges::any_of(node.Children(), [&](const Node* child) { return badgeIn(*child); });
+    };
+    EXPECT_TRUE(badgeIn(*view)) << "under the play button";
+    ASSERT_EQ(modifiers.log.size(), 2u);
+    EXPECT_EQ(modifiers.log[0], "init " + core::QuilId(7).ToStringDotted());
+    EXPECT_EQ(modifiers.log[1], "show");
+
+    CloseAll();
+    _windows->Unload();
+    EXPECT_EQ(modifiers.log.back(), "hide") << "its view goes with the screen";
+    StopType();
+    _modifiers = nullptr;
 }
 
 }  // namespace

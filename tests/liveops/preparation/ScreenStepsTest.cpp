@@ -14,6 +14,7 @@
 #include "liveops/preparation/screen/wallet/PreparationEventScreenUiWallet.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
 
 namespace veltrix::test {
 namespace {
@@ -277,6 +278,25 @@ TEST_F(PreparationStepsTest, AScrollBringsALiveStepToTheMiddleAndOneOutOfSightSt
     EXPECT_NEAR(panel->Scroll()->HorizontalNormalizedPosition(), 2 / 19.0f, 1e-4) << "no live item there";
 }
 
+TEST_F(PreparationStepsTest, TheFirstStepSlidesInFromOneStepBeforeIt) {
+    ShowPanel(3 * EventPreparationStepItem::kWidth);
+    panel->Configure(1, Steps(6, 0), false, {}, true);
+    // The replays show the panel one step back, which for the first step is a step before the strip.
+    panel->SetScrollEnabled(false);
+    panel->ForceScrollToIndex(-1);
+    EXPECT_NEAR(panel->Scroll()->HorizontalNormalizedPosition(), -1 / 5.0f, 1e-4);
+    ASSERT_TRUE(panel->GetItem(0));
+    bool done = false;
+    panel->RunStartAnimation(0, {this, [&] { done = true; }});
+    RunFor(0.3);
+    const float midway = panel->Scroll()->HorizontalNormalizedPosition();
+    EXPECT_GT(midway, -1 / 5.0f);
+    EXPECT_LT(midway, 0);
+    RunFor(1.2);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(panel->Scroll()->HorizontalNormalizedPosition(), 0, 1e-4);
+}
+
 TEST_F(PreparationStepsTest, StepsMadeAheadStayBlankUntilTheirFirstDataPopsThemIn) {
     ShowPanel(3 * EventPreparationStepItem::kWidth);
     panel->Configure(1, Steps(6, 0), false, {}, true);
@@ -311,6 +331,51 @@ TEST_F(PreparationStepsTest, ATooltipWrapsAtItsWidthKeepsItsArrowInsideAndGoesBy
     RunFor(3.5);
     EXPECT_FALSE(tooltip->IsShown());
     EXPECT_NEAR(tooltip->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0, 0.01f);
+}
+
+TEST_F(PreparationStepsTest, AnArabicTooltipTurnsItsWrappedLinesRound) {
+    Ref<EventPreparationTooltip> tooltip;
+    Node* root = Show(*this, ui::Box(EventPreparationTooltip::Template({.maxWidth = 200}).Into(tooltip)));
+    const std::string text = "A note long enough to need more than one line in a bubble of two hundred";
+    const Label* label = tooltip->Content()->GetComponentInChildren<Label>();
+    for (const bool fix : {false, true}) {
+        SCOPED_TRACE(fix);
+        tooltip->ShowTooltip(text, fix, root->TransformPoint({100, 300}), {0, 0});
+        if (fix) {
+            EXPECT_NE(label->Text(), text);
+            EXPECT_NE(label->Text().find('\n'), std::string::npos) << "broken into its lines";
+        } else {
+            EXPECT_EQ(label->Text(), text);
+        }
+    }
+}
+
+TEST_F(PreparationStepsTest, AUnitTurnsAtTheGatheringPointsCornerOnTheTargetsSideMirroredInArabic) {
+    BuiltInStrings strings;
+    Ref<PreparationEventScreenUiWallet> wallet;
+    Node* root = Show(*this, ui::Box(PreparationEventScreenUiWallet::Template().Into(wallet)));
+    const auto place = [root](const char* name, Vec2 at) {
+        Node* node = Node::Create(name, root);
+        node->SetSize({20, 20});
+        node->SetPosition(at);
+        return node;
+    };
+    // The wallet stands right of the target: left to right the unit turns at the top-right corner.
+    const Node* start = place("Start", {40, 40});
+    const Node* center = place("Center", {100, 0});
+    const Node* target = place("Target", {0, -200});
+    const std::array<Vec2, 4> corners = start->WorldCorners();
+    struct Case {
+        const char* language;
+        bool inverse;
+        int corner;
+    };
+    for (const Case& c : {Case{"en", false, 2}, Case{"en", true, 1}, Case{"ar", false, 1}, Case{"ar", true, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.language << (c.inverse ? " inverse" : ""));
+        strings.SetLanguage(c.language);
+        EXPECT_EQ(wallet->GetCorner(*start, *center, *target, c.inverse), corners[c.corner]);
+    }
+    strings.SetLanguage("en");
 }
 
 TEST_F(PreparationStepsTest, TheWalletFliesOneUnitAPointAndCountsDownToTheFinalValue) {

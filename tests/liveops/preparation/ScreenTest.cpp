@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "engine/assets/Sprites.h"
 #include "engine/assets/SvgPaintCache.h"
@@ -23,6 +24,9 @@
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
+#include "liveops/preparation/screen/wallet/PreparationEventScreenUiWallet.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
@@ -168,7 +172,10 @@ TEST_F(PreparationScreenTest, AFreshEventPointsAtPlayAfterTwoSeconds) {
     EXPECT_GT(hand->GetNode()->GetComponent<Image>()->Alpha(), 0.5f);
 
     int requested = 0;
-    event.levelRequested = {this, [&](Rect) { ++requested; }};
+    event.levelRequested = {this, [&](Node* playButton) {
+                                ++requested;
+                                EXPECT_EQ(playButton, view.ActionButton()->GetNode()) << "started from the button";
+                            }};
     Tap(*this, view.ActionButton());
     EXPECT_EQ(requested, 1);
     EXPECT_TRUE(module.playPressed);
@@ -178,7 +185,8 @@ TEST_F(PreparationScreenTest, InArabicTheSceneKeepsEachDecorationOnItsSide) {
     event.eventProgress = 7;
     Strings().SetLanguage("ar");
     EventPreparationScreenView& view = OpenScreen();
-    RunFor(1);
+    // By then the first step has slid in from a step before the strip and filled, and the replay made its items.
+    RunFor(2);
     ASSERT_LT(view.GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
     EventPreparationItem* first = view.ItemsContainer()->GetItem(1);
     EventPreparationItem* last = view.ItemsContainer()->GetItem(3);
@@ -388,6 +396,26 @@ TEST_F(PreparationScreenTest, ACompletedStepBurstsItsGiftThenShowsItsItemsOneByO
     EXPECT_EQ(panel->GetItem(2)->Data()->State, EventPreparationStepState::Current);
 }
 
+TEST_F(PreparationScreenTest, TwoNewStepsOpenOneGiftTogetherOrOneEachInTurn) {
+    // Steps 0 and 1 are both new: with the balance's parallel flag one box bursts and their items land together.
+    for (const auto [parallel, gifts] : {std::pair{true, 1}, std::pair{false, 2}}) {
+        SCOPED_TRACE(parallel);
+        services = std::make_shared<FakeServices>();
+        event.eventProgress = 5;
+        event.lastAwardedEventProgress = 1;
+        event.isParallelAnimation = parallel;
+        EventPreparationScreenView& view = OpenScreen();
+        for (int frame = 0; frame < 12 * 60 && !view.ActionButton()->IsInteractable(); ++frame) RunFor(1 / 60.0);
+        ASSERT_TRUE(view.ActionButton()->IsInteractable()) << "the replay ended";
+        EXPECT_EQ(std::ranges::count(services->sounds, "um_ev_preparation_animation"), gifts);
+        EXPECT_EQ(std::ranges::count(services->sounds, "um_ev_preparation_item_placement"), gifts);
+        EXPECT_TRUE(Visible(view, 2) && Visible(view, 3));
+        EXPECT_EQ(view.LevelsPanel()->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+        Windows().Back();
+        Settle();
+    }
+}
+
 TEST_F(PreparationScreenTest, TheFramesOfTheGiftsPaintNoVectorPicture) {
     // Two steps played at once: the box flies through many sizes, and two items' effects rise from their silhouettes.
     event.eventProgress = 5;
@@ -485,7 +513,7 @@ TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntil
     module.tutorialShown = false;
     services->tutorialOpens = true;
     int requested = 0;
-    event.levelRequested = {this, [&](Rect) { ++requested; }};
+    event.levelRequested = {this, [&](Node*) { ++requested; }};
     OpenScreen();
     RunFor(2.5);
     EXPECT_EQ(services->tutorials, 1);
@@ -618,6 +646,36 @@ TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
     EXPECT_NE(timer(view), running);
     EXPECT_THAT(shown(), testing::Contains(timer(view)));
     Clock::UseSystem();
+}
+
+TEST_F(PreparationScreenTest, OnATabletEachStepFromTheFourthOnTakesTwoMoreUnitsThatFadeIn) {
+    UseTablet();
+    Ref<PreparationEventScreenUiWallet> wallet;
+    ui::Element box = ui::Box(PreparationEventScreenUiWallet::Template().At(Align::Top).Into(wallet));
+    std::vector<Ref<Node>> steps(5);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        box.Add(
+            ui::Element("Step").Size(40).At(Align::Bottom, {60.0f * static_cast<float>(i) - 120, 40}).Into(steps[i]));
+    }
+    Show(*this, box);
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    const EventPreparationWalletAnimationSettings settings;
+    // The six gathering points of several steps, and two more each for steps 3 and 4, invisible until they fly.
+    for (const size_t count : {3u, 5u}) {
+        SCOPED_TRACE(count);
+        std::vector<Node*> targets;
+        for (size_t i = 0; i < count; ++i) targets.push_back(steps[i].Get());
+        wallet->DoSpendAnimation(0, 4, targets, {}, {}, {}, settings, 0);
+        const int extra = count == 5 ? 4 : 0;
+        ASSERT_EQ(wallet->FlyingCount(), 6 + extra);
+        int unseen = 0;
+        for (const Node* unit : wallet->FlyLayer()->Children()) {
+            if (unit->GetComponent<Image>()->Alpha() == 0 && unit->LocalScale() != Vec2(0, 0)) ++unseen;
+        }
+        EXPECT_EQ(unseen, extra) << "the extra units start in place, clear";
+        RunFor(4);
+        EXPECT_EQ(wallet->FlyingCount(), 0);
+    }
 }
 
 TEST_F(PreparationScreenTest, OnATabletTheSceneAndThePanelLeaveNoGapAndTheHandStaysOnTheScreen) {

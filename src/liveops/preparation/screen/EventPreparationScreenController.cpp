@@ -106,7 +106,7 @@ void EventPreparationScreenStrategyBase::OnPlayButton() {
     Services().PlayClickSound();
     Services().SendScreenAction("play");
     ButtonWithThemedSelectionStates* button = _view->ActionButton();
-    Ev().RequestLevel(button ? button->GetNode()->WorldRect() : Rect{});
+    Ev().RequestLevel(button ? button->GetNode() : nullptr);
 }
 
 void EventPreparationScreenStrategyBase::OnMainButton() {

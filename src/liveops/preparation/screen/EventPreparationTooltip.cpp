@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/preparation/screen/Constants.h"
+#include "localization/rtl/RichTextExt.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -45,7 +46,7 @@ void EventPreparationTooltip::OnDestroy() {
     _sequence.Kill();
 }
 
-void EventPreparationTooltip::ShowTooltip(const std::string& text, bool /*needFixArabicLines*/, Vec2 position,
+void EventPreparationTooltip::ShowTooltip(const std::string& text, bool needFixArabicLines, Vec2 position,
                                           Vec2 additionalOffset) {
     _isShown = true;
     Node* node = GetNode();
@@ -77,6 +78,7 @@ void EventPreparationTooltip::ShowTooltip(const std::string& text, bool /*needFi
     node->SetAnchoredPosition(at - Vec2(0, A::TooltipMoveDistance));
     _canvasGroup->SetAlpha(0);
     Layout::RebuildNow(node);
+    if (needFixArabicLines) localization::RichTextExt::FixArabicLines(_label);
 
     _sequence.Kill();
     _sequence = Sequence::Create(this);

@@ -27,8 +27,8 @@ public:
     static ui::Element Template(Options options = {});
     explicit EventPreparationTooltip(Options options) : _options(options) {}
 
-    /// `position` is in the world. The labels shape right-to-left lines themselves, so `needFixArabicLines` asks
-    /// for nothing more.
+    /// `position` is in the world. With `needFixArabicLines` a text in visual order has its wrapped lines turned
+    /// round, so that it reads from its first line down.
     void ShowTooltip(const std::string& text, bool needFixArabicLines, Vec2 position, Vec2 additionalOffset);
     void HideTooltip();
     bool IsShown() const { return _isShown; }

@@ -8,6 +8,10 @@
 #include "engine/base/Math.h"
 #include "liveops/preparation/PreparationRecords.h"
 
+namespace veltrix::engine {
+class Node;
+}  // namespace veltrix::engine
+
 namespace veltrix::preparation {
 
 /// The states of a preparation event, as the screen follows them.
@@ -63,7 +67,7 @@ public:
     /// The screen opened: the onboarding advances, the record marks the screen seen and the widget's badge gone.
     virtual void OnEventScreenOpened() = 0;
     /// Asks for the event's next level, started from the play button.
-    virtual void RequestLevel(Rect playButton) = 0;
+    virtual void RequestLevel(Node* playButton) = 0;
 
     /// Raised with the new state.
     virtual Event<PreparationScreenEventState>& StateChanged() = 0;

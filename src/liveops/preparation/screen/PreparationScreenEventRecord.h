@@ -23,7 +23,7 @@ public:
     int32_t currentBalance = 0;
     int screenOpenings = 0;
     /// Called for every level request; none ignores them.
-    Callback<Rect> levelRequested;
+    Callback<Node*> levelRequested;
 
     uint32_t EventId() const override { return eventId; }
     PreparationScreenEventState State() const override { return state; }
@@ -41,7 +41,7 @@ public:
     uint32_t CurrencyStartValue() const override { return currencyStartValue; }
     int32_t CurrentBalance() const override { return currentBalance; }
     void OnEventScreenOpened() override { ++screenOpenings; }
-    void RequestLevel(Rect playButton) override { levelRequested(playButton); }
+    void RequestLevel(Node* playButton) override { levelRequested(playButton); }
     Event<PreparationScreenEventState>& StateChanged() override { return _stateChanged; }
 
     /// Moves to the state and tells the followers.

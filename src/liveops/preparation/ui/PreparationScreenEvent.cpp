@@ -57,9 +57,8 @@ void PreparationScreenEvent::OnEventScreenOpened() {
     data.Save();
 }
 
-void PreparationScreenEvent::RequestLevel(Rect) {
-    // The game starts the level from the request alone; it needs no node of the button.
-    _event->ProgressStrategy().RequestLevel(Ref<Node>());
+void PreparationScreenEvent::RequestLevel(Node* playButton) {
+    _event->ProgressStrategy().RequestLevel(Ref<Node>(playButton));
 }
 
 void PreparationScreenEvent::OnStateChanged(PreparationEventState state) {

@@ -34,7 +34,7 @@ public:
     int32_t CurrentBalance() const override { return static_cast<int32_t>(_event->Currency().CurrentBalance()); }
 
     void OnEventScreenOpened() override;
-    void RequestLevel(Rect playButton) override;
+    void RequestLevel(Node* playButton) override;
 
     Event<PreparationScreenEventState>& StateChanged() override { return _stateChanged; }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Sprites.h"
 #include "liveops/events/EventsController.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/preparation/EventPreparationAnalytics.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
@@ -25,6 +26,18 @@ namespace {
 
 using events::EventPackageType;
 using events_ui::EventsAlertPopupType;
+
+/// Holds a modifier badge's view for as long as its place under the play button stands.
+class ModifierBadgeHost final : public Component {
+public:
+    explicit ModifierBadgeHost(std::unique_ptr<events::ModifierBadgeBase> badge) : _badge(std::move(badge)) {}
+
+protected:
+    void OnDestroy() override { _badge->Hide(); }
+
+private:
+    std::unique_ptr<events::ModifierBadgeBase> _badge;
+};
 
 /// The event's texts, sounds, themes and analytics for one opening of its screen.
 class PreparationScreenServices final : public IPreparationScreenServices {
@@ -48,7 +61,8 @@ public:
     void ReturnToWinScreen() override { events_ui::SubControllerUi::Instance().ReturnToWinScreen(); }
     SpritePtr GetWidgetIcon() override { return _widgetIcon; }
 
-    /// The scene's own texts first, so each holiday names itself; the game's stand in for the rest.
+    /// The scene's own texts first, so each holiday names itself; the game's stand in for the rest. Unshaped: the
+    /// button's label joins Arabic letters itself (`localization::ShowText`), and a text shaped twice reads garbled.
     std::string GetTranslation(std::string_view key) override {
         events::EventsController* events = events::EventsController::Instance();
         if (!events) return localization::Localize(std::string(key));
@@ -81,9 +95,21 @@ public:
         }
     }
 
-    /// The game's modifier controller is built with no badge source, so the play button never carries a badge; a
-    /// badge source would be asked here, through the controller's modifier controller.
-    std::optional<ui::Element> GetModifierBadge() override { return std::nullopt; }
+    /// The first of the framework's badges; its view is made, filled and shown with its place. One without a look
+    /// shows nothing.
+    std::optional<ui::Element> GetModifierBadge() override {
+        const events::IModifierController* modifiers = _controller.ModifierController();
+        if (!modifiers) return std::nullopt;
+        const std::vector<events::ModifierBadgeDataPair> badges = modifiers->GetAllModifierBadges();
+        if (badges.empty() || !badges.front().makeTemplate) return std::nullopt;
+        return ui::Element("ModifierBadge").Inset().IgnoreInput().Finish([first = badges.front()](Node& node) {
+            std::unique_ptr<events::ModifierBadgeBase> badge = first.makeTemplate();
+            if (!badge) return;
+            badge->Init(first.data);
+            badge->Show();
+            node.AddComponent<ModifierBadgeHost>(std::move(badge));
+        });
+    }
 
 private:
     uint32_t EventId() const { return _eventId; }

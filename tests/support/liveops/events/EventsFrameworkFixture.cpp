@@ -43,6 +43,7 @@ events::EventsControllerInitializationManagers EventsFrameworkFixture::Managers(
     managers.zendesk = &Service<platform::IQuilZendesk>();
     managers.awardsManager = _awards.get();
     managers.widgetSetup = &_widgets;
+    managers.modifierController = _modifiers;
     return managers;
 }
 

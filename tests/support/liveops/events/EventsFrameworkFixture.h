@@ -87,6 +87,8 @@ protected:
     std::unique_ptr<events::EventsController> _controller;
     EventsAdapters _adapters;
     std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
+    /// The game's modifiers, none unless a test gives them.
+    events::IModifierController* _modifiers = nullptr;
     /// The framework asks for an awards module; one that was never started answers every award call empty, which is
     /// all these tests need of it. It leaves the run's awards instance as it was, so the screens over these tests
     /// still find none.

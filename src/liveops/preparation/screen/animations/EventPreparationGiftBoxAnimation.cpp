@@ -19,7 +19,8 @@ void EventPreparationGiftBoxAnimation::Reset(Node* giftBox) {
     if (!giftBox) return;
     Node* node = GetNode();
     node->SetActive(true);
-    // The box keeps its own parent, a layer over the whole screen, and only takes the place of the step's box.
+    // The box keeps its own parent, a layer over the whole screen, and only takes the place of the step's box: under
+    // the step's parent the panel's clipping would cut it off as it flies out over the field.
     if (node != giftBox) {
         node->SetPosition(giftBox->Position());
         node->SetRotation(giftBox->Rotation());

@@ -517,7 +517,6 @@ void EventPreparationScreenAnimationMultipleItems::PlayGifts(bool parallel) {
 void EventPreparationScreenAnimationMultipleItems::OnGiftsPlayed() {
     _strategy->TryOpenFinishWinPopup();
     OnAnimationComplete();
-    if (_view && View().ItemsContainer()) View().ItemsContainer()->FixSortingOrder();
 }
 
 void EventPreparationScreenAnimationMultipleItems::CountCurrentStep(Action then) {
@@ -541,7 +540,7 @@ void EventPreparationScreenAnimationNewItems::OnShow() {
 }
 
 void EventPreparationScreenAnimationNewItems::OnSubscribe() {
-    // Without a gift box nothing new can appear, and nothing is stored, so the replay waits for a sound package.
+    // Without a gift box the controls unlock and nothing is stored: the replay plays at an opening that has its box.
     if (!InitGiftBox() || Ev().NeedSkipFinishPopup()) {
         OnAnimationComplete();
         return;

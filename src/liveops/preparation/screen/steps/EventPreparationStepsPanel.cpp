@@ -119,7 +119,7 @@ void EventPreparationStepsPanel::SetNormalizedPosition(float position) {
 void EventPreparationStepsPanel::ForceScrollToIndex(int index) {
     if (_scroll && _stepsData.size() > 1) {
         _scroll->StopMovement();
-        SetNormalizedPosition(std::clamp(GetNormalizedPosForIndex(index).x, 0.0f, 1.0f));
+        SetNormalizedPosition(GetNormalizedPosForIndex(index).x);
     }
     UpdateItemsInTheList();
 }
@@ -301,7 +301,9 @@ void EventPreparationStepsPanel::CreateItemsInTheList(std::vector<EventPreparati
     for (int i = std::max(_currentLeftIndex, 0); i <= index; ++i) {
         if (_items.contains(i)) continue;
         CreateItem(i);
-        // Made ahead of the scroll: placed, but given data only by the next update.
+        // Made ahead of the scroll: placed, but given data only by the next update. That update reads each item's
+        // step from its position, so it is set now; a new item would take the first step's data and a pooled one
+        // the step it last showed.
         _items[i]->SetPosition(i);
     }
 }
