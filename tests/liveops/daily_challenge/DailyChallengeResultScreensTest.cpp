@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScenery.h"
@@ -480,6 +481,51 @@ TEST_F(DailyChallengeResultScreensTest, ACalendarTapInTheWidgetPhaseLeavesNothin
     EXPECT_FALSE(screen->IsShown());
     EXPECT_FALSE(calendarCorners.has_value()) << "no calendar over the restarted level";
     EXPECT_THAT(CloseActions(), ElementsAre("restart")) << "the refused tap reports nothing";
+}
+
+// The opening events carry the day of the level last asked for; the strip is built at the first show, after them.
+TEST_F(DailyChallengeResultScreensTest, TheOpeningEventsCarryTheLevelsDayAndOnlyLoseSettingsReportALoss) {
+    DailyChallengeController module;
+    DailyChallengeContext::Bind<DailyChallengeController>(&module);
+    const struct {
+        DateTime level;
+        const char* day;
+        const char* dayDiff;
+    } days[] = {{DateTime::From(2026, 3, 14), "current", "0"}, {DateTime::From(2026, 3, 11), "past", "-3"}};
+    for (const auto& c : days) {
+        SCOPED_TRACE(c.dayDiff);
+        module.LastRequestedLevelDate = c.level;
+        ClearEvents();
+        auto& win = OpenWin(Settings({{1, 0, true}}));
+        const auto sent = Events("dc_win_screen");
+        ASSERT_EQ(sent.size(), 1u);
+        // The window is kept once loaded: later openings report the strip of the last show.
+        EXPECT_EQ(sent[0].Param("widgets"), &c == days ? "" : "FakeWidget") << "nothing is built before the first show";
+        EXPECT_EQ(sent[0].Param("day"), c.day);
+        EXPECT_EQ(sent[0].Param("day_diff"), c.dayDiff);
+        EXPECT_EQ(sent[0].Param("month"), "2026-03-01");
+        win.Hide(false, false);
+        Windows().CloseAll();
+        RunFrames(2);
+    }
+
+    ClearEvents();
+    auto* lose = Windows().Open<DailyChallengeLoseScreen>(Settings());
+    RunFrames(2);
+    EXPECT_TRUE(Events("dc_lose_screen").empty()) << "plain result settings are no loss to report";
+    lose->Hide(false, false);
+    Windows().CloseAll();
+    RunFrames(2);
+
+    DailyChallengeLoseScreenSettings settings(Settings(), [] { return true; });
+    settings.ui.progress = 1.2f;
+    Windows().Open<DailyChallengeLoseScreen>(std::move(settings));
+    RunFrames(2);
+    const auto sent = Events("dc_lose_screen");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Param("issue"), "100");
+    EXPECT_EQ(sent[0].Param("day_diff"), "-3");
+    DailyChallengeContext::Unbind<DailyChallengeController>();
 }
 
 TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
