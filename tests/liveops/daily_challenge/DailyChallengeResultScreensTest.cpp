@@ -575,6 +575,29 @@ TEST_F(DailyChallengeResultScreensTest, TheDynamicGapFollowsTheSafeAreaOnTablets
     }
 }
 
+// The screen's own gap: on a tablet the content starts lower while there are widgets, and stays put without them.
+TEST_F(DailyChallengeResultScreensTest, OnATabletTheScreensGapFollowsItsSafeAreaWhileItHasWidgets) {
+    UseTablet();
+    core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    const auto gap = [](const DailyChallengeGameResultScreen& screen) {
+        const auto* space = screen.GetNode()->GetComponentInChildren<DailyChallengeWinScreenDynamicEmptySpace>(true);
+        return space ? space->GetNode()->GetComponent<LayoutElement>() : nullptr;
+    };
+    auto& win = OpenWin(Settings({{1, 0, true}}));
+    RunFor(2);
+    const LayoutElement* withWidgets = gap(win);
+    ASSERT_NE(withWidgets, nullptr);
+    const Node* safeArea = withWidgets->GetNode()->Parent()->Parent();
+    EXPECT_GT(withWidgets->PreferredHeight(), 0);
+    EXPECT_NEAR(withWidgets->PreferredHeight(), safeArea->Height() * 0.06f, 0.01f);
+
+    auto& lose = Open<DailyChallengeLoseScreen>(DailyChallengeLoseScreenSettings(Settings(), [] { return true; }));
+    RunFor(2);
+    ASSERT_NE(gap(lose), nullptr);
+    EXPECT_LE(gap(lose)->PreferredHeight(), 0) << "without widgets the gap keeps its template's height";
+}
+
 TEST_F(DailyChallengeResultScreensTest, TheWidgetsDependentLayoutFollowsTheWidgetsAndTheTurn) {
     UseTablet();
     // Its manager tells of the turn.

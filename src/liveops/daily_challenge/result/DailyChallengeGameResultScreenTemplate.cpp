@@ -15,6 +15,8 @@ namespace {
 constexpr float kShortScreenHeight = 700;
 /// Tablets keep the column of a large phone.
 constexpr float kMaxContentWidth = 520;
+/// On tablets the content starts lower, by this share of the safe area's height; without widgets it stays put.
+constexpr float kTabletTopSpaceShare = 0.06f;
 
 }  // namespace
 
@@ -76,6 +78,11 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
     ui::Element content =
         ui::Column(
             {.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
+            ui::Element("TopSpace")
+                .Height(0)
+                .With<DailyChallengeWinScreenDynamicEmptySpace>(kit::DeviceSpecificFloat(0.0f, kTabletTopSpaceShare),
+                                                                nullptr, false)
+                .Into(strip.dynamicEmptySpaces),
             ui::Element("DynamicSpace")
                 .Height(0)
                 .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
