@@ -599,6 +599,68 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
     }
 }
 
+// A move by one place travels faster than a longer one; hiding the page during a change completes it at once.
+TEST_F(TournamentsLeaderboardsTest, AMoveByOnePlaceIsQuickerAndHidingThePageMidwayCompletesTheChange) {
+    TournamentEvent& tournament = Sample(SampleData(9), 9);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    ASSERT_FALSE(page.Animating());
+    const auto climbTo = [&](int place) {
+        const TournamentsResponseData climbed = SampleData(place).Response();
+        tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
+        Controller().TournamentUpdated.Raise();
+        RunFrames(1);
+    };
+
+    // 0.3 s of rest, 0.4 s of lift, 0.6 s of travel by one place and 0.3 s of landing; by more, 1 s of travel.
+    climbTo(8);
+    ASSERT_TRUE(page.Animating());
+    RunFor(1.5);
+    EXPECT_TRUE(page.Animating());
+    RunFor(0.25);
+    EXPECT_FALSE(page.Animating()) << "a move by one place takes 1.6 s";
+    EXPECT_TRUE(page.Shown()[8].IsPlayer());
+
+    climbTo(3);
+    ASSERT_TRUE(page.Animating());
+    RunFor(1.75);
+    EXPECT_TRUE(page.Animating()) << "a longer move takes 2 s";
+    const Node* viewport = page.DataList().List().Scroll().Viewport();
+    const auto copies = [viewport] {
+        int found = 0;
+        for (int i = 0; i < viewport->ChildCount(); ++i) {
+            if (viewport->Child(i)->GetComponent<LeaderboardPlayerEntryView>()) ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(copies(), 1) << "the lifted copy hangs under the viewport";
+    page.HideLeaderboard();
+    RunFrames(1);
+    EXPECT_FALSE(page.Animating());
+    EXPECT_EQ(copies(), 0);
+    EXPECT_TRUE(page.Shown()[3].IsPlayer()) << "the server's order again";
+    EXPECT_EQ(Shown(page)[3], 3);
+    for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) EXPECT_TRUE(row->Shifted()->IsActiveSelf());
+
+    // A widget's copy hangs above the list's frame, where the widget's own scroll cannot move it either.
+    for (const bool isWidget : {false, true}) {
+        LeaderboardPlayerEntryView* copy = page.DataList().CreateCopyOfEntry(3, isWidget);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetNode()->Parent(), isWidget ? viewport->Parent() : viewport);
+        EXPECT_EQ(copy->GetNode()->Position(), page.DataList().RowAt(3)->GetNode()->Position());
+        Destroy(copy->GetNode());
+    }
+    RunFrames(1);
+
+    // The burst can be asked for over any node.
+    std::vector<Node*> bursts;
+    const Object owner;
+    page.OnParticles.Subscribe(&owner, [&bursts](Node* at) { bursts.push_back(at); });
+    page.PlayParticlesAnimation(page.GetNode());
+    EXPECT_THAT(bursts, ::testing::ElementsAre(page.GetNode()));
+}
+
 TEST_F(TournamentsLeaderboardsTest, ARowHiddenForAClimbShowsAgainWhereverItIsReused) {
     // A climb far enough that the scroll to the new place recycles the hidden row of the old one.
     TournamentEvent& tournament = Sample(SampleData(39), 39);
