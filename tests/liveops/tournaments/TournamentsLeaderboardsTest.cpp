@@ -96,10 +96,12 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string name = "Wilhelmina Montgomery";
     const int full = TournamentsTextUtils::GetTextWidth(label, name);
     ASSERT_GT(full, 0);
-    // The sum of the characters' advances, as the cut adds them, with no pair fitted closer.
-    float advances = 0;
-    for (const char character : name) advances += label->PreferredSize(std::string(1, character)).x;
-    EXPECT_EQ(full, static_cast<int>(advances));
+    // The sum of the characters' whole advances, as the cut adds them, with no pair fitted closer.
+    int advances = 0;
+    for (const char character : name) {
+        advances += static_cast<int>(std::lround(label->PreferredSize(std::string(1, character)).x));
+    }
+    EXPECT_EQ(full, advances);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(nullptr, name), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(label, ""), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", full, label), name);
@@ -442,6 +444,17 @@ TEST_F(TournamentsLeaderboardsTest, TheThemedButtonColoursEveryStateFromTheTheme
         EXPECT_EQ(image->GetColor(), main) << "the first change is finished at once";
         RunFor(0.5);
         EXPECT_EQ(image->GetColor(), disabled);
+        if (withDisabledColours) {
+            // The change runs at an even pace: half-way through its 0.3 s it is half-way between the colours.
+            button->SetInteractable(true);
+            RunFor(0.15);
+            const Color half = image->GetColor();
+            EXPECT_NEAR(half.r, (off.r + main.r) / 2, 0.04f);
+            EXPECT_NEAR(half.g, (off.g + main.g) / 2, 0.04f);
+            EXPECT_NEAR(half.b, (off.b + main.b) / 2, 0.04f);
+            RunFor(0.3);
+            EXPECT_EQ(image->GetColor(), main);
+        }
         DestroyImmediate(node);
     }
 }
