@@ -596,6 +596,17 @@ TEST_F(DailyChallengeResultScreensTest, OnATabletTheScreensGapFollowsItsSafeArea
     RunFor(2);
     ASSERT_NE(gap(lose), nullptr);
     EXPECT_LE(gap(lose)->PreferredHeight(), 0) << "without widgets the gap keeps its template's height";
+    // The lose screen's flares are scaled for the tablet.
+    const auto find = [](const auto& self, const Node* node, std::string_view name) -> const Node* {
+        if (node->Name() == name) return node;
+        for (int i = 0; i < node->ChildCount(); ++i) {
+            if (const Node* found = self(self, node->Child(i), name)) return found;
+        }
+        return nullptr;
+    };
+    const Node* flares = find(find, lose.GetNode(), "Flares");
+    ASSERT_NE(flares, nullptr);
+    EXPECT_EQ(flares->LocalScale(), Vec2(1.4f));
 }
 
 TEST_F(DailyChallengeResultScreensTest, TheWidgetsDependentLayoutFollowsTheWidgetsAndTheTurn) {
