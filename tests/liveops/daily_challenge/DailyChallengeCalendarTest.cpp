@@ -1165,6 +1165,43 @@ TEST_F(CalendarTest, TheBannersButtonFollowsTodaysProgress) {
     }
 }
 
+// The ring fills to today's progress, never quite closing, and turns its marker with it; a day done leads to the
+// calendar without playing. The carousel's one banner never makes an entrance.
+TEST_F(CalendarTest, TheBannersRingTurnsWithTheProgressAndADoneDayLeadsToTheCalendar) {
+    DailyChallengeBannerLogic logic;
+    DailyChallengeBannerLook look;
+    Node* banner = ShowBanner(logic, look, 170);
+    const struct {
+        float progress, fill, turn;
+    } rings[] = {{0.5f, 0.5f, -180}, {0.97f, 0.95f, -342}, {0, 0, 0}};
+    for (const auto& c : rings) {
+        SCOPED_TRACE(c.progress);
+        Data().UpdateProgressForDay(DailyChallengeTimeManager::Today(), c.progress);
+        look.Update(logic);
+        EXPECT_FLOAT_EQ(banner->Find("Content/Badge/Progress/Fill")->GetComponent<Image>()->FillAmount(), c.fill);
+        EXPECT_NEAR(banner->Find("Content/Badge/Progress/Marker")->LocalRotation(), c.turn, 0.01f);
+    }
+
+    Data().UpdateProgressForDay(DailyChallengeTimeManager::Today(), 1);
+    look.Update(logic);
+    EXPECT_TRUE(banner->Find("Content/ButtonArea/Completed")->IsActiveSelf());
+    EXPECT_FALSE(banner->Find("Content/ButtonArea/Button")->GetComponent<Image>()->IsEnabled());
+    std::vector<bool> clicks;
+    const Object owner;
+    logic.OnBannerClick.Subscribe(&owner, [&clicks](bool calendar) { clicks.push_back(calendar); });
+    EXPECT_TRUE(logic.Click());
+    RunFor(1);
+    EXPECT_TRUE(_game.starts.empty()) << "a done day opens the calendar without playing";
+    EXPECT_THAT(clicks, ElementsAre(true));
+
+    DailyChallengeBannersProvider provider(*_settings);
+    const auto banners = provider.GetVisibleBanners();
+    ASSERT_EQ(banners.size(), 1u);
+    ASSERT_TRUE(banners[0].IsValid());
+    EXPECT_TRUE(banners[0].bannerData->wasShownBefore);
+    EXPECT_EQ(banners[0].bannerData->quilId, _settings->BannerId());
+}
+
 // The banners together report their state once for a session and a pack presence; the tap plays while the pack is
 // there and otherwise leads to the calendar, saying when the device is offline.
 TEST_F(CalendarTest, TheBannersReportTheirStateOnceASessionAndTheTapFollowsThePack) {

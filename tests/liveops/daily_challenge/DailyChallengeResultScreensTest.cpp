@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScenery.h"
@@ -482,6 +483,51 @@ TEST_F(DailyChallengeResultScreensTest, ACalendarTapInTheWidgetPhaseLeavesNothin
     EXPECT_THAT(CloseActions(), ElementsAre("restart")) << "the refused tap reports nothing";
 }
 
+// The opening events carry the day of the level last asked for; the strip is built at the first show, after them.
+TEST_F(DailyChallengeResultScreensTest, TheOpeningEventsCarryTheLevelsDayAndOnlyLoseSettingsReportALoss) {
+    DailyChallengeController module;
+    DailyChallengeContext::Bind<DailyChallengeController>(&module);
+    const struct {
+        DateTime level;
+        const char* day;
+        const char* dayDiff;
+    } days[] = {{DateTime::From(2026, 3, 14), "current", "0"}, {DateTime::From(2026, 3, 11), "past", "-3"}};
+    for (const auto& c : days) {
+        SCOPED_TRACE(c.dayDiff);
+        module.LastRequestedLevelDate = c.level;
+        ClearEvents();
+        auto& win = OpenWin(Settings({{1, 0, true}}));
+        const auto sent = Events("dc_win_screen");
+        ASSERT_EQ(sent.size(), 1u);
+        // The window is kept once loaded: later openings report the strip of the last show.
+        EXPECT_EQ(sent[0].Param("widgets"), &c == days ? "" : "FakeWidget") << "nothing is built before the first show";
+        EXPECT_EQ(sent[0].Param("day"), c.day);
+        EXPECT_EQ(sent[0].Param("day_diff"), c.dayDiff);
+        EXPECT_EQ(sent[0].Param("month"), "2026-03-01");
+        win.Hide(false, false);
+        Windows().CloseAll();
+        RunFrames(2);
+    }
+
+    ClearEvents();
+    auto* lose = Windows().Open<DailyChallengeLoseScreen>(Settings());
+    RunFrames(2);
+    EXPECT_TRUE(Events("dc_lose_screen").empty()) << "plain result settings are no loss to report";
+    lose->Hide(false, false);
+    Windows().CloseAll();
+    RunFrames(2);
+
+    DailyChallengeLoseScreenSettings settings(Settings(), [] { return true; });
+    settings.ui.progress = 1.2f;
+    Windows().Open<DailyChallengeLoseScreen>(std::move(settings));
+    RunFrames(2);
+    const auto sent = Events("dc_lose_screen");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Param("issue"), "100");
+    EXPECT_EQ(sent[0].Param("day_diff"), "-3");
+    DailyChallengeContext::Unbind<DailyChallengeController>();
+}
+
 TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
     // A progress that is not a number, or is past the range of `int` once in percent, has no integer to become.
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -527,6 +573,40 @@ TEST_F(DailyChallengeResultScreensTest, TheDynamicGapFollowsTheSafeAreaOnTablets
         space->UpdateHeight();
         EXPECT_FLOAT_EQ(element->PreferredHeight(), c.height);
     }
+}
+
+// The screen's own gap: on a tablet the content starts lower while there are widgets, and stays put without them.
+TEST_F(DailyChallengeResultScreensTest, OnATabletTheScreensGapFollowsItsSafeAreaWhileItHasWidgets) {
+    UseTablet();
+    core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    const auto gap = [](const DailyChallengeGameResultScreen& screen) {
+        const auto* space = screen.GetNode()->GetComponentInChildren<DailyChallengeWinScreenDynamicEmptySpace>(true);
+        return space ? space->GetNode()->GetComponent<LayoutElement>() : nullptr;
+    };
+    auto& win = OpenWin(Settings({{1, 0, true}}));
+    RunFor(2);
+    const LayoutElement* withWidgets = gap(win);
+    ASSERT_NE(withWidgets, nullptr);
+    const Node* safeArea = withWidgets->GetNode()->Parent()->Parent();
+    EXPECT_GT(withWidgets->PreferredHeight(), 0);
+    EXPECT_NEAR(withWidgets->PreferredHeight(), safeArea->Height() * 0.06f, 0.01f);
+
+    auto& lose = Open<DailyChallengeLoseScreen>(DailyChallengeLoseScreenSettings(Settings(), [] { return true; }));
+    RunFor(2);
+    ASSERT_NE(gap(lose), nullptr);
+    EXPECT_LE(gap(lose)->PreferredHeight(), 0) << "without widgets the gap keeps its template's height";
+    // The lose screen's flares are scaled for the tablet.
+    const auto find = [](const auto& self, const Node* node, std::string_view name) -> const Node* {
+        if (node->Name() == name) return node;
+        for (int i = 0; i < node->ChildCount(); ++i) {
+            if (const Node* found = self(self, node->Child(i), name)) return found;
+        }
+        return nullptr;
+    };
+    const Node* flares = find(find, lose.GetNode(), "Flares");
+    ASSERT_NE(flares, nullptr);
+    EXPECT_EQ(flares->LocalScale(), Vec2(1.4f));
 }
 
 TEST_F(DailyChallengeResultScreensTest, TheWidgetsDependentLayoutFollowsTheWidgetsAndTheTurn) {

@@ -2,9 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Image.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
@@ -13,6 +15,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "support/engine/EngineTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "support/storage/StorageFixture.h"
@@ -88,6 +91,32 @@ TEST_F(TournamentsCalibrationTest, WithGamesLeftTheScreenOnlyWaitsForPlayAfterTh
     ASSERT_NE(appState.played, nullptr);
     EXPECT_EQ(appState.played->Name(), "Play");
     EXPECT_EQ(Events("tournaments_screen_action").back().Param("action"), "play");
+}
+
+// The screen's lazy pictures hold their sprites only while it shows.
+TEST_F(TournamentsCalibrationTest, TheLazyPicturesLoadAsTheScreenShowsAndLetGoAsItHides) {
+    TournamentEvent& tournament = Calibrating(3);
+    TournamentsCalibrationScreenController& screen = Open(tournament);
+    Windows().Back();
+    Settle();
+    ASSERT_EQ(TopScreen(), "tournaments_calibration");
+    ASSERT_FALSE(engine::Sprites::Names().empty());
+    const SpritePtr sprite = engine::Sprites::Get(engine::Sprites::Names().front());
+    int loads = 0;
+    Node* picture = Node::Create("Lazy", screen.WindowView()->GetNode());
+    auto* image = picture->AddComponent<Image>();
+    picture->AddComponent<LazyImageSetterController>()->Add(image, LazySpriteReference([&loads, sprite] {
+                                                                ++loads;
+                                                                return sprite;
+                                                            }));
+
+    Windows().Back();
+    Settle();
+    ASSERT_NE(TopScreen(), "tournaments_calibration");
+    EXPECT_EQ(image->GetSprite(), nullptr) << "let go as the screen hides";
+    Open(tournament);
+    EXPECT_EQ(image->GetSprite(), sprite);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(TournamentsCalibrationTest, WithNoGameLeftTheAnswerShowsThePassedPopupAndTheScreenLeaves) {

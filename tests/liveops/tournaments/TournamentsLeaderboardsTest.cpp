@@ -96,10 +96,12 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string name = "Wilhelmina Montgomery";
     const int full = TournamentsTextUtils::GetTextWidth(label, name);
     ASSERT_GT(full, 0);
-    // The sum of the characters' advances, as the cut adds them, with no pair fitted closer.
-    float advances = 0;
-    for (const char character : name) advances += label->PreferredSize(std::string(1, character)).x;
-    EXPECT_EQ(full, static_cast<int>(advances));
+    // The sum of the characters' whole advances, as the cut adds them, with no pair fitted closer.
+    int advances = 0;
+    for (const char character : name) {
+        advances += static_cast<int>(std::lround(label->PreferredSize(std::string(1, character)).x));
+    }
+    EXPECT_EQ(full, advances);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(nullptr, name), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(label, ""), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", full, label), name);
@@ -442,6 +444,17 @@ TEST_F(TournamentsLeaderboardsTest, TheThemedButtonColoursEveryStateFromTheTheme
         EXPECT_EQ(image->GetColor(), main) << "the first change is finished at once";
         RunFor(0.5);
         EXPECT_EQ(image->GetColor(), disabled);
+        if (withDisabledColours) {
+            // The change runs at an even pace: half-way through its 0.3 s it is half-way between the colours.
+            button->SetInteractable(true);
+            RunFor(0.15);
+            const Color half = image->GetColor();
+            EXPECT_NEAR(half.r, (off.r + main.r) / 2, 0.04f);
+            EXPECT_NEAR(half.g, (off.g + main.g) / 2, 0.04f);
+            EXPECT_NEAR(half.b, (off.b + main.b) / 2, 0.04f);
+            RunFor(0.3);
+            EXPECT_EQ(image->GetColor(), main);
+        }
         DestroyImmediate(node);
     }
 }
@@ -597,6 +610,68 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
         ASSERT_NE(divider, nullptr);
         EXPECT_EQ(divider->IsActiveSelf(), place == 1) << place;
     }
+}
+
+// A move by one place travels faster than a longer one; hiding the page during a change completes it at once.
+TEST_F(TournamentsLeaderboardsTest, AMoveByOnePlaceIsQuickerAndHidingThePageMidwayCompletesTheChange) {
+    TournamentEvent& tournament = Sample(SampleData(9), 9);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    ASSERT_FALSE(page.Animating());
+    const auto climbTo = [&](int place) {
+        const TournamentsResponseData climbed = SampleData(place).Response();
+        tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
+        Controller().TournamentUpdated.Raise();
+        RunFrames(1);
+    };
+
+    // 0.3 s of rest, 0.4 s of lift, 0.6 s of travel by one place and 0.3 s of landing; by more, 1 s of travel.
+    climbTo(8);
+    ASSERT_TRUE(page.Animating());
+    RunFor(1.5);
+    EXPECT_TRUE(page.Animating());
+    RunFor(0.25);
+    EXPECT_FALSE(page.Animating()) << "a move by one place takes 1.6 s";
+    EXPECT_TRUE(page.Shown()[8].IsPlayer());
+
+    climbTo(3);
+    ASSERT_TRUE(page.Animating());
+    RunFor(1.75);
+    EXPECT_TRUE(page.Animating()) << "a longer move takes 2 s";
+    const Node* viewport = page.DataList().List().Scroll().Viewport();
+    const auto copies = [viewport] {
+        int found = 0;
+        for (int i = 0; i < viewport->ChildCount(); ++i) {
+            if (viewport->Child(i)->GetComponent<LeaderboardPlayerEntryView>()) ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(copies(), 1) << "the lifted copy hangs under the viewport";
+    page.HideLeaderboard();
+    RunFrames(1);
+    EXPECT_FALSE(page.Animating());
+    EXPECT_EQ(copies(), 0);
+    EXPECT_TRUE(page.Shown()[3].IsPlayer()) << "the server's order again";
+    EXPECT_EQ(Shown(page)[3], 3);
+    for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) EXPECT_TRUE(row->Shifted()->IsActiveSelf());
+
+    // A widget's copy hangs above the list's frame, where the widget's own scroll cannot move it either.
+    for (const bool isWidget : {false, true}) {
+        LeaderboardPlayerEntryView* copy = page.DataList().CreateCopyOfEntry(3, isWidget);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetNode()->Parent(), isWidget ? viewport->Parent() : viewport);
+        EXPECT_EQ(copy->GetNode()->Position(), page.DataList().RowAt(3)->GetNode()->Position());
+        Destroy(copy->GetNode());
+    }
+    RunFrames(1);
+
+    // The burst can be asked for over any node.
+    std::vector<Node*> bursts;
+    const Object owner;
+    page.OnParticles.Subscribe(&owner, [&bursts](Node* at) { bursts.push_back(at); });
+    page.PlayParticlesAnimation(page.GetNode());
+    EXPECT_THAT(bursts, ::testing::ElementsAre(page.GetNode()));
 }
 
 TEST_F(TournamentsLeaderboardsTest, ARowHiddenForAClimbShowsAgainWhereverItIsReused) {

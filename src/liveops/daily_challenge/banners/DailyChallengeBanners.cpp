@@ -131,7 +131,8 @@ void DailyChallengeBannerLogic::Follow(Object* owner, Action redraw, Action sess
     _isFollowing = true;
     if (auto* app = DailyChallengeContext::GetInstance<platform::IQuilAppController>()) {
         app->SessionStateChanged.Subscribe(owner, [sessionStarted](platform::QuilSessionState state) {
-            if (state == platform::QuilSessionState::started) sessionStarted();
+            if (state != platform::QuilSessionState::started) return;
+            if (DailyChallengeContext::GetInstance<DailyChallengeController>()) sessionStarted();
         });
     }
     const Action onDate{owner, [this, redraw] {
@@ -272,6 +273,8 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
 
 void DailyChallengeBannerButtonFit::Fit() {
     if (!_buttonText || !_buttonImage) return;
+    // The room is the width the carousel gave the banner, not a width set for the device: a window resized or a
+    // carousel that sizes its cards otherwise would leave a button spilling out of the card or cut short inside it.
     const float room = GetNode()->Width() - 2 * DailyChallengeBannerLook::kContentOffset;
     TextStyle style = _buttonText->Style();
     style.autoSize = false;
@@ -340,7 +343,7 @@ void DailyChallengeBannerView::OnSessionStarted() {
 }
 
 void DailyChallengeBannerView::UpdateView() {
-    if (!GetBannerData() || !_logic.Controller()) return Hide();
+    if (!IsInitialized() || !_logic.Controller()) return Hide();
     _look.Update(_logic);
 }
 

@@ -9,6 +9,7 @@
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
 
 namespace veltrix::daily_challenge {
 
@@ -28,6 +29,9 @@ void DailyChallengeGameResultScreen::OnInit() {
     _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
     _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
     _scenery->Init();
+    for (const auto& space : _strip->GetParts().dynamicEmptySpaces) {
+        if (space) space->SetSafeArea(_parts.rect.Get());
+    }
 }
 
 void DailyChallengeGameResultScreen::Open(DailyChallengeGameResultScreenSettings settings) {

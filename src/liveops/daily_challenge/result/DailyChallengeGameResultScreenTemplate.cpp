@@ -1,3 +1,4 @@
+#include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kShortScreenHeight = 700;
 /// Tablets keep the column of a large phone.
 constexpr float kMaxContentWidth = 520;
+/// On tablets the content starts lower, by this share of the safe area's height; without widgets it stays put.
+constexpr float kTabletTopSpaceShare = 0.06f;
 
 }  // namespace
 
@@ -76,6 +79,13 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
     ui::Element content =
         ui::Column(
             {.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
+            // A phone never moves the gap, and a gap there would still cost the column's spacing.
+            ui::When(core::ScreenUtils::IsTablet(),
+                     ui::Element("TopSpace")
+                         .Height(0)
+                         .With<DailyChallengeWinScreenDynamicEmptySpace>(
+                             kit::DeviceSpecificFloat(0.0f, kTabletTopSpaceShare), nullptr, false)
+                         .Into(strip.dynamicEmptySpaces)),
             ui::Element("DynamicSpace")
                 .Height(0)
                 .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(

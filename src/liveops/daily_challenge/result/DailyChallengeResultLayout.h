@@ -14,6 +14,8 @@ public:
                                              bool useDynamicForNoWidgetsLayout)
         : _share(share), _safeArea(safeArea), _useDynamicForNoWidgetsLayout(useDynamicForNoWidgetsLayout) {}
 
+    /// A template's gap meets its screen's safe area only once both are built.
+    void SetSafeArea(Node* safeArea) { _safeArea = safeArea; }
     void Init(bool hasWidgets) { _hasWidgets = hasWidgets; }
     /// Phones keep the height they have.
     void UpdateHeight();

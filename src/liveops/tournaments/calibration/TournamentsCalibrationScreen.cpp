@@ -17,6 +17,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
@@ -115,6 +116,7 @@ void TournamentsCalibrationScreenView::Init() {
 
 void TournamentsCalibrationScreenView::ShowLogic(Action onComplete) {
     ConfigureCanvasSorting();
+    for (LazyImageSetterController* lazy : LazySetters()) lazy->Show();
     if (_actionBtnAnimated) _actionBtnAnimated->GetNode()->SetActive(true);
     AbstractWindowView::ShowLogic(std::move(onComplete));
 }
@@ -122,11 +124,20 @@ void TournamentsCalibrationScreenView::ShowLogic(Action onComplete) {
 void TournamentsCalibrationScreenView::ConfigureCanvasSorting() {
     if (!Controller) return;
     const int32_t order = Controller->Settings().ScreenSortingOrder;
-    if (order >= 0) kit::SetWindowSorting(*GetNode(), true, order);
+    if (order >= 0) {
+        kit::SetWindowSorting(*GetNode(), true, order);
+    } else if (auto* canvas = GetNode()->GetComponent<Canvas>()) {
+        canvas->SetOverrideSorting(false);
+    }
+}
+
+std::vector<LazyImageSetterController*> TournamentsCalibrationScreenView::LazySetters() const {
+    return GetNode()->GetComponentsInChildren<LazyImageSetterController>(true);
 }
 
 void TournamentsCalibrationScreenView::HideLogic(Action onComplete) {
     AbstractWindowView::HideLogic(std::move(onComplete));
+    for (LazyImageSetterController* lazy : LazySetters()) lazy->Hide();
     ITournamentsScreensHost::Get().CloseTournamentsScreen();
 }
 

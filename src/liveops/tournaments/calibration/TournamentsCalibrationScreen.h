@@ -13,6 +13,7 @@ class Label;
 
 namespace veltrix::tournaments {
 
+class LazyImageSetterController;
 class TournamentEvent;
 class TournamentsController;
 
@@ -40,6 +41,8 @@ public:
     using AbstractWindowView::Subscribe;
     virtual void Subscribe(Action back, Action info, Callback<Node*> play);
     void SetDescriptionText(const std::string& text);
+    /// The template's lazy pictures: their sprites are loaded while the screen shows, and let go as it hides.
+    std::vector<LazyImageSetterController*> LazySetters() const;
     Label* Description() const { return _description; }
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
 

@@ -212,12 +212,13 @@ void TournamentUsersInfoDataList::SetEntryEnabledAtIndex(int index, bool enabled
     if (LeaderboardPlayerEntryView* row = RowAt(index)) row->Shifted()->SetActive(enabled);
 }
 
-LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int index) {
+LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int index, bool isWidget) {
     LeaderboardPlayerEntryView* row = RowAt(index);
     if (!row) return nullptr;
-    // Under the viewport, the copy stays put while the content scrolls.
-    Node* viewport = row->GetNode()->Parent()->Parent();
-    LeaderboardPlayerEntryView* copy = ui::Copy(*row, viewport);
+    // Under the viewport, the copy stays put while the content scrolls; a widget's list sits one level deeper.
+    Node* holder = row->GetNode()->Parent()->Parent();
+    if (isWidget && holder->Parent()) holder = holder->Parent();
+    LeaderboardPlayerEntryView* copy = ui::Copy(*row, holder);
     copy->GetNode()->SetPosition(row->GetNode()->Position());
     copy->Position = row->Position;
     copy->SetConfig(_config);
@@ -280,9 +281,9 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const Le
 
 void LeaderboardView::HideLeaderboard() {
     _dataList->OnVerticalMove.UnsubscribeAll(this);
+    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->OnHide();
     _positionChangeAnimation.Kill(true);
     _flyGiftAnimationSequence.Kill(true);
-    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->OnHide();
     ResetValues();
 }
 
@@ -395,6 +396,8 @@ void LeaderboardView::RevertLeaderboardChange(int32_t oldRank, int32_t newRank) 
     LeaderboardUserData moved = _leaderboardDataModified[static_cast<size_t>(oldRank)];
     _leaderboardDataModified.erase(_leaderboardDataModified.begin() + oldRank);
     _leaderboardDataModified.insert(_leaderboardDataModified.begin() + newRank, std::move(moved));
+    // Every row is numbered by its index again: a change that ends before its rows were relabelled (no row to copy,
+    // or cut short) would otherwise leave the places between the old and the new one off by one.
     for (int32_t i = 0; i < count; ++i) _leaderboardDataModified[static_cast<size_t>(i)].Pos = i;
     _dataList->PlayerPos = newRank;
 }
@@ -422,7 +425,7 @@ void LeaderboardView::PlayVisit(const LeaderboardsOpenData& data) {
         return;
     }
     _dataList->ForceScrollToIndexCentered(data.OldRank);
-    LeaderboardPlayerEntryView* copy = _dataList->CreateCopyOfEntry(data.OldRank);
+    LeaderboardPlayerEntryView* copy = _dataList->CreateCopyOfEntry(data.OldRank, false);
     if (!copy) {
         RevertLeaderboardChange(data.OldRank, data.NewRank);
         _dataList->OnDataUpdated();

@@ -64,8 +64,9 @@ public:
     /// Narrows the viewport at its top, or at its bottom, by the height of a mask over it.
     void AddOffsetToMask(bool up);
     void SetEntryEnabledAtIndex(int index, bool enabled);
-    /// A copy of the row that stays where it is while the list scrolls; none when the index has no row.
-    LeaderboardPlayerEntryView* CreateCopyOfEntry(int index);
+    /// A copy of the row that stays where it is while the list scrolls; none when the index has no row. A widget's
+    /// copy hangs one level higher, above the widget's own frame.
+    LeaderboardPlayerEntryView* CreateCopyOfEntry(int index, bool isWidget = false);
     LeaderboardPlayerEntryView* RowAt(int index) const;
     std::vector<LeaderboardPlayerEntryView*> Rows() const;
     /// The views made so far, shown or pooled.

@@ -36,6 +36,11 @@ std::vector<std::string> Characters(const std::string& text) {
     return characters;
 }
 
+/// A character's advance in whole points, as the nickname measures add them.
+int Advance(const Label& label, const std::string& character) {
+    return static_cast<int>(std::lround(label.PreferredSize(character).x));
+}
+
 Color WithStateAlpha(Color color, const ThemedColorData& element, float alpha) {
     if (!element.useAlpha) color.a = alpha;
     return color;
@@ -83,6 +88,7 @@ void TournamentsThemedColorList::OnDestroy() {
 void TournamentsThemedStatesButton::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
+    SetTargetGraphic(nullptr);
     SetTransition(ControlTransition::None);
     _state = -1;
     DoStateTransition(IsInteractable() ? SelectionState::Normal : SelectionState::Disabled, true);
@@ -103,10 +109,20 @@ void TournamentsThemedStatesButton::DoStateTransition(SelectionState state, bool
     ApplyState(*data, instant || !changeStateWithAnimation);
 }
 
+void TournamentsThemedStatesButton::StopSequence() {
+    // Taken out first: completing it runs its own completion, which forgets it.
+    const Sequence running = std::exchange(_sequence, nullptr);
+    running.Kill(true);
+}
+
 void TournamentsThemedStatesButton::ApplyState(const TournamentsThemedButtonStateData& data, bool instant) {
-    _sequence.Kill(true);
+    StopSequence();
     if (data.stateElements.empty()) return;
-    if (!instant) _sequence = Sequence::Create(this);
+    if (!instant) {
+        _sequence = Sequence::Create(this);
+        _sequence.SetEase(Ease::Linear);
+        _sequence.OnComplete({this, [this] { _sequence = nullptr; }});
+    }
     for (const ThemedColorData& element : data.stateElements) {
         const std::optional<Color> themed = element.graphic ? FindTournamentsColor(element.key) : std::nullopt;
         if (!themed) continue;
@@ -120,12 +136,12 @@ void TournamentsThemedStatesButton::ApplyState(const TournamentsThemedButtonStat
 }
 
 void TournamentsThemedStatesButton::OnDisable() {
-    _sequence.Kill(true);
+    StopSequence();
     Button::OnDisable();
 }
 
 void TournamentsThemedStatesButton::OnDestroy() {
-    _sequence.Kill(true);
+    StopSequence();
     Button::OnDestroy();
 }
 
@@ -171,10 +187,10 @@ void TournamentsSimpleLocalizedRichFont::OnDestroy() {
 
 int TournamentsTextUtils::GetTextWidth(const Label* label, const std::string& text) {
     if (!label || text.empty()) return 0;
-    // The advances one by one, as the cut of a long nickname adds them, so that both measure alike.
-    float width = 0;
-    for (const std::string& character : Characters(text)) width += label->PreferredSize(character).x;
-    return static_cast<int>(width);
+    // The whole advances one by one, as the cut of a long nickname adds them, so that both measure alike.
+    int width = 0;
+    for (const std::string& character : Characters(text)) width += Advance(*label, character);
+    return width;
 }
 
 std::string TournamentsTextUtils::GetTrunkedUsername(const std::string& text, const std::string& postfix, int maxWidth,
@@ -183,7 +199,7 @@ std::string TournamentsTextUtils::GetTrunkedUsername(const std::string& text, co
     int width = GetTextWidth(label, postfix);
     std::string kept;
     for (const std::string& character : Characters(text)) {
-        width += GetTextWidth(label, character);
+        width += Advance(*label, character);
         if (width >= maxWidth) break;
         kept += character;
     }

@@ -72,6 +72,7 @@ protected:
 
 private:
     void ApplyState(const TournamentsThemedButtonStateData& data, bool instant);
+    void StopSequence();
 
     bool _isInitialized = false;
     int _state = -1;

@@ -5,7 +5,8 @@
 namespace veltrix::kit {
 namespace {
 
-/// Content that is longer than its viewport by less than this only differs by rounding.
+/// Content that is longer than its viewport by less than this only differs by rounding. Such content does not scroll:
+/// dividing by a range near zero, or by a negative one, would give an infinite, NaN or backwards position.
 constexpr float kMinScrollRange = 0.01f;
 
 }  // namespace
