@@ -197,8 +197,12 @@ TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGi
     EXPECT_FALSE(lower.Popover().IsShown());
     EXPECT_TRUE(upper.Popover().IsShown()) << "the gift beneath got the tap too";
 
-    // A tap on the own gift only closes its popover.
+    // A tap on the own gift closes its popover and, reaching the gift beneath, opens it afresh; a tap on the
+    // popover itself only closes it.
     test::Tap(*this, upper.GetNode());
+    RunFor(0.4);
+    EXPECT_TRUE(upper.Popover().IsShown());
+    test::Tap(*this, upper.Popover().GetNode());
     RunFor(0.4);
     EXPECT_FALSE(upper.Popover().IsShown());
 }
@@ -243,6 +247,15 @@ TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListR
     TournamentsFlyGiftAnimation& fly =
         *_screen->WindowView()->GetNode()->GetComponentInChildren<TournamentsFlyGiftAnimation>();
     EXPECT_EQ(fly.FlyingItems(), 3);
+    const std::vector<TournamentsFlyGiftAnimationItem*> items = fly.Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[0]->Shadow()->IsActiveSelf()) << "the lowest row's item casts the shadow";
+    EXPECT_FALSE(items[1]->Shadow()->IsActiveSelf());
+    EXPECT_FALSE(items[2]->Shadow()->IsActiveSelf());
+    for (const TournamentsFlyGiftAnimationItem* item : items) {
+        EXPECT_LT(item->Group()->Alpha(), 1) << "each item fades whole, its shadow too, as it lands";
+        EXPECT_GT(item->Group()->Alpha(), 0);
+    }
     RunFor(0.35);
     EXPECT_EQ(fly.FlyingItems(), 0) << "all three landed 0.8 s in";
     EXPECT_FLOAT_EQ(first.GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1);

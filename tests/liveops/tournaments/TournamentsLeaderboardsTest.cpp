@@ -382,6 +382,26 @@ TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishes
     EXPECT_TRUE(scroll.IsEnabled());
 }
 
+// The holder hears the turns that the UI controller's windows report, and only while it lives.
+TEST_F(TournamentsLeaderboardsTest, TheParticlesHolderFollowsTheTurnsOfTheUiControllersWindows) {
+    WaitForTournament();
+    Screen::SetMetrics({.size = {1536, 2048}, .dpi = 264});
+    const int listeners = Windows().OrientationChanged().SubscriberCount();
+    Node* holder = Node::Create("Holder", Windows().GetNode());
+    holder->AddComponent<TournamentsParticlesLayoutComponent>();
+    EXPECT_EQ(holder->LocalScale(), Vec2(1.4f, 1.5f));
+    EXPECT_EQ(Windows().OrientationChanged().SubscriberCount(), listeners + 1);
+
+    Screen::SetMetrics({.size = {2048, 1536}, .dpi = 264});
+    Windows().OrientationChanged().Raise(ui::QuilScreenOrientation::Landscape);
+    EXPECT_EQ(holder->LocalScale(), Vec2(1.25f, 1.3f));
+    EXPECT_EQ(holder->AnchoredPosition(), Vec2(0, -32));
+
+    Destroy(holder);
+    RunFrames(1);
+    EXPECT_EQ(Windows().OrientationChanged().SubscriberCount(), listeners);
+}
+
 TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAndLeavesTheRest) {
     WaitForTournament();
     Node* root = Node::Create("Colours", Windows().GetNode());

@@ -7,7 +7,9 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -63,7 +65,9 @@ const TournamentsParticlesLayoutComponent::Placement& TournamentsParticlesLayout
 }
 
 void TournamentsParticlesLayoutComponent::Awake() {
-    _manager = ui::WindowsManager::Current();
+    const TournamentsController* controller = TournamentsController::Instance();
+    TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
+    _manager = ui ? ui->WindowsManager() : nullptr;
     if (_manager)
         _manager->OrientationChanged().Subscribe(this, &TournamentsParticlesLayoutComponent::OnOrientationChanged);
     ApplyScale();
