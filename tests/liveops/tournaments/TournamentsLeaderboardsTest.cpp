@@ -145,6 +145,13 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         narrow->AddComponent<LeadebroardsDeviceSpecificComponent>();
         Node* pagination = place({328, 8});
         pagination->AddComponent<ScalerPaginationElement>();
+        // The device's own rectangle first, then the narrowing.
+        Node* placed = place({100, 10});
+        placed->AddComponent<LeadebroardsDeviceSpecificComponent>(
+            20, 20, false,
+            kit::DeviceSpecificRectTransform(kit::RectTransformSettings{.sizeDelta = {380, 40}},
+                                             kit::RectTransformSettings{.sizeDelta = {500, 60}}));
+        EXPECT_EQ(placed->Size(), isTablet ? Vec2(500, 60) : Vec2(320, 40));
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(320, 50));
         EXPECT_EQ(square->Size(), isTablet ? Vec2(380, 50) : Vec2(320, 320));
         EXPECT_EQ(narrow->Size(), Vec2(300, 50));
@@ -154,6 +161,7 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         ui::WindowsManager::OrientationChangedStatic().Raise(ui::QuilScreenOrientation::Portrait);
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(240, 50));
         EXPECT_EQ(narrow->Size(), isTablet ? Vec2(300, 50) : Vec2(240, 50));
+        EXPECT_EQ(placed->Size(), isTablet ? Vec2(500, 60) : Vec2(240, 40));
     }
 }
 
@@ -347,6 +355,28 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     Windows().Back();
     Settle();
     EXPECT_EQ(uiAdapter.closed, 1);
+}
+
+// The direction is decided at the drag's start and kept to its end.
+TEST_F(TournamentsLeaderboardsTest, ADragThatStartsSidewaysMovesThePagesThoughItTurnsAndTheListStaysPut) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    LeaderboardView& first = *view.TryGetLeaderboardView();
+    RunUntil([&] { return !first.Animating(); }, 5);
+    ScrollSnap& snap = *view.Snap();
+    const float listAt = first.ListView().ScrollPosition();
+    const Vec2 start = ScreenRectOf(*first.GetNode()).Center();
+
+    test::Press(*this, start);
+    test::MoveFinger(*this, start + Vec2(-40, 0));
+    test::MoveFinger(*this, start + Vec2(-60, 0));
+    for (int step = 1; step <= 6; ++step) test::MoveFinger(*this, start + Vec2(-60, 40.0f * static_cast<float>(step)));
+    EXPECT_FLOAT_EQ(first.ListView().ScrollPosition(), listAt) << "the list does not scroll during it";
+    test::Lift(*this, start + Vec2(-60, 240));
+    RunFor(ScrollSnap::kSnapDuration + 0.5);
+    EXPECT_EQ(snap.CurrentPage(), 1);
+    EXPECT_FLOAT_EQ(first.ListView().ScrollPosition(), listAt);
 }
 
 TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishesItAndATurnJumps) {

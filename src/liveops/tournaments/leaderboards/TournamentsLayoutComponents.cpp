@@ -44,6 +44,11 @@ std::optional<Vec2> LeadebroardsDeviceSpecificComponent::FitTo(float rootWidth, 
     return Narrowed(rootWidth, size, _offsetX, _offsetY, _isProportional);
 }
 
+void LeadebroardsDeviceSpecificComponent::ApplyAndFix() {
+    if (_rect) _rect->Apply(*GetNode());
+    FixSelf();
+}
+
 void LeadebroardsDeviceSpecificComponent::FixSelf() {
     if (const std::optional<float> root = RootWidth(*GetNode())) Resize(*GetNode(), FitTo(*root, GetNode()->Size()));
 }
