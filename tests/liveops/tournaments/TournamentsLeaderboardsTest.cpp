@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -107,12 +108,14 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string cut = TournamentsTextUtils::GetTrunkedUsername(name, "...", full / 2, label);
     EXPECT_TRUE(cut.starts_with("Wilh")) << cut;
     EXPECT_TRUE(cut.ends_with("...")) << cut;
-    int sum = TournamentsTextUtils::GetTextWidth(label, "...");
-    for (const char character : cut.substr(0, cut.size() - 3))
-        sum += TournamentsTextUtils::GetTextWidth(label, std::string(1, character));
-    EXPECT_LT(sum, full / 2);
+    // Measured in fractions: whole units per character would let a long cut run past the width.
+    const auto advance = [&](const std::string& text) { return label->PreferredSize(text).x; };
+    float sum = advance(".") * 3;
+    for (const char character : cut.substr(0, cut.size() - 3)) sum += advance(std::string(1, character));
+    EXPECT_LT(sum, static_cast<float>(full / 2));
+    EXPECT_LE(TournamentsTextUtils::GetTextWidth(label, cut), full / 2);
     // One more character would have reached the width.
-    EXPECT_GE(sum + TournamentsTextUtils::GetTextWidth(label, name.substr(cut.size() - 3, 1)), full / 2);
+    EXPECT_GE(sum + advance(name.substr(cut.size() - 3, 1)), static_cast<float>(full / 2));
 
     const int postfixAndFirst =
         TournamentsTextUtils::GetTextWidth(label, "...") + TournamentsTextUtils::GetTextWidth(label, "W");
@@ -746,6 +749,43 @@ TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
     test::Tap(*this, player->Username());
     Settle();
     EXPECT_EQ(TopScreen(), "tournaments_change_nickname_popup");
+}
+
+TEST_F(TournamentsLeaderboardsTest, ThePlayersButtonEndsTheNameAndACountedScoreKeepsItsRoom) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    LeaderboardPlayerEntryView& player = *page.DataList().RowAt(3);
+    ASSERT_TRUE(player.IsPlayer());
+    Node* button = player.ChangeNicknameButton();
+    ASSERT_TRUE(button && button->IsActiveSelf());
+
+    // A short name pulls the button to its end; a long one is cut and the button keeps its place. Either way the
+    // name ends the padding before the button.
+    for (const char* nickname : {"", "Maximiliana Wolkenstein-Hohenberg of the Northern Marches"}) {
+        SCOPED_TRACE(nickname);
+        if (*nickname) {
+            Controller().NicknameProvider()->SaveNickname(nickname);
+            player.UpdateNickname();
+        }
+        const Rect name = player.Username()->GetNode()->WorldRect();
+        const Rect at = button->WorldRect();
+        EXPECT_NEAR(at.x - (name.x + name.width), LeaderboardPlayerEntryView::kNicknamePaddingToRight, 0.5f);
+        EXPECT_LE(TournamentsTextUtils::GetTextWidth(player.Username(), player.Username()->Text()), name.width);
+        EXPECT_EQ(player.Username()->Text().ends_with("..."), *nickname != 0);
+    }
+
+    player.SetScore(2500, 2500);
+    const float reserved = player.Score()->GetNode()->Width();
+    player.SetScore(100, 2500);
+    EXPECT_EQ(player.Score()->Text(), PlayerEntryConfig::FormatScore(100));
+    EXPECT_FLOAT_EQ(player.Score()->GetNode()->Width(), reserved) << "room for 2,500 while 100 shows";
+    player.UpdateView();
+    EXPECT_EQ(player.Score()->Text(), PlayerEntryConfig::FormatScore(100)) << "a redraw keeps the counted score";
+    EXPECT_FLOAT_EQ(player.Score()->GetNode()->Width(), reserved);
+    player.UpdateLayout();
+    EXPECT_LT(player.Score()->GetNode()->Width(), reserved) << "100 alone takes less";
 }
 
 TEST_F(TournamentsLeaderboardsTest, MaintenanceShowsItsPanelAboveThePagesAtLeastItsMinimumTallAndItsEndHidesIt) {
