@@ -65,10 +65,10 @@ protected:
         TournamentsScreensFixture::TearDown();
     }
 
-    /// The board from its top, the player far below the prizes.
-    LeaderboardView& OpenAtTheTop() {
+    /// The board from its top, the player by default far below the prizes.
+    LeaderboardView& OpenAtTheTop(int32_t playerPlace = 40) {
         _screen = TournamentsLeaderboardsScreenController::OpenScreen(
-            Windows(), {.Tournament = &Sample(SampleData(40), 40), .Placement = "test"});
+            Windows(), {.Tournament = &Sample(SampleData(playerPlace), playerPlace), .Placement = "test"});
         Settle();
         if (TopScreen() == "tournaments_tutorial_popup") {
             Windows().Back();
@@ -181,6 +181,23 @@ TEST_F(TournamentsEntryGiftsTest, TheGiftSitsBetweenTheNicknameAndTheScoreOverla
         // The popover and the fly-in aim at the gift's centre.
         EXPECT_NEAR(row.GetGiftPosition().x, gift.x + gift.width / 2, 0.01);
     }
+}
+
+// On the player's own prize row: the nickname, its padding, the change-nickname button, the gift, the score.
+TEST_F(TournamentsEntryGiftsTest, OnThePlayersPrizeRowTheButtonSitsBetweenTheNameAndTheGift) {
+    LeaderboardView& page = OpenAtTheTop(1);
+    LeaderboardPlayerEntryView& player = *page.DataList().RowAt(1);
+    ASSERT_TRUE(player.IsPlayer());
+    ASSERT_TRUE(player.Gift() && player.Gift()->IsActive());
+    Node* button = player.ChangeNicknameButton();
+    ASSERT_TRUE(button && button->IsActiveSelf());
+    const Rect name = player.Username()->GetNode()->WorldRect();
+    const Rect at = button->WorldRect();
+    const Rect gift = player.Gift()->GetNode()->WorldRect();
+    const Rect score = player.Score()->GetNode()->WorldRect();
+    EXPECT_NEAR(at.x - (name.x + name.width), LeaderboardPlayerEntryView::kNicknamePaddingToRight, 0.5f);
+    EXPECT_LE(at.x + at.width, gift.x) << "the button left of the gift";
+    EXPECT_LE(gift.x + gift.width, score.x);
 }
 
 TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGiftBeneath) {
