@@ -736,6 +736,20 @@ TEST_F(TournamentsLeaderboardsTest, ABoardWithoutTrophiesOrSeenPlaceIsUndecorate
     EXPECT_TRUE(best.Animating()) << "a first visit scrolls to the player";
     ASSERT_NE(best.DataList().RowAt(0), nullptr);
     for (LeaderboardPlayerEntryView* row : best.DataList().Rows()) EXPECT_FALSE(row->IsRanked()) << row->Position;
+
+    // Undecorated, the places are bold only on the player's row.
+    RunUntil([&] { return !best.Animating(); }, 5);
+    const localization::RichFont* bold = Strings().fonts->GetFont(localization::ProjectFontStyle::SubheadlineBold);
+    const localization::RichFont* regular =
+        Strings().fonts->GetFont(localization::ProjectFontStyle::SubheadlineDefault);
+    ASSERT_TRUE(bold && bold->asset && regular && regular->asset && bold->asset != regular->asset);
+    std::set<bool> seen;
+    for (LeaderboardPlayerEntryView* row : best.DataList().Rows()) {
+        if (!row->User() || !row->GetNode()->IsActiveInHierarchy()) continue;
+        seen.insert(row->IsPlayer());
+        EXPECT_EQ(row->RankText()->Style().font, (row->IsPlayer() ? bold : regular)->asset) << row->User()->Pos;
+    }
+    EXPECT_EQ(seen, (std::set<bool>{false, true})) << "the player's row and others";
 }
 
 TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {

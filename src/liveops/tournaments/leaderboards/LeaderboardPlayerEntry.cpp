@@ -353,6 +353,8 @@ void LeaderboardPlayerEntryView::ApplyFonts() {
         name.font = nameFont;
         name.bold = false;
     } else {
+        // The label keeps its font; without a bold face of the settings' own, a highlighted name is drawn bold so
+        // that it still reads as highlighted.
         name.bold = _isHighlighted;
     }
     if (scoreFont && scoreFont->asset) {
