@@ -113,6 +113,29 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
 }
 
+// The popover takes the form of its medal state: the medal part, the width and the places of card and arrow.
+TEST_F(TournamentsEntryGiftsTest, APopoverWithoutAMedalIsTheNarrowFormAtTheWithoutMedalPlaces) {
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryGift& gift = *page.DataList().RowAt(0)->Gift();
+    LeaderboardPlayerEntryGiftPopover& popover = gift.Popover();
+    using P = LeaderboardPlayerEntryGiftPopover;
+    for (const uint32_t medal : {0u, 5001u, 0u}) {
+        SCOPED_TRACE(medal);
+        gift.SetMedalId(medal);
+        gift.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+        RunFor(0.4);
+        ASSERT_TRUE(popover.IsShown());
+        EXPECT_EQ(popover.MedalImage()->GetNode()->IsActiveInHierarchy(), medal != 0);
+        EXPECT_FLOAT_EQ(popover.Width(), medal ? P::kAvatarSize + 12 + P::kMedalSize + 30 : P::kAvatarSize + 24);
+        EXPECT_FLOAT_EQ(popover.GetNode()->Width(), popover.Width());
+        EXPECT_FLOAT_EQ(popover.GetNode()->AnchoredPosition().x, medal ? -33.8f : 0);
+        EXPECT_NEAR(popover.GetNode()->AnchoredPosition().y, popover.popupPositionY, 0.01);
+        gift.HidePopover();
+        RunFor(0.4);
+        EXPECT_FALSE(popover.IsShown());
+    }
+}
+
 // The shadows count their second from the last move of a drag, whether or not the finger is still down.
 TEST_F(TournamentsEntryGiftsTest, TheEdgeShadowsFadeASecondAfterTheLastDragMoveThoughTheFingerStaysDown) {
     LeaderboardView& page = OpenAtTheTop();
