@@ -65,10 +65,10 @@ protected:
         TournamentsScreensFixture::TearDown();
     }
 
-    /// The board from its top, the player far below the prizes.
-    LeaderboardView& OpenAtTheTop() {
+    /// The board from its top, the player by default far below the prizes.
+    LeaderboardView& OpenAtTheTop(int32_t playerPlace = 40) {
         _screen = TournamentsLeaderboardsScreenController::OpenScreen(
-            Windows(), {.Tournament = &Sample(SampleData(40), 40), .Placement = "test"});
+            Windows(), {.Tournament = &Sample(SampleData(playerPlace), playerPlace), .Placement = "test"});
         Settle();
         if (TopScreen() == "tournaments_tutorial_popup") {
             Windows().Back();
@@ -111,6 +111,29 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_TRUE(second.IsShown());
     RunFor(5.8);
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
+}
+
+// The popover takes the form of its medal state: the medal part, the width and the places of card and arrow.
+TEST_F(TournamentsEntryGiftsTest, APopoverWithoutAMedalIsTheNarrowFormAtTheWithoutMedalPlaces) {
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryGift& gift = *page.DataList().RowAt(0)->Gift();
+    LeaderboardPlayerEntryGiftPopover& popover = gift.Popover();
+    using P = LeaderboardPlayerEntryGiftPopover;
+    for (const uint32_t medal : {0u, 5001u, 0u}) {
+        SCOPED_TRACE(medal);
+        gift.SetMedalId(medal);
+        gift.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+        RunFor(0.4);
+        ASSERT_TRUE(popover.IsShown());
+        EXPECT_EQ(popover.MedalImage()->GetNode()->IsActiveInHierarchy(), medal != 0);
+        EXPECT_FLOAT_EQ(popover.Width(), medal ? P::kAvatarSize + 12 + P::kMedalSize + 30 : P::kAvatarSize + 24);
+        EXPECT_FLOAT_EQ(popover.GetNode()->Width(), popover.Width());
+        EXPECT_FLOAT_EQ(popover.GetNode()->AnchoredPosition().x, medal ? -33.8f : 0);
+        EXPECT_NEAR(popover.GetNode()->AnchoredPosition().y, popover.popupPositionY, 0.01);
+        gift.HidePopover();
+        RunFor(0.4);
+        EXPECT_FALSE(popover.IsShown());
+    }
 }
 
 // The shadows count their second from the last move of a drag, whether or not the finger is still down.
@@ -183,6 +206,23 @@ TEST_F(TournamentsEntryGiftsTest, TheGiftSitsBetweenTheNicknameAndTheScoreOverla
     }
 }
 
+// On the player's own prize row: the nickname, its padding, the change-nickname button, the gift, the score.
+TEST_F(TournamentsEntryGiftsTest, OnThePlayersPrizeRowTheButtonSitsBetweenTheNameAndTheGift) {
+    LeaderboardView& page = OpenAtTheTop(1);
+    LeaderboardPlayerEntryView& player = *page.DataList().RowAt(1);
+    ASSERT_TRUE(player.IsPlayer());
+    ASSERT_TRUE(player.Gift() && player.Gift()->IsActive());
+    Node* button = player.ChangeNicknameButton();
+    ASSERT_TRUE(button && button->IsActiveSelf());
+    const Rect name = player.Username()->GetNode()->WorldRect();
+    const Rect at = button->WorldRect();
+    const Rect gift = player.Gift()->GetNode()->WorldRect();
+    const Rect score = player.Score()->GetNode()->WorldRect();
+    EXPECT_NEAR(at.x - (name.x + name.width), LeaderboardPlayerEntryView::kNicknamePaddingToRight, 0.5f);
+    EXPECT_LE(at.x + at.width, gift.x) << "the button left of the gift";
+    EXPECT_LE(gift.x + gift.width, score.x);
+}
+
 TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGiftBeneath) {
     LeaderboardView& page = OpenAtTheTop();
     LeaderboardPlayerEntryGift& upper = *page.DataList().RowAt(0)->Gift();
@@ -197,8 +237,12 @@ TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGi
     EXPECT_FALSE(lower.Popover().IsShown());
     EXPECT_TRUE(upper.Popover().IsShown()) << "the gift beneath got the tap too";
 
-    // A tap on the own gift only closes its popover.
+    // A tap on the own gift closes its popover and, reaching the gift beneath, opens it afresh; a tap on the
+    // popover itself only closes it.
     test::Tap(*this, upper.GetNode());
+    RunFor(0.4);
+    EXPECT_TRUE(upper.Popover().IsShown());
+    test::Tap(*this, upper.Popover().GetNode());
     RunFor(0.4);
     EXPECT_FALSE(upper.Popover().IsShown());
 }
@@ -243,6 +287,15 @@ TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListR
     TournamentsFlyGiftAnimation& fly =
         *_screen->WindowView()->GetNode()->GetComponentInChildren<TournamentsFlyGiftAnimation>();
     EXPECT_EQ(fly.FlyingItems(), 3);
+    const std::vector<TournamentsFlyGiftAnimationItem*> items = fly.Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[0]->Shadow()->IsActiveSelf()) << "the lowest row's item casts the shadow";
+    EXPECT_FALSE(items[1]->Shadow()->IsActiveSelf());
+    EXPECT_FALSE(items[2]->Shadow()->IsActiveSelf());
+    for (const TournamentsFlyGiftAnimationItem* item : items) {
+        EXPECT_LT(item->Group()->Alpha(), 1) << "each item fades whole, its shadow too, as it lands";
+        EXPECT_GT(item->Group()->Alpha(), 0);
+    }
     RunFor(0.35);
     EXPECT_EQ(fly.FlyingItems(), 0) << "all three landed 0.8 s in";
     EXPECT_FLOAT_EQ(first.GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1);

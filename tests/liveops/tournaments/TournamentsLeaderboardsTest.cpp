@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -96,12 +97,10 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string name = "Wilhelmina Montgomery";
     const int full = TournamentsTextUtils::GetTextWidth(label, name);
     ASSERT_GT(full, 0);
-    // The sum of the characters' whole advances, as the cut adds them, with no pair fitted closer.
-    int advances = 0;
-    for (const char character : name) {
-        advances += static_cast<int>(std::lround(label->PreferredSize(std::string(1, character)).x));
-    }
-    EXPECT_EQ(full, advances);
+    // The sum of the characters' advances, as the cut adds them, with no pair fitted closer.
+    float advances = 0;
+    for (const char character : name) advances += label->PreferredSize(std::string(1, character)).x;
+    EXPECT_EQ(full, static_cast<int>(advances));
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(nullptr, name), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTextWidth(label, ""), 0);
     EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(name, "...", full, label), name);
@@ -109,12 +108,14 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
     const std::string cut = TournamentsTextUtils::GetTrunkedUsername(name, "...", full / 2, label);
     EXPECT_TRUE(cut.starts_with("Wilh")) << cut;
     EXPECT_TRUE(cut.ends_with("...")) << cut;
-    int sum = TournamentsTextUtils::GetTextWidth(label, "...");
-    for (const char character : cut.substr(0, cut.size() - 3))
-        sum += TournamentsTextUtils::GetTextWidth(label, std::string(1, character));
-    EXPECT_LT(sum, full / 2);
+    // Measured in fractions: whole units per character would let a long cut run past the width.
+    const auto advance = [&](const std::string& text) { return label->PreferredSize(text).x; };
+    float sum = advance(".") * 3;
+    for (const char character : cut.substr(0, cut.size() - 3)) sum += advance(std::string(1, character));
+    EXPECT_LT(sum, static_cast<float>(full / 2));
+    EXPECT_LE(TournamentsTextUtils::GetTextWidth(label, cut), full / 2);
     // One more character would have reached the width.
-    EXPECT_GE(sum + TournamentsTextUtils::GetTextWidth(label, name.substr(cut.size() - 3, 1)), full / 2);
+    EXPECT_GE(sum + advance(name.substr(cut.size() - 3, 1)), static_cast<float>(full / 2));
 
     const int postfixAndFirst =
         TournamentsTextUtils::GetTextWidth(label, "...") + TournamentsTextUtils::GetTextWidth(label, "W");
@@ -147,6 +148,13 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         narrow->AddComponent<LeadebroardsDeviceSpecificComponent>();
         Node* pagination = place({328, 8});
         pagination->AddComponent<ScalerPaginationElement>();
+        // The device's own rectangle first, then the narrowing.
+        Node* placed = place({100, 10});
+        placed->AddComponent<LeadebroardsDeviceSpecificComponent>(
+            20, 20, false,
+            kit::DeviceSpecificRectTransform(kit::RectTransformSettings{.sizeDelta = {380, 40}},
+                                             kit::RectTransformSettings{.sizeDelta = {500, 60}}));
+        EXPECT_EQ(placed->Size(), isTablet ? Vec2(500, 60) : Vec2(320, 40));
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(320, 50));
         EXPECT_EQ(square->Size(), isTablet ? Vec2(380, 50) : Vec2(320, 320));
         EXPECT_EQ(narrow->Size(), Vec2(300, 50));
@@ -156,6 +164,7 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         ui::WindowsManager::OrientationChangedStatic().Raise(ui::QuilScreenOrientation::Portrait);
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(240, 50));
         EXPECT_EQ(narrow->Size(), isTablet ? Vec2(300, 50) : Vec2(240, 50));
+        EXPECT_EQ(placed->Size(), isTablet ? Vec2(500, 60) : Vec2(240, 40));
     }
 }
 
@@ -351,6 +360,28 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     EXPECT_EQ(uiAdapter.closed, 1);
 }
 
+// The direction is decided at the drag's start and kept to its end.
+TEST_F(TournamentsLeaderboardsTest, ADragThatStartsSidewaysMovesThePagesThoughItTurnsAndTheListStaysPut) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    LeaderboardView& first = *view.TryGetLeaderboardView();
+    RunUntil([&] { return !first.Animating(); }, 5);
+    ScrollSnap& snap = *view.Snap();
+    const float listAt = first.ListView().ScrollPosition();
+    const Vec2 start = ScreenRectOf(*first.GetNode()).Center();
+
+    test::Press(*this, start);
+    test::MoveFinger(*this, start + Vec2(-40, 0));
+    test::MoveFinger(*this, start + Vec2(-60, 0));
+    for (int step = 1; step <= 6; ++step) test::MoveFinger(*this, start + Vec2(-60, 40.0f * static_cast<float>(step)));
+    EXPECT_FLOAT_EQ(first.ListView().ScrollPosition(), listAt) << "the list does not scroll during it";
+    test::Lift(*this, start + Vec2(-60, 240));
+    RunFor(ScrollSnap::kSnapDuration + 0.5);
+    EXPECT_EQ(snap.CurrentPage(), 1);
+    EXPECT_FLOAT_EQ(first.ListView().ScrollPosition(), listAt);
+}
+
 TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishesItAndATurnJumps) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
     CloseTutorial();
@@ -382,6 +413,26 @@ TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishes
     EXPECT_FALSE(snap.IsSnapping());
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0);
     EXPECT_TRUE(scroll.IsEnabled());
+}
+
+// The holder hears the turns that the UI controller's windows report, and only while it lives.
+TEST_F(TournamentsLeaderboardsTest, TheParticlesHolderFollowsTheTurnsOfTheUiControllersWindows) {
+    WaitForTournament();
+    Screen::SetMetrics({.size = {1536, 2048}, .dpi = 264});
+    const int listeners = Windows().OrientationChanged().SubscriberCount();
+    Node* holder = Node::Create("Holder", Windows().GetNode());
+    holder->AddComponent<TournamentsParticlesLayoutComponent>();
+    EXPECT_EQ(holder->LocalScale(), Vec2(1.4f, 1.5f));
+    EXPECT_EQ(Windows().OrientationChanged().SubscriberCount(), listeners + 1);
+
+    Screen::SetMetrics({.size = {2048, 1536}, .dpi = 264});
+    Windows().OrientationChanged().Raise(ui::QuilScreenOrientation::Landscape);
+    EXPECT_EQ(holder->LocalScale(), Vec2(1.25f, 1.3f));
+    EXPECT_EQ(holder->AnchoredPosition(), Vec2(0, -32));
+
+    Destroy(holder);
+    RunFrames(1);
+    EXPECT_EQ(Windows().OrientationChanged().SubscriberCount(), listeners);
 }
 
 TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAndLeavesTheRest) {
@@ -758,6 +809,20 @@ TEST_F(TournamentsLeaderboardsTest, ABoardWithoutTrophiesOrSeenPlaceIsUndecorate
     EXPECT_TRUE(best.Animating()) << "a first visit scrolls to the player";
     ASSERT_NE(best.DataList().RowAt(0), nullptr);
     for (LeaderboardPlayerEntryView* row : best.DataList().Rows()) EXPECT_FALSE(row->IsRanked()) << row->Position;
+
+    // Undecorated, the places are bold only on the player's row.
+    RunUntil([&] { return !best.Animating(); }, 5);
+    const localization::RichFont* bold = Strings().fonts->GetFont(localization::ProjectFontStyle::SubheadlineBold);
+    const localization::RichFont* regular =
+        Strings().fonts->GetFont(localization::ProjectFontStyle::SubheadlineDefault);
+    ASSERT_TRUE(bold && bold->asset && regular && regular->asset && bold->asset != regular->asset);
+    std::set<bool> seen;
+    for (LeaderboardPlayerEntryView* row : best.DataList().Rows()) {
+        if (!row->User() || !row->GetNode()->IsActiveInHierarchy()) continue;
+        seen.insert(row->IsPlayer());
+        EXPECT_EQ(row->RankText()->Style().font, (row->IsPlayer() ? bold : regular)->asset) << row->User()->Pos;
+    }
+    EXPECT_EQ(seen, (std::set<bool>{false, true})) << "the player's row and others";
 }
 
 TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
@@ -771,6 +836,43 @@ TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
     test::Tap(*this, player->Username());
     Settle();
     EXPECT_EQ(TopScreen(), "tournaments_change_nickname_popup");
+}
+
+TEST_F(TournamentsLeaderboardsTest, ThePlayersButtonEndsTheNameAndACountedScoreKeepsItsRoom) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    LeaderboardPlayerEntryView& player = *page.DataList().RowAt(3);
+    ASSERT_TRUE(player.IsPlayer());
+    Node* button = player.ChangeNicknameButton();
+    ASSERT_TRUE(button && button->IsActiveSelf());
+
+    // A short name pulls the button to its end; a long one is cut and the button keeps its place. Either way the
+    // name ends the padding before the button.
+    for (const char* nickname : {"", "Maximiliana Wolkenstein-Hohenberg of the Northern Marches"}) {
+        SCOPED_TRACE(nickname);
+        if (*nickname) {
+            Controller().NicknameProvider()->SaveNickname(nickname);
+            player.UpdateNickname();
+        }
+        const Rect name = player.Username()->GetNode()->WorldRect();
+        const Rect at = button->WorldRect();
+        EXPECT_NEAR(at.x - (name.x + name.width), LeaderboardPlayerEntryView::kNicknamePaddingToRight, 0.5f);
+        EXPECT_LE(TournamentsTextUtils::GetTextWidth(player.Username(), player.Username()->Text()), name.width);
+        EXPECT_EQ(player.Username()->Text().ends_with("..."), *nickname != 0);
+    }
+
+    player.SetScore(2500, 2500);
+    const float reserved = player.Score()->GetNode()->Width();
+    player.SetScore(100, 2500);
+    EXPECT_EQ(player.Score()->Text(), PlayerEntryConfig::FormatScore(100));
+    EXPECT_FLOAT_EQ(player.Score()->GetNode()->Width(), reserved) << "room for 2,500 while 100 shows";
+    player.UpdateView();
+    EXPECT_EQ(player.Score()->Text(), PlayerEntryConfig::FormatScore(100)) << "a redraw keeps the counted score";
+    EXPECT_FLOAT_EQ(player.Score()->GetNode()->Width(), reserved);
+    player.UpdateLayout();
+    EXPECT_LT(player.Score()->GetNode()->Width(), reserved) << "100 alone takes less";
 }
 
 TEST_F(TournamentsLeaderboardsTest, MaintenanceShowsItsPanelAboveThePagesAtLeastItsMinimumTallAndItsEndHidesIt) {

@@ -42,11 +42,14 @@ void LeaderboardPlayerEntryGiftPopoverCloseButton::OnPointerDown(PointerEvent& e
     if (_onClick) _onClick();
     _raycastResults = EventSystem::Current().RaycastAll(event.position);
     std::vector<Node*> pressed;
+    // The area lies within its popover, and the popover within the gift's button: what is hit on the popover
+    // itself presses nothing, so the gift is pressed only where the tap lands on the gift.
+    const auto* owner = GetNode()->GetComponentInParent<LeaderboardPlayerEntryGiftPopover>();
+    const Node* popover = owner ? owner->GetNode() : GetNode();
     for (Node* hit : _raycastResults) {
-        if (!hit || IsAncestorOf(GetNode(), hit)) continue;
+        if (!hit || IsAncestorOf(popover, hit)) continue;
         Node* control = EventSystem::FindHandler<Selectable>(hit);
-        // The own gift would open the popover again.
-        if (!control || IsAncestorOf(control, GetNode())) continue;
+        if (!control) continue;
         if (control->GetComponent<TournamentsLeaderboardsModalWindowCloseButtonTag>()) continue;
         if (std::ranges::find(pressed, control) != pressed.end()) continue;
         pressed.push_back(control);
@@ -132,6 +135,7 @@ void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, uint32_t avatarId
     GetNode()->SetWidth(Width());
     _arrow->SetAnchoredPosition(
         {_hasMedal ? arrowPositionXWithMedal : arrowPositionXWithoutMedal, _arrow->AnchoredPosition().y});
+    GetNode()->SetAnchoredPosition({GetPositionX(), GetNode()->AnchoredPosition().y});
     _sequence.Kill();
     _sequence = Sequence::Create(this);
     _sequence.Append(tween::Fade(_canvasGroup.Get(), 1, kAnimationDuration).SetEase(Ease::OutBack));
@@ -233,7 +237,7 @@ void LeaderboardPlayerEntryGift::Load() {
 }
 
 bool LeaderboardPlayerEntryGift::TrySetAvatarSprite(std::shared_ptr<Sprite> sprite) {
-    // A load that gives no sprite counts as not loaded.
+    // A load that gives no sprite counts as not loaded, and is tried again: else the loader would spin for good.
     if (!sprite) {
         OnAvatarFailed();
         return false;
@@ -306,12 +310,45 @@ void LeaderboardPlayerEntryGift::AppendGiftScaleAnimation(Sequence& sequence) {
         tween::Scale(GetNode(), 1.0f, kScaleDuration).SetEase(Easing(animations::FlyGiftScaleChangeCurve())));
 }
 
+ui::Element TournamentsFlyGiftAnimationItem::Template() {
+    return ui::View<TournamentsFlyGiftAnimationItem>(&TournamentsFlyGiftAnimationItem::Compose);
+}
+
+ui::Element TournamentsFlyGiftAnimationItem::Compose() {
+    return ui::Box(
+               ui::Circle(40, ui::Themed("tn_player_entry_gift_avatar_shadow")).Inset().Name("Shadow").Into(_shadow),
+               ui::Picture().Inset().Name("Gift").Into(_giftImage))
+        .Size(40)
+        .IgnoreInput()
+        .Into(_canvasGroup);
+}
+
+void TournamentsFlyGiftAnimationItem::SetSortingOrder(int order) {
+    if (order >= 0) GetNode()->GetOrAddComponent<Canvas>()->SortAt(order);
+}
+
+void TournamentsFlyGiftAnimationItem::SetShadowState(bool on) {
+    _shadow->SetActive(on);
+}
+
+void TournamentsFlyGiftAnimationItem::SetSprite(std::shared_ptr<Sprite> sprite) {
+    _giftImage->SetSprite(std::move(sprite));
+}
+
 ui::Element TournamentsFlyGiftAnimation::Template() {
     return ui::View<TournamentsFlyGiftAnimation>(&TournamentsFlyGiftAnimation::Compose);
 }
 
 ui::Element TournamentsFlyGiftAnimation::Compose() {
     return ui::Element("FlyGifts").Size(40, 40).IgnoreInput();
+}
+
+std::vector<TournamentsFlyGiftAnimationItem*> TournamentsFlyGiftAnimation::Items() const {
+    std::vector<TournamentsFlyGiftAnimationItem*> items;
+    for (const Ref<TournamentsFlyGiftAnimationItem>& item : _items) {
+        if (item) items.push_back(item.Get());
+    }
+    return items;
 }
 
 Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryView*>& rows,
@@ -324,16 +361,13 @@ Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<Leade
     // From the last row to the first, so that the lower rows' items draw on top.
     for (int i = count - 1; i >= 0; --i) {
         LeaderboardPlayerEntryView& row = *rows[static_cast<size_t>(i)];
-        ui::Element itemTemplate = ui::Picture(row.GetGiftAvatarSprite()).Size(40);
-        // A negative order leaves the item in the screen's own canvas.
-        if (sortingOrder >= 0) itemTemplate.SortingOrder(sortingOrder + i);
-        Node* item = itemTemplate
-                         .Add(ui::Circle(40, ui::Themed("tn_player_entry_gift_avatar_shadow"))
-                                  .Name("Shadow")
-                                  .Hidden(i != count - 1))
-                         .Build(GetNode());
+        auto* item = ui::Build<TournamentsFlyGiftAnimationItem>(GetNode(), TournamentsFlyGiftAnimationItem::Template());
+        item->SetSortingOrder(sortingOrder + i);
+        item->SetShadowState(i == count - 1);
+        item->SetSprite(row.GetGiftAvatarSprite());
         _items.emplace_back(item);
-        const Tween size = tween::SizeDelta(item, {kTargetSize, kTargetSize}, kSizeDuration).SetEase(ease);
+        Node* rt = item->Rt();
+        const Tween size = tween::SizeDelta(rt, {kTargetSize, kTargetSize}, kSizeDuration).SetEase(ease);
         if (i == count - 1) {
             sequence.Append(size);
         } else {
@@ -345,11 +379,12 @@ Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<Leade
         Sequence flight = Sequence::Create(this);
         flight.AppendInterval(delay);
         const Vec2 target = row.GetGiftPosition();
-        flight.Append(tween::MoveX(item, target.x, duration).SetEase(ease));
-        flight.Join(tween::MoveY(item, target.y, duration).SetEase(ease));
-        flight.Join(tween::Scale(item, kTargetScale, duration).SetEase(ease));
+        flight.Append(tween::MoveX(rt, target.x, duration).SetEase(ease));
+        flight.Join(tween::MoveY(rt, target.y, duration).SetEase(ease));
+        flight.Join(tween::Scale(rt, kTargetScale, duration).SetEase(ease));
         const float landing = delay + duration - kFadeDuration;
-        flight.Insert(landing, tween::Fade(item->GetComponent<Image>(), 0, kFadeDuration).SetEase(ease));
+        // The whole item, its shadow too.
+        flight.Insert(landing, tween::Fade(item->Group(), 0, kFadeDuration).SetEase(ease));
         Sequence appear = Sequence::Create(this);
         row.AppendGiftAppearAnimation(appear);
         flight.Insert(landing, appear);
@@ -363,8 +398,10 @@ Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<Leade
 }
 
 void TournamentsFlyGiftAnimation::ClearItems() {
-    for (const Ref<Node>& item : _items) {
-        if (item) Destroy(item.Get());
+    for (const Ref<TournamentsFlyGiftAnimationItem>& item : _items) {
+        if (!item) continue;
+        item->SetSprite(nullptr);
+        Destroy(item->GetNode());
     }
     _items.clear();
 }

@@ -161,6 +161,28 @@ private:
     float _retryIn = -1;
 };
 
+/// One flying copy of a gift: its picture, the shadow under the lowest one, and an alpha for the whole.
+class TournamentsFlyGiftAnimationItem final : public Component {
+public:
+    static ui::Element Template();
+
+    /// Drawn above the screen at `order` when it is 0 or more, else within the screen's own canvas.
+    void SetSortingOrder(int order);
+    void SetShadowState(bool on);
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    Node* Rt() const { return GetNode(); }
+    CanvasGroup* Group() const { return _canvasGroup; }
+    Image* GiftImage() const { return _giftImage; }
+    Node* Shadow() const { return _shadow; }
+
+private:
+    ui::Element Compose();
+
+    Ref<Image> _giftImage;
+    Ref<Node> _shadow;
+    Ref<CanvasGroup> _canvasGroup;
+};
+
 /// Copies of the gifts fly from the screen's start point to the prize rows, which then pop their gifts in.
 class TournamentsFlyGiftAnimation final : public Component {
 public:
@@ -177,12 +199,14 @@ public:
     /// The rows from the top; an empty sequence without any.
     Sequence CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryView*>& rows, int sortingOrder);
     int FlyingItems() const { return static_cast<int>(_items.size()); }
+    /// The items of the running sequence, the last row's first.
+    std::vector<TournamentsFlyGiftAnimationItem*> Items() const;
 
 private:
     ui::Element Compose();
     void ClearItems();
 
-    std::vector<Ref<Node>> _items;
+    std::vector<Ref<TournamentsFlyGiftAnimationItem>> _items;
 };
 
 }  // namespace veltrix::tournaments

@@ -353,6 +353,8 @@ void LeaderboardPlayerEntryView::ApplyFonts() {
         name.font = nameFont;
         name.bold = false;
     } else {
+        // The label keeps its font; without a bold face of the settings' own, a highlighted name is drawn bold so
+        // that it still reads as highlighted.
         name.bold = _isHighlighted;
     }
     if (scoreFont && scoreFont->asset) {
@@ -396,12 +398,15 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
             {-(kButtonSize / 2 + scoreWidth + scoreRight + kButtonPadding), 0});
         reserved += kButtonSize + kButtonPadding;
     }
-    // The name keeps its distance from a gift as from the button.
-    if (withButton || (_gift && _gift->IsActive())) reserved += kNicknamePaddingToRight;
+    // The name keeps its distance from a gift as from the button; beside the score or its mark alone it keeps the
+    // template's margin from them.
+    const bool besideName = withButton || (_gift && _gift->IsActive());
+    if (besideName) reserved += kNicknamePaddingToRight;
+    const float margin = besideName ? 0 : kNameGap;
     Node& name = *_username->GetNode();
     const float avatar = _avatarView ? _avatarView->Rect()->Width() + kAvatarPaddingToRight : 0;
     name.SetOffsetMin({kNameLeft + avatar, name.OffsetMin().y});
-    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + kNameGap), name.OffsetMax().y});
+    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + margin), name.OffsetMax().y});
     if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
     if (!withButton) return;
     // A short name pulls the button to its end.
@@ -421,7 +426,7 @@ void LeaderboardPlayerEntryView::UpdateChangeNicknameButtonInnerSize() {
     Graphic* hit = _changeNickname->GetNode()->GetComponent<Graphic>();
     if (!hit || !_changeNickname->GetNode()->IsActiveSelf()) return;
     // The name and the button are one tap target, which also reaches a little above and below the button.
-    const float toName = kNicknamePaddingToRight + kNameGap + _username->GetNode()->Width();
+    const float toName = kNicknamePaddingToRight + _username->GetNode()->Width();
     hit->SetRaycastPadding({-toName, kButtonOffsetY, 0, kButtonOffsetY});
 }
 

@@ -206,6 +206,7 @@ public:
     Label* Username() const { return _username; }
     Label* Score() const { return _score; }
     Label* RankText() const { return _rankText; }
+    Node* ChangeNicknameButton() const { return _changeNickname ? _changeNickname->GetNode() : nullptr; }
 
 private:
     friend class LeaderboardPlayerEntryTheme;

@@ -39,7 +39,7 @@ void ScrollSnap::ChangePage(int page, bool animated) {
     _scrollAnimation.Kill();
     if (!Content()) return;
     _scroll->StopMovement();
-    Content()->SetAnchoredPosition({-Width() * static_cast<float>(page), Content()->AnchoredPosition().y});
+    Content()->SetAnchoredPosition({-Width() * static_cast<float>(page), 0});
 }
 
 void ScrollSnap::OnOrientationChanged() {
@@ -93,7 +93,7 @@ void ScrollSnap::MoveContentToSlideIndex(int index) {
     if (!Content()) return;
     _scroll->StopMovement();
     const Vec2 start = Content()->AnchoredPosition();
-    const Vec2 end{-Width() * static_cast<float>(index), start.y};
+    const Vec2 end{-Width() * static_cast<float>(index), 0};
     _scrollAnimation.Kill();
     _scrollAnimation = tween::Float(this, 0, 1, kSnapDuration, [this, start, end](float value) {
                            const float t = std::clamp(value, 0.0f, 1.0f);

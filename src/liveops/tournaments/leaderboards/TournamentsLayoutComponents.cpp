@@ -7,7 +7,9 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -42,6 +44,11 @@ std::optional<Vec2> LeadebroardsDeviceSpecificComponent::FitTo(float rootWidth, 
     return Narrowed(rootWidth, size, _offsetX, _offsetY, _isProportional);
 }
 
+void LeadebroardsDeviceSpecificComponent::ApplyAndFix() {
+    if (_rect) _rect->Apply(*GetNode());
+    FixSelf();
+}
+
 void LeadebroardsDeviceSpecificComponent::FixSelf() {
     if (const std::optional<float> root = RootWidth(*GetNode())) Resize(*GetNode(), FitTo(*root, GetNode()->Size()));
 }
@@ -63,7 +70,9 @@ const TournamentsParticlesLayoutComponent::Placement& TournamentsParticlesLayout
 }
 
 void TournamentsParticlesLayoutComponent::Awake() {
-    _manager = ui::WindowsManager::Current();
+    const TournamentsController* controller = TournamentsController::Instance();
+    TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
+    _manager = ui ? ui->WindowsManager() : nullptr;
     if (_manager)
         _manager->OrientationChanged().Subscribe(this, &TournamentsParticlesLayoutComponent::OnOrientationChanged);
     ApplyScale();

@@ -34,22 +34,26 @@ struct TournamentsPopupCardLayout {
                float held, float titleInset = 0) const;
 };
 
-/// On phones, narrows its node to the root canvas's width less the two margins, when the canvas is narrower.
+/// Gives its node the device's rectangle, when one is given, and then, on phones, narrows it to the root canvas's
+/// width less the two margins, when the canvas is narrower.
 class LeadebroardsDeviceSpecificComponent final : public kit::DeviceSpecificComponent {
 public:
-    LeadebroardsDeviceSpecificComponent(int offsetX = 20, int offsetY = 20, bool isProportional = false)
-        : _offsetX(offsetX), _offsetY(offsetY), _isProportional(isProportional) {}
+    LeadebroardsDeviceSpecificComponent(int offsetX = 20, int offsetY = 20, bool isProportional = false,
+                                        std::optional<kit::DeviceSpecificRectTransform> rect = std::nullopt)
+        : _rect(std::move(rect)), _offsetX(offsetX), _offsetY(offsetY), _isProportional(isProportional) {}
 
     /// The size for a root of that width, or none to leave the node alone.
     std::optional<Vec2> FitTo(float rootWidth, Vec2 size) const;
 
 protected:
-    void OnAwake() override { FixSelf(); }
-    void OnOrientationChanged(ui::QuilScreenOrientation) override { FixSelf(); }
+    void OnAwake() override { ApplyAndFix(); }
+    void OnOrientationChanged(ui::QuilScreenOrientation) override { ApplyAndFix(); }
 
 private:
+    void ApplyAndFix();
     void FixSelf();
 
+    std::optional<kit::DeviceSpecificRectTransform> _rect;
     int _offsetX;
     int _offsetY;
     bool _isProportional;

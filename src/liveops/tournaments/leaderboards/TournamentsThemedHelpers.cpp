@@ -36,11 +36,6 @@ std::vector<std::string> Characters(const std::string& text) {
     return characters;
 }
 
-/// A character's advance in whole points, as the nickname measures add them.
-int Advance(const Label& label, const std::string& character) {
-    return static_cast<int>(std::lround(label.PreferredSize(character).x));
-}
-
 Color WithStateAlpha(Color color, const ThemedColorData& element, float alpha) {
     if (!element.useAlpha) color.a = alpha;
     return color;
@@ -185,22 +180,33 @@ void TournamentsSimpleLocalizedRichFont::OnDestroy() {
     }
 }
 
+namespace {
+
+/// The advances one by one, as the cut of a long nickname adds them, so that both measure alike.
+float Advances(const Label* label, const std::string& text) {
+    float width = 0;
+    for (const std::string& character : Characters(text)) width += label->PreferredSize(character).x;
+    return width;
+}
+
+}  // namespace
+
 int TournamentsTextUtils::GetTextWidth(const Label* label, const std::string& text) {
     if (!label || text.empty()) return 0;
-    // The whole advances one by one, as the cut of a long nickname adds them, so that both measure alike.
-    int width = 0;
-    for (const std::string& character : Characters(text)) width += Advance(*label, character);
-    return width;
+    return static_cast<int>(Advances(label, text));
 }
 
 std::string TournamentsTextUtils::GetTrunkedUsername(const std::string& text, const std::string& postfix, int maxWidth,
                                                      const Label* label) {
     if (GetTextWidth(label, text) <= maxWidth) return text;
-    int width = GetTextWidth(label, postfix);
+    // In fractions: whole units per character would lose up to one a character, and a long cut name would then run
+    // past the width it was cut for.
+    const float max = static_cast<float>(maxWidth);
+    float width = label ? Advances(label, postfix) : 0;
     std::string kept;
     for (const std::string& character : Characters(text)) {
-        width += Advance(*label, character);
-        if (width >= maxWidth) break;
+        width += label ? Advances(label, character) : 0;
+        if (width >= max) break;
         kept += character;
     }
     return kept + postfix;
