@@ -419,10 +419,14 @@ void TournamentsLeaderboardsScreenView::SetParticleGravityModifierMultiplier(flo
     _particles->Settings().gravityModifier = ParticleScaleFor(referenceLossyScale);
 }
 
-void TournamentsLeaderboardsScreenView::ShowBadge(const ui::Element& badge) {
-    if (_badgeInstance) Destroy(_badgeInstance.Get());
-    if (!_badgeParent) return;
-    _badgeInstance = badge.Build(_badgeParent.Get());
+void TournamentsLeaderboardsScreenView::ShowBadge(const events::ModifierBadgeDataPair& badge) {
+    _badgeInstance.reset();
+    if (!_badgeParent || !badge.makeTemplate) return;
+    _badgeInstance = badge.makeTemplate();
+    if (!_badgeInstance) return;
+    _badgeInstance->Attach(*_badgeParent);
+    _badgeInstance->Init(badge.data);
+    _badgeInstance->Show();
 }
 
 void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
@@ -788,6 +792,20 @@ template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboar
 TournamentsLeaderboardsScreenController* TournamentsLeaderboardsScreenController::OpenScreen(
     ui::IWindowsManager& windows, TournamentsLeaderboardScreenSettings settings) {
     return windows.Open<TournamentsLeaderboardsScreenController>(std::move(settings));
+}
+
+void TournamentsLeaderboardsScreenController::OnShow(bool playAnimation, Action onComplete) {
+    TournamentsLeaderboardsScreenControllerBase::OnShow(playAnimation, std::move(onComplete));
+    CreateModifierBadge();
+}
+
+void TournamentsLeaderboardsScreenController::CreateModifierBadge() {
+    const auto& settings = Settings();
+    if (!settings || settings->Tournament->IsFinished || !Root() || !Root()->Data()) return;
+    events::IModifierUiProvider* modifiers = Root()->Data()->ModifierController;
+    if (!modifiers || !_view) return;
+    const std::vector<events::ModifierBadgeDataPair> badges = modifiers->GetAllModifierBadges();
+    if (!badges.empty()) _view->ShowBadge(badges.front());
 }
 
 void TournamentsLeaderboardsScreenController::OnBackButtonLogic() {

@@ -145,8 +145,7 @@ bool TournamentsUiPopupWrapperCalibrationFinished::Show(ui::IWindowsManager* win
 bool TournamentsUiPopupWrapperFinishSimple::Show(ui::IWindowsManager* windows, bool locked, Action onClosed) {
     const auto nextTime = TournamentsUiAssets::NextTime(_controller);
     if (!nextTime) return false;
-    const NextTimePopupContentSettings& content =
-        locked && nextTime->TournamentEnded ? *nextTime->TournamentEnded : nextTime->NextTimeSettings;
+    const NextTimePopupContentSettings& content = ContentFor(*nextTime, locked);
     _onClosed = std::move(onClosed);
     kit::QuilSliderPopupData data =
         CreateData("tournaments_tournament_next_time_pop_up", content.TitleKey, "tournaments_ok", "tournaments_ok");
@@ -163,6 +162,11 @@ bool TournamentsUiPopupWrapperFinishSimple::Show(ui::IWindowsManager* windows, b
                          RunOnClosed();
                      }};
     return Open(windows, std::move(data));
+}
+
+const NextTimePopupContentSettings& TournamentsUiPopupWrapperFinishSimple::ContentFor(
+    const TournamentsNextTimePopupScriptable& asset, bool locked) {
+    return locked && asset.TournamentEnded ? *asset.TournamentEnded : asset.NextTimeSettings;
 }
 
 // ---- Tutorial ----------------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,8 @@ struct TournamentsWidgetContentData : widgets::QuilAbstractWidgetContentData {
     /// The locked look and the view it is shown in, only while the widget may show Locked or has its unlock to play.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
     ui::Element LockedStateContent;
+    /// The promo's picture, loaded afresh at each call.
+    std::function<SpritePtr()> IconSpriteGetter;
 };
 
 /// The five looks of the widget, one at a time.
