@@ -24,8 +24,10 @@
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "themes/ThemeManager.h"
+#include "ui/framework/windows/WindowSwipeTransitions.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
+#include "ui/kit/transitions/ModalWindowTransition.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -154,6 +156,20 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         ui::WindowsManager::OrientationChangedStatic().Raise(ui::QuilScreenOrientation::Portrait);
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(240, 50));
         EXPECT_EQ(narrow->Size(), isTablet ? Vec2(300, 50) : Vec2(240, 50));
+    }
+}
+
+// The sheet leaves as it came: back into the stack of modal cards on a tablet, sliding down on a phone.
+TEST_F(TournamentsLayout, TheModalBoardClosesWithTheModalBackOnATabletAndASwipeDownOnAPhone) {
+    for (const bool isTablet : {false, true}) {
+        SCOPED_TRACE(isTablet);
+        RestartEngine();
+        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
+                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
+        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        const ui::TransitionPtr close = TournamentsLeaderboardsModalScreenController::GetCloseTransition();
+        EXPECT_EQ(dynamic_cast<kit::ModalWindowTransition*>(close.get()) != nullptr, isTablet);
+        EXPECT_EQ(dynamic_cast<ui::WindowSwipeTransitionBack*>(close.get()) != nullptr, !isTablet);
     }
 }
 

@@ -262,6 +262,7 @@ void TournamentsLeaderboardsScreenView::OnPageSwiped(int index) {
 
 bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool alreadyOpened) {
     if (index == _lastTab) return false;
+    // Only a waiting update goes: a waiting finish stays, or the end popup would never come once the page is idle.
     _pendingUpdateTab = -1;
     if (_hasSegmentedControls) _segmented->SelectControl(index, true);
     return OpenTab(index, alreadyOpened, true);

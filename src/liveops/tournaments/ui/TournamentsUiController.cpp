@@ -100,6 +100,7 @@ private:
         TournamentsUiController* owner = &_owner;
         const bool returnToWinScreen = _returnToWinScreen;
         const Action leave{owner, [owner, returnToWinScreen] { owner->ReturnToPreviousScreen(returnToWinScreen); }};
+        // Without its popup the player would be left on the loading screen with nothing to leave it by.
         if (!owner->ShowPopUp_Internal(maintenance ? PopUpType::Maintenance : PopUpType::SmthWrong, leave)) leave();
     }
 
@@ -384,6 +385,7 @@ void TournamentsUiController::FinishedFlow(TournamentEvent& tournament, const st
 void TournamentsUiController::OpenLeaderboardsScreen(const TournamentsLeaderboardScreenSettings& settings, bool modal,
                                                      ui::TransitionPtr transition) {
     ui::IWindowsManager* windows = WindowsManager();
+    // Nothing opens without windows; the flag set then would bar every later opening, as no screen hides to clear it.
     if (_isOnTournamentsScreen || !windows) return;
     _isOnTournamentsScreen = true;
     if (modal) {
@@ -404,6 +406,7 @@ void TournamentsUiController::OpenLeaderboardsScreen(const TournamentsLeaderboar
 void TournamentsUiController::OpenCalibrationScreen(const TournamentsCalibrationScreenSettings& settings,
                                                     ui::TransitionPtr transition) {
     ui::IWindowsManager* windows = WindowsManager();
+    // As for the leaderboards: no flag without a screen that would clear it.
     if (_isOnTournamentsScreen || !windows) return;
     _isOnTournamentsScreen = true;
     if (transition) {
@@ -579,7 +582,7 @@ void TournamentsUiController::LoadAvatar(uint32_t avatarId, Callback<std::shared
 
 ui::Element TournamentsUiController::GetBannerView() const {
     TournamentsEventController* events = Controller.EventController();
-    if (!BannerViewFactory || !events) return {};
+    if (!BannerViewFactory || !events || !CanShowUi()) return {};
     TournamentsResourceLoader& loader = events->ResourcesLoader();
     TournamentsUiAssets::RegisterTemplates();
     if (ShouldLoadBannerFromList(Data.BannerType)) {
