@@ -696,7 +696,18 @@ protected:
 };
 
 TEST_F(TournamentsUiControllerBadgeTest, TheFullScreenBoardShowsTheFirstModifiersBadgeInItsSlotAndTheSheetNone) {
-    Calibrated();
+    TournamentEvent& tournament = Calibrated();
+    // A tournament whose result is held has no modifier left to show.
+    tournament.IsFinished = true;
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", false, false));
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
+    EXPECT_EQ(_ui.windows->GetView<TournamentsLeaderboardsScreenView>()->Badge(), nullptr);
+    tournament.IsFinished = false;
+    Ui().ReturnToPreviousScreen(false);
+    Ui().CloseTournamentsScreen();
+    RunFor(0.6);
+
     ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", false, false));
     RunFor(0.6);
     ASSERT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
