@@ -242,9 +242,7 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     // The locked view comes with its look; the widget builds nothing without it.
     EXPECT_TRUE(content->LockedStateContent);
     ASSERT_TRUE(content->IconSpriteGetter);
-    const SpritePtr icon = content->IconSpriteGetter();
-    EXPECT_NE(icon, nullptr);
-    EXPECT_NE(content->IconSpriteGetter(), nullptr);
+    EXPECT_NE(content->IconSpriteGetter.Or(nullptr), nullptr);
 
     content->PromoData->lockedStateData.onAnimate();
     EXPECT_TRUE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));

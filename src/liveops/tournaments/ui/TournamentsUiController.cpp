@@ -157,7 +157,7 @@ TournamentsUiController::~TournamentsUiController() {
 
 ui::IWindowsManager* TournamentsUiController::WindowsManager() {
     ui::IWindowsManager* windows = Data.UiAdapter.GetWindowsManager();
-    // The manager takes each settings once and ignores none; the game's own templates, added first, still lead.
+    // The manager takes each settings once and passes over a null one; the game's own templates, added first, lead.
     if (windows) windows->AddUiSceneSettings(BundleSceneSettings());
     return windows;
 }

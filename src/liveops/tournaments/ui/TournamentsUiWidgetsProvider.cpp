@@ -248,10 +248,10 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
         own->PromoData->type =
             locked ? widgets::QuilPromoWidgetType::Locked : widgets::QuilPromoWidgetType::UnlockAnimation;
         own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
-        own->IconSpriteGetter = [this] {
-            return Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(
-                Controller.LocalizationController()->IsArabic());
-        };
+        own->IconSpriteGetter = {this, [this] {
+                                     return Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(
+                                         Controller.LocalizationController()->IsArabic());
+                                 }};
         own->LockedStateContent = Templates.LockedWidgetContent;
     }
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
