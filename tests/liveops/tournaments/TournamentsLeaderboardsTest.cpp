@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen/ScreenUtils.h"
+#include "core/text/ArabicSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -18,6 +19,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsThemeKeys.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "server/Faults.h"
 #include "support/core/TestContext.h"
 #include "support/engine/EngineTest.h"
@@ -483,6 +485,25 @@ TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(data, 0));
     EXPECT_FALSE(View(screen).HasSegmentedControls());
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_screen");
+}
+
+TEST_F(TournamentsLeaderboardsTest, InArabicTheTabTitlesAreShaped) {
+    Strings().SetLanguage("ar");
+    const auto* main = localization::LocalizationControllerBase::Instance();
+    ASSERT_NE(main, nullptr);
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.HasSegmentedControls());
+    const auto segments = view.Tabs()->GetNode()->GetComponentsInChildren<kit::SegmentedControlsV2Item>();
+    ASSERT_GE(segments.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string raw = main->TryGetValue("tournaments_leaderboards_tab_" + std::to_string(i)).value_or("");
+        const std::string shaped = core::ArabicSupport::Fix(raw, false, main->UseHindu());
+        ASSERT_NE(shaped, raw);
+        const auto labels = segments[i]->GetNode()->GetComponentsInChildren<Label>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const Label* label) { return label->Text() == shaped; })) << i;
+    }
 }
 
 TEST_F(TournamentsLeaderboardsTest, ATabWithNewsShowsItsBadgeUntilItIsOpened) {

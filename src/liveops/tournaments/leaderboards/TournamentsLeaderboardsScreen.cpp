@@ -5,6 +5,7 @@
 #include "core/extensions/ComponentExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
+#include "core/text/ArabicSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
@@ -23,7 +24,9 @@
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/Palette.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
@@ -62,7 +65,11 @@ ParticleSettings ClimbBurst() {
 std::string TabTitle(int index) {
     std::string key(kTabTitleKey);
     key.replace(key.find("{0}"), 3, std::to_string(index));
-    return localization::Localize(key);
+    std::string title = localization::Localize(key);
+    // The tab bar writes its titles as given, so an Arabic one is shaped here.
+    if (!localization::IsArabic()) return title;
+    const localization::LocalizationControllerBase* main = localization::LocalizationControllerBase::Instance();
+    return core::ArabicSupport::Fix(title, false, main && main->UseHindu());
 }
 
 }  // namespace
