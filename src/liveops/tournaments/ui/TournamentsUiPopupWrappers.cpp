@@ -52,7 +52,9 @@ kit::QuilSliderPopupData TournamentsUiPopupWrapperBase::CreateData(const std::st
             .overrideSorting = sorting >= 0,
             .sortingOrder = sorting,
             .soundClick = {controller, [controller] {
-                               controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
+                               if (const TournamentsInitializationData* data = controller->Data()) {
+                                   data->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
+                               }
                            }}};
 }
 
@@ -182,6 +184,7 @@ bool TournamentsUiPopupWrapperTutorial::Show(ui::IWindowsManager* windows, int32
     kit::QuilSliderPopupData data = CreateData("tournaments_tutorial_popup", "tournaments_tutorial_title",
                                                "tournaments_tutorial_btn_next", "tournaments_ok");
     for (const TournamentsTutorialPageData& page : pages) {
+        // A bundle's page may name a text that the settings lack; reading it would run past their keys.
         const bool known = page.Index >= 0 && page.Index < static_cast<int32_t>(settings.TutorialDescKey.size());
         data.pages.push_back(PicturePage(_controller, known ? settings.TutorialDescKey[page.Index] : std::string(),
                                          tutorial->ContentHeight, page.SubContentSize, page.Icon));
