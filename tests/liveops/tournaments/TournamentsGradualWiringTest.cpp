@@ -17,10 +17,12 @@
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "localization/controller/LocalizationControllerBase.h"
+#include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "themes/BundleThemesProvider.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -166,6 +168,27 @@ TEST_F(TournamentsGradualWiringTest, TheLockedCardRunsItsSliderFromTheLastShownV
     EXPECT_FLOAT_EQ(PromoOf(*Widgets().GetLockedWidgetDataPair(0)).lockedStateData.startSliderValue, 0.3f);
 }
 
+TEST_F(TournamentsGradualWiringTest, TheLockedWidgetIsTheLockedLookAloneWithItsSliderAndNoButton) {
+    const auto pair = Widgets().GetLockedWidgetDataPair(0);
+    ASSERT_NE(pair, nullptr);
+    Node* slot = test::Show(*this, ui::Column({}, ui::Element("Slot").Width(358)));
+    auto* widget = pair->widgetTemplate.Instantiate<widgets::QuilBaseWidgetController>(slot->Child(0));
+    ASSERT_NE(widget, nullptr);
+    widget->Initialize(pair->data);
+    widget->OnScreenShow();
+    widget->Show();
+    RunFrames(2);
+    auto* content = dynamic_cast<widgets::QuilPromoWidgetLockedStateContent*>(widget->Content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_GT(content->GetContentHeight(), 0.f);
+    EXPECT_NE(widget->GetNode()->GetComponentInChildren<Slider>(), nullptr);
+    EXPECT_FALSE(widget->Button()->GetNode()->IsActiveSelf());
+
+    // Without the locked look there is no locked widget.
+    Widgets().Templates.LockedWidgetContent = {};
+    EXPECT_EQ(Widgets().GetLockedWidgetDataPair(0), nullptr);
+}
+
 TEST_F(TournamentsGradualWiringTest, InArabicTheWidgetsTextsAndTheFilledLevelsMaskAreShaped) {
     Strings().SetLanguage("ar");
     const auto* main = localization::LocalizationControllerBase::Instance();
@@ -218,6 +241,8 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     EXPECT_EQ(content->PromoData->type, widgets::QuilPromoWidgetType::UnlockAnimation);
     // The locked view comes with its look; the widget builds nothing without it.
     EXPECT_TRUE(content->LockedStateContent);
+    ASSERT_TRUE(content->IconSpriteGetter);
+    EXPECT_NE(content->IconSpriteGetter.Or(nullptr), nullptr);
 
     content->PromoData->lockedStateData.onAnimate();
     EXPECT_TRUE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen/ScreenUtils.h"
+#include "core/text/ArabicSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -19,14 +20,17 @@
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsThemeKeys.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "server/Faults.h"
 #include "support/core/TestContext.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "themes/ThemeManager.h"
+#include "ui/framework/windows/WindowSwipeTransitions.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
+#include "ui/kit/transitions/ModalWindowTransition.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -165,6 +169,20 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
         EXPECT_EQ(row->Size(), isTablet ? Vec2(380, 50) : Vec2(240, 50));
         EXPECT_EQ(narrow->Size(), isTablet ? Vec2(300, 50) : Vec2(240, 50));
         EXPECT_EQ(placed->Size(), isTablet ? Vec2(500, 60) : Vec2(240, 40));
+    }
+}
+
+// The sheet leaves as it came: back into the stack of modal cards on a tablet, sliding down on a phone.
+TEST_F(TournamentsLayout, TheModalBoardClosesWithTheModalBackOnATabletAndASwipeDownOnAPhone) {
+    for (const bool isTablet : {false, true}) {
+        SCOPED_TRACE(isTablet);
+        RestartEngine();
+        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
+                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
+        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        const ui::TransitionPtr close = TournamentsLeaderboardsModalScreenController::GetCloseTransition();
+        EXPECT_EQ(dynamic_cast<kit::ModalWindowTransition*>(close.get()) != nullptr, isTablet);
+        EXPECT_EQ(dynamic_cast<ui::WindowSwipeTransitionBack*>(close.get()) != nullptr, !isTablet);
     }
 }
 
@@ -531,6 +549,25 @@ TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(data, 0));
     EXPECT_FALSE(View(screen).HasSegmentedControls());
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_screen");
+}
+
+TEST_F(TournamentsLeaderboardsTest, InArabicTheTabTitlesAreShaped) {
+    Strings().SetLanguage("ar");
+    const auto* main = localization::LocalizationControllerBase::Instance();
+    ASSERT_NE(main, nullptr);
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.HasSegmentedControls());
+    const auto segments = view.Tabs()->GetNode()->GetComponentsInChildren<kit::SegmentedControlsV2Item>();
+    ASSERT_GE(segments.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string raw = main->TryGetValue("tournaments_leaderboards_tab_" + std::to_string(i)).value_or("");
+        const std::string shaped = core::ArabicSupport::Fix(raw, false, main->UseHindu());
+        ASSERT_NE(shaped, raw);
+        const auto labels = segments[i]->GetNode()->GetComponentsInChildren<Label>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const Label* label) { return label->Text() == shaped; })) << i;
+    }
 }
 
 TEST_F(TournamentsLeaderboardsTest, ATabWithNewsShowsItsBadgeUntilItIsOpened) {

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
@@ -30,6 +31,7 @@
 #include "liveops/tournaments/ui/TournamentsFinishPopUpViews.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
@@ -50,6 +52,7 @@
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 #include "ui/widgets/wallet/QuilWalletData.h"
@@ -665,6 +668,159 @@ TEST_F(TournamentsUiControllerModifiersTest, TheWalletCarriesTheModifiersShareAn
     const int32_t saved = _controller->ExtraScores()->GetSummaryScore();
     wallet.OnWalletCollectReward(2);
     EXPECT_EQ(_controller->ExtraScores()->GetSummaryScore(), saved + modified);
+}
+
+/// A badge that puts a mark of its own under the slot it is given.
+struct MarkBadge final : events::ModifierBadgeBase {
+    void Attach(Node& parent) override { mark = ui::Element("ModifierBadge").Build(&parent); }
+    void Show() override { ++shown; }
+    void Hide() override {}
+    Ref<Node> mark;
+    int shown = 0;
+};
+
+struct BadgedModifiers final : events::IModifierController {
+    std::vector<events::ModifierData> GetModifiers(const core::QuilId&) const override { return {}; }
+    std::vector<events::ModifierBadgeDataPair> GetAllModifierBadges() const override {
+        const auto make = [] { return std::make_unique<MarkBadge>(); };
+        return {{.makeTemplate = make, .data = {.id = {1, 1, 7}}}, {.makeTemplate = make, .data = {.id = {1, 1, 8}}}};
+    }
+};
+
+class TournamentsUiControllerBadgeTest : public TournamentsUiControllerTest {
+protected:
+    TournamentsUiControllerBadgeTest() {
+        static BadgedModifiers modifiers;
+        _module.modifiers = &modifiers;
+    }
+};
+
+TEST_F(TournamentsUiControllerBadgeTest, TheFullScreenBoardShowsTheFirstModifiersBadgeInItsSlotAndTheSheetNone) {
+    TournamentEvent& tournament = Calibrated();
+    // A tournament whose result is held has no modifier left to show.
+    tournament.IsFinished = true;
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", false, false));
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
+    EXPECT_EQ(_ui.windows->GetView<TournamentsLeaderboardsScreenView>()->Badge(), nullptr);
+    tournament.IsFinished = false;
+    Ui().ReturnToPreviousScreen(false);
+    Ui().CloseTournamentsScreen();
+    RunFor(0.6);
+
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", false, false));
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
+    auto* view = _ui.windows->GetView<TournamentsLeaderboardsScreenView>();
+    ASSERT_NE(view, nullptr);
+    auto* badge = dynamic_cast<MarkBadge*>(view->Badge());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->Data().id, (core::QuilId{1, 1, 7}));
+    EXPECT_EQ(badge->shown, 1);
+    ASSERT_TRUE(badge->mark);
+    EXPECT_EQ(badge->mark->Parent()->Name(), "Badge");
+    Ui().ReturnToPreviousScreen(false);
+    Ui().CloseTournamentsScreen();
+    RunFor(0.6);
+
+    Ui().OnWidgetClicked(TournamentWidgetType::progress);
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsModalScreenController>());
+    auto* sheet = _ui.windows->GetView<TournamentsLeaderboardsModalScreenView>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Badge(), nullptr);
+}
+
+TEST_F(TournamentsUiControllerTest, TheBundlesWindowTemplatesJoinTheWindowsOnceForEachBundle) {
+    WaitForTournament();
+    TournamentsBundleDataController& bundles = _controller->EventController()->ResourcesLoader().BundleDataController();
+    auto own = std::make_shared<TournamentsBundleData>(*bundles.CurrentBundleData());
+    ASSERT_TRUE(own->Settings.UiScreenSettings);
+    own->Settings.UiScreenSettings->Phone = {{"TournamentsLeaderboardsScreenView", "banner"},
+                                             {"TournamentsPromoPopup", "promo_content"},
+                                             {"NoSuchWindow", "banner"}};
+    bundles.SetCurrentBundleData(bundles.ResourceId(), own);
+
+    ASSERT_EQ(Ui().WindowsManager(), _ui.windows);
+    const ui::UiSceneSettingsPtr settings = Ui().BundleSceneSettings();
+    ASSERT_NE(settings, nullptr);
+    const ui::UiTemplate board =
+        settings->GetView(TypeKey::Of<TournamentsLeaderboardsScreenView>(), false, ui::QuilScreenOrientation::Portrait);
+    EXPECT_TRUE(board && board.Type() == TypeKey::Of<TournamentsLeaderboardsScreenView>());
+    EXPECT_TRUE(settings->GetViewController(TypeKey::Of<TournamentsPromoPopup>(), false));
+    // Tablets fall back on the phone's.
+    EXPECT_TRUE(settings->GetViewController(TypeKey::Of<TournamentsPromoPopup>(), true));
+    EXPECT_FALSE(settings->GetViewController(TypeKey::Of<TournamentsTutorialPopUpVc>(), false));
+    // Asked again, the same settings, which the manager holds once.
+    Ui().WindowsManager();
+    EXPECT_EQ(Ui().BundleSceneSettings(), settings);
+    EXPECT_EQ(settings->TemplatesWithdrawn().SubscriberCount(), 1);
+
+    // A later bundle's settings take the place of the last one's.
+    bundles.SetCurrentBundleData(bundles.ResourceId(), std::make_shared<TournamentsBundleData>(*own));
+    Ui().WindowsManager();
+    EXPECT_NE(Ui().BundleSceneSettings(), settings);
+    EXPECT_EQ(settings->TemplatesWithdrawn().SubscriberCount(), 0);
+    bundles.SetCurrentBundleData(bundles.ResourceId(), nullptr);
+    EXPECT_EQ(Ui().BundleSceneSettings(), nullptr);
+}
+
+// The first button of each message popup; the back key repeats it.
+TEST_F(TournamentsUiControllerTest, TheMessagePopupsGoBackOnOkUnlessTheWrongOneHasACloseActionToLeaveBy) {
+    Calibrated();
+    RunFor(0.6);
+    const struct {
+        PopUpType type;
+        std::string screen;
+        bool withClose;
+        bool staysOpen;
+    } cases[] = {
+        {PopUpType::NoInternet, "tournaments_no_internet_pop_up", false, false},
+        {PopUpType::NoInternet, "tournaments_no_internet_pop_up", true, false},
+        {PopUpType::LeaderboardUpdateFail, "tournaments_no_internet_pop_up", true, false},
+        {PopUpType::SmthWrong, "tournaments_issue_waiting_results", false, false},
+        {PopUpType::SmthWrong, "tournaments_issue_waiting_results", true, true},
+        {PopUpType::NoEvent, "tournaments_issue_waiting_results", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen + (c.withClose ? " with a close action" : ""));
+        int closed = 0;
+        ASSERT_TRUE(Ui().ShowPopUp_Internal(c.type, c.withClose ? Action{this, [&closed] { ++closed; }} : Action{}));
+        WaitFor(c.screen);
+        const int clicks = _module.sounds.clicks;
+        PressBack();
+        EXPECT_EQ(_module.sounds.clicks, clicks + 1);
+        EXPECT_EQ(closed, c.withClose ? 1 : 0);
+        EXPECT_EQ(Top() == c.screen, c.staysOpen);
+        if (c.staysOpen) {
+            _ui.windows->Back();
+            RunFor(0.6);
+        }
+    }
+}
+
+TEST_F(TournamentsUiControllerTest, ALockedFinishPopupWithoutTheEndedContentShowsTheNextTimeOne) {
+    TournamentEvent& tournament = Calibrated();
+    RunFor(0.6);
+    tournament.IsFinished = true;
+    const auto nextTime = _controller->EventController()->ResourcesLoader().GetNextTimePopupScriptable();
+    ASSERT_NE(nextTime, nullptr);
+    ASSERT_TRUE(nextTime->TournamentEnded);
+    const auto wrapper = std::make_shared<TournamentsUiPopupWrapperFinishSimple>(*_controller);
+    wrapper->KeepTournament();
+    const auto shows = [&](const std::string& key) {
+        const std::vector<UiItem> items = InspectUi();
+        return std::ranges::any_of(items, [&](const UiItem& item) { return item.key == key; });
+    };
+    ASSERT_TRUE(wrapper->Show(_ui.windows, true, {}));
+    WaitFor("tournaments_tournament_next_time_pop_up");
+    EXPECT_TRUE(shows(nextTime->TournamentEnded->TitleKey));
+    _ui.windows->Back();
+    RunFor(0.6);
+
+    EXPECT_EQ(&TournamentsUiPopupWrapperFinishSimple::ContentFor(*nextTime, false), &nextTime->NextTimeSettings);
+    nextTime->TournamentEnded.reset();
+    EXPECT_EQ(&TournamentsUiPopupWrapperFinishSimple::ContentFor(*nextTime, true), &nextTime->NextTimeSettings);
 }
 
 TEST_F(TournamentsUiControllerTest, TheWidgetsButtonOpensTheModalBoardWhoseBackReturnsToTheWinScreen) {

@@ -7,6 +7,10 @@
 #include "liveops/events/modifiers/IModifierController.h"
 #include "ui/widgets/wallet/QuilWalletData.h"
 
+namespace veltrix::engine {
+class Node;
+}
+
 namespace veltrix::events {
 
 /// A badge view of an active modifier.
@@ -14,6 +18,8 @@ class ModifierBadgeBase : public Object {
 public:
     Event<> OnHidden;
 
+    /// Puts the badge's look under the screen's badge slot; it comes before `Init`.
+    virtual void Attach(engine::Node& parent) { (void)parent; }
     virtual void Init(const ModifierBadgeData& data) { _data = data; }
     virtual void Show() = 0;
     virtual void Hide() = 0;

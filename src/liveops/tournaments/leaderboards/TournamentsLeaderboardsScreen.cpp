@@ -5,6 +5,7 @@
 #include "core/extensions/ComponentExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
+#include "core/text/ArabicSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
@@ -23,7 +24,9 @@
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/Palette.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
@@ -62,7 +65,11 @@ ParticleSettings ClimbBurst() {
 std::string TabTitle(int index) {
     std::string key(kTabTitleKey);
     key.replace(key.find("{0}"), 3, std::to_string(index));
-    return localization::Localize(key);
+    std::string title = localization::Localize(key);
+    // The tab bar writes its titles as given, so an Arabic one is shaped here.
+    if (!localization::IsArabic()) return title;
+    const localization::LocalizationControllerBase* main = localization::LocalizationControllerBase::Instance();
+    return core::ArabicSupport::Fix(title, false, main && main->UseHindu());
 }
 
 }  // namespace
@@ -262,6 +269,7 @@ void TournamentsLeaderboardsScreenView::OnPageSwiped(int index) {
 
 bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool alreadyOpened) {
     if (index == _lastTab) return false;
+    // Only a waiting update goes: a waiting finish stays, or the end popup would never come once the page is idle.
     _pendingUpdateTab = -1;
     if (_hasSegmentedControls) _segmented->SelectControl(index, true);
     return OpenTab(index, alreadyOpened, true);
@@ -419,10 +427,14 @@ void TournamentsLeaderboardsScreenView::SetParticleGravityModifierMultiplier(flo
     _particles->Settings().gravityModifier = ParticleScaleFor(referenceLossyScale);
 }
 
-void TournamentsLeaderboardsScreenView::ShowBadge(const ui::Element& badge) {
-    if (_badgeInstance) Destroy(_badgeInstance.Get());
-    if (!_badgeParent) return;
-    _badgeInstance = badge.Build(_badgeParent.Get());
+void TournamentsLeaderboardsScreenView::ShowBadge(const events::ModifierBadgeDataPair& badge) {
+    _badgeInstance.reset();
+    if (!_badgeParent || !badge.makeTemplate) return;
+    _badgeInstance = badge.makeTemplate();
+    if (!_badgeInstance) return;
+    _badgeInstance->Attach(*_badgeParent);
+    _badgeInstance->Init(badge.data);
+    _badgeInstance->Show();
 }
 
 void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
@@ -788,6 +800,20 @@ template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboar
 TournamentsLeaderboardsScreenController* TournamentsLeaderboardsScreenController::OpenScreen(
     ui::IWindowsManager& windows, TournamentsLeaderboardScreenSettings settings) {
     return windows.Open<TournamentsLeaderboardsScreenController>(std::move(settings));
+}
+
+void TournamentsLeaderboardsScreenController::OnShow(bool playAnimation, Action onComplete) {
+    TournamentsLeaderboardsScreenControllerBase::OnShow(playAnimation, std::move(onComplete));
+    CreateModifierBadge();
+}
+
+void TournamentsLeaderboardsScreenController::CreateModifierBadge() {
+    const auto& settings = Settings();
+    if (!settings || settings->Tournament->IsFinished || !Root() || !Root()->Data()) return;
+    events::IModifierUiProvider* modifiers = Root()->Data()->ModifierController;
+    if (!modifiers || !_view) return;
+    const std::vector<events::ModifierBadgeDataPair> badges = modifiers->GetAllModifierBadges();
+    if (!badges.empty()) _view->ShowBadge(badges.front());
 }
 
 void TournamentsLeaderboardsScreenController::OnBackButtonLogic() {

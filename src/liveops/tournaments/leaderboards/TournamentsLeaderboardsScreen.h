@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
@@ -71,7 +72,9 @@ public:
     void UpdateMaintenanceState(bool isMaintenance);
     void UpdateLeaderboards();
     void FinishTournament(Action onComplete);
-    void ShowBadge(const ui::Element& badge);
+    /// The income modifier's badge in the badge slot, in place of the one before.
+    void ShowBadge(const events::ModifierBadgeDataPair& badge);
+    events::ModifierBadgeBase* Badge() const { return _badgeInstance.get(); }
     /// The close action of the avatars promotion: the gifts of the open page fly in.
     void PlayFlyGiftAnimation();
     /// The burst's size and fall for a canvas of another scale: s = lossy x × local x / the reference.
@@ -148,7 +151,7 @@ private:
     Ref<ParticleSystem> _particles;
     Ref<Node> _badgeParent;
     Ref<TournamentsFlyGiftAnimation> _flyGiftAnimation;
-    Ref<Node> _badgeInstance;
+    std::unique_ptr<events::ModifierBadgeBase> _badgeInstance;
     Ref<Node> _tabsHolder;
     Ref<kit::SegmentedControlsV2> _segmented;
     Ref<Node> _maintenancePanel;
@@ -265,10 +268,13 @@ public:
                                                                TournamentsLeaderboardScreenSettings settings);
 
 protected:
-    // No income-modifier badge is made on show: no modifier in the game has a badge look yet, so the list that it
-    // would take the first of is always empty and the view's badge slot stays free.
+    void OnShow(bool playAnimation, Action onComplete) override;
     void OnBackButtonLogic() override;
     void OnPlayButton(Node* rect) override;
+
+private:
+    /// The first badge of the income modifiers, while the tournament runs.
+    void CreateModifierBadge();
 };
 
 /// The sheet over the win screen: its play button does nothing and it never opens the tutorial by itself.

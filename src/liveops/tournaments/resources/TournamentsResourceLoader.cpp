@@ -195,8 +195,8 @@ bool TournamentsBundleDataController::HasGradualPopup() const {
 
 void TournamentsBundleDataController::SetCurrentBundleData(const std::string& resourceId,
                                                            std::shared_ptr<TournamentsBundleData> data) {
-    // The bundle's screen settings are only read where a banner is built, never handed to the windows manager, so
-    // the old bundle leaves nothing there to remove.
+    // The windows manager's copy of the old bundle's window templates is taken back by the UI controller when it
+    // next hands the manager out.
     if (_loadedBundleData) _controller.LocalizationController()->TryRemoveProvider();
     _loadedBundleData = std::move(data);
     _resourceId = resourceId;

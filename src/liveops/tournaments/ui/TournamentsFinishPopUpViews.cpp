@@ -94,6 +94,7 @@ PopupType TournamentsNextTimePopUpVc::AnalyticsPopUpType() const {
 
 void TournamentsNextTimePopUpVc::ShowLogic(Action onComplete) {
     FinishPopUpSupport::ShowLogic(std::move(onComplete));
+    if (_description) _description->SetWrap(true);
     if (!Settings || !Settings->ContentSettings) return;
     const NextTimePopupContentSettings& content = *Settings->ContentSettings;
     if (!content.TitleKey.empty()) localization::ShowLocalized(_title, content.TitleKey);
@@ -122,7 +123,10 @@ PopupType TournamentsCalibrationFinishedPopUpVc::AnalyticsPopUpType() const {
 
 void TournamentsCalibrationFinishedPopUpVc::ShowLogic(Action onComplete) {
     const std::string key = _controller ? _controller->Settings().CalibrationFinishKey : std::string();
-    if (_description && !key.empty()) localization::ShowLocalized(_description, key);
+    if (_description && !key.empty()) {
+        _description->SetWrap(true);
+        localization::ShowLocalized(_description, key);
+    }
     FinishPopUpSupport::ShowLogic(std::move(onComplete));
 }
 

@@ -21,12 +21,17 @@
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
+#include "liveops/tournaments/ui/TournamentsFinishPopUpViews.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "platform/app/IQuilAppController.h"
 #include "ui/framework/windows/IWindowsManager.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
 #include "ui/kit/loading/QuilLoadingScreenController.h"
 
 namespace veltrix::tournaments {
@@ -95,6 +100,7 @@ private:
         TournamentsUiController* owner = &_owner;
         const bool returnToWinScreen = _returnToWinScreen;
         const Action leave{owner, [owner, returnToWinScreen] { owner->ReturnToPreviousScreen(returnToWinScreen); }};
+        // Without its popup the player would be left on the loading screen with nothing to leave it by.
         if (!owner->ShowPopUp_Internal(maintenance ? PopUpType::Maintenance : PopUpType::SmthWrong, leave)) leave();
     }
 
@@ -150,8 +156,66 @@ TournamentsUiController::~TournamentsUiController() {
 }
 
 ui::IWindowsManager* TournamentsUiController::WindowsManager() {
-    // The tournament windows are the game's own, so the bundle has no window templates to register.
-    return Data.UiAdapter.GetWindowsManager();
+    ui::IWindowsManager* windows = Data.UiAdapter.GetWindowsManager();
+    // The manager takes each settings once and passes over a null one; the game's own templates, added first, lead.
+    if (windows) windows->AddUiSceneSettings(BundleSceneSettings());
+    return windows;
+}
+
+namespace {
+
+template <class T>
+void AddBundleWindow(std::vector<ui::UiTemplate>& into, engine::Bundle& bundle,
+                     const std::map<std::string, std::string>& paths, const std::string& name) {
+    const auto path = paths.find(name);
+    if (path == paths.end() || path->second.empty()) return;
+    if (auto source = bundle.LoadTemplate(path->second))
+        into.push_back(ui::UiTemplate::FromBundle<T>(std::move(source)));
+}
+
+/// The tournament windows that the bundle gives a look of its own, named by their type. A type takes the first
+/// template of its own or a derived type, so each base comes before the views derived from it.
+ui::DeviceTemplates BundleWindows(engine::Bundle& bundle, const std::map<std::string, std::string>& paths) {
+    ui::DeviceTemplates templates;
+    std::vector<ui::UiTemplate>& windows = templates.windows;
+    AddBundleWindow<TournamentsCalibrationScreenView>(windows, bundle, paths, "TournamentsCalibrationScreenView");
+    AddBundleWindow<TournamentsLeaderboardsScreenView>(windows, bundle, paths, "TournamentsLeaderboardsScreenView");
+    AddBundleWindow<TournamentsLeaderboardsModalScreenView>(windows, bundle, paths,
+                                                            "TournamentsLeaderboardsModalScreenView");
+    std::vector<ui::UiTemplate>& controllers = templates.viewControllers;
+    AddBundleWindow<TournamentsFinishedWithMedals>(controllers, bundle, paths, "TournamentsFinishedWithMedals");
+    AddBundleWindow<TournamentsFinishedWithAvatars>(controllers, bundle, paths, "TournamentsFinishedWithAvatars");
+    AddBundleWindow<TournamentsTutorialPopUpVc>(controllers, bundle, paths, "TournamentsTutorialPopUpVc");
+    AddBundleWindow<TournamentsPromoPopup>(controllers, bundle, paths, "TournamentsPromoPopup");
+    AddBundleWindow<TournamentsPromoPopupWithGradient>(controllers, bundle, paths, "TournamentsPromoPopupWithGradient");
+    AddBundleWindow<TournamentsAvatarsPromotionPopup>(controllers, bundle, paths, "TournamentsAvatarsPromotionPopup");
+    AddBundleWindow<TournamentsChangeNicknamePopupVc>(controllers, bundle, paths, "TournamentsChangeNicknamePopupVc");
+    AddBundleWindow<TournamentsGradualLaunchLockedPopupVc>(controllers, bundle, paths,
+                                                           "TournamentsGradualLaunchLockedPopupVc");
+    AddBundleWindow<TournamentsNextTimePopUpVc>(controllers, bundle, paths, "TournamentsNextTimePopUpVc");
+    AddBundleWindow<TournamentsCalibrationFinishedPopUpVc>(controllers, bundle, paths,
+                                                           "TournamentsCalibrationFinishedPopUpVc");
+    return templates;
+}
+
+}  // namespace
+
+const ui::UiSceneSettingsPtr& TournamentsUiController::BundleSceneSettings() {
+    TournamentsResourceLoader& loader = Controller.EventController()->ResourcesLoader();
+    const std::shared_ptr<TournamentsBundleData>& data = loader.BundleDataController().CurrentBundleData();
+    if (data == _bundleScenesSource.lock() && (data || !_bundleScenes)) return _bundleScenes;
+    // Another bundle: the windows made from the last one's templates go with it.
+    if (ui::IWindowsManager* windows = Data.UiAdapter.GetWindowsManager(); windows && _bundleScenes) {
+        windows->RemoveSceneSettings(_bundleScenes);
+    }
+    _bundleScenes = nullptr;
+    _bundleScenesSource = data;
+    const std::shared_ptr<engine::Bundle>& bundle = loader.OpenBundle();
+    if (!data || !data->Settings.UiScreenSettings || !bundle) return _bundleScenes;
+    const TournamentsUiScreenSettings& screens = *data->Settings.UiScreenSettings;
+    _bundleScenes = std::make_shared<ui::UiSceneSettings>(BundleWindows(*bundle, screens.Phone),
+                                                          BundleWindows(*bundle, screens.Tablet));
+    return _bundleScenes;
 }
 
 std::string TournamentsUiController::TopScreenId() const {
@@ -321,6 +385,7 @@ void TournamentsUiController::FinishedFlow(TournamentEvent& tournament, const st
 void TournamentsUiController::OpenLeaderboardsScreen(const TournamentsLeaderboardScreenSettings& settings, bool modal,
                                                      ui::TransitionPtr transition) {
     ui::IWindowsManager* windows = WindowsManager();
+    // Nothing opens without windows; the flag set then would bar every later opening, as no screen hides to clear it.
     if (_isOnTournamentsScreen || !windows) return;
     _isOnTournamentsScreen = true;
     if (modal) {
@@ -341,6 +406,7 @@ void TournamentsUiController::OpenLeaderboardsScreen(const TournamentsLeaderboar
 void TournamentsUiController::OpenCalibrationScreen(const TournamentsCalibrationScreenSettings& settings,
                                                     ui::TransitionPtr transition) {
     ui::IWindowsManager* windows = WindowsManager();
+    // As for the leaderboards: no flag without a screen that would clear it.
     if (_isOnTournamentsScreen || !windows) return;
     _isOnTournamentsScreen = true;
     if (transition) {
@@ -516,7 +582,7 @@ void TournamentsUiController::LoadAvatar(uint32_t avatarId, Callback<std::shared
 
 ui::Element TournamentsUiController::GetBannerView() const {
     TournamentsEventController* events = Controller.EventController();
-    if (!BannerViewFactory || !events) return {};
+    if (!BannerViewFactory || !events || !CanShowUi()) return {};
     TournamentsResourceLoader& loader = events->ResourcesLoader();
     TournamentsUiAssets::RegisterTemplates();
     if (ShouldLoadBannerFromList(Data.BannerType)) {

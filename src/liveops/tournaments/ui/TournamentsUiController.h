@@ -16,6 +16,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "ui/framework/windows/WindowContracts.h"
+#include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 #include "ui/kit/utils/EmptyTransition.h"
 
 namespace veltrix::engine {
@@ -42,6 +43,7 @@ class PopUpTypeHandlerBase;
 class TournamentsUiWidgetsProvider;
 class TournamentEvent;
 class TournamentsUiDataWrapper;
+class TournamentsBundleData;
 struct TournamentsAvatarInfo;
 class ITournamentsAvatarSubscriber;
 
@@ -61,6 +63,9 @@ public:
 
     /// The game's windows, which know the bundle's window templates once asked; null without them.
     ui::IWindowsManager* WindowsManager() override;
+    /// The window templates that the loaded bundle names for phones and tablets, made once per bundle; null without
+    /// a bundle.
+    const ui::UiSceneSettingsPtr& BundleSceneSettings();
     /// The screen id of the window on top; empty without one.
     std::string TopScreenId() const;
     bool CanShowUi() const;
@@ -155,6 +160,8 @@ private:
     std::map<uint32_t, std::unique_ptr<ITournamentsAvatarSubscriber>> _giftAvatars;
     /// Set while a screen opens from the loading screen's answer, which must not open the loading screen again.
     bool _openingFromLoading = false;
+    ui::UiSceneSettingsPtr _bundleScenes;
+    std::weak_ptr<const TournamentsBundleData> _bundleScenesSource;
 };
 
 }  // namespace veltrix::tournaments

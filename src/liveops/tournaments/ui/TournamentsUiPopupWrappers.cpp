@@ -52,7 +52,9 @@ kit::QuilSliderPopupData TournamentsUiPopupWrapperBase::CreateData(const std::st
             .overrideSorting = sorting >= 0,
             .sortingOrder = sorting,
             .soundClick = {controller, [controller] {
-                               controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
+                               if (const TournamentsInitializationData* data = controller->Data()) {
+                                   data->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
+                               }
                            }}};
 }
 
@@ -145,8 +147,7 @@ bool TournamentsUiPopupWrapperCalibrationFinished::Show(ui::IWindowsManager* win
 bool TournamentsUiPopupWrapperFinishSimple::Show(ui::IWindowsManager* windows, bool locked, Action onClosed) {
     const auto nextTime = TournamentsUiAssets::NextTime(_controller);
     if (!nextTime) return false;
-    const NextTimePopupContentSettings& content =
-        locked && nextTime->TournamentEnded ? *nextTime->TournamentEnded : nextTime->NextTimeSettings;
+    const NextTimePopupContentSettings& content = ContentFor(*nextTime, locked);
     _onClosed = std::move(onClosed);
     kit::QuilSliderPopupData data =
         CreateData("tournaments_tournament_next_time_pop_up", content.TitleKey, "tournaments_ok", "tournaments_ok");
@@ -165,6 +166,11 @@ bool TournamentsUiPopupWrapperFinishSimple::Show(ui::IWindowsManager* windows, b
     return Open(windows, std::move(data));
 }
 
+const NextTimePopupContentSettings& TournamentsUiPopupWrapperFinishSimple::ContentFor(
+    const TournamentsNextTimePopupScriptable& asset, bool locked) {
+    return locked && asset.TournamentEnded ? *asset.TournamentEnded : asset.NextTimeSettings;
+}
+
 // ---- Tutorial ----------------------------------------------------------------------------------------------------
 
 bool TournamentsUiPopupWrapperTutorial::Show(ui::IWindowsManager* windows, int32_t firstPage) {
@@ -178,6 +184,7 @@ bool TournamentsUiPopupWrapperTutorial::Show(ui::IWindowsManager* windows, int32
     kit::QuilSliderPopupData data = CreateData("tournaments_tutorial_popup", "tournaments_tutorial_title",
                                                "tournaments_tutorial_btn_next", "tournaments_ok");
     for (const TournamentsTutorialPageData& page : pages) {
+        // A bundle's page may name a text that the settings lack; reading it would run past their keys.
         const bool known = page.Index >= 0 && page.Index < static_cast<int32_t>(settings.TutorialDescKey.size());
         data.pages.push_back(PicturePage(_controller, known ? settings.TutorialDescKey[page.Index] : std::string(),
                                          tutorial->ContentHeight, page.SubContentSize, page.Icon));

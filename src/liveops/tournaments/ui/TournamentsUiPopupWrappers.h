@@ -23,6 +23,8 @@ namespace veltrix::tournaments {
 
 class TournamentEvent;
 class TournamentsController;
+struct NextTimePopupContentSettings;
+struct TournamentsNextTimePopupScriptable;
 enum class PopupType : int32_t;
 
 /// One showing of a tournament popup made of slider pages; it lives for as long as the popup's actions refer to it.
@@ -70,6 +72,8 @@ class TournamentsUiPopupWrapperFinishSimple final : public TournamentsUiPopupWra
 public:
     using TournamentsUiPopupWrapperBase::TournamentsUiPopupWrapperBase;
     bool Show(ui::IWindowsManager* windows, bool locked, Action onClosed);
+    /// The tournament-ended content when locked and the asset has one, else the next-time content.
+    static const NextTimePopupContentSettings& ContentFor(const TournamentsNextTimePopupScriptable& asset, bool locked);
     /// For a look at the popup while a tournament runs: its showing and closing then leave that tournament running.
     void KeepTournament() { _endsTournament = false; }
 

@@ -24,6 +24,7 @@
 #include "themes/ThemeManager.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 #include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
 #include "ui/widgets/wallet/QuilWalletChipsBehaviour.h"
 
@@ -59,6 +60,7 @@ TournamentsWidgetTemplates TournamentsWidgetTemplates::Standard() {
             .ProgressWidgetContentTemplate = ui::UiTemplate::Of<TournamentsWidgetContent>(),
             .WalletChipsTemplate = ui::UiTemplate::Of<widgets::QuilWalletChipsBehaviour>(),
             .RewardBadgeTemplate = ui::UiTemplate::Of<widgets::QuilRewardBadgeBehaviour>(),
+            .LockedWidgetContent = widgets::QuilPromoWidgetLockedStateContent::Template(),
             .CreateProgressContentData = [](const widgets::QuilWidgetId& id) -> widgets::WidgetContentDataPtr {
                 return std::make_shared<TournamentsWidgetContentData>(id);
             }};
@@ -246,7 +248,11 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
         own->PromoData->type =
             locked ? widgets::QuilPromoWidgetType::Locked : widgets::QuilPromoWidgetType::UnlockAnimation;
         own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
-        own->LockedStateContent = widgets::QuilPromoWidgetLockedStateContent::Template();
+        own->IconSpriteGetter = {this, [this] {
+                                     return Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(
+                                         Controller.LocalizationController()->IsArabic());
+                                 }};
+        own->LockedStateContent = Templates.LockedWidgetContent;
     }
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->click = {this, [this](widgets::QuilAbstractWidgetControllerData& data) {
@@ -264,15 +270,16 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
 std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetLockedWidgetDataPair(int32_t gameMode) {
     TournamentEvent* tournament = Controller.CurrentTournament();
     const TournamentsPromoWidgetScriptable* promo = PromoScriptable();
-    if (!tournament || !Templates.BaseWidgetTemplate || !Templates.PromoWidgetContentTemplate || !promo) return nullptr;
+    if (!tournament || !Templates.BaseWidgetTemplate || !Templates.LockedWidgetContent || !promo) return nullptr;
     const bool passed = HasFlag(*tournament, TournamentFlags::GradualConditionsPassed);
-    // The kit's promo content draws the locked look for a Locked or UnlockAnimation type, so no separate template.
     auto content = CreatePromoFace(*tournament, *promo);
     content->type = passed ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
     content->lockedStateData = CreateLockedStateContentData(*tournament, passed);
+    ui::UiTemplate locked = ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>(
+        [layout = Templates.LockedWidgetContent] { return layout; });
     auto data = std::make_shared<widgets::QuilBaseWidgetData>(
-        WidgetIdOf(*tournament), widgets::QuilWidgetContentDataPair{Templates.PromoWidgetContentTemplate, content},
-        Timer(*tournament), nullptr, Analytics(gameMode, TournamentWidgetType::locked));
+        WidgetIdOf(*tournament), widgets::QuilWidgetContentDataPair{std::move(locked), content}, Timer(*tournament),
+        nullptr, Analytics(gameMode, TournamentWidgetType::locked));
     return std::make_shared<widgets::QuilWidgetDataPair>(
         widgets::QuilWidgetDataPair{Templates.BaseWidgetTemplate, data});
 }

@@ -28,10 +28,12 @@ struct TournamentsWidgetTemplates {
     ui::UiTemplate ProgressWidgetContentTemplate;
     ui::UiTemplate WalletChipsTemplate;
     ui::UiTemplate RewardBadgeTemplate;
+    /// The locked look: the locked widget's whole content, and the progress widget's face before its unlock.
+    ui::Element LockedWidgetContent;
     /// The progress widget's content for a widget id.
     std::function<widgets::WidgetContentDataPtr(const widgets::QuilWidgetId&)> CreateProgressContentData;
 
-    /// The widget kit's frame, promo card, chips and badge.
+    /// The widget kit's frame, promo card, locked look, chips and badge.
     static TournamentsWidgetTemplates Standard();
 };
 
