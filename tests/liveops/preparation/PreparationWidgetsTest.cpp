@@ -354,6 +354,30 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
     }
 }
 
+// Shown while locked, the widget still takes in the level's progress, under its locked view.
+TEST_F(PreparationWidgetsTest, ALockedWidgetTakesInTheLevelsProgressUnseen) {
+    auto event = std::make_shared<PointsEvent>(7, 4, LevelsMode::Default);
+    event->state = EventPreparationWinScreenWidgetState::Locked;
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(widgets::QuilWidgetId{1000, 101, 1}, 66, true);
+    promo->sprite = ui::Art(kit::art::kGift).Load();
+    promo->lockedStateData.finalSliderValue = 0.5f;
+    widgets::QuilBaseWidgetController* widget = Host(event, promo);
+    auto* view = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(event->needAnimation) << "consumed by the showing";
+    EXPECT_EQ(event->lastShown, 7);
+    EXPECT_GT(event->saves, 0);
+    EXPECT_FALSE(view->Bar()->GetNode()->IsActiveInHierarchy()) << "the widget's own look waits for the unlock";
+    EXPECT_FLOAT_EQ(view->Bar()->FillRatio(), 0) << "the bar starts from where the step was last shown";
+    EXPECT_TRUE(widget->HasAnimation()) << "the slider still plays";
+    int done = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    RunFor(4);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(view->Bar()->GetNode()->IsActiveInHierarchy());
+    Unhost();
+}
+
 TEST_F(PreparationWidgetsTest, ACompletedStepSendsTheGiftToTheButtonAndTheBarStartsTheNextStep) {
     auto event = std::make_shared<PointsEvent>(10, 7, LevelsMode::ScorePoints);
     widgets::QuilBaseWidgetController* widget = Host(event);
