@@ -297,8 +297,9 @@ void EventPreparationStepItem::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
     // The whole item area is tappable.
-    GetNode()->GetOrAddComponent<EmptyGraphic>();
+    auto* area = GetNode()->GetOrAddComponent<EmptyGraphic>();
     _button = GetNode()->GetOrAddComponent<Button>();
+    _button->SetTargetGraphic(area);
 }
 
 void EventPreparationStepItem::OnEnable() {
