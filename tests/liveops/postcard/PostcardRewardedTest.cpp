@@ -1,4 +1,5 @@
 #include "PostcardFixture.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/rewarded/SubControllerRewarded.h"
 
 namespace veltrix::postcard::test {
@@ -78,6 +79,42 @@ TEST_F(PostcardRewardedTest, TheKeysComeOnlyAfterACompletedVideo) {
     _ads.Report(widgets::RewardedState::CompletedAd);
     _ads.Report(widgets::RewardedState::FinallyDone);
     EXPECT_THAT(heard, testing::ElementsAre("completed 0", "got 0"));
+}
+
+// Free keys come without a video: the completed step clicks and reports the play, and only a finished event sends
+// the player home at the end. Without the game's videos nothing is asked at all.
+TEST_F(PostcardRewardedTest, FreeKeysClickReportThePlayAndLeaveOnlyAFinishedEvent) {
+    PostcardEvent& event = LaunchKeys(3);
+    SubControllerRewarded none(*_type, nullptr);
+    EXPECT_FALSE(none.IsEnabled());
+    none.GetReward(event, true, true, {}, {});
+    EXPECT_TRUE(_ads.keys.empty());
+
+    SubControllerRewarded rewarded(*_type, &_ads);
+    ASSERT_TRUE(rewarded.IsEnabled());
+    rewarded.SetNoAds(true);
+    // The start screen is the game's to open.
+    events_ui::SubControllerUi::Instance().Initialize(&_adapters, nullptr);
+    int callbacks = 0;
+    const Callback<uint32_t> count(&rewarded, [&](uint32_t) { ++callbacks; });
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "running");
+        event.MetaData().generalState = finished ? PostcardGeneralState::Finished : PostcardGeneralState::Active;
+        ClearEvents();
+        const int homes = _adapters.startScreens;
+        rewarded.GetReward(event, true, true, count, count);
+        _ads.Report(widgets::RewardedState::FinallyDone);
+        EXPECT_EQ(_adapters.startScreens, homes) << "no start without a completed reward";
+        _ads.Report(widgets::RewardedState::CompletedAd);
+        const auto actions = Sent("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), "ge_rewarded_no_ads");
+        EXPECT_EQ(actions[0].Param("action"), "play");
+        _ads.Report(widgets::RewardedState::FinallyDone);
+        EXPECT_EQ(_adapters.startScreens, homes + (finished ? 1 : 0));
+    }
+    EXPECT_EQ(callbacks, 0) << "the free flow grants through the screen, not through the video's callbacks";
+    events_ui::SubControllerUi::Instance().Initialize(nullptr, nullptr);
 }
 
 }  // namespace

@@ -77,6 +77,38 @@ TEST_F(PostcardSubControllersTest, LevelResultsReachTheirEventAndReportTheStageT
     EXPECT_NE(IndexOf(lost[0], "mode"), -1);
 }
 
+TEST_F(PostcardSubControllersTest, APlayRequestCarriesItsEventAndTheBannersReachTheirListeners) {
+    PostcardEvent& event = Launch(Balance({1, 2}));
+    SubControllerLevels levels(*_type);
+    std::vector<events::EventPlayRequest> asked;
+    levels.RequestLevelStart.Subscribe(
+        {this, [&](const events::EventPlayRequest& request) { asked.push_back(request); }});
+    events::EventPlayRequest request;
+    request.levelId = "s0_0";
+    levels.InvokeRequestLevelStart(event, request);
+    levels.InvokeRequestLevelStartAny(event, nullptr);
+    ASSERT_EQ(asked.size(), 2u);
+    for (const events::EventPlayRequest& sent : asked) {
+        EXPECT_EQ(sent.eventType, Constants::Common::EventTypeId);
+        EXPECT_EQ(sent.eventAnalyticsId, event.AnalyticsEventMeta().analyticsId);
+    }
+    EXPECT_EQ(asked[0].levelId, "s0_0");
+    EXPECT_EQ(asked[0].segment, event.MetaData().segment);
+    EXPECT_FALSE(asked[0].UseAnyLevel());
+    EXPECT_TRUE(asked[1].UseAnyLevel());
+
+    SubControllerBanner banner(*_type);
+    std::vector<uint32_t> shown;
+    std::vector<std::pair<uint32_t, uint32_t>> hidden;
+    banner.NewerForm()->NewBannerRequestShow.Subscribe(
+        {this, [&](const banners::BannerCreationData& data) { shown.push_back(data.bannerData->startDate); }});
+    banner.BannerRequestHide.Subscribe({this, [&](uint32_t type, uint32_t id) { hidden.emplace_back(type, id); }});
+    banner.RequestShowBanner(kEventId, 1234, event);
+    banner.RequestHideBanner(kEventId);
+    EXPECT_EQ(shown, std::vector<uint32_t>{1234}) << "dated as asked";
+    EXPECT_EQ(hidden, (std::vector<std::pair<uint32_t, uint32_t>>{{Constants::Common::EventTypeId, kEventId}}));
+}
+
 TEST_F(PostcardSubControllersTest, TheCarouselListsEachEventThatMayShowABannerUntilItsFarewell) {
     PostcardEvent& event = Launch(Balance({4}));
     SubControllerBanner banner(*_type);

@@ -8,6 +8,7 @@
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
+#include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
@@ -259,6 +260,28 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     EXPECT_EQ(widget->Message(), nullptr);
 }
 
+TEST_F(PreparationWidgetsTest, TheBubblesRingFillsEvenlyAndTheCardMovesOnToTheNextStep) {
+    auto event = std::make_shared<PointsEvent>(12, 4);
+    Ref<Node> bubbles;
+    Ref<EventPreparationGameScreenWidgetController> widget = GameScreen(event, bubbles);
+    ASSERT_TRUE(widget->TryStartAnimation({}));
+    auto* ring = widget->Message()->_ring->GetComponent<EventPreparationRadialProgressBar>();
+    // The bubble pops over 0.3 s, waits 0.1 s, then fills its ring over a second at an even pace.
+    RunFor(0.9);
+    EXPECT_NEAR(ring->Progress(), 0.5f, 0.05f);
+    EventPreparationGameScreenWidgetProgress* block = widget->Content()->Progress();
+    EXPECT_EQ(block->Title()->Text(), localization::Localize("um_holiday_widget_subtitle_score_points", 5, 5));
+    EXPECT_EQ(block->Text()->Text(), localization::Localize("um_holiday_widget_description_score_points", 1, 3));
+    EXPECT_FLOAT_EQ(block->Bar()->FillRatio(), 1);
+    // The card's hide starts at 3.7 s, after the entrance, the icon's flight, the bounce and the shine.
+    RunFor(3.3);
+    ASSERT_NE(widget->Content(), nullptr);
+    EXPECT_EQ(block->Title()->Text(), localization::Localize("um_holiday_widget_subtitle_score_points", 0, 5))
+        << "the next step, 10..14";
+    EXPECT_EQ(block->Text()->Text(), localization::Localize("um_holiday_widget_description_score_points", 2, 3));
+    EXPECT_FLOAT_EQ(block->Bar()->FillRatio(), 0);
+}
+
 TEST_F(PreparationWidgetsTest, TheCardsLabelsStopFollowingTheLanguageWhenItsBarMovesOn) {
     auto event = std::make_shared<PointsEvent>(12, 4);
     Ref<Node> bubbles;
@@ -329,6 +352,30 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
         }
         Unhost();
     }
+}
+
+// Shown while locked, the widget still takes in the level's progress, under its locked view.
+TEST_F(PreparationWidgetsTest, ALockedWidgetTakesInTheLevelsProgressUnseen) {
+    auto event = std::make_shared<PointsEvent>(7, 4, LevelsMode::Default);
+    event->state = EventPreparationWinScreenWidgetState::Locked;
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(widgets::QuilWidgetId{1000, 101, 1}, 66, true);
+    promo->sprite = ui::Art(kit::art::kGift).Load();
+    promo->lockedStateData.finalSliderValue = 0.5f;
+    widgets::QuilBaseWidgetController* widget = Host(event, promo);
+    auto* view = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(event->needAnimation) << "consumed by the showing";
+    EXPECT_EQ(event->lastShown, 7);
+    EXPECT_GT(event->saves, 0);
+    EXPECT_FALSE(view->Bar()->GetNode()->IsActiveInHierarchy()) << "the widget's own look waits for the unlock";
+    EXPECT_FLOAT_EQ(view->Bar()->FillRatio(), 0) << "the bar starts from where the step was last shown";
+    EXPECT_TRUE(widget->HasAnimation()) << "the slider still plays";
+    int done = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    RunFor(4);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(view->Bar()->GetNode()->IsActiveInHierarchy());
+    Unhost();
 }
 
 TEST_F(PreparationWidgetsTest, ACompletedStepSendsTheGiftToTheButtonAndTheBarStartsTheNextStep) {

@@ -200,7 +200,11 @@ TEST_F(PreparationFieldTest, AnObjectShowsInStepsAndGetsItsMaterialBack) {
     EXPECT_EQ(item->GetNode()->LocalScale(), Vec2(1, 1));
 
     Tween hide = item->Animation()->GetHideTween(0, {this, [&] { ++effects; }});
-    RunFor(1.3);
+    RunFor(2 / 3.0f - 0.05f);
+    EXPECT_EQ(effects, 1);
+    RunFor(0.1);
+    EXPECT_EQ(effects, 2) << "a hide bursts as it has shrunk and grown back, 2/3 s in";
+    RunFor(1.3 - 2 / 3.0 - 0.05);
     EXPECT_EQ(effects, 2);
     EXPECT_FLOAT_EQ(item->GetImage()->Alpha(), 0);
 

@@ -88,6 +88,88 @@ TEST_F(PreparationStepsTest, AStepPopsInAsCurrentAndNeverRedrawsEqualData) {
     EXPECT_EQ(item->ShownData()->Progress, 0.25f) << "equal data is not drawn again";
 }
 
+// Unlocking grows the big face out of the small one; the pop-in only follows a blank step; other changes cross-fade.
+TEST_F(PreparationStepsTest, AStepsTransitionUnlocksPopsInOrLeavesTheChangeToTheCrossFade) {
+    Node* root = Show(*this, ui::Box().Size(200, 200));
+    Node* big = Node::Create("Big", root);
+    Node* small = Node::Create("Small", root);
+    Node* gift = Node::Create("Gift", root);
+    Node* text = Node::Create("Text", root);
+    big->SetSize({90, 90});
+    small->SetSize({40, 40});
+    Image* locked = Node::Create("Locked", root)->AddComponent<Image>();
+    locked->SetColor(Color::Hex(0x707A90));
+    auto* progress = Node::Create("Progress", root)->AddComponent<CanvasGroup>();
+    auto* transition = root->AddComponent<EventPreparationStepItemTransition>(
+        EventPreparationStepItemTransition::Parts{big, small, gift, text, locked, progress});
+    int views = 0, completions = 0;
+    const auto ask = [&](EventPreparationStepState from, EventPreparationStepState to) {
+        return transition->GetSequence(from, to, {this, [&] { ++views; }}, {this, [&] { ++completions; }});
+    };
+
+    Sequence unlock = ask(Locked, CurrentEmpty);
+    ASSERT_TRUE(unlock.IsActive());
+    EXPECT_EQ(big->Size(), Vec2(40, 40)) << "the big face starts at the small one's size";
+    EXPECT_TRUE(big->IsActiveSelf());
+    EXPECT_FALSE(small->IsActiveSelf());
+    RunFor(0.2);
+    EXPECT_GT(big->Size().x, 40);
+    EXPECT_LT(locked->Alpha(), 1);
+    RunFor(0.3);
+    EXPECT_EQ(big->Size(), Vec2(90, 90));
+    EXPECT_EQ(locked->GetColor(), Color::White());
+    EXPECT_FALSE(locked->GetNode()->IsActiveSelf());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(views, 0) << "unlocking leaves the state graphics alone";
+
+    for (const auto& [from, to] : {std::pair{Locked, Current},
+                                   {Completed, Current},
+                                   {Completed, CompletedLast},
+                                   {Current, Completed},
+                                   {CurrentEmpty, Locked}}) {
+        gift->SetActive(false);
+        EXPECT_FALSE(ask(from, to).IsActive()) << static_cast<int>(from) << " to " << static_cast<int>(to);
+        EXPECT_EQ(gift->IsActiveSelf(), to == Current) << "a change to current shows the gift box first";
+    }
+    EXPECT_EQ(views, 0);
+
+    Sequence pop = ask(CurrentEmpty, Current);
+    ASSERT_TRUE(pop.IsActive());
+    EXPECT_EQ(views, 1) << "the current look is drawn at once";
+    EXPECT_EQ(text->LocalScale(), Vec2(0, 0));
+    EXPECT_EQ(progress->Alpha(), 0);
+    RunFor(0.6);
+    EXPECT_EQ(text->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(gift->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(progress->Alpha(), 1);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(PreparationStepsTest, ACompletedStepCrossFadesToLastAndOnlyRealProgressAnimates) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Completed, "", 1});
+    item->UpdateView();
+    item->Configure(7, EventPreparationStepData{3, CompletedLast, "", 1});
+    item->UpdateViewWithAnimation();
+    EXPECT_EQ(item->ShownData()->State, CompletedLast);
+    RunFor(0.5);
+    item->Configure(7, EventPreparationStepData{4, Current, "1/2", 0.5f});
+    item->UpdateView();
+    EXPECT_EQ(item->Text()->Text(), "1/2") << "the cross-fade cleared its sequence at its end";
+
+    item->Configure(7, EventPreparationStepData{4, Current, "0/2", 0.005f});
+    EXPECT_FALSE(item->GetChangeProgressSequence().IsActive()) << "too little progress to show";
+    item->Configure(7, EventPreparationStepData{4, Current, "1/2", 0.5f});
+    item->ProgressBar()->SetProgress(0.1f);
+    Tween fill = item->GetChangeProgressSequence();
+    ASSERT_TRUE(fill.IsActive());
+    RunFor(0.2);
+    EXPECT_GT(item->ProgressBar()->Progress(), 0.1f);
+    EXPECT_LT(item->ProgressBar()->Progress(), 0.5f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(item->ProgressBar()->Progress(), 0.5f);
+}
+
 TEST_F(PreparationStepsTest, AFinishedCountHoldsItsTextUntilTheStepIsStopped) {
     Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
     item->Configure(7, EventPreparationStepData{3, Current, "1/5", 0.2f});

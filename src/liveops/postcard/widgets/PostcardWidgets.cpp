@@ -232,6 +232,8 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
     const bool shown = HasFlag(event, PostcardEventFlags::GradualAnimationShown);
     if (HasGradualConditions(event) && !(passed && shown)) {
         promo = PromoLook(event);
+        // Without the package's promo look there is no locked view to lay over the card, and the bare card would
+        // show a held-back event as open.
         if (!promo) return std::nullopt;
         promo->lockedStateData.animateToPromoState = false;
         SetLockedState(*promo, event, passed && !shown);

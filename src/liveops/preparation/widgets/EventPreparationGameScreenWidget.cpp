@@ -383,8 +383,8 @@ Sequence EventPreparationGameScreenWidgetMessage::GetShowSequence() {
                                                                 }});
     sequence.AppendInterval(A::GameScreenWidgetMessageProgressDelay);
     sequence.Append(tween::Float(this, 0, 1, A::GameScreenWidgetMessageProgressDuration, [this](float value) {
-        if (EventPreparationRadialProgressBar* radial = Radial()) radial->SetProgress(value);
-    }));
+                        if (EventPreparationRadialProgressBar* radial = Radial()) radial->SetProgress(value);
+                    }).SetEase(Ease::Linear));
     return sequence;
 }
 

@@ -62,6 +62,7 @@ ui::Element EventPreparationWidgetProgressBar::Template(float height) {
 
 float EventPreparationWidgetProgressBar::Ratio(int32_t points, int32_t target) {
     if (target <= 0) return 0;
+    // Points past the target would draw the fill out beyond its track.
     return std::clamp(static_cast<float>(points) / static_cast<float>(target), 0.f, 1.f);
 }
 
@@ -319,11 +320,6 @@ void EventPreparationWidgetContent::ShowLogic() {
         _isSubscribed = true;
         event->StateChanged().Subscribe({this, &EventPreparationWidgetContent::OnStateChanged});
     }
-    if (_locked) {
-        // The locked view shows the launch's progress; the step's bar waits for the unlock.
-        record.Save();
-        return;
-    }
     ShowProgress();
 }
 
@@ -336,6 +332,8 @@ void EventPreparationWidgetContent::ShowProgress() {
     // Progress past the last step is a win even before the event is marked won: the last step completes the scene,
     // it does not start a next one.
     const bool won = record.IsWin() || (!steps.empty() && progress > steps.back().eventProgressTo);
+    // The locked view stands over the widget until the unlock: the step's look is filled in under it, unseen.
+    const bool held = _locked && _state != WidgetState::Active;
     if (record.NeedWidgetAnimation()) {
         record.SetNeedWidgetAnimation(false);
         _progress = EventPreparationWidgetProgress::ForAnimation(steps, progress, record.LastAwardedOnWidget(), won);
@@ -345,8 +343,9 @@ void EventPreparationWidgetContent::ShowProgress() {
     } else {
         _progress = EventPreparationWidgetProgress::AtRest(steps, progress, won);
         _isWidgetCompleted = record.HasFlag(EventFlags::IsWidgetCompleted);
-        // A won event whose final look never played plays it at once.
-        if (won && !_isWidgetCompleted) {
+        // A won event whose final look never played plays it at once; under the locked view it would play unseen
+        // and still mark itself shown.
+        if (won && !_isWidgetCompleted && !held) {
             _progress.isNewAwards = _hasAnimation = true;
             LaunchAnimation({});
         }
@@ -357,10 +356,10 @@ void EventPreparationWidgetContent::ShowProgress() {
 
     if (_isWidgetCompleted) {
         _hasAnimation = _isNeedFocusForAnimation = false;
-        ShowCompleted();
+        if (!held) ShowCompleted();
     } else {
         if (_completed) _completed->SetActive(false);
-        if (_active) _active->SetActive(true);
+        if (_active) _active->SetActive(!held);
         const auto count = static_cast<int32_t>(steps.size());
         // The heading is the scene's own: without its text it stays empty.
         if (_levelsMode == LevelsMode::Currency) {

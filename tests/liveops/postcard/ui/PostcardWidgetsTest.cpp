@@ -247,6 +247,12 @@ TEST_F(PostcardWidgetsTest, AKeysEventShowsItsProgressCardAndItsWalletOncePerInc
     EXPECT_EQ(again[0]->data->amount, 0);
 
     wallet.analyticsData->walletScreenPosition = 2;
+    ClearEvents();
+    wallet.analyticsData->showCollectWindow(wallet);
+    const auto collectShown = Sent("lo_widget");
+    ASSERT_THAT(collectShown, SizeIs(1));
+    EXPECT_EQ(collectShown[0].Param("type"), "currency");
+    EXPECT_EQ(collectShown[0].Param("value"), "3") << "the wallet's amount with its modifiers";
     wallet.analyticsData->clickOnReward(wallet);
     const auto boosted = Sent("lo_widget_action");
     ASSERT_THAT(boosted, SizeIs(1));
@@ -318,8 +324,7 @@ TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenT
 }
 
 TEST_F(PostcardWidgetsTest, AFirstOpeningWithKeysForSeveralTilesOpensThemOnlyOnceTheTutorialHasClosed) {
-    _type->CommonData().SetFlagsEnum(_type->CommonData().FlagsEnum() &
-                                     ~PostcardCommonFlags::TutorialShown);
+    _type->CommonData().SetFlagsEnum(_type->CommonData().FlagsEnum() & ~PostcardCommonFlags::TutorialShown);
     PostcardEvent& event = LaunchServed(Balance({4, 4}, true));
     ASSERT_TRUE(event.IsThroughProgress());
     event.Progress().Currency().SetCurrency(10, true);

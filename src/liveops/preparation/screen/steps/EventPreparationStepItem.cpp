@@ -297,8 +297,9 @@ void EventPreparationStepItem::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
     // The whole item area is tappable.
-    GetNode()->GetOrAddComponent<EmptyGraphic>();
+    auto* area = GetNode()->GetOrAddComponent<EmptyGraphic>();
     _button = GetNode()->GetOrAddComponent<Button>();
+    _button->SetTargetGraphic(area);
 }
 
 void EventPreparationStepItem::OnEnable() {
@@ -322,11 +323,13 @@ void EventPreparationStepItem::Configure(uint32_t eventId, std::optional<EventPr
 void EventPreparationStepItem::InitializeByEventId(uint32_t eventId) {
     if (_isInitializedByEventId) return;
     _isInitializedByEventId = true;
-    // The item shows numbers only, so it has no translated labels to bind: its theme is all it takes from the event.
     _eventId = eventId;
     if (_themedColors) {
         _themedColors->Initialize(Constants::Common::EventTypeId, eventId);
         _themedColors->SetEnabled(true);
+    }
+    for (const Ref<events_ui::CommonEventsLocalizedRichText>& label : _localizedLabels) {
+        if (label) label->Initialize(Constants::Common::EventTypeId, eventId);
     }
 }
 
@@ -483,6 +486,8 @@ void EventPreparationStepItem::PrepareAnimation(int value, int target) {
 
 void EventPreparationStepItem::DoAnimationWithTextCounter(float from, float to, int target, float duration,
                                                           Action onComplete) {
+    // The sequence it replaces is stopped: left running, a cross-fade's end would clear the new count's handle and
+    // let `UpdateView` redraw over the count.
     _sequence.Kill();
     _sequence = Sequence::Create(this);
     _sequence

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 
@@ -174,6 +175,8 @@ private:
     Ref<EventPreparationStepItemTransition> _additionalTransition;
     /// The ring and its dots in the event's progress colour.
     Ref<events_ui::CommonEventsThemedColorList> _themedColors;
+    /// Translated labels of the template; the round template shows numbers only and has none.
+    std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> _localizedLabels;
     Ref<Image> _lockedGiftBox;
     Ref<Node> _giftBox;
     bool _isInitialized = false;
