@@ -207,6 +207,8 @@ void MapSimpleEventProgressController::FillSyncData(MapSimpleCurrentEventSyncDat
 MapSimpleEventProgressController::Position MapSimpleEventProgressController::PositionBeforeStep() const {
     Position position = Current();
     if (position.global > 0) --position.global;
+    // The last win left stage and level on the last level already: stepped back as well, they would name the level
+    // before it while the global index names the last.
     if (IsComplete()) return position;
     if (position.local > 0) {
         --position.local;

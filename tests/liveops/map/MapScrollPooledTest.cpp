@@ -104,6 +104,22 @@ TEST_F(MapScrollPooledTest, AMapShownAgainLeavesNoViewOfTheFirstOnScreen) {
                   map->Controller().VisibleLevelCount());
     }
     EXPECT_EQ(map->Data().levels[1]->state, MapLevelStateType::Current);
+
+    // Shown again on the same look, as every showing of the screen does: it reuses what it parked and follows the
+    // scroll once.
+    const auto look = std::make_shared<const MapBuilderPooledSettings>(settings);
+    const auto showAgain = [&] {
+        map->Show({.builderSettings = look}, false, medals, Stages(30, 10), 0, 2, MapLevelStateType::Current, 0);
+        RunFrames();
+        ScrollTo(0.5f);
+    };
+    showAgain();
+    const size_t made = map->GetNode()->GetComponentsInChildren<MapLevelPooledVc>(true).size();
+    const int handlers = map->Scroll().ValueChanged.SubscriberCount();
+    for (int i = 0; i < 3; ++i) showAgain();
+    ExpectViewsExactlyInWindow();
+    EXPECT_EQ(map->GetNode()->GetComponentsInChildren<MapLevelPooledVc>(true).size(), made);
+    EXPECT_EQ(map->Scroll().ValueChanged.SubscriberCount(), handlers);
 }
 
 TEST_F(MapScrollPooledTest, ScrollsShorterThanTheThresholdLeaveTheViewsAlone) {

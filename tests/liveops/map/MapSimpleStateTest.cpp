@@ -68,6 +68,38 @@ TEST_F(MapSimpleStateTest, ANewEventGoesActiveWithItsBannerAndOpensItsScreensWit
     EXPECT_THAT(Sent("lo_start"), SizeIs(1));
 }
 
+// The framework's list of playable events names a map only while it is Active with its screens able to open; a map
+// seen in an earlier run is not reported new again.
+TEST_F(MapSimpleStateTest, OnlyAnActiveMapWhoseScreensMayOpenIsPlayableAndAKnownOneIsNotNewAgain) {
+    const auto infos = [&] {
+        const std::optional<std::vector<events::EventPlayInfo>> found = _type->Processor().GetEventsInfos();
+        return found ? *found : std::vector<events::EventPlayInfo>{};
+    };
+    Deliver({Config()});
+    EXPECT_THAT(infos(), IsEmpty()) << "idle";
+    Registrar().RegisterBanner();
+    ASSERT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
+    EXPECT_THAT(infos(), IsEmpty()) << "its screens cannot open yet";
+    Registrar().RegisterAll(Balance({1, 1}));
+    ASSERT_THAT(infos(), SizeIs(1));
+    EXPECT_EQ(infos()[0].eventTypeId, 108u);
+    EXPECT_EQ(infos()[0].eventId, kEventId);
+    EXPECT_EQ(infos()[0].finishDateUnixSec, Event()->FinishDate());
+    EXPECT_THAT(infos()[0].availableLevels, IsEmpty());
+
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+    StartType();
+    Launch(Balance({1, 1}));
+    EXPECT_EQ(std::ranges::count(States(), std::string("new")), 1) << "reported new once, before the restart";
+    ASSERT_THAT(infos(), SizeIs(1));
+    // Seen, it stays on for its finish popup after its time runs out.
+    Event()->OnBannerShown("");
+    PassFinish(*Event());
+    ASSERT_NE(Event(), nullptr);
+    ASSERT_TRUE(IsFinished(Event()->GeneralState()));
+    EXPECT_THAT(infos(), IsEmpty()) << "finished";
+}
+
 // A longer run in the configuration moves the finish of an event that has not begun, never of one under way.
 TEST_F(MapSimpleStateTest, AChangedDurationMovesTheFinishOnlyWhileTheEventIsIdle) {
     const uint32_t duration = Config().meta.durationSec;

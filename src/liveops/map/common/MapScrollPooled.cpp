@@ -179,13 +179,17 @@ float MapScrollControllerPooled::ContentHeight() const {
 
 void MapScrollControllerPooled::Show(MapBuilderPooledDataOutput* data, const MapScrollContentPooledSettings& settings) {
     _data = data;
+    // A map shown again on the same look takes back the views it parked: a new pool would leave them idle under the
+    // pool's root for the screen's life, and make a full set more at every showing.
+    if (!_pool || _settings.builderSettings != settings.builderSettings) _pool = std::make_unique<MapPool>();
     _settings = settings;
-    _pool = std::make_unique<MapPool>();
     ConfigureDynamicSection();
     _pool->Initialize(_holders.pool, settings.builderSettings, core::ScreenUtils::IsTablet(),
                       core::ScreenUtils::IsLandscape());
     CalculateThreshold();
     RecalculateObjects(true);
+    // Once, however often the map is shown: each showing's handler ran every scroll again.
+    _scroll->ValueChanged.UnsubscribeAll(this);
     _scroll->ValueChanged.Subscribe(this, &MapScrollControllerPooled::OnScrollValueChanged);
 }
 
@@ -632,7 +636,8 @@ void MapScrollContentPooled::ShowStageAnimation(uint32_t currentStageIndex, uint
             // and never shows the rewards that follow.
             if (!started) nextLevel();
         }};
-    // With the won level out of view the gate still opens and the map still scrolls to the new stage.
+    // With the won level out of view the gate still opens and the map still scrolls to the new stage: stopping here,
+    // a bridge in view would keep its padlock shut over an open record, and the map would stay on the old stage.
     if (MapLevelPooledVc* view = _scrollController->TryGetLevelVc(*levels[i])) return view->ApplyState(true, unlock);
     unlock();
 }

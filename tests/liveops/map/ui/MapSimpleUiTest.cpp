@@ -36,6 +36,7 @@ namespace veltrix::map::test {
 namespace {
 
 using events::EventsRewardType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Page = events_ui::CommonEventRewardPage;
@@ -395,6 +396,38 @@ TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsT
     EXPECT_TRUE(event.StateController().IsOpen());
 }
 
+// A step with only a reward opens the rewards at once, on the map as it is; a completed map opens on its last level
+// and plays its medal there, with no level after it made current.
+TEST_F(MapSimpleScreenTest, AnOpeningPlaysOnlyTheStepItsProgressNames) {
+    MapSimpleEvent& rewarded = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 1, 1)}), Config(kEventId + 1));
+    Win(rewarded);
+    ASSERT_TRUE(rewarded.Progress().IsUnwatchedReward());
+    ASSERT_FALSE(rewarded.Progress().IsUnwatchedAward() || rewarded.Progress().IsUnwatchedStageChange());
+    MapSimpleEventScreenVc& first = OpenScreen(rewarded);
+    EXPECT_FALSE(first.IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
+    EXPECT_EQ(first.ScrollContent()->Data().levels[0]->state, MapLevelStateType::Done);
+    EXPECT_EQ(first.ScrollContent()->Data().levels[1]->state, MapLevelStateType::Current);
+    _ui->CloseTop();
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    RunFrames(3);
+    _ui->opened.clear();
+
+    MapSimpleEvent& won = Launch(Balance({2, 2}), Config(kEventId + 2));
+    // Seen, it stays on once won, for its finish popup.
+    won.OnBannerShown("");
+    Win(won, 4);
+    ASSERT_TRUE(won.Progress().IsComplete());
+    ASSERT_TRUE(won.Progress().IsUnwatchedAward());
+    MapSimpleEventScreenVc& last = OpenScreen(won);
+    MapScrollContentPooled& map = *last.ScrollContent();
+    for (const auto& level : map.Data().levels) EXPECT_EQ(level->state, MapLevelStateType::Done) << level->indexGlobal;
+    ASSERT_NE(map.Controller().TryGetLevelVc(*map.Data().levels[3]), nullptr) << "the window is on the last level";
+    RunFor(3);
+    EXPECT_FALSE(last.IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, Contains("reward:ge_screen"));
+}
+
 TEST_F(MapSimpleScreenTest, TheFirstOpeningHoldsTheTapsForTheTutorialThenWiresThemWhenItCannotOpen) {
     _type->CommonData().SetFlagsEnum(0);
     MapSimpleEvent& event = Launch(Balance({3, 4}));
@@ -624,6 +657,16 @@ TEST_F(MapSimpleScreenTest, TheBannerButtonHugsItsLabelBetweenItsMinimumAndTheBa
     button->ShowLabel("Go");
     ASSERT_LT(label->PreferredWidth() + 16, 72) << "the short label is narrower than the minimum";
     EXPECT_FLOAT_EQ(self->Size().x, 72);
+
+    // A label a little wider than the widest button is set smaller to show whole, not cut.
+    label->SetWrap(false);
+    content->SetHeight(40);
+    std::string wide = "Play";
+    while (label->PreferredSize(wide).x + 16 <= 268) wide += " now";
+    button->ShowLabel(wide);
+    RunFrames(1);
+    ASSERT_FLOAT_EQ(self->Size().x, 268);
+    EXPECT_FALSE(label->LaidOut().truncated) << wide;
 }
 
 TEST_F(MapSimpleScreenTest, TheVisibleBannersLeaveOutAnEventThatShowedItsFarewell) {

@@ -302,6 +302,11 @@ TEST_F(MapSimpleWidgetsTest, AMapLinkOpensTheNamedMapOrTheFirstThatCanOpen) {
         ASSERT_THAT(sent, SizeIs(1));
         EXPECT_EQ(sent[0].Param("result"), "1");
         EXPECT_EQ(sent[0].Param("url"), link) << "as received";
+        // Back from a map a link opened leads to the start screen.
+        const int starts = _adapters.startScreens;
+        map->OnBack();
+        EXPECT_EQ(_adapters.startScreens, starts + 1);
+        EXPECT_EQ(_adapters.winScreenReturns, 0);
         _host->Windows().Back();
         RunFrames(3);
         ASSERT_EQ(TopMap(), nullptr);

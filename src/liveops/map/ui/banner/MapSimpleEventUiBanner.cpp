@@ -130,6 +130,10 @@ void MapSimpleEventBannerButton::ConfigureButtonSize() {
     const float width = std::min(std::max(wanted, minButtonSize), maximum);
     _parts.selfRt->SetWidth(width);
     if (_parts.contentRt) _parts.contentRt->SetWidth(std::min(wanted, width));
+    // The label fits its text to the room left: a word longer than the banner allows still shows whole.
+    if (!_parts.text->Style().autoSize) {
+        _parts.text->SetAutoSize(engine::Label::kSmallestReadableSize, _parts.text->FontSize());
+    }
     Node* label = _parts.text->GetNode();
     label->SetAnchors({0, 0}, {1, 1});
     label->SetOffsets({sideOffsetsWithText.x, 0}, {-sideOffsetsWithText.y, 0});
