@@ -1043,6 +1043,40 @@ TEST_F(PostcardScreenTest, TheWinSheensMaskTakesTheCardBackgroundsShapeAndGoesAt
     EXPECT_EQ(card.Pictures()[2], nullptr) << "the mask goes with the sheen";
 }
 
+// The celebration waits out the settings' pause: 1.59 s after it the sheen fades out in a tenth of a second, the
+// card's caller hears of the win at 1.6 s, and the card springs back for 5.25 s more.
+TEST_F(PostcardScreenTest, AWonCardCelebratesAfterTheWinDelayAndCallsBackAtOnePointSix) {
+    SkipTutorial();
+    for (const float delay : {0.0f, 0.5f}) {
+        SCOPED_TRACE(delay);
+        PostcardType::sWinDelay = delay;
+        StartType();
+        PostcardType::sWinDelay = 0;
+        PostcardEvent& event = Launch(Balance({4, 4}));
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+        PostcardWalletAnimationSettings settings;
+        settings.BlickSprite = "sheen";
+        int finished = 0;
+        card.StartWinAnimation({Owner::Forever(), [&] { ++finished; }}, settings,
+                               Sprite::Create(Texture::Create(Bitmap(4, 4, {255, 255, 255, 255}))));
+        Node* sheen = card.GetNode()->Find("WinRoot/BlickAnimation");
+        ASSERT_NE(sheen, nullptr);
+        const Image* shine = sheen->GetComponent<Image>();
+        RunFor(delay + 1.55);
+        EXPECT_EQ(finished, 0);
+        EXPECT_GT(shine->GetColor().a, 0.5f) << "still shining";
+        RunFor(0.07);
+        EXPECT_EQ(finished, 1);
+        RunFor(0.1);
+        EXPECT_LT(shine->GetColor().a, 0.01f) << "faded out in a tenth of a second";
+        RunFor(5.3);
+        EXPECT_EQ(card.GetNode()->Find("WinRoot/BlickAnimation"), nullptr) << "gone at the end";
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+}
+
 TEST_F(PostcardScreenTest, ACardsClosedTilesHideAllOfItsPicture) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
