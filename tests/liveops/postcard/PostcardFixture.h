@@ -69,9 +69,12 @@ struct PostcardType {
     static constexpr std::string_view kModuleDirectory = Constants::Path::ModuleDirectory;
     /// The settings asset's app icon of the next controller made; none unless a test gives one.
     static inline SpritePtr sAppIconForPopups;
+    /// The settings asset's pause before a won card celebrates, of the next controller made.
+    static inline float sWinDelay = 0;
     static void Configure(InitializationData& data) {
         data.promoPopupShowMode = PostcardPromoPopupShowMode::FirstEventOnly;
         data.settings.appIconForPopups = sAppIconForPopups;
+        data.settings.postcardWinDelay = sWinDelay;
     }
 };
 

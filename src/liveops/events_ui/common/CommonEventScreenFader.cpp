@@ -8,7 +8,8 @@ namespace veltrix::events_ui {
 
 namespace {
 
-Curve CurveOf(const Vec4& points) {
+Curve CurveOf(const CommonEventScreenFaderTimings& timings, const Vec4& points) {
+    if (timings.createCurve) return timings.createCurve(points);
     return ui::AnimationUtils::CreateCurve(points.x, points.y, points.z, points.w);
 }
 
@@ -27,8 +28,8 @@ Node* CommonEventScreenFader::Cover() const {
 }
 
 void CommonEventScreenFader::PrepareToHide(bool useFader) {
-    _hideEase = CurveOf(_timings.hideFadeEase);
-    _showEase = CurveOf(_timings.showFadeEase);
+    _hideEase = CurveOf(_timings, _timings.hideFadeEase);
+    _showEase = CurveOf(_timings, _timings.showFadeEase);
     Node* cover = Cover();
     if (!cover) return;
     if (useFader) {

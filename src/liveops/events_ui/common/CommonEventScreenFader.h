@@ -14,6 +14,9 @@ struct CommonEventScreenFaderTimings {
     Vec4 hideFadeEase{0.25f, 0.1f, 0.25f, 1};
     float showFadeDuration = 0.1f;
     Vec4 showFadeEase{0.25f, 0.1f, 0.25f, 1};
+    /// Builds the curves from the points; none takes the window framework's Bézier builder. An event whose screens
+    /// read their eases with a builder of their own gives it here, so that its fader eases as its other motion.
+    Curve (*createCurve)(const Vec4& points) = nullptr;
 };
 
 /// The full-screen cover of an event screen: the screen is revealed from behind it when it shows and covered by it

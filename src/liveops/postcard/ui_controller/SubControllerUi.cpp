@@ -53,6 +53,8 @@ ui::Element PackageElement(std::shared_ptr<const BundleTemplate> source) {
 
 // The package and its assets.
 
+// From the running packages: the configuration's Resources entry has the same package id, which is all that a bundle
+// is opened by, and the running list is the one that the bundle data was read from.
 std::optional<events::MasterConfigEventPackage> SubControllerUi::ResourcesPackage(const PostcardEvent& event) {
     return CommonEventUiSubControllerBase::ResourcesPackage(event.MetaData().packagesData.current);
 }
@@ -648,7 +650,8 @@ bool SubControllerUi::TryOpenGradualLaunchLockedPopup(PostcardEvent& event, cons
     if (textFormat.empty() || sliderFormat.empty()) return false;
     SetCurrent(event);
 
-    // Unshaped, as the other texts of the popup: its labels join Arabic letters themselves.
+    // Unshaped, as the other texts of the popup: its labels join Arabic letters and turn them round themselves, so a
+    // text fixed here too would be shaped twice and read back to front.
     auto [text, sliderText] = FillLockedTexts(textFormat, sliderFormat, target, actual);
     events_ui::CommonGradualLaunchLockedPopupSettings settings;
     settings.screenId = std::string(Constants::Ui::ScreenNameGradualLaunchLocked);
@@ -665,6 +668,7 @@ bool SubControllerUi::TryOpenGradualLaunchLockedPopup(PostcardEvent& event, cons
         }
         if (onOpen) onOpen();
     });
+    // A condition without a target would divide by zero and hand the slider no number.
     settings.sliderValue = target == 0 ? 0 : static_cast<float>(actual) / static_cast<float>(target);
     settings.onClosed = std::move(onClosed);
     settings.popupContentTemplate = std::move(content);

@@ -107,5 +107,44 @@ TEST_F(PostcardRewardPageTest, APictureThatComesAfterThePageIsGoneGoesStraightBa
     EXPECT_EQ(_awards->SpriteUsages(picture), 1);
 }
 
+// The win block's stage awards answer the awards' loads as the block's flow asks them to: a shown picture is held
+// once and given back when the block goes, and an answer that comes after the block is gone holds nothing.
+TEST_F(PostcardRewardPageTest, AWinBlockGivesBackItsShownAwardsAndALateAnswerHoldsNothing) {
+    PostcardFinishContentSettings settings;
+    settings.AwardStages = {0};
+    const auto makeView = [&] {
+        Node* node = veltrix::test::Show(
+            *this, PostcardFinishContent::Template(PostcardFinishContent::Kind::FinishWin, settings).Width(327));
+        return node->GetComponentInChildren<PostcardAwardView>(true);
+    };
+    PostcardAwardView* view = makeView();
+    ASSERT_NE(view, nullptr);
+    _awards->ProvideSprite(kTrophy, awards::AwardResourceType::Thumbnail, {view, &PostcardAwardView::ShowAward},
+                           {view, &PostcardAwardView::ShowPlaceholder});
+    ASSERT_TRUE(RunUntil([&] { return view->Shown() == PostcardAwardView::Display::Award; }));
+    const SpritePtr picture = view->AwardImage()->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(_awards->SpriteUsages(picture), 1);
+    Node* block = view->GetNode();
+    while (block->Parent() && !block->GetComponent<PostcardFinishContent>()) block = block->Parent();
+    DestroyImmediate(block);
+    EXPECT_EQ(_awards->SpriteUsages(picture), 0) << "a closed win popup keeps no award loaded";
+
+    // The block goes while its award is still on its way.
+    PostcardAwardView* late = makeView();
+    ASSERT_NE(late, nullptr);
+    _awards->ProvideSprite(kTrophy, awards::AwardResourceType::Thumbnail, {late, &PostcardAwardView::ShowAward},
+                           {late, &PostcardAwardView::ShowPlaceholder});
+    block = late->GetNode();
+    while (block->Parent() && !block->GetComponent<PostcardFinishContent>()) block = block->Parent();
+    DestroyImmediate(block);
+    SpritePtr again;
+    _awards->ProvideSprite(kTrophy, awards::AwardResourceType::Thumbnail,
+                           {this, [&](const SpritePtr& sprite) { again = sprite; }}, {});
+    ASSERT_TRUE(RunUntil([&] { return again != nullptr; }));
+    RunFrames(3);
+    EXPECT_EQ(_awards->SpriteUsages(again), 1) << "only the holder that is still there";
+}
+
 }  // namespace
 }  // namespace veltrix::postcard::test

@@ -1043,6 +1043,40 @@ TEST_F(PostcardScreenTest, TheWinSheensMaskTakesTheCardBackgroundsShapeAndGoesAt
     EXPECT_EQ(card.Pictures()[2], nullptr) << "the mask goes with the sheen";
 }
 
+// The celebration waits out the settings' pause: 1.59 s after it the sheen fades out in a tenth of a second, the
+// card's caller hears of the win at 1.6 s, and the card springs back for 5.25 s more.
+TEST_F(PostcardScreenTest, AWonCardCelebratesAfterTheWinDelayAndCallsBackAtOnePointSix) {
+    SkipTutorial();
+    for (const float delay : {0.0f, 0.5f}) {
+        SCOPED_TRACE(delay);
+        PostcardType::sWinDelay = delay;
+        StartType();
+        PostcardType::sWinDelay = 0;
+        PostcardEvent& event = Launch(Balance({4, 4}));
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+        PostcardWalletAnimationSettings settings;
+        settings.BlickSprite = "sheen";
+        int finished = 0;
+        card.StartWinAnimation({Owner::Forever(), [&] { ++finished; }}, settings,
+                               Sprite::Create(Texture::Create(Bitmap(4, 4, {255, 255, 255, 255}))));
+        Node* sheen = card.GetNode()->Find("WinRoot/BlickAnimation");
+        ASSERT_NE(sheen, nullptr);
+        const Image* shine = sheen->GetComponent<Image>();
+        RunFor(delay + 1.55);
+        EXPECT_EQ(finished, 0);
+        EXPECT_GT(shine->GetColor().a, 0.5f) << "still shining";
+        RunFor(0.07);
+        EXPECT_EQ(finished, 1);
+        RunFor(0.1);
+        EXPECT_LT(shine->GetColor().a, 0.01f) << "faded out in a tenth of a second";
+        RunFor(5.3);
+        EXPECT_EQ(card.GetNode()->Find("WinRoot/BlickAnimation"), nullptr) << "gone at the end";
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+}
+
 TEST_F(PostcardScreenTest, ACardsClosedTilesHideAllOfItsPicture) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4}));
@@ -1325,6 +1359,25 @@ TEST_F(PostcardScreenTest, AFaderHiddenWhileShowingFadesOutFromOpaqueWithoutTheS
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(fader->IsCoverShown());
+    Destroy(fader->GetNode());
+    RunFrames(1);
+}
+
+// The screen's fader eases with the postcard's Bézier builder, which reads a control point at its corner as the
+// unweighted third: an ease of (0, 0, 0.58, 1) is the postcard's ease-out, not the plain Bézier of those points.
+TEST_F(PostcardScreenTest, TheFaderEasesWithThePostcardsCurveBuilder) {
+    const Vec4 points{0, 0, 0.58f, 1};
+    const Curve own = PostcardAnimationUtils::CreateCurve(points);
+    const Curve plain = Curve::CubicBezier(points.x, points.y, points.z, points.w);
+    ASSERT_GT(std::abs(own.Evaluate(0.3f) - plain.Evaluate(0.3f)), 0.1f) << "the two builders tell apart here";
+    events_ui::CommonEventScreenFaderTimings timings{
+        1, points, 0.1f, points, static_cast<Curve (*)(const Vec4&)>(&PostcardAnimationUtils::CreateCurve)};
+    auto* fader = ui::Build<PostcardEventScreenFader>(_windows->GetNode(),
+                                                      PostcardEventScreenFader::Template(Color::Black(), timings));
+    ASSERT_NE(fader, nullptr);
+    fader->LaunchHide();
+    RunFor(0.3);
+    EXPECT_NEAR(fader->CoverAlpha(), 1 - own.Evaluate(0.3f), 0.05f);
     Destroy(fader->GetNode());
     RunFrames(1);
 }
@@ -1943,6 +1996,44 @@ TEST_F(PostcardScreenTest, IncomeFliesLeaveOneAfterAnotherAndMirrorInArabic) {
         Destroy(root);
         RunFrames(1);
     }
+}
+
+// An income fly bends out to the side and back, and keeps an even pace along its curve as ten pieces a segment
+// measure it.
+TEST_F(PostcardScreenTest, AnIncomeFlyFollowsItsCurveMeasuredWithTenPiecesASegment) {
+    const PostcardWalletAnimationSettings settings;
+    Node* root = veltrix::test::Show(*this, ui::Box().Size(300, 300));
+    Node* start = Node::Create("Stack", root);
+    start->SetSize({48, 48});
+    start->SetAnchoredPosition({-60, -90});
+    Node* end = Node::Create("Icon", root);
+    end->SetSize({22, 22});
+    end->SetAnchoredPosition({80, 120});
+    Node* parent = Node::Create("Flies", root);
+    RunFrames(1);
+    const Vec2 from = start->Position();
+    const Vec2 to = end->Position();
+    const float a = 0.35f * (to.y - from.y);
+    const auto along = [&](int pieces, float progress) {
+        const auto route =
+            tween::PathRoute({to, from + Vec2(-a, a), to + Vec2(-a, -a)}, tween::PathType::CubicBezier, pieces);
+        return route(TweenValue(from), progress, false).AsVec2();
+    };
+    Sequence flies = PostcardMovesIncomeAnimation::ShowFlies(
+        {.start = start, .end = end, .fragments = {4}, .parent = parent, .settings = &settings});
+    const int frames =
+        static_cast<int>(std::lround((settings.StackShowDuration + 0.4f * settings.FlyStepDuration) / kFrame));
+    RunFrames(frames);
+    ASSERT_EQ(parent->ChildCount(), 1u);
+    const Vec2 fly = parent->Child(0)->Position();
+    const float raw = (static_cast<float>(frames) * kFrame - settings.StackShowDuration) / settings.FlyStepDuration;
+    const float eased = settings.FlyStepEase().Evaluate(raw);
+    ASSERT_GT(glm::distance(along(10, eased), along(32, eased)), 0.05f) << "the measure shows at this moment";
+    EXPECT_NEAR(fly.x, along(10, eased).x, 0.02f);
+    EXPECT_NEAR(fly.y, along(10, eased).y, 0.02f);
+    flies.Kill();
+    Destroy(root);
+    RunFrames(1);
 }
 
 TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTargets) {

@@ -2,6 +2,7 @@
 
 #include "../PostcardFixture.h"
 #include "engine/scene/Screen.h"
+#include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/notifications/PostcardFeatures.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
@@ -321,6 +322,86 @@ TEST_F(PostcardWidgetsTest, ALockedBannersTapOpensTheLockedPopupOrTheScreenWhenT
     EXPECT_EQ(tap(), std::string(PostcardEventScreenVc::kScreenId));
     Destroy(node);
     RunFrames(1);
+}
+
+// Three of five reached: the popup's bar stands at 0.6, and its opening keeps the 3 under the condition before the
+// caller hears of it. A condition without an id shows no popup.
+TEST_F(PostcardWidgetsTest, TheLockedPopupShowsTheReachedShareAndKeepsItWhenItOpens) {
+    _gate.banner = true;
+    _gate.conditions = {{.conditionId = 3, .currentValue = 3, .targetValue = 5}};
+    _adapters.gradual = &_gate;
+    PostcardEvent& event = LaunchServed(Balance({4, 4}), true);
+    SubControllerUi* ui = PostcardParts::Ui(*_type);
+    ASSERT_NE(ui, nullptr);
+    auto& shown = event.Progress().EventData().gradualLaunchShownValues;
+    shown.clear();
+    std::optional<uint32_t> keptWhenOpened;
+    ASSERT_TRUE(ui->TryOpenGradualLaunchLockedPopup(event, "g_event_banner_active",
+                                                    {this,
+                                                     [&] {
+                                                         const auto kept = shown.find(3);
+                                                         if (kept != shown.end()) keptWhenOpened = kept->second;
+                                                     }},
+                                                    {}));
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), std::string(Constants::Ui::ScreenNameGradualLaunchLocked));
+    EXPECT_EQ(keptWhenOpened, 3u);
+    const auto sliders = _host->Windows().GetNode()->GetComponentsInChildren<Slider>(true);
+    ASSERT_THAT(sliders, SizeIs(1));
+    EXPECT_FLOAT_EQ(sliders[0]->Value(), 0.6f);
+    _host->Windows().Back();
+    RunFor(1);
+
+    _gate.conditions[0].conditionId = 0;
+    EXPECT_FALSE(ui->TryOpenGradualLaunchLockedPopup(event, "g_event_banner_active", {}, {}));
+}
+
+// The promo's type in the package picks its look, or none; an event timed out with nothing left to watch opens its
+// screen from no entry.
+TEST_F(PostcardWidgetsTest, ThePromoTakesTheLookItsTypeNamesAndATimedOutEventWithNothingToWatchOpensNoScreen) {
+    PostcardEvent& event = LaunchServed(Balance({4, 4}));
+    SubControllerUi* ui = PostcardParts::Ui(*_type);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(event.IsCanShowFullUi());
+    const auto served = std::make_shared<PostcardEventBundleData>(*event.Bundle());
+    using Type = PostcardPromoPopupType;
+    struct Case {
+        Type type;
+        bool opens;
+        bool gradient;
+    };
+    for (const Case c : {Case{Type::None, false, false}, Case{Type::Default, true, false},
+                         Case{Type::DefaultWithCloseButton, true, false},
+                         Case{Type::WithGradientAndCloseButton, true, true}, Case{Type::WithGradient, true, true}}) {
+        SCOPED_TRACE(int(c.type));
+        auto data = std::make_shared<PostcardEventBundleData>(*served);
+        data->promoPopupType = c.type;
+        Registrar().callbacks.setBundle(data);
+        EXPECT_EQ(ui->OpenPromoPopup(event, "g_event_banner_active", {}, {}, false), c.opens);
+        RunFor(1);
+        ui::IWindowController* top = _host->Windows().GetTop();
+        EXPECT_EQ(top != nullptr, c.opens);
+        EXPECT_EQ(dynamic_cast<events_ui::CommonPromoPopupWithGradientVc*>(top) != nullptr, c.gradient);
+        EXPECT_EQ(dynamic_cast<events_ui::CommonPromoPopupVc*>(top) != nullptr, c.opens && !c.gradient);
+        ui->ClosePromoPopup();
+        RunFor(1);
+    }
+    Registrar().callbacks.setBundle(served);
+
+    // Seen before, the event stays for its finish popup.
+    event.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+    RunFrames(3);
+    PostcardEvent* ended = Event();
+    ASSERT_NE(ended, nullptr);
+    ASSERT_EQ(ended->GeneralState(), PostcardGeneralState::Finished);
+    ASSERT_EQ(ended->MetaData().finishReason, PostcardFinishReason::Timeout);
+    ASSERT_FALSE(ended->Progress().IsUnwatchedAward() || ended->Progress().IsUnwatchedReward());
+    EXPECT_FALSE(ui->TryOpenEventScreenFromBanner(*ended));
+    EXPECT_FALSE(ui->TryOpenEventScreenFromPromoPopup(*ended));
+    EXPECT_FALSE(ui->OpenEventScreen(ended->EventId(), "g_event_banner_active"));
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), "");
 }
 
 TEST_F(PostcardWidgetsTest, AFirstOpeningWithKeysForSeveralTilesOpensThemOnlyOnceTheTutorialHasClosed) {

@@ -68,8 +68,8 @@ void PostcardScreenBackgroundGradient::Awake() {
 }
 
 void PostcardScreenBackgroundGradient::Initialize(uint32_t eventId) {
-    if (!_settings.IsNeedSetColor) return;
     _eventId = eventId;
+    if (!_settings.IsNeedSetColor) return;
     PostcardController* controller = PostcardController::Instance();
     if (controller && !_subscribed) {
         controller->Themes().ThemeChanged.Subscribe({this, &PostcardScreenBackgroundGradient::SetColors});

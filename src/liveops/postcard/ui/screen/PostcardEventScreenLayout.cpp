@@ -108,12 +108,13 @@ ui::Element PostcardEventScreenVc::Compose() {
         ui::InSafeArea(top, timer, walletBand, cards, paginator, button).Finish([this](Node& node) {
             _contentRoot = &node;
         });
-    return ui::Box(
-               PostcardScreenBackgroundGradient::Template(v.Background).Into(_gradient), content,
-               ui::TextureView().Name("Particles").Inset().IgnoreInput().Hidden().Into(_rawImage),
-               PostcardEventScreenFader::Template(v.Fader.FadeColor, {v.Fader.HideFadeDuration, v.Fader.HideFadeEase,
-                                                                      v.Fader.ShowFadeDuration, v.Fader.ShowFadeEase})
-                   .Into(_fader))
+    return ui::Box(PostcardScreenBackgroundGradient::Template(v.Background).Into(_gradient), content,
+                   ui::TextureView().Name("Particles").Inset().IgnoreInput().Hidden().Into(_rawImage),
+                   PostcardEventScreenFader::Template(
+                       v.Fader.FadeColor,
+                       {v.Fader.HideFadeDuration, v.Fader.HideFadeEase, v.Fader.ShowFadeDuration, v.Fader.ShowFadeEase,
+                        static_cast<Curve (*)(const Vec4&)>(&PostcardAnimationUtils::CreateCurve)})
+                       .Into(_fader))
         .Inset()
         .Finish([this](Node& node) {
             if (_contentRoot) _safeContent = _contentRoot->GetComponent<ui::SafeAreaContent>();

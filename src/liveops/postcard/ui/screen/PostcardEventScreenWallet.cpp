@@ -19,7 +19,7 @@ namespace {
 using Utils = PostcardAnimationUtils;
 
 constexpr Color kKey = Color::Hex(0xFFC93C);
-/// Straight pieces a segment of a spend fly's path is measured with; the eased time maps to the travelled length.
+/// Straight pieces a segment of a fly's path is measured with; the eased time maps to the travelled length.
 constexpr int kPathSubdivisions = 10;
 
 float RoundHalfEven(float value) {
@@ -64,7 +64,7 @@ Sequence PostcardMovesIncomeAnimation::ShowFlies(const Flies& flies) {
                                 onStart(fragment, k);
                             }});
         own.Append(tween::Path(fly, {end, start + Vec2(-a, a), end + Vec2(-a, -a)}, s.FlyStepDuration,
-                               tween::PathType::CubicBezier)
+                               tween::PathType::CubicBezier, kPathSubdivisions)
                        .SetEase(s.FlyStepEase()));
         own.Join(tween::SizeDelta(fly, flies.end->Size(), s.FlyStepDuration).SetEase(s.FlyStepEase()));
         own.AppendCallback({fly, [fly, fragment, k, onFinish = flies.onFinishSpent] {

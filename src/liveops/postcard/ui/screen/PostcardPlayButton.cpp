@@ -139,10 +139,7 @@ void PostcardPlayButton::SetPrice(uint32_t price) {
     const uint32_t shown = std::max(price, 1u);
     _imageCurrencyGo->SetActive(true);
     _priceGo->SetActive(true);
-    SubControllerLocalization* localization = Localization();
-    const std::string digits = std::to_string(shown);
-    // In the language's own digits, as the cards' counters write theirs.
-    _priceText->SetText(localization ? localization->FixArabicIfNeeded(digits) : digits);
+    _priceText->SetText(std::to_string(shown));
     if (_priceFont) _priceFont->Start();
     const float p = _priceText->PreferredWidth();
     if (_localizedButton) _localizedButton->SetState(PostcardMultiTextButtonThreeStates::States::Open);

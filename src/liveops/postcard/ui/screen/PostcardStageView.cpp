@@ -472,7 +472,9 @@ void PostcardScreenDynamicConfigurator::TabletCard(float w, float h, bool landsc
 }
 
 void PostcardScreenDynamicConfigurator::FitCard(float side, float room, float shares) {
-    // Every share keeps a little, which lifts the dots clear of the play pill, a few points taller than its band.
+    // The side alone, as a phone's width less its margins, would run the card over the paginator and the play button,
+    // or out of the window, on a window shorter than it is wide: the card shrinks to the height there is. Every share
+    // keeps a little, which lifts the dots clear of the play pill, a few points taller than its band.
     _cardSize = std::max(std::min(side, room - shares * kLeastShareUnit), 0.0f);
     if (_roots.cardsRoot) _roots.cardsRoot->SetHeight(_cardSize);
 }
