@@ -218,6 +218,9 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     EXPECT_EQ(content->PromoData->type, widgets::QuilPromoWidgetType::UnlockAnimation);
     // The locked view comes with its look; the widget builds nothing without it.
     EXPECT_TRUE(content->LockedStateContent);
+    // Its icon is the promo picture, loaded afresh at each ask.
+    ASSERT_TRUE(content->IconSpriteGetter);
+    EXPECT_NE(content->IconSpriteGetter.Or(nullptr), nullptr);
 
     content->PromoData->lockedStateData.onAnimate();
     EXPECT_TRUE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));
@@ -226,6 +229,7 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     const auto& unlocked = dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data);
     EXPECT_EQ(unlocked.PromoData, nullptr);
     EXPECT_FALSE(unlocked.LockedStateContent);
+    EXPECT_FALSE(unlocked.IconSpriteGetter);
 }
 
 TEST_F(TournamentsGradualWiringTest, ThePromoFacesLetTheirPicturesGoWhenTheWidgetUnloads) {

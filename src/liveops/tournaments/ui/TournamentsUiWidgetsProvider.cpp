@@ -247,6 +247,11 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
             locked ? widgets::QuilPromoWidgetType::Locked : widgets::QuilPromoWidgetType::UnlockAnimation;
         own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
         own->LockedStateContent = widgets::QuilPromoWidgetLockedStateContent::Template();
+        own->IconSpriteGetter = {this, [this] {
+                                     const TournamentsLocalizationController* texts = Controller.LocalizationController();
+                                     return Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(
+                                         texts && texts->IsArabic());
+                                 }};
     }
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->click = {this, [this](widgets::QuilAbstractWidgetControllerData& data) {

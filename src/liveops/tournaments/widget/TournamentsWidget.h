@@ -6,6 +6,7 @@
 
 #include "engine/scene/Routine.h"
 #include "liveops/tournaments/widget/TournamentsWidgetStates.h"
+#include "ui/widgets/framework/Getter.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 
@@ -56,6 +57,8 @@ struct TournamentsWidgetContentData : widgets::QuilAbstractWidgetContentData {
     /// The locked look and the view it is shown in, only while the widget may show Locked or has its unlock to play.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
     ui::Element LockedStateContent;
+    /// The tournament's icon for hosts that show one beside the card; the card itself does not.
+    widgets::Getter<std::shared_ptr<engine::Sprite>> IconSpriteGetter;
 };
 
 /// The five looks of the widget, one at a time.
