@@ -481,7 +481,8 @@ TEST_F(TournamentsBannerTest, AHostsSlotsDropTheBannerTheSourceNoLongerNamesAtTh
     ASSERT_EQ(client->Banners().size(), 1u);
     const uint32_t held = client->Banners().begin()->first;
 
-    _controller->BannersProvider()->OnBannerHideRequest.Raise({constants::kSystemId, constants::kSubsystemId, held + 1});
+    _controller->BannersProvider()->OnBannerHideRequest.Raise(
+        {constants::kSystemId, constants::kSubsystemId, held + 1});
     RunFor(0.6);
     EXPECT_EQ(client->Banners().size(), 1u);
     EXPECT_TRUE(holders.at(0));

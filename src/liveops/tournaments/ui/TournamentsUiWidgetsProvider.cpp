@@ -248,7 +248,8 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
         own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
         own->LockedStateContent = widgets::QuilPromoWidgetLockedStateContent::Template();
         own->IconSpriteGetter = {this, [this] {
-                                     const TournamentsLocalizationController* texts = Controller.LocalizationController();
+                                     const TournamentsLocalizationController* texts =
+                                         Controller.LocalizationController();
                                      return Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(
                                          texts && texts->IsArabic());
                                  }};
