@@ -74,8 +74,8 @@ TournamentsWidgetStateId WidgetStateResolver::GetWaitingUpdateState(const Tourna
     }
     if (!tournament.IsCalibrated()) return Id::Calibration;
     if (IsOnMaintenance()) return Id::Active;
-    // A loading phase that ended without an answer. Before any look, a result that is still uploading is loading,
-    // not a lost connection.
+    // A loading phase that ended without an answer. Before any look, a result that is still uploading is loading:
+    // counting no look as Loading would greet an online player, fresh from a win, with "no connection".
     return current == Id::Loading ? Id::NoInternet : Id::Loading;
 }
 
