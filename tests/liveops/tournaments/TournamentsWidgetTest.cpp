@@ -7,6 +7,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
@@ -150,6 +151,71 @@ TEST_F(TournamentsWidgetTest, EachLayoutShowsItsOwnRowsPlacesAndChanges) {
         EXPECT_EQ(std::ranges::count(colours, up), c.change == Change::Up ? 1 : 0);
         EXPECT_EQ(std::ranges::count(colours, down), c.change == Change::Down ? 1 : 0);
     }
+}
+
+// The gate locks the card until its unlock was shown here or on the banner; the button waits for the unlock shown
+// here. Unlocked, the connection comes first, then an unconfirmed result, then calibration and the tournament's end.
+TEST_F(TournamentsWidgetTest, TheResolverFollowsTheGateTheConnectionAndTheServersAnswer) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    const TournamentsGradualLaunchController& gate = _controller->EventController()->GradualLaunchController();
+    ASSERT_TRUE(gate.IsConditionsExist());
+    constexpr auto kPassed = static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed);
+    constexpr auto kShown = static_cast<uint64_t>(TournamentFlags::GradualAnimationShown);
+    constexpr auto kBannerShown = static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown);
+    const struct {
+        uint64_t flags;
+        bool locked;
+        bool button;
+    } gates[] = {{0, true, false},
+                 {kPassed, true, false},
+                 {kShown | kBannerShown, true, false},
+                 {kPassed | kShown, false, true},
+                 {kPassed | kBannerShown, false, false}};
+    for (const auto& c : gates) {
+        SCOPED_TRACE(c.flags);
+        tournament.Data->Progress().Flags = c.flags;
+        EXPECT_EQ(WidgetStateResolver::IsWidgetLocked(tournament, gate), c.locked);
+        EXPECT_EQ(WidgetStateResolver::CanShowWidgetButton(gate, tournament, Id::Active), c.button);
+    }
+
+    tournament.Data->Progress().Flags = kPassed | kShown;
+    ASSERT_FALSE(tournament.IsCalibrated());
+    struct Case {
+        const char* name;
+        bool online;
+        bool waiting;
+        TournamentState state;
+        WidgetStateResolver::OptionalId current;
+        Id expected;
+    };
+    const Case states[] = {
+        {"offline", false, false, TournamentState::Active, Id::Active, Id::NoInternet},
+        {"uncalibrated and unconfirmed", true, true, TournamentState::Active, Id::Active, Id::Calibration},
+        {"uncalibrated", true, false, TournamentState::Active, Id::Active, Id::Calibration},
+        {"uncalibrated at the end", true, false, TournamentState::Finished, Id::Active, Id::Active},
+    };
+    const auto check = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        Application::SetOnline(c.online);
+        tournament.WaitingForUpdate = c.waiting;
+        tournament.State = c.state;
+        EXPECT_EQ(WidgetStateResolver::GetWidgetState(tournament, gate, c.current), c.expected);
+    };
+    for (const auto& c : states) check(c);
+
+    tournament.State = TournamentState::Active;
+    tournament.WaitingForUpdate = false;
+    Application::SetOnline(true);
+    Calibrated();
+    const Case calibrated[] = {
+        {"calibrated", true, false, TournamentState::Active, Id::Calibration, Id::Active},
+        {"unconfirmed", true, true, TournamentState::Active, Id::Active, Id::Loading},
+        {"unconfirmed after loading", true, true, TournamentState::Active, Id::Loading, Id::NoInternet},
+        {"unconfirmed before any look", true, true, TournamentState::Active, std::nullopt, Id::Loading},
+    };
+    for (const auto& c : calibrated) check(c);
+    tournament.WaitingForUpdate = false;
 }
 
 // One game left reads the single-level text as it stands; more fill the count in.
