@@ -6,6 +6,7 @@
 #include "core/container/ProjectContext.h"
 #include "core/json/JsonProvider.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/builder/Styles.h"
 #include "game_data/config/ConfigGroups.h"
@@ -310,7 +311,10 @@ void DailyChallengeLevelPreviewProvider::UnloadSprite(DateTime, const std::share
     const auto found =
         std::ranges::find_if(_cache, [&sprite](const auto& entry) { return entry.second.sprite == sprite; });
     if (found == _cache.end()) return;
-    if (--found->second.usages <= 0) _cache.erase(found);
+    if (--found->second.usages > 0) return;
+    const std::string name = found->first;
+    _cache.erase(found);
+    engine::Sprites::Unload(name);
 }
 
 int DailyChallengeLevelPreviewProvider::UsageCount(const std::string& name) const {

@@ -215,13 +215,13 @@ void TournamentsFacade::OnInitialize() {
         ProjectContext::Require<game_services::DeeplinkHandler>().AddFeature(
             std::make_shared<TournamentsDeeplinkController>(*_controller));
         ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
+        ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
+                                                                      banners::UiSystem::Tournaments);
         ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(
             std::make_shared<TournamentsWidgetProvider>(_config.WidgetPriority,
                                                         [controller = _controller.get()](int32_t gameMode) {
                                                             return controller->GetWinScreenWidget(gameMode);
                                                         }));
-        ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
-                                                                      banners::UiSystem::Tournaments);
     }
     if (_config.SceneSettings) {
         ProjectContext::Require<game_services::ConfigurableSceneSettingsController>().RegisterSceneSettingsProvider(

@@ -163,7 +163,8 @@ public:
     explicit TournamentsFacade(TournamentsFeatureConfig config);
     ~TournamentsFacade() override;
 
-    /// Built in, the facade starts even with the remote switch off, and then answers as the dummy does.
+    /// Built in, the facade starts even with the remote switch off, and then answers as the dummy does: a facade
+    /// that said it was on would have the achievements offer goals of a module that never runs.
     bool IsEnabled() const override;
     awards::ActiveOptions AwardsOption() const override {
         return IsEnabled() ? awards::ActiveOptions::Events : awards::ActiveOptions::None;

@@ -53,7 +53,10 @@ SpritePtr Sprites::Get(std::string_view name) {
     return sprite;
 }
 
-SpritePtr Sprites::Find(std::string_view name) {
+namespace {
+
+/// The entry of a full or a bare name, or none.
+std::pair<const std::string, Catalog::Entry>* EntryOf(std::string_view name) {
     Catalog& catalog = GetCatalog();
     auto found = catalog.entries.find(name);
     if (found == catalog.entries.end()) {
@@ -61,6 +64,14 @@ SpritePtr Sprites::Find(std::string_view name) {
         if (fullName == catalog.fullNames.end() || fullName->second.empty()) return nullptr;
         found = catalog.entries.find(fullName->second);
     }
+    return &*found;
+}
+
+}  // namespace
+
+SpritePtr Sprites::Find(std::string_view name) {
+    auto* found = EntryOf(name);
+    if (!found) return nullptr;
 
     Catalog::Entry& entry = found->second;
     if (!entry.sprite) {
@@ -86,6 +97,10 @@ size_t Sprites::UnloadUnused() {
         }
     }
     return unloaded;
+}
+
+void Sprites::Unload(std::string_view name) {
+    if (auto* found = EntryOf(name)) found->second.sprite.reset();
 }
 
 SpritePtr Sprites::Decode(std::span<const uint8_t> bytes, SpriteSettings settings) {

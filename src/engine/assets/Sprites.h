@@ -27,6 +27,8 @@ public:
     /// Lets go of the sprites that only the catalogue still holds; they are decoded again when next asked for. Gives
     /// how many went.
     static size_t UnloadUnused();
+    /// Lets go of that one sprite: it is freed once its last holder drops it and decoded again when next asked for.
+    static void Unload(std::string_view name);
 
     /// A new sprite from an SVG, PNG or JPEG file's bytes, or null when they are none of these. What an SVG says about
     /// itself wins over the settings.

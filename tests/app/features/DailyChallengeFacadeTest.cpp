@@ -67,6 +67,11 @@ TEST_F(DailyChallengePreviewTest, DaysWithOneRemainderShareAPictureUntilTheLastL
     EXPECT_EQ(previews.UsageCount(name), 0);
     previews.UnloadSprite(DateTime::From(2026, 3, 4), second);
     EXPECT_EQ(previews.UsageCount(name), 0);
+    // The last user let go, so the picture itself goes once the callers drop theirs.
+    const std::weak_ptr<engine::Sprite> picture = first;
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(DailyChallengePreviewTest, TheWinScreenShowsTheCalendarsPictureOfTheDayFromTheSameCache) {

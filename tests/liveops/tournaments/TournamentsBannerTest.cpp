@@ -444,6 +444,58 @@ TEST_F(TournamentsBannerTest, AHostsOwnSlotsFollowTheBannerSourceWhileShown) {
     EXPECT_FALSE(holders[0]);
 }
 
+// A switched-off module leaves the host's row alone: no slot is asked for, and its later requests reach nobody.
+TEST_F(TournamentsBannerTest, AHostsSlotsStayEmptyWhileTheModuleIsOff) {
+    SetRemoteConfig(R"({"tournaments_enabled": 2})");
+    Start();
+    RunFrames(3);
+    ASSERT_FALSE(_controller->IsEnabled());
+    Node* root = test::Show(*this, ui::Row({}));
+    auto* client = root->AddComponent<ClientTournamentsBannersController>();
+    int slots = 0;
+    client->Initialize([&](uint32_t, uint32_t) -> banners::IBannerHolder* {
+        ++slots;
+        return ui::Build<SimpleBannerHolder>(root, SimpleBannerHolder::Template().Size(168, 200));
+    });
+    client->OnShow(true);
+    client->OnSubscribe();
+    RunFor(0.6);
+    EXPECT_EQ(slots, 0);
+    EXPECT_TRUE(client->Banners().empty());
+}
+
+// A hide for a banner it does not hold changes nothing; one the source stops naming goes at the next show.
+TEST_F(TournamentsBannerTest, AHostsSlotsDropTheBannerTheSourceNoLongerNamesAtTheNextShow) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    Node* root = test::Show(*this, ui::Row({}));
+    std::vector<Ref<SimpleBannerHolder>> holders;
+    auto* client = root->AddComponent<ClientTournamentsBannersController>();
+    client->Initialize([&](uint32_t, uint32_t) {
+        auto* holder = ui::Build<SimpleBannerHolder>(root, SimpleBannerHolder::Template().Size(168, 200));
+        holders.push_back(holder);
+        return holder;
+    });
+    client->OnShow(false);
+    RunFor(0.6);
+    ASSERT_EQ(client->Banners().size(), 1u);
+    const uint32_t held = client->Banners().begin()->first;
+
+    _controller->BannersProvider()->OnBannerHideRequest.Raise(
+        {constants::kSystemId, constants::kSubsystemId, held + 1});
+    RunFor(0.6);
+    EXPECT_EQ(client->Banners().size(), 1u);
+    EXPECT_TRUE(holders.at(0));
+
+    client->OnHide();
+    tournament.Silent = true;
+    client->OnShow(false);
+    RunFrames(1);
+    EXPECT_TRUE(client->Banners().empty());
+    EXPECT_FALSE(holders.at(0));
+    EXPECT_EQ(holders.size(), 1u);
+}
+
 TEST_F(TournamentsBannerTest, AHostsSlotsLetUnusedSpritesGoAtTheirShowOrElseWhenTheyGo) {
     Start();
     WaitForTournament();

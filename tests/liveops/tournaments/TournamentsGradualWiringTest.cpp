@@ -241,6 +241,7 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     EXPECT_EQ(content->PromoData->type, widgets::QuilPromoWidgetType::UnlockAnimation);
     // The locked view comes with its look; the widget builds nothing without it.
     EXPECT_TRUE(content->LockedStateContent);
+    // Its icon is the promo picture, loaded afresh at each ask.
     ASSERT_TRUE(content->IconSpriteGetter);
     EXPECT_NE(content->IconSpriteGetter.Or(nullptr), nullptr);
 
@@ -251,6 +252,7 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     const auto& unlocked = dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data);
     EXPECT_EQ(unlocked.PromoData, nullptr);
     EXPECT_FALSE(unlocked.LockedStateContent);
+    EXPECT_FALSE(unlocked.IconSpriteGetter);
 }
 
 TEST_F(TournamentsGradualWiringTest, ThePromoFacesLetTheirPicturesGoWhenTheWidgetUnloads) {

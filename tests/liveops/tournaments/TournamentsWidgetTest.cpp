@@ -5,7 +5,9 @@
 #include "liveops/events/modifiers/IModifierController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
@@ -13,6 +15,8 @@
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "liveops/tournaments/widget/TournamentsWidgetStates.h"
 #include "support/engine/UiTest.h"
+#include "support/themes/BuiltInTheme.h"
+#include "themes/ThemeManager.h"
 #include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::tournaments {
@@ -83,6 +87,146 @@ TEST_F(TournamentsWidgetTest, ShowsThePlaceAndItsChangeOnceAndCalibrationBefore)
     // A change is shown once.
     EXPECT_EQ(tournament.GetRankDelta(0), 0);
     EXPECT_EQ(tournament.GetRankDelta(1), 0);
+}
+
+// Each layout shows only its own rows, whatever the one before it showed: one board's place with its change on the
+// board's colour, the other board's place alone, or both places without changes while on maintenance.
+TEST_F(TournamentsWidgetTest, EachLayoutShowsItsOwnRowsPlacesAndChanges) {
+    const test::BuiltInTheme theme;
+    Start();
+    WaitForTournament();
+    Node* root = test::Show(*this, ui::Column({}, WidgetActiveState::Template().Width(358)));
+    auto* active = root->GetComponentInChildren<WidgetActiveState>();
+    ASSERT_NE(active, nullptr);
+    using ui_helpers::Translate;
+    const std::string position = Translate("tournaments_widget_position");
+    const Color up = themes::ColorOf(themes::ThemeKey("tn_widget_asc"));
+    const Color down = themes::ColorOf(themes::ThemeKey("tn_widget_desc"));
+    ASSERT_NE(up, down);
+    enum class Change { None, Up, Down };
+    const struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::vector<std::string> shown;
+        int positionNames;
+        Change change;
+    } cases[] = {
+        {"total with stars",
+         [&] { active->SetTotalLeaderboard(120, 5, 2, SpecialIconType::Star, nullptr, ""); },
+         {"5", "2", Translate("tournaments_widget_total_stars"), "120"},
+         1,
+         Change::Up},
+        {"max",
+         [&] { active->SetMaxLeaderboard(40, 7, 0, SpecialIconType::None, nullptr, ""); },
+         {"7", Translate("tournaments_widget_best_score"), "40"},
+         1,
+         Change::None},
+        {"total",
+         [&] { active->SetTotalLeaderboard(90, 3, -4, SpecialIconType::None, nullptr, ""); },
+         {"3", "4", Translate("tournaments_widget_total_score"), "90"},
+         1,
+         Change::Down},
+        {"custom key",
+         [&] { active->SetMaxLeaderboard(40, 7, 0, SpecialIconType::None, nullptr, "tournaments_widget_title"); },
+         {Translate("tournaments_widget_title")},
+         1,
+         Change::None},
+        {"maintenance",
+         [&] { active->SetMultipleLeaderboards(1, 1, 0, 0); },
+         {Translate("tournaments_widget_total_score"), Translate("tournaments_widget_best_score"), "1"},
+         0,
+         Change::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        std::vector<std::string> shown;
+        for (const Label* label : active->GetNode()->GetComponentsInChildren<Label>())
+            if (label->GetNode()->IsActiveInHierarchy()) shown.push_back(label->Text());
+        EXPECT_THAT(shown, testing::IsSupersetOf(c.shown));
+        EXPECT_EQ(std::ranges::count(shown, position), c.positionNames);
+        std::vector<Color> colours;
+        for (const Image* image : active->GetNode()->GetComponentsInChildren<Image>())
+            if (image->GetNode()->IsActiveInHierarchy()) colours.push_back(image->GetColor());
+        EXPECT_EQ(std::ranges::count(colours, up), c.change == Change::Up ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(colours, down), c.change == Change::Down ? 1 : 0);
+    }
+}
+
+// The gate locks the card until its unlock was shown here or on the banner; the button waits for the unlock shown
+// here. Unlocked, the connection comes first, then an unconfirmed result, then calibration and the tournament's end.
+TEST_F(TournamentsWidgetTest, TheResolverFollowsTheGateTheConnectionAndTheServersAnswer) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    const TournamentsGradualLaunchController& gate = _controller->EventController()->GradualLaunchController();
+    ASSERT_TRUE(gate.IsConditionsExist());
+    constexpr auto kPassed = static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed);
+    constexpr auto kShown = static_cast<uint64_t>(TournamentFlags::GradualAnimationShown);
+    constexpr auto kBannerShown = static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown);
+    const struct {
+        uint64_t flags;
+        bool locked;
+        bool button;
+    } gates[] = {{0, true, false},
+                 {kPassed, true, false},
+                 {kShown | kBannerShown, true, false},
+                 {kPassed | kShown, false, true},
+                 {kPassed | kBannerShown, false, false}};
+    for (const auto& c : gates) {
+        SCOPED_TRACE(c.flags);
+        tournament.Data->Progress().Flags = c.flags;
+        EXPECT_EQ(WidgetStateResolver::IsWidgetLocked(tournament, gate), c.locked);
+        EXPECT_EQ(WidgetStateResolver::CanShowWidgetButton(gate, tournament, Id::Active), c.button);
+    }
+
+    tournament.Data->Progress().Flags = kPassed | kShown;
+    ASSERT_FALSE(tournament.IsCalibrated());
+    struct Case {
+        const char* name;
+        bool online;
+        bool waiting;
+        TournamentState state;
+        WidgetStateResolver::OptionalId current;
+        Id expected;
+    };
+    const Case states[] = {
+        {"offline", false, false, TournamentState::Active, Id::Active, Id::NoInternet},
+        {"uncalibrated and unconfirmed", true, true, TournamentState::Active, Id::Active, Id::Calibration},
+        {"uncalibrated", true, false, TournamentState::Active, Id::Active, Id::Calibration},
+        {"uncalibrated at the end", true, false, TournamentState::Finished, Id::Active, Id::Active},
+    };
+    const auto check = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        Application::SetOnline(c.online);
+        tournament.WaitingForUpdate = c.waiting;
+        tournament.State = c.state;
+        EXPECT_EQ(WidgetStateResolver::GetWidgetState(tournament, gate, c.current), c.expected);
+    };
+    for (const auto& c : states) check(c);
+
+    tournament.State = TournamentState::Active;
+    tournament.WaitingForUpdate = false;
+    Application::SetOnline(true);
+    Calibrated();
+    const Case calibrated[] = {
+        {"calibrated", true, false, TournamentState::Active, Id::Calibration, Id::Active},
+        {"unconfirmed", true, true, TournamentState::Active, Id::Active, Id::Loading},
+        {"unconfirmed after loading", true, true, TournamentState::Active, Id::Loading, Id::NoInternet},
+        {"unconfirmed before any look", true, true, TournamentState::Active, std::nullopt, Id::Loading},
+    };
+    for (const auto& c : calibrated) check(c);
+    tournament.WaitingForUpdate = false;
+}
+
+// One game left reads the single-level text as it stands; more fill the count in.
+TEST_F(TournamentsWidgetTest, TheCalibrationTextNamesTheGamesLeft) {
+    Start();
+    WaitForTournament();
+    EXPECT_EQ(WidgetCalibrationState::CalibrationText(1), ui_helpers::Translate("tournaments_widget_calibration_1"));
+    const std::string three = WidgetCalibrationState::CalibrationText(3);
+    EXPECT_EQ(three, ui_helpers::FormatText(ui_helpers::Translate("tournaments_widget_calibration"), "3"));
+    EXPECT_NE(three.find('3'), std::string::npos);
+    EXPECT_EQ(three.find("{0}"), std::string::npos);
 }
 
 /// The game's income modifiers: none, but there are some.

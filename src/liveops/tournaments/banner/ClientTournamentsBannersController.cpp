@@ -157,11 +157,14 @@ void ClientTournamentsBannersController::CreateAndShowBanner(const banners::Bann
     }
     if (!data.viewTemplateGetter || !_bannerHolderProvider) return;
     ui::Element view = data.viewTemplateGetter();
+    if (!view) return;
     banners::IBannerHolder* holder = _bannerHolderProvider(itemId, data.bannerData->startDate);
     if (!holder || !holder->ContentParent()) return;
     Node* node = view.Build(holder->ContentParent());
+    // A view that is no banner could not be configured; its slot goes with it, not left empty in the host's row.
     if (!node || !node->GetComponent<banners::IBannerView>()) {
         Destroy(node);
+        holder->DoDestroy();
         return;
     }
     auto* adapter = node->GetOrAddComponent<BannerUiAdapter>();

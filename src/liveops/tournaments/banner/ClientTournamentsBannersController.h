@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +19,9 @@ class TournamentsController;
 /// Turns a host slot's events into the carousel view interface that the tournament's banner speaks.
 class BannerUiAdapter : public Component {
 public:
+    /// `bannerType` names the look a view template carries its adapter for; an adapter added at need has none.
+    explicit BannerUiAdapter(std::string bannerType = {}) : _bannerType(std::move(bannerType)) {}
+
     void Configure(banners::IBannerHolder& holder, uint32_t eventId);
     virtual void Show(Action done);
     void Hide(Action done);
@@ -28,6 +32,7 @@ public:
 
     /// Null once the slot is gone.
     banners::IBannerHolder* Holder() const { return _holderLife.IsAlive() ? _holder : nullptr; }
+    const std::string& BannerType() const { return _bannerType; }
     uint32_t EventId() const { return _eventId; }
     bool IsSubscribed() const { return _isSubscribed; }
     banners::IBannerView* BannerView() const { return _bannerView; }
@@ -36,6 +41,7 @@ private:
     void OnFocusChanged(bool focus);
 
     banners::IBannerView* _bannerView = nullptr;
+    std::string _bannerType;
     banners::IBannerHolder* _holder = nullptr;
     Owner _holderLife;
     uint32_t _eventId = 0;

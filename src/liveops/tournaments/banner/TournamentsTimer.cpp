@@ -120,7 +120,9 @@ Routine TournamentsTimer::Tick(bool zerosOnFinish) {
         }
         UpdateText(remaining);
         if (remaining <= TimeSpan()) break;
-        // The server's clock is the device's moved by whole seconds, so both tick at the device's next second.
+        // To the next whole second rather than a flat second: a flat wait ends a frame late each time, and the late
+        // ticks add up until a shown second is skipped. The server's clock is the device's moved by whole seconds, so
+        // both turn at the device's next second.
         co_await engine::WaitRealSeconds(kit::SecondsToNextTick(_finishUtc - core::KTime::UtcNow()));
     }
     DropLanguageSubscription();

@@ -249,8 +249,10 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
             locked ? widgets::QuilPromoWidgetType::Locked : widgets::QuilPromoWidgetType::UnlockAnimation;
         own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
         own->IconSpriteGetter = {this, [this] {
+                                     const TournamentsLocalizationController* texts =
+                                         Controller.LocalizationController();
                                      return Controller.EventController()->ResourcesLoader().LoadPromoWidgetSprite(
-                                         Controller.LocalizationController()->IsArabic());
+                                         texts && texts->IsArabic());
                                  }};
         own->LockedStateContent = Templates.LockedWidgetContent;
     }

@@ -74,8 +74,8 @@ TournamentsWidgetStateId WidgetStateResolver::GetWaitingUpdateState(const Tourna
     }
     if (!tournament.IsCalibrated()) return Id::Calibration;
     if (IsOnMaintenance()) return Id::Active;
-    // A loading phase that ended without an answer. Before any look, a result that is still uploading is loading,
-    // not a lost connection.
+    // A loading phase that ended without an answer. Before any look, a result that is still uploading is loading:
+    // counting no look as Loading would greet an online player, fresh from a win, with "no connection".
     return current == Id::Loading ? Id::NoInternet : Id::Loading;
 }
 
@@ -148,6 +148,9 @@ bool TournamentsWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
     _data = std::dynamic_pointer_cast<TournamentsWidgetContentData>(data);
     _states = {_calibrationState.Get(), _activeState.Get(), _noInternetState.Get(), _loadingState.Get(),
                _lockedState.Get()};
+    // The text and active states reach the module's strings, maintenance, app info and screens through the live
+    // root at each use instead of keeping them from here: a card left on a win screen may outlive the module, and
+    // services kept now would then dangle.
     _loadingState->Initialize(Root(), {this, &TournamentsWidgetContent::OnRequestStateUpdate});
     _lockedState->Initialize(_data ? _data->LockedStateContent : ui::Element(), _data ? _data->PromoData : nullptr);
     _isInitialized = true;

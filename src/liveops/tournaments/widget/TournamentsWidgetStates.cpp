@@ -23,6 +23,8 @@
 namespace veltrix::tournaments {
 
 namespace tween = engine::tween;
+// Every text unshaped: `localization::ShowText` shapes and orders Arabic as it shows it, so a text fixed here would be
+// turned twice.
 using ui_helpers::Translate;
 
 namespace {
