@@ -40,6 +40,13 @@ public:
     /// every start, with nothing to move too, so that a first run leaves both files behind.
     std::vector<events::MasterConfigEventPackage> TerminateEvents();
 
+    using CommonEventCommonData::IsFinished;
+    /// Whether the metadata tells of an end: gone from the configuration (then `byRemove`) or finished.
+    static bool IsFinished(const MapSimpleEventMetaData& meta, bool& byRemove) {
+        byRemove = meta.HasFlag(MapSimpleEventFlags::RemovedFromConfig);
+        return byRemove || MapSimpleMetaTraits::IsFinished(meta);
+    }
+
     /// The finished metadata as they are, for another device.
     std::vector<MapSimpleEventMetaData> GetFinishedEventsData() { return FinishedEvents(); }
     /// Adds another device's finished events that this one lacks, without their packages, and writes the finish

@@ -354,6 +354,11 @@ TEST_F(MapSimpleStateTest, TheScreenOpensOnlyForAnEventThatMayShowIt) {
     meta.SetFlag(MapSimpleEventFlags::FinishPopupShown);
     EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
     EXPECT_EQ(reason, "After finish popup shown");
+    // Termination is asked first: it refuses whatever the flags say.
+    meta.ClearFlag(MapSimpleEventFlags::ConditionsPassed);
+    ASSERT_TRUE(Event()->Terminator().Launch(1));
+    EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "After event was terminated");
 }
 
 TEST_F(MapSimpleStateTest, ANewSessionReportsAFocusedBannerAgainAndNoOtherSessionChangeDoes) {
@@ -386,6 +391,27 @@ TEST_F(MapSimpleStateTest, OnboardingStepsAreReportedOnceAndStoredOneByteEach) {
     EXPECT_THAT(steps, ElementsAre("1.1", "2", "3", "3.1", "3.2", "3.3"));
     // General step in the lowest byte, welcome in the second, tutorial page in the third: the progress file's layout.
     EXPECT_EQ(Event()->DataProvider().Record().onboarding, 3u | (1u << 8) | (3u << 16));
+
+    // Entered from the widget, a level started before the screen skips the steps between; the screen reports nothing
+    // until a level has finished, then its second visit.
+    const uint32_t other = kEventId + 1;
+    Deliver({Config(), Config(other)});
+    MapSimpleEventOnboarding& played = Event(other)->Onboarding();
+    played.WidgetClick();
+    played.LevelStarted();
+    played.OpenEventScreen();
+    played.OpenTutorial();
+    played.ChangeTutorialSlide(0);
+    played.LevelStarted();
+    played.LevelFinished();
+    played.OpenEventScreen();
+    played.OpenEventScreen();
+    played.LevelFinished();
+    steps.clear();
+    for (const auto& sent : Sent("lo_onboarding", other)) steps.push_back(sent.Param("step"));
+    EXPECT_THAT(steps, ElementsAre("1.2", "4", "5", "6"));
+    EXPECT_EQ(Sent("lo_onboarding", other).back().Param("total_steps"), "6");
+    EXPECT_EQ(Event(other)->DataProvider().Record().onboarding, 6u);
 }
 
 TEST_F(MapSimpleStateTest, TheBannerShowSaysReadyOnlyOnceAllFourPackagesAreRegistered) {
@@ -437,6 +463,11 @@ TEST_F(MapSimpleStateTest, MetasMoveBetweenTheThreeListsAndEachEventCountsOnce) 
     ASSERT_THAT(ids(data.GetPreRemovedEvents()), ElementsAre(2));
     EXPECT_TRUE(data.GetPreRemovedEvents()[0].HasFlag(MapSimpleEventFlags::RemovedFromConfig));
     EXPECT_GT(data.GetPreRemovedEvents()[0].markedFinishedDate, 0u);
+    bool gone = false;
+    EXPECT_TRUE(SubControllerCommonData::IsFinished(data.GetPreRemovedEvents()[0], gone));
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(SubControllerCommonData::IsFinished(data.GetCachedEvents()[0], gone));
+    EXPECT_FALSE(gone);
     EXPECT_THAT(Sent("lo_state", 2), SizeIs(1));
     EXPECT_EQ(Sent("lo_state", 2)[0].Param("state"), "disappeared");
 
@@ -444,6 +475,8 @@ TEST_F(MapSimpleStateTest, MetasMoveBetweenTheThreeListsAndEachEventCountsOnce) 
     MapSimpleEventMetaData won = *data.TryGetMetaData(Config(1));
     won.generalState = MapSimpleGeneralState::Finished;
     won.finishReason = MapSimpleFinishReason::Complete;
+    EXPECT_TRUE(SubControllerCommonData::IsFinished(won, gone));
+    EXPECT_FALSE(gone);
     data.QuilFinishEvent(won);
     data.QuilFinishEvent(won);
     data.SetRemovedAll();

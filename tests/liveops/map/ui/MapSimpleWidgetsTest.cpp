@@ -160,6 +160,29 @@ TEST_F(MapSimpleWidgetsTest, EachFinishPopupOpensUnderItsOwnIdAndOnlyTheLostOneC
     EXPECT_FALSE(Ui().OpenFinishPopupWin(event, "g_startscreen", {}, {}, false));
 }
 
+TEST_F(MapSimpleWidgetsTest, TheStartScreenPassShowsADueFinishPopupOnceAndTheWinScreenNone) {
+    MapSimpleEvent& event = LaunchServed();
+    const auto closed = std::make_shared<int>(0);
+    const Action onClosed(this, [closed] { ++*closed; });
+    EXPECT_FALSE(Ui().TryShowPopup(onClosed)) << "a running map has nothing to say";
+    MapSimpleEventMetaData& meta = event.MetaData();
+    meta.generalState = MapSimpleGeneralState::Finished;
+    meta.finishReason = MapSimpleFinishReason::Timeout;
+    EXPECT_FALSE(Ui().TryShowPopupOnWinScreen(onClosed));
+    ASSERT_TRUE(Ui().TryShowPopup(onClosed));
+    // It opens animated, over the main screen.
+    RunFrames(60);
+    const auto* popup = dynamic_cast<events_ui::CommonFinishPopupVc*>(_host->Windows().GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ScreenId(), "map_simple_finish_lose");
+    EXPECT_TRUE(event.MetaData().HasFlag(MapSimpleEventFlags::FinishPopupShown));
+    Ui().CloseFinishPopup();
+    RunFrames(30);
+    EXPECT_EQ(*closed, 1);
+    EXPECT_FALSE(Ui().TryShowPopup(onClosed)) << "shown once";
+    EXPECT_EQ(dynamic_cast<events_ui::CommonFinishPopupVc*>(_host->Windows().GetTop()), nullptr);
+}
+
 TEST_F(MapSimpleWidgetsTest, AWinScreenRequestAfterTheFinishPopupOpensNothingAndLeavesTheLastOpeningsOrigin) {
     MapSimpleEvent& event = LaunchServed();
     EXPECT_FALSE(Ui().OpenEventScreen(kEventId + 99, "g_event_reminder")) << "an id that names no event";
