@@ -427,6 +427,32 @@ TEST_F(MapSimpleStateTest, TheBannerShowSaysReadyOnlyOnceAllFourPackagesAreRegis
     EXPECT_EQ(shows[1].Param("type"), "carousel");
 }
 
+TEST_F(MapSimpleStateTest, ScreenAndBannerTapReportsNameTheMapsScreenAndSegmentAndATapIsAlwaysReady) {
+    Deliver({Config()});
+    Event()->MetaData().segment = 3;
+    MapSimpleAnalytics::OnScreenShow(*Event(), MapSimpleAnalytics::ScreenType::ge_screen, "g_event_banner_active");
+    MapSimpleAnalytics::OnScreenAction(*Event(), MapSimpleAnalytics::ScreenType::ge_screen,
+                                       events_ui::ScreenActionType::tutorial);
+    // Tapped while its packages are still on their way.
+    MapSimpleAnalytics::OnBannerClick(*Event(), "carousel");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> params;
+    } cases[] = {
+        {"lo_screen", {{"type", "ge_screen"}, {"placement", "g_event_banner_active"}, {"segment_id", "3"}}},
+        {"lo_screen_action", {{"type", "ge_screen"}, {"action", "tutorial"}, {"segment_id", "3"}}},
+        {"lo_banner_click", {{"state", "ready"}, {"type", "carousel"}, {"segment_id", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sent = Sent(c.name);
+        ASSERT_THAT(sent, SizeIs(1));
+        EXPECT_EQ(sent[0].Param("lo_type"), "map");
+        EXPECT_EQ(sent[0].Param("module_ver"), "1.6.0");
+        for (const auto& [key, value] : c.params) EXPECT_EQ(sent[0].Param(key), value) << key;
+    }
+}
+
 TEST_F(MapSimpleStateTest, TheCachedListNamesLiveEventsThenThoseFromAnotherDevice) {
     Deliver({Config(), Config(kEventId + 1)});
     MapSimpleEventMetaData synced;
