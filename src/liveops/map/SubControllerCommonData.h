@@ -14,6 +14,9 @@ struct MapSimpleMetaTraits {
     static constexpr uint64_t kRemovedFromConfig = MapSimpleEventFlags::RemovedFromConfig;
     static constexpr uint64_t kAppearedFromSync = MapSimpleEventFlags::AppearedFromSync;
     static constexpr bool kAdoptedIsNew = true;
+    /// The module's records are encoded at each change and written on a worker, behind the file's earlier writes;
+    /// the session's own save waits for them.
+    static constexpr bool kSavesAsync = true;
     static bool IsFinished(const MapSimpleEventMetaData& meta) { return map::IsFinished(meta.generalState); }
     static bool IsWon(const MapSimpleEventMetaData& meta) {
         return meta.finishReason == MapSimpleFinishReason::Complete;

@@ -189,6 +189,11 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
         if (test.seen) {
             ASSERT_NE(Event(id), nullptr);
             EXPECT_EQ(Event(id)->MetaData().finishReason, MapSimpleFinishReason::Timeout);
+            // A finished event takes no entry any more, not even its awards.
+            events::MasterConfigEvent changed = Config(id, Event(id)->Config().meta.durationSec + 60);
+            changed.awards.clear();
+            Event(id)->UpdateConfig(changed);
+            EXPECT_EQ(Event(id)->Config(), Config(id));
             EXPECT_TRUE(Event(id)->TryShowFinishPopupFromStartScreen({}));
             EXPECT_THAT(_ui->opened, ElementsAre("lose:g_startscreen"));
         } else {
