@@ -49,15 +49,6 @@ std::string BeforeSyncMessage(const MapSimpleAnalytics::SyncPosition& before) {
                        StateName(before.state), before.segment, before.stage, before.levelNum, before.levelProgress);
 }
 
-void SendWidget(std::string_view name, const MapSimpleEvent& event, MapSimpleAnalytics::Params head,
-                const MapSimpleAnalytics::Params& additions) {
-    const events::AnalyticsEventMeta& meta = event.AnalyticsEventMeta();
-    head.insert(head.begin(), {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}});
-    head.emplace_back("module_ver", meta.moduleVersion);
-    EventTypeAnalytics::Merge(head, additions);
-    TolvaneAnalytics::SendEvent(name, head, "MapSimpleAnalytics");
-}
-
 }  // namespace
 
 void MapSimpleAnalytics::StateChanged(std::string_view state, const MapSimpleEventMetaData& meta,
@@ -159,13 +150,13 @@ MapSimpleAnalytics::Params MapSimpleAnalytics::GetWidgetAdditions(const MapSimpl
 }
 
 void MapSimpleAnalytics::WidgetShow(const MapSimpleEvent& event, WidgetType type, int32_t position) {
-    SendWidget("lo_widget", event, {}, GetWidgetAdditions(event, type, position));
+    EventTypeAnalytics::WidgetShow(event.AnalyticsEventMeta(), GetWidgetAdditions(event, type, position));
 }
 
 void MapSimpleAnalytics::WidgetAction(const MapSimpleEvent& event, WidgetType type, WidgetActionType action,
                                       int32_t position) {
-    SendWidget("lo_widget_action", event, {{"action", std::string(EnumName(action))}},
-               GetWidgetAdditions(event, type, position));
+    EventTypeAnalytics::WidgetAction(event.AnalyticsEventMeta(), EnumName(action),
+                                     GetWidgetAdditions(event, type, position));
 }
 
 void MapSimpleAnalytics::Deeplink(const events::AnalyticsEventMeta* meta, std::string_view url, bool isOpen) {

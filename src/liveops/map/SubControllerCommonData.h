@@ -14,6 +14,9 @@ struct MapSimpleMetaTraits {
     static constexpr uint64_t kRemovedFromConfig = MapSimpleEventFlags::RemovedFromConfig;
     static constexpr uint64_t kAppearedFromSync = MapSimpleEventFlags::AppearedFromSync;
     static constexpr bool kAdoptedIsNew = true;
+    /// The module's records are encoded at each change and written on a worker, behind the file's earlier writes;
+    /// the session's own save waits for them.
+    static constexpr bool kSavesAsync = true;
     static bool IsFinished(const MapSimpleEventMetaData& meta) { return map::IsFinished(meta.generalState); }
     static bool IsWon(const MapSimpleEventMetaData& meta) {
         return meta.finishReason == MapSimpleFinishReason::Complete;
@@ -39,6 +42,13 @@ public:
     /// Moves every pre-removed event to the finished list and gives their packages. Both records are written at
     /// every start, with nothing to move too, so that a first run leaves both files behind.
     std::vector<events::MasterConfigEventPackage> TerminateEvents();
+
+    using CommonEventCommonData::IsFinished;
+    /// Whether the metadata tells of an end: gone from the configuration (then `byRemove`) or finished.
+    static bool IsFinished(const MapSimpleEventMetaData& meta, bool& byRemove) {
+        byRemove = meta.HasFlag(MapSimpleEventFlags::RemovedFromConfig);
+        return byRemove || MapSimpleMetaTraits::IsFinished(meta);
+    }
 
     /// The finished metadata as they are, for another device.
     std::vector<MapSimpleEventMetaData> GetFinishedEventsData() { return FinishedEvents(); }

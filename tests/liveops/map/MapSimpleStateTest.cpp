@@ -221,6 +221,11 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
         if (test.seen) {
             ASSERT_NE(Event(id), nullptr);
             EXPECT_EQ(Event(id)->MetaData().finishReason, MapSimpleFinishReason::Timeout);
+            // A finished event takes no entry any more, not even its awards.
+            events::MasterConfigEvent changed = Config(id, Event(id)->Config().meta.durationSec + 60);
+            changed.awards.clear();
+            Event(id)->UpdateConfig(changed);
+            EXPECT_EQ(Event(id)->Config(), Config(id));
             EXPECT_TRUE(Event(id)->TryShowFinishPopupFromStartScreen({}));
             EXPECT_THAT(_ui->opened, ElementsAre("lose:g_startscreen"));
         } else {
@@ -386,6 +391,11 @@ TEST_F(MapSimpleStateTest, TheScreenOpensOnlyForAnEventThatMayShowIt) {
     meta.SetFlag(MapSimpleEventFlags::FinishPopupShown);
     EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
     EXPECT_EQ(reason, "After finish popup shown");
+    // Termination is asked first: it refuses whatever the flags say.
+    meta.ClearFlag(MapSimpleEventFlags::ConditionsPassed);
+    ASSERT_TRUE(Event()->Terminator().Launch(1));
+    EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "After event was terminated");
 }
 
 TEST_F(MapSimpleStateTest, ANewSessionReportsAFocusedBannerAgainAndNoOtherSessionChangeDoes) {
@@ -418,6 +428,27 @@ TEST_F(MapSimpleStateTest, OnboardingStepsAreReportedOnceAndStoredOneByteEach) {
     EXPECT_THAT(steps, ElementsAre("1.1", "2", "3", "3.1", "3.2", "3.3"));
     // General step in the lowest byte, welcome in the second, tutorial page in the third: the progress file's layout.
     EXPECT_EQ(Event()->DataProvider().Record().onboarding, 3u | (1u << 8) | (3u << 16));
+
+    // Entered from the widget, a level started before the screen skips the steps between; the screen reports nothing
+    // until a level has finished, then its second visit.
+    const uint32_t other = kEventId + 1;
+    Deliver({Config(), Config(other)});
+    MapSimpleEventOnboarding& played = Event(other)->Onboarding();
+    played.WidgetClick();
+    played.LevelStarted();
+    played.OpenEventScreen();
+    played.OpenTutorial();
+    played.ChangeTutorialSlide(0);
+    played.LevelStarted();
+    played.LevelFinished();
+    played.OpenEventScreen();
+    played.OpenEventScreen();
+    played.LevelFinished();
+    steps.clear();
+    for (const auto& sent : Sent("lo_onboarding", other)) steps.push_back(sent.Param("step"));
+    EXPECT_THAT(steps, ElementsAre("1.2", "4", "5", "6"));
+    EXPECT_EQ(Sent("lo_onboarding", other).back().Param("total_steps"), "6");
+    EXPECT_EQ(Event(other)->DataProvider().Record().onboarding, 6u);
 }
 
 TEST_F(MapSimpleStateTest, TheBannerShowSaysReadyOnlyOnceAllFourPackagesAreRegistered) {
@@ -431,6 +462,32 @@ TEST_F(MapSimpleStateTest, TheBannerShowSaysReadyOnlyOnceAllFourPackagesAreRegis
     EXPECT_EQ(shows[0].Param("state"), "loading");
     EXPECT_EQ(shows[1].Param("state"), "ready");
     EXPECT_EQ(shows[1].Param("type"), "carousel");
+}
+
+TEST_F(MapSimpleStateTest, ScreenAndBannerTapReportsNameTheMapsScreenAndSegmentAndATapIsAlwaysReady) {
+    Deliver({Config()});
+    Event()->MetaData().segment = 3;
+    MapSimpleAnalytics::OnScreenShow(*Event(), MapSimpleAnalytics::ScreenType::ge_screen, "g_event_banner_active");
+    MapSimpleAnalytics::OnScreenAction(*Event(), MapSimpleAnalytics::ScreenType::ge_screen,
+                                       events_ui::ScreenActionType::tutorial);
+    // Tapped while its packages are still on their way.
+    MapSimpleAnalytics::OnBannerClick(*Event(), "carousel");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> params;
+    } cases[] = {
+        {"lo_screen", {{"type", "ge_screen"}, {"placement", "g_event_banner_active"}, {"segment_id", "3"}}},
+        {"lo_screen_action", {{"type", "ge_screen"}, {"action", "tutorial"}, {"segment_id", "3"}}},
+        {"lo_banner_click", {{"state", "ready"}, {"type", "carousel"}, {"segment_id", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sent = Sent(c.name);
+        ASSERT_THAT(sent, SizeIs(1));
+        EXPECT_EQ(sent[0].Param("lo_type"), "map");
+        EXPECT_EQ(sent[0].Param("module_ver"), "1.6.0");
+        for (const auto& [key, value] : c.params) EXPECT_EQ(sent[0].Param(key), value) << key;
+    }
 }
 
 TEST_F(MapSimpleStateTest, TheCachedListNamesLiveEventsThenThoseFromAnotherDevice) {
@@ -469,6 +526,11 @@ TEST_F(MapSimpleStateTest, MetasMoveBetweenTheThreeListsAndEachEventCountsOnce) 
     ASSERT_THAT(ids(data.GetPreRemovedEvents()), ElementsAre(2));
     EXPECT_TRUE(data.GetPreRemovedEvents()[0].HasFlag(MapSimpleEventFlags::RemovedFromConfig));
     EXPECT_GT(data.GetPreRemovedEvents()[0].markedFinishedDate, 0u);
+    bool gone = false;
+    EXPECT_TRUE(SubControllerCommonData::IsFinished(data.GetPreRemovedEvents()[0], gone));
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(SubControllerCommonData::IsFinished(data.GetCachedEvents()[0], gone));
+    EXPECT_FALSE(gone);
     EXPECT_THAT(Sent("lo_state", 2), SizeIs(1));
     EXPECT_EQ(Sent("lo_state", 2)[0].Param("state"), "disappeared");
 
@@ -476,6 +538,8 @@ TEST_F(MapSimpleStateTest, MetasMoveBetweenTheThreeListsAndEachEventCountsOnce) 
     MapSimpleEventMetaData won = *data.TryGetMetaData(Config(1));
     won.generalState = MapSimpleGeneralState::Finished;
     won.finishReason = MapSimpleFinishReason::Complete;
+    EXPECT_TRUE(SubControllerCommonData::IsFinished(won, gone));
+    EXPECT_FALSE(gone);
     data.QuilFinishEvent(won);
     data.QuilFinishEvent(won);
     data.SetRemovedAll();

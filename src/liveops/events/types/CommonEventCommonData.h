@@ -51,8 +51,10 @@ public:
         return clear;
     }
 
-    void SaveCommon() { _storage.Common().Save(); }
-    void SaveFinished() { _storage.Finish().Save(); }
+    /// On a worker when the traits ask for it with `kSavesAsync` (encoded now, written behind the file's earlier
+    /// writes), else at once.
+    void SaveCommon() { Save(_storage.Common()); }
+    void SaveFinished() { Save(_storage.Finish()); }
 
     uint64_t FlagsEnum() { return Common().flags; }
     void SetFlagsEnum(uint64_t flags) { Common().flags = flags; }
@@ -152,6 +154,14 @@ protected:
     std::vector<Meta>& FinishedEvents() { return _lists.Finished(); }
 
 private:
+    template <class Wrapper>
+    static void Save(Wrapper& wrapper) {
+        if constexpr (requires { Traits::kSavesAsync; }) {
+            if (Traits::kSavesAsync) return wrapper.SaveAsync();
+        }
+        wrapper.Save();
+    }
+
     Storage& _storage;
     CommonEventMetaLists<Meta, Traits> _lists;
 };

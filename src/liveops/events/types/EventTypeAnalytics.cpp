@@ -204,6 +204,8 @@ void EventTypeAnalytics::PackageException(const EventTypeIdentity& type, const M
 
 void EventTypeAnalytics::RewardsClaim(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t startDate,
                                       const std::vector<ClaimEntry>& entries, const Params& extras, EventClock clock) {
+    // A level may grant two rewards of one type: keyed once each, the second would be lost or clash with the
+    // first, so the claim reports their sum.
     std::vector<ClaimEntry> summed;
     for (const auto& [key, amount] : entries) {
         const auto found = std::ranges::find(summed, key, &ClaimEntry::first);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../MapSimpleFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Screen.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/map/SubControllerLocalization.h"
@@ -10,6 +11,8 @@
 #include "liveops/map/ui/MapSimpleParts.h"
 #include "liveops/map/ui/SubControllerUi.h"
 #include "localization/files/LocalizationFiles.h"
+#include "sound/PlaybackController.h"
+#include "sound/SoundEngineSettings.h"
 #include "support/liveops/events_ui/EventScreensHost.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -158,6 +161,64 @@ TEST_F(MapSimpleWidgetsTest, EachFinishPopupOpensUnderItsOwnIdAndOnlyTheLostOneC
     bundle->finishContentWinPath = "NoSuchContent";
     Registrar().callbacks.setBundle(std::move(bundle));
     EXPECT_FALSE(Ui().OpenFinishPopupWin(event, "g_startscreen", {}, {}, false));
+}
+
+TEST_F(MapSimpleWidgetsTest, TheTutorialAndRewardPopupsOpenUnderTheirOwnIdsAndTheRewardsPlayTheWin) {
+    MapSimpleEvent& event = LaunchServed();
+    EXPECT_FALSE(Ui().GetEventTitle(kEventId).empty());
+    EXPECT_EQ(Ui().GetEventTitle(kEventId), Ui().Text(kEventId, "um_map_simple_title"));
+    EXPECT_TRUE(Ui().GetEventTitle(kEventId + 99).empty()) << "an id that names no event";
+
+    ASSERT_TRUE(Ui().OpenTutorialPopup(event, 0, {}, false));
+    RunFrames(3);
+    const auto* tutorial = dynamic_cast<events_ui::CommonTutorialPopupVc*>(_host->Windows().GetTop());
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->ScreenId(), "map_simple_tutorial");
+    EXPECT_GT(tutorial->SlidesCount(), 0);
+    Ui().CloseWelcomePopup();
+    RunFrames(30);
+    EXPECT_EQ(dynamic_cast<events_ui::CommonTutorialPopupVc*>(_host->Windows().GetTop()), nullptr);
+
+    // The event's cue, as its package registers it.
+    const auto clip = std::make_shared<engine::AudioClip>("win", 1000, 1, std::vector<int16_t>(1000));
+    Ui().Sounds().AddSettings(kEventId, std::make_shared<sound::SoundEngineSettingsDynamic>(
+                                            std::vector<sound::SoundModel>{{"lo_win", 0, {{clip}}}},
+                                            std::vector<sound::MusicPlaylist>{}, 127));
+    const std::vector<MapSimpleEventBalanceReward> coins{
+        {.rewardType = uint8_t(events::EventsRewardType::Coins), .level = 1, .amount = 20}};
+    ASSERT_TRUE(Ui().OpenRewardPopup(event, "ge_screen", 77u, coins, events::kNoRewardsHold, {}, {}, false, 0));
+    RunFrames(3);
+    const auto* reward = dynamic_cast<events_ui::CommonRewardPopupVc*>(_host->Windows().GetTop());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->ScreenId(), "map_simple_reward");
+    EXPECT_EQ(reward->SlidesCount(), 2) << "the award, then the coins";
+    EXPECT_EQ(sound::PlaybackController::GetPlayingSounds("lo_win_" + std::to_string(kEventId)), 1);
+    Ui().Sounds().RemoveSettings(kEventId);
+    EXPECT_FALSE(Ui().OpenRewardPopup(event, "ge_screen", std::nullopt, {}, events::kNoRewardsHold, {}, {}, false, 0))
+        << "nothing to show";
+}
+
+TEST_F(MapSimpleWidgetsTest, TheStartScreenPassShowsADueFinishPopupOnceAndTheWinScreenNone) {
+    MapSimpleEvent& event = LaunchServed();
+    const auto closed = std::make_shared<int>(0);
+    const Action onClosed(this, [closed] { ++*closed; });
+    EXPECT_FALSE(Ui().TryShowPopup(onClosed)) << "a running map has nothing to say";
+    MapSimpleEventMetaData& meta = event.MetaData();
+    meta.generalState = MapSimpleGeneralState::Finished;
+    meta.finishReason = MapSimpleFinishReason::Timeout;
+    EXPECT_FALSE(Ui().TryShowPopupOnWinScreen(onClosed));
+    ASSERT_TRUE(Ui().TryShowPopup(onClosed));
+    // It opens animated, over the main screen.
+    RunFrames(60);
+    const auto* popup = dynamic_cast<events_ui::CommonFinishPopupVc*>(_host->Windows().GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ScreenId(), "map_simple_finish_lose");
+    EXPECT_TRUE(event.MetaData().HasFlag(MapSimpleEventFlags::FinishPopupShown));
+    Ui().CloseFinishPopup();
+    RunFrames(30);
+    EXPECT_EQ(*closed, 1);
+    EXPECT_FALSE(Ui().TryShowPopup(onClosed)) << "shown once";
+    EXPECT_EQ(dynamic_cast<events_ui::CommonFinishPopupVc*>(_host->Windows().GetTop()), nullptr);
 }
 
 TEST_F(MapSimpleWidgetsTest, AWinScreenRequestAfterTheFinishPopupOpensNothingAndLeavesTheLastOpeningsOrigin) {
