@@ -355,8 +355,9 @@ TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFai
         bool loads;
         const char* alert;
     };
+    // A file broken on every base ends the wait without an alert.
     const Case cases[] = {
-        {{}, true, "smth_wrong_popup"},
+        {{}, true, ""},
         {{"online off"}, false, "no_internet_popup"},
         {{"online on", R"(native Stability {"free_bytes": 0})"}, true, "storage_full_popup"},
     };
@@ -367,10 +368,13 @@ TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFai
         Do("wait 0.5");
         // The loading screen stands for at least a second, and not at all offline.
         EXPECT_EQ(Screen(), each.loads ? "loading_screen" : each.alert);
-        Do(std::string("until ") + each.alert);
-        Do("wait 1");
-        TapAt("QuilPopupView/Card/Button1");
+        if (*each.alert) {
+            Do(std::string("until ") + each.alert);
+            Do("wait 1");
+            TapAt("QuilPopupView/Card/Button1");
+        }
         Do("until main_screen");
+        EXPECT_EQ(Screen(), "main_screen");
     }
 
     Do(R"(native Stability {"free_bytes": 100000000000})");
@@ -575,7 +579,7 @@ TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     EXPECT_EQ(Screen(), "main_screen");
 }
 
-TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReportPerBase) {
+TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitWithOneReportPerBaseAndAllButABrokenFileInTheAlert) {
     LaunchWithoutResources();
     // The package time-out of the events' network settings.
     constexpr int kTimeout = 180;
@@ -604,7 +608,8 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
             Do("wait " + std::to_string(each.timeout - 2));
             EXPECT_EQ(Screen(), "loading_screen");
         }
-        Do("until smth_wrong_popup " + std::to_string(each.timeout + 20));
+        const bool alerts = std::string(each.reason) != "Bad File";
+        Do((alerts ? "until smth_wrong_popup " : "until main_screen ") + std::to_string(each.timeout + 20));
 
         // Each scene's resources package was tried once on each base left to it, in the list's order, and then
         // the player heard of it.
@@ -624,6 +629,7 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
             if (bases.size() == 2) EXPECT_TRUE(bases[0].ends_with("/cdn/a")) << bases[0];
             EXPECT_TRUE(bases.back().ends_with("/cdn/b")) << bases.back();
         }
+        if (!alerts) continue;
         Do("wait 1");
         TapAt("QuilPopupView/Card/Button1");
         Do("until main_screen");
