@@ -112,7 +112,8 @@ TEST_F(TournamentsBannerTest, ActiveReadsTheTimeLeftAndTurnsCompletedUnderFourSe
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
     EXPECT_EQ(banner.CurrentState()->StateName(), "Active");
     EXPECT_TRUE(banner.Timer()->IsRunning());
-    EXPECT_EQ(Text(banner.Timer()->Text()), FormatterUtils::FormatTime(TimeSpan::FromSeconds(SecondsLeft(tournament))));
+    EXPECT_EQ(Text(banner.Timer()->Text()),
+              TournamentsLocalizationController::FormatTime(TimeSpan::FromSeconds(SecondsLeft(tournament))));
     EXPECT_TRUE(tournament.Data->IsBannerShown());
 
     // Still four seconds: still Active.
