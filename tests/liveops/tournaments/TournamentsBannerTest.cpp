@@ -331,6 +331,22 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpOnlyOnceItIsBothShownAndInFoc
     EXPECT_EQ(Text(counter), "3/10");
 }
 
+// The Locked title is keyed by the first condition, and by the banner's type where its template gives one.
+TEST_F(TournamentsBannerTest, TheLockedTitleIsKeyedByTheConditionAndTheBannersType) {
+    TournamentUiBannerView& banner = ShowLockedBanner();
+    const auto key = [&banner] {
+        return banner.CurrentState()
+            ->GetNode()
+            ->GetComponentInChildren<localization::LocalizedRichTextField>()
+            ->KeyProperty();
+    };
+    EXPECT_EQ(key(), "tournaments_gradual_7_banner_text");
+    _module.strings->Add(R"({"tournaments_gradual_7_banner_text_big": "Seven levels to go"})");
+    banner.SetBannerType("big");
+    banner.CurrentState()->Configure(banner);
+    EXPECT_EQ(key(), "tournaments_gradual_7_banner_text_big");
+}
+
 // The Locked look follows a change of language: its title holds its key, and the count's pill takes its new font's
 // width.
 TEST_F(TournamentsBannerTest, TheLockedLookFollowsAChangeOfLanguageAndFont) {
