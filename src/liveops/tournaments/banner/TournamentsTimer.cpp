@@ -85,9 +85,8 @@ void FormatterUtils::Update() {
 }
 
 // One form, in reading order, for every language: the labels it goes to shape and order Arabic themselves, so the
-// smaller unit written first for Arabic here would be turned twice and read first. Western digits for the same
-// reason: the label writes Eastern Arabic ones where the language uses them. Each unit is the span's own part, cut
-// and never rounded.
+// smaller unit written first for Arabic here would be turned twice and read first. Western digits in every language:
+// the game's strings never ask for Eastern Arabic ones. Each unit is cut from the span, never rounded.
 std::string FormatterUtils::FormatTime(TimeSpan duration) const {
     if (duration < TimeSpan()) return {};
     const double minutes = duration.TotalMinutes();
