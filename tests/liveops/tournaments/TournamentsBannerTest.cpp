@@ -112,7 +112,8 @@ TEST_F(TournamentsBannerTest, ActiveReadsTheTimeLeftAndTurnsCompletedUnderFourSe
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
     EXPECT_EQ(banner.CurrentState()->StateName(), "Active");
     EXPECT_TRUE(banner.Timer()->IsRunning());
-    EXPECT_EQ(Text(banner.Timer()->Text()), FormatterUtils::FormatTime(TimeSpan::FromSeconds(SecondsLeft(tournament))));
+    EXPECT_EQ(Text(banner.Timer()->Text()),
+              TournamentsLocalizationController::FormatTime(TimeSpan::FromSeconds(SecondsLeft(tournament))));
     EXPECT_TRUE(tournament.Data->IsBannerShown());
 
     // Still four seconds: still Active.
@@ -291,6 +292,59 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndOffer
     // Active stays Active while the tournament runs.
     _controller->TournamentUpdated.Raise();
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+}
+
+// The Locked look animates only once it is both shown and in focus: either alone leaves the count where it was.
+TEST_F(TournamentsBannerTest, ALockedBannerCountsUpOnlyOnceItIsBothShownAndInFocus) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.Data->SetBannerShown();
+    const std::vector<banners::BannerCreationData> requests = _controller->BannersProvider()->GetVisibleBanners();
+    ASSERT_EQ(requests.size(), 1u);
+    Node* slot = test::Show(*this, ui::Element("Slot").Size(168, 200).Add(requests.at(0).viewTemplateGetter()));
+    auto* banner = slot->GetComponentInChildren<TournamentUiBannerView>();
+    banner->Initialize(requests[0].bannerData, {}, {});
+    banner->SetScreenActive(true);
+    banner->OnScreenShown();
+    banner->Subscribe();
+    ASSERT_EQ(banner->CurrentBannerState(), State::Locked);
+    const auto shown = [&tournament] {
+        const auto& values = tournament.Data->Progress().GradualLaunchShownValues;
+        return values && values->contains(7) ? values->at(7) : 0u;
+    };
+    const Label* counter =
+        banner->CurrentState()->GetNode()->GetComponentInChildren<TournamentUiBannerLockedButtonConfigurator>()->_text;
+
+    banner->SetFocus(true);
+    RunFor(0.6);
+    EXPECT_EQ(shown(), 0u);
+    EXPECT_EQ(Text(counter), "0/10");
+    banner->SetFocus(false);
+    banner->Show();
+    RunFor(0.6);
+    EXPECT_EQ(shown(), 0u);
+    EXPECT_EQ(Text(counter), "0/10");
+
+    banner->SetFocus(true);
+    EXPECT_EQ(shown(), 3u);
+    RunFor(0.6);
+    EXPECT_EQ(Text(counter), "3/10");
+}
+
+// The Locked title is keyed by the first condition, and by the banner's type where its template gives one.
+TEST_F(TournamentsBannerTest, TheLockedTitleIsKeyedByTheConditionAndTheBannersType) {
+    TournamentUiBannerView& banner = ShowLockedBanner();
+    const auto key = [&banner] {
+        return banner.CurrentState()
+            ->GetNode()
+            ->GetComponentInChildren<localization::LocalizedRichTextField>()
+            ->KeyProperty();
+    };
+    EXPECT_EQ(key(), "tournaments_gradual_7_banner_text");
+    _module.strings->Add(R"({"tournaments_gradual_7_banner_text_big": "Seven levels to go"})");
+    banner.SetBannerType("big");
+    banner.CurrentState()->Configure(banner);
+    EXPECT_EQ(key(), "tournaments_gradual_7_banner_text_big");
 }
 
 // The Locked look follows a change of language: its title holds its key, and the count's pill takes its new font's

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/text/ArabicSupport.h"
@@ -82,6 +84,16 @@ TEST_F(TournamentsGradualWiringTest, TheLockedPopupBuildsItsBlockOnceAndTellsItE
         Settle();
         EXPECT_EQ(popup->GetNode()->GetComponentsInChildren<Block>(true).size(), 1u);
         EXPECT_EQ(popup->Placement().locker, 90);
+        // The padlock's top edge on the picture's lower one, the title under it: rects sit where the placement says.
+        const Node* card =
+            popup->GetNode()->GetComponentInChildren<Block>(true)->GetNode()->Parent()->Parent()->Parent();
+        const auto top = [card](const Node* node) { return test::FrameOf(node).y - test::FrameOf(card).y; };
+        const std::vector<Node*> pinned = card->Children();
+        EXPECT_FLOAT_EQ(test::FrameOf(card).height, popup->Placement().popupHeight);
+        EXPECT_TRUE(
+            std::ranges::any_of(pinned, [&](const Node* node) { return top(node) == 90.f && node->Height() == 48.f; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(pinned, [&](const Node* node) { return top(node) == popup->Placement().title; }));
         Windows().BackFrom(*popup);
         Settle();
         EXPECT_EQ(closings, opening);

@@ -26,6 +26,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "support/localization/BuiltInStrings.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/windows/WindowSwipeTransitions.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -183,6 +184,36 @@ TEST_F(TournamentsLayout, TheModalBoardClosesWithTheModalBackOnATabletAndASwipeD
         const ui::TransitionPtr close = TournamentsLeaderboardsModalScreenController::GetCloseTransition();
         EXPECT_EQ(dynamic_cast<kit::ModalWindowTransition*>(close.get()) != nullptr, isTablet);
         EXPECT_EQ(dynamic_cast<ui::WindowSwipeTransitionBack*>(close.get()) != nullptr, !isTablet);
+    }
+}
+
+// On a tablet the maintenance notice is centred, no wider than the limit nor its device width; on a phone it spans its
+// parent. A short text still leaves it its least height.
+TEST_F(TournamentsLayout, TheMaintenancePanelIsCentredOnATabletAndSpansAPhone) {
+    for (const bool isTablet : {false, true}) {
+        SCOPED_TRACE(isTablet);
+        RestartEngine();
+        test::TestContext::Get();
+        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
+                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
+        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        const test::BuiltInStrings strings;
+        for (const float limit : {300.f, 700.f}) {
+            Ref<LeaderboardsMaintenancePanel> panel;
+            test::Show(*this,
+                       ui::Element("Screen").Size(800, 600).Add(LeaderboardsMaintenancePanel::Template().Into(panel)));
+            ASSERT_NE(panel.Get(), nullptr);
+            const float height = panel->Configure(limit);
+            RunFrames(1);
+            const Rect frame = test::FrameOf(panel->Rt());
+            const Rect parent = test::FrameOf(panel->Rt()->Parent());
+            const float width = isTablet ? std::min(limit, LeaderboardsMaintenancePanel::kTabletWidth) : 800.f;
+            EXPECT_NEAR(frame.width, width, 0.5f) << limit;
+            EXPECT_NEAR(frame.x - parent.x, (800 - width) / 2, 0.5f) << limit;
+            EXPECT_GE(height,
+                      LeaderboardsMaintenancePanel::kInnerOffsetsY + LeaderboardsMaintenancePanel::kMinTextHeight);
+            EXPECT_NEAR(frame.height, height, 0.5f);
+        }
     }
 }
 

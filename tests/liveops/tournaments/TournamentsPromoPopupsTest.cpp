@@ -108,6 +108,11 @@ TEST_F(TournamentsPromoPopupTest, PlayRunsItsActionWithItsClickInEachKindsOrderA
         ASSERT_NE(popup, nullptr);
         Settle();
         EXPECT_EQ(opened, 1) << gradient;
+        // The card takes the scaler's width for the window's parent and the height its placement gives.
+        const Node* card = popup->GetNode()->Find("Card");
+        ASSERT_NE(card, nullptr);
+        EXPECT_FLOAT_EQ(card->Width(), std::min(327.f, popup->GetNode()->Parent()->Width() - 32)) << gradient;
+        EXPECT_FLOAT_EQ(card->Height(), popup->Placement().popupHeight) << gradient;
         ClearEvents();
         const int clicks = sounds.clicks;
         engine::Button* play = nullptr;

@@ -38,7 +38,7 @@ TEST_F(TournamentsTimerTest, WritesTheTwoLargestUnitsWithTheModulesSuffixes) {
         {TimeSpan::FromSeconds(59.6), "0m 59s"},
         {TimeSpan::FromSeconds(-1), ""},
     };
-    for (const auto& [left, text] : cases) EXPECT_EQ(FormatterUtils::FormatTime(left), text) << text;
+    for (const auto& [left, text] : cases) EXPECT_EQ(TournamentsLocalizationController::FormatTime(left), text) << text;
 }
 
 // The timer's own formatter cuts each unit where the span's parts end; only under a whole minute are the seconds
@@ -71,7 +71,7 @@ TEST_F(TournamentsTimerTest, TheModulesTextAndTheTimersAgreeFromAWholeMinuteOn) 
         const TimeSpan left = TimeSpan::FromSeconds(seconds);
         TournamentsTimerFormatter formatter;
         formatter.Reset();
-        ASSERT_EQ(formatter.Format(left), FormatterUtils::FormatTime(left)) << seconds;
+        ASSERT_EQ(formatter.Format(left), TournamentsLocalizationController::FormatTime(left)) << seconds;
     }
 }
 
@@ -85,6 +85,25 @@ TEST_F(TournamentsTimerTest, TheFormatterGivesNothingWhileTheNumbersStayAndTakes
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), std::nullopt);
     formatter.Reset();
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1\u00a0Std. 29\u00a0Min.");
+}
+
+// The formatter keeps its unit labels: a change of language reloads them for the next text, and so does `Update`;
+// without a controller to hear the change, only `Update` does.
+TEST_F(TournamentsTimerTest, TheFormattersLabelsFollowAChangeOfLanguageAndUpdate) {
+    const TimeSpan left = TimeSpan::FromMinutes(89);
+    const FormatterUtils heard(_strings.controller.Get());
+    const FormatterUtils deaf(nullptr);
+    EXPECT_EQ(heard.FormatTime(left), "1h 29m");
+    _strings.SetLanguage("de");
+    EXPECT_EQ(heard.FormatTime(left), "1\u00a0Std. 29\u00a0Min.");
+    EXPECT_EQ(deaf.FormatTime(left), "1h 29m");
+    FormatterUtils updated(nullptr);
+    _strings.SetLanguage("en");
+    EXPECT_EQ(heard.FormatTime(left), "1h 29m");
+    EXPECT_EQ(updated.FormatTime(left), "1\u00a0Std. 29\u00a0Min.");
+    updated.Update();
+    EXPECT_EQ(updated.FormatTime(left), "1h 29m");
+    EXPECT_EQ(heard.FormatTime(TimeSpan::FromSeconds(-1)), "");
 }
 
 // The end comes as the server's seconds; moved fourteen hours east, the countdown still counts to that moment.

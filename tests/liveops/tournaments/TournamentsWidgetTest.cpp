@@ -298,6 +298,30 @@ TEST_F(TournamentsWidgetTest, MaintenanceWithoutBoardsShowsTheNoticeAndHidesTheB
     EXPECT_FALSE(widget.WidgetButton().IsActive());
 }
 
+// Texts shorter than the block meet at its middle, the header's bottom edge 2 above it and the description's top edge
+// 2 below, whatever their own heights; long ones stack from the top padding.
+TEST_F(TournamentsWidgetTest, TheMaintenanceBlocksShortTextsMeetAtItsMiddle) {
+    Start();
+    for (const float headerSize : {10.f, 13.f, 16.f}) {
+        Ref<WidgetActiveStateMaintenanceContent> block;
+        ui::Element content = WidgetActiveStateMaintenanceContent::Template().Left(0).Right(0).Bottom(0).Into(block);
+        test::Show(*this, ui::Element("Card").Size(300, 200).Add(std::move(content)));
+        ASSERT_NE(block.Get(), nullptr);
+        Node* header = block->GetNode()->Child(0);
+        Node* description = block->GetNode()->Child(1);
+        header->GetComponent<Label>()->SetFontSize(headerSize);
+        block->UpdateTexts();
+        block->UpdateLayout();
+        RunFrames(1);
+        ASSERT_LT(block->GetPreferredHeight(), WidgetActiveStateMaintenanceContent::kMinHeight) << headerSize;
+        const Rect frame = test::FrameOf(block->GetNode());
+        EXPECT_NEAR(frame.height, WidgetActiveStateMaintenanceContent::kMinHeight, 0.01f);
+        const float middle = frame.y + frame.height / 2;
+        EXPECT_NEAR(test::FrameOf(header).y + test::FrameOf(header).height, middle - 2, 0.05f) << headerSize;
+        EXPECT_NEAR(test::FrameOf(description).y, middle + 2, 0.05f) << headerSize;
+    }
+}
+
 // A widget left on a win screen may outlive the module that made it: its states then read the settings' defaults.
 TEST_F(TournamentsWidgetTest, TheStatesReadTheirTextsWhenNoModuleIsThere) {
     Start();

@@ -22,6 +22,8 @@ public:
     void Initialize(std::shared_ptr<BannerData> data, PressAnimation onDown, PressAnimation onUp) override;
     const std::shared_ptr<BannerData>& GetBannerData() const override { return _bannerData; }
     const std::string& BannerType() const { return _bannerType; }
+    /// The kind of banner its template stands for; views may key their texts by it.
+    void SetBannerType(std::string type) { _bannerType = std::move(type); }
     bool IsInitialized() const { return _bannerData != nullptr; }
     bool IsShown() const { return _isShown; }
     bool IsSubscribed() const { return _isSubscribed; }

@@ -283,6 +283,7 @@ void TournamentUiBannerView::DoSwitchStateAnimation() {
     _switchingTo = active;
     active->Group()->SetAlpha(0);
     active->GetNode()->SetAnchors({0, 0}, {1, 1});
+    active->GetNode()->SetAnchoredPosition({0, 0});
     active->GetNode()->SetSizeDelta({0, 0});
     active->Configure(*this);
     active->DoSwitchStateAnimation();

@@ -9,6 +9,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
+#include "localization/Localize.h"
 #include "localization/Localized.h"
 #include "localization/controller/LocalizationControllerBase.h"
 
@@ -59,11 +60,40 @@ bool TournamentsTimerFormatter::FormatDate(TimeSpan remaining) {
     return !_shown.Take(period, first, second);
 }
 
-// One form, in reading order, for every language: the labels it goes to shape and order Arabic themselves, so a form
-// written backwards for Arabic here would be turned twice. Each unit is the span's own part, cut and never rounded.
-std::string FormatterUtils::FormatTime(TimeSpan duration) {
-    static const kit::CountdownFormatter formatter(TournamentsTimerFormatter::Keys());
-    return formatter.ToText(duration);
+// ---- FormatterUtils ----------------------------------------------------------------------------------------------
+
+FormatterUtils::FormatterUtils(localization::LocalizationControllerBase* localization) : _localization(localization) {
+    if (_localization) _localization->OnLanguageChange.Subscribe(this, &FormatterUtils::Update);
+    Update();
+}
+
+FormatterUtils::~FormatterUtils() {
+    if (auto* strings = _localization.Get()) strings->OnLanguageChange.UnsubscribeAll(this);
+}
+
+void FormatterUtils::Update() {
+    const kit::CountdownKeys keys = TournamentsTimerFormatter::Keys();
+    const auto value = [this](const std::string& key) {
+        const localization::LocalizationControllerBase* strings = _localization.Get();
+        return strings ? strings->GetValueByKey(key) : localization::Localize(key);
+    };
+    // Unshaped: the labels these texts go to shape Arabic themselves, and shaped labels would be turned twice.
+    _timeD = value(keys.day);
+    _timeH = value(keys.hour);
+    _timeM = value(keys.minute);
+    _timeS = value(keys.second);
+}
+
+// One form, in reading order, for every language: the labels it goes to shape and order Arabic themselves, so the
+// smaller unit written first for Arabic here would be turned twice and read first. Western digits in every language:
+// the game's strings never ask for Eastern Arabic ones. Each unit is cut from the span, never rounded.
+std::string FormatterUtils::FormatTime(TimeSpan duration) const {
+    if (duration < TimeSpan()) return {};
+    const double minutes = duration.TotalMinutes();
+    if (minutes >= DayInMinutes) return fmt::format("{}{} {:02}{}", duration.Days(), _timeD, duration.Hours(), _timeH);
+    if (minutes >= HourInMinutes)
+        return fmt::format("{}{} {:02}{}", duration.Hours(), _timeH, duration.Minutes(), _timeM);
+    return fmt::format("{}{} {:02}{}", duration.Minutes(), _timeM, duration.Seconds(), _timeS);
 }
 
 // ---- TournamentsTimer --------------------------------------------------------------------------------------------

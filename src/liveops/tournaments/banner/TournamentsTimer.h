@@ -4,10 +4,16 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Ui.h"
 #include "ui/kit/format/CountdownFormatter.h"
+
+namespace veltrix::localization {
+class LocalizationControllerBase;
+}
 
 namespace veltrix::tournaments {
 
@@ -32,11 +38,30 @@ private:
     kit::TwoUnitCountdown _shown;
 };
 
-/// Any countdown of the module as one text; a negative span gives the empty text. The unit texts are looked up at
-/// every call, so a change of language shows in the next text. The text stays in reading order in every language:
-/// labels join and order right-to-left text themselves when it is shown (`localization::ShowText`).
-struct FormatterUtils {
-    static std::string FormatTime(TimeSpan duration);
+/// Any countdown of the module as one text ("2d 05h"); a negative span gives the empty text. The unit labels are
+/// cached and reloaded at each change of language, so a running countdown takes the new ones at its next text.
+class FormatterUtils final : public Object {
+public:
+    static constexpr int HourInMinutes = 60;
+    static constexpr int DayInMinutes = 1440;
+
+    /// Without a controller the labels come from the game's strings and are reloaded only by `Update`.
+    explicit FormatterUtils(localization::LocalizationControllerBase* localization);
+    ~FormatterUtils() override;
+    FormatterUtils(const FormatterUtils&) = delete;
+    FormatterUtils& operator=(const FormatterUtils&) = delete;
+
+    /// Reloads the unit labels, as a change of language does.
+    void Update();
+    std::string FormatTime(TimeSpan duration) const;
+
+private:
+    // Weak: the game's controller may go before the module does.
+    Ref<localization::LocalizationControllerBase> _localization;
+    std::string _timeD;
+    std::string _timeH;
+    std::string _timeM;
+    std::string _timeS;
 };
 
 /// The module's countdown label: the time left until a finish on the tournaments server's clock, redrawn once a real

@@ -201,15 +201,14 @@ void TournamentsGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
 
     _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
     Place(_contentHolder, 0, content);
-    // The padlock sits on the picture's lower edge, or under the card's top without one.
-    Place(_locker, content > 0 ? _placement.locker - _locker->Height() / 2 : kSideInset);
-    const float shift = content > 0 ? 0 : kSideInset;
-    Place(_title, shift + _placement.title, title);
-    Place(_text, shift + _placement.text, text);
-    Place(_sliderBlock, shift + _placement.sliderBlock);
+    // The padlock sits right under the picture, the title under the padlock.
+    Place(_locker, _placement.locker);
+    Place(_title, _placement.title, title);
+    Place(_text, _placement.text, text);
+    Place(_sliderBlock, _placement.sliderBlock);
     // The time left under the progress, in the room the layout keeps above the button.
-    Place(_timer.Get(), shift + _placement.sliderBlock + _sliderBlock->Height() + 10);
-    _card->SetHeight(shift + _placement.popupHeight);
+    Place(_timer.Get(), _placement.sliderBlock + _sliderBlock->Height() + 10);
+    _card->SetHeight(_placement.popupHeight);
     // Wrapped right-to-left lines read from the bottom up until turned round, once the texts have their widths.
     if (localization::IsArabic()) {
         for (Label* label : {_title.Get(), _text.Get(), _sliderText.Get()})

@@ -17,6 +17,13 @@ namespace veltrix::tournaments {
 
 // ---- TournamentsLocalizationController ---------------------------------------------------------------------------
 
+TournamentsLocalizationController::TournamentsLocalizationController(TournamentsController& controller,
+                                                                     const TournamentsInitializationData& data)
+    : TournamentsSubControllerBase(controller, data),
+      _formatter(std::make_unique<FormatterUtils>(localization::LocalizationControllerBase::Instance())) {}
+
+TournamentsLocalizationController::~TournamentsLocalizationController() = default;
+
 void TournamentsLocalizationController::AddProvider(const std::shared_ptr<localization::LocalizationTextFiles>& files) {
     localization::LocalizationControllerBase* main = localization::LocalizationControllerBase::Instance();
     if (!main || !files) return;
@@ -46,7 +53,10 @@ std::string TournamentsLocalizationController::GetTranslation(const std::string&
 }
 
 std::string TournamentsLocalizationController::FormatTime(TimeSpan duration) {
-    return FormatterUtils::FormatTime(duration);
+    const TournamentsController* controller = TournamentsController::Instance();
+    if (const TournamentsLocalizationController* texts = controller ? controller->LocalizationController() : nullptr)
+        return texts->Formatter().FormatTime(duration);
+    return FormatterUtils(localization::LocalizationControllerBase::Instance()).FormatTime(duration);
 }
 
 Routine TournamentsLocalizationController::TimerRoutine(int64_t targetTime, Ref<engine::Label> text,

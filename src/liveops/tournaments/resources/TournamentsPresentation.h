@@ -23,6 +23,10 @@ class Label;
 }
 
 namespace veltrix::tournaments {
+class FormatterUtils;
+}
+
+namespace veltrix::tournaments {
 
 class TimeStampController;
 
@@ -31,7 +35,9 @@ class TournamentsLocalizationController final : public TournamentsSubControllerB
 public:
     static constexpr std::string_view kProviderType = "Tournaments";
 
-    using TournamentsSubControllerBase::TournamentsSubControllerBase;
+    /// Makes the module's countdown formatter over the game's localization controller.
+    TournamentsLocalizationController(TournamentsController& controller, const TournamentsInitializationData& data);
+    ~TournamentsLocalizationController();
 
     void AddProvider(const std::shared_ptr<localization::LocalizationTextFiles>& files);
     void TryRemoveProvider();
@@ -39,12 +45,17 @@ public:
     /// Empty for a missing or empty text. Labels shape what they show, so only a text bound elsewhere asks for
     /// `withShaping`.
     std::string GetTranslation(const std::string& key, bool withShaping = false) const;
-    /// Two units of the module's countdowns ("2d 05h"); empty for a negative span.
+    const FormatterUtils& Formatter() const { return *_formatter; }
+    /// Two units of the module's countdowns ("2d 05h"); empty for a negative span. Through the running module's
+    /// formatter, or a fresh one without a module.
     static std::string FormatTime(TimeSpan duration);
     /// Shows the label, then writes the server seconds left until `targetTime` into it once a second, ending after it
     /// has written 0. Without a clock the device's stands in. With `formatKey` the time goes into that text's {0}.
     static Routine TimerRoutine(int64_t targetTime, Ref<engine::Label> text, const TimeStampController* timeStamps,
                                 std::string formatKey = {});
+
+private:
+    std::unique_ptr<FormatterUtils> _formatter;
 };
 
 /// The current bundle's colours for the game's theme.

@@ -5,6 +5,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localize.h"
@@ -105,13 +106,25 @@ float WidgetActiveStateMaintenanceContent::GetHeight() const {
 }
 
 void WidgetActiveStateMaintenanceContent::UpdateLayout() {
-    GetNode()->SetHeight(GetHeight());
-    const bool shares = GetPreferredHeight() < kMinHeight;
-    for (Label* text : {_header.Get(), _description.Get()}) {
-        if (!text) continue;
-        // Short texts share the block's height, each kept near the middle; long ones take what they need.
-        text->GetNode()->SetHeight(shares ? GetHeight() / 2 - kTextsTopBottomOffset : text->PreferredHeight());
+    const float height = GetHeight();
+    GetNode()->SetHeight(height);
+    auto* column = GetNode()->GetComponent<VerticalLayoutGroup>();
+    if (!column) return;
+    Insets padding = column->Padding();
+    if (_header && GetPreferredHeight() < kMinHeight) {
+        // Short texts meet at the middle: the header's bottom edge that much above it, the description's top edge
+        // that much below, each text at its own height. The column fits its height to its content, so the bottom
+        // padding keeps it at the block's.
+        const float description = _description ? _description->PreferredHeight() : 0;
+        padding.top = height / 2 - kTextsTopBottomOffset - _header->PreferredHeight();
+        padding.bottom = height / 2 - kTextsTopBottomOffset - description;
+        column->SetSpacing(2 * kTextsTopBottomOffset);
+    } else {
+        padding.top = kPaddingY;
+        padding.bottom = kPaddingY;
+        column->SetSpacing(kSpacingY);
     }
+    column->SetPadding(padding);
 }
 
 }  // namespace veltrix::tournaments

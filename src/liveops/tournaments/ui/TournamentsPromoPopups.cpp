@@ -121,10 +121,11 @@ void TournamentsPromoPopupBase::OnInit() {
     _controller = TournamentsController::Instance();
 }
 
-void TournamentsPromoPopupBase::OpenWith(const TournamentsPromoPopupSettingsBase& settings, float width) {
+void TournamentsPromoPopupBase::OpenWith(const TournamentsPromoPopupSettingsBase& settings, float width,
+                                         bool hasParent) {
     kit::SetWindowSorting(*GetNode(), settings.IsOverrideSorting, settings.SortingIndex);
     _width = width;
-    if (_card) _card->SetWidth(width);
+    if (_card && hasParent) _card->SetWidth(width);
     if (settings.CurrentTournament && _controller) {
         const TournamentsMaintenanceController* maintenance = _controller->Maintenance();
         TournamentsAnalytics::TournamentScreen(settings.CurrentTournament->Name, PopupType::tr_promo_popup,
@@ -157,7 +158,7 @@ void TournamentsPromoPopupBase::Arrange(const TournamentsPromoPlacement& placeme
     PlaceTop(_contentHolder, placement.content, contentHeight);
     PlaceTop(_text->GetNode(), placement.text, _text->PreferredSize(_width - 2 * kSideInset).y);
     _buttons->SetAnchoredPosition({_buttons->AnchoredPosition().x, placement.buttonsBottom});
-    _card->SetSize({_width, placement.popupHeight});
+    _card->SetHeight(placement.popupHeight);
     _card->SetAnchoredPosition({0, 0});
     localization::RichTextExt::FixArabicLines(_title.Get(), localization::IsArabic());
     localization::RichTextExt::FixArabicLines(_text.Get(), localization::IsArabic());
@@ -223,7 +224,8 @@ ui::Element TournamentsPromoPopup::Template() {
 void TournamentsPromoPopup::Open(TournamentsPromoPopupSettings settings) {
     _settings = std::move(settings);
     const Node* parent = GetNode()->Parent();
-    OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
+    OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt),
+             parent != nullptr);
     _timer->Initialize();
     if (_settings.OnOpen) _settings.OnOpen();
 }
@@ -274,7 +276,8 @@ ui::Element TournamentsPromoPopupWithGradient::Template() {
 void TournamentsPromoPopupWithGradient::Open(TournamentsPromoPopupWithGradientSettings settings) {
     _settings = std::move(settings);
     const Node* parent = GetNode()->Parent();
-    OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
+    OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt),
+             parent != nullptr);
     if (_settings.OnOpen) _settings.OnOpen();
 }
 

@@ -135,7 +135,8 @@ public:
 protected:
     ui::Element ComposeCard(ui::Element background, ui::Element timer);
     /// Sorting, width and the open analytics; the window runs the settings' `OnOpen` once it is ready.
-    void OpenWith(const TournamentsPromoPopupSettingsBase& settings, float width);
+    /// Without a parent the card keeps its own width.
+    void OpenWith(const TournamentsPromoPopupSettingsBase& settings, float width, bool hasParent);
     /// The title, text and content heights, with the buttons shown.
     struct Heights {
         float title, content, text;
