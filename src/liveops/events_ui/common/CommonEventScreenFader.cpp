@@ -2,17 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Graphic.h"
-#include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::events_ui {
-
-namespace {
-
-Curve CurveOf(const Vec4& points) {
-    return ui::AnimationUtils::CreateCurve(points.x, points.y, points.z, points.w);
-}
-
-}  // namespace
 
 ui::Element CommonEventScreenFader::Template(Color color, Timings timings) {
     return ui::Element("Fader")
@@ -27,8 +18,11 @@ Node* CommonEventScreenFader::Cover() const {
 }
 
 void CommonEventScreenFader::PrepareToHide(bool useFader) {
-    _hideEase = CurveOf(_timings.hideFadeEase);
-    _showEase = CurveOf(_timings.showFadeEase);
+    const auto curveOf = [make = _timings.createCurve](const Vec4& points) {
+        return make(points.x, points.y, points.z, points.w);
+    };
+    _hideEase = curveOf(_timings.hideFadeEase);
+    _showEase = curveOf(_timings.showFadeEase);
     Node* cover = Cover();
     if (!cover) return;
     if (useFader) {

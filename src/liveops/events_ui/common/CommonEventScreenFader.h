@@ -5,6 +5,7 @@
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+#include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::events_ui {
 
@@ -14,6 +15,8 @@ struct CommonEventScreenFaderTimings {
     Vec4 hideFadeEase{0.25f, 0.1f, 0.25f, 1};
     float showFadeDuration = 0.1f;
     Vec4 showFadeEase{0.25f, 0.1f, 0.25f, 1};
+    /// How the four numbers of an ease become its curve; an event type may build its eases by rules of its own.
+    Curve (*createCurve)(float x1, float y1, float x2, float y2) = &ui::AnimationUtils::CreateCurve;
 };
 
 /// The full-screen cover of an event screen: the screen is revealed from behind it when it shows and covered by it
@@ -35,6 +38,9 @@ public:
 
     bool IsCoverShown() const;
     float CoverAlpha() const;
+    /// Built by `PrepareToHide`.
+    const Curve& HideEase() const { return _hideEase; }
+    const Curve& ShowEase() const { return _showEase; }
 
 private:
     void OnDestroy() override { _tween.Kill(); }
