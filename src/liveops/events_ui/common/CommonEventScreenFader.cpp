@@ -2,8 +2,18 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::events_ui {
+
+namespace {
+
+Curve CurveOf(const CommonEventScreenFaderTimings& timings, const Vec4& points) {
+    if (timings.createCurve) return timings.createCurve(points);
+    return ui::AnimationUtils::CreateCurve(points.x, points.y, points.z, points.w);
+}
+
+}  // namespace
 
 ui::Element CommonEventScreenFader::Template(Color color, Timings timings) {
     return ui::Element("Fader")
@@ -18,11 +28,8 @@ Node* CommonEventScreenFader::Cover() const {
 }
 
 void CommonEventScreenFader::PrepareToHide(bool useFader) {
-    const auto curveOf = [make = _timings.createCurve](const Vec4& points) {
-        return make(points.x, points.y, points.z, points.w);
-    };
-    _hideEase = curveOf(_timings.hideFadeEase);
-    _showEase = curveOf(_timings.showFadeEase);
+    _hideEase = CurveOf(_timings, _timings.hideFadeEase);
+    _showEase = CurveOf(_timings, _timings.showFadeEase);
     Node* cover = Cover();
     if (!cover) return;
     if (useFader) {

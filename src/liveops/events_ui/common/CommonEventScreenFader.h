@@ -5,7 +5,6 @@
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
-#include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::events_ui {
 
@@ -15,8 +14,9 @@ struct CommonEventScreenFaderTimings {
     Vec4 hideFadeEase{0.25f, 0.1f, 0.25f, 1};
     float showFadeDuration = 0.1f;
     Vec4 showFadeEase{0.25f, 0.1f, 0.25f, 1};
-    /// How the four numbers of an ease become its curve; an event type may build its eases by rules of its own.
-    Curve (*createCurve)(float x1, float y1, float x2, float y2) = &ui::AnimationUtils::CreateCurve;
+    /// Builds the curves from the points; none takes the window framework's Bézier builder. An event whose screens
+    /// read their eases with a builder of their own gives it here, so that its fader eases as its other motion.
+    Curve (*createCurve)(const Vec4& points) = nullptr;
 };
 
 /// The full-screen cover of an event screen: the screen is revealed from behind it when it shows and covered by it

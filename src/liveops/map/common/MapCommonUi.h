@@ -38,7 +38,7 @@ using MapEventScreenFader = events_ui::CommonEventScreenFader;
 
 /// The cover's timings on the map: `timings`, eased by `MapAnimationUtils`.
 inline events_ui::CommonEventScreenFaderTimings MapFaderTimings(events_ui::CommonEventScreenFaderTimings timings = {}) {
-    timings.createCurve = &MapAnimationUtils::CreateCurve;
+    timings.createCurve = [](const Vec4& points) { return MapAnimationUtils::CreateCurve(points); };
     return timings;
 }
 
