@@ -46,7 +46,7 @@ void AwardsInitializer::OnInitialize() {
         ProjectContext::Require<platform::IQuilAppController>(), ProjectContext::Require<net::KNetwork>(),
         ProjectContext::Require<localization::LocalizationControllerBase>(),
         ProjectContext::Require<platform::IQuilAbController>(), ProjectContext::Require<storage::LocalStorage>(),
-        &dailyChallenge);
+        dailyChallenge.IsEnabled() ? &dailyChallenge : nullptr);
     _manager->Init(setup, _config.ManagerSettings);
     if (_config.SceneSettings) {
         ProjectContext::Require<ConfigurableSceneSettingsController>().RegisterSceneSettingsProvider(

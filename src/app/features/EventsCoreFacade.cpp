@@ -13,6 +13,8 @@
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "game_services/features/IRateUs.h"
+#include "game_services/features/IRewardedFacade.h"
 #include "game_services/modes/EventsCoreGameData.h"
 #include "game_services/modes/GameModeController.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
@@ -413,9 +415,8 @@ std::optional<std::vector<EventsAchievementSource::PlayInfo>> EventsAchievementS
 
 EventsCoreFacade::EventsCoreFacade(EventsCoreFeatureConfig config)
     : _config(std::move(config)), _controller(std::make_unique<events::EventsController>()) {
-    // The rate-us and rewarded services reach the event strategies through the game modes, which wait for both; the
-    // awards manager is ready once its initializer is.
-    DependsOn<game_data::GameProfileManager, GameModeController, platform::IQuilAppController,
+    // The awards manager is ready once its initializer is, and is read from it.
+    DependsOn<game_data::GameProfileManager, IRateUs, IRewardedFacade, GameModeController, platform::IQuilAppController,
               platform::IConfigController, platform::IQuilAbController, platform::IQuilUtils, net::KNetwork,
               platform::IQuilZendesk, LocalNotificationScheduler, storage::LocalStorage,
               WinScreenWidgetsProvidersRegistry, ConfigurableSceneSettingsController, banners::BannersProvidersRegistry,
@@ -458,6 +459,8 @@ void EventsCoreFacade::OnInitialize() {
     for (const EventsCoreSubFeatureBase* feature : subFeatures) {
         widgets->AddSubSystemData(feature->EventTypeId(), feature->widgetsPriority);
         _widgetSetups[feature->EventTypeId()] = feature->GetWidgetsSetup();
+        // As every mode's, the strategy takes the profile, rate-us, rewarded and widget services from the container
+        // when it runs; the facade waits for all of them first.
         gameModes.RegisterGameModeProvider(feature->GameMode(),
                                            std::make_shared<EventsCoreGameModeStrategyStrategyProvider>());
     }

@@ -41,7 +41,7 @@ enum class PostcardPromoPopupType : int32_t {
 /// What `GetNextLevels` found.
 enum class NextLevelRequestStatus : int32_t { Success, StageComplete, EventFinished };
 
-enum class PostcardWinScreenWidgetState : uint8_t { Active = 1, Locked = 3, Unlocking = 4 };
+enum class PostcardWinScreenWidgetState : uint8_t { None = 0, Active = 1, Locked = 3, Unlocking = 4 };
 
 /// A builder of the event's start-screen banner view, from its Banner package.
 using PostcardBannerTemplate = std::function<ui::Element()>;

@@ -100,6 +100,35 @@ TEST_F(MapViewsTest, TheFaderRevealsTheScreenAndACoverCutsARevealShort) {
     EXPECT_FALSE(fader->IsCoverShown());
 }
 
+// An authored ease whose start handle sits on its corner is flat and unweighted there on the map, as the map's own
+// curves are; the events' general curve weights both ends.
+TEST_F(MapViewsTest, TheMapsFaderBuildsItsEasesByTheMapsCurveRules) {
+    MapEventScreenFader::Timings timings;
+    timings.hideFadeEase = {0, 0, 0.42f, 1};
+    timings.showFadeEase = {0.42f, 0, 1, 1};
+    auto* fader = MapEventScreenFader::Template(Color::White(), MapFaderTimings(timings))
+                      .Build(Screen())
+                      ->GetComponent<MapEventScreenFader>();
+    ASSERT_NE(fader, nullptr);
+    fader->PrepareToHide(true);
+    const auto same = [](const engine::Curve& a, const engine::Curve& b) {
+        const auto& x = a.Keys();
+        const auto& y = b.Keys();
+        if (x.size() != y.size()) return false;
+        for (size_t i = 0; i < x.size(); ++i) {
+            if (x[i].weightedMode != y[i].weightedMode || x[i].inTangent != y[i].inTangent ||
+                x[i].outTangent != y[i].outTangent || x[i].inWeight != y[i].inWeight ||
+                x[i].outWeight != y[i].outWeight)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(same(fader->HideEase(), MapAnimationUtils::CreateCurve(timings.hideFadeEase)));
+    EXPECT_TRUE(same(fader->ShowEase(), MapAnimationUtils::CreateCurve(timings.showFadeEase)));
+    EXPECT_EQ(fader->HideEase().Keys().front().weightedMode, engine::WeightedMode::None);
+    EXPECT_EQ(fader->ShowEase().Keys().back().weightedMode, engine::WeightedMode::None);
+}
+
 TEST_F(MapViewsTest, TheCurrentLevelShowsItsNumberAndARingThatNeverLooksFullUntilItIs) {
     const struct {
         float progress;
@@ -323,6 +352,7 @@ TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours
     MapBackgroundObjectPooledVc* view = MapBackgroundObjectPooledVc::Create(Screen());
     view->Initialize(true);
     MapBackgroundObjectPooledData bottom{.position = {99, 300},
+                                         .sprite = IconSprite("star"),
                                          .positioning = MapBackgroundPositionType::Bottom,
                                          .pointsPhone = 5,
                                          .pointsTablet = 20,
@@ -335,6 +365,11 @@ TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours
     bottom.useDifferentOffsets = false;
     view->OnRotate(false);
     EXPECT_EQ(view->Rt()->AnchoredPosition(), Vec2(40, 300));
+    auto* image = view->Rt()->GetComponent<engine::Image>();
+    EXPECT_EQ(image->GetSprite(), bottom.sprite);
+    view->PooledDeactivate();
+    EXPECT_EQ(image->GetSprite(), nullptr) << "an idle decoration holds no sprite";
+    EXPECT_EQ(view->Data(), nullptr);
 
     MapObjectBeforeStartPooledVc* ground = MapObjectBeforeStartPooledVc::Create(Screen(), 200);
     ground->PooledActivate({.isEnabled = true, .topColor = Color::Hex(0x112233), .bottomColor = Color::Hex(0x445566)});

@@ -38,6 +38,9 @@ public:
 
     bool IsCoverShown() const;
     float CoverAlpha() const;
+    /// Built by `PrepareToHide`.
+    const Curve& HideEase() const { return _hideEase; }
+    const Curve& ShowEase() const { return _showEase; }
 
 private:
     void OnDestroy() override { _tween.Kill(); }

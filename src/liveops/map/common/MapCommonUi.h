@@ -33,9 +33,14 @@ struct MapAnimationUtils {
     static engine::Curve CreateCurve(glm::vec4 points) { return CreateCurve(points.x, points.y, points.z, points.w); }
 };
 
-/// The map screen's cover is the events UI's. Its eases are the defaults, whose end points are both off their corners,
-/// where the map's curve rules and the general one build the same curve.
+/// The map screen's cover is the events UI's, its eases built by the map's curve rules (`MapFaderTimings`).
 using MapEventScreenFader = events_ui::CommonEventScreenFader;
+
+/// The cover's timings on the map: `timings`, eased by `MapAnimationUtils`.
+inline events_ui::CommonEventScreenFaderTimings MapFaderTimings(events_ui::CommonEventScreenFaderTimings timings = {}) {
+    timings.createCurve = [](const Vec4& points) { return MapAnimationUtils::CreateCurve(points); };
+    return timings;
+}
 
 /// The bar behind the status bar: a fixed height plus the top inset.
 class MapEventScreenTopCover : public engine::Component {

@@ -183,7 +183,7 @@ ui::Element MapSimpleEventScreenVc::Compose() {
         ui::InSafeArea(ui::Box(row, timer).Name("TopBar").Top(0).Height(kTopBarHeight), debug)
             .Finish([this](Node& node) { _safeContent = node.GetComponent<ui::SafeAreaContent>(); });
     return ui::Box(ui::Box().Name("Map").Inset().Finish([this](Node& node) { _mapRoot = &node; }), cover, content,
-                   events_ui::CommonEventScreenFader::Template(kWhite)
+                   MapEventScreenFader::Template(kWhite, MapFaderTimings())
                        .Finish([themed](Node& node) {
                            if (node.ChildCount() > 0) themed(Keys::Fader)(*node.Child(0));
                        })

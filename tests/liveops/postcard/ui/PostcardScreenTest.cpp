@@ -1649,6 +1649,79 @@ TEST_F(PostcardScreenTest, AfterTheUnlockTheCardHasItsProgressLooksHeightAndHold
     RunFrames(1);
 }
 
+// A card still behind its goal shows the locked look at that look's height and plays its slider when launched; an
+// unlock that the win screen hides half way ends at once, the card on its progress look and its end told.
+TEST_F(PostcardScreenTest, ALockedCardPlaysItsSliderAndAnUnlockHiddenHalfWayEndsAtOnce) {
+    PostcardEvent& event = Launch(Balance({9, 9}, true));
+    static PassedGradual gradual;
+    event.ReplaceGradualLaunch(gradual);
+    event.MetaData().ClearFlag(PostcardEventFlags::GradualAnimationShown);
+    const auto show = [&] {
+        auto content = std::static_pointer_cast<PostcardWinScreenWidgetContentData>(
+            PostcardWinScreenWidgetContentData::Make(event, nullptr, {}));
+        content->PromoData = std::make_shared<widgets::QuilPromoWidgetContentData>(content->id, 66, true);
+        content->PromoData->lockedStateData.startSliderValue = 0.3f;
+        content->PromoData->lockedStateData.finalSliderValue = 0.6f;
+        content->PromoData->lockedStateData.lockedTitle = "Win 10 levels";
+        content->LockedStateContent = ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
+        auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+        button->text = "Go";
+        return ShowWidget(std::make_shared<widgets::QuilBaseWidgetData>(
+            content->id,
+            widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<PostcardWinScreenWidgetContent>(), content}, nullptr,
+            button));
+    };
+    const auto lockedOf = [](PostcardWinScreenWidgetContent* card) {
+        return card->GetNode()->GetComponentInChildren<widgets::QuilPromoWidgetLockedStateContent>(true);
+    };
+
+    event.MetaData().ClearFlag(PostcardEventFlags::GradualConditionsPassed);
+    {
+        const auto [widget, card] = show();
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->State(), PostcardWinScreenWidgetState::Locked);
+        auto* locked = lockedOf(card);
+        ASSERT_NE(locked, nullptr);
+        EXPECT_TRUE(card->HasAnimation());
+        EXPECT_GT(locked->GetContentHeight(), 0);
+        EXPECT_FLOAT_EQ(card->GetContentHeight(), locked->GetContentHeight());
+        EXPECT_FALSE(card->Progress()->GetNode()->IsActiveInHierarchy()) << "the progress look waits for the unlock";
+        EXPECT_FALSE(widget->Button()->GetNode()->IsActiveSelf());
+        int done = 0;
+        widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+        EXPECT_FALSE(card->HasAnimation()) << "a card plays its animation once";
+        RunFor(3);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(card->IsUnlocking()) << "the slider is the locked view's own, not the unlock";
+        Destroy(widget->GetNode()->Parent());
+        RunFrames(1);
+    }
+
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+    {
+        const auto [widget, card] = show();
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->State(), PostcardWinScreenWidgetState::Unlocking);
+        const float lockedHeight = card->GetContentHeight();
+        int done = 0;
+        widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+        RunFor(1);
+        ASSERT_TRUE(card->IsUnlocking());
+        EXPECT_FLOAT_EQ(card->GetContentHeight(), lockedHeight);
+        card->HideLogic();
+        EXPECT_EQ(done, 1) << "hiding completes the unlock at once";
+        EXPECT_FALSE(card->IsUnlocking());
+        EXPECT_TRUE(card->Progress()->GetNode()->IsActiveInHierarchy());
+        constexpr Insets kAround = PostcardWinScreenWidgetContent::kPanelInsets;
+        EXPECT_FLOAT_EQ(card->GetContentHeight(),
+                        PostcardWinScreenWidgetSettings{}.Height + kAround.top + kAround.bottom);
+        RunFor(1);
+        EXPECT_EQ(done, 1) << "the completed unlock is not told twice";
+        Destroy(widget->GetNode()->Parent());
+        RunFrames(1);
+    }
+}
+
 TEST_F(PostcardScreenTest, TheLockedBannersSliderShowsNoFillAtZero) {
     Node* root = Node::Create("Banner", _windows->GetNode());
     auto* pill = ui::Build<PostcardEventBannerLockedButtonConfigurator>(

@@ -81,6 +81,7 @@ void PostcardWinScreenWidgetProgress::Configure(uint32_t progress, uint32_t targ
     _target = target;
     if (_progress && _progressBar) {
         Layout::RebuildNow(GetNode());
+        // A stage of no levels has nothing to fill; dividing by its zero would make the width not a number.
         _progress->SetWidth(target ? float(progress) / float(target) * _progressBar->Width() : 0);
     }
     if (_text) _text->SetText(text);
@@ -383,7 +384,8 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
     locked->SetAnchors({0, 1}, {1, 1});
     locked->SetPivot({0.5f, 1});
     locked->SetHeight(h);
-    // The content shrinks to its progress look, title and bar, which the extra height hides until it runs out.
+    // The content shrinks to its progress look, title and bar, which the extra height hides until it runs out. That
+    // is the template's own height, the one an Active card has, not a fixed 66: a shorter card would cut off the bar.
     GetNode()->SetHeight(_activeHeight);
     _animatedAdditionalHeight = h - _activeHeight;
     // The progress look keeps its insets (the picture stands at its start) when it is stretched again at the end.
