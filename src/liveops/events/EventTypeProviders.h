@@ -43,6 +43,8 @@ class IEventTypeProviderBanner {
 public:
     virtual ~IEventTypeProviderBanner() = default;
 
+    // The events' signatures stand for the banner show and hide request delegate types: a named delegate would only
+    // repeat them.
     /// (event type id, event id, start date, the banner's view).
     Event<uint32_t, uint32_t, uint32_t, Ref<Component>> BannerRequestShow;
     /// (event type id, event id).

@@ -62,8 +62,10 @@ struct EventsControllerInitializationManagers {
     bool ValidateManagers(std::string& error) const;
 };
 
-/// The services that every event type receives. The events UI and its themes sit in the layer above the framework, so
-/// the event types reach those through their own instances.
+/// The services that every event type receives. The UI and themes sub-controllers are no fields here: they sit in
+/// `events_ui`, the layer above the framework, which the framework may not name.
+/// `events_ui::SubControllerUi::Instance()` stands for `Ui`, and its `Themes()` for `Themes`; the event types, which
+/// see that layer, take them from there.
 struct EventInitializationData {
     SubControllerPackages* packages = nullptr;
     SubControllerLocalization* localization = nullptr;

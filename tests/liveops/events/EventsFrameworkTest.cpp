@@ -1372,6 +1372,29 @@ TEST_F(EventPackagesTest, AFailingFirstBaseHandsTheDownloadToTheNextAtOnce) {
     Server().Faults().Clear();
 }
 
+// The hurry runs the waiting retry at once and names its own event; the download still reports under the ask that
+// made it.
+TEST_F(EventPackagesTest, AHurriedDownloadRunsAtOnceAndReportsUnderTheEventThatAskedForIt) {
+    Server().Break("/cdn/", Fault::Status(500));
+    const MasterConfigEventPackage package = Package(EventPackageType::Levels, 61, 1, Levels().url, Levels().sizeBytes);
+    SubControllerPackages& packages = _controller->Packages();
+    Asker asker;
+    packages.RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, AnalyticsEventMeta("asked", 7, "asking", "1.0"),
+                                    false, false, {});
+    // Both bases failed once, and the last waits out the network's retry delay.
+    FastForward(1);
+    Server().Faults().Clear();
+    ClearEvents();
+    packages.RequestForceLastAttempt(&package, AnalyticsEventMeta("hurried", 9, "hurrying", "2.0"));
+    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }, 5));
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::Success));
+    const std::vector<desktop::AnalyticsEvent> successes = Events("lo_package_download_success");
+    ASSERT_THAT(successes, SizeIs(1));
+    EXPECT_EQ(successes[0].Param("uid"), "7");
+    EXPECT_EQ(successes[0].Param("lo_type"), "asking");
+    EXPECT_EQ(successes[0].Param("module_ver"), "1.0");
+}
+
 TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnEachBase) {
     Server().Break("/cdn/", Fault::Status(500));
     SubControllerPackages& packages = _controller->Packages();

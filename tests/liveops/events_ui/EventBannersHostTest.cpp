@@ -35,6 +35,7 @@ public:
     bool IsFirstShow() const override { return true; }
     bool IsFocus() const override { return false; }
     void SetFocus(bool) override {}
+    bool IsScreenActive() const override { return false; }
     void SetScreenActive(bool) override {}
     void Show() override { ++shows; }
     void Hide() override {}

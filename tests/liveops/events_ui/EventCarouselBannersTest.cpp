@@ -69,8 +69,12 @@ TEST_F(EventCarouselBannersTest, AnOwnBannersFrameIsTheCarouselHoldersContentAnd
     const auto& holder = *carousel->ActiveBanners().at(BannerMetaUtils::CreateQuilBannerId(101, 7).ToQuilId());
     ASSERT_NE(banner->Holder(), nullptr);
     EXPECT_EQ(banner->Holder()->ContentParent(), holder.ContentRt());
+    // The carousel's view still keeps the screen's state, read through the carousel's own interface.
+    const banners::IBannerView& view = *holder.BannerView();
     carousel->OnScreenHidden();
+    EXPECT_FALSE(view.IsScreenActive());
     carousel->OnScreenShown();
+    EXPECT_TRUE(view.IsScreenActive());
     EXPECT_EQ(banner->screenCalls, 0);
 
     // The adapter that the carousel sees: never a first show, never marked shown, and the banner follows its focus.

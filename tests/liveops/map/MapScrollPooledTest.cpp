@@ -216,6 +216,63 @@ TEST_F(MapScrollPooledTest, ARefusedUnlockStillCompletesItsStageAnimation) {
     EXPECT_EQ(map->Data().levels[2]->state, MapLevelStateType::Done);
 }
 
+// A screen shown again mid-step rebuilds the map and plays the step again: the first unlock stops with the rebuild,
+// whether its padlock is opening or its scroll under way, its step never completes, and the second plays whole on
+// views that show the new records.
+TEST_F(MapScrollPooledTest, AMapShownAgainMidUnlockStopsTheUnlockAndPlaysTheNextWhole) {
+    UseShortNodes();
+    using Locker = MapStageBridgePooledLocker::LockerState;
+    const auto padlock = [this] {
+        MapStageBridgePooledVc* bridge = map->Controller().TryGetBridgeVc(*map->Data().stageBridges[0]);
+        return bridge ? bridge->Locker().State() : Locker::None;
+    };
+    const auto rebuild = [this] {
+        map->Show({.builderSettings = std::make_shared<const MapBuilderPooledSettings>(settings)}, false, {0, 1, 2},
+                  {1, 1, 1}, 0, 0, MapLevelStateType::Current, 0.5f);
+    };
+    for (const bool midScroll : {false, true}) {
+        SCOPED_TRACE(midScroll ? "rebuilt mid-scroll" : "rebuilt while the padlock opens");
+        ShowMap({1, 1, 1});
+        int first = 0;
+        map->ShowStageAnimation(0, 0, MapLevelStateType::Current, {this, [&] { ++first; }});
+        for (int frame = 0; frame < 300 && padlock() != (midScroll ? Locker::Unlocked : Locker::Animation); ++frame) {
+            RunFrames(1);
+        }
+        ASSERT_EQ(padlock(), midScroll ? Locker::Unlocked : Locker::Animation);
+        ASSERT_TRUE(map->Animator().IsAnimationPlaying());
+        const float stoppedAt = map->Scroll().VerticalNormalizedPosition();
+
+        rebuild();
+        EXPECT_FALSE(map->Animator().IsAnimationPlaying());
+        EXPECT_TRUE(map->Scroll().IsEnabled()) << "the player can drag the rebuilt map";
+        // Every bridge of the new map is locked.
+        const auto expectLocked = [this] {
+            for (const auto& bridge : map->Data().stageBridges) {
+                MapStageBridgePooledVc* view = map->Controller().TryGetBridgeVc(*bridge);
+                ASSERT_NE(view, nullptr);
+                EXPECT_EQ(view->Locker().State(), Locker::Locked) << "the view shows its new record";
+            }
+        };
+        expectLocked();
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(map->Scroll().VerticalNormalizedPosition(), stoppedAt) << "the old unlock moves nothing";
+        expectLocked();
+
+        int second = 0;
+        map->ShowStageAnimation(0, 0, MapLevelStateType::Current, {this, [&] { ++second; }});
+        RunFor(0.7);
+        EXPECT_EQ(second, 0) << "the second unlock is not refused";
+        EXPECT_TRUE(map->Animator().IsAnimationPlaying());
+        RunFor(4);
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(second, 1);
+        EXPECT_EQ(padlock(), Locker::Unlocked);
+        EXPECT_TRUE(map->Scroll().IsEnabled());
+        engine::Destroy(map->GetNode());
+        RunFrames();
+    }
+}
+
 TEST_F(MapScrollPooledTest, AnUnlockOnAPadlockAlreadyOpenStillScrollsAndGivesTheMapBack) {
     // A bridge view bound while its stage's medal flies off takes the record's new open state: the padlock then has
     // no opening to play, and tells only of its end.

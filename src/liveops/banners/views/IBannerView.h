@@ -19,6 +19,8 @@ public:
     /// Enough of it is inside the viewport.
     virtual bool IsFocus() const = 0;
     virtual void SetFocus(bool isFocus) = 0;
+    /// The screen that holds the carousel is shown.
+    virtual bool IsScreenActive() const = 0;
     virtual void SetScreenActive(bool isActive) = 0;
 
     virtual void Show() = 0;

@@ -29,7 +29,7 @@ public:
     bool IsSubscribed() const { return _isSubscribed; }
     bool IsFocus() const override { return _isFocus; }
     void SetFocus(bool isFocus) override;
-    bool IsScreenActive() const { return _isScreenActive; }
+    bool IsScreenActive() const override { return _isScreenActive; }
     void SetScreenActive(bool isActive) override;
 
     void Show() override;

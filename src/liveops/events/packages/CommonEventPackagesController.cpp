@@ -41,7 +41,7 @@ void CommonEventPackageFileController::StartDownloadUpdates(const std::optional<
 }
 
 void CommonEventPackageFileController::ForceRunLastAttempt() {
-    if (!_isDownloaded) _packages.RequestForceLastAttempt(&_package);
+    if (!_isDownloaded) _packages.RequestForceLastAttempt(&_package, _analyticsEventMeta);
 }
 
 void CommonEventPackageFileController::StopDownload() {

@@ -25,7 +25,9 @@ public:
     void Download(const MasterConfigEventPackage& package, EventPackageDownloadCallback onDone,
                   const AnalyticsEventMeta& meta, bool useColdUpdate, bool isOnNewSession,
                   EventPackageDownloadCallback onAttemptFailed);
-    void ForceRunLastAttempt(const MasterConfigEventPackage& package) { _downloader.ForceRunLastAttempt(package); }
+    void ForceRunLastAttempt(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta) {
+        _downloader.ForceRunLastAttempt(package, meta);
+    }
     void AbortDownload(const MasterConfigEventPackage& package, const EventPackageDownloadCallback& asker = {}) {
         _downloader.AbortDownload(package, asker);
     }

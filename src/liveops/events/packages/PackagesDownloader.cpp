@@ -162,7 +162,8 @@ void PackagesDownloader::RequestCdn() {
     if (IsWatched()) _cdn.ForceRunLastAttempt();
 }
 
-void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& package) {
+void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& package,
+                                             const AnalyticsEventMeta& /*meta*/) {
     const RequestPtr request = Find(package);
     if (!request) return;
     request->isForcedLastAttempt = true;
@@ -193,7 +194,7 @@ void PackagesDownloader::HurryWhile(std::function<bool()> isWatching) {
     // Requests that wait for the list hear of its failure.
     _cdn.ForceRunLastAttempt();
     for (const RequestPtr& request : std::vector(_inProcess)) {
-        if (request->isStarted) ForceRunLastAttempt(request->config);
+        if (request->isStarted) ForceRunLastAttempt(request->config, request->analyticsMeta);
     }
 }
 

@@ -94,7 +94,9 @@ public:
                   EventPackageDownloadCallback onAttemptFailed);
     /// The running or next attempt is the last on its base, and so is the one attempt on each base still to try.
     /// When the last base fails, the askers hear of it and the retries go on behind them, a retry delay later.
-    void ForceRunLastAttempt(const MasterConfigEventPackage& package);
+    /// `meta` names the event that hurries it; the request keeps reporting under the meta of the ask that made it,
+    /// which the time and address of the download are written to.
+    void ForceRunLastAttempt(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta);
     /// One asker leaves: its callbacks are dropped, those of its failed attempts too (known by the same owner), and
     /// the download stops only when no asker is left. Without an asker, every asker leaves. Stopping it for one asker
     /// left the others, whom an abort tells nothing, waiting for a package that never came.
@@ -129,7 +131,9 @@ private:
     static std::optional<std::string> CheckFile(const MasterConfigEventPackage& package, bool removeBad = true);
     void Remove(const RequestPtr& request);
     bool IsWatched();
-    /// Tells each callback in turn; stops when the request is aborted meanwhile.
+    /// Tells each callback in turn; stops when the request is aborted meanwhile. With the request's `isAborted` flag
+    /// it stands for the three dispatchers of results, attempts and a CDN failure, which differed only in what they
+    /// copied first: the callers copy the lists, and `StartAllWaiting` skips a request no longer in process.
     void Invoke(const RequestPtr& request, std::vector<EventPackageDownloadCallback> callbacks,
                 PackageCallbackReason reason);
 

@@ -54,8 +54,9 @@ void SubControllerPackages::RequestDownloadPackage(const MasterConfigEventPackag
     _caching.Download(*package, std::move(onDone), meta, useColdUpdate, isOnNewSession, std::move(onAttemptFailed));
 }
 
-void SubControllerPackages::RequestForceLastAttempt(const MasterConfigEventPackage* package) {
-    if (package) _caching.ForceRunLastAttempt(*package);
+void SubControllerPackages::RequestForceLastAttempt(const MasterConfigEventPackage* package,
+                                                    const AnalyticsEventMeta& meta) {
+    if (package) _caching.ForceRunLastAttempt(*package, meta);
 }
 
 void SubControllerPackages::AbortDownloadPackage(const MasterConfigEventPackage* package,

@@ -20,7 +20,7 @@ public:
     void RequestDownloadPackage(const MasterConfigEventPackage* package, EventPackageDownloadCallback onDone,
                                 const AnalyticsEventMeta& meta, bool useColdUpdate, bool isOnNewSession,
                                 EventPackageDownloadCallback onAttemptFailed);
-    void RequestForceLastAttempt(const MasterConfigEventPackage* package);
+    void RequestForceLastAttempt(const MasterConfigEventPackage* package, const AnalyticsEventMeta& meta);
     /// Only this asker leaves; the download stops when it was the last.
     void AbortDownloadPackage(const MasterConfigEventPackage* package, const EventPackageDownloadCallback& asker = {});
     void RemovePackage(const MasterConfigEventPackage* package);

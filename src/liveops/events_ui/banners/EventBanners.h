@@ -75,7 +75,7 @@ public:
     bool IsFocus() const override { return _isFocus; }
     void SetFocus(bool isFocus) override;
     void SetScreenActive(bool isActive) override { _isScreenActive = isActive; }
-    bool IsScreenActive() const { return _isScreenActive; }
+    bool IsScreenActive() const override { return _isScreenActive; }
     /// The carousel tracks the showing itself; the adapter never marks it.
     bool IsShown() const { return false; }
     /// Older-form banners carry no carousel banner type.
@@ -166,6 +166,7 @@ public:
     /// The same in the older form, for hosts of their own.
     std::optional<std::vector<events::BannerRequestMeta>> GetVisibleBanners() const;
 
+    // As with the event types' own, these signatures stand for the show, new-form show and hide request delegates.
     /// (event type, event id, start date, view): for hosts of older-form banners.
     Event<uint32_t, uint32_t, uint32_t, Ref<EventBannerBase>> BannerRequestShow;
     Event<const banners::BannerCreationData&> NewBannerRequestShow;

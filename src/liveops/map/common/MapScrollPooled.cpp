@@ -444,14 +444,21 @@ void MapScrollPooledCommonAnimator::OnBridgeState(BridgeStep step) {
                                           }});
 }
 
-void MapScrollPooledCommonAnimator::DoDestroy() {
+void MapScrollPooledCommonAnimator::Stop() {
     _animationSequence.Kill();
+    // A fresh token silences the bridge's and the scroll's callbacks still bound to the stopped unlock.
     _alive = std::make_shared<bool>(true);
-    _scrollRect = nullptr;
+    if (_isAnimationPlaying && _scrollRect) _scrollRect->SetEnabled(true);
     _bridge = nullptr;
     _normalizedPosYCallback = nullptr;
     _onAnimationUnlockDone = nullptr;
     _isAnimationPlaying = false;
+    _isScrollStarted = false;
+}
+
+void MapScrollPooledCommonAnimator::DoDestroy() {
+    Stop();
+    _scrollRect = nullptr;
 }
 
 // Content
@@ -539,6 +546,9 @@ void MapScrollContentPooled::Show(const MapScrollContentPooledSettings& scrollSe
     };
     input.stageLocalization = [](int stage, int total) { return fmt::format("{}/{}", stage, total); };
 
+    // An unlock of the first show would go on driving a bridge view parked or bound to another record, keep the map
+    // locked against drags, and refuse the unlock the caller plays again on the new map.
+    _animator.Stop();
     // A second show kept the views of the first keyed by the records it frees here, and read them after.
     _scrollController->ReleaseAll();
     _data = std::make_unique<MapBuilderPooledDataOutput>(MapBuilderPooled::Build(input));

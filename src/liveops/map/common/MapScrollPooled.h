@@ -157,6 +157,8 @@ public:
     /// False, doing nothing, while another unlock plays.
     bool RunUnlockAnimation(MapStageBridgePooledVc* bridge, std::function<void(float)> positionCallback,
                             std::function<void()> onDone);
+    /// Stops the unlock under way where it stands and gives the map its drags back; its completion never runs.
+    void Stop();
     void DoDestroy();
     bool IsAnimationPlaying() const { return _isAnimationPlaying; }
 
@@ -186,6 +188,8 @@ public:
 
     void Subscribe(MapLevelClickDelegate callback);
     void Unsubscribe();
+    /// A map shown again drops the level and stage steps under way on the old one, with their completions: their
+    /// views go back to the pool, and the caller plays what is still unwatched on the new map.
     void Show(const MapScrollContentPooledSettings& scrollSettings, bool isCompleted,
               std::vector<uint32_t> medalsByLevels, std::vector<uint32_t> levelsByStages, uint32_t currentStageIndex,
               uint32_t currentLevelIndex, MapLevelStateType currentLevelState, float currentLevelProgress);

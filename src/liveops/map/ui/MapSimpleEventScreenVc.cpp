@@ -311,9 +311,8 @@ void MapSimpleEventScreenVc::BuildMap() {
     _scrollContent->GoToLevel(global, stage, false, {});
     _isStepPlaying = state.isUnwatchedStageChange || state.isUnwatchedAward || state.isUnwatchedReward;
     if (!_isStepPlaying) return;
-    // A window shown again mid-step plays the step again, but the first play's unlock scroll outlives the rebuild
-    // (only a medal's flight dies with its view) and its end opened the rewards a second time. The latest play ends
-    // the step.
+    // A window shown again mid-step plays the step again. The rebuilt map drops the first play with its completion;
+    // the count keeps any end that still comes from opening the rewards a second time: the latest play ends the step.
     const uint32_t play = ++_stepPlay;
     const Action afterStep(this, [this, play] {
         if (play != _stepPlay) return;
