@@ -16,10 +16,17 @@ ui::Element RewardedMask::Compose() {
             .IgnoreInput()
             .Into(node);
     };
+    constexpr float kHoleRadius = 8;
+    constexpr float kHoleRing = 2;
+    ui::Element hole =
+        ui::Panel({.color = ui::Themed(RewardedThemeColorsKey::rw_main), .radius = kHoleRadius, .stroke = kHoleRing})
+            .Name("Hole")
+            .IgnoreInput()
+            .Into(_maskImagePart);
     // The hole is only for the eye: taps on it must not reach the window below.
     return ui::Element("Mask")
         .Add(piece("Top", _topPart), piece("Bottom", _bottomPart), piece("Left", _maskLeftPart),
-             piece("Right", _maskRightPart))
+             piece("Right", _maskRightPart), hole)
         .BlockInput();
 }
 
@@ -40,7 +47,9 @@ void RewardedMask::UpdateMask(const Node* target) {
     _bottomPart->SetAnchors({0, 0}, {1, low.y});
     _maskLeftPart->SetAnchors({0, low.y}, {low.x, high.y});
     _maskRightPart->SetAnchors({high.x, low.y}, {1, high.y});
-    for (Node* piece : {_bottomPart, _maskLeftPart, _maskRightPart}) piece->SetActive(target != nullptr);
+    _maskImagePart->SetAnchors(low, high);
+    for (Node* piece : {_bottomPart, _maskLeftPart, _maskRightPart, _maskImagePart})
+        piece->SetActive(target != nullptr);
 }
 
 }  // namespace veltrix::screens
