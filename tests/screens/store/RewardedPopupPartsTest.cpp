@@ -85,8 +85,8 @@ TEST_F(RewardedPopupPartsTest, TheMaskLeavesTheTargetClearAndMarksTheHole) {
         EXPECT_NEAR(holeCorners[i].y, targetCorners[i].y, 0.5f) << i;
     }
     int shown = 0;
-    for (const Node* piece : hole.Parent()->Children()) shown += piece->IsActiveSelf();
-    EXPECT_EQ(shown, 5) << "four dim pieces and the hole";
+    for (const Node* part : hole.Parent()->Children()) shown += part->IsActiveSelf();
+    EXPECT_EQ(shown, 5) << "four dim strips and the hole";
 
     mask->UpdateMask(nullptr);
     RunFrames();

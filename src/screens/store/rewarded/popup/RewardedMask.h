@@ -4,7 +4,7 @@
 
 namespace veltrix::screens {
 
-/// The popup's dimmer, in four pieces so that it can leave a hole, and a ring that marks the hole.
+/// The popup's dimmer, in four strips so that it can leave a hole, and a ring that marks the hole.
 class RewardedMask final : public Component {
 public:
     static ui::Element Template();
