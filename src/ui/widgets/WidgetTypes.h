@@ -12,9 +12,14 @@ namespace veltrix::widgets {
 struct QuilWalletDataPair;
 struct QuilWidgetDataPair;
 
-/// Identifies a widget across all features. A plain value: an id is made whole and replaced whole (a button's data
-/// takes its widget's), and nothing writes one part of one, so its parts stay fields that the features read directly.
+/// Identifies a widget across all features. Made whole by its constructor and replaced whole (a button's data takes
+/// its widget's); nothing writes one part of one. The parts stay public fields for the many features that read them,
+/// and the empty id stands for a widget that has none yet.
 struct QuilWidgetId {
+    constexpr QuilWidgetId() = default;
+    constexpr QuilWidgetId(uint32_t systemId, uint32_t subsystemId, uint32_t itemId)
+        : systemId(systemId), subsystemId(subsystemId), itemId(itemId) {}
+
     uint32_t systemId = 0;
     /// The module or event type inside the system.
     uint32_t subsystemId = 0;

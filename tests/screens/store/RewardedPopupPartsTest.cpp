@@ -4,6 +4,7 @@
 
 #include "engine/scene/Time.h"
 #include "screens/store/rewarded/buttons/RewardedSpecialButton.h"
+#include "screens/store/rewarded/popup/RewardedMask.h"
 #include "screens/store/rewarded/popup/RotationObject.h"
 #include "support/engine/UiTest.h"
 #include "support/themes/BuiltInTheme.h"
@@ -62,6 +63,34 @@ TEST_F(RewardedPopupPartsTest, TheSampleSpecialButtonNamesTheItemsPriceAndCount)
     button.Show(false, {.specialCountReward = 9, .specialPrice = 250}, manager);
     RunFrames();
     EXPECT_EQ(node->GetComponentInChildren<Label>()->Text(), "Price: 250 for 9");
+}
+
+// The sheet's dimmer leaves its target clear and rings it with the hole part; without a target it dims everything
+// and the hole is gone.
+TEST_F(RewardedPopupPartsTest, TheMaskLeavesTheTargetClearAndMarksTheHole) {
+    Ref<screens::RewardedMask> mask;
+    Ref<Node> target;
+    Show(*this, ui::Box(screens::RewardedMask::Template().Into(mask),
+                        ui::Element("Target").Size(80, 40).Anchor({0.5f, 0.25f}).Offset(30, 0).Into(target)));
+    RunFrames();
+    const Node& hole = mask->HolePart();
+
+    mask->UpdateMask(target);
+    RunFrames();
+    ASSERT_TRUE(hole.IsActiveInHierarchy());
+    const auto targetCorners = target->WorldCorners();
+    const auto holeCorners = hole.WorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(holeCorners[i].x, targetCorners[i].x, 0.5f) << i;
+        EXPECT_NEAR(holeCorners[i].y, targetCorners[i].y, 0.5f) << i;
+    }
+    int shown = 0;
+    for (const Node* part : hole.Parent()->Children()) shown += part->IsActiveSelf();
+    EXPECT_EQ(shown, 5) << "four dim strips and the hole";
+
+    mask->UpdateMask(nullptr);
+    RunFrames();
+    EXPECT_FALSE(hole.IsActiveSelf());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "engine/ui/Ui.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "screens/win/coins/CoinsProgressWidgetController.h"
 #include "screens/win/wallet/CoinsWalletController.h"
 #include "screens/win/wallet/CoinsWalletInitializers.h"
+#include "screens/win/wallet/InAppAbSoftController.h"
 #include "support/game_data/GameDataFixture.h"
 #include "support/localization/BuiltInStrings.h"
 #include "ui/kit/input/InputLocker.h"
@@ -161,6 +163,32 @@ TEST_F(WinScreenCoinsTest, TheWalletCountsOnlyToANewPositiveAmountAndNoticesMove
     EXPECT_EQ(shown(), "40");
     RunFor(1.1);
     EXPECT_EQ(shown(), "41");
+}
+
+// A counting number on a half shows the even neighbour, whichever way it counts.
+TEST_F(WinScreenCoinsTest, TheCountingWalletRoundsHalvesToEven) {
+    const struct {
+        float amount;
+        int shown;
+    } cases[] = {{12.5f, 12}, {13.5f, 14}, {12.49f, 12}, {13.51f, 14}, {0.5f, 0}, {1.5f, 2}};
+    for (const auto& each : cases) EXPECT_EQ(CoinsWalletController::ShownCount(each.amount), each.shown) << each.amount;
+}
+
+// The soft variant's set-up takes its services first; one missing is logged, and the screen goes on without the
+// rest of the set-up rather than failing.
+TEST_F(WinScreenCoinsTest, ASoftSetUpWithoutItsServicesIsLoggedAndLeftOff) {
+    Start(3, 5, true);
+    std::vector<std::string> errors;
+    Log::Received().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    auto* const soft = ui::Build<InAppAbSoftController>(
+        nullptr, ui::Element("Soft").With<InAppAbSoftController>(static_cast<WinScreenView*>(nullptr)));
+    RunFrames();
+    Log::Received().UnsubscribeAll(this);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::StartsWith("[WinScreen] Soft coins set-up failed: "));
+    EXPECT_NE(soft, nullptr);
 }
 
 }  // namespace

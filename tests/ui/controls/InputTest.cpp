@@ -79,6 +79,20 @@ TEST_F(InputTest, AClickCompletesOnceWhateverBecomesOfItsSound) {
     }
 }
 
+// What must happen under the lock, such as the report of the tap, runs once input is locked and before the sound.
+TEST_F(InputTest, AClicksStepBeforeTheSoundRunsUnderItsLock) {
+    bool wasLocked = false;
+    PlayClickWithLock("test", Note("done"), {this, [&] {
+                                                 wasLocked = InputLocker::IsLocked();
+                                                 calls.push_back("before");
+                                             }});
+    EXPECT_TRUE(wasLocked);
+    EXPECT_THAT(calls, ElementsAre("before"));
+    RunFor(1);
+    EXPECT_THAT(calls, ElementsAre("before", "done"));
+    EXPECT_FALSE(InputLocker::IsLocked());
+}
+
 TEST_F(InputTest, AClickReleasesItsLockWhenItsOwnerIsGone) {
     {
         Object owner;

@@ -45,7 +45,7 @@ protected:
     /// Each starts at 100, and has its place in the list as its id.
     void AddWallets(const std::vector<int>& amounts) {
         for (const int amount : amounts) {
-            const QuilWidgetId id{static_cast<uint32_t>(data->walletsData.size())};
+            const QuilWidgetId id{static_cast<uint32_t>(data->walletsData.size()), 0, 0};
             data->walletsData.push_back(QuilWalletDataPair::Standard(std::make_shared<QuilWalletData>(QuilWalletData{
                 .id = id, .icon = ui::Art("common/coin").Load(), .startAmount = 100, .amount = amount})));
         }
@@ -78,7 +78,7 @@ protected:
     }
 
     std::shared_ptr<QuilWalletsWidgetData> data = std::make_shared<QuilWalletsWidgetData>(
-        QuilWidgetId{9}, std::make_shared<QuilWidgetAnalyticsData>(QuilWidgetAnalyticsData{.gameMode = 5}));
+        QuilWidgetId{9, 0, 0}, std::make_shared<QuilWidgetAnalyticsData>(QuilWidgetAnalyticsData{.gameMode = 5}));
     Ref<QuilWalletsWidgetController> widget;
     Ref<QuilWalletsCollectScreenController> screen;
     std::vector<std::string> log;
@@ -104,7 +104,7 @@ TEST_F(WalletsTest, TheWidgetFollowsItsShowAndHideAndRefusesDataOfAnotherKind) {
     widget->Show();
     EXPECT_TRUE(widget->IsInternalSubscribed());
 
-    widget->Initialize(std::make_shared<QuilAbstractWidgetControllerData>(QuilWidgetId{9}));
+    widget->Initialize(std::make_shared<QuilAbstractWidgetControllerData>(QuilWidgetId{9, 0, 0}));
     EXPECT_FALSE(widget->IsInitialized());
     EXPECT_FALSE(widget->IsInternalSubscribed());
     widget->Show();
@@ -183,7 +183,7 @@ TEST_F(WalletsTest, DataBuiltWholeKeepsWhatItIsGivenAndCountsPlainlyWithoutAForm
         AddWallets({20, 1});
         Wallet(1).startAmount = 1150;
         const auto& [id, width, wallets, rewarded, sound, analytics, windows] =
-            std::tuple(QuilWidgetId{9}, 390.0f, data->walletsData, QuilWalletWidgetRewardedData{.noAds = true},
+            std::tuple(QuilWidgetId{9, 0, 0}, 390.0f, data->walletsData, QuilWalletWidgetRewardedData{.noAds = true},
                        Action{}, data->analyticsData, data->getWindowsManager);
         // The first case leaves the last three to their defaults.
         const std::vector<QuilWalletsWidgetModifierAnimationDataPair> fanfares{
@@ -252,11 +252,11 @@ TEST_P(InterruptedWalletsTest, TheChipsOfATurnKeepTheirBalancesUntilTheBadgesFly
 
 TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
     Begin({20, 3});
-    widget->OnWidgetTerminationRequest({0});
+    widget->OnWidgetTerminationRequest({});
     // Whether shown or already hiding, the withdrawn badge goes and the other takes its place.
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->Badges().size(), 1u);
-    EXPECT_EQ(screen->Badges()[0]->Data()->id, QuilWidgetId{1});
+    EXPECT_EQ(screen->Badges()[0]->Data()->id, (QuilWidgetId{1, 0, 0}));
     EXPECT_EQ(screen->Badges()[0]->index, 0);
     // The row stays, shrunk to the chip left in it.
     ASSERT_EQ(widget->Chips().size(), 1u);
@@ -268,7 +268,7 @@ TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
 
 TEST_P(InterruptedWalletsTest, WithdrawingTheLastWalletClosesOnlyTheCollectScreen) {
     Begin({20});
-    widget->OnWidgetTerminationRequest({0});
+    widget->OnWidgetTerminationRequest({});
     Finish();
     EXPECT_FALSE(widget->GetNode()->IsActiveSelf());
 }

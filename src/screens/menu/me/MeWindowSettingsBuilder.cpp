@@ -52,9 +52,9 @@ void Click() {
     kit::PlayClick();
 }
 
-/// The click, then `then` with input locked until the sound is over.
-void ClickWithLock(Action then) {
-    kit::PlayClickWithLock(kLockName, std::move(then));
+/// The click, then `then` with input locked until the sound is over. `beforeClick` runs once the input is locked.
+void ClickWithLock(Action then, const Action& beforeClick = {}) {
+    kit::PlayClickWithLock(kLockName, std::move(then), beforeClick);
 }
 
 void TrackScreen(const char* screen) {
@@ -229,21 +229,25 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
     auto noAds = inBlock(library.PurchaseNoAds, storeBlock);
     noAds->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return option_actions::IsRemoveAdsAvailable(); };
     noAds->PressActionDefault = [](MeWindowElementModel&) {
-        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kRemoveAds, kScreenId);
-        ClickWithLock({Owner::Forever(), [] {
-                           if (auto* windows = Windows(); windows && option_actions::CanPurchase(*windows))
-                               option_actions::PurchaseRemoveAds();
-                       }});
+        ClickWithLock(
+            {Owner::Forever(),
+             [] {
+                 if (auto* windows = Windows(); windows && option_actions::CanPurchase(*windows))
+                     option_actions::PurchaseRemoveAds();
+             }},
+            {Owner::Forever(), [] { SettingsAnalytics::SendScreenAction(SettingsAnalytics::kRemoveAds, kScreenId); }});
     };
     inBlock(library.Divider, storeBlock);
     auto restore = inBlock(library.RestorePurchases, storeBlock);
     restore->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return false; };
     restore->PressActionDefault = [](MeWindowElementModel&) {
-        SettingsAnalytics::SendScreenAction(SettingsAnalytics::kRestorePurchase, kScreenId);
-        ClickWithLock({Owner::Forever(), [] {
+        ClickWithLock({Owner::Forever(),
+                       [] {
                            if (auto* windows = Windows(); windows && option_actions::CanRestore(*windows))
                                option_actions::RestorePurchases();
-                       }});
+                       }},
+                      {Owner::Forever(),
+                       [] { SettingsAnalytics::SendScreenAction(SettingsAnalytics::kRestorePurchase, kScreenId); }});
     };
     inBlock(library.Divider, storeBlock);
     padding(library.PaddingBottom);

@@ -19,6 +19,8 @@ class MeWindowSettingsBuilder {
 public:
     static constexpr const char* kScreenId = "me";
 
+    /// The services are looked up where the rows use them, through the option actions that the options window shares;
+    /// the Menu scene's container holds the same ones for the builder's whole life.
     MeWindowSettingsBuilder(std::shared_ptr<const MeWindowElementsLibrary> elements,
                             std::shared_ptr<const MeWindowContentLibrary> content);
     ~MeWindowSettingsBuilder() { Dispose(); }

@@ -6,7 +6,9 @@
 
 namespace veltrix::screens {
 
-/// One granted currency on its way to its total.
+/// One granted currency on its way to its total. The totals are read from the inventory by the screen as it builds
+/// the data, just before the play, in place of an inventory and a windows manager of the animation's own; they never
+/// start below 0, where the balance was spent since the grant.
 struct CurrencyAddScreenAnimationItem {
     Ref<CurrencyItem> currencyItem;
     /// Only for a booster.

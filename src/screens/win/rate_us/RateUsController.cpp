@@ -24,7 +24,7 @@ RateUsController::~RateUsController() = default;
 void RateUsController::Initialize() {
     _logic = std::make_unique<RateUsLogicController>(_services.preferences, _services.remoteConfig, _nativeProvider,
                                                      _defaultConfig, _services.jsonProvider, *_record);
-    _localizationFacade.Initialize();
+    _localizationFacade.Initialize(*_logic, _defaultConfig);
 }
 
 void RateUsController::RegisterEvent(RateEventType type) {

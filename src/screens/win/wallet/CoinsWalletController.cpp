@@ -52,7 +52,7 @@ void CoinsWalletController::UpdateCount(int amount) {
 void CoinsWalletController::AnimateCoinToAmount(int newAmount, float duration) {
     if (newAmount < 1 || newAmount == _coinsAmount) return;
     _counting.Kill();
-    const auto show = [this](float amount) { UpdateCoinsText(RoundToInt(amount)); };
+    const auto show = [this](float amount) { UpdateCoinsText(ShownCount(amount)); };
     _counting = tween::Float(this, _coinsAmount, newAmount, duration, show);
     _counting.OnComplete({this, [this, newAmount] { UpdateCount(newAmount); }});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game_data/store/StoreFrontCurrencies.h"
@@ -29,6 +30,8 @@ public:
     void UpdateCount(int amount) override;
     /// Counts from where it stands. Nothing happens for an amount below 1.
     void AnimateCoinToAmount(int newAmount, float duration);
+    /// The counting number as the texts show it: to the nearest, halves to even.
+    static int ShownCount(float amount) { return RoundToInt(amount); }
     /// Only the text: a later count still starts from where the wallet stood.
     void UpdateCoinsText(int count);
     /// At the end of the frame, lays out the counter's row and its parent at once and marks both for the next pass.

@@ -1,6 +1,7 @@
 #include "screens/win/wallet/InAppAbSoftController.h"
 
 #include "core/container/ProjectContext.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/UserInventoryManager.h"
@@ -53,6 +54,15 @@ ui::Element InAppAbSoftController::ComposeButton() {
 void InAppAbSoftController::Awake() {
     // The regular variant's parts were left out or hidden as the template was composed; nothing else is left to do.
     if (!_isSoft) return Destroy(this);
+    // A missing service costs the screen its bonus, not the screen: it goes on without the rest of the set-up.
+    try {
+        _inventory = ProjectContext::Require<game_data::UserInventoryManager>();
+        _rewardedFacade = ProjectContext::Require<RewardedFacade>();
+        _currencyAnalytics = ProjectContext::Require<game_services::CurrencyAnalyticsController>();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("[WinScreen] Soft coins set-up failed: ") + error.what());
+        return;
+    }
     _winScreenView->ShowCompleted.Subscribe(this, &InAppAbSoftController::RevealMessage);
 }
 
@@ -65,17 +75,15 @@ void InAppAbSoftController::RequestBonus() {
     const auto onFinished = [this](const RewardRequestCompletionData& result) {
         if (result.adCompleted) ShowBonus();
     };
-    ProjectContext::Require<RewardedFacade>().GetReward(
-        game_services::constants::ads_placements::kInAppWinCoins,
-        {this, [this](int32_t, RewardedAdditionalData) { GrantBonus(); }}, {this, onFinished});
+    if (!_rewardedFacade) return;
+    _rewardedFacade->GetReward(game_services::constants::ads_placements::kInAppWinCoins,
+                               {this, [this](int32_t, RewardedAdditionalData) { GrantBonus(); }}, {this, onFinished});
 }
 
 void InAppAbSoftController::GrantBonus() {
     // Unannounced, so that the wallet does not jump ahead of the flying coin.
-    ProjectContext::Require<game_data::UserInventoryManager>().AddItem(game_data::StoreFrontCurrencies::Coins,
-                                                                       _coinsGet, false);
-    ProjectContext::Require<game_services::CurrencyAnalyticsController>().SendGotGameCurrency("game_finish_bonus",
-                                                                                              _coinsGet);
+    _inventory->AddItem(game_data::StoreFrontCurrencies::Coins, _coinsGet, false);
+    _currencyAnalytics->SendGotGameCurrency("game_finish_bonus", _coinsGet);
 }
 
 void InAppAbSoftController::ShowBonus() {

@@ -3,8 +3,16 @@
 #include "engine/ui/builder/Element.h"
 #include "engine/ui/graphics/Label.h"
 
+namespace veltrix::game_data {
+class UserInventoryManager;
+}
+namespace veltrix::game_services {
+class CurrencyAnalyticsController;
+}
+
 namespace veltrix::screens {
 
+class RewardedFacade;
 class WinScreenView;
 
 /// The win screen's additions in the variant where every level pays: coins around the miniature, a line that names the
@@ -26,6 +34,9 @@ private:
     void ShowBonus();
 
     Ref<WinScreenView> _winScreenView;
+    Ref<game_data::UserInventoryManager> _inventory;
+    Ref<RewardedFacade> _rewardedFacade;
+    Ref<game_services::CurrencyAnalyticsController> _currencyAnalytics;
     Ref<CanvasGroup> _previewMessage;
     std::string _messageLocalizationKey = "win_screen_coin_reward_body";
     Ref<Node> _getMoreCoinsButton;

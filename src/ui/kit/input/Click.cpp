@@ -54,7 +54,7 @@ void PlayClick(Action onFinished) {
     StartRoutine(Owner::Forever(), CallWhenSilent(once));
 }
 
-void PlayClickWithLock(std::string placement, Action then) {
+void PlayClickWithLock(std::string placement, Action then, const Action& beforeClick) {
     const auto back = std::make_shared<HeldBackKey>();
     back->Hold();
     const auto finish = [lock = InputLocker::Lock(std::move(placement)), then, back] {
@@ -62,6 +62,7 @@ void PlayClickWithLock(std::string placement, Action then) {
         then();
         back->Release();
     };
+    if (beforeClick) beforeClick();
     PlayClick({Owner::Forever(), finish});
 }
 

@@ -10,21 +10,30 @@ ui::Element RewardedMask::Template() {
 }
 
 ui::Element RewardedMask::Compose() {
-    const auto piece = [](const char* name, Ref<Node>& node) {
+    const auto strip = [](const char* name, Ref<Node>& node) {
         return ui::Fill(ui::Themed(RewardedThemeColorsKey::rw_background_transparent))
             .Name(name)
             .IgnoreInput()
             .Into(node);
     };
+    constexpr float kHoleRadius = 8;
+    constexpr float kHoleRing = 2;
+    ui::Element hole =
+        ui::Panel({.color = ui::Themed(RewardedThemeColorsKey::rw_main), .radius = kHoleRadius, .stroke = kHoleRing})
+            .Name("Hole")
+            .IgnoreInput()
+            .Into(_maskImagePart);
     // The hole is only for the eye: taps on it must not reach the window below.
     return ui::Element("Mask")
-        .Add(piece("Top", _topPart), piece("Bottom", _bottomPart), piece("Left", _maskLeftPart),
-             piece("Right", _maskRightPart))
+        .Add(strip("Top", _topPart), strip("Bottom", _bottomPart), strip("Left", _maskLeftPart),
+             strip("Right", _maskRightPart), hole)
         .BlockInput();
 }
 
 void RewardedMask::UpdateMask(const Node* target) {
-    // In fractions of the whole. Without a target the hole is a point on the bottom edge, which leaves no seam.
+    // In fractions of the whole: the strips that sizes taken from the half-widths around the hole would give, and
+    // they follow the whole when it resizes. Without a target the hole is a point on the bottom edge, which leaves no
+    // seam.
     Vec2 low{0, 0};
     Vec2 high{0, 0};
     if (target) {
@@ -40,7 +49,9 @@ void RewardedMask::UpdateMask(const Node* target) {
     _bottomPart->SetAnchors({0, 0}, {1, low.y});
     _maskLeftPart->SetAnchors({0, low.y}, {low.x, high.y});
     _maskRightPart->SetAnchors({high.x, low.y}, {1, high.y});
-    for (Node* piece : {_bottomPart, _maskLeftPart, _maskRightPart}) piece->SetActive(target != nullptr);
+    _maskImagePart->SetAnchors(low, high);
+    for (Node* part : {_bottomPart, _maskLeftPart, _maskRightPart, _maskImagePart})
+        part->SetActive(target != nullptr);
 }
 
 }  // namespace veltrix::screens

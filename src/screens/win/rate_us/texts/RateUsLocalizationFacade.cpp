@@ -6,6 +6,7 @@
 #include "net/asset_service/ResourcesProvider.h"
 #include "screens/win/rate_us/RateUsAnalytics.h"
 #include "screens/win/rate_us/rules/RateUsData.h"
+#include "screens/win/rate_us/rules/RateUsLogicController.h"
 #include "screens/win/rate_us/texts/RateUsLocalizationConfig.h"
 
 namespace veltrix::screens {
@@ -16,7 +17,9 @@ RateUsLocalizationFacade::RateUsLocalizationFacade(const RateUsLocalizationServi
                                                    RateUsFontsSettings fontsSettings, RateUsDataWrapper& record)
     : _services(services), _fontsSettings(std::move(fontsSettings)), _record(record) {}
 
-void RateUsLocalizationFacade::Initialize() {
+void RateUsLocalizationFacade::Initialize(RateUsLogicController& rateUsLogic, const RateUsConfig& defaultConfig) {
+    _rateUsLogic = rateUsLogic;
+    _defaultConfig = &defaultConfig;
     _services.resources.GetResourceAsBytesArray(
         kLocalizationKgasLink, {this, &RateUsLocalizationFacade::OnBundleArrived},
         {this, [] { RateUsAnalytics::SendLocalizationDownloadFailedEvent(kLocalizationKgasLink); }});

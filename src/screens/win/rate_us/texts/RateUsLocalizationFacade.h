@@ -11,6 +11,8 @@
 namespace veltrix::screens {
 
 class RateUsDataWrapper;
+class RateUsLogicController;
+struct RateUsConfig;
 
 /// The game's side of the rate-us texts.
 struct RateUsLocalizationServices {
@@ -36,8 +38,9 @@ public:
     RateUsLocalizationFacade(const RateUsLocalizationServices& services, RateUsFontsSettings fontsSettings,
                              RateUsDataWrapper& record);
 
-    /// Starts the download.
-    void Initialize();
+    /// Keeps the rules and the built-in configuration that the module's texts are chosen under, and starts the
+    /// download.
+    void Initialize(RateUsLogicController& rateUsLogic, const RateUsConfig& defaultConfig);
 
     /// The module's texts, once they and their font are here and suit the player; otherwise the game's.
     void SelectLocalizationController();
@@ -64,6 +67,8 @@ private:
     RateUsLocalizationServices _services;
     RateUsFontsSettings _fontsSettings;
     RateUsDataWrapper& _record;
+    Ref<RateUsLogicController> _rateUsLogic;
+    const RateUsConfig* _defaultConfig = nullptr;
     std::unique_ptr<localization::LocalizationControllerBase> _moduleController;
     std::unique_ptr<localization::RichFontsController> _moduleFontsController;
     /// Every code of every module file, read at first use.
