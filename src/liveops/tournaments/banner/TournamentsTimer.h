@@ -34,8 +34,7 @@ private:
 
 /// Any countdown of the module as one text; a negative span gives the empty text. The unit texts are looked up at
 /// every call, so a change of language shows in the next text. The text stays in reading order in every language:
-/// labels join and order right-to-left text themselves when it is shown (`localization::ShowText`). It caches no unit
-/// labels, so there is no `Update` to reload them after a language or text change: the next call reads the new ones.
+/// labels join and order right-to-left text themselves when it is shown (`localization::ShowText`).
 struct FormatterUtils {
     static std::string FormatTime(TimeSpan duration);
 };
