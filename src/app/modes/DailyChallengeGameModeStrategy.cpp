@@ -108,19 +108,19 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(const WinScreenOpeningData& d
     const Ref windows = &GetWindowsManager(data.windowsManager);
     const auto self = std::static_pointer_cast<DailyChallengeGameModeStrategy>(shared_from_this());
     DailyChallengeGameResultScreenSettings settings{
-        .ui = {.progress = 1,
-               .needParticles = true,
-               .needHideAnimation = true,
-               .needFadeOnStart = true,
-               .needShowRays = true,
-               .overrideWidgetSorting = true},
-        .month = day->Date(),
-        .widgets = [self, mode = day->GameMode(), windows] { return self->GetDcWidgets(mode, windows); },
-        .openDailyChallengeCalendar = &OpenCalendarWindow,
-        .internalSubscribe = &SubscribeToWidgetsTerminationRequests,
-        .internalUnsubscribe = &UnsubscribeFromWidgetsTerminationRequests,
-        .widgetAnimationComplete = &AfterWinScreenShow,
-        .subscribeOnWidgetAnimationComplete = true,
+        .Ui = {.Progress = 1,
+               .NeedParticles = true,
+               .NeedHideAnimation = true,
+               .NeedFadeOnStart = true,
+               .NeedShowRays = true,
+               .OverrideWidgetSorting = true},
+        .Month = day->Date(),
+        .Widgets = [self, mode = day->GameMode(), windows] { return self->GetDcWidgets(mode, windows); },
+        .OpenDailyChallengeCalendar = &OpenCalendarWindow,
+        .InternalSubscribe = &SubscribeToWidgetsTerminationRequests,
+        .InternalUnsubscribe = &UnsubscribeFromWidgetsTerminationRequests,
+        .WidgetAnimationComplete = &AfterWinScreenShow,
+        .SubscribeOnWidgetAnimationComplete = true,
     };
     Screens().OpenWinScreen(*windows, std::move(settings), data.transition);
 }

@@ -13,8 +13,9 @@
 
 namespace veltrix::daily_challenge {
 
-/// The world corners of the result screen's star, from which it flies into the calendar.
-using StarCorners = std::array<Vec2, 4>;
+/// The result screen's star by its bottom-left and top-right corners, as fractions of the screen (0 to 1 across), from
+/// which it flies into the calendar.
+using StarCorners = std::array<Vec2, 2>;
 
 struct DailyChallengeWidgetPair {
     /// Smaller comes first.
@@ -29,29 +30,30 @@ struct DailyChallengeWidgetPairLegacy {
     std::any data;
 };
 
-/// What the result screen of a day is opened with.
+/// What the result screen of a day is opened with: built by the caller and only read by the screen.
 struct DailyChallengeGameResultScreenSettings {
     struct UiData {
-        float progress = 0;
-        bool needParticles = false;
-        bool needHideAnimation = false;
-        bool needFadeOnStart = false;
-        bool needShowRays = false;
-        bool overrideSorting = false;
-        int32_t sortingIndex = 0;
-        bool overrideWidgetSorting = false;
+        float Progress = 0;
+        bool NeedParticles = false;
+        bool NeedHideAnimation = false;
+        bool NeedFadeOnStart = false;
+        bool NeedShowRays = false;
+        bool OverrideSorting = false;
+        int32_t SortingIndex = 0;
+        bool OverrideWidgetSorting = false;
     };
 
-    UiData ui;
-    DateTime month;
-    std::function<std::vector<DailyChallengeWidgetPair>()> widgets;
+    UiData Ui;
+    DateTime Month;
     /// Asked once, at the first show.
-    std::function<std::vector<DailyChallengeWidgetPairLegacy>()> widgetsLegacy;
-    Callback<std::optional<StarCorners>> openDailyChallengeCalendar;
-    widgets::WidgetTerminationRequestAccessor internalSubscribe;
-    widgets::WidgetTerminationRequestAccessor internalUnsubscribe;
-    Action widgetAnimationComplete;
-    bool subscribeOnWidgetAnimationComplete = false;
+    std::function<std::vector<DailyChallengeWidgetPairLegacy>()> WidgetsLegacy;
+    /// Asked at the first show and again at every later one.
+    std::function<std::vector<DailyChallengeWidgetPair>()> Widgets;
+    Callback<std::optional<StarCorners>> OpenDailyChallengeCalendar;
+    widgets::WidgetTerminationRequestAccessor InternalSubscribe;
+    widgets::WidgetTerminationRequestAccessor InternalUnsubscribe;
+    Action WidgetAnimationComplete;
+    bool SubscribeOnWidgetAnimationComplete = false;
 };
 
 }  // namespace veltrix::daily_challenge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "liveops/tournaments/data/TournamentsRecords.h"
 #include "net/http/BaseServerLink.h"
 #include "net/transport/BackendAddress.h"
+#include "ui/framework/windows/UiTemplate.h"
+#include "ui/widgets/framework/WidgetData.h"
 
 namespace veltrix::platform {
 class IConfigController;
@@ -26,8 +29,28 @@ struct AwardInfo {
     LeaderboardType leaderboardType = LeaderboardType::None;
 };
 
-/// The module's settings asset: the switch's default, texts and display options. The screens' templates join it
-/// with the screens.
+/// The widget templates that the win screen builds the tournament's widgets from.
+struct TournamentsWidgetTemplates {
+    ui::UiTemplate BaseWidgetTemplate;
+    ui::UiTemplate PromoWidgetContentTemplate;
+    ui::UiTemplate ProgressWidgetTemplate;
+    ui::UiTemplate ProgressWidgetContentTemplate;
+    ui::UiTemplate WalletChipsTemplate;
+    ui::UiTemplate RewardBadgeTemplate;
+    /// The locked look: the locked widget's whole content, and the progress widget's face before its unlock.
+    ui::Element LockedWidgetContent;
+    /// The progress widget's content for a widget id.
+    std::function<widgets::WidgetContentDataPtr(const widgets::QuilWidgetId&)> CreateProgressContentData;
+
+    /// The widget kit's frame, promo card, locked look, chips and badge.
+    static TournamentsWidgetTemplates Standard();
+    /// The slider kit's configurable page.
+    static ui::UiTemplate StandardSliderPageContent();
+};
+
+/// The module's settings asset: the switch's default, fonts, templates, texts and display options, with the values
+/// the editor would give it as defaults. The game sets it before `Initialize`; the controller keeps its own copy and
+/// hands it out only as const, so it stays read-only while the module runs.
 struct TournamentsSettings {
     bool IsTournamentsEnabled = true;
     /// The leaderboard nickname's fonts, bold and regular; a missing one leaves the label's own.
@@ -57,6 +80,10 @@ struct TournamentsSettings {
     /// The leaderboards' climb burst draws with it; none keeps the burst's own.
     engine::MaterialPtr ParticlesMaterial;
     std::vector<AwardInfo> CustomAwards;
+    /// The content of the tutorial's and the popups' slider pages.
+    ui::UiTemplate SliderPageContent = TournamentsWidgetTemplates::StandardSliderPageContent();
+    /// What the win screen builds the tournament's widgets from.
+    TournamentsWidgetTemplates WidgetTemplates = TournamentsWidgetTemplates::Standard();
 
     /// Each is on only at exactly 1.
     bool GetTournamentsEnabled(const platform::IConfigController& config) const;

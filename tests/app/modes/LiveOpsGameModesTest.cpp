@@ -65,14 +65,14 @@ TEST_F(LiveOpsGameModesTest, ALostDayRestartsAndAWonOneEndsOnItsOwnScreen) {
     EXPECT_EQ(Service<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default), 0u);
 
     const auto& result = features->dailyResult;
-    result.widgets();
+    result.Widgets();
     features->wallets = {nullptr};
-    result.widgets();
+    result.Widgets();
     features->isRateUsDue = true;
-    result.widgetAnimationComplete();
+    result.WidgetAnimationComplete();
     features->isRateUsDue = false;
-    result.widgetAnimationComplete();
-    result.openDailyChallengeCalendar({});
+    result.WidgetAnimationComplete();
+    result.OpenDailyChallengeCalendar({});
     EXPECT_THAT(features->Take(), ElementsAre("wallet 9.107.4294967295 wallet_widget_rewarded", "promo WinScreen",
                                               "calendar win_screen false"));
 }

@@ -446,7 +446,7 @@ TEST_F(CalendarTest, TheEntryOpensTheCalendarWithWhatItIsGivenAndSaysFromWhere) 
     for (int day = 1; day <= 10; ++day) Data().UpdateProgressForDay(Day(2026, 5, day), 1);
     ClearEvents();
 
-    const StarCorners corners{Vec2{1, 2}, Vec2{3, 2}, Vec2{3, 4}, Vec2{1, 4}};
+    const StarCorners corners{Vec2{1, 2}, Vec2{3, 4}};
     module.Ui()->OpenCalendar(ShowCalendarPlacement::win_screen, corners);
     EXPECT_EQ(calendar.OpeningMonthIndex, 3) << "the won level's month";
     module.Ui()->OpenCalendar(ShowCalendarPlacement::awards, std::nullopt, DateTime::From(2026, 3, 1));

@@ -16,6 +16,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
+#include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
@@ -26,6 +27,7 @@
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "liveops/daily_challenge/model/DailyChallengeUtils.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "net/content_cache/KVCSContentProvider.h"
 #include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -822,6 +824,28 @@ TEST_F(DailyChallengeTest, OnlyAServerTimeOfAnotherMonthGivesTheWrongTimePopup) 
     }
 }
 
+// The server's time reads as 0 when it is missing or not a whole number of seconds that fits, so no month is judged
+// by it.
+TEST(DailyChallengeBackendApiTest, TheServerTimeIsZeroUnlessTheHeaderIsAWholeNumber) {
+    const std::pair<std::optional<std::string>, uint32_t> cases[] = {
+        {"1773489600", 1773489600u},
+        {std::nullopt, 0u},
+        {"", 0u},
+        {"abc", 0u},
+        {"12abc", 0u},
+        {"-5", 0u},
+        {"1.5", 0u},
+        {" 12", 0u},
+        {"4294967296", 0u},
+        {"4294967295", 4294967295u},
+    };
+    for (const auto& [text, expected] : cases) {
+        net::HttpHeaders headers;
+        if (text) headers.Set("X-Quil-Time", *text);
+        EXPECT_EQ(DailyChallengeBackendApi::ReadServerTime(headers), expected) << text.value_or("(none)");
+    }
+}
+
 TEST_F(DailyChallengeTest, TheRequestsCarryTheirHeadersInOrder) {
     const platform::IQuilAppController& app = Service<platform::IQuilAppController>();
     DailyChallengeController idle;
@@ -1094,6 +1118,40 @@ TEST_F(DailyChallengeTest, TheCupsPreloadWaitsForTheAwardsThenForTheCatalogueAtt
     cached[may] = month;
     manager.OnContentUpdated.Raise();
     EXPECT_EQ(waiting(), std::tuple(0, 0, 0));
+}
+
+// With the awards and the catalogue there, the pre-load puts this month's cup on disk in both sizes; a month's page
+// puts its full-screen cup there.
+TEST_F(DailyChallengeTest, TheCupsPreloadCachesThisMonthsPicturesAndAPageItsFullScreenCup) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    const DailyChallengeBackendContentModel* may = data.GetContentByDate(Day(2026, 5, 1));
+    const DailyChallengeBackendContentModel* april = data.GetContentByDate(Day(2026, 4, 1));
+    ASSERT_NE(may, nullptr);
+    ASSERT_NE(april, nullptr);
+    ASSERT_NE(may->AwardId, april->AwardId);
+    ASSERT_TRUE(_awards->IsInitialized() && _awards->DataActualized());
+    net::KVCSContentProvider& disk = _awards->KvcsContentProvider();
+    const auto path = [&](uint32_t id, std::string_view kind) {
+        const auto* award = _awards->MetaManager()->ProvideResponseAwardModel(id);
+        return award ? award->res + std::string(kind) : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !path(may->AwardId, "").empty() && !path(april->AwardId, "").empty(); }, 20));
+    for (const auto* kind : {"/thumbnail", "/full_screen"}) {
+        disk.InvalidateContent(path(may->AwardId, kind));
+        disk.InvalidateContent(path(april->AwardId, kind));
+    }
+    const auto cached = [&](uint32_t id, std::string_view kind) { return disk.ContentCached(path(id, kind)); };
+
+    DailyChallengeCupsProvider provider(data, *controller.ResourceManager(), *_awards);
+    EXPECT_TRUE(
+        RunUntil([&] { return cached(may->AwardId, "/thumbnail") && cached(may->AwardId, "/full_screen"); }, 20));
+    EXPECT_FALSE(cached(april->AwardId, "/full_screen"));
+
+    provider.CacheHResCupForMonth(DateTimeExtensions::GetMonthDate(Day(2026, 4, 1)));
+    EXPECT_TRUE(RunUntil([&] { return cached(april->AwardId, "/full_screen"); }, 20));
+    EXPECT_FALSE(cached(april->AwardId, "/thumbnail"));
 }
 
 TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {

@@ -104,14 +104,14 @@ protected:
 
     DailyChallengeGameResultScreenSettings Settings(std::vector<WidgetSpec> widgets = {}, bool waitForWidgets = true) {
         DailyChallengeGameResultScreenSettings settings{
-            .ui = {.progress = 1, .needParticles = true, .needHideAnimation = true, .needShowRays = true},
-            .month = DateTime::From(2026, 3, 14),
-            .openDailyChallengeCalendar = {&_life,
+            .Ui = {.Progress = 1, .NeedParticles = true, .NeedHideAnimation = true, .NeedShowRays = true},
+            .Month = DateTime::From(2026, 3, 14),
+            .OpenDailyChallengeCalendar = {&_life,
                                            [this](std::optional<StarCorners> corners) { calendarCorners = corners; }},
-            .widgetAnimationComplete = {&_life, [this] { ++widgetPhaseEnds; }},
-            .subscribeOnWidgetAnimationComplete = waitForWidgets};
+            .WidgetAnimationComplete = {&_life, [this] { ++widgetPhaseEnds; }},
+            .SubscribeOnWidgetAnimationComplete = waitForWidgets};
         if (!widgets.empty()) {
-            settings.widgets = [widgets] {
+            settings.Widgets = [widgets] {
                 std::vector<DailyChallengeWidgetPair> pairs;
                 for (const WidgetSpec& spec : widgets) {
                     auto data = std::make_shared<FakeWidget::Data>(widgets::QuilWidgetId{9, 1, spec.item},
@@ -157,6 +157,34 @@ protected:
         return actions;
     }
 
+    /// Opens the win screen with the fade, the burst and the rays all on or all off, and watches its opening.
+    void ExpectOpening(bool on) {
+        DailyChallengeGameResultScreenSettings settings = Settings();
+        settings.Ui.NeedFadeOnStart = on;
+        settings.Ui.NeedParticles = on;
+        settings.Ui.NeedShowRays = on;
+        auto& screen = OpenWin(std::move(settings));
+        const Graphic* fade = nullptr;
+        for (const Canvas* canvas : screen.GetNode()->GetComponentsInChildren<Canvas>(true)) {
+            if (canvas->GetNode()->Name() == "Fade") fade = canvas->GetNode()->GetComponent<Graphic>();
+        }
+        ASSERT_NE(fade, nullptr);
+        const Node* rays = screen.GetNode()->GetComponentInChildren<DailyChallengeRays>(true)->GetNode()->Parent();
+        const Node* burst = screen.GetNode()->GetComponentInChildren<DailyChallengeBurst>(true)->GetNode();
+        RunFor(0.3);
+        if (on) {
+            EXPECT_GT(fade->GetColor().a, 0) << "the fade takes 0.6 s";
+            EXPECT_LT(fade->GetColor().a, 1);
+        } else {
+            EXPECT_EQ(fade->GetColor().a, 0);
+        }
+        EXPECT_EQ(rays->IsActiveSelf(), on);
+        EXPECT_EQ(burst->IsActiveSelf(), on);
+        RunFor(1.5);
+        EXPECT_EQ(fade->GetColor().a, 0);
+        EXPECT_TRUE(screen.IsSubscribed()) << "the screen takes input either way";
+    }
+
     std::optional<std::optional<StarCorners>> calendarCorners;
     int widgetPhaseEnds = 0;
 
@@ -177,10 +205,20 @@ TEST_F(DailyChallengeResultScreensTest, WithoutWidgetsTheWinScreenTakesInputAndS
     EXPECT_EQ(screen.DescriptionText(), "Du hast das Rätsel vom 14. März gelöst!");
 }
 
+// The opening's parts each follow their own switch: with all off the screen is there at once, with no fade, rays or
+// burst.
+TEST_F(DailyChallengeResultScreensTest, AnOpeningWithItsAnimationsFadesInTheRaysAndPlaysTheBurst) {
+    ExpectOpening(true);
+}
+
+TEST_F(DailyChallengeResultScreensTest, AnOpeningWithoutAnimationsShowsNoFadeRaysOrBurst) {
+    ExpectOpening(false);
+}
+
 TEST_F(DailyChallengeResultScreensTest, TheCanvasesSortAboveTheSettingsIndexByTheirOffsets) {
     DailyChallengeGameResultScreenSettings settings = Settings();
-    settings.ui.overrideSorting = true;
-    settings.ui.sortingIndex = 20;
+    settings.Ui.OverrideSorting = true;
+    settings.Ui.SortingIndex = 20;
     auto& screen = OpenWin(std::move(settings));
     std::map<std::string, std::pair<bool, int>> sorting;
     for (const Canvas* canvas : screen.GetNode()->GetComponentsInChildren<Canvas>(true)) {
@@ -237,7 +275,7 @@ TEST_F(DailyChallengeResultScreensTest, AHideWithoutCollectOrWithoutItsAnimation
         SCOPED_TRACE(c.name);
         calendarCorners.reset();
         DailyChallengeGameResultScreenSettings settings = Settings();
-        settings.ui.needHideAnimation = c.needHideAnimation;
+        settings.Ui.NeedHideAnimation = c.needHideAnimation;
         auto& screen = OpenWin(std::move(settings));
         RunFor(2);
         ASSERT_TRUE(screen.IsSubscribed());
@@ -421,7 +459,7 @@ TEST_F(DailyChallengeResultScreensTest, WithoutWaitingCollectWorksDuringTheWidge
 TEST_F(DailyChallengeResultScreensTest, TheLoseScreenShowsHowFarThePlayerGotAndGoesBackToTheCalendar) {
     int restarts = 0;
     DailyChallengeLoseScreenSettings settings(Settings(), [] { return false; }, {&_life, [&restarts] { ++restarts; }});
-    settings.ui.progress = 0.999f;
+    settings.Ui.Progress = 0.999f;
     auto& screen = Open<DailyChallengeLoseScreen>(std::move(settings));
     RunFor(1.5);
     EXPECT_TRUE(IsVisible("99% solved"));
@@ -518,7 +556,7 @@ TEST_F(DailyChallengeResultScreensTest, TheOpeningEventsCarryTheLevelsDayAndOnly
     RunFrames(2);
 
     DailyChallengeLoseScreenSettings settings(Settings(), [] { return true; });
-    settings.ui.progress = 1.2f;
+    settings.Ui.Progress = 1.2f;
     Windows().Open<DailyChallengeLoseScreen>(std::move(settings));
     RunFrames(2);
     const auto sent = Events("dc_lose_screen");

@@ -17,6 +17,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Problems.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/PreparationFixture.h"
@@ -24,6 +25,7 @@
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/files/LocalizationFiles.h"
+#include "net/content_cache/KVCSContentProvider.h"
 #include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
@@ -261,6 +263,25 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     // The ended event of the schedule ran past its finish: it is skipped, and never starts.
     EXPECT_THAT(Sent("lo_start", kEndedEvent), IsEmpty());
     EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+// As it starts, an event has the awards module fetch the picture of every award it can give, so the win shows it at
+// once.
+TEST_F(PreparationEventTest, AtItsStartTheEventHasThePictureOfEveryAwardItGivesFetched) {
+    OpenTrophies();
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntilState(State::Active));
+    const std::vector<events::MasterConfigEventAward>& awards = Event()->Config().awards;
+    ASSERT_FALSE(awards.empty());
+    const net::KVCSContentProvider& disk = _awards->KvcsContentProvider();
+    const auto asked = [&](uint32_t id) {
+        if (_awards->DataManager()->Data().cachedAwards.contains(id)) return true;
+        const auto* entry = _awards->MetaManager()->ProvideResponseAwardModel(id);
+        return entry && disk.ContentCached(entry->res + "/thumbnail");
+    };
+    for (const events::MasterConfigEventAward& award : awards) {
+        EXPECT_TRUE(RunUntil([&] { return asked(award.awardId); }, 20)) << award.awardId;
+    }
 }
 
 TEST_F(PreparationEventTest, ABannerReportsItsShowOncePerSessionAndAtOnceWhenANewOneFindsItInFocus) {

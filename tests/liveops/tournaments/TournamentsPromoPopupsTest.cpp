@@ -14,7 +14,10 @@
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "ui/kit/popups/slider/QuilSliderPageContentSimpleConfigurable.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -282,6 +285,30 @@ TEST_F(TournamentsPromoHandlerTest, TheLoaderGivesTheBundlesPromoAndPageAssetsBy
     EXPECT_EQ(loader.GetNextTimePopupScriptable(), nullptr);
     EXPECT_EQ(loader.GetTutorialPopupScriptable(), nullptr);
     EXPECT_EQ(loader.GetPopupsPagesScriptable(), nullptr);
+}
+
+/// The game's own templates in the settings asset, given before the module starts.
+class TournamentsSettingsTemplatesTest : public test::TournamentsScreensFixture {
+protected:
+    TournamentsSettingsTemplatesTest() {
+        settings.SliderPageContent = ui::UiTemplate::Of<kit::QuilSliderPageContentSimpleConfigurable>(
+            [] { return kit::QuilSliderPageContentSimpleConfigurable::Template().Name("GamePage"); });
+        settings.WidgetTemplates.BaseWidgetTemplate = {};
+    }
+};
+
+TEST_F(TournamentsSettingsTemplatesTest, TheSliderPagesAndTheWidgetsAreMadeFromTheSettings) {
+    WaitForTournament();
+    ASSERT_TRUE(std::make_shared<TournamentsUiPopupWrapperTutorial>(Controller())->Show(&Windows(), 0));
+    Settle();
+    const auto pages = Windows().GetNode()->GetComponentsInChildren<kit::QuilSliderPageContentSimpleConfigurable>(true);
+    ASSERT_FALSE(pages.empty());
+    for (const auto* page : pages) EXPECT_EQ(page->GetNode()->Name(), "GamePage");
+
+    TournamentsUiWidgetsProvider& widgets = Controller().UiController()->WidgetsProvider();
+    EXPECT_EQ(widgets.GetPromoWidgetDataPair(0), nullptr) << "no frame to build the promo widget in";
+    widgets.Templates.BaseWidgetTemplate = TournamentsWidgetTemplates::Standard().BaseWidgetTemplate;
+    EXPECT_NE(widgets.GetPromoWidgetDataPair(0), nullptr);
 }
 
 }  // namespace

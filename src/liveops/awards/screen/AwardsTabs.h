@@ -40,6 +40,12 @@ struct AwardsRowOffsets {
 
 /// A tab of the awards screen: its awards as a list of year headers, spaces and rows of cells, or a single empty or
 /// retry row when there is nothing to list.
+///
+/// The list is the kit's recycling list on the engine's scroll view, shared with the game's other long lists: the
+/// scroll view is the vertical scroller (clamped ends, inertia, the wheel, a sideways drag handed to the page strip
+/// above it), the recycling list lays the rows out between the padding before and after them and keeps views only
+/// within its 100-unit margin of the window, the tab is the row source and factory (`GetCellView`), and the list's
+/// pools, one per row template, recycle the row views by kind.
 class AwardsTabAbstract : public Component, public kit::IRecyclingDataSource {
 public:
     int GetNumberOfCells(const kit::RecyclingScrollView& list) override;
@@ -71,6 +77,7 @@ public:
     float HeaderOffsets() const { return _headerOffsets; }
     /// The list's viewport reaches this much below the tab, from its top edge down.
     void SetScrollViewportOffset(float offset);
+    /// Also the index of its list: the kit's list knows no tab, so the tab's events carry this instead.
     int TabIndex = 0;
     /// After each build of the list, with `TabIndex`: a list shorter than its view changes size without moving.
     Event<int> ScrollUpdated;

@@ -212,6 +212,7 @@ void AwardsTabsViewerInnerTablet::ShowLogic(const std::vector<AwardsTabType>& ta
 }
 
 void AwardsTabsViewerInnerTablet::SubscribeScrolled(AwardsTabAbstract& tab) {
+    // The list's `Scrolled` is its content-moved event; the reporting tab, held here, tells which list it was.
     const Ref<AwardsTabAbstract> reporter(&tab);
     // A list that still glides after the switch is out of sight and must not cut the cross-fade short.
     tab.Scroller().Scrolled.Subscribe(this, [this, reporter](float) {

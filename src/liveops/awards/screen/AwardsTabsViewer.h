@@ -82,7 +82,9 @@ private:
 
     Ref<Node> _strip;
     Ref<ScrollView> _scrollRect;
+    /// The swipe listener: the kit's, which judges a drag horizontal at its start as the awards one would.
     Ref<kit::DragListener> _dragListener;
+    /// The pages viewer: the kit's slider mover, with the awards threshold of 5 units (see `Awake`).
     std::shared_ptr<kit::QuilSliderMover> _pagesViewer;
     bool _isSwipesEnabled = true;
     bool _useSwipes = false;
@@ -121,6 +123,8 @@ private:
 
     Ref<Image> _background;
     float _offsetWithSegmented = 0;
+    /// A template value that nothing reads.
+    [[maybe_unused]] float _additionalOffset = 0;
     float _bottomScrollsOffset = 24;
     Sequence _sequence;
     bool _isSubscribedInternal = false;

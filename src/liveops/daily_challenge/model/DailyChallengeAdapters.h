@@ -30,13 +30,15 @@ public:
     virtual ~IDailyChallengeAppStateSender() = default;
 
     using LevelStartedDelegate = Event<DateTime, float, PlayClickSource>;
+    /// The delegate type of `LevelProgressChanged`, whose own name C++ leaves to the event.
+    using LevelProgressChangedDelegate = Event<DateTime, float>;
     using LevelCompleteDelegate = Event<DateTime, float>;
     using LevelLoseDelegate = Event<DateTime, float>;
 
     /// The module sends the play analytics.
     LevelStartedDelegate LevelStarted;
-    /// The module stores the progress. Its type shares the event's name, so the event's own type stands in.
-    Event<DateTime, float> LevelProgressChanged;
+    /// The module stores the progress.
+    LevelProgressChangedDelegate LevelProgressChanged;
     LevelCompleteDelegate LevelComplete;
     /// Ignored by the module.
     LevelLoseDelegate LevelFailed;
@@ -47,7 +49,8 @@ public:
     virtual std::string LevelId() const = 0;
     /// Loads the day's level and starts it; `useLocal` asks for the level from the local content.
     virtual void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool useLocal) = 0;
-    /// The level's content is not there: the game shows the popup.
+    /// The level's content is not there: the game shows the popup. It is the kit's popup data with the failure's
+    /// reason beside it, so the game can tell the failures apart as the module's analytics do.
     virtual void RequestLevelStartError(DateTime date, const DailyChallengeQuilPopupData& popup,
                                         const FallbackPtr& fallback) = 0;
     virtual void OnMonthProgressChanged(DateTime month, int completedDays) = 0;

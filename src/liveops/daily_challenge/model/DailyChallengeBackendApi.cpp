@@ -28,13 +28,6 @@ std::string MonthHeader(uint32_t date) {
     return fmt::format("{}_{}", month.Month(), month.Year());
 }
 
-uint32_t ReadServerTime(const net::HttpHeaders& headers) {
-    const std::string text = headers.Get("X-Quil-Time");
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
 int64_t SystemMemoryMegabytes() {
     return static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
@@ -163,6 +156,13 @@ std::shared_ptr<ServerFallbackData> DailyChallengeBackendApi::MakeServerFallback
     return std::make_shared<ServerFallbackData>(
         pending.url, static_cast<int32_t>(std::max<int64_t>(result.responseCode, 0)), EnumName(result.reason),
         DailyChallengeTimeManager::GetTime1S(pending.start));
+}
+
+uint32_t DailyChallengeBackendApi::ReadServerTime(const net::HttpHeaders& headers) {
+    const std::string text = headers.Get("X-Quil-Time");
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 void DailyChallengeBackendApi::OnContentSuccess(const std::shared_ptr<PendingContent>& pending,

@@ -66,6 +66,9 @@ public:
                              platform::IQuilAppController& appController, platform::IQuilAbController* abController,
                              net::KNetwork& network);
 
+    /// The server's unix time from "X-Quil-Time"; 0 when the header is missing or not a whole number that fits.
+    static uint32_t ReadServerTime(const net::HttpHeaders& headers);
+
     void RequestContent(const std::string& baseLink, const std::string& configHash, const std::string& appVersion,
                         uint32_t fromDate, uint32_t toDate, Callback<const FallbackPtr&> onError,
                         Callback<const FallbackPtr&> onErrorAttempt, DailyChallengeConfigRequestResult onComplete);

@@ -40,8 +40,8 @@ void DailyChallengeGameResultScreen::Open(DailyChallengeGameResultScreenSettings
 }
 
 void DailyChallengeGameResultScreen::ApplySorting() {
-    const bool overrideSorting = _settings->ui.overrideSorting;
-    const int order = _settings->ui.sortingIndex;
+    const bool overrideSorting = _settings->Ui.OverrideSorting;
+    const int order = _settings->Ui.SortingIndex;
     const auto sort = [overrideSorting](Canvas* canvas, int sortingOrder) {
         if (!canvas) return;
         canvas->SetOverrideSorting(overrideSorting);
@@ -78,23 +78,23 @@ void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
     _showSequence = Sequence::Create(this);
     _strip->UpdateDynamicEmptySpace();
 
-    const auto ui = _settings ? _settings->ui : DailyChallengeGameResultScreenSettings::UiData{};
+    const auto ui = _settings ? _settings->Ui : DailyChallengeGameResultScreenSettings::UiData{};
     if (_parts.foregroundFade) {
-        _parts.foregroundFade->SetColor(_parts.foregroundFade->GetColor().WithAlpha(ui.needFadeOnStart ? 1 : 0));
-        if (ui.needFadeOnStart) {
+        _parts.foregroundFade->SetColor(_parts.foregroundFade->GetColor().WithAlpha(ui.NeedFadeOnStart ? 1 : 0));
+        if (ui.NeedFadeOnStart) {
             _showSequence.Join(animation::WithEase(tween::Fade(_parts.foregroundFade, 0, kShowFadeDuration),
                                                    animation::kWinScreenShowFade));
         }
     }
     // One burst, placed from the screen's top in its own points, serves both orientations for the window's life.
-    if (_parts.burst) _parts.burst->SetActive(ui.needParticles && !_burstDisabled);
-    if (ui.needParticles) {
+    if (_parts.burst) _parts.burst->SetActive(ui.NeedParticles && !_burstDisabled);
+    if (ui.NeedParticles) {
         if (_sound) _sound->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
         if (auto* burst = _parts.burst ? _parts.burst->GetComponent<DailyChallengeBurst>() : nullptr) burst->Play();
     }
 
-    _scenery->ShowRays(ui.needShowRays, _showSequence);
-    if (_settings) _scenery->LoadPreview(_settings->month);
+    _scenery->ShowRays(ui.NeedShowRays, _showSequence);
+    if (_settings) _scenery->LoadPreview(_settings->Month);
     _strip->Build(_settings ? &*_settings : nullptr, {this, &DailyChallengeGameResultScreen::ShowWinScreenButtons},
                   {this, &DailyChallengeGameResultScreen::HideWinScreenButtons});
     _scenery->PlaceRays();
@@ -109,14 +109,14 @@ void DailyChallengeGameResultScreen::PlayShow(Action showLogic, Action onComplet
     _isWidgetAnimationStarted = true;
     showLogic();
     _isWidgetAnimationInProgress = true;
-    if (_settings) _scenery->ShowProgress(_settings->ui.progress);
+    if (_settings) _scenery->ShowProgress(_settings->Ui.Progress);
     _strip->UpdateEdges();
     ShowWidgets(std::move(onComplete));
 }
 
 void DailyChallengeGameResultScreen::ShowWidgets(Action onComplete) {
     if (_controller) _controller->DisableAutorotation();
-    const bool waitForWidgets = _settings && _settings->subscribeOnWidgetAnimationComplete;
+    const bool waitForWidgets = _settings && _settings->SubscribeOnWidgetAnimationComplete;
     _strip->ShowAnimated({this,
                           [this, waitForWidgets, onComplete] {
                               if (!waitForWidgets && _manager && _manager->GetTop() == this) onComplete();
@@ -136,13 +136,13 @@ void DailyChallengeGameResultScreen::ShowWidgets(Action onComplete) {
 void DailyChallengeGameResultScreen::EndWidgetPhase() {
     if (_isOkButtonClicked) return;
     if (_controller) _controller->EnableAutorotation();
-    if (_settings && _settings->widgetAnimationComplete) _settings->widgetAnimationComplete();
+    if (_settings && _settings->WidgetAnimationComplete) _settings->WidgetAnimationComplete();
 }
 
 void DailyChallengeGameResultScreen::OnSubscribe() {
     if (_isWidgetAnimationInProgress) {
         if (_manager) _manager->SetOnEscape(Action([] {}));
-        if (_settings && _settings->subscribeOnWidgetAnimationComplete) {
+        if (_settings && _settings->SubscribeOnWidgetAnimationComplete) {
             Unsubscribe();
             return;
         }
@@ -188,7 +188,7 @@ void DailyChallengeGameResultScreen::OnBack() {
 void DailyChallengeGameResultScreen::PlayHide(Action hideLogic, Action onComplete) {
     _hideSequence.Kill();
     _hideSequence = Sequence::Create(this);
-    const bool animate = _isOkButtonClicked && _settings && _settings->ui.needHideAnimation;
+    const bool animate = _isOkButtonClicked && _settings && _settings->Ui.NeedHideAnimation;
     if (!animate) {
         hideLogic();
         OnHidden();
@@ -208,7 +208,7 @@ void DailyChallengeGameResultScreen::PlayHide(Action hideLogic, Action onComplet
     };
     for (const auto& graphic : _parts.hiddenElements) fade(graphic);
     for (const auto& group : _parts.hiddenGroups) fade(group);
-    if (_settings->ui.needShowRays) fade(Ref<CanvasGroup>(_scenery->RaysGroup()));
+    if (_settings->Ui.NeedShowRays) fade(Ref<CanvasGroup>(_scenery->RaysGroup()));
     for (const Ref<CanvasGroup>& group : _strip->LiveWidgetGroups()) fade(group);
     _hideSequence.InsertCallback(kHidePauseDuration + kHideDuration, {this, [this, hideLogic, onComplete] {
                                                                           hideLogic();
@@ -265,16 +265,16 @@ void DailyChallengeGameResultScreen::OnOrientationChanged(ui::QuilScreenOrientat
 
 void DailyChallengeGameResultScreen::InternalSubscribe() {
     if (_isInternalSubscribed) return;
-    if (_settings && _settings->internalSubscribe) {
-        _settings->internalSubscribe({this, &DailyChallengeGameResultScreen::WidgetTerminationRequest});
+    if (_settings && _settings->InternalSubscribe) {
+        _settings->InternalSubscribe({this, &DailyChallengeGameResultScreen::WidgetTerminationRequest});
     }
     _isInternalSubscribed = true;
 }
 
 void DailyChallengeGameResultScreen::InternalUnsubscribe() {
     if (!_isInternalSubscribed) return;
-    if (_settings && _settings->internalUnsubscribe) {
-        _settings->internalUnsubscribe({this, &DailyChallengeGameResultScreen::WidgetTerminationRequest});
+    if (_settings && _settings->InternalUnsubscribe) {
+        _settings->InternalUnsubscribe({this, &DailyChallengeGameResultScreen::WidgetTerminationRequest});
     }
     _isInternalSubscribed = false;
 }

@@ -39,7 +39,7 @@ public:
     bool IsOkButtonClicked() const { return _isOkButtonClicked; }
     /// The collect button is refused: the widget phase runs, and the screen takes no input until it ends.
     bool IsCollectHeld() const {
-        return _isWidgetAnimationInProgress && _settings && _settings->subscribeOnWidgetAnimationComplete;
+        return _isWidgetAnimationInProgress && _settings && _settings->SubscribeOnWidgetAnimationComplete;
     }
     const DailyChallengeResultStrip& Strip() const { return *_strip; }
     /// Bottom-left then top-right, in viewport fractions of the main camera; zero without one.

@@ -44,7 +44,7 @@ void DailyChallengeWinScreen::Open(DailyChallengeGameResultScreenSettings settin
 
 std::string DailyChallengeWinScreen::DescriptionText() const {
     if (!HasSettings()) return {};
-    const DateTime day = Settings().month;
+    const DateTime day = Settings().Month;
     const std::string dayText = FormatKey(fmt::format("month_{:02}_day", day.Month()), day.Day());
     // Either text may be missing in a language; the screen then shows what there is.
     const std::string text = FormatKey(constants::kWinDescription, dayText);
@@ -59,7 +59,7 @@ void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
 
 void DailyChallengeWinScreen::OnHidden() {
     DailyChallengeGameResultScreen::OnHidden();
-    if (IsOkButtonClicked() && HasSettings()) Settings().openDailyChallengeCalendar(GetStarRectTransformCorners());
+    if (IsOkButtonClicked() && HasSettings()) Settings().OpenDailyChallengeCalendar(GetStarRectTransformCorners());
 }
 
 // ---- Lose -----------------------------------------------------------------------------------------------------------
@@ -117,13 +117,13 @@ void DailyChallengeLoseScreen::Open(DailyChallengeGameResultScreenSettings setti
 void DailyChallengeLoseScreen::Open(DailyChallengeLoseScreenSettings settings) {
     Open(static_cast<DailyChallengeGameResultScreenSettings>(settings));
     _loseSettings = std::move(settings);
-    DailyChallengeAnalytics::DailyChallengeLoseScreen(GetWidgetsForAnalytics(), Settings().ui.progress, LevelId(),
+    DailyChallengeAnalytics::DailyChallengeLoseScreen(GetWidgetsForAnalytics(), Settings().Ui.Progress, LevelId(),
                                                       LevelDate());
 }
 
 void DailyChallengeLoseScreen::ShowLogic(Action onComplete) {
     DailyChallengeGameResultScreen::ShowLogic(std::move(onComplete));
-    const int percentage = HasSettings() ? Percentage(Settings().ui.progress) : 0;
+    const int percentage = HasSettings() ? Percentage(Settings().Ui.Progress) : 0;
     if (_title) {
         _title->SetText(ShapedForLabel(FormatKey(constants::kLoseScreenProgressTitle, percentage)));
     }
@@ -159,7 +159,7 @@ void DailyChallengeLoseScreen::OnBack() {
 
 void DailyChallengeLoseScreen::OnHidden() {
     DailyChallengeGameResultScreen::OnHidden();
-    if (_navigatingToCalendar && HasSettings()) Settings().openDailyChallengeCalendar(GetStarRectTransformCorners());
+    if (_navigatingToCalendar && HasSettings()) Settings().OpenDailyChallengeCalendar(GetStarRectTransformCorners());
 }
 
 }  // namespace veltrix::daily_challenge

@@ -14,7 +14,7 @@ struct DailyChallengeLoseScreenSettings : DailyChallengeGameResultScreenSettings
         : DailyChallengeGameResultScreenSettings(std::move(base)),
           OnCheckForRestart(std::move(onCheckForRestart)),
           OnRestart(std::move(onRestart)) {
-        subscribeOnWidgetAnimationComplete = true;
+        SubscribeOnWidgetAnimationComplete = true;
     }
 
     std::function<bool()> OnCheckForRestart;

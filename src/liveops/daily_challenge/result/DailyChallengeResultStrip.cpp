@@ -79,7 +79,7 @@ void DailyChallengeResultStrip::Build(const DailyChallengeGameResultScreenSettin
     };
 
     const std::vector<DailyChallengeWidgetPair> pairs =
-        _settings->widgets ? _settings->widgets() : std::vector<DailyChallengeWidgetPair>();
+        _settings->Widgets ? _settings->Widgets() : std::vector<DailyChallengeWidgetPair>();
     int position = 0;
     for (const DailyChallengeWidgetPair& pair : pairs) {
         if (!pair.widget) continue;
@@ -88,7 +88,7 @@ void DailyChallengeResultStrip::Build(const DailyChallengeGameResultScreenSettin
         auto adapter = std::make_shared<DailyChallengeWidgetAdapter>(pair.widget->widgetTemplate, data, pair.priority);
         place(adapter);
         if (auto* wallet = dynamic_cast<widgets::QuilWalletsWidgetData*>(data.get())) {
-            if (_settings->ui.overrideWidgetSorting) {
+            if (_settings->Ui.OverrideWidgetSorting) {
                 const Canvas* canvas = GetNode()->GetComponent<Canvas>();
                 wallet->sortingIndex = (canvas ? canvas->SortingOrder() : 0) + kWalletWidgetSortingOffset;
                 wallet->isOverrideSorting = canvas && canvas->OverridesSorting();
@@ -100,7 +100,7 @@ void DailyChallengeResultStrip::Build(const DailyChallengeGameResultScreenSettin
         _widgets.push_back(std::move(adapter));
     }
     const std::vector<DailyChallengeWidgetPairLegacy> legacy =
-        _settings->widgetsLegacy ? _settings->widgetsLegacy() : std::vector<DailyChallengeWidgetPairLegacy>();
+        _settings->WidgetsLegacy ? _settings->WidgetsLegacy() : std::vector<DailyChallengeWidgetPairLegacy>();
     for (size_t i = 0; i < legacy.size(); ++i) {
         auto adapter = std::make_shared<DailyChallengeWidgetLegacyAdapter>(legacy[i].widgetTemplate, legacy[i].data,
                                                                            legacy[i].priority);
@@ -147,8 +147,8 @@ void DailyChallengeResultStrip::ShowLive() {
 }
 
 void DailyChallengeResultStrip::HideUnlisted() {
-    if (!_settings || !_settings->widgets) return;
-    const std::vector<DailyChallengeWidgetPair> pairs = _settings->widgets();
+    if (!_settings || !_settings->Widgets) return;
+    const std::vector<DailyChallengeWidgetPair> pairs = _settings->Widgets();
     if (pairs.empty()) return;
     std::vector<DailyChallengeWidgetAdapter*> gone;
     for (const auto& widget : _widgets) {

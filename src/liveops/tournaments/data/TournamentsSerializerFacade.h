@@ -6,7 +6,8 @@
 
 namespace veltrix::tournaments {
 
-/// Every record the module keeps in its files or sends, in the order they are tested.
+/// Every record the module keeps in its files or sends, in the order they are tested. The facade's `TrySerialize` and
+/// `TryDeserialize` are the generic operations, typed at compile time (see `storage::SerializerFacade`).
 using TournamentsSerializerFacade =
     storage::SerializerFacade<"TournamentsSerializerFacade", CachedResourcesData, CommonPersistentData, LastRequestData,
                               SavedGameInfoData, api_migration::TournamentInfoData, TournamentsEventProgressData,

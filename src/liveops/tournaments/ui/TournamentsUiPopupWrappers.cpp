@@ -21,7 +21,7 @@ namespace {
 kit::QuilSliderPageData PicturePage(const TournamentsController& controller, std::string key, float height, Vec2 size,
                                     const std::string& icon) {
     return {
-        std::move(key), ui::UiTemplate::Of<kit::QuilSliderPageContentSimpleConfigurable>(),
+        std::move(key), controller.Settings().SliderPageContent,
         kit::QuilSliderPageContentSimpleConfigurableData{.contentHeight = height,
                                                          .subContentSize = size,
                                                          .useArabicReverse = true,

@@ -22,6 +22,7 @@
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "themes/ThemeManager.h"
+#include "ui/kit/popups/slider/QuilSliderPageContentSimpleConfigurable.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
 #include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
@@ -53,6 +54,10 @@ TournamentStateAnalytics AnalyticsState(const TournamentEvent& tournament) {
 
 }  // namespace
 
+ui::UiTemplate TournamentsWidgetTemplates::StandardSliderPageContent() {
+    return ui::UiTemplate::Of<kit::QuilSliderPageContentSimpleConfigurable>();
+}
+
 TournamentsWidgetTemplates TournamentsWidgetTemplates::Standard() {
     return {.BaseWidgetTemplate = ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(),
             .PromoWidgetContentTemplate = ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(),
@@ -69,7 +74,9 @@ TournamentsWidgetTemplates TournamentsWidgetTemplates::Standard() {
 TournamentsUiWidgetsProvider::TournamentsUiWidgetsProvider(TournamentsController& controller,
                                                            const TournamentsInitializationData& data,
                                                            SavedExtraScoresProvider& extraScores)
-    : TournamentsSubControllerBase(controller, data), _savedExtraScoresProvider(extraScores) {}
+    : TournamentsSubControllerBase(controller, data),
+      Templates(controller.Settings().WidgetTemplates),
+      _savedExtraScoresProvider(extraScores) {}
 
 std::shared_ptr<widgets::QuilWidgetTimerData> TournamentsUiWidgetsProvider::Timer(
     const TournamentEvent& tournament) const {

@@ -20,23 +20,6 @@ class SavedExtraScoresProvider;
 struct TournamentsPromoWidgetScriptable;
 enum class TournamentWidgetType : int32_t;
 
-/// The widget templates that the win screen builds the tournament's widgets from.
-struct TournamentsWidgetTemplates {
-    ui::UiTemplate BaseWidgetTemplate;
-    ui::UiTemplate PromoWidgetContentTemplate;
-    ui::UiTemplate ProgressWidgetTemplate;
-    ui::UiTemplate ProgressWidgetContentTemplate;
-    ui::UiTemplate WalletChipsTemplate;
-    ui::UiTemplate RewardBadgeTemplate;
-    /// The locked look: the locked widget's whole content, and the progress widget's face before its unlock.
-    ui::Element LockedWidgetContent;
-    /// The progress widget's content for a widget id.
-    std::function<widgets::WidgetContentDataPtr(const widgets::QuilWidgetId&)> CreateProgressContentData;
-
-    /// The widget kit's frame, promo card, locked look, chips and badge.
-    static TournamentsWidgetTemplates Standard();
-};
-
 /// Fills the win screen's widget records for the current tournament: its promo and progress widgets and the wallet of
 /// the points that the last level earned, with their texts, timers, analytics and taps.
 class TournamentsUiWidgetsProvider final : public Object, public TournamentsSubControllerBase {
@@ -54,7 +37,8 @@ public:
     /// Null when there is nothing to show.
     std::shared_ptr<widgets::QuilWalletDataPair> GetWalletWidgetDataPair(bool enableRewarded);
 
-    TournamentsWidgetTemplates Templates = TournamentsWidgetTemplates::Standard();
+    /// The settings' templates, taken when the provider is made.
+    TournamentsWidgetTemplates Templates;
 
 private:
     const TournamentsPromoWidgetScriptable* PromoScriptable() const;
