@@ -299,6 +299,25 @@ TEST_F(DailyChallengeResultScreensTest, WithoutWidgetsTheStripsContentLiesOnItsA
     EXPECT_GT(content->Child(0)->Height(), 0) << "the header keeps its height";
 }
 
+// Before its widget is made, or after it is gone, an adapter answers none, false or shared and does nothing; its
+// place in the strip is its own to change.
+TEST_F(DailyChallengeResultScreensTest, AnAdapterWithoutItsWidgetAnswersNothingAndKeepsItsPlace) {
+    DailyChallengeWidgetAdapter adapter(ui::UiTemplate::Of<FakeWidget>(), nullptr, 2);
+    EXPECT_FALSE(adapter.IsLive());
+    EXPECT_EQ(adapter.Transform(), nullptr);
+    EXPECT_EQ(adapter.AnimationType(), kit::WidgetAnimationType::Shared);
+    EXPECT_FALSE(adapter.HasAnimation());
+    EXPECT_FALSE(adapter.IsNeedFocusForAnimation());
+    EXPECT_FALSE(adapter.GetWidgetStateOnShow());
+    int done = 0;
+    adapter.Initialize();
+    adapter.Show();
+    adapter.LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    EXPECT_EQ(done, 0);
+    adapter.SetPriority(-1);
+    EXPECT_EQ(adapter.Priority(), -1);
+}
+
 // Each gradient shows how much of a tall strip lies beyond its edge.
 TEST_F(DailyChallengeResultScreensTest, TheScrollGradientsShowWhatLiesBeyondEachEdge) {
     std::vector<WidgetSpec> many;
