@@ -349,20 +349,18 @@ void LeaderboardPlayerEntryView::ApplyFonts() {
     // The nickname takes the settings' name font, at the score's size.
     TextStyle name = _username->Style();
     const FontPtr& nameFont = _config && _config->Fonts ? _config->Fonts->GetEngineFont(_isHighlighted) : FontPtr();
+    // Without the settings' face the label keeps the font it has.
     if (nameFont) {
         name.font = nameFont;
         name.bold = false;
-    } else {
-        // The label keeps its font; without a bold face of the settings' own, a highlighted name is drawn bold so
-        // that it still reads as highlighted.
-        name.bold = _isHighlighted;
     }
     if (scoreFont && scoreFont->asset) {
         name.size = static_cast<float>(scoreFont->fontSize);
         name.maxSize = name.size;
     }
     _username->SetStyle(name);
-    // A mirrored window right-aligns it in Arabic by itself.
+    // Middle-right in Arabic, middle-left otherwise: the window is mirrored in Arabic and a label in it swaps its
+    // alignment, so left here is drawn right there (set right, it would be drawn left).
     _username->SetAlignment(TextAlignment::Left);
 }
 
