@@ -306,6 +306,8 @@ void LeaderboardPlayerEntryView::UpdateView() {
     SetRank(_index, _user->IsPlayer());
     localization::ShowText(_score, PlayerEntryConfig::FormatScore(_user->GetActualScore()));
     CreateAndInitializeAvatar();
+    // The button belongs to the row and shows on the player's row only: a pooled row passes from user to user, and
+    // hidden it is what a destroyed one would be until the player's row needs it again.
     const bool withButton =
         _isPlayer && _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
     _changeNickname->GetNode()->SetActive(withButton);
