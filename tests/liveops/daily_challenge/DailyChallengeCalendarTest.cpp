@@ -1200,6 +1200,21 @@ TEST_F(CalendarTest, TheBannersRingTurnsWithTheProgressAndADoneDayLeadsToTheCale
     ASSERT_TRUE(banners[0].IsValid());
     EXPECT_TRUE(banners[0].bannerData->wasShownBefore);
     EXPECT_EQ(banners[0].bannerData->quilId, _settings->BannerId());
+
+    // A phone shows its banner by the phone's template name alone.
+    _settings->DcBannerTemplateTablet.clear();
+    EXPECT_EQ(provider.GetVisibleBanners().size(), 1u);
+    _settings->DcBannerTemplatePhone.clear();
+    EXPECT_TRUE(provider.GetVisibleBanners().empty());
+}
+
+TEST_F(CalendarTest, ATabletShowsTheBannerByTheTabletsTemplateNameAlone) {
+    UseTablet();
+    DailyChallengeBannersProvider provider(*_settings);
+    _settings->DcBannerTemplatePhone.clear();
+    EXPECT_EQ(provider.GetVisibleBanners().size(), 1u);
+    _settings->DcBannerTemplateTablet.clear();
+    EXPECT_TRUE(provider.GetVisibleBanners().empty());
 }
 
 // The banners together report their state once for a session and a pack presence; the tap plays while the pack is

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -320,12 +321,48 @@ TEST_F(DailyChallengeResultScreensTest, AStripThatFitsDoesNotScrollAndShowsNoGra
     EXPECT_EQ(parts.bottomGradient->Alpha(), 0);
 }
 
+// Without widgets the scroll and the content's fitter are off and the content lies on its anchors; the header in it
+// stays whole. With widgets both are on (the gradients' test below).
+TEST_F(DailyChallengeResultScreensTest, WithoutWidgetsTheStripsContentLiesOnItsAnchorsWithItsScrollAndFitterOff) {
+    const auto& parts = OpenWin(Settings()).Strip().GetParts();
+    RunFor(1.5);
+    Node* content = parts.content.Get();
+    const auto* fitter = content->GetComponent<ContentSizeFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_FALSE(fitter->IsEnabled());
+    EXPECT_FALSE(parts.scroll->IsEnabled());
+    EXPECT_EQ(content->OffsetMin(), Vec2(0, 0));
+    EXPECT_EQ(content->OffsetMax(), Vec2(0, 0));
+    ASSERT_GT(content->ChildCount(), 0);
+    EXPECT_GT(content->Child(0)->Height(), 0) << "the header keeps its height";
+}
+
+// Before its widget is made, or after it is gone, an adapter answers none, false or shared and does nothing; its
+// place in the strip is its own to change.
+TEST_F(DailyChallengeResultScreensTest, AnAdapterWithoutItsWidgetAnswersNothingAndKeepsItsPlace) {
+    DailyChallengeWidgetAdapter adapter(ui::UiTemplate::Of<FakeWidget>(), nullptr, 2);
+    EXPECT_FALSE(adapter.IsLive());
+    EXPECT_EQ(adapter.Transform(), nullptr);
+    EXPECT_EQ(adapter.AnimationType(), kit::WidgetAnimationType::Shared);
+    EXPECT_FALSE(adapter.HasAnimation());
+    EXPECT_FALSE(adapter.IsNeedFocusForAnimation());
+    EXPECT_FALSE(adapter.GetWidgetStateOnShow());
+    int done = 0;
+    adapter.Initialize();
+    adapter.Show();
+    adapter.LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    EXPECT_EQ(done, 0);
+    adapter.SetPriority(-1);
+    EXPECT_EQ(adapter.Priority(), -1);
+}
+
 // Each gradient shows how much of a tall strip lies beyond its edge.
 TEST_F(DailyChallengeResultScreensTest, TheScrollGradientsShowWhatLiesBeyondEachEdge) {
     std::vector<WidgetSpec> many;
     for (uint32_t item = 1; item <= 12; ++item) many.push_back({.item = item});
     const auto& parts = OpenWin(Settings(many)).Strip().GetParts();
     RunFor(2);
+    EXPECT_TRUE(parts.content->GetComponent<ContentSizeFitter>()->IsEnabled());
     ASSERT_GT(parts.content->Height(), parts.scroll->GetNode()->Height());
     EXPECT_TRUE(parts.scroll->ScrollsVertically());
     EXPECT_EQ(parts.topGradient->Alpha(), 0) << "at the top";

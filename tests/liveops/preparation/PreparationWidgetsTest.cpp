@@ -80,7 +80,8 @@ class PreparationWidgetsTest : public EngineTest {
 protected:
     /// The holiday widget of that event, hosted and shown as the win screen does.
     widgets::QuilBaseWidgetController* Host(const std::shared_ptr<PointsEvent>& event,
-                                            std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = {}) {
+                                            std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = {},
+                                            Node* giftTarget = nullptr) {
         const widgets::QuilWidgetId id{1000, 101, 1};
         auto content = std::make_shared<EventPreparationWidgetContentData>(id, event);
         content->PromoData = std::move(promo);
@@ -94,6 +95,7 @@ protected:
         auto* widget =
             ui::UiTemplate::Of<EventPreparationBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(
                 host);
+        dynamic_cast<EventPreparationBaseWidgetController&>(*widget).SetAnimationTarget(giftTarget);
         widget->Initialize(data);
         widget->Show();
         return widget;
@@ -316,6 +318,9 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
         EXPECT_TRUE(widget->HasAnimation());
         int done = 0;
         const float lockedHeight = view->GetContentHeight();
+        // The widget's own look may rest anywhere in the card before the unlock; it spans the card after it.
+        view->ActiveState()->SetAnchors({0, 0.5f}, {0.5f, 0.5f});
+        view->ActiveState()->SetSizeDelta({10, 10});
         widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
         if (state == State::Unlocking) {
             // The button is centred where it rests at the header's right edge, and the card's backing comes back
@@ -349,6 +354,11 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
             EXPECT_FLOAT_EQ(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
             EXPECT_TRUE(widget->Button()->GetNode()->IsActiveSelf());
             EXPECT_FLOAT_EQ(view->Bar()->FillRatio(), 2.f / 5) << "the step's own bar after the unlock";
+            const Node* active = view->ActiveState();
+            EXPECT_EQ(active->AnchorMin(), Vec2(0, 0));
+            EXPECT_EQ(active->AnchorMax(), Vec2(1, 1));
+            EXPECT_EQ(active->Pivot(), Vec2(0.5f, 0.5f));
+            EXPECT_EQ(active->SizeDelta(), Vec2(0, 0));
         }
         Unhost();
     }
@@ -410,6 +420,25 @@ TEST_F(PreparationWidgetsTest, ACompletedStepSendsTheGiftToTheButtonAndTheBarSta
     widget = Host(event);
     EXPECT_TRUE(badge(widget)->IsActiveSelf());
     Unhost();
+}
+
+TEST_F(PreparationWidgetsTest, TheGiftFliesToItsSetTargetOrElseToTheButton) {
+    for (const bool set : {false, true}) {
+        SCOPED_TRACE(set ? "set" : "button");
+        auto event = std::make_shared<PointsEvent>(10, 7, LevelsMode::ScorePoints);
+        Ref<Node> target = ui::Box().Size(20, 20).Build(nullptr);
+        target->SetPosition({-300, 500});
+        widgets::QuilBaseWidgetController* widget = Host(event, {}, set ? target.Get() : nullptr);
+        EventPreparationWidgetContent& content = Content(*widget);
+        // Where the target stands as the flight starts: the button then moves its pivot to its middle to pulse.
+        const Vec2 end = (set ? target.Get() : widget->Button()->GetNode())->Position();
+        widget->LaunchAnimation({Owner::Forever(), [] {}});
+        RunFor(0.86);
+        ASSERT_NE(content.GiftClone(), nullptr);
+        EXPECT_NEAR(glm::distance(content.GiftClone()->Position(), end), 0, 1);
+        Unhost();
+        Destroy(target.Get());
+    }
 }
 
 TEST_F(PreparationWidgetsTest, TheHeadingIsTheScenesOwnWhileTheCountFallsBackOnTheGamesStrings) {

@@ -312,6 +312,21 @@ TEST_F(TournamentsEntryFontsTest, NicknamesTakeTheNameFontsAtTheScoreSizeAndPlac
     }
 }
 
+// Without name fonts in the settings, every nickname keeps its label's own font, highlighted or not.
+TEST_F(TournamentsLeaderboardsTest, WithoutNameFontsNicknamesKeepTheirLabelsFont) {
+    ASSERT_FALSE(settings.MediumEngineFont || settings.DefaultEngineFont);
+    LeaderboardView& page = OpenAtTheTop();
+    std::set<bool> seen;
+    for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
+        row->UpdateView();
+        SCOPED_TRACE(row->Position);
+        seen.insert(row->IsHighlighted());
+        EXPECT_FALSE(row->Username()->Style().bold);
+        EXPECT_EQ(row->Username()->Style().font, page.DataList().Rows().front()->Username()->Style().font);
+    }
+    EXPECT_EQ(seen, (std::set<bool>{false, true})) << "highlighted rows and plain ones";
+}
+
 TEST_F(TournamentsLeaderboardsTest, RowsTakeTheirTitleColourByPlaceAndMaintenanceAndMedalsKeepTheirOwn) {
     LeaderboardView& page = OpenAtTheTop();
     const Color title = TournamentsColor("tn_player");

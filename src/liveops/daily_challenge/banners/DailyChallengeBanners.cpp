@@ -44,6 +44,11 @@ ReportedState& Reported() {
 // ---- Provider -------------------------------------------------------------------------------------------------------
 
 std::vector<banners::BannerCreationData> DailyChallengeBannersProvider::GetVisibleBanners() {
+    // The settings name the phone's template or the tablet's, by the device. Both are this view, which takes the
+    // device's look itself; a name that is neither, such as an unset one, gives no banner.
+    const std::string& name = _settings.DcBannerTemplate();
+    if (name != DailyChallengeBannerView::kPhoneTemplate && name != DailyChallengeBannerView::kTabletTemplate)
+        return {};
     return {
         {std::make_shared<banners::BannerData>(true, _settings.BannerId(), 0), &DailyChallengeBannerView::Template}};
 }

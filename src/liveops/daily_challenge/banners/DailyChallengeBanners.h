@@ -138,6 +138,10 @@ private:
 /// The carousel's banner.
 class DailyChallengeBannerView final : public banners::QuilBannerViewBase {
 public:
+    /// The names the settings give the phone's and the tablet's template; this view is both.
+    static constexpr std::string_view kPhoneTemplate = "DailyChallengeBannerPhone";
+    static constexpr std::string_view kTabletTemplate = "DailyChallengeBannerTablet";
+
     static ui::Element Template();
 
     /// The banner never makes an entrance: its data always says it was shown before.

@@ -8,6 +8,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -129,10 +130,13 @@ void DailyChallengeResultStrip::SetHasWidgets(bool hasWidgets) {
     for (const auto& element : _parts.widgetsDependentElements) {
         if (element) element->SetHasWidgets(hasWidgets);
     }
-    // The content is sized by the column it is laid out in, not by a fitter that could be switched off; back at its
-    // place, with the scroll off, it takes the no-widgets form.
+    // The scroll and the content's fitter work only for widgets; without them the content lies back on its anchors.
+    // The header it holds keeps its own height and place either way.
     if (_parts.scroll) _parts.scroll->SetEnabled(hasWidgets);
-    if (!hasWidgets && _parts.content) _parts.content->SetAnchoredPosition({0, 0});
+    if (Node* content = _parts.content.Get()) {
+        if (auto* fitter = content->GetComponent<ContentSizeFitter>()) fitter->SetEnabled(hasWidgets);
+        if (!hasWidgets) content->SetOffsets({0, 0}, {0, 0});
+    }
     for (const auto& space : _parts.dynamicEmptySpaces) {
         if (space) space->Init(hasWidgets);
     }

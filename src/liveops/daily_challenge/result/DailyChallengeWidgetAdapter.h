@@ -23,10 +23,13 @@ public:
     ~DailyChallengeWidgetAdapterBase() override;
 
     int32_t Priority() const { return _priority; }
+    void SetPriority(int32_t priority) { _priority = priority; }
     bool IsLive() const { return static_cast<bool>(_instance); }
     Node* Transform() const { return _instance ? _instance->GetNode() : nullptr; }
     CanvasGroup* Group() const { return _instance ? _instance->Group() : nullptr; }
     Node* ContentParent() const { return _instance ? _instance->ContentParent() : nullptr; }
+    // The animation type and the two animation flags are the widget's own and are read from it: a value stored in
+    // the adapter would never be read, so they have no setters here.
     kit::WidgetAnimationType AnimationType() const;
     bool HasAnimation() const { return _instance && _instance->HasAnimation(); }
     bool IsNeedFocusForAnimation() const { return _instance && _instance->IsNeedFocusForAnimation(); }

@@ -337,8 +337,12 @@ bool EventPreparationGameScreenWidgetMessage::Init(
     const std::optional<EventPreparationGameScreenWidgetMessageData>& data) {
     if (!data) return false;
     _data = data;
+    // Measured at its widest; a parent not laid out yet has no width to offer.
+    if (data->MaxWidth > 0) GetNode()->SetWidth(data->MaxWidth);
     if (_icon && data->Icon) _icon->SetSprite(data->Icon);
     BindTheme(*this, *data, {{_ringFront.Get(), std::string(Constants::Themes::StepItemEnabledColor)}});
+    // The bubble's only words are its message, so its title label carries them and is what the width is measured
+    // by; a second label beside it would have nothing to show.
     if (_title && data->GetProgressText)
         localization::ShowText(_title, data->GetProgressText(data->EventId, data->ItemTarget));
     // Wide enough for its words, and no wider than its parent allows: a longer text shrinks to fit. The language's

@@ -408,7 +408,10 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
         return;
     }
     _hasAnimation = false;
-    if (_sequence) _sequence.Kill(true);
+    // The unlock takes over a running sequence where it stands; the others finish it first. Either way a completion
+    // still pending is called, so that its caller is not left waiting.
+    const bool unlocking = _locked && _data->PromoData && _state != WidgetState::Locked;
+    if (_sequence) _sequence.Kill(!unlocking);
     Complete();
     _pendingAnimationComplete = std::move(onComplete);
     if (_locked && _data->PromoData) {
@@ -665,6 +668,11 @@ void EventPreparationWidgetContent::LaunchLockedAnimation() {
     sequence.InsertCallback(A::WidgetStateChangeLayoutDelay + A::WidgetStateChangeLayoutDuration,
                             {this, [this] {
                                  _animatedAdditionalHeight = 0;
+                                 if (_active) {
+                                     _active->SetAnchors({0, 0}, {1, 1});
+                                     _active->SetPivot({0.5f, 0.5f});
+                                     _active->SetSizeDelta({0, 0});
+                                 }
                                  if (_locked) Destroy(_locked->GetNode());
                                  _locked = nullptr;
                                  GetNode()->SetLocalScale({1, 1});
@@ -709,7 +717,7 @@ void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr dat
             if (widgets::QuilWidgetButton* button = Button()) {
                 content->ButtonRect = button->GetNode();
                 content->ButtonGroup = button->GetNode()->GetOrAddComponent<CanvasGroup>();
-                content->AnimationTarget = button->GetNode();
+                content->AnimationTarget = _animationTarget ? _animationTarget.Get() : button->GetNode();
                 // A dot on the button tells of a reward step that the event's screen has still to show.
                 if (!_buttonBadge) {
                     _buttonBadge = ui::Circle(kBadge, palette::kRed)

@@ -196,6 +196,10 @@ public:
 
     const EventPreparationWidgetProgress& Progress() const { return _progress; }
     EventPreparationWidgetProgressBar* Bar() const { return _bar; }
+    /// The gift in flight on a completed step, while it flies.
+    Node* GiftClone() const { return _clone; }
+    /// The widget's own look: its gift, heading and bar.
+    Node* ActiveState() const { return _active; }
     /// The kit's locked view while the widget is locked or unlocking.
     widgets::QuilPromoWidgetLockedStateContent* LockedContent() const { return _locked; }
     bool IsCompletedShown() const { return _completed && _completed->IsActiveSelf(); }
@@ -256,9 +260,13 @@ public:
     static ui::Element Template();
     void Initialize(widgets::WidgetDataPtr data) override;
     Node* ButtonBadge() const { return _buttonBadge; }
+    /// Where the gift flies on a completed step; the widget's button when none is set.
+    Node* AnimationTarget() const { return _animationTarget; }
+    void SetAnimationTarget(Node* target) { _animationTarget = target; }
 
 private:
     Ref<Node> _buttonBadge;
+    Ref<Node> _animationTarget;
 };
 
 /// The widget's builders for the event's packages.

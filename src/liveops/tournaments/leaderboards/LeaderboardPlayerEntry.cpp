@@ -306,6 +306,8 @@ void LeaderboardPlayerEntryView::UpdateView() {
     SetRank(_index, _user->IsPlayer());
     localization::ShowText(_score, PlayerEntryConfig::FormatScore(_user->GetActualScore()));
     CreateAndInitializeAvatar();
+    // The button belongs to the row and shows on the player's row only: a pooled row passes from user to user, and
+    // hidden it is what a destroyed one would be until the player's row needs it again.
     const bool withButton =
         _isPlayer && _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
     _changeNickname->GetNode()->SetActive(withButton);
@@ -349,20 +351,18 @@ void LeaderboardPlayerEntryView::ApplyFonts() {
     // The nickname takes the settings' name font, at the score's size.
     TextStyle name = _username->Style();
     const FontPtr& nameFont = _config && _config->Fonts ? _config->Fonts->GetEngineFont(_isHighlighted) : FontPtr();
+    // Without the settings' face the label keeps the font it has.
     if (nameFont) {
         name.font = nameFont;
         name.bold = false;
-    } else {
-        // The label keeps its font; without a bold face of the settings' own, a highlighted name is drawn bold so
-        // that it still reads as highlighted.
-        name.bold = _isHighlighted;
     }
     if (scoreFont && scoreFont->asset) {
         name.size = static_cast<float>(scoreFont->fontSize);
         name.maxSize = name.size;
     }
     _username->SetStyle(name);
-    // A mirrored window right-aligns it in Arabic by itself.
+    // Middle-right in Arabic, middle-left otherwise: the window is mirrored in Arabic and a label in it swaps its
+    // alignment, so left here is drawn right there (set right, it would be drawn left).
     _username->SetAlignment(TextAlignment::Left);
 }
 

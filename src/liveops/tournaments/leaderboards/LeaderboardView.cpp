@@ -39,7 +39,8 @@ void TournamentUsersInfoDataList::Initialize(const PlayerEntryConfig* config, ki
     _list = &list;
     _list->SetDataSource(this);
     _list->SetPadding(0, kOffset);
-    // One row beyond each edge, so that rows sliding in during a replacement are there.
+    // The kit's recycling list is the index window and the row pool. Its margin is the window's 5 units plus one row:
+    // the row that a replacement shifts the window by (row height less the animated height) is there already.
     _list->SetMargin(ItemHeight() + kDelta);
     _list->Scrolled.Subscribe(this, &TournamentUsersInfoDataList::OnScrolled);
     _list->Scroll().DragStarted.Subscribe(this, &TournamentUsersInfoDataList::OnDragStarted);
@@ -520,6 +521,7 @@ void LeaderboardView::OnScrollFinished() {
 }
 
 void LeaderboardView::SetMinWidth(float width) {
+    // The pages' row never stretches a page beyond its least width, so the least width is the page's width.
     GetNode()->SetWidth(width);
 }
 

@@ -252,6 +252,7 @@ LeaderboardView* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int in
     view->OnAnimatingStateChanged.Subscribe(this, &TournamentsLeaderboardsScreenView::OnAnimatingStateChanged);
     const bool swipe = !Controller || !Controller->AppInfo() || Controller->AppInfo()->UseSwipeForLeaderboards();
     _parentScroll->SetHorizontal(swipe);
+    // The board's outer scroll: a sideways drag on the board goes on to the pages' scroll, which snaps to a page.
     view->ListView().Scroll().SetForwardsCrossDrags(swipe);
     view->SetMinWidth(_parentScrollSnap->Width());
     view->SetFlyGiftAnimation(_flyGiftAnimation.Get());

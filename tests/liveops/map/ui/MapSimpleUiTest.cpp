@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -439,6 +443,63 @@ TEST_F(MapSimpleScreenTest, TheFirstOpeningHoldsTheTapsForTheTutorialThenWiresTh
     EXPECT_FALSE(screen.IsWaitTutorial());
     EXPECT_TRUE(screen.IsInputWired());
     EXPECT_TRUE(_type->CommonData().HasFlag(MapSimpleCommonFlags::TutorialShown));
+}
+
+/// The bytes of every copy of the type's module record.
+std::map<std::string, std::string> CommonRecordBytes(const std::string& folder) {
+    std::map<std::string, std::string> bytes;
+    for (const std::string& name : veltrix::test::StorageFixture::FileNames(folder)) {
+        if (!name.starts_with("common_data")) continue;
+        std::ifstream file(std::filesystem::path(folder) / name, std::ios::binary);
+        bytes[name].assign(std::istreambuf_iterator<char>(file), {});
+    }
+    return bytes;
+}
+
+TEST_F(MapSimpleScreenTest, OnlyTheFirstOpeningEverWritesTheModuleRecordForTheScreenSeen) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+    const std::map<std::string, std::string> unseen = CommonRecordBytes(ModuleFolder());
+    ASSERT_FALSE(unseen.empty());
+    OpenScreen(event);
+    ASSERT_TRUE(event.MetaData().HasFlag(MapSimpleEventFlags::ScreenShown));
+    const std::map<std::string, std::string> seen = CommonRecordBytes(ModuleFolder());
+    EXPECT_NE(seen, unseen) << "the first opening writes the flag at once";
+    _windows->Close<MapSimpleEventScreenVc>(false);
+    RunFrames(3);
+
+    // A change still in memory shows whether a later opening writes the record again.
+    _type->CommonData().SetFlag(MapSimpleCommonFlags::TutorialShown, false);
+    const uint64_t before = event.MetaData().flags;
+    event.MetaData().flags |= 0x40000000;
+    OpenScreen(event);
+    EXPECT_EQ(CommonRecordBytes(ModuleFolder()), seen);
+    event.MetaData().flags = before;
+}
+
+TEST_F(MapSimpleScreenTest, TurnsWithinThreeFramesRelayoutOnceThreeFramesAfterTheLast) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    const std::function<Node*(Node&)> find = [&](Node& node) -> Node* {
+        if (node.Name() == "TopCover") return &node;
+        for (Node* child : node.Children()) {
+            if (Node* found = find(*child)) return found;
+        }
+        return nullptr;
+    };
+    Node* cover = find(*screen.GetNode());
+    ASSERT_NE(cover, nullptr);
+    const float flat = cover->Height();
+    // Turned, then turned back with a notch two frames later. The bar is squashed by hand after the second turn, so
+    // any relayout shows: none comes at the third frame after the first turn, one at the third after the second.
+    Screen::SetMetrics({.size = {844, 390}, .safeArea = {0, 0, 844, 390}});
+    RunFrames(2);
+    Screen::SetMetrics({.size = {390, 844}, .safeArea = {0, 0, 390, 800}});
+    cover->SetHeight(1);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(cover->Height(), 1) << "the first turn's relayout was dropped";
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cover->Height(), flat + 44);
 }
 
 /// The colour, at full alpha, that each key of the list shows.
