@@ -28,17 +28,17 @@ DailyChallengeController& Controller() {
 DailyChallengeGameResultScreenSettings WinSettings(bool withWallet, float progress = 1) {
     const DateTime today = DailyChallengeTimeManager::Today();
     Controller().LastRequestedLevelDate = today;
-    DailyChallengeGameResultScreenSettings settings{.ui = {.progress = progress,
-                                                           .needParticles = true,
-                                                           .needHideAnimation = true,
-                                                           .needFadeOnStart = true,
-                                                           .needShowRays = true,
-                                                           .overrideWidgetSorting = true},
-                                                    .month = today,
-                                                    .openDailyChallengeCalendar = [](std::optional<StarCorners>) {},
-                                                    .subscribeOnWidgetAnimationComplete = true};
+    DailyChallengeGameResultScreenSettings settings{.Ui = {.Progress = progress,
+                                                           .NeedParticles = true,
+                                                           .NeedHideAnimation = true,
+                                                           .NeedFadeOnStart = true,
+                                                           .NeedShowRays = true,
+                                                           .OverrideWidgetSorting = true},
+                                                    .Month = today,
+                                                    .OpenDailyChallengeCalendar = [](std::optional<StarCorners>) {},
+                                                    .SubscribeOnWidgetAnimationComplete = true};
     if (withWallet) {
-        settings.widgets = [] {
+        settings.Widgets = [] {
             const widgets::QuilWidgetDataPair pair{ui::UiTemplate::Of<widgets::QuilWalletsWidgetController>(),
                                                    WidgetsHost::SampleWallets(2)};
             return std::vector<DailyChallengeWidgetPair>{{-1, std::make_shared<widgets::QuilWidgetDataPair>(pair)}};
@@ -66,8 +66,8 @@ const Sample kWinScreenWallet("dc_win_screen_wallet", [](Driver& driver) { OpenW
 
 const Sample kLoseScreen("dc_lose_screen", [](Driver& driver) {
     DailyChallengeLoseScreenSettings settings(WinSettings(false, 0.62f), [] { return true; });
-    settings.ui.needParticles = false;
-    settings.ui.needShowRays = false;
+    settings.Ui.NeedParticles = false;
+    settings.Ui.NeedShowRays = false;
     Windows(driver).Open<DailyChallengeLoseScreen>(std::move(settings));
     WaitForScreen(driver, DailyChallengeLoseScreen::kScreenId);
 });
