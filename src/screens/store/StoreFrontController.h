@@ -161,9 +161,8 @@ private:
     std::unique_ptr<StoreFrontBackendApi> _backendApi;
     std::unique_ptr<StoreFrontResourceManager> _resourceManager;
     // Of the services taken at initialisation these three are held. The others (the A/B controller, the assets, the
-    // JSON provider, the purchases
-    // UI, the inventory and the currency analytics) are root services that live for the whole run: they are looked
-    // up where used, which meets the same objects as holding them would.
+    // JSON provider, the purchases UI, the inventory and the currency analytics) are root services that live for the
+    // whole run: they are looked up where used, which meets the same objects as holding them would.
     Ref<game_services::QuilStoreProjectController> _store;
     Ref<game_data::UserProfileManager> _userProfileManager;
     Ref<IOfferRotationService> _offerRotationService;
