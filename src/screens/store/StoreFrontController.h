@@ -134,6 +134,8 @@ public:
     Event<const StoreFrontItemSettings&, const std::string&> OnPurchaseComplete;
 
 private:
+    StoreFrontWindowSettings WindowSettings(std::string placement, ItemClickFilter clickItem,
+                                            PurchaseCompleteCallback purchaseComplete, Action close);
     struct Purchase {
         StoreFrontItemSettings itemSettings;
         std::string placement;
