@@ -161,4 +161,11 @@ GameDataPtr DailyChallengeGameModeStrategy::CreateGameData(const GameDataPtr& ga
                                                     std::move(level), day->GameMode());
 }
 
+void DailyChallengeGameModeStrategy::RestartAfterLose(const GameDataPtr& gameData) {
+    auto day = AsDay(gameData);
+    if (!day) day = AsDay(_cachedGameData);
+    if (!day) return;
+    Sender().RequestLevelStart(day->Date(), day->LevelProgress(), PlayClickSource::lose_screen, false);
+}
+
 }  // namespace veltrix::app

@@ -22,6 +22,10 @@ public:
     void OnGameScreenBackClick(const GameDataPtr& gameData) override;
     void OpenWinScreen(const game_services::WinScreenOpeningData& data) override;
 
+    /// Starts the day again, as from its lose screen: the day given, or else the one being played. The daily
+    /// challenge's own lose screen restarts through its controller, so nothing in the game calls this.
+    void RestartAfterLose(const GameDataPtr& gameData);
+
 private:
     game_services::RateUsPlacement GetPlacement() const override { return game_services::RateUsPlacement::dc; }
     LevelDataPtr LoadLevelData(game_data::GameMode mode, const std::string& levelId) override;

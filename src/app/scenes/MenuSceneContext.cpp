@@ -29,10 +29,8 @@ void MenuSceneContext::InitContainer() {
     if (auto* boardTexture = ProjectContext::GetInstance<board::RenderTextureCache>()) boardTexture->Release();
     _stage.cameraSetter.Apply();
     _stage.ListenToBackKey();
-    _stage.InitializeWindows();
-    if (ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInApp() && _content.rewardedUiSettings) {
-        _stage.windows->AddUiSceneSettings(_content.rewardedUiSettings);
-    }
+    const bool inApp = ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInApp();
+    _stage.InitializeWindows(inApp ? _content.rewardedUiSettings : nullptr);
     BindWithImplementation<ui::IWindowsManager>(_stage.windows);
 
     BindNew<screens::TabBarHelper>(screens::TabBarConfig{}, std::make_shared<screens::MainMenuTabBarClickHandler>());

@@ -25,14 +25,15 @@ void SceneStage::ListenToBackKey() const {
     if (!node.GetComponent<ui::IBackButtonListener>()) node.AddComponent<ui::DefaultBackButtonListener>();
 }
 
-void SceneStage::InitializeWindows() const {
-    windows->Initialize(core::ProjectContext::GetInstance<core::ILocalizationListener>());
+void SceneStage::InitializeWindows(std::shared_ptr<ui::UiSceneSettingsBase> sceneSettings) const {
     // Asked on every look-up, so that a window made after a theme change takes that theme's template. The game
     // ships one colour theme and one game-screen theme, whose templates are the windows' own: a theme with looks of
     // its own adds its settings here.
     windows->AddUiSceneSettings(std::make_shared<screens::ThemeUiSceneSettingsProvider>(
         nullptr, std::vector<screens::ThemeUiSceneSettingsContainer>{}));
     windows->AddUiSceneSettings(std::make_shared<game_services::ThemedUiSettingsProvider>(nullptr));
+    if (sceneSettings) windows->AddUiSceneSettings(std::move(sceneSettings));
+    windows->Initialize(core::ProjectContext::GetInstance<core::ILocalizationListener>());
 }
 
 }  // namespace veltrix::app

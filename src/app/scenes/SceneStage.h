@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Ref.h"
 #include "themes/ThemeKey.h"
 
@@ -8,8 +10,9 @@ class Camera;
 }
 
 namespace veltrix::ui {
+class UiSceneSettingsBase;
 class WindowsManager;
-}
+}  // namespace veltrix::ui
 
 namespace veltrix::app {
 
@@ -28,8 +31,8 @@ struct SceneStage {
     /// Only the scenes that the player navigates follow the back key; the splash has nowhere to go back to.
     void ListenToBackKey() const;
 
-    /// Lets the windows follow the language and the themes, and starts them.
-    void InitializeWindows() const;
+    /// Adds the themes' settings and the scene's own (when given), then starts the windows in the language.
+    void InitializeWindows(std::shared_ptr<ui::UiSceneSettingsBase> sceneSettings = nullptr) const;
 
     CameraColorThemeSetter cameraSetter;
     Ref<ui::WindowsManager> windows;

@@ -19,6 +19,9 @@ public:
     virtual void OnLevelProgressChanged(DateTime date, float progress) = 0;
     virtual void OnLevelCompleted(DateTime date, float progress) = 0;
     virtual void OnLevelFailed(DateTime date, float progress) = 0;
+    /// Starts the day's level; `useLocal` takes it from the game's own files.
+    virtual void RequestLevelStart(DateTime date, float progress, daily_challenge::PlayClickSource source,
+                                   bool useLocal) = 0;
 };
 
 /// Supplies the level of each day.

@@ -226,13 +226,27 @@ bool StoreFrontController::IsOfferCooldownActive() const {
     return held.LeftAt(now) > TimeSpan();
 }
 
+StoreFrontWindowSettings StoreFrontController::WindowSettings(std::string placement, ItemClickFilter clickItem,
+                                                              PurchaseCompleteCallback purchaseComplete, Action close) {
+    return {.placement = std::move(placement),
+            .storeFrontController = this,
+            .userProfileManager = _userProfileManager,
+            .quilStoreProjectController = _store,
+            .currenciesController = &ProjectContext::Require<game_data::ICurrenciesController>(),
+            .clickItem = std::move(clickItem),
+            .purchaseComplete = std::move(purchaseComplete),
+            .close = std::move(close),
+            .storeFrontResourceManager = _resourceManager.get(),
+            .storeFrontSettings = &_settings,
+            .localizationController = &LocalizationController()};
+}
+
 StoreFrontWindowController* StoreFrontController::OpenStoreWindow(ui::IWindowsManager& windows, std::string placement,
                                                                   ItemClickFilter onClickItem,
                                                                   PurchaseCompleteCallback onPurchaseComplete,
                                                                   Action onClose) {
     return windows.Open<StoreFrontWindowController>(
-        StoreFrontWindowSettings{std::move(placement), this, std::move(onClickItem), std::move(onPurchaseComplete),
-                                 std::move(onClose)},
+        WindowSettings(std::move(placement), std::move(onClickItem), std::move(onPurchaseComplete), std::move(onClose)),
         std::make_shared<kit::QuilTransitionWithManualAlpha>(kit::QuilTransitionType::Forward,
                                                              kit::QuilTransitionDirection::DownToUp),
         /*isPopup=*/true);
@@ -242,8 +256,8 @@ StoreFrontWindowTabbedController* StoreFrontController::OpenStoreWindowTabbed(
     ui::IWindowsManager& windows, std::string placement, ui::TransitionPtr transition, ItemClickFilter itemClickFilter,
     PurchaseCompleteCallback onPurchaseComplete, Action onClose) {
     return windows.Open<StoreFrontWindowTabbedController>(
-        StoreFrontWindowSettings{std::move(placement), this, std::move(itemClickFilter), std::move(onPurchaseComplete),
-                                 std::move(onClose)},
+        WindowSettings(std::move(placement), std::move(itemClickFilter), std::move(onPurchaseComplete),
+                       std::move(onClose)),
         std::move(transition));
 }
 

@@ -134,6 +134,8 @@ public:
     Event<const StoreFrontItemSettings&, const std::string&> OnPurchaseComplete;
 
 private:
+    StoreFrontWindowSettings WindowSettings(std::string placement, ItemClickFilter clickItem,
+                                            PurchaseCompleteCallback purchaseComplete, Action close);
     struct Purchase {
         StoreFrontItemSettings itemSettings;
         std::string placement;
@@ -160,6 +162,9 @@ private:
     std::unique_ptr<StoreFrontDataManager> _dataManager;
     std::unique_ptr<StoreFrontBackendApi> _backendApi;
     std::unique_ptr<StoreFrontResourceManager> _resourceManager;
+    // Of the services taken at initialisation these three are held. The others (the A/B controller, the assets, the
+    // JSON provider, the purchases UI, the inventory and the currency analytics) are root services that live for the
+    // whole run: they are looked up where used, which meets the same objects as holding them would.
     Ref<game_services::QuilStoreProjectController> _store;
     Ref<game_data::UserProfileManager> _userProfileManager;
     Ref<IOfferRotationService> _offerRotationService;

@@ -51,8 +51,11 @@ void ReportGrant(const game_data::StoreFrontItemData& item, const std::vector<St
 
 }  // namespace
 
-// Subscribing anew puts the store front behind whoever else follows the store. So the busy overlay has gone, and the
-// window under it listens again, by the time that a purchase is announced.
+// The store front follows the store for the whole run, not only while a purchase is under way, and a clean-up after a
+// purchase leaves it following: a paid product whose completion comes with none under way (the game killed before the
+// platform store answered, or a late delivery) would otherwise be paid for and never granted, so it is granted here
+// as an unclaimed purchase. Subscribing anew puts the store front behind whoever else follows the store. So the busy
+// overlay has gone, and the window under it listens again, by the time that a purchase is announced.
 void StoreFrontController::FollowStore() {
     _store->PurchaseComplete.UnsubscribeAll(this);
     _store->PurchaseFailed.UnsubscribeAll(this);

@@ -92,6 +92,11 @@ struct FakeFeatures : Object,
     void OnLevelProgressChanged(DateTime, float progress) override { Note("day at {}", progress); }
     void OnLevelCompleted(DateTime, float) override { Note("day completed"); }
     void OnLevelFailed(DateTime, float) override { Note("day failed"); }
+    void RequestLevelStart(DateTime date, float progress, daily_challenge::PlayClickSource source,
+                           bool useLocal) override {
+        Note("start {} at {} from {}{}", date.ToString("yyyyMMdd"), progress, EnumName(source),
+             useLocal ? " locally" : "");
+    }
     std::shared_ptr<levels::LevelData> TryGetLevel(DateTime date) override;
 
     std::vector<TypeKey> ResultScreenTypes() const override { return {}; }

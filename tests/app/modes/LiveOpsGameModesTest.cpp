@@ -1,5 +1,7 @@
 #include "app/features/DailyChallengeFacade.h"
+#include "app/modes/DailyChallengeGameModeStrategy.h"
 #include "app/modes/GameModesFixture.h"
+#include "game_data/CoreGameData.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveRegistry.h"
 #include "game_services/Constants.h"
@@ -75,6 +77,29 @@ TEST_F(LiveOpsGameModesTest, ALostDayRestartsAndAWonOneEndsOnItsOwnScreen) {
     result.OpenDailyChallengeCalendar({});
     EXPECT_THAT(features->Take(), ElementsAre("wallet 9.107.4294967295 wallet_widget_rewarded", "promo WinScreen",
                                               "calendar win_screen false"));
+}
+
+// The restart after a loss takes the day given, else the one being played, and asks for it from the lose screen.
+TEST_F(LiveOpsGameModesTest, ARestartAfterALossStartsTheGivenDayOrElseTheOneBeingPlayed) {
+    const auto strategy = std::make_shared<DailyChallengeGameModeStrategy>(
+        RequestLevelStartDelegate(engine::Owner::Forever(), [](GameDataPtr, bool, const std::string&, bool) {}));
+    const auto day = [&](int date, float progress) {
+        auto data = std::make_shared<DailyChallengeGameData>(
+            levels::LevelDifficulty::Hard, DateTime::From(2026, 3, date), PlayClickSource::calendar,
+            features->TryGetLevel(DateTime::From(2026, 3, date)), GameMode::DailyChallenge);
+        data->SetLevelProgress(progress);
+        return data;
+    };
+    const auto core = std::make_shared<game_data::CoreGameData>(features->TryGetLevel({}), GameMode::Default);
+    strategy->RestartAfterLose(core);
+    EXPECT_THAT(features->Take(), testing::IsEmpty());
+
+    strategy->OnLevelStarted(day(7, 0.25f), nullptr);
+    features->Take();
+    strategy->RestartAfterLose(core);
+    strategy->RestartAfterLose(day(9, 0.5f));
+    EXPECT_THAT(features->Take(),
+                ElementsAre("start 20260307 at 0.25 from lose_screen", "start 20260309 at 0.5 from lose_screen"));
 }
 
 TEST_F(LiveOpsGameModesTest, BackFromADayReturnsToWhereItBegan) {

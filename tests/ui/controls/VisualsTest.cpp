@@ -35,6 +35,40 @@ TEST_F(VisualsTest, AScreenGradientFollowsItsGraphic) {
     EXPECT_EQ(EndColors(*half).second.r, 255);
 }
 
+/// Counts its paints, so a repaint shows even where it changes no colour.
+class CountedScreenGradient : public ScreenSpaceLinearGradientMeshEffect {
+public:
+    using ScreenSpaceLinearGradientMeshEffect::ScreenSpaceLinearGradientMeshEffect;
+    int paints = 0;
+
+protected:
+    const ui::GradientPoints& GetGradientData() override {
+        ++paints;
+        return ScreenSpaceLinearGradientMeshEffect::GetGradientData();
+    }
+};
+
+TEST_F(VisualsTest, AScreenGradientRepaintsOnlyForAVisibleMove) {
+    Node* half = test::Show(
+        *this, ui::Fill({}).Bottom().Height(422).With<CountedScreenGradient>(Color::Black(), Color::White()));
+    auto& effect = *half->GetComponent<CountedScreenGradient>();
+    Graphic& graphic = *half->GetComponent<Graphic>();
+    const float screen = graphic.GetCanvas()->RootCanvas()->GetNode()->Height();
+    // Reading the meshes rebuilds them when the effect has marked them.
+    graphic.Meshes();
+    const struct {
+        float share;
+        bool repainted;
+    } moves[] = {{0.0004f, false}, {0.001f, true}, {-0.0004f, false}, {-0.001f, true}};
+    for (const auto& [share, repainted] : moves) {
+        const int before = effect.paints;
+        half->SetAnchoredPosition(half->AnchoredPosition() + Vec2(0, share * screen));
+        RunFrames();
+        graphic.Meshes();
+        EXPECT_EQ(effect.paints > before, repainted) << share;
+    }
+}
+
 TEST_F(VisualsTest, ARampFadesFromEdgeToEdgeAndAComplexImageDrivesIt) {
     Node* shadow =
         test::Show(*this, ui::Element("Shadow").With<ComplexImage>().Add(ui::Fill({}).With<UIVertexAlphaRamp>()));

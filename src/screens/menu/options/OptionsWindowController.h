@@ -34,8 +34,9 @@ protected:
     /// The input lock of a row that leads out of the game.
     virtual std::string LockName() const = 0;
 
-    // The store, the sounds and the configuration groups are reached by the row actions, which the legacy settings
-    // window shares, at each call.
+    // The store, the sounds and the configuration groups, which this controller would hold as fields, are reached by
+    // the row actions, which the legacy settings window shares, at each call. They are root services that live for
+    // the whole run, so each call meets the same objects.
     void OnInit() override {
         _quilAppController = platform::QuilAppController::GetInstance();
         _userProfileManager = core::ProjectContext::GetInstance<game_data::UserProfileManager>();

@@ -1,6 +1,7 @@
 #include "screens/store/purchases/PurchasesUiController.h"
 
 #include "core/container/ProjectContext.h"
+#include "core/diagnostics/KLog.h"
 #include "game_services/Constants.h"
 #include "game_services/analytics/PurchasesAnalytics.h"
 #include "game_services/feedback/SoundManager.h"
@@ -31,6 +32,10 @@ PurchasesUiController::PurchasesUiController() {
 
 void PurchasesUiController::OnInitialize() {
     _store = core::ProjectContext::TryGetInstance<IStoreFacade>();
+    // Without a started store no overlay or result popup will ever show, which is worth a word to a developer.
+    if ((!_store || !_store->IsInitialized()) && core::KLog::IsLog(kLogTag)) {
+        core::KDebug::LogW(kLogTag, "the store service is missing or not started: its events go unheard");
+    }
     Subscribe();
     SetInitialized();
 }

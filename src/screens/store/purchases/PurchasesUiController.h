@@ -36,6 +36,8 @@ public:
     bool IsUnloaded() const { return _isUnloaded; }
 
 private:
+    static constexpr char kLogTag[] = "[purchases_ui]";
+
     void OnInitialize() override;
     void Subscribe();
     void OpenBusyScreen();

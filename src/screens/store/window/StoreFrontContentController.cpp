@@ -45,6 +45,8 @@ ui::Element StoreFrontContentController::Template() {
     return ui::View<StoreFrontContentController>(&StoreFrontContentController::Compose);
 }
 
+// The one content root is made for the device class, so it stands for the phone and tablet roots of which one would be
+// switched off: a tablet's is wider and groups its offers apart.
 ui::Element StoreFrontContentController::Compose() {
     const bool isTablet = ScreenUtils::IsTablet();
     const auto section = [this](const char* id, const ui::Element& items) {
@@ -89,12 +91,14 @@ void StoreFrontContentController::OnSubscribe() {
                                               [this](const StoreFrontItemSettings& item, const std::string& placement) {
                                                   _settings.purchaseComplete(item, placement);
                                               });
-    _storeFront->Store().ProductsLoaded.Subscribe(this, [this] {
-        for (const auto& [id, section] : _existingSections) {
-            if (section) section->UpdatePrices();
-        }
-    });
-    _storeFront->UserProfileManager().IsAdsEnabledChanged.Subscribe(this, [this](bool) { ShowLogic(); });
+    if (_settings.quilStoreProjectController) {
+        _settings.quilStoreProjectController->ProductsLoaded.Subscribe(this, [this] {
+            for (const auto& [id, section] : _existingSections) {
+                if (section) section->UpdatePrices();
+            }
+        });
+    }
+    _settings.userProfileManager->IsAdsEnabledChanged.Subscribe(this, [this](bool) { ShowLogic(); });
 
     StartLoadingIndicator();
     _loadingTimeout = CallAfter(kLoadingTimeout, {this, &StoreFrontContentController::OnLoadingTimeout});
@@ -112,15 +116,15 @@ void StoreFrontContentController::OnUnsubscribe() {
     StopLoadingIndicator();
     if (!_storeFront) return;
     Unsubscribe();
-    _storeFront->ResourceManager().UnloadLoadedBundle();
+    _settings.storeFrontResourceManager->UnloadLoadedBundle();
 }
 
 void StoreFrontContentController::Unsubscribe() {
     _storeFront->ConfigLoaded.UnsubscribeAll(this);
     _storeFront->BundleLoaded.UnsubscribeAll(this);
     _storeFront->OnPurchaseComplete.UnsubscribeAll(this);
-    _storeFront->Store().ProductsLoaded.UnsubscribeAll(this);
-    _storeFront->UserProfileManager().IsAdsEnabledChanged.UnsubscribeAll(this);
+    if (_settings.quilStoreProjectController) _settings.quilStoreProjectController->ProductsLoaded.UnsubscribeAll(this);
+    _settings.userProfileManager->IsAdsEnabledChanged.UnsubscribeAll(this);
 }
 
 void StoreFrontContentController::OnUnload() {
@@ -198,7 +202,7 @@ std::vector<StoreFrontItemData> StoreFrontContentController::ItemsToShow(const s
         std::erase_if(items, [](const StoreFrontItemData& item) { return store_ids::IsRotationOffer(item.id); });
         if (offer) items.push_back(*offer);
     }
-    if (_storeFront->UserProfileManager().IsAdsDisabledPermanent()) std::erase_if(items, OnlyEndsAds);
+    if (_settings.userProfileManager->IsAdsDisabledPermanent()) std::erase_if(items, OnlyEndsAds);
     return items;
 }
 

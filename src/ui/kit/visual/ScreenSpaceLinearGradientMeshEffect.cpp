@@ -1,5 +1,7 @@
 #include "ui/kit/visual/ScreenSpaceLinearGradientMeshEffect.h"
 
+#include <limits>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -43,7 +45,7 @@ std::optional<ScreenSpaceLinearGradientMeshEffect::Range> ScreenSpaceLinearGradi
     const Canvas* canvas = GetGraphic() ? GetGraphic()->GetCanvas() : nullptr;
     if (!canvas) return std::nullopt;
     const Node& root = *canvas->RootCanvas()->GetNode();
-    if (root.Height() <= 0) return std::nullopt;
+    if (root.Height() <= std::numeric_limits<float>::min()) return std::nullopt;
 
     const auto share = [&](Vec2 left, Vec2 right) {
         return Clamp01((root.InverseTransformPoint((left + right) / 2.0f).y - root.LocalRect().y) / root.Height());

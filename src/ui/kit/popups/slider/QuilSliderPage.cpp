@@ -1,5 +1,7 @@
 #include "ui/kit/popups/slider/QuilSliderPage.h"
 
+#include "localization/Localize.h"
+#include "localization/controller/ILocalizationController.h"
 #include "localization/rtl/RichTextExt.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/PopupWords.h"
@@ -29,7 +31,9 @@ void QuilSliderPageVcContentTemplatePlusText::Configure(const QuilSliderPageConf
     _contentHeight = _content ? _content->GetHeight() : 0;
     ShowKeyOrText(_text, data.keyText, configuration.keysAsText);
     // Only a label that does not order right-to-left lines itself is changed.
-    if (localization::IsArabic()) localization::RichTextExt::FixArabicLines(_text, true);
+    const bool isArabic =
+        configuration.localization ? configuration.localization->IsArabic() : localization::IsArabic();
+    if (isArabic) localization::RichTextExt::FixArabicLines(_text, true);
     _textHeight = _text->PreferredHeight();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/ui/Ui.h"
 #include "ui/kit/popups/PopupBlock.h"
 
+namespace veltrix::localization {
+class ILocalizationController;
+}
+
 namespace veltrix::kit {
 
 struct QuilSliderPageData {
@@ -13,6 +17,8 @@ struct QuilSliderPageData {
 };
 
 struct QuilSliderPageConfiguration {
+    /// Tells whether the texts are Arabic; none asks the game's own controller.
+    const localization::ILocalizationController* localization = nullptr;
     bool keysAsText = false;
 };
 

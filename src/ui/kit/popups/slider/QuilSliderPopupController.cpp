@@ -1,5 +1,6 @@
 #include "ui/kit/popups/slider/QuilSliderPopupController.h"
 
+#include "localization/controller/LocalizationControllerBase.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/PopupWords.h"
 
@@ -42,7 +43,8 @@ void QuilSliderPopupController::Fill() {
     ShowKeyOrText(_view->Title(), _data.titleKey, _data.keysAsText);
 
     const auto variants = _data.customVariants.value_or(QuilSliderPageVcVariantsScriptable::BuiltIn());
-    _slider->ShowPages(variants.GetVariant(_data.mode), _data.pages, {_data.keysAsText}, _view->Width());
+    _slider->ShowPages(variants.GetVariant(_data.mode), _data.pages,
+                       {localization::LocalizationControllerBase::Instance(), _data.keysAsText}, _view->Width());
     if (_data.layoutSettings)
         _view->BuildLayout(*_data.layoutSettings, _slider->RequiredHeight(), _data.pages.size() > 1);
 
