@@ -97,8 +97,9 @@ private:
     void OnCrossPromoStateChanged(CrossPromoState state);
 
     Ref<IAdsScreenRotator> _screenRotator;
-    // One provider, held from construction rather than made by a factory at the start: the banner area, its height
-    // and the safe-area switch are asked for before the module is ready, and would meet no provider then.
+    // One provider, held from construction rather than made by a factory at initialisation: the manager is bound in
+    // the wrapper context by its constructor, and the banner area, its height and the safe-area switch may be asked
+    // for from then on; made later, the provider would be null for those calls and they would crash.
     AdsProviderAndroid _provider;
     FormatStatus _banner;
     FormatStatus _interstitial;
