@@ -14,6 +14,7 @@
 #include "game_services/scenes/SceneHelper.h"
 #include "net/transport/BackendAddress.h"
 #include "net/transport/HttpTransport.h"
+#include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/crash/QuilCrashlytics.h"
 #include "server/LocalServer.h"
 
@@ -33,6 +34,7 @@ void RegisterScene(ProjectScenes scene) {
 
 void LoadFirstScene() {
     FrameRateConfigurator::OnInitializeBeforeSceneLoad();
+    platform::TolvaneAnalytics::OnInitializeBeforeSceneLoad();
     core::MainThreadDispatcher::Create();
     Node* crashReporter = Node::Create("QuilCrashlytics");
     crashReporter->KeepAcrossScenes();

@@ -1,3 +1,5 @@
+#include "board/aids/MagicStick.h"
+#include "board/play/BindedArrowsController.h"
 #include "board_view/colors/GameScreenColorsProvider.h"
 #include "board_view/field/LineRendererView.h"
 #include "platform/device/NativeDevice.h"
@@ -215,6 +217,29 @@ TEST_F(BoardAidsTest, TheMagicStickTakesGroupsWholeAndLeavesStopsAndZonesAlone) 
 
     Play(LoadTestLevel("locked_zone"));
     EXPECT_THAT(Board().GetMagicStickArrows(), ElementsAre(0, 1, 5));
+}
+
+// Arrows 0 and 1 of "bound" form a group; 2 and 3 are free-standing.
+TEST(BundleLists, AGroupTakesOneSlotAndComesBackWhole) {
+    using B = BindedArrowsController;
+    levels::BoardState state(LoadTestLevel("bound"));
+    EXPECT_THAT(B::TakeOnePerBundle(state, std::vector{1, 2, 0, 3}), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(B::IsBundleAlreadyTaken(state, 0, std::vector{1}));
+    EXPECT_FALSE(B::IsBundleAlreadyTaken(state, 0, std::vector{0, 2})) << "only another member counts";
+    EXPECT_FALSE(B::IsBundleAlreadyTaken(state, 2, std::vector{2}));
+    EXPECT_THAT(B::ExpandBundles(state, std::vector{1, 3}), ElementsAre(1, 0, 3));
+
+    std::vector<int> target{2};
+    B::AddWithBundle(state, target, 0);
+    B::AddWithBundle(state, target, 2);
+    B::AddWithBundle(state, target, 1);
+    EXPECT_THAT(target, ElementsAre(2, 0, 1));
+
+    const auto cell = state.Body(0).Cells().front();
+    MagicStick::DetachArrowFromDots(state, 0);
+    EXPECT_EQ(state.ArrowAt(cell), std::nullopt);
+    MagicStick::ReattachArrow(state, 0);
+    EXPECT_EQ(state.ArrowAt(cell), 0);
 }
 
 TEST_F(BoardAidsTest, TheEraserRemovesABlockedGroupWithThePickedArrowLast) {

@@ -58,7 +58,7 @@ TEST_F(GameBoardTest, AClickHalfwayBetweenTwoDotsTakesTheFirstArrowWithThePlainT
 }
 
 TEST_F(GameBoardTest, AClickOnAMovesLevelWithNoMoveLeftTapsNothing) {
-    movesContext.emplace();
+    movesContext.emplace(game_services::MovesGameMode::Default, 0, 1);
     Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}}));
     for (int mistakes = 0; mistakes < 2; ++mistakes) {
         TapArrow(0);

@@ -147,7 +147,7 @@ TEST_F(GameControllerTest, EveryReleasedArrowCountsACoreActionBeforeItIsRecorded
 }
 
 TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
-    movesContext.emplace();
+    movesContext.emplace(game_services::MovesGameMode::Default, 0, 1);
     Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}, {1, 3, 2, 3}}));
     EXPECT_EQ(Game().MovesLevelStartCount(), 3);
     TapArrow(0);
@@ -172,7 +172,7 @@ TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
 
 TEST_F(GameControllerTest, ASecondChanceGivesAMoveForEachArrowLeftAndAResumeCountsWhatItAdded) {
     using game_services::MovesSecondChance;
-    movesContext.emplace();
+    movesContext.emplace(game_services::MovesGameMode::Default, 0, 1);
     Play(MakeLevel(6, 2, {{1, 2, 1, 1}, {2, 2, 2, 1}, {3, 2, 3, 1}, {4, 2, 4, 1}, {5, 2, 5, 1}, {6, 2, 6, 1}}));
     TapArrow(0);
     Save().SecondChanceMovesAdded(10);
@@ -222,8 +222,9 @@ TEST_F(GameControllerTest, ABoosterGivesBackTheViewItZoomedOutOf) {
 
 TEST_F(GameControllerTest, TheConfiguredBalanceReportsAnUnknownDifficulty) {
     const game_data::MovesConfigGroup group;
-    EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({.difficulty = 2}), group.GetExtraMoves(2));
-    EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({.difficulty = 9, .levelNumber = 4}), 0);
+    EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({game_services::MovesGameMode::Default, 2, 1}),
+              group.GetExtraMoves(2));
+    EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({game_services::MovesGameMode::Default, 9, 4}), 0);
     EXPECT_THAT(TakeFailureMessages(),
                 ElementsAre("No extra moves for Default, difficulty 9, level 4: difficulty out of range"));
 }

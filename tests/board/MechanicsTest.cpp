@@ -294,7 +294,7 @@ TEST_F(MechanicsTest, AnArrowAtRestAcrossAPortalResumesInTwoPieces) {
 }
 
 TEST_F(MechanicsTest, ATapThatAFlyingArrowBlocksIsPlayedWhenItLands) {
-    movesContext.emplace();
+    movesContext.emplace(game_services::MovesGameMode::Default, 0, 1);
     Play(StopLevel());
     TapArrow(0);
     TapArrow(0);

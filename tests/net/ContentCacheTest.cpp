@@ -128,6 +128,31 @@ TEST_F(ContentCacheTest, ACachedFileThatDoesNotLoadIsFetchedAgain) {
     EXPECT_EQ(HandledFailures().at(0).Param("message"), "error on load asset bundle from file");
 }
 
+TEST_F(ContentCacheTest, AnErrorOnTheWayToTheBundleIsReportedAndGivesNone) {
+    // A list whose second look-up of the file fails, after the file was found.
+    struct FailingList final : ICachedContentProvider {
+        bool HasContent(const std::string&) const override { return true; }
+        void AddContent(const std::string&) override {}
+        void RemoveContent(const std::string&) override {}
+        std::string GetContentPath(const std::string& path) const override {
+            if (++lookUps > 1) throw std::runtime_error("list gone");
+            return StoreFile(path);
+        }
+        mutable int lookUps = 0;
+    };
+    core::Directory::CreateParentOf(StoreFile(kPath));
+    File::WriteAllBytes(StoreFile(kPath), bundle);
+    ClearEvents();
+    KVCSCacheController cache(std::make_unique<FailingList>());
+    EXPECT_EQ(cache.GetContent(kPath), nullptr);
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "read_exception");
+    EXPECT_EQ(failures[0].Param("object"), kPath);
+    EXPECT_EQ(failures[0].Param("message"), "list gone");
+    EXPECT_TRUE(File::Exists(StoreFile(kPath))) << "a failed look-up is no bad file";
+}
+
 TEST_F(ContentCacheTest, AFileTestThatFailsReadsAsAbsentWithItsReport) {
     ClearEvents();
     const std::string tooLong = StoreFile(std::string(300, 'x'));

@@ -3,6 +3,8 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "net/transport/HttpTransport.h"
 #include "platform/app/IQuilAppController.h"
@@ -51,6 +53,28 @@ protected:
     std::vector<std::string> log;
     std::vector<double> attemptTimes;
 };
+
+TEST_F(KNetworkTest, ItsHelperObjectTicksItAcrossSceneLoadsAndGoesWithIt) {
+    const auto helpers = [] {
+        return std::ranges::count(Scenes::Roots(), std::string(KNetworkRequestHelper::kNodeName), &Node::Name);
+    };
+    const long before = helpers();
+    auto network = MakeNetwork(2);
+    EXPECT_EQ(helpers(), before + 1);
+    Scenes::Register("Next", [] {});
+    for (int load = 0; load < 2; ++load) {
+        Scenes::Load("Next");
+        RunFrames(2);
+    }
+    ASSERT_EQ(helpers(), before + 1);
+    network->Get(Model("/ok"));
+    FastForward(2);
+    EXPECT_THAT(TakeLog(), ElementsAre("body")) << "the loads left its ticks running";
+
+    network.reset();
+    RunFrames(2);
+    EXPECT_EQ(helpers(), before);
+}
 
 TEST_F(KNetworkTest, A503IsTriedFiveTimesAtGrowingDelays) {
     Server().Break("/ok", Fault::Status(503));

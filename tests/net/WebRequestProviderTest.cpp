@@ -120,6 +120,19 @@ TEST_F(WebRequestProviderTest, AnIncorrectHeaderEndsTheRequestOrIsDropped) {
     EXPECT_EQ(Await().error, "Null Component Helper");
 }
 
+TEST_F(WebRequestProviderTest, ARequestOfNoKnownTypeIsAdmittedAndFailsAtOnce) {
+    const auto handle = WebRequests().Request(static_cast<RequestType>(7), url, 10, {}, std::nullopt, Keep(), {});
+    ASSERT_TRUE(handle);
+    ASSERT_EQ(responses.size(), 1u) << "answered before the call returns";
+    const WebRequestResponse response = Await();
+    EXPECT_FALSE(response.success);
+    EXPECT_EQ(response.error, "Wrong Request Type: 7");
+    EXPECT_EQ(handle->Url(), "");
+    EXPECT_EQ(handle->DownloadProgress(), 0);
+    WebRequests().Abort(handle->Id());
+    EXPECT_TRUE(Server().Requests().empty());
+}
+
 TEST_F(WebRequestProviderTest, EachTimeOutEndsAStalledRequestOnce) {
     const struct {
         Fault fault;

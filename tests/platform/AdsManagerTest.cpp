@@ -175,6 +175,23 @@ TEST_F(AdsManagerTest, TheScreenRotatorHearsEveryShowAndEveryAdState) {
     EXPECT_EQ(rotator.log, "before showing shown completed closed before ");
 }
 
+TEST_F(AdsManagerTest, AProviderStartsTheModuleWithItsLogSwitchAndReportsThroughWhatWasSet) {
+    const auto provider = AdsProviderFactory::Create();
+    int readiness = 0;
+    std::vector<bool> bannerCalls;
+    provider->SetInitialized({this, [&] { ++readiness; }});
+    provider->SetBannerShowHideCall({this, [&](bool isShown) { bannerCalls.push_back(isShown); }});
+    EXPECT_TRUE(provider->Initialized());
+    TakeNativeCalls("Ads");
+    provider->Initialize(true);
+    EXPECT_THAT(TakeNativeCalls("Ads"), ElementsAre(R"(AdsInit({"logs":True}))"));
+    RunFrames(3);
+    EXPECT_EQ(readiness, 1);
+    provider->ShowBanner(QuilBannerPosition::top, "game", std::nullopt);
+    provider->HideBanner();
+    EXPECT_THAT(bannerCalls, ElementsAre(true, false));
+}
+
 TEST_F(AdsManagerTest, TheMediationDebuggerOpensFromTheManager) {
     Ads().ShowMaxMediationDebugger();
     EXPECT_THAT(TakeNativeCalls("Ads"), Contains("ShowMaxMediationDebugger()"));

@@ -55,6 +55,50 @@ TEST_F(Ring, FindsItsPlaceAmongCopiesLeftByOthers) {
     }
 }
 
+TEST(SortedBackups, AWrappedRingEndsWithTheRunFromItsLowestNumber) {
+    const struct {
+        std::vector<int> found;
+        std::vector<int> order;
+        std::vector<int> withoutEarliestTwo;
+    } cases[] = {
+        {{1, 0, 3}, {3, 0, 1}, {1}},
+        {{3, 2, 0}, {2, 3, 0}, {0}},
+        {{5, 0, 2}, {2, 5, 0}, {0}},
+        {{2, 0, 1}, {0, 1, 2}, {2}},
+        {{4}, {4}, {}},
+    };
+    for (const auto& [found, order, withoutEarliestTwo] : cases) {
+        const SortedBackups sorted(found);
+        EXPECT_EQ(sorted.Ids(), order) << testing::PrintToString(found);
+        EXPECT_EQ(sorted.ExceptEarliestRange(2).Ids(), withoutEarliestTwo) << testing::PrintToString(found);
+    }
+    EXPECT_EQ(SortedBackups::SortDiscontinuousBackups({0, 1, 4, 6}), (std::vector<int>{4, 6, 0, 1}));
+}
+
+TEST_F(Ring, TheWritePathIsTheCopyTheNextWriteCreates) {
+    AnalyticEvents analytic([] { return int64_t{1} << 30; });
+    const PathData path = *PathData::TryCreate(_path);
+    const struct {
+        const char* found;
+        const char* writes;
+        const char* kept;
+    } cases[] = {
+        {"", "00", ""},           {"01 02 03", "00", "01 02 03"},       {"03 00 01", "02", "00 01 03"},
+        {"00 02", "01", "00 02"}, {"00 01 02 03 04", "00", "02 03 04"},
+    };
+    for (const auto& [found, writes, kept] : cases) {
+        Wipe();
+        core::Directory::Create(_folder);
+        if (*found) {
+            for (const std::string& id : Split(found, ' ')) Plant(id, id);
+        }
+        const Backups backups(path, 3, analytic);
+        EXPECT_EQ(backups.GetWritePath(), _path + "_back" + writes) << found;
+        EXPECT_EQ(Copies(), kept) << found;
+    }
+    EXPECT_EQ(Backups(_path).SaveFilesCount(), -1);
+}
+
 TEST_F(Ring, AWriteIsReadBackWhateverCopiesWereThere) {
     for (int present = 0; present < 1 << 6; ++present) {
         Wipe();

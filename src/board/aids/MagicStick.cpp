@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/play/BindedArrowsController.h"
 #include "board/setup/BoardLevel.h"
 #include "sound/Shuffle.h"
 
@@ -40,7 +41,7 @@ std::vector<int> MagicStick::ReleaseSelection() {
     std::erase_if(_releasableArrows, [&](int index) { return !field.IsAtRest(index); });
     std::vector<int> released = ExpandBundles();
     if (_wasFilled) {
-        for (const int index : released) field.State().Detach(index);
+        for (const int index : released) DetachArrowFromDots(field.State(), index);
     }
     for (const int index : std::exchange(_releasableArrows, {})) {
         if (_level.bundles.TryReleaseByIndex(index)) continue;
@@ -54,15 +55,11 @@ std::vector<int> MagicStick::ReleaseSelection() {
 // Arrows in play only, on a board of five arrows or fewer too: a solved one has gone and has nothing left to release.
 std::vector<int> MagicStick::GetMagicStickCandidates() const {
     const levels::BoardState& state = _level.field.State();
-    const auto isInPlay = [&](int index) { return _level.field.IsAtRest(index) && !state.IsArrowInActiveZone(index); };
-
-    std::vector<int> candidates;
+    std::vector<int> inPlay;
     for (int index = 0; index < state.TotalArrows(); ++index) {
-        if (!isInPlay(index)) continue;
-        const auto isTaken = [&](int member) { return member < index && isInPlay(member); };
-        if (std::ranges::none_of(state.GetLiveBundle(index), isTaken)) candidates.push_back(index);
+        if (_level.field.IsAtRest(index) && !state.IsArrowInActiveZone(index)) inPlay.push_back(index);
     }
-    return candidates;
+    return BindedArrowsController::TakeOnePerBundle(state, inPlay);
 }
 
 std::vector<int> MagicStick::GetMagicStickInitialSelection(bool& isLimited) const {
@@ -78,16 +75,23 @@ std::vector<int> MagicStick::GetMagicStickInitialSelection(bool& isLimited) cons
 }
 
 void MagicStick::FillReleasableArrows(std::span<const int> candidates) {
+    const levels::BoardState& state = _level.field.State();
     // On a copy, as a selection may be made and never used.
-    levels::BoardState rehearsal = _level.field.State();
-    for (const int index : ExpandBundles()) rehearsal.Detach(index);
+    levels::BoardState rehearsal = state;
+    std::vector<int> expanded = ExpandBundles();
+    for (const int index : expanded) DetachArrowFromDots(rehearsal, index);
 
     for (bool hasGrown = true; std::exchange(hasGrown, false);) {
         for (const int index : candidates) {
             if (_releasableArrows.size() == kSelectionLimit) return;
-            if (std::ranges::count(_releasableArrows, index) > 0 || !IsArrowReleasableByMagicStick(rehearsal, index))
+            if (std::ranges::count(_releasableArrows, index) > 0 ||
+                BindedArrowsController::IsBundleAlreadyTaken(state, index, _releasableArrows) ||
+                !IsArrowReleasableByMagicStick(rehearsal, index))
                 continue;
-            for (const int member : _level.field.WithBundle(index)) rehearsal.Detach(member);
+            const size_t known = expanded.size();
+            BindedArrowsController::AddWithBundle(state, expanded, index);
+            for (size_t added = known; added < expanded.size(); ++added)
+                DetachArrowFromDots(rehearsal, expanded[added]);
             _releasableArrows.push_back(index);
             hasGrown = true;
         }
@@ -99,14 +103,7 @@ bool MagicStick::IsArrowReleasableByMagicStick(const levels::BoardState& state, 
 }
 
 std::vector<int> MagicStick::ExpandBundles() const {
-    std::vector<int> arrows;
-    for (const int index : _releasableArrows) {
-        arrows.push_back(index);
-        for (const int member : _level.field.State().GetLiveBundle(index)) {
-            if (member != index) arrows.push_back(member);
-        }
-    }
-    return arrows;
+    return BindedArrowsController::ExpandBundles(_level.field.State(), _releasableArrows);
 }
 
 }  // namespace veltrix::board

@@ -19,6 +19,12 @@ public:
     /// Gives every arrow that was released, shuffled.
     std::vector<int> ReleaseSelection();
 
+    /// Clears the arrow off every dot it covers, so that it blocks nothing.
+    static void DetachArrowFromDots(levels::BoardState& state, int index) { state.Detach(index); }
+    /// Sets the arrow on every dot it covers again. A selection is used right after it is made, so nothing undoes
+    /// the detachments on the board; this is for a caller that keeps the board after a rehearsal.
+    static void ReattachArrow(levels::BoardState& state, int index) { state.Attach(index); }
+
 private:
     /// The arrows that can go as the board stands; limited when more than five are in play.
     std::vector<int> GetMagicStickInitialSelection(bool& isLimited) const;

@@ -7,7 +7,7 @@
 namespace veltrix::board {
 
 int MovesStartBalance::GetExtraMoves(const game_services::MovesLevelContext& context) const {
-    if (const auto extraMoves = _config.GetExtraMoves(context.difficulty)) return *extraMoves;
+    if (const auto extraMoves = _config.GetExtraMoves(context.Difficulty())) return *extraMoves;
     platform::ErrorAnalytics::SendHandledException(
         "moves_balance", platform::HandledExceptionReason::invalid_value, "MovesStartBalance",
         fmt::format("No extra moves for {}: difficulty out of range", context.ToString()));

@@ -1,5 +1,6 @@
 #include "board/play/BindedArrowsController.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "board/GameBoard.h"
@@ -7,6 +8,36 @@
 #include "board_view/links/BindedArrowsRendererView.h"
 
 namespace veltrix::board {
+
+std::vector<int> BindedArrowsController::TakeOnePerBundle(const levels::BoardState& state,
+                                                          std::span<const int> arrows) {
+    std::vector<int> kept;
+    for (const int arrow : arrows) {
+        if (!IsBundleAlreadyTaken(state, arrow, kept)) kept.push_back(arrow);
+    }
+    return kept;
+}
+
+bool BindedArrowsController::IsBundleAlreadyTaken(const levels::BoardState& state, int arrow,
+                                                  std::span<const int> taken) {
+    return std::ranges::any_of(state.GetLiveBundle(arrow), [&](int member) {
+        return member != arrow && std::ranges::find(taken, member) != taken.end();
+    });
+}
+
+std::vector<int> BindedArrowsController::ExpandBundles(const levels::BoardState& state, std::span<const int> arrows) {
+    std::vector<int> expanded;
+    for (const int arrow : arrows) AddWithBundle(state, expanded, arrow);
+    return expanded;
+}
+
+void BindedArrowsController::AddWithBundle(const levels::BoardState& state, std::vector<int>& target, int arrow) {
+    const auto addMissing = [&](int index) {
+        if (std::ranges::find(target, index) == target.end()) target.push_back(index);
+    };
+    addMissing(arrow);
+    for (const int member : state.GetLiveBundle(arrow)) addMissing(member);
+}
 
 bool BindedArrowsController::TryHandleTap(int index) {
     const levels::BoardState& state = _level.field.State();

@@ -7,7 +7,7 @@
 namespace veltrix::game_services {
 
 std::string MovesLevelContext::ToString() const {
-    return fmt::format("{}, difficulty {}, level {}", EnumName(gameMode), difficulty, levelNumber);
+    return fmt::format("{}, difficulty {}, level {}", EnumName(_gameMode), _difficulty, _levelNumber);
 }
 
 }  // namespace veltrix::game_services

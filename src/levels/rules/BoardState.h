@@ -48,6 +48,8 @@ public:
     void Solve(int arrow);
     /// Frees the arrow's cells without solving it.
     void Detach(int arrow);
+    /// Lays the arrow on its cells again: the inverse of `Detach`.
+    void Attach(int arrow);
     /// Swaps the head and the tail.
     void Flip(int arrow);
     /// Lays the arrow anew, with its head at the end of a path that was built from its head.
@@ -67,8 +69,6 @@ private:
         bool isTwoSided = false;
         uint8_t group = 0;
     };
-
-    void Attach(int arrow);
 
     PathModifiers _modifiers;
     std::vector<Arrow> _arrows;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Problems.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
@@ -26,7 +26,12 @@ KNetwork::KNetwork(int concurrentRequestsLimit, std::optional<KNetworkPingSettin
       _pending(_ping, {this, &KNetwork::OnPendingFail}, {this, &KNetwork::ExecuteRequest}),
       _execute({this, &KNetwork::OnRequestFail}, {this, &KNetwork::OnRequestDone}),
       _delayWait({this, &KNetwork::TryExecuteRequest}) {
+    _helper = KNetworkRequestHelper::Create();
     _ping.Initialize(pingSettings.value_or(KNetworkPingSettings::GetDefaultSettings()));
+}
+
+KNetwork::~KNetwork() {
+    if (KNetworkRequestHelper* helper = _helper) Destroy(helper->GetNode());
 }
 
 KNetwork::KNetwork(platform::IQuilAppController& appController, platform::IConfigController& configController,
@@ -41,9 +46,7 @@ void KNetwork::Initialize(platform::IQuilAppController& appController, platform:
     _appController = appController;
     _configController = configController;
     OnConfigUpdated();
-    // The engine's frame hook stands in for a helper scene object: it outlives scene loads as that object would, and
-    // `Guarded` gives each callback the helper's isolation, so a callback that throws leaves the bookkeeping whole.
-    Engine::EveryFrame(FramePhase::Update, {this, &KNetwork::OnUpdate});
+    _helper->OnUpdate.Subscribe(this, &KNetwork::OnUpdate);
     configController.ConfigUpdated.Subscribe(this, &KNetwork::OnConfigUpdated);
     _isInitialized = true;
 }
@@ -124,7 +127,7 @@ void KNetwork::OnPendingFail(const KNetworkRequestPtr& request) {
 }
 
 void KNetwork::OnRequestDone(const KNetworkRequestPtr& request, const KNetworkRequestSucceedResult& result) {
-    Guarded([&] { request->model.onSuccess(result); });
+    KNetworkRequestHelper::InvokeCallback(request->model.onSuccess, result);
     OnRequestsSlotsChanged();
 }
 
@@ -137,8 +140,8 @@ void KNetwork::OnRequestFail(const KNetworkRequestPtr& request, const KNetworkRe
 void KNetwork::FailAttempt(const KNetworkRequestPtr& request, const KNetworkRequestFailedResult& result,
                            bool willRetry) {
     if (willRetry) _delayWait.ProcessRequest(request);
-    Guarded([&] { request->model.onFailedAttempt(result); });
-    if (!willRetry) Guarded([&] { request->model.onFailed(result); });
+    KNetworkRequestHelper::InvokeCallback(request->model.onFailedAttempt, result);
+    if (!willRetry) KNetworkRequestHelper::InvokeCallback(request->model.onFailed, result);
 }
 
 void KNetwork::OnRequestsSlotsChanged() {

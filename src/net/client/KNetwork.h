@@ -5,6 +5,7 @@
 #include "net/client/KNetworkDelayWait.h"
 #include "net/client/KNetworkExecute.h"
 #include "net/client/KNetworkPending.h"
+#include "net/client/KNetworkRequestHelper.h"
 
 namespace veltrix::platform {
 class IConfigController;
@@ -24,6 +25,7 @@ public:
     KNetwork(platform::IQuilAppController& appController, platform::IConfigController& configController,
              int concurrentRequestsLimit = kDefaultConcurrentRequestsLimit,
              std::optional<KNetworkPingSettings> pingSettings = {}, bool usePingForRequests = false);
+    ~KNetwork() override;
 
     void Initialize(platform::IQuilAppController& appController, platform::IConfigController& configController);
     bool IsInitialized() const { return _isInitialized; }
@@ -65,6 +67,8 @@ private:
     Ref<platform::IQuilAppController> _appController;
     Ref<platform::IConfigController> _configController;
     KNetworkConfigSettings _settings;
+    /// Null once the engine has shut down.
+    Ref<KNetworkRequestHelper> _helper;
     bool _isInitialized = false;
     uint64_t _requestsCreated = 0;
 

@@ -55,8 +55,17 @@ bool KVCSCacheController::ContentCached(const std::string& contentPath) const {
 
 BundlePtr KVCSCacheController::GetContent(const std::string& contentPath) {
     if (!ContentCached(contentPath)) return nullptr;
-    const std::string file = GetContentAbsolutePath(contentPath);
-    BundlePtr bundle = Bundle::LoadFromFile(file);
+    std::string file;
+    BundlePtr bundle;
+    // The load reports a bad file as no bundle, but the list and the file system may still throw on the way there
+    // (a list that answers from disk, or no memory for a large file): that is reported and gives no bundle.
+    try {
+        file = GetContentAbsolutePath(contentPath);
+        bundle = Bundle::LoadFromFile(file);
+    } catch (const std::exception& error) {
+        KvcsAnalytics::SendGameHandledException(read_exception, contentPath, error.what());
+        return nullptr;
+    }
     if (!bundle) {
         KvcsAnalytics::SendGameHandledException(read_exception, file, "error on load asset bundle from file");
         InvalidateCachedFile(contentPath);

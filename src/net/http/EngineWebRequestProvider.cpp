@@ -44,9 +44,6 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(RequestType type, 
     auto validHeaders = HeaderValidator::ValidateHeadersWithAnalytics(headers, url, options.abortOnIncorrectHeader);
     if (!validHeaders) return refuse("Incorrect Headers");
     if (!_host.IsAlive()) return refuse("Null Component Helper");
-    // Refused before any record is made, as no transfer can be built for it; only a cast reaches this.
-    if (!IsEnumDefined(type)) return refuse(fmt::format("Wrong Request Type: {}", static_cast<int>(type)));
-
     HttpRequest request{.method = ToUpper(EnumName(type)), .url = url, .timeoutSeconds = timeOut};
     SetHeaders(request, *validHeaders);
     if (data && options.useGzipCompression.value_or(_useGzipCompression)) {
@@ -61,6 +58,12 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(RequestType type, 
     // stands still through a frame where it is set by hand, and a coarse one repeats, so valid requests failed.
     _lastId = std::max(_lastId + 1, DateTime::Now().ticks);
     const int64_t id = _lastId;
+    // A type of no method (only a cast makes one) is admitted and ends at once, with no record and no transfer:
+    // the caller gets its id and the failure before `Request` returns, as with a request that fails its first step.
+    if (!IsEnumDefined(type)) {
+        callback({.error = fmt::format("Wrong Request Type: {}", static_cast<int>(type))});
+        return WebRequest(id, {});
+    }
     std::shared_ptr<HttpTransfer> transfer;
     try {
         transfer = HttpTransport::Shared().Send(std::move(request));

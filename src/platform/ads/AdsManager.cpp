@@ -11,14 +11,13 @@ AdsManager::AdsManager(Ref<IAdsScreenRotator> screenRotator) : _screenRotator(st
 }
 
 void AdsManager::OnInitialize() {
-    _provider.Initialize({
-        .initialized = {this, &AdsManager::OnProviderInitialized},
-        .interstitialStateChanged = {this, &AdsManager::OnInterstitialStateChanged},
-        .rewardedStateChanged = {this, &AdsManager::OnRewardedStateChanged},
-        .crossPromoStateChanged = {this, &AdsManager::OnCrossPromoStateChanged},
-        .bannerShowHideCall = {this, [this](bool isShown) { BannerShowHideCall.Raise(isShown); }},
-        .adsStatusChanged = {this, &AdsManager::OnAdsStatusChanged},
-    });
+    _provider->SetInterstitialStateChanged({this, &AdsManager::OnInterstitialStateChanged});
+    _provider->SetRewardedStateChanged({this, &AdsManager::OnRewardedStateChanged});
+    _provider->SetCrossPromoStateChanged({this, &AdsManager::OnCrossPromoStateChanged});
+    _provider->SetBannerShowHideCall({this, [this](bool isShown) { BannerShowHideCall.Raise(isShown); }});
+    _provider->SetAdsStatusChanged({this, &AdsManager::OnAdsStatusChanged});
+    _provider->SetInitialized({this, &AdsManager::OnProviderInitialized});
+    _provider->Initialize(kDebugLogs);
 }
 
 // The provider's readiness is the manager's own: `IsInitialized` is the one flag of both.
@@ -45,23 +44,23 @@ bool AdsManager::SetEnable(FormatStatus& format, bool isEnabled) {
 }
 
 void AdsManager::SetBannerEnable(bool isEnabled) {
-    if (SetEnable(_banner, isEnabled)) _provider.SetBannerEnable(isEnabled);
+    if (SetEnable(_banner, isEnabled)) _provider->SetBannerEnable(isEnabled);
 }
 
 void AdsManager::SetInterstitialEnable(bool isEnabled) {
-    if (SetEnable(_interstitial, isEnabled)) _provider.SetInterstitialEnable(isEnabled);
+    if (SetEnable(_interstitial, isEnabled)) _provider->SetInterstitialEnable(isEnabled);
 }
 
 void AdsManager::SetRewardedEnable(bool isEnabled) {
-    if (SetEnable(_rewarded, isEnabled)) _provider.SetRewardedEnable(isEnabled);
+    if (SetEnable(_rewarded, isEnabled)) _provider->SetRewardedEnable(isEnabled);
 }
 
 void AdsManager::SetCrossPromoEnable(bool isEnabled) {
-    if (SetEnable(_crossPromo, isEnabled)) _provider.SetCrossPromoEnable(isEnabled);
+    if (SetEnable(_crossPromo, isEnabled)) _provider->SetCrossPromoEnable(isEnabled);
 }
 
 void AdsManager::SetBannerNormalizedRect(const Rect& rect, bool force) {
-    _provider.SetBannerNormalizedRect(rect, force);
+    _provider->SetBannerNormalizedRect(rect, force);
 }
 
 void AdsManager::ShowBanner(QuilBannerPosition position, const std::string& placement, std::optional<int32_t> inset) {
@@ -69,28 +68,28 @@ void AdsManager::ShowBanner(QuilBannerPosition position, const std::string& plac
         _showBannerAfterInit = {this, [this, position, placement, inset] { ShowBanner(position, placement, inset); }};
     } else if (_banner.isEnabled) {
         _banner.isShown = true;
-        _provider.ShowBanner(position, placement, inset);
+        _provider->ShowBanner(position, placement, inset);
     }
 }
 
 void AdsManager::HideBanner() {
     _banner.isShown = false;
     _showBannerAfterInit = {};
-    if (IsInitialized()) _provider.HideBanner();
+    if (IsInitialized()) _provider->HideBanner();
 }
 
 bool AdsManager::IsInterstitialReady(const std::string& placement) const {
-    return CanShow(_interstitial) && _provider.IsInterstitialReady(placement);
+    return CanShow(_interstitial) && _provider->IsInterstitialReady(placement);
 }
 
 bool AdsManager::IsRewardedReady(const std::string& placement) const {
-    return CanShow(_rewarded) && _provider.IsRewardedReady(placement);
+    return CanShow(_rewarded) && _provider->IsRewardedReady(placement);
 }
 
 bool AdsManager::ShowInterstitial(const std::string& placement) {
     if (!CanShow(_interstitial)) return false;
     if (_screenRotator) _screenRotator->BeforeShowCall();
-    if (!_provider.ShowInterstitial(placement)) return false;
+    if (!_provider->ShowInterstitial(placement)) return false;
     OnInterstitialStateChanged(AdState::showing);
     return true;
 }
@@ -98,7 +97,7 @@ bool AdsManager::ShowInterstitial(const std::string& placement) {
 bool AdsManager::ShowRewardedVideo(const std::string& placement) {
     if (!CanShow(_rewarded)) return false;
     if (_screenRotator) _screenRotator->BeforeShowCall();
-    if (!_provider.ShowRewardedVideo(placement)) return false;
+    if (!_provider->ShowRewardedVideo(placement)) return false;
     OnRewardedStateChanged(AdState::showing);
     return true;
 }
@@ -106,7 +105,7 @@ bool AdsManager::ShowRewardedVideo(const std::string& placement) {
 bool AdsManager::ShowCrossPromo() {
     if (!CanShow(_crossPromo)) return false;
     if (_screenRotator) _screenRotator->BeforeShowCall();
-    if (!_provider.ShowCrossPromo()) return false;
+    if (!_provider->ShowCrossPromo()) return false;
     OnCrossPromoStateChanged(CrossPromoState::showing);
     return true;
 }

@@ -41,10 +41,10 @@ public:
     bool IsRewardedShown() const override { return _rewarded.isShown; }
     bool IsCrossPromoShown() const override { return _crossPromo.isShown; }
 
-    bool SafeAreaBannerEnabled() const override { return _provider.SafeAreaBannerEnabled(); }
-    void SetSafeAreaBannerEnabled(bool isEnabled) override { _provider.SetSafeAreaBannerEnabled(isEnabled); }
+    bool SafeAreaBannerEnabled() const override { return _provider->SafeAreaBannerEnabled(); }
+    void SetSafeAreaBannerEnabled(bool isEnabled) override { _provider->SetSafeAreaBannerEnabled(isEnabled); }
     void SetBannerNormalizedRect(const Rect& rect, bool force) override;
-    int32_t GetBannerHeight() const override { return _provider.GetBannerHeight(); }
+    int32_t GetBannerHeight() const override { return _provider->GetBannerHeight(); }
     void ShowBanner(QuilBannerPosition position, const std::string& placement,
                     std::optional<int32_t> inset = std::nullopt) override;
     void HideBanner() override;
@@ -58,8 +58,8 @@ public:
     void ShowRewardedVideo(const std::string& placement, AdStateEventHandler callback) override;
     void ShowCrossPromo(CrossPromoEventHandler callback) override;
 
-    void SetLevelAttempt(int32_t attempt) override { _provider.SetLevelAttempt(attempt); }
-    void ShowMaxMediationDebugger() override { _provider.ShowMaxMediationDebugger(); }
+    void SetLevelAttempt(int32_t attempt) override { _provider->SetLevelAttempt(attempt); }
+    void ShowMaxMediationDebugger() override { _provider->ShowMaxMediationDebugger(); }
 
 protected:
     void OnInitialize() override;
@@ -90,6 +90,9 @@ private:
     template <class State>
     void ChangeState(PendingShow<State>& pending, FormatStatus& format, const Event<State>& changed, State state);
 
+    /// The native calls of "[ads]" are not logged in the product.
+    static constexpr bool kDebugLogs = false;
+
     void OnProviderInitialized();
     void OnAdsStatusChanged(const NativeAdsStatus& status);
     void OnInterstitialStateChanged(AdState state);
@@ -97,9 +100,10 @@ private:
     void OnCrossPromoStateChanged(CrossPromoState state);
 
     Ref<IAdsScreenRotator> _screenRotator;
-    // One provider, held from construction rather than made by a factory at the start: the banner area, its height
-    // and the safe-area switch are asked for before the module is ready, and would meet no provider then.
-    AdsProviderAndroid _provider;
+    // Made by the factory at construction rather than at initialisation: the manager is bound in the wrapper context by
+    // its constructor, and the banner area, its height and the safe-area switch may be asked for from then on; made
+    // later, the provider would be null for those calls and they would crash. Initialisation sets it up and starts it.
+    const std::unique_ptr<AdsProviderAndroid> _provider = AdsProviderFactory::Create();
     FormatStatus _banner;
     FormatStatus _interstitial;
     FormatStatus _rewarded;

@@ -31,31 +31,30 @@ void ForwardState(const std::string& data, const Callback<State>& callback) {
 
 }  // namespace
 
-void AdsProviderAndroid::Initialize(Callbacks callbacks) {
-    _callbacks = std::move(callbacks);
+void AdsProviderAndroid::Initialize(bool debugLogs) {
     QuilDispatcher::RegisterListener({this, &AdsProviderAndroid::OnNativeMessage});
-    CallAds("AdsInit", kNativeLogSettings);
+    CallAds("AdsInit", debugLogs ? std::string_view(R"({"logs":True})") : kNativeLogSettings);
 }
 
 void AdsProviderAndroid::OnNativeMessage(const std::string& message, const std::string& data) {
     if (message == "KASdkInitialized") {
         OnSdkInitialized();
     } else if (message == "KAInterstitialStateChanged") {
-        ForwardState(data, _callbacks.interstitialStateChanged);
+        ForwardState(data, _interstitialStateChanged);
     } else if (message == "KARewardedStateChanged") {
-        ForwardState(data, _callbacks.rewardedStateChanged);
+        ForwardState(data, _rewardedStateChanged);
     } else if (message == "KCrossPromoCallbackChanged") {
-        ForwardState(data, _callbacks.crossPromoStateChanged);
+        ForwardState(data, _crossPromoStateChanged);
     } else if (message == "KAAdsStatusChanged") {
         const NativeMessage status(data);
-        _callbacks.adsStatusChanged(
+        _adsStatusChanged(
             {status.Flag("banner_enabled"), status.Flag("interstitial_enabled"), status.Flag("rewarded_enabled")});
     }
 }
 
 void AdsProviderAndroid::OnSdkInitialized() {
     if (std::exchange(_isInitialized, true)) return;
-    _callbacks.initialized();
+    _initialized();
     for (const Rect& rect : std::exchange(_earlyBannerRects, {})) SetBannerNormalizedRect(rect, false);
 }
 
@@ -98,12 +97,12 @@ void AdsProviderAndroid::ShowBanner(QuilBannerPosition position, const std::stri
         inset = avoidsUnsafeArea ? CeilToInt(core::ScreenUtils::SafeArea().y) : 0;
     }
     CallAds("ShowBanner", placement, ToUpper(EnumName(position)), *inset);
-    _callbacks.bannerShowHideCall(true);
+    _bannerShowHideCall(true);
 }
 
 void AdsProviderAndroid::HideBanner() {
     CallAds("HideBanner");
-    _callbacks.bannerShowHideCall(false);
+    _bannerShowHideCall(false);
 }
 
 bool AdsProviderAndroid::IsInterstitialReady(const std::string& placement) const {

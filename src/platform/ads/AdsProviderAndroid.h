@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ads/IAdsManager.h"
 
 namespace veltrix::platform {
@@ -11,24 +13,53 @@ struct NativeAdsStatus {
     bool rewardedEnabled = false;
 };
 
-/// Calls the native ads and cross-promotion modules, and turns their messages into callbacks.
-class AdsProviderAndroid : public Object, public IAdsImplementation {
+/// What the ads manager sets up and switches on the native side; the shows and the banner are `IAdsImplementation`.
+class IAdsProvider {
 public:
-    struct Callbacks {
-        Action initialized;
-        AdStateEventHandler interstitialStateChanged;
-        AdStateEventHandler rewardedStateChanged;
-        CrossPromoEventHandler crossPromoStateChanged;
-        Callback<bool> bannerShowHideCall;
-        Callback<const NativeAdsStatus&> adsStatusChanged;
-    };
+    virtual ~IAdsProvider() = default;
 
-    void Initialize(Callbacks callbacks);
+    virtual void SetBannerEnable(bool isEnabled) = 0;
+    virtual void SetInterstitialEnable(bool isEnabled) = 0;
+    virtual void SetRewardedEnable(bool isEnabled) = 0;
+    virtual void SetCrossPromoEnable(bool isEnabled) = 0;
 
-    void SetBannerEnable(bool isEnabled);
-    void SetInterstitialEnable(bool isEnabled);
-    void SetRewardedEnable(bool isEnabled);
-    void SetCrossPromoEnable(bool isEnabled);
+    virtual void SetInterstitialStateChanged(AdStateEventHandler callback) = 0;
+    virtual void SetRewardedStateChanged(AdStateEventHandler callback) = 0;
+    virtual void SetCrossPromoStateChanged(CrossPromoEventHandler callback) = 0;
+    virtual void SetBannerShowHideCall(Callback<bool> callback) = 0;
+    virtual void SetAdsStatusChanged(Callback<const NativeAdsStatus&> callback) = 0;
+
+    /// Called on the main thread once the native module is ready.
+    virtual const Action& Initialized() const = 0;
+    virtual void SetInitialized(Action callback) = 0;
+
+    /// Listens to the native module and starts it, its calls logged when `debugLogs` is on.
+    virtual void Initialize(bool debugLogs) = 0;
+};
+
+/// Calls the native ads and cross-promotion modules, and turns their messages into callbacks.
+class AdsProviderAndroid final : public Object, public IAdsProvider, public IAdsImplementation {
+public:
+    void SetBannerEnable(bool isEnabled) override;
+    void SetInterstitialEnable(bool isEnabled) override;
+    void SetRewardedEnable(bool isEnabled) override;
+    void SetCrossPromoEnable(bool isEnabled) override;
+
+    void SetInterstitialStateChanged(AdStateEventHandler callback) override {
+        _interstitialStateChanged = std::move(callback);
+    }
+    void SetRewardedStateChanged(AdStateEventHandler callback) override { _rewardedStateChanged = std::move(callback); }
+    void SetCrossPromoStateChanged(CrossPromoEventHandler callback) override {
+        _crossPromoStateChanged = std::move(callback);
+    }
+    void SetBannerShowHideCall(Callback<bool> callback) override { _bannerShowHideCall = std::move(callback); }
+    void SetAdsStatusChanged(Callback<const NativeAdsStatus&> callback) override {
+        _adsStatusChanged = std::move(callback);
+    }
+    const Action& Initialized() const override { return _initialized; }
+    void SetInitialized(Action callback) override { _initialized = std::move(callback); }
+
+    void Initialize(bool debugLogs) override;
 
     bool SafeAreaBannerEnabled() const { return _safeAreaBannerEnabled; }
     void SetSafeAreaBannerEnabled(bool isEnabled) { _safeAreaBannerEnabled = isEnabled; }
@@ -49,13 +80,23 @@ private:
     void OnNativeMessage(const std::string& message, const std::string& data);
     void OnSdkInitialized();
 
-    Callbacks _callbacks;
+    Action _initialized;
+    AdStateEventHandler _interstitialStateChanged;
+    AdStateEventHandler _rewardedStateChanged;
+    CrossPromoEventHandler _crossPromoStateChanged;
+    Callback<bool> _bannerShowHideCall;
+    Callback<const NativeAdsStatus&> _adsStatusChanged;
     bool _isInitialized = false;
     bool _isCrossPromoInitialized = false;
     bool _safeAreaBannerEnabled = false;
     std::optional<int32_t> _maxBannerHeight;
     /// The banner areas that came before the module was ready, each to be repeated then, in order.
     std::vector<Rect> _earlyBannerRects;
+};
+
+/// Makes the provider of this platform.
+struct AdsProviderFactory {
+    static std::unique_ptr<AdsProviderAndroid> Create() { return std::make_unique<AdsProviderAndroid>(); }
 };
 
 }  // namespace veltrix::platform

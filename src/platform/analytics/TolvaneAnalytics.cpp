@@ -136,6 +136,11 @@ IAnalytics& TolvaneAnalytics::Implementation() {
     return implementation;
 }
 
+void TolvaneAnalytics::OnInitializeBeforeSceneLoad() {
+    Implementation();
+    Pool();
+}
+
 TolvaneAnalytics& TolvaneAnalytics::Create(std::string_view eventId) {
     TolvaneAnalytics& builder = Pool().Take();
     builder._builder.clear();

@@ -130,6 +130,10 @@ public:
                                   OptionalText message = {});
     static void AnalyticException(HandledExceptionReason reason, OptionalText object = {}, OptionalText message = {});
 
+    /// Makes the native implementation and the pool of builders at start-up, before the first scene, so that
+    /// the first event does not pay for them. Anything sent before that makes them on first use.
+    static void OnInitializeBeforeSceneLoad();
+
 private:
     class EventsPool;
     friend class AnalyticsAndroid;

@@ -28,16 +28,24 @@ Backups::Backups(std::string fullPath) {
     _path.fullPath = std::move(fullPath);
 }
 
-Backups::Backups(PathData path, int saveFilesCount, AnalyticEvents& analytic) : _path(std::move(path)) {
+Backups::Backups(PathData path, int saveFilesCount, AnalyticEvents& analytic)
+    : _path(std::move(path)), _saveFilesCount(saveFilesCount) {
     Listing found = FindBackups(_path);
     if (!found.wronglyNamed.empty()) analytic.SendIncorrectBackupNamingError(found.wronglyNamed);
     _sorted = std::move(found.copies);
     OrderFullRingByAge(saveFilesCount);
     // A copy that will not go stays in the list, since it still decides the order of the others: dropped from it, the
     // next listing would find it again and could take it for later than the copy written next, losing that write.
-    while (Count() > saveFilesCount && DataRemover{analytic}.DeleteFile(_path.CopyPath(_sorted.GetEarliest()))) {
-        _sorted.RemoveEarliest();
+    int deleted = 0;
+    while (Count() - deleted > saveFilesCount &&
+           DataRemover{analytic}.DeleteFile(_path.CopyPath(_sorted.Ids()[deleted]))) {
+        ++deleted;
     }
+    _sorted = _sorted.ExceptEarliestRange(deleted);
+}
+
+std::string Backups::GetWritePath() const {
+    return _path.CopyPath(_sorted.GetNextWriteIndex(_saveFilesCount));
 }
 
 Backups::Listing Backups::FindBackups(const PathData& path) {

@@ -34,6 +34,11 @@ public:
     const PathData& Path() const { return _path; }
     const SortedBackups& Sorted() const { return _sorted; }
     bool IsEmpty() const { return Count() == 0; }
+    /// The copy count the list was made for; -1 for a list made without a folder.
+    int SaveFilesCount() const { return _saveFilesCount; }
+
+    /// The path of the copy the next write creates.
+    std::string GetWritePath() const;
     int Count() const { return _sorted.Count(); }
 
     /// Reads go from the latest copy backwards; this is how many have been tried. Every walk takes the copies in
@@ -50,6 +55,7 @@ private:
 
     PathData _path;
     SortedBackups _sorted;
+    int _saveFilesCount = -1;
     int _checkedCount = 0;
 };
 

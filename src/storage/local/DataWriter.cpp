@@ -21,7 +21,7 @@ WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::s
         // The seal goes with the bytes in one file, so that no copy is ever without its own.
         core::File::WriteNewFile(path.StagingPath(), Seal(path.RecordName(), bytes));
         if (!token.stop_requested()) {
-            Commit(path, backups.Sorted());
+            Commit(backups);
             return result;
         }
         result.failureReason = WriteFailureReason::OperationCanceled;
@@ -33,22 +33,25 @@ WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::s
     return result;
 }
 
-void DataWriter::Commit(const PathData& path, SortedBackups copies) const {
+void DataWriter::Commit(const Backups& backups) const {
+    const PathData& path = backups.Path();
+    SortedBackups copies = backups.Sorted();
     // The next number's path is where the copy ends up; a full ring's earliest copy is not deleted after the write but
     // renamed over by the staged file: a crash between a write and a delete would leave every number taken, and then no
     // gap would mark the latest copy.
-    const int id = copies.GetNextWriteIndex(_saveFilesCount);
+    const int id = copies.GetNextWriteIndex(backups.SaveFilesCount());
+    const std::string writePath = backups.GetWritePath();
     // Besides a full ring's earliest copy, any copy that would pass for later than the new one has to go. That
     // happens when the new number closes the gap in a ring that has lost a copy.
     std::optional<int> retired;
-    while (copies.Count() >= _saveFilesCount || !copies.WouldBeLatest(id)) {
+    while (copies.Count() >= backups.SaveFilesCount() || !copies.WouldBeLatest(id)) {
         if (retired) core::File::Delete(path.CopyPath(*retired));
         retired = copies.GetEarliest();
         copies.RemoveEarliest();
     }
     const int firstId = retired.value_or(id);
-    core::File::Move(path.StagingPath(), path.CopyPath(firstId));
-    if (firstId != id) core::File::Move(path.CopyPath(firstId), path.CopyPath(id));
+    core::File::Move(path.StagingPath(), firstId == id ? writePath : path.CopyPath(firstId));
+    if (firstId != id) core::File::Move(path.CopyPath(firstId), writePath);
 }
 
 }  // namespace veltrix::storage

@@ -21,7 +21,7 @@ public:
     WriteResult Write(const PathData& path, ByteView bytes, const std::stop_token& token = {}) const;
 
 private:
-    void Commit(const PathData& path, SortedBackups copies) const;
+    void Commit(const Backups& backups) const;
 
     int _saveFilesCount;
     AnalyticEvents& _analytic;

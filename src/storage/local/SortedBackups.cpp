@@ -6,8 +6,19 @@ namespace veltrix::storage {
 
 SortedBackups::SortedBackups(std::vector<int> ids) : _ids(std::move(ids)) {
     std::ranges::sort(_ids);
-    const auto beforeGap = std::ranges::adjacent_find(_ids, [](int a, int b) { return b != a + 1; });
-    if (beforeGap != _ids.end()) MakeLatest(*beforeGap);
+    if (!_ids.empty() && !AreIdsContinuous()) _ids = SortDiscontinuousBackups(std::move(_ids));
+}
+
+std::vector<int> SortedBackups::SortDiscontinuousBackups(std::vector<int> ascendingIds) {
+    const auto beforeGap = std::ranges::adjacent_find(ascendingIds, [](int a, int b) { return b != a + 1; });
+    if (beforeGap != ascendingIds.end()) std::ranges::rotate(ascendingIds, beforeGap + 1);
+    return ascendingIds;
+}
+
+SortedBackups SortedBackups::ExceptEarliestRange(int count) const {
+    SortedBackups rest;
+    rest._ids.assign(_ids.begin() + std::clamp(count, 0, Count()), _ids.end());
+    return rest;
 }
 
 bool SortedBackups::AreIdsContinuous() const {

@@ -25,6 +25,13 @@ public:
 
     void RemoveEarliest() { _ids.erase(_ids.begin()); }
 
+    /// The order without its `count` earliest copies.
+    SortedBackups ExceptEarliestRange(int count) const;
+
+    /// The order of ascending numbers with a gap, a ring that has wrapped: the run from the lowest number up to the
+    /// first gap holds the newest copies and goes last, e.g. {0, 2, 5} orders as 2, 5, 0.
+    static std::vector<int> SortDiscontinuousBackups(std::vector<int> ascendingIds);
+
     /// Turns the order round so that it ends with `id`.
     void MakeLatest(int id);
 
