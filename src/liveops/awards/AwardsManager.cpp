@@ -1,5 +1,7 @@
 #include "liveops/awards/AwardsManager.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "core/data/IDataProvider.h"
@@ -313,6 +315,10 @@ void AwardsManager::CacheRequestedAwards() {
         if (entry.resourceType == AwardResourceType::Fullscreen) CacheSprite(id, AwardResourceType::Fullscreen, false);
         CacheSprite(id, AwardResourceType::Thumbnail, false);
     }
+    // Asked again as pictures of held awards; those the catalog still lacks come back into the set.
+    for (const uint32_t id : std::exchange(_heldFullscreenAsked, {})) {
+        if (FindEvent(id) || FindChallenge(id)) CacheSprite(id, AwardResourceType::Fullscreen, false);
+    }
     for (const AwardChallengePtr& award : _dataManager->Data().challengeModels) {
         CacheSprite(award->awardId, AwardResourceType::Thumbnail, false);
     }
@@ -341,7 +347,14 @@ void AwardsManager::AddAwardsToCached(uint32_t id, AwardResourceType kind) {
 }
 
 void AwardsManager::RemoveAwardsFromCached(uint32_t id) {
-    if (_dataManager && _dataManager->Data().cachedAwards.erase(id) > 0) SaveData();
+    if (!_dataManager) return;
+    auto& cached = _dataManager->Data().cachedAwards;
+    const auto found = cached.find(id);
+    if (found == cached.end()) return;
+    // The award is held from now on: a full-screen picture still waiting for the catalog stays asked for.
+    if (found->second.resourceType == AwardResourceType::Fullscreen) _heldFullscreenAsked.insert(id);
+    cached.erase(id);
+    SaveData();
 }
 
 void AwardsManager::StartCatalogCheck() {

@@ -352,6 +352,9 @@ private:
     bool _isInitialized = false;
     bool _isSyncing = false;
     RoutineHandle _catalogCheck;
+    /// Held awards whose full-screen picture was asked for before the catalog knew them: the pending list leaves held
+    /// awards out, so the catalog's arrival fetches these from here.
+    std::set<uint32_t> _heldFullscreenAsked;
 
     std::unordered_map<std::string, SpritePtr> _loadedSprites;
     std::unordered_map<const Sprite*, int> _loadedSpritesUsages;

@@ -308,6 +308,9 @@ void AwardsManager::CacheSprite(uint32_t awardId, AwardResourceType kind, bool r
     const AwardsCatalogResponseAwardModel* entry = CatalogEntry(awardId);
     if (!entry) {
         AddAwardsToCached(awardId, kind);
+        if (kind == AwardResourceType::Fullscreen && (FindEvent(awardId) || FindChallenge(awardId))) {
+            _heldFullscreenAsked.insert(awardId);
+        }
         if (requestCatalogForNewAward) StartCatalogCheck();
         return;
     }

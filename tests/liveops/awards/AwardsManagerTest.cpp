@@ -1176,6 +1176,30 @@ TEST_F(AwardsManagerTest, TheCloudSaveCarriesWonAwardsAndRestoresThemWatched) {
 }
 
 // Pictures of awards that the catalog does not know ask for it once, ten seconds after the last of them.
+// The daily challenge holds this month's cup and asks for its full-screen picture as it starts, often before the
+// catalog has come; the catalog's arrival fetches it, whether the cup was claimed before or after the asking.
+TEST_F(AwardsManagerTest, APictureOfAHeldAwardAskedForBeforeTheCatalogIsFetchedInTheKindAskedOnceItComes) {
+    constexpr uint32_t kAprilCup = 202404;
+    AwardsManager& manager = Start();
+    ASSERT_EQ(manager.MetaManager()->ProvideResponseAwardModel(kMarchCup), nullptr);
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));
+    manager.CacheSprite(kMarchCup, AwardResourceType::Fullscreen, true);
+    manager.CacheSprite(kAprilCup, AwardResourceType::Fullscreen, true);
+    manager.ClaimAward(ClaimAwardModel(kAprilCup, AwardType::Challenge, true));
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    manager.CacheSprite(kHolidayTrophy, AwardResourceType::Thumbnail, true);
+
+    const auto cached = [&](uint32_t id, std::string_view kind) {
+        const AwardsCatalogResponseAwardModel* entry = manager.MetaManager()->ProvideResponseAwardModel(id);
+        return entry && manager.KvcsContentProvider().ContentCached(entry->res + std::string(kind));
+    };
+    EXPECT_TRUE(RunUntil([&] { return cached(kMarchCup, "/full_screen") && cached(kAprilCup, "/full_screen"); }, 20));
+    EXPECT_TRUE(RunUntil([&] { return cached(kHolidayTrophy, "/thumbnail"); }, 20));
+    RunFor(5);
+    EXPECT_FALSE(cached(kHolidayTrophy, "/full_screen")) << "only the kind asked for";
+    EXPECT_THAT(manager.DataManager()->Data().cachedAwards, IsEmpty()) << "held awards are not pending";
+}
+
 TEST_F(AwardsManagerTest, ABurstOfUnknownAwardPicturesAsksForTheCatalogOnceTenSecondsAfterTheLast) {
     AwardsManager& manager = Start();
     RunFor(2);
