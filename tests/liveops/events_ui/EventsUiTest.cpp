@@ -13,6 +13,7 @@
 #include "localization/Localize.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "support/engine/UiTest.h"
+#include "support/engine/ZoneRules.h"
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
@@ -1039,6 +1040,28 @@ TEST_F(CommonUiTimerTest, ItFollowsTheLanguageAtOnceAndSizesItsFrameWhenEnabledA
     EXPECT_GT(node->Width(), before);
     EXPECT_FLOAT_EQ(node->Width(), label->PreferredWidth() + 24);
     Strings().SetLanguage("en");
+}
+
+// Berlin moves to summer time on 2027-03-28 at 01:00 UTC. A popup's finish is a local date-time: 04:00 on the 29th,
+// as a local-date event gives it, or 02:00 UTC read in the zone, as one on UTC does; both are 02:00 UTC.
+TEST_F(CommonUiTimerTest, ItCountsRealTimeToAFinishAfterTheStartOfSummerTime) {
+    const veltrix::test::ZoneRules berlin(veltrix::test::ZoneRules::kBerlin);
+    const std::pair<const char*, DateTime> finishes[] = {
+        {"local date", DateTime::From(2027, 3, 29, 4)},
+        {"utc date", DateTime::From(2027, 3, 29, 2).ToLocalTime()},
+    };
+    for (const auto& [name, finish] : finishes) {
+        SCOPED_TRACE(name);
+        Clock::SetManual(DateTime::From(2027, 3, 28, 0, 50));
+        Clock::SetZone(std::nullopt);
+        timer->StartTimer(finish, true);
+        RunFrames(1);
+        EXPECT_EQ(label->Text(), "1d 01h") << "00:50 UTC, 01:50 CET";
+        Clock::Skip(TimeSpan::FromSeconds(20 * 60));
+        RunFor(1.1);
+        EXPECT_EQ(label->Text(), "1d 00h") << "01:10 UTC, 03:10 CEST";
+        timer->StopTimer(false);
+    }
 }
 
 TEST_F(CommonUiTimerTest, ACountdownWhoseTextIsGoneReportsItAndStops) {

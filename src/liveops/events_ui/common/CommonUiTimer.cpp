@@ -70,7 +70,9 @@ Routine CommonUiTimer::Refresh(bool zerosOnFinish) {
             Unsubscribe();
             co_return;
         }
-        const TimeSpan left = _finishTime - core::KTime::Now();
+        // The finish is a local date-time, read at its own date's offset: a change of summer time before it neither
+        // adds nor takes an hour, as a difference of two wall-clock times would.
+        const TimeSpan left = core::KTime::Until(_finishTime, false);
         if (zerosOnFinish && left < TimeSpan()) {
             UpdateText({});
             Unsubscribe();
@@ -93,7 +95,7 @@ void CommonUiTimer::Report(std::string_view message) const {
 void CommonUiTimer::OnLanguageChanged() {
     if (!_formatter) return;
     _formatter->Reset();
-    UpdateText(_finishTime - core::KTime::Now());
+    UpdateText(core::KTime::Until(_finishTime, false));
 }
 
 void CommonUiTimer::Unsubscribe() {
