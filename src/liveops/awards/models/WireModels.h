@@ -49,6 +49,8 @@ struct AwardsCatalogResponseAwardModel {
     /// By `AwardResourceType`.
     std::vector<uint32_t> crc;
     uint8_t version = 0;
+    /// Held by value: an entry read without it comes back with an award id of 0 rather than absent, and one written
+    /// is never refused for lacking it. Making it optional reaches the back end's catalog builder as well.
     AwardsCatalogAwardMetaModel meta;
 
     /// 0 beyond the list.
