@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,8 @@ struct AwardsCatalogResponseAwardModel {
     /// By `AwardResourceType`.
     std::vector<uint32_t> crc;
     uint8_t version = 0;
-    /// Held by value: an entry read without it comes back with an award id of 0 rather than absent, and one written
-    /// is never refused for lacking it. Making it optional reaches the back end's catalog builder as well.
-    AwardsCatalogAwardMetaModel meta;
+    /// Absent when the entry came without one; such an entry names no award. Writing an entry without it fails.
+    std::optional<AwardsCatalogAwardMetaModel> meta;
 
     /// 0 beyond the list.
     uint32_t GetCrc(size_t index) const { return index < crc.size() ? crc[index] : 0; }
