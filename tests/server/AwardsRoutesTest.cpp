@@ -88,12 +88,13 @@ TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPict
         ASSERT_THAT(catalog.cdn, SizeIs(2));
         std::set<uint32_t> described;
         for (const AwardsCatalogResponseAwardModel& entry : catalog.content) {
-            described.insert(entry.meta.award_id);
-            EXPECT_THAT(entry.meta.localization.at("title"), Not(IsEmpty())) << entry.meta.award_id << " " << language;
-            EXPECT_THAT(entry.meta.type, AnyOf("dc", "liveops", "tournaments"));
-            if (entry.meta.type == "dc") {
-                EXPECT_EQ(entry.meta.uiParams.at("dc_year"), std::to_string(entry.meta.award_id / 100));
-                EXPECT_EQ(entry.meta.uiParams.at("dc_month"), std::to_string(entry.meta.award_id % 100));
+            described.insert(entry.meta->award_id);
+            EXPECT_THAT(entry.meta->localization.at("title"), Not(IsEmpty()))
+                << entry.meta->award_id << " " << language;
+            EXPECT_THAT(entry.meta->type, AnyOf("dc", "liveops", "tournaments"));
+            if (entry.meta->type == "dc") {
+                EXPECT_EQ(entry.meta->uiParams.at("dc_year"), std::to_string(entry.meta->award_id / 100));
+                EXPECT_EQ(entry.meta->uiParams.at("dc_month"), std::to_string(entry.meta->award_id % 100));
             }
             EXPECT_THAT(entry.crc, SizeIs(2));
             looks.insert(entry.res);
@@ -124,7 +125,7 @@ TEST_F(AwardsRoutesTest, TheCatalogsTagFollowsTheIdsAndTheLanguage) {
     EXPECT_EQ(AskCatalog({1101, 202403, 2001}, "en", tag)->status, 200);
     const httplib::Result german = AskCatalog({1101, 202403}, "de", tag);
     EXPECT_EQ(german->status, 200);
-    EXPECT_EQ(Read<AwardsCatalogResponseModel>(german).content[0].meta.localization["title"], "Festtrophäe");
+    EXPECT_EQ(Read<AwardsCatalogResponseModel>(german).content[0].meta->localization["title"], "Festtrophäe");
     // An id that no award has is left out.
     EXPECT_THAT(Read<AwardsCatalogResponseModel>(AskCatalog({99, 1107}, "en")).content, SizeIs(1));
 }

@@ -144,7 +144,8 @@ public:
     }
 
     /// The settings for Android; the game's logo is filled in when the controller is made.
-    preparation::EventPreparationSettings preparationSettings;
+    /// Empty leaves the type out.
+    std::optional<preparation::EventPreparationSettings> preparationSettings = preparation::EventPreparationSettings{};
     /// The ordinary modes whose won levels count in the any-level and currency modes; no mode reports points.
     std::vector<game_data::GameMode> gameModesAnyLevels = {game_data::GameMode::Default,
                                                            game_data::GameMode::DailyChallenge};
@@ -154,7 +155,8 @@ public:
     game_data::GameMode GameMode() const override { return game_data::GameMode::CorePreparation; }
     std::unique_ptr<events::IEventTypeController> CreateController(
         const EventsCoreSubFeatureServices& services) const override {
-        preparation::EventPreparationSettings settings = preparationSettings;
+        if (!preparationSettings) return nullptr;
+        preparation::EventPreparationSettings settings = *preparationSettings;
         // The game's logo heads the event's popups whose scene brings no icon of its own.
         if (!settings.appIconForPopups) settings.appIconForPopups = Sprites::Get("menu/logo");
         auto controller = std::make_unique<preparation::EventPreparationController>(
@@ -193,14 +195,17 @@ public:
     }
 
     /// The module's settings: the game's click and logo.
-    postcard::PostcardSettingsScriptable settings{.appIconForPopups = nullptr, .clickSoundId = "button_click"};
+    /// Empty leaves the type out.
+    std::optional<postcard::PostcardSettingsScriptable> settings =
+        postcard::PostcardSettingsScriptable{.appIconForPopups = nullptr, .clickSoundId = "button_click"};
 
     uint32_t EventTypeId() const override { return postcard::Constants::Common::EventTypeId; }
     game_data::GameMode GameMode() const override { return game_data::GameMode::CorePostcards; }
     std::unique_ptr<events::IEventTypeController> CreateController(
         const EventsCoreSubFeatureServices& services) const override {
+        if (!settings) return nullptr;
         postcard::PostcardControllerInitializationData data;
-        data.settings = settings;
+        data.settings = *settings;
         // The game's logo heads the event's popups whose package brings no icon of its own.
         data.settings.appIconForPopups = Sprites::Get("menu/logo");
         data.configController = &services.configController;
@@ -249,8 +254,9 @@ MapsSimpleFeatureConfig::MapsSimpleFeatureConfig() {
 
 std::unique_ptr<events::IEventTypeController> MapsSimpleFeatureConfig::CreateController(
     const EventsCoreSubFeatureServices& services) const {
+    if (!settings) return nullptr;
     auto controller = std::make_unique<map::MapSimpleController>(
-        map::MapSimpleControllerInitializationData{.settings = settings,
+        map::MapSimpleControllerInitializationData{.settings = *settings,
                                                    .configController = &services.configController,
                                                    .appController = &services.appController,
                                                    .localStorage = &services.localStorage,

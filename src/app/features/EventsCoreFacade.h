@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -63,7 +64,9 @@ public:
     MapsSimpleFeatureConfig();
 
     /// The module's settings: the game's click.
-    map::MapSimpleSettingsScriptable settings{.clickSoundId = "button_click"};
+    /// Empty leaves the type out.
+    std::optional<map::MapSimpleSettingsScriptable> settings =
+        map::MapSimpleSettingsScriptable{.clickSoundId = "button_click"};
 
     uint32_t EventTypeId() const override { return map::Constants::Common::EventTypeId; }
     game_data::GameMode GameMode() const override { return game_data::GameMode::CoreMapsSimple; }

@@ -130,7 +130,7 @@ std::vector<std::shared_ptr<Award>> AwardsManager::HighestWeightFilter(
     for (const std::shared_ptr<Award>& award : awards) {
         const AwardsCatalogResponseAwardModel* entry = CatalogEntry(award->awardId);
         if (!entry) continue;
-        const AwardsCatalogAwardMetaModel& meta = entry->meta;
+        const AwardsCatalogAwardMetaModel& meta = *entry->meta;
         if (meta.set_id == 0) {
             single.push_back(award);
             continue;

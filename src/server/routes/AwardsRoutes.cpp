@@ -43,22 +43,23 @@ public:
         const int month = static_cast<int>(id % kCupIdScale);
         if (year >= cups["firstYear"].get<int>() && year <= cups["lastYear"].get<int>() && month >= 1 && month <= 12) {
             AwardsCatalogResponseAwardModel entry{.res = Format(cups["res"].get<std::string>(), month),
-                                                  .meta = {.award_id = id, .type = "dc"}};
+                                                  .meta = AwardsCatalogAwardMetaModel{.award_id = id, .type = "dc"}};
             const std::string monthName = cups["months"][language][month - 1].get<std::string>();
-            entry.meta.localization["title"] = Format(cups["title"][language].get<std::string>(), monthName, year);
-            entry.meta.uiParams["dc_month"] = std::to_string(month);
-            entry.meta.uiParams["dc_year"] = std::to_string(year);
+            entry.meta->localization["title"] = Format(cups["title"][language].get<std::string>(), monthName, year);
+            entry.meta->uiParams["dc_month"] = std::to_string(month);
+            entry.meta->uiParams["dc_year"] = std::to_string(year);
             return entry;
         }
         const auto listed = _listed.find(id);
         if (listed == _listed.end()) return std::nullopt;
         const Json& award = *listed->second;
-        AwardsCatalogResponseAwardModel entry{.res = award["res"].get<std::string>(),
-                                              .meta = {.award_id = id,
-                                                       .set_id = award.value("set", 0u),
-                                                       .weight = award.value<int16_t>("weight", 0),
-                                                       .type = award["type"].get<std::string>()}};
-        entry.meta.localization["title"] = award["title"][language].get<std::string>();
+        AwardsCatalogResponseAwardModel entry{
+            .res = award["res"].get<std::string>(),
+            .meta = AwardsCatalogAwardMetaModel{.award_id = id,
+                                                .set_id = award.value("set", 0u),
+                                                .weight = award.value<int16_t>("weight", 0),
+                                                .type = award["type"].get<std::string>()}};
+        entry.meta->localization["title"] = award["title"][language].get<std::string>();
         return entry;
     }
 
@@ -114,7 +115,7 @@ Response AnswerCatalog(const Backend& backend, const AwardsCatalog& catalog, con
     for (const std::string& cdn : Backend::Cdns()) answer.cdn.push_back(cdn + "/");
     for (const uint32_t id : asked.content) {
         const bool repeated = std::any_of(answer.content.begin(), answer.content.end(),
-                                          [id](const auto& entry) { return entry.meta.award_id == id; });
+                                          [id](const auto& entry) { return entry.meta->award_id == id; });
         if (repeated) continue;
         std::optional<AwardsCatalogResponseAwardModel> entry = catalog.Entry(id, language);
         if (!entry) continue;
@@ -195,7 +196,7 @@ Response ReceiveClaims(Backend& backend, const AwardsCatalog& catalog, const Req
                 backend.store.Execute(
                     "INSERT INTO awards (kuid, id, type, obtained_at, params, mark)"
                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                    {kuid, id, entry->meta.type, static_cast<int64_t>(claim.obtained_at), paramsValue,
+                    {kuid, id, entry->meta->type, static_cast<int64_t>(claim.obtained_at), paramsValue,
                      NextMark(backend.store)});
             } else {
                 const size_t heldCount =

@@ -7,6 +7,7 @@
 #include "game_data/segmentation/SegmentationDataManager.h"
 #include "game_services/modes/GameModeController.h"
 #include "net/kvr/HashValue.h"
+#include "platform/utils/IQuilUtils.h"
 #include "support/board/RecordingGameMode.h"
 #include "support/game_data/GameDataFixture.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
@@ -240,6 +241,18 @@ TEST(MapsSimpleFeatureConfigTest, AMapOfOwnOrUniversalLevelsIsPromotedAfterOrdin
                       None);
         }
     }
+}
+
+// A type whose own settings are missing is left out of the framework.
+TEST_F(EventsAdaptersTest, ATypeWithoutItsSettingsMakesNoController) {
+    Start({});
+    const EventsCoreSubFeatureServices services{Service<platform::IQuilAppController>(),
+                                                Service<platform::IConfigController>(),
+                                                Service<storage::LocalStorage>(), Service<platform::IQuilUtils>()};
+    MapsSimpleFeatureConfig config;
+    EXPECT_NE(config.CreateController(services), nullptr);
+    config.settings.reset();
+    EXPECT_EQ(config.CreateController(services), nullptr);
 }
 
 TEST(EventsCoreFeatureConfigTest, TheEventsCountTheConfigsModesAndThoseOfTheTypesThatCountTheirOwn) {

@@ -427,7 +427,8 @@ TEST_F(AwardsManagerTest, TheScreenListsTheHeaviestAwardOfEachSetThenTheAwardsOf
     for (const Entry& entry : table) {
         catalog.content.push_back(
             {.res = "liveops/awards/a" + std::to_string(entry.id),
-             .meta = {.award_id = entry.id, .set_id = entry.set, .weight = entry.weight, .type = "liveops"}});
+             .meta = AwardsCatalogAwardMetaModel{
+                 .award_id = entry.id, .set_id = entry.set, .weight = entry.weight, .type = "liveops"}});
     }
     std::vector<AwardEventModel> held;
     for (const uint32_t id : {11u, 31u, 20u, 12u, 40u, 21u, 13u, 32u}) {
@@ -446,7 +447,7 @@ TEST_F(AwardsManagerTest, TheScreenListsTheHeaviestAwardOfEachSetThenTheAwardsOf
 TEST_F(AwardsManagerTest, TheCatalogAnswersNothingForIdZeroAndTheFirstEntryOfARepeatedId) {
     AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
     for (const auto& [id, res] : {std::pair{0u, "zero"}, {50u, "first"}, {50u, "second"}}) {
-        catalog.content.push_back({.res = res, .meta = {.award_id = id, .type = "liveops"}});
+        catalog.content.push_back({.res = res, .meta = AwardsCatalogAwardMetaModel{.award_id = id, .type = "liveops"}});
     }
     AwardsManager& manager = StartWithStoredCatalog(catalog, {});
     const AwardsMetaManager& meta = *manager.MetaManager();
@@ -454,7 +455,13 @@ TEST_F(AwardsManagerTest, TheCatalogAnswersNothingForIdZeroAndTheFirstEntryOfARe
     EXPECT_EQ(meta.ProvideResponseAwardModel(0), nullptr);
     ASSERT_NE(meta.ProvideResponseAwardModel(50), nullptr);
     EXPECT_EQ(meta.ProvideResponseAwardModel(50)->res, "first");
-    EXPECT_EQ(meta.ProvideMeta(50), &meta.ProvideResponseAwardModel(50)->meta);
+    EXPECT_EQ(meta.ProvideMeta(50), &*meta.ProvideResponseAwardModel(50)->meta);
+
+    // An entry that came without its description names no award, and takes no id from the others.
+    catalog.content.insert(catalog.content.begin(), AwardsCatalogResponseAwardModel{.res = "bare"});
+    manager.MetaManager()->ApplyAwardsCatalog(catalog);
+    EXPECT_EQ(meta.ProvideResponseAwardModel(0), nullptr);
+    EXPECT_EQ(meta.ProvideResponseAwardModel(50)->res, "first");
     Server().Mend();
 }
 
@@ -465,9 +472,11 @@ TEST_F(AwardsManagerTest, TabsCupDatesKeysAndYearsComeFromTheOptionsTheCatalogAn
     AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
     catalog.content.push_back(
         {.res = "dc/march",
-         .meta = {.award_id = kMarchCup, .type = "dc", .uiParams = {{"dc_month", "3"}, {"dc_year", "2024"}}}});
-    catalog.content.push_back(
-        {.res = "dc/april", .meta = {.award_id = kAprilCup, .type = "dc", .uiParams = {{"dc_month", "March"}}}});
+         .meta = AwardsCatalogAwardMetaModel{
+             .award_id = kMarchCup, .type = "dc", .uiParams = {{"dc_month", "3"}, {"dc_year", "2024"}}}});
+    catalog.content.push_back({.res = "dc/april",
+                               .meta = AwardsCatalogAwardMetaModel{
+                                   .award_id = kAprilCup, .type = "dc", .uiParams = {{"dc_month", "March"}}}});
     const std::vector<std::pair<uint32_t, AwardSeconds>> trophies = {
         {1101, 1'703'412'000 /* 2023-12-24 */},
         {1102, 1'714'521'600 /* 2024-05-01 */},
@@ -475,8 +484,8 @@ TEST_F(AwardsManagerTest, TabsCupDatesKeysAndYearsComeFromTheOptionsTheCatalogAn
         {1104, 1'672'531'200 /* 2023-01-01 */}};
     std::vector<AwardEventModel> held;
     for (const auto& [id, received] : trophies) {
-        catalog.content.push_back(
-            {.res = "liveops/t" + std::to_string(id), .meta = {.award_id = id, .type = "liveops"}});
+        catalog.content.push_back({.res = "liveops/t" + std::to_string(id),
+                                   .meta = AwardsCatalogAwardMetaModel{.award_id = id, .type = "liveops"}});
         AwardEventModel& award = held.emplace_back();
         award.awardId = id;
         award.type = AwardType::Event;
@@ -536,7 +545,7 @@ TEST_F(AwardsManagerTest, APictureBundleWithoutASinglePictureFailsEveryWaitingCa
         Server().Publish(res + "/thumbnail", bad.bundle);
         catalog.content.push_back({.res = res,
                                    .crc = {core::CrcCalculator::GetCrc(bad.bundle)},
-                                   .meta = {.award_id = bad.id, .type = "liveops"}});
+                                   .meta = AwardsCatalogAwardMetaModel{.award_id = bad.id, .type = "liveops"}});
     }
     AwardsManager& manager = StartWithStoredCatalog(catalog, {});
     for (const Case& bad : cases) {
@@ -777,7 +786,7 @@ TEST_F(AwardsManagerTest, ACatalogResThatWouldLeaveTheCacheGetsNoPicture) {
     AwardsManager& manager = Start();
     AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
     for (const auto& [id, res] : {std::pair{1u, "../../escape"}, {2u, "/absolute/path"}, {3u, "liveops/awards/fine"}}) {
-        catalog.content.push_back({.res = res, .meta = {.award_id = id, .type = "liveops"}});
+        catalog.content.push_back({.res = res, .meta = AwardsCatalogAwardMetaModel{.award_id = id, .type = "liveops"}});
     }
     manager.DataManager()->SetSavedCatalogFileWithLocalStorage(catalog);
     AwardsManager& next = Restart();
@@ -801,7 +810,7 @@ struct MetasAnswer {
     Callback<const AwardsMetaManager::Entries&> Success(const Owner& owner) {
         return {owner, [this](const AwardsMetaManager::Entries& entries) {
                     ids.emplace();
-                    for (const AwardsCatalogResponseAwardModel* entry : entries) ids->push_back(entry->meta.award_id);
+                    for (const AwardsCatalogResponseAwardModel* entry : entries) ids->push_back(entry->meta->award_id);
                 }};
     }
     Action Internet(const Owner& owner) {
@@ -1585,8 +1594,8 @@ TEST_F(AwardsManagerTest, TheOlderPlainFilesMoveIntoTheStorageOnce) {
     trophy->receivedTimestamp = 1700000000;
     old.eventModels.push_back(trophy);
     AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
-    catalog.content.push_back(
-        {.res = "liveops/awards/holiday", .meta = {.award_id = kHolidayTrophy, .type = "liveops"}});
+    catalog.content.push_back({.res = "liveops/awards/holiday",
+                               .meta = AwardsCatalogAwardMetaModel{.award_id = kHolidayTrophy, .type = "liveops"}});
     std::filesystem::create_directories(ModuleFolder());
     core::File::WriteAllBytes(ModuleFolder() + "/" + std::string(constants::kModuleSaveFileName),
                               storage::SerializeContainer(old));

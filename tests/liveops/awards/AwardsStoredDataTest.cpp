@@ -37,6 +37,10 @@ TEST(AwardsSerializersTest, EachFacadeCarriesItsOwnRecordsAndNamesItselfRefusing
     const Bytes moduleData = *AwardsDataModelsSerializer::TrySerialize(AwardsDataModel{});
     EXPECT_FALSE(AwardsSystemSerializer::TryDeserialize<AwardsDataModel>(moduleData, &error));
     EXPECT_EQ(error, "Type 'AwardsDataModel' is not supported by 'AwardsSystemSerializer' facade");
+    // A catalog entry without its description is not written.
+    const AwardsCatalogResponseModel bare{.content = {{.res = "bare"}}};
+    EXPECT_FALSE(AwardsSystemSerializer::TrySerialize(bare, &error));
+    EXPECT_THAT(error, HasSubstr("Try serialize null object of type 'AwardsCatalogAwardMetaModel'"));
     EXPECT_FALSE(AwardsDataModelsSerializer::TrySerialize(AwardsCatalogResponseModel{}, &error));
     EXPECT_EQ(error, "Type 'AwardsCatalogResponseModel' is not supported by 'AwardsDataModelsSerializer' facade");
 }

@@ -1279,6 +1279,27 @@ TEST_F(PreparationEventTest, AWonEventHoldsTheNextOneBackFromAnyLevelProgress) {
     EXPECT_EQ(Event(902)->EventProgress(), 2);
 }
 
+// A gradually launched event still held back holds the one after it back as well, until its own conditions pass.
+TEST_F(PreparationEventTest, AGraduallyLockedEventHoldsTheNextOneBackFromAnyLevelProgress) {
+    _adapters.gradual = &_gradual;
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(StartAnyLevelEvents({901, 902}));
+    for (const uint32_t id : {kDefaultEvent, 902u}) Event(id)->EventData().SetFlag(EventFlags::GradualConditionsPassed);
+    ASSERT_TRUE(Event(901)->HasGradualConditionsPending());
+    ASSERT_FALSE(Event(902)->HasGradualConditionsPending());
+
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelStarted("", 0, 0);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(901)->EventProgress(), 0);
+    EXPECT_EQ(Event(902)->EventProgress(), 0);
+
+    Event(901)->EventData().SetFlag(EventFlags::GradualConditionsPassed);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(901)->EventProgress(), 1);
+    EXPECT_EQ(Event(902)->EventProgress(), 1);
+}
+
 // With the clock set back before the start of an any-level event that had begun, a level won counts nothing for it;
 // from the start on it counts again.
 TEST_F(PreparationEventTest, ALevelPlayedBeforeTheStartOfAnAnyLevelEventCountsNothingForIt) {

@@ -410,6 +410,27 @@ TEST_F(MeWindowKitTest, RowsStackUnderEachOtherInsideTheListsInsets) {
     EXPECT_FLOAT_EQ(list.Height(), 150);
 }
 
+TEST_F(MeWindowKitTest, ARowsIconBackingTakesItsPlainOrThemedColour) {
+    const Color plain = Color::Hex(0x123456, 0.5f);
+    sender = std::make_shared<RowsSender>(0, std::vector<std::string>{});
+    for (const ui::Ink& ink : {ui::Ink(plain), ui::Themed(themes::CommonThemeColor::QuilGreen)}) {
+        auto row = std::make_shared<MeWindowElementSettingsBase>();
+        row->ControlPrefab = MeWindowControlDefaultButton::Template();
+        row->Height = 52;
+        row->Sprite = "help";
+        row->SpriteBackColor = ink;
+        row->LocalizationKeyTitle = "options_help";
+        sender->rows.ElementsList.push_back(row);
+    }
+    MeWindowController& me = Open<MeWindowController>(MeWindowSettings{.AppStateSender = sender});
+    ASSERT_EQ(me.Models().size(), 2u);
+    const auto backOf = [&](size_t i) {
+        return dynamic_cast<MeWindowControlDefaultButton&>(*me.Models()[i]->SpawnedControl)._iconBack->GetColor();
+    };
+    EXPECT_EQ(backOf(0), plain);
+    EXPECT_EQ(backOf(1), *themes::ThemeManager::GetColorStatic(std::string("QuilGreen")));
+}
+
 // A badge row's title leaves the badge its room, by the device, and keeps the height its text needs. The device class
 // is found once a run, so each device is a case of its own.
 class MeWindowBadgeRowTest : public MeWindowKitTest, public testing::WithParamInterface<bool> {};

@@ -42,7 +42,7 @@ void AwardsMetaManager::ApplyAwardsCatalog(std::optional<AwardsCatalogResponseMo
     _awardsById.clear();
     if (!_catalog) return;
     for (const AwardsCatalogResponseAwardModel& entry : _catalog->content) {
-        _awardsById.emplace(entry.meta.award_id, &entry);  // the first entry of an id wins
+        if (entry.meta) _awardsById.emplace(entry.meta->award_id, &entry);  // the first entry of an id wins
     }
 }
 
@@ -118,7 +118,7 @@ const AwardsCatalogResponseAwardModel* AwardsMetaManager::ProvideResponseAwardMo
 
 const AwardsCatalogAwardMetaModel* AwardsMetaManager::ProvideMeta(uint32_t awardId) const {
     const AwardsCatalogResponseAwardModel* entry = ProvideResponseAwardModel(awardId);
-    return entry ? &entry->meta : nullptr;
+    return entry ? &*entry->meta : nullptr;
 }
 
 void AwardsMetaManager::ProvideMetas(const std::vector<uint32_t>& awardIds, Callback<const Entries&> onSuccess,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ struct AwardsCatalogResponseAwardModel {
     /// By `AwardResourceType`.
     std::vector<uint32_t> crc;
     uint8_t version = 0;
-    AwardsCatalogAwardMetaModel meta;
+    /// Absent when the entry came without one; such an entry names no award. Writing an entry without it fails.
+    std::optional<AwardsCatalogAwardMetaModel> meta;
 
     /// 0 beyond the list.
     uint32_t GetCrc(size_t index) const { return index < crc.size() ? crc[index] : 0; }

@@ -26,7 +26,7 @@ MeWindowElementSettingsBase Row(ui::Element control, std::string icon, Tint tint
     return {.ControlPrefab = std::move(control),
             .Height = kRowHeight,
             .Sprite = std::move(icon),
-            .SpriteBackColor = tint,
+            .SpriteBackColor = ui::Themed(tint),
             .LocalizationKeyTitle = std::move(titleKey)};
 }
 

@@ -338,7 +338,7 @@ void MeWindowControlDefaultButton::ConfigureIcon() {
 }
 
 void MeWindowControlDefaultButton::ConfigureIconBackColor() {
-    if (_iconBack) ui::Themed(Model()->Settings->SpriteBackColor).ApplyTo(*_iconBack);
+    if (_iconBack) Model()->Settings->SpriteBackColor.ApplyTo(*_iconBack);
 }
 
 void MeWindowControlDefaultButton::ConfigureGroupBackground() {

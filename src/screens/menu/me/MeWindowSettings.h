@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Ui.h"
 #include "themes/ThemeKey.h"
+#include "themes/Themed.h"
 #include "ui/kit/tab_bar/TabBarButton.h"
 
 namespace veltrix::screens {
@@ -54,7 +55,8 @@ struct MeWindowElementSettingsBase {
     float Height = 0;
     /// An icon's name.
     std::string Sprite;
-    themes::ThemeKey SpriteBackColor = themes::CommonThemeColor::QuilBlue;
+    /// The icon backing's colour: a plain `Color`, or `ui::Themed(key)` for one that follows the theme.
+    ui::Ink SpriteBackColor = ui::Themed(themes::CommonThemeColor::QuilBlue);
     /// Empty hides the text.
     std::string LocalizationKeyTitle;
     std::string LocalizationKeySubtitile;

@@ -287,9 +287,9 @@ TEST_F(AwardsScreenTest, OneCupIsListedForEachMonthTheWonOneOrElseTheOneFurtherO
                                                               {505, 5, 12}, {506, 5, 30}, {507, 6, 7}, {508, 6, 7}};
     for (const auto& [id, month, days] : cups) {
         AwardsCatalogResponseAwardModel entry{.res = "cups/" + std::to_string(id),
-                                              .meta = {.award_id = id, .type = "dc"}};
-        entry.meta.uiParams["dc_month"] = std::to_string(month);
-        entry.meta.uiParams["dc_year"] = "2025";
+                                              .meta = AwardsCatalogAwardMetaModel{.award_id = id, .type = "dc"}};
+        entry.meta->uiParams["dc_month"] = std::to_string(month);
+        entry.meta->uiParams["dc_year"] = "2025";
         catalog.content.push_back(std::move(entry));
     }
     _manager->DataManager()->SetSavedCatalogFileWithLocalStorage(catalog);
