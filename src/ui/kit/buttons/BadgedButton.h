@@ -8,9 +8,9 @@
 
 namespace veltrix::kit {
 
-/// The press states of booster and toggle buttons: the booster's `ButtonState` and the toggle's `ButtonLayout`, one type
-/// since they are the same three states. The animated button's `QuilButtonState` drives the presses, and its `None` is
-/// never entered here.
+/// The press states of booster and toggle buttons: the booster's `ButtonState` and the toggle's `ButtonLayout`, one
+/// type since they are the same three states. The animated button's `QuilButtonState` drives the presses, and its
+/// `None` is never entered here.
 enum class BadgedButtonState { Normal = 0, Pressed = 1, Disabled = 2 };
 
 /// What booster and toggle buttons share: a round face with an icon, a caption, a badge whose text rolls, and a press

@@ -50,8 +50,7 @@ void RewardedMask::UpdateMask(const Node* target) {
     _maskLeftPart->SetAnchors({0, low.y}, {low.x, high.y});
     _maskRightPart->SetAnchors({high.x, low.y}, {1, high.y});
     _maskImagePart->SetAnchors(low, high);
-    for (Node* part : {_bottomPart, _maskLeftPart, _maskRightPart, _maskImagePart})
-        part->SetActive(target != nullptr);
+    for (Node* part : {_bottomPart, _maskLeftPart, _maskRightPart, _maskImagePart}) part->SetActive(target != nullptr);
 }
 
 }  // namespace veltrix::screens
