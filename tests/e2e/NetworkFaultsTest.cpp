@@ -35,7 +35,7 @@ constexpr int kFewPerMinute = 3;
 /// Requests of all the paths of a route in one minute that still count as a few.
 constexpr int kRouteFewPerMinute = 4;
 /// The award pictures that a fresh game five levels in asks for in its first minutes.
-constexpr size_t kCachedPictures = 32;
+constexpr size_t kCachedPictures = 33;
 /// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
 constexpr int kBrokenMinutes = 4;
 /// After the broken minutes, until the picture route has rested: the first picture's retries on the last CDN (at 0, 1,
@@ -675,7 +675,7 @@ protected:
 
     /// With the first CDN failing, every picture came from the second, once, while the first was asked only for the
     /// picture that found it failing. Before the pictures learnt which CDN answered, each of them asked the first
-    /// before the second: all 32 within the first minute under a status, up to 14 a minute under a stall.
+    /// before the second: all 33 within the first minute under a status, up to 14 a minute under a stall.
     void ExpectEachPictureCameOnceFromTheSecondCdn(const MostAsked& most) {
         EXPECT_EQ(most.routeInAll, 1);
         EXPECT_EQ(most.ofTheSecondCdn.size(), kCachedPictures);

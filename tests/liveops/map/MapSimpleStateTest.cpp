@@ -338,10 +338,14 @@ TEST_F(MapSimpleStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
 }
 
 TEST_F(MapSimpleStateTest, AFirstStartWritesBothModuleRecordsAtOnce) {
-    // Started in the set-up on empty storage, with no event and no session stop since.
-    const std::vector<std::string> files = veltrix::test::StorageFixture::FileNames(ModuleFolder());
-    EXPECT_THAT(files, Contains(MatchesRegex("common_data_back[0-9][0-9]")));
-    EXPECT_THAT(files, Contains(MatchesRegex("finish_data_back[0-9][0-9]")));
+    // Started in the set-up on empty storage, with no event and no session stop since. The records are written on
+    // a worker, so they land a little later.
+    const auto written = [] {
+        const std::vector<std::string> files = veltrix::test::StorageFixture::FileNames(ModuleFolder());
+        return testing::Value(files, Contains(MatchesRegex("common_data_back[0-9][0-9]"))) &&
+               testing::Value(files, Contains(MatchesRegex("finish_data_back[0-9][0-9]")));
+    };
+    EXPECT_TRUE(RunUntil(written, 5));
 }
 
 TEST_F(MapSimpleStateTest, ASessionStopToldOffTheMainThreadIsSavedOnIt) {
