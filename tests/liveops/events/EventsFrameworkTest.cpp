@@ -856,7 +856,7 @@ TEST_F(EventsFrameworkTest, ADownloadsTimeIsTheRealTimeItTookWhereverTheClockMov
     Server().Mend();
     // The answer comes over a real socket, so a busy machine may take some frames to hear it.
     int framesAfterMend = 0;
-    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty() || (++framesAfterMend, false); }));
+    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty() || (++framesAfterMend, false); }, 60));
     ASSERT_THAT(asker.results, ElementsAre(PackageCallbackReason::Success));
     const auto successes = Events("lo_package_download_success");
     ASSERT_THAT(successes, SizeIs(1));
