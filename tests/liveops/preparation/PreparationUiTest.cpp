@@ -42,6 +42,15 @@ protected:
         StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
         return IsPrepared();
     }
+    /// The running currency event's screen, open past its tutorial.
+    void OpenCurrencyScreen() {
+        Clock::SetManual(kCurrencyRunning);
+        StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
+        ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+        PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
+        ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+        ASSERT_TRUE(Opened());
+    }
     /// Ends the run as a kill would, without the session's last save, and starts again.
     bool Restart() {
         Kill();
@@ -267,13 +276,8 @@ TEST_F(PreparationUiTest, AnEventAsksForAPopupSlotOnlyWithAllItsPackagesOnDisk) 
 }
 
 TEST_F(PreparationUiTest, AScreenLeftInItsSpendPlaysNoMoreOfItOnceItsEventIsGone) {
-    Clock::SetManual(kCurrencyRunning);
-    StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
-    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
     // The start value goes to the first step as the screen opens: the wallet flies it there once it takes taps.
-    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
-    ASSERT_TRUE(Opened());
+    ASSERT_NO_FATAL_FAILURE(OpenCurrencyScreen());
     RunFor(0.3);
     EXPECT_EQ(Event(kCurrencyEvent)->EventData().GetLastAwardedEventProgress(), 20) << "stored as the spend starts";
 
@@ -426,12 +430,7 @@ TEST_F(PreparationUiTest, TheFrameworksFirstModifierBadgeShowsOnTheCurrencyScree
         mutable std::vector<std::string> log;
     } modifiers;
     _modifiers = &modifiers;
-    Clock::SetManual(kCurrencyRunning);
-    StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
-    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
-    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
-    ASSERT_TRUE(Opened());
+    ASSERT_NO_FATAL_FAILURE(OpenCurrencyScreen());
     Node* view = _windows->GetTop()->GetView();
     ASSERT_TRUE(view);
     std::function<bool(const Node&)> badgeIn = [&](const Node& node) {

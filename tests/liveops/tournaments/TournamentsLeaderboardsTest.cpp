@@ -94,7 +94,17 @@ TEST(TournamentsTextUtils, MaskArgumentsAreCheckedUpToTheCount) {
     EXPECT_EQ(TournamentsTextUtils::GetTwoLinesUsername("Ada Lovelace King"), "Ada\nLovelace King");
 }
 
-using TournamentsLayout = test::EngineTest;
+class TournamentsLayout : public test::EngineTest {
+protected:
+    /// A fresh engine on a phone or a tablet; with the project context first where components must follow turns.
+    void StartOn(bool isTablet, bool withContext) {
+        RestartEngine();
+        if (withContext) test::TestContext::Get();
+        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
+                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
+        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+    }
+};
 
 TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWidth) {
     Ref<Label> label;
@@ -131,12 +141,8 @@ TEST_F(TournamentsLayout, ANicknameThatDoesNotFitIsCutBeforeThePostfixUnderTheWi
 TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
     for (const bool isTablet : {false, true}) {
         SCOPED_TRACE(isTablet);
-        RestartEngine();
         // As in the game, where the components follow turns only once a project context exists.
-        test::TestContext::Get();
-        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
-                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
-        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        ASSERT_NO_FATAL_FAILURE(StartOn(isTablet, true));
         Node* root = Node::Create("Root");
         root->AddComponent<Canvas>();
         root->SetSizeDelta({360, 640});
@@ -177,10 +183,7 @@ TEST_F(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
 TEST_F(TournamentsLayout, TheModalBoardClosesWithTheModalBackOnATabletAndASwipeDownOnAPhone) {
     for (const bool isTablet : {false, true}) {
         SCOPED_TRACE(isTablet);
-        RestartEngine();
-        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
-                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
-        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        ASSERT_NO_FATAL_FAILURE(StartOn(isTablet, false));
         const ui::TransitionPtr close = TournamentsLeaderboardsModalScreenController::GetCloseTransition();
         EXPECT_EQ(dynamic_cast<kit::ModalWindowTransition*>(close.get()) != nullptr, isTablet);
         EXPECT_EQ(dynamic_cast<ui::WindowSwipeTransitionBack*>(close.get()) != nullptr, !isTablet);
@@ -192,11 +195,7 @@ TEST_F(TournamentsLayout, TheModalBoardClosesWithTheModalBackOnATabletAndASwipeD
 TEST_F(TournamentsLayout, TheMaintenancePanelIsCentredOnATabletAndSpansAPhone) {
     for (const bool isTablet : {false, true}) {
         SCOPED_TRACE(isTablet);
-        RestartEngine();
-        test::TestContext::Get();
-        Screen::SetMetrics(isTablet ? ScreenMetrics{.size = {1536, 2048}, .dpi = 264}
-                                    : ScreenMetrics{.size = {1080, 2400}, .dpi = 400});
-        ASSERT_EQ(core::ScreenUtils::IsTablet(), isTablet);
+        ASSERT_NO_FATAL_FAILURE(StartOn(isTablet, true));
         const test::BuiltInStrings strings;
         for (const float limit : {300.f, 700.f}) {
             Ref<LeaderboardsMaintenancePanel> panel;
