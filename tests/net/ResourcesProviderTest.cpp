@@ -5,11 +5,15 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "net/asset_service/CoordController.h"
 #include "net/asset_service/KGASFacade.h"
+#include "net/asset_service/RequestHelper.h"
 #include "net/asset_service/RequestsHeaders.h"
 #include "net/asset_service/cache/CacheController.h"
 #include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
 #include "server/Backend.h"
 #include "storage/Serializer.h"
 #include "support/core/FileFault.h"
@@ -314,6 +318,60 @@ TEST_F(ResourcesProviderTest, ARetryReportsThePathsOfEachDownloadAsItComes) {
     EXPECT_THAT(log, ElementsAre("failed a b", "failed b", "no path", "retry a=A", "retry path", "retry a=A b=B"));
 }
 
+std::vector<Node*> HelperNodes() {
+    std::vector<Node*> found;
+    for (Node* root : Scenes::Roots()) {
+        if (root->Name() == RequestHelper::kNodeName && root->GetComponent<RequestHelper>()) found.push_back(root);
+    }
+    return found;
+}
+
+TEST_F(ResourcesProviderTest, ItsRoutinesRunOnAHelperObjectThatOutlivesSceneLoadsAndEndsThemWhenDestroyed) {
+    Warm({"a"});
+    ASSERT_EQ(HelperNodes().size(), 1u);
+    Resources().InvalidateResource("a");
+    Application::SetOnline(false);
+    AskForBytes({"a"});
+    Application::SetOnline(true);
+    Scenes::Register("Next", [] {});
+    Scenes::Load("Next");
+    RunFrames(2);
+    ASSERT_EQ(HelperNodes().size(), 1u);
+    FastForward(35);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("failed a", "retry a=A")) << "the load left the retry running";
+
+    // A cache hit schedules an update check, and an offline request a retry: both end with the helper.
+    Server().ForgetRequests();
+    AskForBytes({"a"});
+    ASSERT_TRUE(RunUntil([this] { return !log.empty(); })) << "its update check is due a tenth of a second later";
+    Application::SetOnline(false);
+    AskForBytes({"b"});
+    Application::SetOnline(true);
+    DestroyImmediate(HelperNodes().at(0));
+    FastForward(1000);
+    EXPECT_THAT(log, ElementsAre("a=A", "failed b"));
+    EXPECT_THAT(Server().TakePaths(), IsEmpty());
+}
+
+TEST_F(ResourcesProviderTest, EachProviderMakesItsHelperObjectAndTakesItAlong) {
+    Resources();
+    struct English final : Object, core::ILocalizationListener {
+        Event<const std::string&>& LocalizationChanged() override { return changed; }
+        std::string GetLanguageCode() const override { return "en"; }
+        std::string GetDefaultLanguageCode() const override { return "en"; }
+        bool IsArabic() const override { return false; }
+        Event<const std::string&> changed;
+    } language;
+    const core::DocumentJsonProvider json;
+    auto second = std::make_unique<ResourcesProvider>(
+        Service<platform::IConfigController>(), KGASServerLink(), json,
+        std::make_shared<DefaultRequestsHeadersProvider>(Service<platform::IQuilAppController>(), language), Network());
+    EXPECT_EQ(HelperNodes().size(), 2u);
+    second.reset();
+    RunFrames();
+    EXPECT_EQ(HelperNodes().size(), 1u);
+}
+
 TEST_F(ResourcesProviderTest, FourRequestsRunAtOnceAndTheRestWaitByPriorityOldestFirst) {
     Warm({"a"});
     Server().Break(kContent, Fault::Stall().Times(3));
@@ -403,7 +461,8 @@ TEST_F(ResourcesProviderTest, AFaultWhileTakingTheCdnListIsReportedAndTheListAsk
     } language;
     const AssetServiceLink link{
         Network(), KGASServerLink(),
-        std::make_shared<DefaultRequestsHeadersProvider>(Service<platform::IQuilAppController>(), language)};
+        std::make_shared<DefaultRequestsHeadersProvider>(Service<platform::IQuilAppController>(), language),
+        RequestHelper::Create()};
     const core::DocumentJsonProvider json;
     CacheController cache(json);
     CoordController coord(link, cache);

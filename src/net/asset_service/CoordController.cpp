@@ -91,7 +91,7 @@ void CoordController::CoolDown() {
     _isRequesting = false;
     const std::vector<int>& delays = _link.settings.requestDelays;
     const int delay = delays.at(std::min(_requestCoordCooldownIndex++, delays.size() - 1));
-    _cooldown = CallAfter(delay, {this, &CoordController::RequestCoordUntilGot});
+    _cooldown = _link.CallAfter(delay, {this, &CoordController::RequestCoordUntilGot});
 }
 
 }  // namespace veltrix::net

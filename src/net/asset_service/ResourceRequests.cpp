@@ -67,7 +67,7 @@ ResourceRequests::ResourceRequests(const AssetServiceLink& link, CacheController
       _cache(cache),
       _coord(coord),
       _downloader(link),
-      _retries(link.settings.requestDelays, {this, &ResourceRequests::RequestResource}),
+      _retries(link, {this, &ResourceRequests::RequestResource}),
       _requestsQueueSize(requestsQueueSize) {
     // For good, not once: an answer without CDNs drops the list again, and the requests that then wait for it must
     // start when the next list comes, not at their time-out. For that they start only while there is a list.
@@ -98,7 +98,8 @@ void ResourceRequests::AddRequestToWaitList(const RequestPtr& request) {
     KGASLog::Write(KGASLog::ResourceProvider::RequestWait, [&] { return Join(request->model.resourcesId, ", "); });
     _waitList.push_back(request);
     if (_link.settings.timeOut <= 0) return;
-    request->waitTimeOut = CallAfter(_link.settings.timeOut, {this, [this, request] { OnWaitTimedOut(request); }});
+    request->waitTimeOut =
+        _link.CallAfter(_link.settings.timeOut, {this, [this, request] { OnWaitTimedOut(request); }});
 }
 
 void ResourceRequests::OnWaitTimedOut(const RequestPtr& request) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Problems.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "net/asset_service/CoordController.h"
 #include "net/asset_service/KgasAnalytics.h"
@@ -70,12 +71,14 @@ ResourcesProvider::ResourcesProvider(platform::IConfigController& configControll
                                      KNetwork& network, int requestsQueueSize) {
     KGASLog::Write(KGASLog::ResourceProvider::Init);
     KgasAnalytics::Init(configController);
-    _parts =
-        std::make_unique<Parts>(AssetServiceLink{network, std::move(serverLink), std::move(requestsHeadersProvider)},
-                                jsonProvider, requestsQueueSize);
+    _parts = std::make_unique<Parts>(
+        AssetServiceLink{network, std::move(serverLink), std::move(requestsHeadersProvider), RequestHelper::Create()},
+        jsonProvider, requestsQueueSize);
 }
 
-ResourcesProvider::~ResourcesProvider() = default;
+ResourcesProvider::~ResourcesProvider() {
+    if (RequestHelper* helper = _parts->link.helper) Destroy(helper->GetNode());
+}
 
 bool ResourcesProvider::IsResourceCached(const std::string& resourceId) const {
     return _parts->cache.IsResourceCached(resourceId);
@@ -211,14 +214,14 @@ ResourcesProvider::BytesMapCallback ResourcesProvider::PathDelivery(PathMapCallb
                 ResourceIds ids;
                 for (const auto& [id, bytes] : resources) ids.push_back(id);
                 if (onlyLatest) *latestCount = ids.size();
-                StartRoutine(this, DeliverPaths(std::move(ids), latestCount, onFound, onMissing));
+                _parts->link.StartRoutine(DeliverPaths(std::move(ids), latestCount, onFound, onMissing));
             }};
 }
 
 Routine ResourcesProvider::DeliverPaths(ResourceIds ids, std::shared_ptr<size_t> latestCount, PathMapCallback onFound,
                                         IdsCallback onMissing) {
     std::vector<RoutineHandle> waits;
-    for (const std::string& id : ids) waits.push_back(StartRoutine(this, WaitForResourceExists(id, {})));
+    for (const std::string& id : ids) waits.push_back(_parts->link.StartRoutine(WaitForResourceExists(id, {})));
     for (const RoutineHandle& wait : waits) co_await wait;
     // More has arrived meanwhile, and that delivery will report these too.
     if (*latestCount > ids.size()) co_return;
@@ -239,7 +242,7 @@ Routine ResourcesProvider::DeliverPaths(ResourceIds ids, std::shared_ptr<size_t>
 void ResourcesProvider::ScheduleUpdate(const ResourceIds& ids) {
     if (!_updateRequestsRoutine.IsRunning() && !ids.empty()) {
         _updateRequestsRoutine =
-            CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
+            _parts->link.CallAfter(kAccumulatingUpdateRequestsInterval, {this, &ResourcesProvider::RequestUpdates});
         KGASLog::Write(KGASLog::ResourceProvider::RequestUpdateScheduled, [&] { return Join(ids, ", "); });
     }
     _resourcesToUpdate = Distinct(ids, std::move(_resourcesToUpdate));

@@ -21,8 +21,8 @@ class KNetwork;
 
 /// The game's one way to server-hosted files. It answers from its disk cache when it can, and then checks for a newer
 /// copy in the background. A failed request is retried silently; a later success comes through `onRetrySuccess`.
-/// Main thread only. Any callback may be empty, and may run before the call returns. Its routines run on the routine
-/// host under the provider and its parts, which live for the whole run, so no scene object carries them across loads.
+/// Main thread only. Any callback may be empty, and may run before the call returns. Its routines, and those of its
+/// parts, run on its `RequestHelper`, which survives scene loads and goes with the provider.
 class ResourcesProvider final : public Object {
 public:
     static constexpr int kDefaultRequestsQueueSize = 4;

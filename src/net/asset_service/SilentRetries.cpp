@@ -4,14 +4,14 @@
 
 namespace veltrix::net {
 
-SilentRetries::SilentRetries(std::vector<int> delays, Callback<RequestResourceModel> request)
-    : _delays(std::move(delays)), _request(std::move(request)) {}
+SilentRetries::SilentRetries(const AssetServiceLink& link, Callback<RequestResourceModel> request)
+    : _link(link), _request(std::move(request)) {}
 
 void SilentRetries::Start(const RequestResourceModel& model) {
     if (model.isSilent) return;
     Stop(model.resourcesId);
     KGASLog::Write(KGASLog::ResourceProvider::StartSilentRetries, [&] { return Join(model.resourcesId, ", "); });
-    const RoutineHandle routine = StartRoutine(this, SilentRequestingResource(model));
+    const RoutineHandle routine = _link.StartRoutine(SilentRequestingResource(model));
     _routines[model.resourcesId] = routine;
 }
 
@@ -20,7 +20,7 @@ void SilentRetries::Stop(const ResourceIds& ids) {
 }
 
 Routine SilentRetries::SilentRequestingResource(RequestResourceModel model) {
-    for (const int delay : _delays) {
+    for (const int delay : _link.settings.requestDelays) {
         KGASLog::Write(KGASLog::ResourceProvider::SilentNeedWait, [&] { return delay; });
         co_await WaitSeconds(delay);
         KGASLog::Write(KGASLog::ResourceProvider::SilentWaitDone);

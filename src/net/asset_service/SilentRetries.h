@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
+#include "net/asset_service/AssetServiceLink.h"
 #include "net/asset_service/RequestResourceModel.h"
 
 namespace veltrix::net {
@@ -8,8 +8,9 @@ namespace veltrix::net {
 /// Repeats failed requests in the background, at most one series for each list of ids.
 class SilentRetries final : public Object {
 public:
-    /// `delays` are the seconds before each attempt, which `request` makes.
-    SilentRetries(std::vector<int> delays, Callback<RequestResourceModel> request);
+    /// The link's retry delays are the seconds before each attempt, which `request` makes; the series run on its
+    /// helper.
+    SilentRetries(const AssetServiceLink& link, Callback<RequestResourceModel> request);
 
     /// Does nothing for a request that is itself such an attempt.
     void Start(const RequestResourceModel& model);
@@ -18,7 +19,7 @@ public:
 private:
     Routine SilentRequestingResource(RequestResourceModel model);
 
-    std::vector<int> _delays;
+    const AssetServiceLink& _link;
     Callback<RequestResourceModel> _request;
     std::map<ResourceIds, RoutineHandle> _routines;
 };
