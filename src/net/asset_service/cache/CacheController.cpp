@@ -42,7 +42,8 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
                                                   Callback<std::optional<Bytes>> onRead) {
     if (!IsResourceCached(id)) return onRead(std::nullopt);
 
-    // The reader and the watchdog race for the one outcome.
+    // The reader and the watchdog race for the one outcome. The watchdog counts real seconds, as a sleeping thread
+    // would, and is this cache's own, so it does not run on the client's helper.
     const auto waiting = std::make_shared<decltype(onRead)>(std::move(onRead));
     const auto give = [waiting](std::optional<Bytes> bytes) { std::exchange(*waiting, {})(std::move(bytes)); };
     RoutineHandle watchdog;
@@ -56,6 +57,9 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
 
 void CacheController::ProvideResourcesAsDictionary(const ResourceIds& ids, int timeOutSeconds,
                                                    Callback<ResourceBytesMap> onComplete) {
+    // Every read reports on the main thread, so counting them down says what polling the count once a frame would,
+    // without a routine on the client's helper: it completes as the last one reports, within the call when all fail
+    // at once.
     if (ids.empty()) return onComplete({});
     const auto results = std::make_shared<ResourceBytesMap>();
     const auto remaining = std::make_shared<size_t>(ids.size());
