@@ -126,10 +126,16 @@ void PostcardEventStateController::OnEventTerminated() {
 
 void PostcardEventStateController::CloseOwnPopups() {
     IPostcardUi* ui = _controller.Ui();
+    // The screen under these popups closes next. Brought back by their close, it would still be coming back when its
+    // own close came, which is then refused: the screen of a gone event stayed.
+    const bool openPrevious = !IsOpen();
     if (ui && _isOpenPromoPopup) ui->ClosePromoPopup();
-    if (ui && _isOpenGetMorePopup) ui->CloseGetMorePopup();
+    if (ui && _isOpenGetMorePopup) ui->CloseGetMorePopup(openPrevious);
+    // Left open, the tutorial of a gone event would stay over the start screen that follows.
+    if (ui && _isOpenTutorialPopup) ui->CloseWelcomePopup(openPrevious);
     _isOpenPromoPopup = false;
     _isOpenGetMorePopup = false;
+    _isOpenTutorialPopup = false;
 }
 
 void PostcardEventStateController::AfterTerminated() {

@@ -36,6 +36,8 @@ public:
     void OnPromoPopupClosed() { _isOpenPromoPopup = false; }
     void OnGetMorePopupOpen() { _isOpenGetMorePopup = true; }
     void OnGetMorePopupClosed() { _isOpenGetMorePopup = false; }
+    void OnTutorialPopupOpen() { _isOpenTutorialPopup = true; }
+    void OnTutorialPopupClosed() { _isOpenTutorialPopup = false; }
 
 protected:
     void OnStartReached() override { TryLaunch(); }
@@ -54,6 +56,7 @@ private:
 
     bool _isOpenPromoPopup = false;
     bool _isOpenGetMorePopup = false;
+    bool _isOpenTutorialPopup = false;
 };
 
 }  // namespace veltrix::postcard

@@ -63,7 +63,9 @@ public:
                                        bool animated) = 0;
     virtual void ClosePromoPopup() = 0;
     virtual void CloseFinishPopup() = 0;
-    virtual void CloseGetMorePopup() = 0;
+    /// Each closes its popup, and reopens the window below when `openPrevious`.
+    virtual void CloseGetMorePopup(bool openPrevious) = 0;
+    virtual void CloseWelcomePopup(bool openPrevious) = 0;
     virtual void CloseEventScreen() = 0;
     virtual void OpenStartScreen() = 0;
     /// Asks the game to drop the event's win-screen widget.

@@ -49,7 +49,8 @@ struct RecordingUi final : veltrix::test::RecordingEventUi<IPostcardUi, Postcard
         return false;
     }
     void ClosePromoPopup() override { closed.push_back("promo"); }
-    void CloseGetMorePopup() override { closed.push_back("get_more"); }
+    void CloseGetMorePopup(bool) override { closed.push_back("get_more"); }
+    void CloseWelcomePopup(bool) override { closed.push_back("tutorial"); }
 };
 
 struct PostcardType {

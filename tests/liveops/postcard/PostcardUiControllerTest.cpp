@@ -67,7 +67,7 @@ struct RecordingWindows final : IPostcardWindows {
         return answer;
     }
     bool IsGetMorePopupOpened() const override { return !getMore.empty(); }
-    bool CloseGetMorePopup() override { return false; }
+    bool CloseGetMorePopup(bool) override { return false; }
 
     std::vector<PostcardGetMorePopupSettings> getMore;
     bool answer = true;

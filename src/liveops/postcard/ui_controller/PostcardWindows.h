@@ -26,7 +26,7 @@ public:
     /// As a popup.
     virtual bool OpenGetMorePopup(PostcardGetMorePopupSettings settings) = 0;
     virtual bool IsGetMorePopupOpened() const = 0;
-    virtual bool CloseGetMorePopup() = 0;
+    virtual bool CloseGetMorePopup(bool openPrevious) = 0;
 };
 
 /// The tutorial's pages (`TutorialsPath`, `TutorialsPathThroughProgress`): each the name of a template of the same

@@ -389,13 +389,20 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
     settings.localizedButtonDone = Text(words, 2);
     settings.pagesTemplates = std::move(pages);
     const Ref<PostcardEvent> owner(&event);
+    // The state controller keeps note of the open tutorial, to close it with the event.
     settings.onOpen = Action(this, [owner] {
-        if (PostcardEvent* live = owner.Get()) live->Onboarding().OpenTutorial();
+        if (PostcardEvent* live = owner.Get()) {
+            live->StateController().OnTutorialPopupOpen();
+            live->Onboarding().OpenTutorial();
+        }
     });
     settings.onPageChanged = Callback<int>(this, [owner](int index) {
         if (PostcardEvent* live = owner.Get()) live->Onboarding().ChangeTutorialSlide(index);
     });
-    settings.onClosed = std::move(onClosed);
+    settings.onClosed = Action(this, [owner, onClosed = std::move(onClosed)] {
+        if (PostcardEvent* live = owner.Get()) live->StateController().OnTutorialPopupClosed();
+        onClosed();
+    });
     settings.translator = Translator(event.EventId(), isArabic);
     settings.startIndex = startPage;
     FillCommon(event, settings, 1);
@@ -739,16 +746,16 @@ void SubControllerUi::CloseFinishPopup() {
     FrameworkUi().CloseCommon<events_ui::CommonFinishPopupVc>();
 }
 
-void SubControllerUi::CloseWelcomePopup() {
-    FrameworkUi().CloseCommon<events_ui::CommonTutorialPopupVc>();
+void SubControllerUi::CloseWelcomePopup(bool openPrevious) {
+    FrameworkUi().CloseCommon<events_ui::CommonTutorialPopupVc>(openPrevious);
 }
 
 void SubControllerUi::CloseGradualLaunchPopup() {
     FrameworkUi().CloseCommon<events_ui::CommonGradualLaunchLockedPopupVc>();
 }
 
-void SubControllerUi::CloseGetMorePopup() {
-    if (_windows) _windows->CloseGetMorePopup();
+void SubControllerUi::CloseGetMorePopup(bool openPrevious) {
+    if (_windows) _windows->CloseGetMorePopup(openPrevious);
 }
 
 }  // namespace veltrix::postcard

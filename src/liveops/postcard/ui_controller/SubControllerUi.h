@@ -114,9 +114,9 @@ public:
                              uint32_t price = 0);
     void ClosePromoPopup() override;
     void CloseFinishPopup() override;
-    void CloseWelcomePopup();
+    void CloseWelcomePopup(bool openPrevious) override;
     void CloseGradualLaunchPopup();
-    void CloseGetMorePopup() override;
+    void CloseGetMorePopup(bool openPrevious) override;
 
     // Small services.
     void RequestShowPopup() override { RequestFrameworkPopup(); }

@@ -1188,7 +1188,7 @@ TEST_F(PostcardScreenTest, InArabicTheTutorialAndRewardPagesPutTheirWrappedLines
     const std::vector<bool> tutorial = pagesFixLines();
     ASSERT_FALSE(tutorial.empty());
     EXPECT_THAT(tutorial, testing::Each(true));
-    ui.CloseWelcomePopup();
+    ui.CloseWelcomePopup(true);
     RunFor(1);
 
     ASSERT_TRUE(ui.OpenRewardPopup(event, "ge_screen", 15, {}, {}, {}, {}, true, 0));

@@ -427,5 +427,80 @@ TEST_F(PostcardWidgetsTest, AFirstOpeningWithKeysForSeveralTilesOpensThemOnlyOnc
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 2u);
 }
 
+// A timed-out event keeps its screen, and the tutorial over it, for its finish popup; once the event is gone its
+// tutorial goes with the screen, not left over the start screen.
+TEST_F(PostcardWidgetsTest, TheTutorialOfAnEventThatEndsByTheClockClosesWithItsScreen) {
+    _type->CommonData().SetFlagsEnum(_type->CommonData().FlagsEnum() & ~PostcardCommonFlags::TutorialShown);
+    PostcardEvent& event = LaunchServed(Balance({4, 4}));
+    const int64_t finish = event.FinishDate();
+    ASSERT_TRUE(PostcardParts::Ui(*_type)->TryOpenEventScreenFromBanner(event));
+    RunFrames(2);
+    RunFor(1);
+    const std::vector<std::string> withTutorial{std::string(PostcardEventScreenVc::kScreenId),
+                                                std::string(Constants::Ui::ScreenNameTutorial)};
+    ASSERT_EQ(_host->Windows().ScreenIds(), withTutorial);
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 60));
+    RunFor(1);
+    ASSERT_EQ(event.GeneralState(), PostcardGeneralState::Finished);
+    EXPECT_EQ(_host->Windows().ScreenIds(), withTutorial);
+    EXPECT_EQ(_adapters.startScreens, 0);
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(_adapters.startScreens, 1);
+}
+
+// Opened alone, as the info button opens it, the tutorial closes with its event too; the caller hears each close
+// once, the player's and the termination's.
+TEST_F(PostcardWidgetsTest, ATutorialWithoutItsScreenClosesWhenItsEventIsGone) {
+    PostcardEvent& event = LaunchServed(Balance({4, 4}));
+    const int64_t finish = event.FinishDate();
+    SubControllerUi* ui = PostcardParts::Ui(*_type);
+    ASSERT_NE(ui, nullptr);
+    // Shared: a tutorial left open hears its close only as the windows go, after this body.
+    const auto closes = std::make_shared<int>(0);
+    const Action counted{this, [closes] { ++*closes; }};
+    ASSERT_TRUE(ui->OpenTutorialPopup(event, 0, counted, false, false));
+    RunFor(1);
+    ASSERT_EQ(TopScreen(), std::string(Constants::Ui::ScreenNameTutorial));
+    _host->Windows().Back();
+    RunFor(1);
+    EXPECT_EQ(*closes, 1);
+
+    ASSERT_TRUE(ui->OpenTutorialPopup(event, 0, counted, false, false));
+    RunFor(1);
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(*closes, 2);
+    EXPECT_EQ(_adapters.startScreens, 0);
+}
+
+// The need-more-keys popup over the screen goes with it when the event is gone, and so does the screen.
+TEST_F(PostcardWidgetsTest, TheScreenAndItsNeedMoreKeysPopupCloseWhenTheEventIsGone) {
+    PostcardEvent& event = LaunchServed(Balance({4, 4}, true));
+    const int64_t finish = event.FinishDate();
+    SubControllerUi* ui = PostcardParts::Ui(*_type);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->TryOpenEventScreenFromBanner(event));
+    RunFor(1);
+    PostcardEvent* live = &event;
+    ASSERT_TRUE(ui->TryOpenGetMorePopup(event, "ge_screen",
+                                        {this, [live] { live->StateController().OnGetMorePopupOpen(); }}, {}, {}, {}));
+    RunFor(1);
+    ASSERT_EQ(_host->Windows().ScreenIds(),
+              (std::vector<std::string>{std::string(PostcardEventScreenVc::kScreenId), "g_event_need_more_currency"}));
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(_adapters.startScreens, 1);
+}
+
 }  // namespace
 }  // namespace veltrix::postcard::test

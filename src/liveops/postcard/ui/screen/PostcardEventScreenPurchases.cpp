@@ -111,7 +111,7 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup(uint32_t price) {
                              }},
                             {this,
                              [controller] {
-                                 if (controller->Ui()) controller->Ui()->CloseGetMorePopup();
+                                 if (controller->Ui()) controller->Ui()->CloseGetMorePopup(true);
                              }},
                             {this,
                              [controller, id] {

@@ -491,8 +491,8 @@ void PostcardScreenDynamicConfigurator::Configure(bool isThroughProgress) {
     const float h = _roots.root->Height();
     const float w = _roots.root->Width();
     const auto& s = _settings;
-    // A window taken for a tablet by its shape but smaller than one gets the phone's bands, which leave its card more
-    // of its height.
+    // A window taken for a tablet by its shape but under a tablet's size gets the phone's bands. The tablet's fixed
+    // bands would leave its card too small to read or tap: 124 points on a window of 400 x 450.
     if (core::ScreenUtils::IsTablet() && std::min(w, h) >= kTabletLeastSide) {
         const bool landscape = core::ScreenUtils::IsLandscape();
         const float top = isThroughProgress ? s.TabletConstWalletHeight : s.TabletConstTimer;

@@ -59,9 +59,9 @@ bool PostcardWindows::IsGetMorePopupOpened() const {
     return windows && windows->IsOpened<PostcardGetMorePopupVc>();
 }
 
-bool PostcardWindows::CloseGetMorePopup() {
+bool PostcardWindows::CloseGetMorePopup(bool openPrevious) {
     ui::IWindowsManager* windows = Windows();
-    return windows && windows->Close<PostcardGetMorePopupVc>(true);
+    return windows && windows->Close<PostcardGetMorePopupVc>(openPrevious);
 }
 
 }  // namespace veltrix::postcard

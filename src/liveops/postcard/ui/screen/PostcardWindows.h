@@ -17,7 +17,7 @@ public:
     bool CloseEventScreen() override;
     bool OpenGetMorePopup(PostcardGetMorePopupSettings settings) override;
     bool IsGetMorePopupOpened() const override;
-    bool CloseGetMorePopup() override;
+    bool CloseGetMorePopup(bool openPrevious) override;
 };
 
 }  // namespace veltrix::postcard
