@@ -104,7 +104,7 @@ void OpenNeedMore(Driver& driver) {
         break;
     }
     const bool opened = ui && ui->TryOpenGetMorePopup(event, "ge_screen", {}, {},
-                                                      Action(ui, [ui] { ui->CloseGetMorePopup(); }), {}, price);
+                                                      Action(ui, [ui] { ui->CloseGetMorePopup(true); }), {}, price);
     if (!opened) throw std::runtime_error("the popup did not open");
     WaitForScreen(driver, std::string(PostcardGetMorePopupVc::kScreenId));
 }
