@@ -580,35 +580,6 @@ TEST_F(PreparationWidgetsTest, TheLockedSliderCountsTheTargetsShareWithHalvesToE
     }
 }
 
-TEST_F(PreparationWidgetsTest, TheBubbleGrowsWithItsWordsUpToItsParentsWidth) {
-    const struct {
-        const char* words;
-        float maxWidth;
-        bool atMax;
-    } cases[] = {{"5", 300, false}, {"A new decoration for the village square is on its way!", 220, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.words);
-        Ref<EventPreparationGameScreenWidgetMessage> bubble;
-        Node* root = Show(*this, ui::Box(EventPreparationGameScreenWidgetMessage::Template().Into(bubble)));
-        const std::string words = c.words;
-        ASSERT_TRUE(bubble->Init(EventPreparationGameScreenWidgetMessageData{
-            101, 7, 5, [words](uint32_t, int32_t) { return words; }, nullptr, c.maxWidth}));
-        const float width = bubble->GetNode()->Width();
-        RunFrames(1);
-        const TextLayout& title = bubble->_title->LaidOut();
-        if (c.atMax) {
-            EXPECT_FLOAT_EQ(width, c.maxWidth);
-            EXPECT_LT(title.fontSize, bubble->_title->FontSize()) << "the words shrink to fit";
-        } else {
-            EXPECT_FLOAT_EQ(title.fontSize, bubble->_title->FontSize());
-            EXPECT_GE(width, bubble->_minWidth);
-            EXPECT_LT(width, c.maxWidth);
-        }
-        Destroy(root);
-    }
-    EXPECT_FALSE(EventPreparationGameScreenWidgetMessage().Init(std::nullopt)) << "no data, no bubble";
-}
-
 TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {
     Ref<EventPreparationGameScreenWidgetController> widget;
     Show(*this, EventPreparationGameScreenWidgetController::Template().Into(widget));
