@@ -364,7 +364,8 @@ bool EventPreparationGameScreenWidgetMessage::Init(
          GetNode()->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
         if (!label->IsInitialized()) label->Initialize(data->EventTypeId, data->EventId);
     }
-    // The language's font goes in first, so that the title is measured in it.
+    // The language's font goes in first, so that the title is measured in it; a label lays itself out again when it
+    // is measured, so no mesh needs refreshing by hand.
     if (_title && !_titleFont) {
         _titleFont = _title->GetNode()->GetComponent<localization::LocalizedRichFont>();
         if (_titleFont) _titleFont->needUpdateFontStyleSettings = false;
