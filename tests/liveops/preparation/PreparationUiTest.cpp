@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/banner/EventPreparationBannerStrategy.h"
@@ -16,6 +17,8 @@
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
+#include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
+#include "localization/files/LocalizationFiles.h"
 #include "support/engine/UiTest.h"
 #include "support/sound/BuiltInSounds.h"
 
@@ -394,6 +397,59 @@ TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsM
     EXPECT_THAT(Failures(), testing::IsEmpty());
     EXPECT_EQ(_type->Ui().GetActionSheetData(kDefaultEvent), std::nullopt)
         << "its packages ask for no sheet of its own";
+}
+
+// The game screen's bubble names the event in its own words, as wide as that name needs up to its parent's width,
+// with the step's message on a line of its own below.
+TEST_F(PreparationUiTest, TheGameScreenBubbleIsAsWideAsTheEventsNameAndCarriesTheMessageBelowIt) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(PreparationWidgetEvent(*Event()).TryAddSettings());
+    const std::string name = PreparationEventText("um_holiday_title", kDefaultEvent);
+    ASSERT_FALSE(name.empty());
+    ASSERT_NE(name, localization::Localize("um_holiday_title")) << "the scene names itself";
+    // Two more texts of the scene's, for the narrowest bubble and the widest.
+    events::EventsController::Instance()->Localization().AddEventFiles(
+        kEventTypeId, kDefaultEvent, localization::LocalizationTextFiles::FromTable(R"({"test_bubble_short": "!",
+            "test_bubble_long": "The Lantern Festival"})"),
+        "bubble");
+    enum class Fit { Min, Words, Max };
+    const struct {
+        std::string key;
+        float maxWidth;
+        Fit fit;
+    } cases[] = {{"um_holiday_title", 300, Fit::Words},
+                 {"test_bubble_short", 300, Fit::Min},
+                 {"test_bubble_long", 240, Fit::Max}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Ref<EventPreparationGameScreenWidgetMessage> bubble;
+        Node* root = Show(*this, ui::Box(EventPreparationGameScreenWidgetMessage::Template().Into(bubble)));
+        bubble->_title->GetNode()->GetComponent<events_ui::CommonEventsLocalizedRichText>()->SetNewKey(c.key);
+        ASSERT_TRUE(bubble->Init(EventPreparationGameScreenWidgetMessageData{
+            kEventTypeId, kDefaultEvent, 5,
+            [](uint32_t, int32_t points) { return localization::Localize("um_holiday_widget_message_text", points); },
+            nullptr, c.maxWidth}));
+        const float width = bubble->GetNode()->Width();
+        RunFrames(1);
+        EXPECT_EQ(bubble->_text->Text(), localization::Localize("um_holiday_widget_message_text", 5));
+        const Label& title = *bubble->_title;
+        EXPECT_FALSE(title.IsTruncated());
+        switch (c.fit) {
+            case Fit::Words:
+                EXPECT_EQ(title.Text(), name);
+                EXPECT_NEAR(title.GetNode()->Width(), title.PreferredWidth(), 0.5f) << "no wider than the name";
+                EXPECT_FLOAT_EQ(title.LaidOut().fontSize, title.FontSize());
+                EXPECT_LT(width, c.maxWidth);
+                break;
+            case Fit::Min: EXPECT_FLOAT_EQ(width, bubble->_minWidth); break;
+            case Fit::Max:
+                EXPECT_FLOAT_EQ(width, c.maxWidth);
+                EXPECT_LT(title.LaidOut().fontSize, title.FontSize()) << "the name shrinks to fit";
+                break;
+        }
+        Destroy(root);
+    }
+    EXPECT_FALSE(EventPreparationGameScreenWidgetMessage().Init(std::nullopt)) << "no data, no bubble";
 }
 
 TEST_F(PreparationUiTest, OpeningTheScreenClearsTheWidgetsBadgeWhereTheBalanceInUseKeepsIt) {

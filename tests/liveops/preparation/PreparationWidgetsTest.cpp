@@ -364,6 +364,45 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
     }
 }
 
+// A launch while the unlock plays starts it again where it stands: the running one is stopped, not run to its end,
+// and each caller is answered once.
+TEST_F(PreparationWidgetsTest, ALaunchDuringTheUnlockTakesItOverWithoutEndingIt) {
+    auto event = std::make_shared<PointsEvent>(7, 7, LevelsMode::Default);
+    event->state = EventPreparationWinScreenWidgetState::Unlocking;
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(widgets::QuilWidgetId{1000, 101, 1}, 66, true);
+    promo->sprite = ui::Art(kit::art::kGift).Load();
+    promo->lockedStateData.startSliderValue = 0.2f;
+    promo->lockedStateData.finalSliderValue = 1;
+    widgets::QuilBaseWidgetController* widget = Host(event, promo);
+    auto* view = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
+    ASSERT_NE(view, nullptr);
+    const float lockedHeight = view->GetContentHeight();
+    int first = 0;
+    int second = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++first; }});
+    RunFor(1);
+    // Another level's progress comes in while the first unlock plays.
+    event->progress = 8;
+    event->needAnimation = true;
+    view->ShowLogic();
+    ASSERT_TRUE(widget->HasAnimation());
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++second; }});
+    EXPECT_EQ(first, 1) << "the first caller is not left waiting";
+    // Run to its end, the first unlock would have taken the locked view away and the second would fill the bar.
+    ASSERT_NE(view->LockedContent(), nullptr);
+    EXPECT_FLOAT_EQ(view->GetContentHeight(), lockedHeight);
+    // The first would have ended 1.81 s after it began; left running, its end would answer the second's caller.
+    RunFor(1.2);
+    EXPECT_EQ(second, 0);
+    EXPECT_NE(view->LockedContent(), nullptr);
+    RunFor(0.8);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(view->LockedContent(), nullptr);
+    EXPECT_FLOAT_EQ(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
+    Unhost();
+}
+
 // Shown while locked, the widget still takes in the level's progress, under its locked view.
 TEST_F(PreparationWidgetsTest, ALockedWidgetTakesInTheLevelsProgressUnseen) {
     auto event = std::make_shared<PointsEvent>(7, 4, LevelsMode::Default);
@@ -578,35 +617,6 @@ TEST_F(PreparationWidgetsTest, TheLockedSliderCountsTheTargetsShareWithHalvesToE
         SCOPED_TRACE(c.text);
         EXPECT_EQ(PreparationEventFeatureWidgetsDataProvider::LockedText(101, c.target, c.value), c.text);
     }
-}
-
-TEST_F(PreparationWidgetsTest, TheBubbleGrowsWithItsWordsUpToItsParentsWidth) {
-    const struct {
-        const char* words;
-        float maxWidth;
-        bool atMax;
-    } cases[] = {{"5", 300, false}, {"A new decoration for the village square is on its way!", 220, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.words);
-        Ref<EventPreparationGameScreenWidgetMessage> bubble;
-        Node* root = Show(*this, ui::Box(EventPreparationGameScreenWidgetMessage::Template().Into(bubble)));
-        const std::string words = c.words;
-        ASSERT_TRUE(bubble->Init(EventPreparationGameScreenWidgetMessageData{
-            101, 7, 5, [words](uint32_t, int32_t) { return words; }, nullptr, c.maxWidth}));
-        const float width = bubble->GetNode()->Width();
-        RunFrames(1);
-        const TextLayout& title = bubble->_title->LaidOut();
-        if (c.atMax) {
-            EXPECT_FLOAT_EQ(width, c.maxWidth);
-            EXPECT_LT(title.fontSize, bubble->_title->FontSize()) << "the words shrink to fit";
-        } else {
-            EXPECT_FLOAT_EQ(title.fontSize, bubble->_title->FontSize());
-            EXPECT_GE(width, bubble->_minWidth);
-            EXPECT_LT(width, c.maxWidth);
-        }
-        Destroy(root);
-    }
-    EXPECT_FALSE(EventPreparationGameScreenWidgetMessage().Init(std::nullopt)) << "no data, no bubble";
 }
 
 TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
@@ -27,6 +28,7 @@ constexpr float kCardHeight = 84;
 constexpr float kCardIcon = 56;
 constexpr float kBubbleIcon = 40;
 constexpr float kBubbleHeight = 64;
+constexpr float kBubbleMargin = 12;
 
 /// The event's text with its two numbers; empty when the event and the game both lack it.
 std::string Text(const char* key, uint32_t eventId, int32_t a, int32_t b) {
@@ -286,32 +288,50 @@ ui::Element EventPreparationGameScreenWidgetMessage::Template() {
         const auto stroke = [](float length, float angle, Vec2 at) {
             return ui::Fill(Color::White()).Size(4, length).Pivot({0.5f, 0}).Offset(at.x, at.y).Rotation(angle);
         };
-        const ui::TextOptions title{.size = 16, .weight = FontWeight::Bold, .color = kInk, .wrap = false};
+        const ui::TextOptions title{
+            .size = 16, .weight = FontWeight::Bold, .color = kInk, .align = TextAlignment::Left, .wrap = false};
+        // The message shrinks and then ends short rather than run out of a bubble sized for the title.
+        const ui::TextOptions text{.size = 14,
+                                   .weight = FontWeight::SemiBold,
+                                   .color = kInk,
+                                   .align = TextAlignment::Left,
+                                   .wrap = false,
+                                   .shrink = 0,
+                                   .overflow = TextOverflow::Ellipsis};
+        const float ring = kBubbleHeight - 12;
+        const float words = kBubbleMargin + ring + kBubbleMargin;
         return ui::Pill(Color::White())
             .Height(kBubbleHeight)
-            .Add(ui::Row({.spacing = 10, .padding = {12, 0}},
-                         ui::Box(ui::Box(ui::Circle(kBubbleHeight - 12, kRingBack).Into(bubble._ringBack),
-                                         ui::Panel({.color = kRingFront, .radius = ui::kRound, .stroke = 5})
-                                             .Set<Image>([](Image& image) {
-                                                 image.SetFill({.method = FillMethod::Radial,
-                                                                .amount = 0,
-                                                                .origin = FillOrigin::Top});
-                                             })
-                                             .Into(bubble._ringFront))
-                                     .Size(kBubbleHeight - 12)
-                                     .Into(bubble._ringGroup)
-                                     .Into(bubble._ring),
-                                 ui::Picture(kit::art::kGift).Size(kBubbleIcon).NeverMirrored().Into(bubble._icon),
-                                 ui::Box(ui::Circle(kBubbleHeight - 16, kDone).Into(bubble._checkBacking),
-                                         stroke(12, 45, {-8, -3}).Into(bubble._stroke1),
-                                         stroke(22, -38, {-5, -8}).Into(bubble._stroke2))
-                                     .Size(kBubbleHeight - 16)
-                                     .Hidden()
-                                     .Into(bubble._check))
-                             .Size(kBubbleHeight - 12),
-                         ui::Text("", title)
-                             .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
-                             .Into(bubble._title)),
+            .Add(ui::Box(ui::Box(ui::Circle(ring, kRingBack).Into(bubble._ringBack),
+                                 ui::Panel({.color = kRingFront, .radius = ui::kRound, .stroke = 5})
+                                     .Set<Image>([](Image& image) {
+                                         image.SetFill(
+                                             {.method = FillMethod::Radial, .amount = 0, .origin = FillOrigin::Top});
+                                     })
+                                     .Into(bubble._ringFront))
+                             .Size(ring)
+                             .Into(bubble._ringGroup)
+                             .Into(bubble._ring),
+                         ui::Picture(kit::art::kGift).Size(kBubbleIcon).NeverMirrored().Into(bubble._icon),
+                         ui::Box(ui::Circle(kBubbleHeight - 16, kDone).Into(bubble._checkBacking),
+                                 stroke(12, 45, {-8, -3}).Into(bubble._stroke1),
+                                 stroke(22, -38, {-5, -8}).Into(bubble._stroke2))
+                             .Size(kBubbleHeight - 16)
+                             .Hidden()
+                             .Into(bubble._check))
+                     .Size(ring)
+                     .At(Align::Left, {kBubbleMargin, 0}),
+                 // Both lines stretch with the bubble, so the title's width offset is the room the ring takes.
+                 ui::Text("", title)
+                     .With<events_ui::CommonEventsLocalizedRichText>(
+                         std::string(Constants::Localization::UmHolidayTitle))
+                     .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold)
+                     .Left(words)
+                     .Right(kBubbleMargin + 6)
+                     .Top(11)
+                     .Height(22)
+                     .Into(bubble._title),
+                 ui::Text("", text).Left(words).Right(kBubbleMargin + 6).Bottom(11).Height(20).Into(bubble._text),
                  ui::Element("Confetti").Size(1).At(Align::Top).IgnoreInput().Finish([&bubble](Node& node) {
                      bubble._confetti = node.AddComponent<ParticleSystem>(Confetti());
                  }))
@@ -339,32 +359,37 @@ bool EventPreparationGameScreenWidgetMessage::Init(
     _data = data;
     // Measured at its widest; a parent not laid out yet has no width to offer.
     if (data->MaxWidth > 0) GetNode()->SetWidth(data->MaxWidth);
-    if (_icon && data->Icon) _icon->SetSprite(data->Icon);
-    BindTheme(*this, *data, {{_ringFront.Get(), std::string(Constants::Themes::StepItemEnabledColor)}});
-    // The bubble's only words are its message, so its title label carries them and is what the width is measured
-    // by; a second label beside it would have nothing to show.
-    if (_title && data->GetProgressText)
-        localization::ShowText(_title, data->GetProgressText(data->EventId, data->ItemTarget));
-    // Wide enough for its words, and no wider than its parent allows: a longer text shrinks to fit. The language's
-    // font goes in first, so that the words are measured in it.
+    if (_title) _title->SetShrinkLimit(1);
+    for (events_ui::CommonEventsLocalizedRichText* label :
+         GetNode()->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
+        if (!label->IsInitialized()) label->Initialize(data->EventTypeId, data->EventId);
+    }
+    // The language's font goes in first, so that the title is measured in it; a label lays itself out again when it
+    // is measured, so no mesh needs refreshing by hand.
     if (_title && !_titleFont) {
         _titleFont = _title->GetNode()->GetComponent<localization::LocalizedRichFont>();
         if (_titleFont) _titleFont->needUpdateFontStyleSettings = false;
     }
     if (_titleFont) _titleFont->Start();
-    if (_title) _title->SetShrinkLimit(1);
-    const float wanted = std::max(_minWidth, (_title ? _title->PreferredWidth() : 0) + kBubbleHeight + 34);
+    // Wide enough for the title, and no wider than its parent allows: a longer title shrinks to fit. The title
+    // stretches across the bubble, so its negative width offset is what the bubble adds around it.
+    const float wanted =
+        std::max(_minWidth, _title ? _title->PreferredWidth() - _title->GetNode()->SizeDelta().x : 0.f);
     // A parent not laid out yet has no width; its negative limit would fold the bubble to nothing.
     const float limit = data->MaxWidth > 0 ? data->MaxWidth : wanted;
     if (wanted > limit && _title) _title->SetShrinkLimit(0);
     GetNode()->SetWidth(std::min(wanted, limit));
     Layout::RebuildNow(GetNode());
+    if (_icon && data->Icon) _icon->SetSprite(data->Icon);
     if (EventPreparationRadialProgressBar* radial = Radial()) {
         radial->Setup();
         radial->SetProgress(0);
     }
+    if (_text && data->GetProgressText)
+        localization::ShowText(_text, data->GetProgressText(data->EventId, data->ItemTarget));
     if (_icon) _icon->GetNode()->SetActive(true);
     if (_check) _check->SetActive(false);
+    BindTheme(*this, *data, {{_ringFront.Get(), std::string(Constants::Themes::StepItemEnabledColor)}});
     return true;
 }
 

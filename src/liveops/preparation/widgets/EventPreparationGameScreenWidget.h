@@ -105,8 +105,11 @@ public:
     Sequence GetHideSequence();
 
     Ref<CanvasGroup> _group;
+    /// The event's name, in its own words, which the bubble is made wide enough for.
     Ref<Label> _title;
     Ref<localization::LocalizedRichFont> _titleFont;
+    /// The message with the step's points.
+    Ref<Label> _text;
     Ref<Image> _icon;
     Ref<Node> _ring;
     Ref<CanvasGroup> _ringGroup;
