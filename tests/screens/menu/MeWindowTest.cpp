@@ -4,6 +4,7 @@
 
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "game_services/feedback/SoundManager.h"
 #include "localization/components/LocalizedLabel.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/menu/me/MeBadgeCounters.h"
@@ -15,12 +16,16 @@
 #include "support/core/TestContext.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/badges/SmallBadges.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::test {
 namespace {
 
 using namespace screens;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 class Achievements final : public Object, public game_services::IAchievementsWrapper {
 public:
@@ -36,10 +41,18 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         TestContext::Get().BindWithImplementation<game_services::IAchievementsWrapper>(&achievements);
+        // As in the Menu scene, its windows manager is bound before the Me window's adapter is made.
+        Windows();
+        sender = MakeSender();
+    }
+
+    /// Its rows' builder takes the services that the container holds now.
+    std::shared_ptr<MeWindowAppStateSender> MakeSender() {
         const MeTabFeatureConfig config = MeTabFeatureConfig::Default();
-        sender = std::make_shared<MeWindowAppStateSender>(nullptr, nullptr, nullptr, config._meControlElements,
-                                                          config._meWindowContent);
-        sender->WindowsManager = &Windows();
+        auto made = std::make_shared<MeWindowAppStateSender>(nullptr, nullptr, nullptr, config._meControlElements,
+                                                             config._meWindowContent);
+        made->WindowsManager = &Windows();
+        return made;
     }
 
     MeWindowController& OpenMe() {
@@ -52,6 +65,14 @@ protected:
             if (model->Settings->LocalizationKeyTitle == titleKey) return model->Settings->GroupId;
         }
         return -1;
+    }
+
+    /// Runs the press action of the row whose title has that key, shown or not.
+    static void Press(const MeWindowController& me, const std::string& titleKey) {
+        for (const auto& model : me.Models()) {
+            if (model->Settings->LocalizationKeyTitle == titleKey) return model->Settings->PressActionDefault(*model);
+        }
+        FAIL() << "no row " << titleKey;
     }
 
     Achievements achievements;
@@ -244,6 +265,46 @@ TEST_F(MeWindowTest, EveryOpeningBuildsNewRowsAndDropsTheOldOnes) {
         EXPECT_NE(me.Models()[i], before[i]);
         EXPECT_FALSE(before[i]->Settings->PressActionDefault);
     }
+}
+
+TEST_F(MeWindowTest, RowsUseTheServicesOfTheirBuildersMakingAndWaitOnlyForAClickThatPlays) {
+    const auto zendesk = [] { return TakeNativeCalls("Zendesk"); };
+    const auto isLockedByRows = [] {
+        return std::ranges::any_of(kit::InputLocker::HeldLocks(), [](const kit::InputLock& lock) {
+            return lock.ToString().ends_with("_MeWindowSettingsBuilder]");
+        });
+    };
+    const testing::Matcher<std::vector<std::string>> showsTickets = Contains(StartsWith("ShowUserTickets"));
+    MeWindowController& me = OpenMe();
+    zendesk();
+    Sounds().TakePlayed();
+
+    // No sound manager when this builder was made: no click, and the help desk at once.
+    Press(me, "options_help");
+    EXPECT_THAT(zendesk(), Contains(StartsWith("ShowHelpCenter")));
+    Press(me, "me_achievements");
+    EXPECT_EQ(achievements.shown, 1);
+    EXPECT_FALSE(isLockedByRows());
+    RunFrames();
+    EXPECT_THAT(Sounds().TakePlayed(), IsEmpty());
+
+    // One bound later is not this builder's.
+    TestContext::Get().BindNew<game_services::SoundManager>();
+    Press(me, "options_my_tickets");
+    EXPECT_THAT(zendesk(), showsTickets);
+
+    // A builder made with it holds the input for the click, and acts when the click is over.
+    sender = MakeSender();
+    me.Open(MeWindowSettings{.AppStateSender = sender});
+    RunFrames();
+    Sounds().TakePlayed();
+    Press(me, "options_my_tickets");
+    EXPECT_THAT(zendesk(), IsEmpty());
+    EXPECT_TRUE(isLockedByRows());
+    RunFor(0.6);
+    EXPECT_THAT(zendesk(), showsTickets);
+    EXPECT_FALSE(isLockedByRows());
+    EXPECT_THAT(Sounds().TakePlayed(), Contains("button_click"));
 }
 
 class CountingBadge final : public kit::BadgeSmallBase {

@@ -1,4 +1,7 @@
+#include "localization/BuiltInLocalization.h"
+#include "localization/files/LocalizationTextFileProvider.h"
 #include "localization/rtl/TransformArabicFixer.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/paging/PageRow.h"
 #include "ui/kit/popups/slider/QuilSliderPageContentSimpleConfigurable.h"
@@ -79,6 +82,52 @@ TEST_F(PagerTest, EveryTextStartsUnderTheTallestContent) {
     }
     EXPECT_GT(tallestText, 0);
     EXPECT_EQ(pager.RequiredHeight(), 24 + 140 + tallestText);
+}
+
+TEST_F(PagerTest, ATextsLinesAreTurnedRoundOnlyWhenItsControllerIsArabicAndItsLabelIsNot) {
+    // A module's own controller, in Arabic whatever the game's language.
+    const auto device = std::make_shared<test::FixedLanguages>(localization::LanguageList{{"ar"}});
+    const auto files = std::make_shared<localization::LocalizationTextFileProvider>(
+        device.get(), localization::BuiltInLanguageFiles(), localization::BuiltInCultures());
+    files->Initialize();
+    const auto arabic = std::make_shared<localization::LocalizationControllerBase>(files);
+    arabic->Initialize();
+    ASSERT_TRUE(arabic->IsArabic());
+
+    QuilSliderVc pager(strip, nullptr);
+    const std::string words = "Several words that are far too many for one line of a page this narrow";
+    const QuilSliderPageData page{words, SimplePopupBlock::Of(100, [] { return ui::Box(); })};
+    const ui::UiTemplate pages =
+        QuilSliderPageVcVariantsScriptable::BuiltIn().GetVariant(QuilSliderPopupMode::ContentTemplatePlusText);
+    struct Case {
+        const char* name;
+        const localization::ILocalizationController* controller;
+        const char* gameLanguage;
+        bool turned;
+    };
+    // Without a controller the game's own one decides. In Arabic the label then orders its own lines, so turning them
+    // as well would put them back in the wrong order.
+    const Case cases[] = {
+        {"none, English", nullptr, "en", false},
+        {"none, Arabic", nullptr, "ar", false},
+        {"Arabic, English", arabic.get(), "en", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Strings().SetLanguage(each.gameLanguage);
+        pager.ShowPages(pages, {page}, {.localization = each.controller, .keysAsText = true}, 300);
+        const Label& label = *pager.Row().Pages().front()->GetComponentInChildren<Label>();
+        const std::string shown = label.Text();
+        if (!each.turned) {
+            EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+            continue;
+        }
+        // Last line first, each line its own.
+        ASSERT_NE(shown.find('\n'), std::string::npos) << shown;
+        const std::string firstLine = shown.substr(shown.rfind('\n') + 1);
+        EXPECT_TRUE(words.starts_with(firstLine)) << shown;
+        EXPECT_FALSE(label.Style().rightToLeft);
+    }
 }
 
 TEST_F(PagerTest, SwipesAtTheEndsMoveNothingUnlessTheyCatchAScroll) {

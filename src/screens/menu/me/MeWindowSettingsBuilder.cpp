@@ -8,9 +8,10 @@
 #include "game_services/analytics/SettingsAnalytics.h"
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "game_services/feedback/SoundManager.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
 #include "platform/analytics/TolvaneAnalytics.h"
-#include "platform/app/QuilAppController.h"
+#include "platform/app/IQuilAppController.h"
 #include "screens/menu/me/MeWindowController.h"
 #include "screens/menu/options/OptionActions.h"
 #include "ui/framework/windows/IWindowsManager.h"
@@ -48,36 +49,39 @@ namespace {
 
 constexpr const char* kLockName = "MeWindowSettingsBuilder";
 
-void Click() {
-    kit::PlayClick();
+using Services = MeWindowSettingsBuilder::Services;
+
+/// Without a sound manager every plain click is skipped.
+void Click(const Services& services) {
+    if (services.SoundManager) services.SoundManager->PlayButtonClick();
 }
 
 /// The click, then `then` with input locked until the sound is over. `beforeClick` runs once the input is locked.
-void ClickWithLock(Action then, const Action& beforeClick = {}) {
+/// Without a sound manager there is no click to wait for: `then` runs at once, and a lock would end as it began.
+void ClickWithLock(const Services& services, Action then, const Action& beforeClick = {}) {
+    if (!services.SoundManager) {
+        if (beforeClick) beforeClick();
+        return then();
+    }
+    // The kit's locked click is the sound manager's button click under the lock; it also keeps a back key pressed
+    // meanwhile for whatever `then` opens.
     kit::PlayClickWithLock(kLockName, std::move(then), beforeClick);
 }
 
-void TrackScreen(const char* screen) {
-    if (auto* tracker = ProjectContext::GetInstance<game_services::ScreenTracker>()) tracker->TrackWindowOpen(screen);
+void TrackScreen(const Services& services, const char* screen) {
+    if (services.ScreenTracker) services.ScreenTracker->TrackWindowOpen(screen);
 }
 
-ui::IWindowsManager* Windows() {
-    return ProjectContext::GetInstance<ui::IWindowsManager>();
+bool IsAchievementsEnabled(const Services& services) {
+    return services.AchievementsWrapper && services.AchievementsWrapper->AchievementsEnabled();
 }
 
-bool IsAchievementsEnabled() {
-    const auto* achievements = ProjectContext::GetInstance<game_services::IAchievementsWrapper>();
-    return achievements && achievements->AchievementsEnabled();
+bool HasTickets(const Services& services) {
+    return services.Options.Profile && services.Options.Profile->HasAnyZendeskTickets();
 }
 
-bool HasTickets() {
-    const auto* profile = ProjectContext::GetInstance<game_data::UserProfileManager>();
-    return profile && profile->HasAnyZendeskTickets();
-}
-
-bool IsPrivacyPreferencesAvailable() {
-    const auto* app = platform::QuilAppController::GetInstance();
-    return app && app->IsPrivacyPreferencesAvailable();
+bool IsPrivacyPreferencesAvailable(const Services& services) {
+    return services.Options.App && services.Options.App->IsPrivacyPreferencesAvailable();
 }
 
 /// Block numbers from 1, and row numbers that restart in each block.
@@ -98,7 +102,14 @@ private:
 
 MeWindowSettingsBuilder::MeWindowSettingsBuilder(std::shared_ptr<const MeWindowElementsLibrary> elements,
                                                  std::shared_ptr<const MeWindowContentLibrary> content)
-    : _elements(std::move(elements)), _content(std::move(content)) {}
+    : _elements(std::move(elements)),
+      _content(std::move(content)),
+      _services{.Options = option_actions::OptionServices::FromContainer(),
+                .AwardsInitializer = ProjectContext::GetInstance<game_services::IAwardsInitializer>(),
+                .SoundManager = ProjectContext::GetInstance<game_services::SoundManager>(),
+                .ScreenTracker = ProjectContext::GetInstance<game_services::ScreenTracker>(),
+                .WindowsManager = ProjectContext::GetInstance<ui::IWindowsManager>(),
+                .AchievementsWrapper = ProjectContext::GetInstance<game_services::IAchievementsWrapper>()} {}
 
 void MeWindowSettingsBuilder::ClearCache() {
     for (const MeWindowElementSettingsPtr& element : _settingsCache.ElementsList) ui_elements::Clear(*element);
@@ -113,6 +124,7 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
     ClearCache();
     const MeWindowElementsLibrary& library = *_elements;
     const auto content = _content;
+    const Services services = _services;
     MeWindowElementsSettings settings;
     auto& list = settings.ElementsList;
     Blocks blocks;
@@ -135,116 +147,124 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
 
     padding(library.PaddingTop);
 
-    auto* awards = ProjectContext::GetInstance<game_services::IAwardsInitializer>();
+    game_services::IAwardsInitializer* const awards = services.AwardsInitializer;
     const bool hasAwards = library.AwardsButton && awards && awards->AwardsManager();
     const bool hasAchievements = library.AchievementsButton.has_value();
     if (hasAwards) {
         auto row = inBlock(*library.AwardsButton, blocks.Next());
         row->GetControlAvailabilityFunc = [awards](MeWindowElementModel&) { return awards->IsAwardsFeatureEnabled(); };
-        row->PressActionDefault = [](MeWindowElementModel&) {
-            Click();
-            TrackScreen("awards");
+        row->PressActionDefault = [services](MeWindowElementModel&) {
+            Click(services);
+            TrackScreen(services, "awards");
         };
-        row->PressActionContentBack = [](MeWindowElementModel&) {
-            Click();
-            TrackScreen(kScreenId);
+        row->PressActionContentBack = [services](MeWindowElementModel&) {
+            Click(services);
+            TrackScreen(services, kScreenId);
         };
         row->GetContentPrefabFunc = [content](MeWindowElementModel&) { return content->Awards.Content(); };
         row->ContentSettings = awards::AwardsWindowContentData{.AwardsManager = awards->AwardsManager(),
                                                                .OnBackButtonClick = {},
                                                                .ToastController = controller.ToastInstance()};
         row->ShowContentHeaderSeparator = core::ScreenUtils::IsTablet();
-        spacer(library.BigButtonSpacing, [awards, hasAchievements](MeWindowElementModel&) {
-            return awards->IsAwardsFeatureEnabled() && hasAchievements && IsAchievementsEnabled();
+        spacer(library.BigButtonSpacing, [services, awards, hasAchievements](MeWindowElementModel&) {
+            return awards->IsAwardsFeatureEnabled() && hasAchievements && IsAchievementsEnabled(services);
         });
-        spacer(library.Spacing, [awards, hasAchievements](MeWindowElementModel&) {
-            return awards->IsAwardsFeatureEnabled() && !(hasAchievements && IsAchievementsEnabled());
+        spacer(library.Spacing, [services, awards, hasAchievements](MeWindowElementModel&) {
+            return awards->IsAwardsFeatureEnabled() && !(hasAchievements && IsAchievementsEnabled(services));
         });
     }
     if (hasAchievements) {
         auto row = inBlock(*library.AchievementsButton, blocks.Next());
-        row->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return IsAchievementsEnabled(); };
-        row->PressActionDefault = [](MeWindowElementModel&) {
-            Click();
-            if (auto* achievements = ProjectContext::GetInstance<game_services::IAchievementsWrapper>())
-                achievements->ShowAchievementsUI();
-            TrackScreen(screen_id::kAchievements);
+        row->GetControlAvailabilityFunc = [services](MeWindowElementModel&) { return IsAchievementsEnabled(services); };
+        row->PressActionDefault = [services](MeWindowElementModel&) {
+            Click(services);
+            if (services.AchievementsWrapper) services.AchievementsWrapper->ShowAchievementsUI();
+            TrackScreen(services, screen_id::kAchievements);
         };
         row->ShowContentHeaderSeparator = core::ScreenUtils::IsTablet();
-        spacer(library.Spacing, [](MeWindowElementModel&) { return IsAchievementsEnabled(); });
+        spacer(library.Spacing, [services](MeWindowElementModel&) { return IsAchievementsEnabled(services); });
     }
 
     const int settingsBlock = blocks.Next();
     auto settingsRow = inBlock(library.Settings, settingsBlock);
     settings.DefaultElement = settingsRow;
-    settingsRow->PressActionDefault = [](MeWindowElementModel&) {
+    settingsRow->PressActionDefault = [services](MeWindowElementModel&) {
         platform::TolvaneAnalytics::Create(analytics_keys::kSettingsClick).Send(/*withConsentParams=*/true);
         SettingsAnalytics::SendScreenAction(SettingsAnalytics::kSettings, kScreenId);
         SettingsAnalytics::SendSettingsDisplay(kScreenId);
-        Click();
+        Click(services);
     };
-    settingsRow->PressActionContentBack = [](MeWindowElementModel&) { Click(); };
+    settingsRow->PressActionContentBack = [services](MeWindowElementModel&) { Click(services); };
     settingsRow->GetContentPrefabFunc = [content](MeWindowElementModel&) { return content->Settings.Content(); };
     inBlock(library.Divider, settingsBlock);
     spacer(library.Spacing, always);
 
     const int helpBlock = blocks.Next();
-    inBlock(library.Help, helpBlock)->PressActionDefault = [](MeWindowElementModel&) {
-        ClickWithLock({Owner::Forever(), [] { option_actions::ShowHelpCenter(); }});
+    inBlock(library.Help, helpBlock)->PressActionDefault = [services](MeWindowElementModel&) {
+        ClickWithLock(services, {Owner::Forever(), [services] { option_actions::ShowHelpCenter(services.Options); }});
         SettingsAnalytics::SendScreenAction(SettingsAnalytics::kHelp, kScreenId);
     };
     inBlock(library.Divider, helpBlock);
     auto tickets = inBlock(library.MyTickets, helpBlock);
-    tickets->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return HasTickets(); };
-    tickets->PressActionDefault = [](MeWindowElementModel&) {
-        ClickWithLock({Owner::Forever(), [] { option_actions::ShowUserTickets(); }});
+    tickets->GetControlAvailabilityFunc = [services](MeWindowElementModel&) { return HasTickets(services); };
+    tickets->PressActionDefault = [services](MeWindowElementModel&) {
+        ClickWithLock(services, {Owner::Forever(), [services] { option_actions::ShowUserTickets(services.Options); }});
     };
-    inBlock(library.Divider, helpBlock)->GetControlAvailabilityFunc = [](MeWindowElementModel&) {
-        return HasTickets();
+    inBlock(library.Divider, helpBlock)->GetControlAvailabilityFunc = [services](MeWindowElementModel&) {
+        return HasTickets(services);
     };
     auto about = inBlock(library.AboutGame, helpBlock);
-    about->PressActionDefault = [](MeWindowElementModel&) {
+    about->PressActionDefault = [services](MeWindowElementModel&) {
         platform::TolvaneAnalytics::Create(analytics_keys::kAboutClick).Send(/*withConsentParams=*/true);
         SettingsAnalytics::SendScreenAction(SettingsAnalytics::kAbout, kScreenId);
-        Click();
+        Click(services);
     };
-    about->PressActionContentBack = [](MeWindowElementModel&) { Click(); };
+    about->PressActionContentBack = [services](MeWindowElementModel&) { Click(services); };
     about->GetContentPrefabFunc = [content](MeWindowElementModel&) { return content->About.Content(); };
     inBlock(library.Divider, helpBlock);
-    inBlock(library.PrivacyRights, helpBlock)->PressActionDefault = [](MeWindowElementModel&) {
-        ClickWithLock({Owner::Forever(), [] { option_actions::ShowPrivacyRights(); }});
+    inBlock(library.PrivacyRights, helpBlock)->PressActionDefault = [services](MeWindowElementModel&) {
+        ClickWithLock(services,
+                      {Owner::Forever(), [services] { option_actions::ShowPrivacyRights(services.Options); }});
         SettingsAnalytics::SendScreenAction(SettingsAnalytics::kPrivacyRights, kScreenId);
     };
     inBlock(library.Divider, helpBlock);
     auto preferences = inBlock(library.PrivacyPreferences, helpBlock);
-    preferences->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return IsPrivacyPreferencesAvailable(); };
-    preferences->PressActionDefault = [](MeWindowElementModel&) {
-        ClickWithLock({Owner::Forever(), [] { option_actions::ShowPrivacyPreferences(); }});
+    preferences->GetControlAvailabilityFunc = [services](MeWindowElementModel&) {
+        return IsPrivacyPreferencesAvailable(services);
+    };
+    preferences->PressActionDefault = [services](MeWindowElementModel&) {
+        ClickWithLock(services,
+                      {Owner::Forever(), [services] { option_actions::ShowPrivacyPreferences(services.Options); }});
         SettingsAnalytics::SendScreenAction(SettingsAnalytics::kPrivacyPreferences, kScreenId);
     };
     inBlock(library.Divider, helpBlock);
 
-    spacer(library.Spacing, [](MeWindowElementModel&) { return option_actions::IsRemoveAdsAvailable(); });
+    const auto removeAdsAvailable = [services](MeWindowElementModel&) {
+        return option_actions::IsRemoveAdsAvailable(services.Options);
+    };
+    spacer(library.Spacing, removeAdsAvailable);
     const int storeBlock = blocks.Next();
     auto noAds = inBlock(library.PurchaseNoAds, storeBlock);
-    noAds->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return option_actions::IsRemoveAdsAvailable(); };
-    noAds->PressActionDefault = [](MeWindowElementModel&) {
+    noAds->GetControlAvailabilityFunc = removeAdsAvailable;
+    noAds->PressActionDefault = [services](MeWindowElementModel&) {
         ClickWithLock(
+            services,
             {Owner::Forever(),
-             [] {
-                 if (auto* windows = Windows(); windows && option_actions::CanPurchase(*windows))
-                     option_actions::PurchaseRemoveAds();
+             [services] {
+                 if (services.WindowsManager && option_actions::CanPurchase(*services.WindowsManager))
+                     option_actions::PurchaseRemoveAds(services.Options);
              }},
             {Owner::Forever(), [] { SettingsAnalytics::SendScreenAction(SettingsAnalytics::kRemoveAds, kScreenId); }});
     };
     inBlock(library.Divider, storeBlock);
     auto restore = inBlock(library.RestorePurchases, storeBlock);
     restore->GetControlAvailabilityFunc = [](MeWindowElementModel&) { return false; };
-    restore->PressActionDefault = [](MeWindowElementModel&) {
-        ClickWithLock({Owner::Forever(),
-                       [] {
-                           if (auto* windows = Windows(); windows && option_actions::CanRestore(*windows))
-                               option_actions::RestorePurchases();
+    restore->PressActionDefault = [services](MeWindowElementModel&) {
+        ClickWithLock(services,
+                      {Owner::Forever(),
+                       [services] {
+                           if (services.WindowsManager && option_actions::CanRestore(*services.WindowsManager))
+                               option_actions::RestorePurchases(services.Options);
                        }},
                       {Owner::Forever(),
                        [] { SettingsAnalytics::SendScreenAction(SettingsAnalytics::kRestorePurchase, kScreenId); }});

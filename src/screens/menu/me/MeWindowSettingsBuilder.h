@@ -1,6 +1,14 @@
 #pragma once
 
 #include "screens/menu/me/MeTabFeatureConfig.h"
+#include "screens/menu/options/OptionActions.h"
+
+namespace veltrix::game_services {
+class IAchievementsWrapper;
+class IAwardsInitializer;
+class ScreenTracker;
+class SoundManager;
+}  // namespace veltrix::game_services
 
 namespace veltrix::screens {
 
@@ -19,8 +27,20 @@ class MeWindowSettingsBuilder {
 public:
     static constexpr const char* kScreenId = "me";
 
-    /// The services are looked up where the rows use them, through the option actions that the options window shares;
-    /// the Menu scene's container holds the same ones for the builder's whole life.
+    /// The services that the rows use, as the service container held them when the builder was made. The Menu scene
+    /// keeps them for as long as its helper keeps the builder. Any may be absent: its steps are then skipped.
+    struct Services {
+        /// The profile, the app controller, the help desk, the store and the configuration groups, which the rows
+        /// use through the actions that they share with the options window.
+        option_actions::OptionServices Options;
+        game_services::IAwardsInitializer* AwardsInitializer = nullptr;
+        game_services::SoundManager* SoundManager = nullptr;
+        game_services::ScreenTracker* ScreenTracker = nullptr;
+        ui::IWindowsManager* WindowsManager = nullptr;
+        game_services::IAchievementsWrapper* AchievementsWrapper = nullptr;
+    };
+
+    /// Takes its services from the service container.
     MeWindowSettingsBuilder(std::shared_ptr<const MeWindowElementsLibrary> elements,
                             std::shared_ptr<const MeWindowContentLibrary> content);
     ~MeWindowSettingsBuilder() { Dispose(); }
@@ -35,6 +55,7 @@ private:
 
     std::shared_ptr<const MeWindowElementsLibrary> _elements;
     std::shared_ptr<const MeWindowContentLibrary> _content;
+    Services _services;
     MeWindowElementsSettings _settingsCache;
 };
 

@@ -5,7 +5,7 @@
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/purchases/IStoreFacade.h"
-#include "platform/app/QuilAppController.h"
+#include "platform/app/IQuilAppController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "ui/framework/windows/IWindowsManager.h"
@@ -16,8 +16,8 @@ namespace veltrix::screens::option_actions {
 using core::ProjectContext;
 using game_data::UserProfileManager;
 using game_services::IStoreFacade;
+using platform::IQuilAppController;
 using platform::IQuilZendesk;
-using platform::QuilAppController;
 
 namespace {
 
@@ -31,39 +31,44 @@ bool IsOnlineElseTell(ui::IWindowsManager& windows, kit::QuilPopupData (*message
 
 }  // namespace
 
-bool IsAdsEnabled() {
-    const auto* profile = ProjectContext::GetInstance<UserProfileManager>();
-    return profile && profile->IsAdsEnabled();
+OptionServices OptionServices::FromContainer() {
+    return {.Profile = ProjectContext::GetInstance<UserProfileManager>(),
+            .Config = ProjectContext::GetInstance<game_data::ConfigGroups>(),
+            .Store = ProjectContext::GetInstance<IStoreFacade>(),
+            .HelpDesk = ProjectContext::GetInstance<IQuilZendesk>(),
+            .App = ProjectContext::GetInstance<IQuilAppController>()};
 }
 
-bool IsRemoveAdsAvailable() {
-    return IsRemoveAdsAvailable(IsAdsEnabled());
+bool IsAdsEnabled(const OptionServices& services) {
+    return services.Profile && services.Profile->IsAdsEnabled();
 }
 
-bool IsRemoveAdsAvailable(bool isAdsEnabled) {
-    const auto* config = ProjectContext::GetInstance<game_data::ConfigGroups>();
-    if (config && config->InApps().IsInAppFeaturesActive()) return false;
-    const auto* store = ProjectContext::GetInstance<IStoreFacade>();
-    return isAdsEnabled && store && store->IsInitialized();
+bool IsRemoveAdsAvailable(const OptionServices& services) {
+    return IsRemoveAdsAvailable(IsAdsEnabled(services), services);
 }
 
-void ShowHelpCenter() {
-    auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>();
+bool IsRemoveAdsAvailable(bool isAdsEnabled, const OptionServices& services) {
+    if (services.Config && services.Config->InApps().IsInAppFeaturesActive()) return false;
+    return isAdsEnabled && services.Store && services.Store->IsInitialized();
+}
+
+void ShowHelpCenter(const OptionServices& services) {
+    IQuilZendesk* const helpDesk = services.HelpDesk;
     if (!helpDesk) return;
-    helpDesk->SetCustomParameter(IQuilZendesk::kNoAdsInAppKey, IsAdsEnabled() ? "no" : "yes");
+    helpDesk->SetCustomParameter(IQuilZendesk::kNoAdsInAppKey, IsAdsEnabled(services) ? "no" : "yes");
     helpDesk->ShowHelpCenter(kHelpDeskTheme);
 }
 
-void ShowUserTickets() {
-    if (auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>()) helpDesk->ShowUserTickets(kHelpDeskTheme);
+void ShowUserTickets(const OptionServices& services) {
+    if (services.HelpDesk) services.HelpDesk->ShowUserTickets(kHelpDeskTheme);
 }
 
-void ShowPrivacyRights() {
-    if (auto* app = QuilAppController::GetInstance()) app->ShowPrivacyRights();
+void ShowPrivacyRights(const OptionServices& services) {
+    if (services.App) services.App->ShowPrivacyRights();
 }
 
-void ShowPrivacyPreferences() {
-    if (auto* app = QuilAppController::GetInstance()) app->ShowPrivacyPreferences();
+void ShowPrivacyPreferences(const OptionServices& services) {
+    if (services.App) services.App->ShowPrivacyPreferences();
 }
 
 bool CanPurchase(ui::IWindowsManager& windows) {
@@ -74,12 +79,12 @@ bool CanRestore(ui::IWindowsManager& windows) {
     return IsOnlineElseTell(windows, &PopupHelper::CreateRestoreNoInternetPopupData);
 }
 
-void PurchaseRemoveAds() {
-    if (auto* store = ProjectContext::GetInstance<IStoreFacade>()) store->PurchaseRemoveAds();
+void PurchaseRemoveAds(const OptionServices& services) {
+    if (services.Store) services.Store->PurchaseRemoveAds();
 }
 
-void RestorePurchases() {
-    if (auto* store = ProjectContext::GetInstance<IStoreFacade>()) store->RestorePurchases();
+void RestorePurchases(const OptionServices& services) {
+    if (services.Store) services.Store->RestorePurchases();
 }
 
 }  // namespace veltrix::screens::option_actions

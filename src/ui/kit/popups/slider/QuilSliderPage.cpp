@@ -30,7 +30,8 @@ void QuilSliderPageVcContentTemplatePlusText::Configure(const QuilSliderPageConf
     _content = PopupBlock::Create(data.contentTemplate, *_contentParent, data.contentData);
     _contentHeight = _content ? _content->GetHeight() : 0;
     ShowKeyOrText(_text, data.keyText, configuration.keysAsText);
-    // Only a label that does not order right-to-left lines itself is changed.
+    // Only a label that does not order right-to-left lines itself is changed. A configuration made without a
+    // controller would be a null call here, so the game's own controller answers for it.
     const bool isArabic =
         configuration.localization ? configuration.localization->IsArabic() : localization::IsArabic();
     if (isArabic) localization::RichTextExt::FixArabicLines(_text, true);
