@@ -2,6 +2,7 @@
 #include "app/modes/BaseGameModeStrategy.h"
 #include "app/modes/IDailyChallengeScreens.h"
 #include "core/container/ProjectContext.h"
+#include "engine/scene/Application.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/SystemProfileManager.h"
 #include "game_services/Constants.h"
@@ -13,6 +14,7 @@
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "game_services/windows/IScreenOpeners.h"
 #include "localization/Localize.h"
+#include "platform/deeplinks/IQuilDeeplinkProvider.h"
 #include "ui/kit/text/LocalizationUtils.h"
 
 namespace veltrix::app {
@@ -37,6 +39,13 @@ void TryActivateInAppsOnMainScreen() {
     if (auto* const coinsWidget = ProjectContext::GetInstance<ICoinsWidgetActivator>()) coinsWidget->TryActivate();
 }
 
+/// A link that brings the game back reaches it before the window has the focus again, and the focus gain is what
+/// offers the link to the features, with the main screen on top.
+bool IsLinkAwaitingFocus() {
+    const auto* const links = ProjectContext::GetInstance<platform::IQuilDeeplinkProvider>();
+    return links && !links->GetDeeplinkString().empty() && !Application::IsFocused();
+}
+
 void OpenMainScreenAndPromo() {
     auto& windows = ProjectContext::Require<ui::IWindowsManager>();
     auto& mainScreen = ProjectContext::Require<IMainScreenOpener>();
@@ -45,6 +54,10 @@ void OpenMainScreenAndPromo() {
     } else if (!IsOnTop(windows, mainScreen.WindowType())) {
         windows.BackToSelectWindow(mainScreen.WindowType(), nullptr);
     }
+    // Mends a tapped link lost behind the offer: the return to the foreground comes before the focus gain, and an
+    // offer opened in between covers the main screen, so the link waits until some later focus gain. The offer's
+    // timer is left as it is, so the offer shows at the next return to the main screen.
+    if (IsLinkAwaitingFocus()) return;
     ProjectContext::Require<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen);
 }
 

@@ -12,10 +12,13 @@
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/analytics/GameAnalyticsController.h"
 #include "game_services/analytics/GlobalAnalyticsDataManager.h"
+#include "game_services/deeplinks/DeeplinkHandler.h"
 #include "game_services/level_supply/CoreGameGameProgress.h"
 #include "game_services/level_supply/CoreLevelsWrapper.h"
 #include "game_services/modes/DailyChallengeGameData.h"
 #include "game_services/modes/IBoosterButtonsSource.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/deeplinks/IQuilDeeplinkProvider.h"
 #include "ui/kit/fade/GlobalFade.h"
 #include "ui/kit/input/InputLocker.h"
 
@@ -294,6 +297,50 @@ TEST_F(CoreGameModeTest, InAppsComeOnAtTheMainScreenOnceTheirTimeHasCome) {
     Clock::Skip(TimeSpan::FromHours(3));
     Modes().OpenMainScreen();
     EXPECT_TRUE(inApps.IsInAppFeaturesActive());
+}
+
+struct LinkTaker : IDeeplinkController {
+    bool TryOpenDeeplink(const std::string& link) override {
+        links.push_back(link);
+        return true;
+    }
+    std::vector<std::string> links;
+};
+
+TEST_F(CoreGameModeTest, ALinkThatBringsTheGameBackIsNotCoveredByThePeriodicOffer) {
+    Start();
+    features->isOfferDue = true;
+    auto& handler = Bind<DeeplinkHandler>(Service<platform::IQuilDeeplinkProvider>());
+    const auto taker = std::make_shared<LinkTaker>();
+    handler.AddFeature(taker);
+    // What the main menu does on the return to the foreground.
+    Service<platform::IQuilAppController>().AppStateChanged.Subscribe(this, [](platform::QuilAppState state) {
+        if (state == platform::QuilAppState::foreground) Modes().OpenMainScreen();
+    });
+    RunFrames(2);
+    features->Take();
+
+    Desktop().GoToBackground();
+    Desktop().OpenLink("veltrix://map");
+    RunFrames(2);
+    EXPECT_THAT(taker->links, ElementsAre("veltrix://map"));
+    EXPECT_EQ(TopScreen(), "main_screen");
+    EXPECT_THAT(features->Take(), testing::IsEmpty());
+
+    // Without a link the return shows the offer, and so does a return to the main screen while a link that nobody
+    // has taken yet waits for the next focus gain.
+    Desktop().GoToBackground();
+    Desktop().GoToForeground();
+    RunFrames(2);
+    EXPECT_EQ(TopScreen(), "fullscreen_offer");
+    Windows().Back();
+    RunFrames(2);
+    SendNative("KDeeplinkActivated", "veltrix://map");
+    Modes().OpenMainScreen();
+    RunFrames(2);
+    EXPECT_EQ(TopScreen(), "fullscreen_offer");
+    EXPECT_THAT(features->Take(), ElementsAre("promo MainScreen", "promo MainScreen"));
+    EXPECT_EQ(taker->links.size(), 1u);
 }
 
 }  // namespace

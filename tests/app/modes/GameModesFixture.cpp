@@ -69,10 +69,16 @@ struct Tournaments : DummyTournamentsFacade {
     void OnLevelCompleted(int32_t score) override { Features().Note("score {}", score); }
 };
 
+struct OfferWindow : BlankWindow<OfferWindow> {
+    std::string ScreenId() const override { return "fullscreen_offer"; }
+};
+
 struct Offers : DummyFullScreenOfferService {
     bool TryShowPromoForPlacement(PromoPlacement placement, Action) override {
         Features().Note("promo {}", EnumName(placement));
-        return false;
+        if (placement != PromoPlacement::MainScreen || !Features().isOfferDue) return false;
+        core::ProjectContext::Require<ui::IWindowsManager>().Open<OfferWindow>();
+        return true;
     }
 };
 

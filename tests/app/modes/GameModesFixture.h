@@ -116,6 +116,8 @@ struct FakeFeatures : Object,
     std::vector<std::string> notes;
     bool isRateUsDue = false;
     bool isEventRunning = true;
+    /// The main-screen promo opens a blank "fullscreen_offer" window over the main screen.
+    bool isOfferDue = false;
     game_services::WalletsList wallets;
     std::function<void(game_services::RewardOutcome)> onReward;
     daily_challenge::DailyChallengeGameResultScreenSettings dailyResult;
