@@ -44,4 +44,16 @@ void MapSimpleEventStateController::OnEventTerminated() {
     _ev.ScreenOpener().OnTerminated();
 }
 
+void MapSimpleEventStateController::CloseOwnPopups() {
+    IMapSimpleUi* ui = _controller.Ui();
+    // The screen under these popups closes next. Brought back by their close, it would still be coming back when its
+    // own close came, which is then refused: the screen of a gone event would stay.
+    const bool openPrevious = !IsOpen();
+    // Left open, a popup of a gone event would stay over the start screen that follows.
+    if (ui && _isOpenTutorialPopup) ui->CloseWelcomePopup(openPrevious);
+    if (ui && _isOpenRewardPopup) ui->CloseRewardPopup(openPrevious);
+    _isOpenTutorialPopup = false;
+    _isOpenRewardPopup = false;
+}
+
 }  // namespace veltrix::map

@@ -32,15 +32,23 @@ public:
     /// The registrar registered a package.
     void TryLaunch();
     void OnBannerShown(const std::string&) { CommonEventStateController::OnBannerShown(); }
+    void OnTutorialPopupOpen() { _isOpenTutorialPopup = true; }
+    void OnTutorialPopupClosed() { _isOpenTutorialPopup = false; }
+    void OnRewardPopupOpen() { _isOpenRewardPopup = true; }
+    void OnRewardPopupClosed() { _isOpenRewardPopup = false; }
 
 protected:
     void OnStartReached() override { TryLaunch(); }
     void OnEventTerminated() override;
+    void CloseOwnPopups() override;
     /// Only a banner that went after the finish was seen tells that the event finished.
     bool FinishesOnTermination() const override { return false; }
 
 private:
     void ShowBanner();
+
+    bool _isOpenTutorialPopup = false;
+    bool _isOpenRewardPopup = false;
 };
 
 }  // namespace veltrix::map

@@ -59,6 +59,9 @@ public:
                                  const std::vector<MapSimpleEventBalanceReward>& rewards, events::RewardsHold hold,
                                  Action onOpen, Action onClosed, bool animated, int32_t startPage) = 0;
     virtual void CloseFinishPopup() = 0;
+    /// Each closes its popup, and reopens the window below when `openPrevious`.
+    virtual void CloseWelcomePopup(bool openPrevious) = 0;
+    virtual void CloseRewardPopup(bool openPrevious) = 0;
     virtual void CloseEventScreen() = 0;
     virtual void OpenStartScreen() = 0;
     /// Asks the game to drop the event's win-screen widget.

@@ -33,6 +33,8 @@ using ManualPackages =
 using RecordingBanner = veltrix::test::RecordingEventBanner<IMapSimpleBanner, MapSimpleEvent>;
 
 struct RecordingUi final : veltrix::test::RecordingEventUi<IMapSimpleUi, MapSimpleEvent, MapSimpleEventBalanceReward> {
+    void CloseWelcomePopup(bool) override { closed.push_back("tutorial"); }
+    void CloseRewardPopup(bool) override { closed.push_back("reward"); }
 };
 
 struct MapSimpleType {

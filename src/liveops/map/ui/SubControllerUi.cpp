@@ -227,13 +227,20 @@ bool SubControllerUi::OpenTutorialPopup(MapSimpleEvent& event, int32_t startPage
     settings.localizedButtonDone = Text(eventId, Keys::TutorialButtonOk);
     settings.pagesTemplates = std::move(pages);
     const Ref<MapSimpleEvent> owner(&event);
+    // The state controller keeps note of the open tutorial, to close it with the event.
     settings.onOpen = Action(this, [owner] {
-        if (MapSimpleEvent* live = owner.Get()) live->Onboarding().OpenTutorial();
+        if (MapSimpleEvent* live = owner.Get()) {
+            live->StateController().OnTutorialPopupOpen();
+            live->Onboarding().OpenTutorial();
+        }
     });
     settings.onPageChanged = Callback<int>(this, [owner](int index) {
         if (MapSimpleEvent* live = owner.Get()) live->Onboarding().ChangeTutorialSlide(index);
     });
-    settings.onClosed = std::move(onClosed);
+    settings.onClosed = Action(this, [owner, onClosed = std::move(onClosed)] {
+        if (MapSimpleEvent* live = owner.Get()) live->StateController().OnTutorialPopupClosed();
+        onClosed();
+    });
     settings.translator = Translator(eventId);
     settings.startIndex = startPage;
     FillCommon(event, settings);
@@ -311,8 +318,16 @@ bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& 
     settings.localizedTitle = Text(eventId, Keys::RewardsTitle);
     settings.localizedButtonNext = Text(eventId, Keys::RewardsButtonNext);
     settings.localizedButtonDone = Text(eventId, Keys::RewardsButtonOk);
-    settings.onOpen = std::move(onOpen);
-    settings.onClosed = std::move(onClosed);
+    // Noted like the tutorial: the screen it stands over closes with the event, and it must not stay behind.
+    const Ref<MapSimpleEvent> owner(&event);
+    settings.onOpen = Action(this, [owner, onOpen = std::move(onOpen)] {
+        if (MapSimpleEvent* live = owner.Get()) live->StateController().OnRewardPopupOpen();
+        onOpen();
+    });
+    settings.onClosed = Action(this, [owner, onClosed = std::move(onClosed)] {
+        if (MapSimpleEvent* live = owner.Get()) live->StateController().OnRewardPopupClosed();
+        onClosed();
+    });
     settings.translator = Translator(eventId);
     settings.hold = hold;
     settings.startIndex = startPage;
@@ -327,8 +342,12 @@ void SubControllerUi::CloseFinishPopup() {
     FrameworkUi().CloseCommon<events_ui::CommonFinishPopupVc>();
 }
 
-void SubControllerUi::CloseWelcomePopup() {
-    FrameworkUi().CloseCommon<events_ui::CommonTutorialPopupVc>();
+void SubControllerUi::CloseWelcomePopup(bool openPrevious) {
+    FrameworkUi().CloseCommon<events_ui::CommonTutorialPopupVc>(openPrevious);
+}
+
+void SubControllerUi::CloseRewardPopup(bool openPrevious) {
+    FrameworkUi().CloseCommon<events_ui::CommonRewardPopupVc>(openPrevious);
 }
 
 }  // namespace veltrix::map

@@ -80,7 +80,8 @@ public:
                          const std::vector<MapSimpleEventBalanceReward>& rewards, events::RewardsHold hold,
                          Action onOpen, Action onClosed, bool animated, int32_t startPage) override;
     void CloseFinishPopup() override;
-    void CloseWelcomePopup();
+    void CloseWelcomePopup(bool openPrevious) override;
+    void CloseRewardPopup(bool openPrevious) override;
 
     // Small services.
     void RequestShowPopup() override { RequestFrameworkPopup(); }

@@ -78,6 +78,13 @@ protected:
     static std::shared_ptr<widgets::QuilBaseWidgetData> CardOf(const widgets::QuilWidgetDataPair& pair) {
         return std::dynamic_pointer_cast<widgets::QuilBaseWidgetData>(pair.data);
     }
+    /// The event's cue, as its package registers it.
+    void AddWinCue() {
+        const auto clip = std::make_shared<engine::AudioClip>("win", 1000, 1, std::vector<int16_t>(1000));
+        Ui().Sounds().AddSettings(kEventId, std::make_shared<sound::SoundEngineSettingsDynamic>(
+                                                std::vector<sound::SoundModel>{{"lo_win", 0, {{clip}}}},
+                                                std::vector<sound::MusicPlaylist>{}, 127));
+    }
     MapSimpleEventScreenVc* TopMap() const { return dynamic_cast<MapSimpleEventScreenVc*>(_host->Windows().GetTop()); }
 
     std::optional<veltrix::test::EventScreensHost> _host;
@@ -175,15 +182,11 @@ TEST_F(MapSimpleWidgetsTest, TheTutorialAndRewardPopupsOpenUnderTheirOwnIdsAndTh
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->ScreenId(), "map_simple_tutorial");
     EXPECT_GT(tutorial->SlidesCount(), 0);
-    Ui().CloseWelcomePopup();
+    Ui().CloseWelcomePopup(true);
     RunFrames(30);
     EXPECT_EQ(dynamic_cast<events_ui::CommonTutorialPopupVc*>(_host->Windows().GetTop()), nullptr);
 
-    // The event's cue, as its package registers it.
-    const auto clip = std::make_shared<engine::AudioClip>("win", 1000, 1, std::vector<int16_t>(1000));
-    Ui().Sounds().AddSettings(kEventId, std::make_shared<sound::SoundEngineSettingsDynamic>(
-                                            std::vector<sound::SoundModel>{{"lo_win", 0, {{clip}}}},
-                                            std::vector<sound::MusicPlaylist>{}, 127));
+    AddWinCue();
     const std::vector<MapSimpleEventBalanceReward> coins{
         {.rewardType = uint8_t(events::EventsRewardType::Coins), .level = 1, .amount = 20}};
     ASSERT_TRUE(Ui().OpenRewardPopup(event, "ge_screen", 77u, coins, events::kNoRewardsHold, {}, {}, false, 0));
@@ -372,6 +375,79 @@ TEST_F(MapSimpleWidgetsTest, AMapLinkOpensTheNamedMapOrTheFirstThatCanOpen) {
         RunFrames(3);
         ASSERT_EQ(TopMap(), nullptr);
     }
+}
+
+// A timed-out map keeps its screen, and the tutorial over it, for its finish popup; once the event is gone its
+// tutorial goes with the screen, not left over the start screen.
+TEST_F(MapSimpleWidgetsTest, TheTutorialOfAMapThatEndsByTheClockClosesWithItsScreen) {
+    _type->CommonData().SetFlagsEnum(0);
+    MapSimpleEvent& event = LaunchServed();
+    const int64_t finish = event.FinishDate();
+    ASSERT_TRUE(Ui().TryOpenEventScreenFromBanner(event));
+    RunFrames(2);
+    RunFor(1);
+    const std::vector<std::string> withTutorial{std::string(MapSimpleEventScreenVc::kScreenId), "map_simple_tutorial"};
+    ASSERT_EQ(_host->Windows().ScreenIds(), withTutorial);
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 60));
+    RunFor(1);
+    ASSERT_EQ(event.GeneralState(), MapSimpleGeneralState::Finished);
+    EXPECT_EQ(_host->Windows().ScreenIds(), withTutorial);
+    EXPECT_EQ(_adapters.startScreens, 0);
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(_adapters.startScreens, 1);
+}
+
+// Opened alone, the tutorial closes with its event too; the caller hears each close once, the player's and the
+// termination's.
+TEST_F(MapSimpleWidgetsTest, ATutorialWithoutItsScreenClosesWhenItsMapIsGone) {
+    MapSimpleEvent& event = LaunchServed();
+    const int64_t finish = event.FinishDate();
+    // Shared: a tutorial left open hears its close only as the windows go, after this body.
+    const auto closes = std::make_shared<int>(0);
+    const Action counted{this, [closes] { ++*closes; }};
+    ASSERT_TRUE(Ui().OpenTutorialPopup(event, 0, counted, false));
+    RunFor(1);
+    ASSERT_EQ(_host->TopScreen(), "map_simple_tutorial");
+    _host->Windows().Back();
+    RunFor(1);
+    EXPECT_EQ(*closes, 1);
+
+    ASSERT_TRUE(Ui().OpenTutorialPopup(event, 0, counted, false));
+    RunFor(1);
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(*closes, 2);
+    EXPECT_EQ(_adapters.startScreens, 0);
+}
+
+// The reward popup over the screen, which the event does not keep note of, goes with the screen when the event is
+// gone.
+TEST_F(MapSimpleWidgetsTest, TheScreenAndItsRewardPopupCloseWhenTheMapIsGone) {
+    MapSimpleEvent& event = LaunchServed();
+    const int64_t finish = event.FinishDate();
+    ASSERT_TRUE(Ui().TryOpenEventScreenFromBanner(event));
+    RunFor(1);
+    AddWinCue();
+    const std::vector<MapSimpleEventBalanceReward> coins{
+        {.rewardType = uint8_t(events::EventsRewardType::Coins), .level = 1, .amount = 20}};
+    ASSERT_TRUE(
+        Ui().OpenRewardPopup(event, "ge_screen", std::nullopt, coins, events::kNoRewardsHold, {}, {}, false, 0));
+    RunFor(1);
+    ASSERT_EQ(_host->Windows().ScreenIds(),
+              (std::vector<std::string>{std::string(MapSimpleEventScreenVc::kScreenId), "map_simple_reward"}));
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(_adapters.startScreens, 1);
 }
 
 }  // namespace
