@@ -39,9 +39,9 @@ void TournamentUsersInfoDataList::Initialize(const PlayerEntryConfig* config, ki
     _list = &list;
     _list->SetDataSource(this);
     _list->SetPadding(0, kOffset);
-    // The kit's recycling list is the index window and the row pool. Its margin is the window's 5 units plus one row:
-    // the row that a replacement shifts the window by (row height less the animated height) is there already.
-    _list->SetMargin(ItemHeight() + kDelta);
+    // The kit's recycling list is the index window and the row pool: it keeps rows for the places within its margin
+    // of the viewport, 5 units, hands the others back to its pool, and asks for a row for each place that comes in.
+    _list->SetMargin(kDelta);
     _list->Scrolled.Subscribe(this, &TournamentUsersInfoDataList::OnScrolled);
     _list->Scroll().DragStarted.Subscribe(this, &TournamentUsersInfoDataList::OnDragStarted);
 }
@@ -67,6 +67,8 @@ float TournamentUsersInfoDataList::GetCellViewSize(const kit::RecyclingScrollVie
 }
 
 kit::RecyclingCell* TournamentUsersInfoDataList::GetCellView(kit::RecyclingScrollView& list, int dataIndex) {
+    // Nothing while the viewport has no height; the list asks again for the places left empty once it has one.
+    if (ViewportHeight() <= 0) return nullptr;
     auto* row = static_cast<LeaderboardPlayerEntryView*>(list.GetCellView({0, LeaderboardPlayerEntryView::Template()}));
     row->Position = dataIndex;
     // A row hidden for a climb may have left the viewport before the climb ended: whatever cell it shows next, it
@@ -144,6 +146,16 @@ float TournamentUsersInfoDataList::CalculateShift(int index) const {
     return 0;
 }
 
+void TournamentUsersInfoDataList::UpdateItemsInTheList() {
+    // During a replacement the window reaches the slide further out on both sides. Moved only towards the sliding
+    // rows, as far as they have slid, it would drop the rows at its far edge, which stay where they are: a strip of
+    // the viewport up to a row high would show no row while the list follows the entry.
+    const float slide = _animatingEntryReplacement ? ItemHeight() - _animatedHeight : 0;
+    _list->SetMargin(kDelta + slide);
+    _list->SetScrollPosition(_list->ScrollPosition());
+    ApplyShifts();
+}
+
 void TournamentUsersInfoDataList::ApplyShifts() {
     for (LeaderboardPlayerEntryView* row : Rows())
         row->Shifted()->SetAnchoredPosition({0, CalculateShift(row->Position)});
@@ -162,12 +174,12 @@ Sequence TournamentUsersInfoDataList::AnimateEntryMovement(int from, int to, flo
                         this, [this] { return _animatedHeight; },
                         [this](float value) {
                             _animatedHeight = value;
-                            ApplyShifts();
+                            UpdateItemsInTheList();
                         },
                         0, seconds)
                         .OnComplete({this, [this] {
                                          _animatingEntryReplacement = false;
-                                         ApplyShifts();
+                                         UpdateItemsInTheList();
                                      }}));
     sequence.Join(AnimateScrollToIndex(to - EntriesShiftToCenter(), seconds));
     return sequence;
@@ -525,7 +537,12 @@ void LeaderboardView::SetMinWidth(float width) {
     GetNode()->SetWidth(width);
 }
 
+void TournamentUsersInfoDataList::OnOrientationChanged() {
+    UpdateItemsInTheList();
+}
+
 void LeaderboardView::OnOrientationChanged() {
+    _dataList->OnOrientationChanged();
     for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->OnOrientationChanged();
 }
 

@@ -59,6 +59,8 @@ public:
     void SetAnimating(bool animating);
     bool Animating() const { return _animating; }
     void StopScroll();
+    /// The viewport may have another height: the window of rows again.
+    void OnOrientationChanged();
     /// Narrows the viewport by the list's bottom padding at its top.
     void AddOffsetViewPort();
     /// Narrows the viewport at its top, or at its bottom, by the height of a mask over it.
@@ -80,6 +82,8 @@ public:
 
 private:
     void SetItemContent(LeaderboardPlayerEntryView& row) const;
+    /// The window of rows again, for the list's position and a running replacement.
+    void UpdateItemsInTheList();
     void ApplyShifts();
     void OnScrolled(float position);
     void OnDragStarted() { OnVerticalMove.Raise(); }
