@@ -448,6 +448,29 @@ TEST_F(TournamentsLeaderboardsTest, ADragThatStartsSidewaysMovesThePagesThoughIt
     EXPECT_FLOAT_EQ(first.ListView().ScrollPosition(), listAt);
 }
 
+class TournamentsLeaderboardsNoSwipeTest : public TournamentsLeaderboardsTest {
+protected:
+    TournamentsLeaderboardsNoSwipeTest() { settings.UseSwipeForLeaderboards = false; }
+};
+
+// Without swiping the pages are not joined: a sideways drag on a page moves neither the pages nor the list.
+TEST_F(TournamentsLeaderboardsNoSwipeTest, ASidewaysDragOnAPageLeavesThePagesWhereTheyAre) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    LeaderboardView& first = *view.TryGetLeaderboardView();
+    RunUntil([&] { return !first.Animating(); }, 5);
+    const Node& pages = *view.Snap()->GetNode()->GetComponent<ScrollView>()->Content();
+    const Vec2 pagesAt = pages.AnchoredPosition();
+    const Vec2 start = ScreenRectOf(*first.GetNode()).Center();
+    test::Press(*this, start);
+    for (int step = 1; step <= 6; ++step) test::MoveFinger(*this, start + Vec2(-30.0f * static_cast<float>(step), 0));
+    test::Lift(*this, start + Vec2(-180, 0));
+    RunFor(ScrollSnap::kSnapDuration + 0.5);
+    EXPECT_EQ(view.Snap()->CurrentPage(), 0);
+    EXPECT_EQ(pages.AnchoredPosition(), pagesAt);
+}
+
 TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishesItAndATurnJumps) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
     CloseTutorial();
@@ -479,6 +502,32 @@ TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishes
     EXPECT_FALSE(snap.IsSnapping());
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0);
     EXPECT_TRUE(scroll.IsEnabled());
+}
+
+// Every page is one page of the snapping scroll wide, the one made later too, and again once the window turns.
+TEST_F(TournamentsLeaderboardsTest, EveryPageIsAsWideAsThePagesScrollBeforeAndAfterATurn) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.TryOpenTab(1, false));
+    Settle();
+    const ScrollSnap& snap = *view.Snap();
+    const auto expectFitted = [&] {
+        ASSERT_EQ(view.Pages().size(), 2u);
+        ASSERT_GT(snap.Width(), 0);
+        for (const LeaderboardView* page : view.Pages()) {
+            EXPECT_NEAR(page->GetNode()->Width(), snap.Width(), 0.5f);
+            EXPECT_NEAR(page->DataList().Rows().front()->GetNode()->Width(), snap.Width(), 0.5f);
+        }
+    };
+    expectFitted();
+    const float before = snap.Width();
+    const Vec2 size = Screen::Size();
+    Screen::SetMetrics({.size = {size.y, size.x}, .dpi = Screen::Dpi()});
+    Windows().OrientationChanged().Raise(ui::QuilScreenOrientation::Landscape);
+    RunFrames(3);
+    ASSERT_NE(snap.Width(), before);
+    expectFitted();
 }
 
 // The holder hears the turns that the UI controller's windows report, and only while it lives.

@@ -255,11 +255,16 @@ ui::Element LeaderboardView::Compose() {
     const ui::Element shadow =
         ui::Panel({.color = ui::Themed("tn_window_bg"), .gradient = {Color::White(), Color::White().WithAlpha(0)}})
             .Height(12);
-    return ui::Box(kit::RecyclingList({.elastic = true}).Name("Board").Into(_list),
+    // Not joined to the pages' scroll until `InitOuterScroll`.
+    return ui::Box(kit::RecyclingList({.elastic = true})
+                       .Name("Board")
+                       .Set<ScrollView>([](ScrollView& scroll) { scroll.SetForwardsCrossDrags(false); })
+                       .Into(_list),
                    ui::Box(ui::Element(shadow).Top(0), ui::Element(shadow).Bottom(0).Scale(-1).Rotation(0))
                        .IgnoreInput()
                        .Alpha(0)
                        .Into(_shadows))
+        .Into(_layout)
         .With<TournamentUsersInfoDataList>()
         .Set<TournamentUsersInfoDataList>([this](TournamentUsersInfoDataList& list) { _dataList = &list; });
 }
@@ -533,8 +538,15 @@ void LeaderboardView::OnScrollFinished() {
 }
 
 void LeaderboardView::SetMinWidth(float width) {
-    // The pages' row never stretches a page beyond its least width, so the least width is the page's width.
-    GetNode()->SetWidth(width);
+    // The pages' row gives a page its least width, as it asks for no more.
+    _layout->SetMinWidth(width);
+}
+
+void LeaderboardView::InitOuterScroll() {
+    // The engine's scroll view stands for the inner scroll joined to the outer one: a drag that starts more sideways
+    // than up or down goes whole to the next drag handler above, the pages' scroll, whose snapping hears its start and
+    // its end; any other drag stays the list's.
+    _list->Scroll().SetForwardsCrossDrags(true);
 }
 
 void TournamentUsersInfoDataList::OnOrientationChanged() {

@@ -9,6 +9,7 @@
 
 namespace veltrix::engine {
 class CanvasGroup;
+class LayoutElement;
 }
 
 namespace veltrix::tournaments {
@@ -126,6 +127,8 @@ public:
     void SetFlyGiftAnimation(TournamentsFlyGiftAnimation* animation) { _flyGiftAnimation = animation; }
     bool Animating() const { return _dataList->Animating(); }
     void SetMinWidth(float width);
+    /// Joins the page's list to the pages' scroll and its snapping: a drag that starts sideways moves the pages.
+    void InitOuterScroll();
     void OnOrientationChanged();
     void UpdateTheme();
     void UpdateNickname();
@@ -170,6 +173,8 @@ private:
     Ref<CanvasGroup> _shadows;
     Ref<TournamentUsersInfoDataList> _dataList;
     Ref<kit::RecyclingScrollView> _list;
+    /// Its least width is the page's width.
+    Ref<LayoutElement> _layout;
     bool _isInited = false;
     const PlayerEntryConfig* _config = nullptr;
     bool _animateScore = false;
