@@ -949,9 +949,10 @@ TEST_F(TournamentsLeaderboardsTest, RowsExistForThePlacesWithinFiveUnitsOfTheVie
 }
 
 // While the rows between the old and the new place slide, every place that shows in the viewport has its row: the
-// ones that slide in from beyond the window and the ones at the far edge that stay.
+// ones that slide in from beyond the window and the ones at the far edge that stay. The rows stay slid while the
+// entry lands.
 TEST_F(TournamentsLeaderboardsTest, DuringAClimbEveryPlaceInTheViewportHasItsRow) {
-    for (const auto& [from, to] : {std::pair{39, 3}, std::pair{9, 3}, std::pair{12, 11}}) {
+    for (const auto& [from, to] : {std::pair{39, 3}, std::pair{9, 3}, std::pair{12, 11}, std::pair{3, 39}}) {
         SCOPED_TRACE(::testing::Message() << from << " to " << to);
         LeaderboardsSampleData data = SampleData(from);
         data.uuid = "climb" + std::to_string(from);
@@ -970,16 +971,30 @@ TEST_F(TournamentsLeaderboardsTest, DuringAClimbEveryPlaceInTheViewportHasItsRow
         const float h = list.ItemHeight();
         std::set<int> missing;
         int frames = 0;
+        bool slid = false;
+        int landing = 0;
         for (; page.Animating() && frames < 1000; ++frames) {
+            slid = slid || list.AnimatingEntryReplacement();
+            if (slid && !list.AnimatingEntryReplacement()) {
+                // Landing: the rows passed keep the places the slide gave them until the data is refilled.
+                ++landing;
+                for (LeaderboardPlayerEntryView* row : list.Rows()) {
+                    const int i = row->Position;
+                    const bool passed = to < from ? i >= to && i < from : i > from && i <= to;
+                    const float expected = !passed ? 0 : to < from ? -h : h;
+                    if (i != from) EXPECT_NEAR(row->Shifted()->AnchoredPosition().y, expected, 0.5f) << i;
+                }
+            }
             const float top = list.List().ScrollPosition();
             for (int i = 0; i < list.Count(); ++i) {
                 const float at = h * static_cast<float>(i) - list.CalculateShift(i);
                 if (i == from || at >= top + list.ViewportHeight() || at + h <= top) continue;
-                if (!list.RowAt(i)) missing.insert(i);
+                if (!list.RowAt(i) || !list.RowAt(i)->Shifted()->IsActiveSelf()) missing.insert(i);
             }
             RunFrames(1);
         }
         EXPECT_GT(frames, 30);
+        EXPECT_GT(landing, 5) << "the 0.3 s of landing";
         EXPECT_TRUE(missing.empty()) << "places shown without a row: " << ::testing::PrintToString(missing);
         Windows().Back();
         Settle();

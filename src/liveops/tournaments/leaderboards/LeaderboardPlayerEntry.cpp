@@ -223,7 +223,7 @@ ui::Element LeaderboardPlayerEntryChangeNicknameButton::Template() {
 ui::Element LeaderboardPlayerEntryChangeNicknameButton::Compose() {
     // The area hangs from the button's right edge across its height; `SetButtonWidth` stretches it over the name.
     return ui::Box(
-        ui::Icon("edit", 18, ui::Themed("tn_description")).Name("Icon").IgnoreInput(),
+        ui::Icon("edit", kSize, ui::Themed("tn_description")).Name("Icon").IgnoreInput(),
         ui::Box().Name("Area").Right(0).Top(0).Bottom(0).Width(kSize).BlockInput().Into(_buttonRt).Into(_button));
 }
 

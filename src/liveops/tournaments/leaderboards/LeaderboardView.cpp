@@ -48,14 +48,15 @@ void TournamentUsersInfoDataList::Initialize(const PlayerEntryConfig* config, ki
 
 void TournamentUsersInfoDataList::SetData(const std::vector<LeaderboardUserData>* users, bool resetScroll) {
     _data = users;
+    _slide = 0;
+    _list->SetMargin(kDelta);
     const float position = _list->ScrollPosition();
     _list->ReloadData(0);
     if (!resetScroll) _list->SetScrollPosition(std::clamp(position, 0.0f, _list->ScrollSize()));
 }
 
 void TournamentUsersInfoDataList::OnDataUpdated() {
-    for (LeaderboardPlayerEntryView* row : Rows()) SetItemContent(*row);
-    ApplyShifts();
+    UpdateItemsInTheList(true);
 }
 
 int TournamentUsersInfoDataList::GetNumberOfCells(const kit::RecyclingScrollView&) {
@@ -146,14 +147,23 @@ float TournamentUsersInfoDataList::CalculateShift(int index) const {
     return 0;
 }
 
-void TournamentUsersInfoDataList::UpdateItemsInTheList() {
-    // During a replacement the window reaches the slide further out on both sides. Moved only towards the sliding
+void TournamentUsersInfoDataList::UpdateItemsInTheList(bool refreshAll) {
+    // While rows stand slid, the window reaches the slide further out on both sides. Moved only towards the sliding
     // rows, as far as they have slid, it would drop the rows at its far edge, which stay where they are: a strip of
     // the viewport up to a row high would show no row while the list follows the entry.
-    const float slide = _animatingEntryReplacement ? ItemHeight() - _animatedHeight : 0;
-    _list->SetMargin(kDelta + slide);
+    if (_animatingEntryReplacement) {
+        _slide = ItemHeight() - _animatedHeight;
+    } else if (refreshAll) {
+        _slide = 0;
+    }
+    _list->SetMargin(kDelta + _slide);
     _list->SetScrollPosition(_list->ScrollPosition());
-    ApplyShifts();
+    if (refreshAll) {
+        for (LeaderboardPlayerEntryView* row : Rows()) SetItemContent(*row);
+    }
+    // Rows move only with a replacement or a refill: once the slide is over they keep their places until the data is
+    // refilled, so that the landing shows the order that the slide made.
+    if (refreshAll || _animatingEntryReplacement) ApplyShifts();
 }
 
 void TournamentUsersInfoDataList::ApplyShifts() {
@@ -174,13 +184,10 @@ Sequence TournamentUsersInfoDataList::AnimateEntryMovement(int from, int to, flo
                         this, [this] { return _animatedHeight; },
                         [this](float value) {
                             _animatedHeight = value;
-                            UpdateItemsInTheList();
+                            UpdateItemsInTheList(false);
                         },
                         0, seconds)
-                        .OnComplete({this, [this] {
-                                         _animatingEntryReplacement = false;
-                                         UpdateItemsInTheList();
-                                     }}));
+                        .OnComplete({this, [this] { _animatingEntryReplacement = false; }}));
     sequence.Join(AnimateScrollToIndex(to - EntriesShiftToCenter(), seconds));
     return sequence;
 }
@@ -240,7 +247,7 @@ LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int i
 }
 
 void TournamentUsersInfoDataList::OnScrolled(float) {
-    ApplyShifts();
+    if (_animatingEntryReplacement) ApplyShifts();
     // A scroll closes any open popover.
     for (LeaderboardPlayerEntryView* row : Rows()) row->OnScrollChanged();
     // Every step of a drag keeps the edge shadows up.
@@ -550,7 +557,7 @@ void LeaderboardView::InitOuterScroll() {
 }
 
 void TournamentUsersInfoDataList::OnOrientationChanged() {
-    UpdateItemsInTheList();
+    UpdateItemsInTheList(false);
 }
 
 void LeaderboardView::OnOrientationChanged() {

@@ -10,7 +10,7 @@
 namespace veltrix::engine {
 class CanvasGroup;
 class LayoutElement;
-}
+}  // namespace veltrix::engine
 
 namespace veltrix::tournaments {
 
@@ -76,6 +76,7 @@ public:
     int CreatedRowCount() const { return _list ? _list->CreatedViewCount() : 0; }
     kit::RecyclingScrollView& List() const { return *_list; }
     float CalculateShift(int index) const;
+    bool AnimatingEntryReplacement() const { return _animatingEntryReplacement; }
 
     Event<> OnVerticalMove;
     int32_t PlayerPos = -1;
@@ -83,8 +84,8 @@ public:
 
 private:
     void SetItemContent(LeaderboardPlayerEntryView& row) const;
-    /// The window of rows again, for the list's position and a running replacement.
-    void UpdateItemsInTheList();
+    /// The window of rows again, for the list's position and a running replacement; `refreshAll` refills every row.
+    void UpdateItemsInTheList(bool refreshAll);
     void ApplyShifts();
     void OnScrolled(float position);
     void OnDragStarted() { OnVerticalMove.Raise(); }
@@ -96,6 +97,8 @@ private:
     int _toIndex = -1;
     float _animatedHeight = 0;
     bool _animatingEntryReplacement = false;
+    /// How far the rows stand slid, from a replacement until the next refill.
+    float _slide = 0;
     bool _animating = false;
 };
 
