@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +448,29 @@ TEST_F(TournamentsLeaderboardsTest, ADragThatStartsSidewaysMovesThePagesThoughIt
     EXPECT_FLOAT_EQ(first.ListView().ScrollPosition(), listAt);
 }
 
+class TournamentsLeaderboardsNoSwipeTest : public TournamentsLeaderboardsTest {
+protected:
+    TournamentsLeaderboardsNoSwipeTest() { settings.UseSwipeForLeaderboards = false; }
+};
+
+// Without swiping the pages are not joined: a sideways drag on a page moves neither the pages nor the list.
+TEST_F(TournamentsLeaderboardsNoSwipeTest, ASidewaysDragOnAPageLeavesThePagesWhereTheyAre) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    LeaderboardView& first = *view.TryGetLeaderboardView();
+    RunUntil([&] { return !first.Animating(); }, 5);
+    const Node& pages = *view.Snap()->GetNode()->GetComponent<ScrollView>()->Content();
+    const Vec2 pagesAt = pages.AnchoredPosition();
+    const Vec2 start = ScreenRectOf(*first.GetNode()).Center();
+    test::Press(*this, start);
+    for (int step = 1; step <= 6; ++step) test::MoveFinger(*this, start + Vec2(-30.0f * static_cast<float>(step), 0));
+    test::Lift(*this, start + Vec2(-180, 0));
+    RunFor(ScrollSnap::kSnapDuration + 0.5);
+    EXPECT_EQ(view.Snap()->CurrentPage(), 0);
+    EXPECT_EQ(pages.AnchoredPosition(), pagesAt);
+}
+
 TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishesItAndATurnJumps) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
     CloseTutorial();
@@ -476,6 +502,32 @@ TEST_F(TournamentsLeaderboardsTest, ADragThatBreaksOffASnapWithoutMovingFinishes
     EXPECT_FALSE(snap.IsSnapping());
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0);
     EXPECT_TRUE(scroll.IsEnabled());
+}
+
+// Every page is one page of the snapping scroll wide, the one made later too, and again once the window turns.
+TEST_F(TournamentsLeaderboardsTest, EveryPageIsAsWideAsThePagesScrollBeforeAndAfterATurn) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.TryOpenTab(1, false));
+    Settle();
+    const ScrollSnap& snap = *view.Snap();
+    const auto expectFitted = [&] {
+        ASSERT_EQ(view.Pages().size(), 2u);
+        ASSERT_GT(snap.Width(), 0);
+        for (const LeaderboardView* page : view.Pages()) {
+            EXPECT_NEAR(page->GetNode()->Width(), snap.Width(), 0.5f);
+            EXPECT_NEAR(page->DataList().Rows().front()->GetNode()->Width(), snap.Width(), 0.5f);
+        }
+    };
+    expectFitted();
+    const float before = snap.Width();
+    const Vec2 size = Screen::Size();
+    Screen::SetMetrics({.size = {size.y, size.x}, .dpi = Screen::Dpi()});
+    Windows().OrientationChanged().Raise(ui::QuilScreenOrientation::Landscape);
+    RunFrames(3);
+    ASSERT_NE(snap.Width(), before);
+    expectFitted();
 }
 
 // The holder hears the turns that the UI controller's windows report, and only while it lives.
@@ -859,6 +911,96 @@ TEST_F(TournamentsLeaderboardsTest, OnlyTheVisibleRowsOfALongBoardExistAndAShort
         EXPECT_EQ(row->Config(), shortPage.Config());
 }
 
+// The rows are those of the places within 5 units of the viewport, wherever the list stands.
+TEST_F(TournamentsLeaderboardsTest, RowsExistForThePlacesWithinFiveUnitsOfTheViewport) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(150), 150));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    TournamentUsersInfoDataList& list = page.DataList();
+    const float h = list.ItemHeight();
+    const float viewport = list.ViewportHeight();
+    ASSERT_GT(viewport, 2 * h);
+    for (const float at : {0.0f, 3.0f, h - 4, h - 6, 10 * h + 1, 10 * h + h / 2, 100 * h - 2}) {
+        SCOPED_TRACE(at);
+        list.List().SetScrollPosition(at);
+        const int top = std::max(static_cast<int>(std::floor((at - 5) / h)), 0);
+        const int bottom = std::min(static_cast<int>(std::floor((at + viewport + 5) / h)), list.Count() - 1);
+        std::vector<int> shown;
+        for (const LeaderboardPlayerEntryView* row : list.Rows()) shown.push_back(row->Position);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), top);
+        EXPECT_EQ(shown.back(), bottom);
+        EXPECT_EQ(static_cast<int>(shown.size()), bottom - top + 1);
+    }
+
+    // Without a viewport height there are none; once it has one again, the rows are back.
+    Node& view = *list.List().Scroll().Viewport();
+    const Vec2 offsetMax = view.OffsetMax();
+    view.SetOffsetMax({offsetMax.x, offsetMax.y - viewport});
+    ASSERT_LE(list.ViewportHeight(), 0);
+    list.SetData(&page.Shown(), true);
+    EXPECT_TRUE(list.Rows().empty());
+    view.SetOffsetMax(offsetMax);
+    RunFrames(1);
+    ASSERT_FALSE(list.Rows().empty());
+    EXPECT_EQ(list.Rows().front()->Position, 0);
+    EXPECT_EQ(list.Rows().back()->Position, static_cast<int>(std::floor((viewport + 5) / h)));
+}
+
+// While the rows between the old and the new place slide, every place that shows in the viewport has its row: the
+// ones that slide in from beyond the window and the ones at the far edge that stay. The rows stay slid while the
+// entry lands.
+TEST_F(TournamentsLeaderboardsTest, DuringAClimbEveryPlaceInTheViewportHasItsRow) {
+    for (const auto& [from, to] : {std::pair{39, 3}, std::pair{9, 3}, std::pair{12, 11}, std::pair{3, 39}}) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to);
+        LeaderboardsSampleData data = SampleData(from);
+        data.uuid = "climb" + std::to_string(from);
+        TournamentEvent& tournament = Sample(data, from);
+        TournamentsLeaderboardsScreenController& screen = Open(tournament);
+        CloseTutorial();
+        LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+        RunUntil([&] { return !page.Animating(); }, 5);
+        const TournamentsResponseData climbed = SampleData(to).Response();
+        tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
+        Controller().TournamentUpdated.Raise();
+        RunFrames(1);
+        ASSERT_TRUE(page.Animating());
+
+        TournamentUsersInfoDataList& list = page.DataList();
+        const float h = list.ItemHeight();
+        std::set<int> missing;
+        int frames = 0;
+        bool slid = false;
+        int landing = 0;
+        for (; page.Animating() && frames < 1000; ++frames) {
+            slid = slid || list.AnimatingEntryReplacement();
+            if (slid && !list.AnimatingEntryReplacement()) {
+                // Landing: the rows passed keep the places the slide gave them until the data is refilled.
+                ++landing;
+                for (LeaderboardPlayerEntryView* row : list.Rows()) {
+                    const int i = row->Position;
+                    const bool passed = to < from ? i >= to && i < from : i > from && i <= to;
+                    const float expected = !passed ? 0 : to < from ? -h : h;
+                    if (i != from) EXPECT_NEAR(row->Shifted()->AnchoredPosition().y, expected, 0.5f) << i;
+                }
+            }
+            const float top = list.List().ScrollPosition();
+            for (int i = 0; i < list.Count(); ++i) {
+                const float at = h * static_cast<float>(i) - list.CalculateShift(i);
+                if (i == from || at >= top + list.ViewportHeight() || at + h <= top) continue;
+                if (!list.RowAt(i) || !list.RowAt(i)->Shifted()->IsActiveSelf()) missing.insert(i);
+            }
+            RunFrames(1);
+        }
+        EXPECT_GT(frames, 30);
+        EXPECT_GT(landing, 5) << "the 0.3 s of landing";
+        EXPECT_TRUE(missing.empty()) << "places shown without a row: " << ::testing::PrintToString(missing);
+        Windows().Back();
+        Settle();
+    }
+}
+
 TEST_F(TournamentsLeaderboardsTest, AFailedRefreshShowsTheFailPopupAndThenClosesTheScreen) {
     TournamentEvent& tournament = Sample(SampleData(3), 3);
     Server().Break("/tournaments/2.0", server::Fault::Cut());
@@ -955,6 +1097,79 @@ TEST_F(TournamentsLeaderboardsTest, ThePlayersButtonEndsTheNameAndACountedScoreK
     EXPECT_FLOAT_EQ(player.Score()->GetNode()->Width(), reserved);
     player.UpdateLayout();
     EXPECT_LT(player.Score()->GetNode()->Width(), reserved) << "100 alone takes less";
+}
+
+// The button is the player's alone: a row that passes to another user, or a board whose nicknames cannot change,
+// destroys it, and the player's row makes it anew.
+TEST_F(TournamentsLeaderboardsTest, OnlyThePlayersRowHasTheChangeNicknameButtonAndItsAreaCoversTheName) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    LeaderboardPlayerEntryView& row = *page.DataList().RowAt(3);
+    ASSERT_TRUE(row.IsPlayer());
+    for (const LeaderboardPlayerEntryView* other : page.DataList().Rows()) {
+        EXPECT_EQ(other->ChangeNickname() != nullptr, other->IsPlayer()) << other->Position;
+    }
+    LeaderboardPlayerEntryChangeNicknameButton* button = row.ChangeNickname();
+    ASSERT_TRUE(button && button->IsActive());
+
+    // The area reaches from the button over the name, and 10 units above and below the button.
+    const Node& area = *button->ButtonRect();
+    EXPECT_FLOAT_EQ(area.Width(), button->Rect()->Width() + LeaderboardPlayerEntryView::kNicknamePaddingToRight +
+                                      row.Username()->GetNode()->Width());
+    EXPECT_FLOAT_EQ(area.Height(), button->Rect()->Height() + 20);
+    EXPECT_NEAR(area.WorldRect().x, row.Username()->GetNode()->WorldRect().x, 0.5f);
+    button->SetState(false);
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_FALSE(button->GetButton()->Clicked.HasSubscribers());
+    button->SetState(true);
+    EXPECT_TRUE(button->GetButton()->Clicked.HasSubscribers());
+
+    const Ref<Node> first(button->Rect());
+    row.ConfigureEntryView(4, page.Shown()[4], true);
+    EXPECT_EQ(row.ChangeNickname(), nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(first) << "destroyed, not hidden";
+    row.ConfigureEntryView(3, page.Shown()[3], false);
+    ASSERT_NE(row.ChangeNickname(), nullptr);
+    EXPECT_TRUE(row.ChangeNickname()->IsActive());
+
+    // With nicknames that cannot change, the player's row has none either.
+    PlayerEntryConfig fixed = *row.Config();
+    fixed.NicknameProvider = nullptr;
+    const Ref<Node> second(row.ChangeNicknameButton());
+    row.SetConfig(&fixed);
+    row.UpdateView();
+    EXPECT_EQ(row.ChangeNickname(), nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(second);
+    row.SetConfig(page.Config());
+    row.UpdateView();
+    EXPECT_NE(row.ChangeNickname(), nullptr);
+}
+
+// Beside the score alone a name takes all the room up to the score's text, or up to the padding before its mark.
+TEST_F(TournamentsLeaderboardsTest, ANameWithNothingBesideItEndsWhereTheScoreOrItsMarkBegins) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    int checked = 0;
+    for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
+        if (row->IsPlayer() || row->Gift()) continue;
+        SCOPED_TRACE(row->Position);
+        const Rect name = row->Username()->GetNode()->WorldRect();
+        const Rect score = row->Score()->GetNode()->WorldRect();
+        const Node* mark = row->GetNode()->Find("Content/SpecialIcon");
+        ASSERT_NE(mark, nullptr);
+        const float end = mark->IsActiveSelf()
+                              ? mark->WorldRect().x - LeaderboardPlayerEntryView::kSpecialIconPaddingToLeft
+                              : score.x + score.width - std::ceil(row->Score()->PreferredWidth());
+        EXPECT_NEAR(name.x + name.width, end, 0.5f);
+        ++checked;
+    }
+    EXPECT_GT(checked, 3);
 }
 
 TEST_F(TournamentsLeaderboardsTest, MaintenanceShowsItsPanelAboveThePagesAtLeastItsMinimumTallAndItsEndHidesIt) {

@@ -26,19 +26,10 @@ namespace {
 
 using constants::kPlayerNamePostfix;
 constexpr std::string_view kYouPointerKey = "tournaments_leaderboards_you_pointer";
-constexpr float kNameLeft = 68;
 constexpr float kScoreRight = 16;
-constexpr float kButtonSize = 28;
-constexpr float kButtonPadding = 6;
-constexpr float kNameGap = 8;
-/// Negative: beyond the button.
-constexpr float kButtonOffsetY = -10;
 constexpr float kRankFadeDuration = 0.4f;
 constexpr float kSizeStar = 20;
 constexpr float kSizeCup = 16;
-constexpr float kSpecialIconPadding = 4;
-constexpr float kGiftPadding = 8;
-constexpr float kAvatarPaddingToRight = 8;
 
 int32_t At(const std::vector<int32_t>& values, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : -1;
@@ -224,6 +215,30 @@ void PlayerAvatarViewDefault::Show(std::shared_ptr<Sprite> sprite, bool loaded, 
     _content->SetOffsetMax({-inset, -inset});
 }
 
+ui::Element LeaderboardPlayerEntryChangeNicknameButton::Template() {
+    return ui::View<LeaderboardPlayerEntryChangeNicknameButton>(&LeaderboardPlayerEntryChangeNicknameButton::Compose)
+        .Size(kSize);
+}
+
+ui::Element LeaderboardPlayerEntryChangeNicknameButton::Compose() {
+    // The area hangs from the button's right edge across its height; `SetButtonWidth` stretches it over the name.
+    return ui::Box(
+        ui::Icon("edit", kSize, ui::Themed("tn_description")).Name("Icon").IgnoreInput(),
+        ui::Box().Name("Area").Right(0).Top(0).Bottom(0).Width(kSize).BlockInput().Into(_buttonRt).Into(_button));
+}
+
+void LeaderboardPlayerEntryChangeNicknameButton::SetState(bool on) {
+    GetNode()->SetActive(on);
+    _button->Clicked.Clear();
+    if (on) _button->Clicked.Subscribe(this, &LeaderboardPlayerEntryChangeNicknameButton::OnButtonClick);
+}
+
+void LeaderboardPlayerEntryChangeNicknameButton::SetButtonWidth(float width) {
+    _buttonRt->SetSizeDelta({width, _buttonRt->SizeDelta().y});
+    _buttonRt->SetOffsetMin({_buttonRt->OffsetMin().x, _buttonOffsetY});
+    _buttonRt->SetOffsetMax({_buttonRt->OffsetMax().x, -_buttonOffsetY});
+}
+
 ui::Element LeaderboardPlayerEntryView::Template() {
     return ui::View<LeaderboardPlayerEntryView>(&LeaderboardPlayerEntryView::Compose).Height(kHeight);
 }
@@ -247,18 +262,10 @@ ui::Element LeaderboardPlayerEntryView::Compose() {
             RankLayer(_rankImageAnimated, _rankTextAnimated, _rankGroupAnimated).At(Align::Left, {14, 0}),
             ui::Text("", {.size = 15, .align = TextAlignment::Left, .wrap = false, .shrink = 1})
                 .Name("Nickname")
-                .Left(kNameLeft)
-                .Right(80)
-                .Height(24)
+                .Left(kDefaultMinOffset.x)
+                .Right(-kDefaultMaxOffset.x)
+                .Height(kDefaultMaxOffset.y - kDefaultMinOffset.y)
                 .Into(_username),
-            // Centred on its place: the layout sets where its centre goes.
-            ui::Icon("edit", 18, ui::Themed("tn_description"))
-                .Size(kButtonSize)
-                .At(Align::Right, {-80, 0})
-                .Pivot({0.5f, 0.5f})
-                .Name("ChangeNickname")
-                .Hidden()
-                .Into(_changeNickname),
             ui::Picture().Size(kSizeStar).At(Align::Right, {-kScoreRight, 0}).Name("SpecialIcon").Into(_specialIcon),
             ui::Text("", {.size = 15, .align = TextAlignment::Right, .wrap = false, .shrink = 1})
                 .Name("Score")
@@ -306,14 +313,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
     SetRank(_index, _user->IsPlayer());
     localization::ShowText(_score, PlayerEntryConfig::FormatScore(_user->GetActualScore()));
     CreateAndInitializeAvatar();
-    // The button belongs to the row and shows on the player's row only: a pooled row passes from user to user, and
-    // hidden it is what a destroyed one would be until the player's row needs it again.
-    const bool withButton =
-        _isPlayer && _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
-    _changeNickname->GetNode()->SetActive(withButton);
-    if (withButton && !_changeNickname->Clicked.HasSubscribers()) {
-        _changeNickname->Clicked.Subscribe(this, &LeaderboardPlayerEntryView::OnChangeNickname);
-    }
+    CreateAndInitializeChangeNicknameButton(_user->IsPlayer());
     UpdateLayout();
     _highlighter->SetActive(_isPlayer);
     _divider->SetActive(_hasDivider);
@@ -379,34 +379,36 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     const float scoreWidth =
         std::ceil(widestScore.empty() ? _score->PreferredWidth() : _score->PreferredSize(widestScore).x);
     _score->GetNode()->SetWidth(std::max(scoreWidth, 24.0f));
+    // Right-anchored, so negative.
+    const float scoreX = _score->GetNode()->AnchoredPosition().x;
     float reserved = 0;
     if (_specialIcon->GetNode()->IsActiveSelf()) {
-        // Left of the score, which keeps the right edge.
-        const float icon = _specialIcon->GetNode()->Width();
-        _specialIcon->GetNode()->SetAnchoredPosition({-(kScoreRight + scoreWidth + kSpecialIconPadding), 0});
-        reserved += icon + 2 * kSpecialIconPadding;
+        Node& icon = *_specialIcon->GetNode();
+        icon.SetAnchoredPosition({-(scoreWidth + kSpecialIconPaddingToRight - scoreX), icon.AnchoredPosition().y});
+        reserved = icon.Width() + kSpecialIconPaddingToLeft + kSpecialIconPaddingToRight;
     }
-    if (_gift && _gift->IsActive()) {
-        const float gift = LeaderboardPlayerEntryGift::kSize;
-        _gift->GetNode()->SetAnchoredPosition({-(gift / 2 + reserved + scoreWidth + kScoreRight + kGiftPadding), 0});
-        reserved += gift + kGiftPadding;
+    const bool withGift = _gift && _gift->IsActive();
+    if (withGift) {
+        Node& gift = *_gift->GetNode();
+        gift.SetAnchoredPosition(
+            {-(gift.Width() / 2 + reserved + scoreWidth + kGiftPaddingToRight - scoreX), gift.AnchoredPosition().y});
+        reserved += gift.Width() + kGiftPaddingToRight;
     }
-    const float scoreRight = kScoreRight + reserved;
-    const bool withButton = _changeNickname->GetNode()->IsActiveSelf();
+    const bool withButton = _changeNicknameButton && _changeNicknameButton->IsActive();
     if (withButton) {
-        _changeNickname->GetNode()->SetAnchoredPosition(
-            {-(kButtonSize / 2 + scoreWidth + scoreRight + kButtonPadding), 0});
-        reserved += kButtonSize + kButtonPadding;
+        Node& button = *_changeNicknameButton->Rect();
+        button.SetAnchoredPosition(
+            {-(button.Width() / 2 + reserved + scoreWidth + kButtonChangeNicknamePaddingToRight - scoreX),
+             button.AnchoredPosition().y});
+        reserved += button.Width() + kButtonChangeNicknamePaddingToRight;
     }
-    // The name keeps its distance from a gift as from the button; beside the score or its mark alone it keeps the
-    // template's margin from them.
-    const bool besideName = withButton || (_gift && _gift->IsActive());
-    if (besideName) reserved += kNicknamePaddingToRight;
-    const float margin = besideName ? 0 : kNameGap;
+    if (withGift || withButton) reserved += kNicknamePaddingToRight;
     Node& name = *_username->GetNode();
     const float avatar = _avatarView ? _avatarView->Rect()->Width() + kAvatarPaddingToRight : 0;
-    name.SetOffsetMin({kNameLeft + avatar, name.OffsetMin().y});
-    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + margin), name.OffsetMax().y});
+    name.SetOffsetMin({avatar + kDefaultMinOffset.x, kDefaultMinOffset.y});
+    name.SetOffsetMax(
+        {(scoreWidth + reserved + std::abs(kDefaultMaxOffset.x)) * (kDefaultMaxOffset.x < 0 ? -1.0f : 1.0f),
+         kDefaultMaxOffset.y});
     if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
     if (!withButton) return;
     // A short name pulls the button to its end.
@@ -415,19 +417,36 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
         std::ceil(static_cast<float>(TournamentsTextUtils::GetTextWidth(_username, _username->Text()))) + 2;
     const float room = name.Width();
     if (room > shown) {
-        const Vec2 at = _changeNickname->GetNode()->AnchoredPosition();
-        _changeNickname->GetNode()->SetAnchoredPosition({at.x - (room - shown), at.y});
+        Node& button = *_changeNicknameButton->Rect();
+        const Vec2 at = button.AnchoredPosition();
+        button.SetAnchoredPosition({at.x - (room - shown), at.y});
         name.SetOffsetMax({name.OffsetMax().x - (room - shown), name.OffsetMax().y});
     }
+    // Sized once the name has its width: sized before, as the button is placed, it would keep the name's earlier
+    // width whenever the name fills its label, and the tap target would miss part of the name or reach past it.
     UpdateChangeNicknameButtonInnerSize();
 }
 
 void LeaderboardPlayerEntryView::UpdateChangeNicknameButtonInnerSize() {
-    Graphic* hit = _changeNickname->GetNode()->GetComponent<Graphic>();
-    if (!hit || !_changeNickname->GetNode()->IsActiveSelf()) return;
-    // The name and the button are one tap target, which also reaches a little above and below the button.
-    const float toName = kNicknamePaddingToRight + _username->GetNode()->Width();
-    hit->SetRaycastPadding({-toName, kButtonOffsetY, 0, kButtonOffsetY});
+    if (!_changeNicknameButton || !_changeNicknameButton->IsActive()) return;
+    _changeNicknameButton->SetButtonWidth(_changeNicknameButton->Rect()->Width() + kNicknamePaddingToRight +
+                                          _username->GetNode()->Width());
+}
+
+void LeaderboardPlayerEntryView::CreateAndInitializeChangeNicknameButton(bool isPlayer) {
+    const bool enabled = _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
+    if (!enabled || !isPlayer) {
+        if (_changeNicknameButton) Destroy(_changeNicknameButton->GetNode());
+        _changeNicknameButton = nullptr;
+        return;
+    }
+    if (!_changeNicknameButton) {
+        _changeNicknameButton = ui::Build<LeaderboardPlayerEntryChangeNicknameButton>(
+            _content.Get(),
+            LeaderboardPlayerEntryChangeNicknameButton::Template().At(Align::Right).Pivot({0.5f, 0.5f}));
+    }
+    _changeNicknameButton->Initialize({this, &LeaderboardPlayerEntryView::OnChangeNickname});
+    _changeNicknameButton->SetState(true);
 }
 
 void LeaderboardPlayerEntryView::CreateAndInitializeAvatar() {
@@ -440,7 +459,7 @@ void LeaderboardPlayerEntryView::CreateAndInitializeAvatar() {
     }
     if (!_avatarView) {
         if (ui::Element element = avatars->GetAvatarViewTemplate()) {
-            Node* node = element.At(Align::Left, {kNameLeft, 0}).Build(_content.Get());
+            Node* node = element.At(Align::Left, {kDefaultMinOffset.x, 0}).Build(_content.Get());
             _avatarView = node ? node->GetComponent<PlayerAvatarView>() : nullptr;
             if (node && !_avatarView) Destroy(node);
         }
@@ -567,6 +586,8 @@ Tween LeaderboardPlayerEntryView::CreateMedalStateChangeAnimation(int32_t newPla
 }
 
 void LeaderboardPlayerEntryView::OnChangeNickname() {
+    // The nickname provider's click: the host is the module's UI controller in the game, which opens the popup only
+    // over a tournaments screen, as the provider asks it to; screens shown without that controller have their own.
     ITournamentsScreensHost::Get().OpenChangeNicknamePopup("tr_screen");
 }
 

@@ -153,12 +153,49 @@ private:
     Ref<Image> _innerBackgroundImage;
 };
 
+/// The pencil beside the player's nickname. Its clickable area reaches from the button's right edge over the name, and
+/// a little above and below the button, so that the name and the button are one tap target.
+class LeaderboardPlayerEntryChangeNicknameButton final : public Component {
+public:
+    static constexpr float kSize = 28;
+
+    static ui::Element Template();
+
+    void Initialize(Action click) { _buttonClick = std::move(click); }
+    /// Shown, it has one listener, which runs the stored action; hidden, none.
+    void SetState(bool on);
+    void SetButtonWidth(float width);
+    void OnButtonClick() { _buttonClick(); }
+    Node* Rect() const { return GetNode(); }
+    /// The clickable area.
+    Node* ButtonRect() const { return _buttonRt; }
+    engine::Button* GetButton() const { return _button; }
+    bool IsActive() const { return GetNode()->IsActiveSelf(); }
+
+private:
+    ui::Element Compose();
+
+    Ref<engine::Button> _button;
+    Ref<Node> _buttonRt;
+    /// Negative: beyond the button.
+    float _buttonOffsetY = -10;
+    Action _buttonClick;
+};
+
 /// One row: place with its medal, nickname, the player's change-nickname button and the score.
 class LeaderboardPlayerEntryView final : public kit::RecyclingCell, public ITournamentsAvatarSubscriber {
 public:
     static constexpr float kHeight = 56;
     /// Between the nickname and a gift or the change-nickname button beside it.
     static constexpr float kNicknamePaddingToRight = 8;
+    static constexpr float kGiftPaddingToRight = 8;
+    static constexpr float kButtonChangeNicknamePaddingToRight = 6;
+    static constexpr float kSpecialIconPaddingToRight = 4;
+    static constexpr float kSpecialIconPaddingToLeft = 4;
+    static constexpr float kAvatarPaddingToRight = 8;
+    /// The nickname label's offsets from the row's left and right middle, before the parts beside it.
+    static constexpr Vec2 kDefaultMinOffset{68, -10};
+    static constexpr Vec2 kDefaultMaxOffset{-16, 10};
 
     static ui::Element Template();
 
@@ -206,7 +243,9 @@ public:
     Label* Username() const { return _username; }
     Label* Score() const { return _score; }
     Label* RankText() const { return _rankText; }
-    Node* ChangeNicknameButton() const { return _changeNickname ? _changeNickname->GetNode() : nullptr; }
+    /// Made on the player's row while nicknames can be changed, destroyed on any other.
+    LeaderboardPlayerEntryChangeNicknameButton* ChangeNickname() const { return _changeNicknameButton; }
+    Node* ChangeNicknameButton() const { return _changeNicknameButton ? _changeNicknameButton->Rect() : nullptr; }
 
 private:
     friend class LeaderboardPlayerEntryTheme;
@@ -221,6 +260,7 @@ private:
     void CreateAndInitializeAvatar();
     void CreateAndInitializeGift();
     void InitializeGift(const TournamentsAvatarInfo& avatar);
+    void CreateAndInitializeChangeNicknameButton(bool isPlayer);
     void OnChangeNickname();
     void UpdateChangeNicknameButtonInnerSize();
 
@@ -249,7 +289,7 @@ private:
     Ref<CanvasGroup> _rankGroupAnimated;
     Ref<Label> _username;
     Ref<Label> _score;
-    Ref<engine::Button> _changeNickname;
+    Ref<LeaderboardPlayerEntryChangeNicknameButton> _changeNicknameButton;
     Ref<Image> _specialIcon;
     Ref<LeaderboardPlayerEntryGift> _gift;
     Ref<PlayerAvatarView> _avatarView;

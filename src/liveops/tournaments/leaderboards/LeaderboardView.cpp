@@ -39,23 +39,24 @@ void TournamentUsersInfoDataList::Initialize(const PlayerEntryConfig* config, ki
     _list = &list;
     _list->SetDataSource(this);
     _list->SetPadding(0, kOffset);
-    // The kit's recycling list is the index window and the row pool. Its margin is the window's 5 units plus one row:
-    // the row that a replacement shifts the window by (row height less the animated height) is there already.
-    _list->SetMargin(ItemHeight() + kDelta);
+    // The kit's recycling list is the index window and the row pool: it keeps rows for the places within its margin
+    // of the viewport, 5 units, hands the others back to its pool, and asks for a row for each place that comes in.
+    _list->SetMargin(kDelta);
     _list->Scrolled.Subscribe(this, &TournamentUsersInfoDataList::OnScrolled);
     _list->Scroll().DragStarted.Subscribe(this, &TournamentUsersInfoDataList::OnDragStarted);
 }
 
 void TournamentUsersInfoDataList::SetData(const std::vector<LeaderboardUserData>* users, bool resetScroll) {
     _data = users;
+    _slide = 0;
+    _list->SetMargin(kDelta);
     const float position = _list->ScrollPosition();
     _list->ReloadData(0);
     if (!resetScroll) _list->SetScrollPosition(std::clamp(position, 0.0f, _list->ScrollSize()));
 }
 
 void TournamentUsersInfoDataList::OnDataUpdated() {
-    for (LeaderboardPlayerEntryView* row : Rows()) SetItemContent(*row);
-    ApplyShifts();
+    UpdateItemsInTheList(true);
 }
 
 int TournamentUsersInfoDataList::GetNumberOfCells(const kit::RecyclingScrollView&) {
@@ -67,6 +68,8 @@ float TournamentUsersInfoDataList::GetCellViewSize(const kit::RecyclingScrollVie
 }
 
 kit::RecyclingCell* TournamentUsersInfoDataList::GetCellView(kit::RecyclingScrollView& list, int dataIndex) {
+    // Nothing while the viewport has no height; the list asks again for the places left empty once it has one.
+    if (ViewportHeight() <= 0) return nullptr;
     auto* row = static_cast<LeaderboardPlayerEntryView*>(list.GetCellView({0, LeaderboardPlayerEntryView::Template()}));
     row->Position = dataIndex;
     // A row hidden for a climb may have left the viewport before the climb ended: whatever cell it shows next, it
@@ -144,6 +147,25 @@ float TournamentUsersInfoDataList::CalculateShift(int index) const {
     return 0;
 }
 
+void TournamentUsersInfoDataList::UpdateItemsInTheList(bool refreshAll) {
+    // While rows stand slid, the window reaches the slide further out on both sides. Moved only towards the sliding
+    // rows, as far as they have slid, it would drop the rows at its far edge, which stay where they are: a strip of
+    // the viewport up to a row high would show no row while the list follows the entry.
+    if (_animatingEntryReplacement) {
+        _slide = ItemHeight() - _animatedHeight;
+    } else if (refreshAll) {
+        _slide = 0;
+    }
+    _list->SetMargin(kDelta + _slide);
+    _list->SetScrollPosition(_list->ScrollPosition());
+    if (refreshAll) {
+        for (LeaderboardPlayerEntryView* row : Rows()) SetItemContent(*row);
+    }
+    // Rows move only with a replacement or a refill: once the slide is over they keep their places until the data is
+    // refilled, so that the landing shows the order that the slide made.
+    if (refreshAll || _animatingEntryReplacement) ApplyShifts();
+}
+
 void TournamentUsersInfoDataList::ApplyShifts() {
     for (LeaderboardPlayerEntryView* row : Rows())
         row->Shifted()->SetAnchoredPosition({0, CalculateShift(row->Position)});
@@ -162,13 +184,10 @@ Sequence TournamentUsersInfoDataList::AnimateEntryMovement(int from, int to, flo
                         this, [this] { return _animatedHeight; },
                         [this](float value) {
                             _animatedHeight = value;
-                            ApplyShifts();
+                            UpdateItemsInTheList(false);
                         },
                         0, seconds)
-                        .OnComplete({this, [this] {
-                                         _animatingEntryReplacement = false;
-                                         ApplyShifts();
-                                     }}));
+                        .OnComplete({this, [this] { _animatingEntryReplacement = false; }}));
     sequence.Join(AnimateScrollToIndex(to - EntriesShiftToCenter(), seconds));
     return sequence;
 }
@@ -228,7 +247,7 @@ LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int i
 }
 
 void TournamentUsersInfoDataList::OnScrolled(float) {
-    ApplyShifts();
+    if (_animatingEntryReplacement) ApplyShifts();
     // A scroll closes any open popover.
     for (LeaderboardPlayerEntryView* row : Rows()) row->OnScrollChanged();
     // Every step of a drag keeps the edge shadows up.
@@ -243,11 +262,16 @@ ui::Element LeaderboardView::Compose() {
     const ui::Element shadow =
         ui::Panel({.color = ui::Themed("tn_window_bg"), .gradient = {Color::White(), Color::White().WithAlpha(0)}})
             .Height(12);
-    return ui::Box(kit::RecyclingList({.elastic = true}).Name("Board").Into(_list),
+    // Not joined to the pages' scroll until `InitOuterScroll`.
+    return ui::Box(kit::RecyclingList({.elastic = true})
+                       .Name("Board")
+                       .Set<ScrollView>([](ScrollView& scroll) { scroll.SetForwardsCrossDrags(false); })
+                       .Into(_list),
                    ui::Box(ui::Element(shadow).Top(0), ui::Element(shadow).Bottom(0).Scale(-1).Rotation(0))
                        .IgnoreInput()
                        .Alpha(0)
                        .Into(_shadows))
+        .Into(_layout)
         .With<TournamentUsersInfoDataList>()
         .Set<TournamentUsersInfoDataList>([this](TournamentUsersInfoDataList& list) { _dataList = &list; });
 }
@@ -521,11 +545,23 @@ void LeaderboardView::OnScrollFinished() {
 }
 
 void LeaderboardView::SetMinWidth(float width) {
-    // The pages' row never stretches a page beyond its least width, so the least width is the page's width.
-    GetNode()->SetWidth(width);
+    // The pages' row gives a page its least width, as it asks for no more.
+    _layout->SetMinWidth(width);
+}
+
+void LeaderboardView::InitOuterScroll() {
+    // The engine's scroll view stands for the inner scroll joined to the outer one: a drag that starts more sideways
+    // than up or down goes whole to the next drag handler above, the pages' scroll, whose snapping hears its start and
+    // its end; any other drag stays the list's.
+    _list->Scroll().SetForwardsCrossDrags(true);
+}
+
+void TournamentUsersInfoDataList::OnOrientationChanged() {
+    UpdateItemsInTheList(false);
 }
 
 void LeaderboardView::OnOrientationChanged() {
+    _dataList->OnOrientationChanged();
     for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->OnOrientationChanged();
 }
 

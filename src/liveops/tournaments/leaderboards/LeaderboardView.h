@@ -9,7 +9,8 @@
 
 namespace veltrix::engine {
 class CanvasGroup;
-}
+class LayoutElement;
+}  // namespace veltrix::engine
 
 namespace veltrix::tournaments {
 
@@ -59,6 +60,8 @@ public:
     void SetAnimating(bool animating);
     bool Animating() const { return _animating; }
     void StopScroll();
+    /// The viewport may have another height: the window of rows again.
+    void OnOrientationChanged();
     /// Narrows the viewport by the list's bottom padding at its top.
     void AddOffsetViewPort();
     /// Narrows the viewport at its top, or at its bottom, by the height of a mask over it.
@@ -73,6 +76,7 @@ public:
     int CreatedRowCount() const { return _list ? _list->CreatedViewCount() : 0; }
     kit::RecyclingScrollView& List() const { return *_list; }
     float CalculateShift(int index) const;
+    bool AnimatingEntryReplacement() const { return _animatingEntryReplacement; }
 
     Event<> OnVerticalMove;
     int32_t PlayerPos = -1;
@@ -80,6 +84,8 @@ public:
 
 private:
     void SetItemContent(LeaderboardPlayerEntryView& row) const;
+    /// The window of rows again, for the list's position and a running replacement; `refreshAll` refills every row.
+    void UpdateItemsInTheList(bool refreshAll);
     void ApplyShifts();
     void OnScrolled(float position);
     void OnDragStarted() { OnVerticalMove.Raise(); }
@@ -91,6 +97,8 @@ private:
     int _toIndex = -1;
     float _animatedHeight = 0;
     bool _animatingEntryReplacement = false;
+    /// How far the rows stand slid, from a replacement until the next refill.
+    float _slide = 0;
     bool _animating = false;
 };
 
@@ -122,6 +130,8 @@ public:
     void SetFlyGiftAnimation(TournamentsFlyGiftAnimation* animation) { _flyGiftAnimation = animation; }
     bool Animating() const { return _dataList->Animating(); }
     void SetMinWidth(float width);
+    /// Joins the page's list to the pages' scroll and its snapping: a drag that starts sideways moves the pages.
+    void InitOuterScroll();
     void OnOrientationChanged();
     void UpdateTheme();
     void UpdateNickname();
@@ -166,6 +176,8 @@ private:
     Ref<CanvasGroup> _shadows;
     Ref<TournamentUsersInfoDataList> _dataList;
     Ref<kit::RecyclingScrollView> _list;
+    /// Its least width is the page's width.
+    Ref<LayoutElement> _layout;
     bool _isInited = false;
     const PlayerEntryConfig* _config = nullptr;
     bool _animateScore = false;

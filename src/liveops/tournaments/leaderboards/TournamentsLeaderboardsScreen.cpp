@@ -247,13 +247,13 @@ void TournamentsLeaderboardsScreenView::InitLeaderboard(int index) {
 LeaderboardView* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int index) {
     if (index < static_cast<int>(_leaderboardsView.size())) return _leaderboardsView[static_cast<size_t>(index)];
     // Pages are made in tab order at their first opening, and kept.
-    LeaderboardView* view = ui::Build<LeaderboardView>(_leaderboardsContainer, LeaderboardView::Template().Width(0));
+    LeaderboardView* view = ui::Build<LeaderboardView>(_leaderboardsContainer, LeaderboardView::Template());
     view->OnParticles.Subscribe(this, &TournamentsLeaderboardsScreenView::OnParticlesRequired);
     view->OnAnimatingStateChanged.Subscribe(this, &TournamentsLeaderboardsScreenView::OnAnimatingStateChanged);
     const bool swipe = !Controller || !Controller->AppInfo() || Controller->AppInfo()->UseSwipeForLeaderboards();
     _parentScroll->SetHorizontal(swipe);
-    // The board's outer scroll: a sideways drag on the board goes on to the pages' scroll, which snaps to a page.
-    view->ListView().Scroll().SetForwardsCrossDrags(swipe);
+    // Only with swiping is a page joined to the pages' scroll.
+    if (swipe) view->InitOuterScroll();
     view->SetMinWidth(_parentScrollSnap->Width());
     view->SetFlyGiftAnimation(_flyGiftAnimation.Get());
     _leaderboardsView.emplace_back(view);
