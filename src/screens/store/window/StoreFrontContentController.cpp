@@ -219,7 +219,6 @@ void StoreFrontContentController::SyncSections() {
         if (_existingSections.emplace(placement.id, *found).second) {
             section.Init(*_storeFront, *_settings.localizationController, *_settings.userProfileManager,
                          _settings.placement);
-            section.SetClickFilter(_settings.clickItem);
         }
         section.GetNode()->SetActive(true);
         section.UpdateContent(placement.title, items, {this, &StoreFrontContentController::OnItemsCreated});

@@ -127,7 +127,6 @@ void StoreFrontSection::OnItemClicked(const StoreFrontItemSettings& itemSettings
     ScreenAction::Send(ScreenAction::kScreenStore, ScreenAction::kActionItemTap, item.id, _placement);
     game_services::PurchasesAnalytics::SendInAppScreenAction(item.price.iapId, item.id, ScreenAction::kActionItemTap);
     ItemClicked.Raise(itemSettings);
-    if (_clickFilter && !_clickFilter(itemSettings)) return;
     _storeFrontController->StartPurchase(itemSettings, "");
 }
 

@@ -20,7 +20,6 @@ public:
     void Init(StoreFrontController& storeFrontController, localization::ILocalizationController& localizationController,
               game_data::UserProfileManager& userProfileManager, std::string placement);
     /// The opener's item-click filter: a tap that it answers false to starts no purchase. None lets every tap through.
-    void SetClickFilter(ItemClickFilter clickFilter) { _clickFilter = std::move(clickFilter); }
     /// The views are made anew only when the items have changed. Without items the section hides.
     void UpdateContent(const std::string& titleKey, const std::vector<Item>& items,
                        Callback<const Views&> onItemsCreated = {});
@@ -44,7 +43,6 @@ private:
     Ref<localization::ILocalizationController> _localizationController;
     Ref<game_data::UserProfileManager> _userProfileManager;
     std::string _placement;
-    ItemClickFilter _clickFilter;
     Views _views;
     std::vector<Item> _currentItems;
 };
