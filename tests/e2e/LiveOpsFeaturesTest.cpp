@@ -205,7 +205,7 @@ TEST_F(LiveOpsFeaturesTest, TheEventsWidgetsComeAfterTheCoinsWidget) {
     int events = 0;
     for (const WidgetData& widget : widgets) {
         const widgets::QuilAbstractWidgetControllerData* data = widget.widgetDataPair->data.get();
-        if (!data || data->id.systemId != eventsSystem) continue;
+        if (!data || data->id.SystemId() != eventsSystem) continue;
         ++events;
         EXPECT_GT(widget.priority, 1) << "an event's widget would go before the coins'";
     }

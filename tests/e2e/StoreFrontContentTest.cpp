@@ -5,8 +5,11 @@
 #include "core/container/ProjectContext.h"
 #include "engine/base/DateTime.h"
 #include "game_data/profiles/UserProfileManager.h"
+#include "localization/BuiltInLocalization.h"
+#include "localization/files/LocalizationTextFileProvider.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/window/StoreFrontSection.h"
+#include "support/localization/BuiltInStrings.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
@@ -137,6 +140,45 @@ TEST_F(StoreFrontContentTest, OnATabletTheOffersGroupFollowsTheRotation) {
     Do("wait 0.1");
     EXPECT_TRUE(group()->IsActiveSelf());
     EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles", "no_ads"));
+}
+
+// A section writes its items in the language of the controller that it was given, which need not be the one in force.
+TEST_F(StoreFrontContentTest, ASectionWritesItsItemsInTheLanguageThatItWasGiven) {
+    Do("progress 13");
+    OpenStore();
+    const auto device = std::make_shared<FixedLanguages>(localization::LanguageList{{"de"}});
+    const auto provider = std::make_shared<localization::LocalizationTextFileProvider>(
+        device.get(), localization::BuiltInLanguageFiles(), localization::BuiltInCultures());
+    provider->Initialize();
+    localization::LocalizationControllerBase german(provider);
+    german.Initialize();
+
+    auto& storeFront = core::ProjectContext::Require<StoreFrontController>();
+    auto& profile = core::ProjectContext::Require<game_data::UserProfileManager>();
+    auto& current = core::ProjectContext::Require<localization::ILocalizationController>();
+    StoreFrontSection* bundles = nullptr;
+    for (auto* section : ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>()) {
+        if (section->Id() == "bundles") bundles = section;
+    }
+    ASSERT_NE(bundles, nullptr);
+
+    struct Case {
+        localization::ILocalizationController* language;
+        const char* coins;
+    };
+    for (const Case& c : {Case{&german, "3.000"}, Case{&current, "3,000"}}) {
+        bundles->Init(storeFront, *c.language, profile, "test");
+        bundles->UpdateContent("", storeFront.GetItemsInPlacement("bundles"));
+        const auto views = bundles->GetNode()->GetComponentsInChildren<StoreFrontItem>();
+        const auto small = std::ranges::find(views, "skeinway_storefront_bundle_small",
+                                             [](const StoreFrontItem* view) { return view->Settings().itemData.id; });
+        ASSERT_NE(small, views.end());
+        const StoreFrontItemSettings& settings = (*small)->Settings();
+        EXPECT_EQ(settings.currencies.at(game_data::StoreFrontCurrencies::Coins).textElements.at(TextLabelType::Value),
+                  c.coins);
+        EXPECT_EQ(settings.textElements.at(TextLabelType::Title), c.language->GetValueByKey("store_bundle_small"));
+    }
+    EXPECT_NE(german.GetValueByKey("store_bundle_small"), current.GetValueByKey("store_bundle_small"));
 }
 
 }  // namespace

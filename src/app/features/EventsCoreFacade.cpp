@@ -358,7 +358,7 @@ std::vector<WidgetData> EventsCoreWidgetsProvider::GetWidgetsData(GameMode mode)
     std::vector<WidgetData> result;
     for (const widgets::QuilWidgetDataPair& pair : *pairs) {
         if (pair.data && pair.data->analyticsData) pair.data->analyticsData->gameMode = static_cast<int>(mode);
-        const uint32_t type = pair.data ? pair.data->id.subsystemId : 0;
+        const uint32_t type = pair.data ? pair.data->id.SubsystemId() : 0;
         const auto priority = _priorities.find(type);
         result.push_back({priority == _priorities.end() ? _defaultPriority : priority->second,
                           std::make_shared<widgets::QuilWidgetDataPair>(pair)});

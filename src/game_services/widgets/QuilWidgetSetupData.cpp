@@ -25,7 +25,7 @@ widgets::QuilWidgetSetup QuilWidgetSetupData::ToSetup() const {
 }
 
 std::string StringLogValue(const widgets::QuilWidgetId& id) {
-    return fmt::format("[{}.{}.{}]", id.systemId, id.subsystemId, id.itemId);
+    return fmt::format("[{}.{}.{}]", id.SystemId(), id.SubsystemId(), id.ItemId());
 }
 
 }  // namespace veltrix::game_services

@@ -12,6 +12,14 @@ namespace veltrix::engine {
 class Sprite;
 }
 
+namespace veltrix::game_data {
+class UserProfileManager;
+}
+
+namespace veltrix::localization {
+class ILocalizationController;
+}
+
 namespace veltrix::screens {
 
 class StoreFrontController;
@@ -39,8 +47,11 @@ struct StoreFrontItemSettings {
     /// In UTC; the zero date when the item has no countdown.
     DateTime endTime;
 
-    /// With the item's texts, and its art from the loaded bundle, whose names end in `artSuffix`.
+    /// With the item's texts in `localization`'s language, and its art from the loaded bundle, whose names end in
+    /// `artSuffix`; the icon tells of ad-free time while `profile` still sees ads.
     static StoreFrontItemSettings ForDisplay(StoreFrontController& storeFront,
+                                             const localization::ILocalizationController& localization,
+                                             const game_data::UserProfileManager& profile,
                                              const game_data::StoreFrontItemData& item,
                                              const std::string& artSuffix = {});
 

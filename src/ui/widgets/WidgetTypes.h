@@ -12,20 +12,28 @@ namespace veltrix::widgets {
 struct QuilWalletDataPair;
 struct QuilWidgetDataPair;
 
-/// Identifies a widget across all features. Made whole by its constructor and replaced whole (a button's data takes
-/// its widget's); nothing writes one part of one. The parts stay public fields for the many features that read them,
-/// and the empty id stands for a widget that has none yet.
-struct QuilWidgetId {
+/// Identifies a widget across all features. Its three parts are set by the constructor and only read after; an id is
+/// replaced whole (a button's data takes its widget's). The empty id, all zeros, stands for the missing id of a
+/// widget that has none yet.
+class QuilWidgetId {
+public:
     constexpr QuilWidgetId() = default;
     constexpr QuilWidgetId(uint32_t systemId, uint32_t subsystemId, uint32_t itemId)
-        : systemId(systemId), subsystemId(subsystemId), itemId(itemId) {}
+        : _systemId(systemId), _subsystemId(subsystemId), _itemId(itemId) {}
 
-    uint32_t systemId = 0;
+    /// The owning system; for live-ops widgets, the events system.
+    constexpr uint32_t SystemId() const { return _systemId; }
     /// The module or event type inside the system.
-    uint32_t subsystemId = 0;
-    uint32_t itemId = 0;
+    constexpr uint32_t SubsystemId() const { return _subsystemId; }
+    /// The event or widget instance.
+    constexpr uint32_t ItemId() const { return _itemId; }
 
     bool operator==(const QuilWidgetId&) const = default;
+
+private:
+    uint32_t _systemId = 0;
+    uint32_t _subsystemId = 0;
+    uint32_t _itemId = 0;
 };
 
 /// Hears that a widget wants to leave its screen.
@@ -39,6 +47,6 @@ using WidgetTerminationRequestAccessor = Callback<WidgetTerminationRequestDelega
 template <>
 struct std::hash<veltrix::widgets::QuilWidgetId> {
     size_t operator()(const veltrix::widgets::QuilWidgetId& id) const {
-        return veltrix::engine::HashNumbers({id.systemId, id.subsystemId, id.itemId});
+        return veltrix::engine::HashNumbers({id.SystemId(), id.SubsystemId(), id.ItemId()});
     }
 };

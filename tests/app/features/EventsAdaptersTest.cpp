@@ -119,12 +119,12 @@ TEST_F(EventsAdaptersTest, EventWidgetsTakeTheirTypesPriorityOrComeLastCarryTheG
     const std::vector<WidgetData> widgets = provider.GetWidgetsData(GameMode::DailyChallenge);
     ASSERT_THAT(widgets, ElementsAre(Field(&WidgetData::priority, 3),
                                      Field(&WidgetData::priority, std::numeric_limits<int32_t>::max())));
-    EXPECT_EQ(widgets[1].widgetDataPair->data->id.subsystemId, 108u);
+    EXPECT_EQ(widgets[1].widgetDataPair->data->id.SubsystemId(), 108u);
     EXPECT_EQ(widgets[0].widgetDataPair->data->analyticsData->gameMode, static_cast<int>(GameMode::DailyChallenge));
 
     std::vector<uint32_t> terminated;
     provider.TerminationRequest.Subscribe(
-        this, [&](const widgets::QuilWidgetId& id) { terminated.push_back(id.subsystemId); });
+        this, [&](const widgets::QuilWidgetId& id) { terminated.push_back(id.SubsystemId()); });
     _controller->PublicApi().Ui().TerminateWidgetRequest.Raise({1000, 108, 1});
     EXPECT_THAT(terminated, ElementsAre(108u));
 

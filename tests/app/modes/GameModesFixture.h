@@ -109,7 +109,7 @@ struct FakeFeatures : Object,
         Note("calendar {} {}", EnumName(placement), reset);
     }
     std::shared_ptr<widgets::QuilWidgetDataPair> CreateWalletWidget(app::WalletWidgetSetup setup) override {
-        Note("wallet {}.{}.{} {}", setup.id.systemId, setup.id.subsystemId, setup.id.itemId, setup.rewardedKey);
+        Note("wallet {}.{}.{} {}", setup.id.SystemId(), setup.id.SubsystemId(), setup.id.ItemId(), setup.rewardedKey);
         return nullptr;
     }
 

@@ -145,7 +145,7 @@ protected:
 
     /// Each widget animated once, the phase ended once, and the screen takes input.
     void ExpectWidgetPhaseOver(const DailyChallengeGameResultScreen& screen, const std::vector<FakeWidget*>& widgets) {
-        for (const FakeWidget* widget : widgets) EXPECT_EQ(widget->launches, 1) << widget->id.itemId;
+        for (const FakeWidget* widget : widgets) EXPECT_EQ(widget->launches, 1) << widget->id.ItemId();
         EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
         EXPECT_EQ(widgetPhaseEnds, 1);
         EXPECT_TRUE(screen.IsSubscribed());
@@ -413,7 +413,7 @@ TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn
     ASSERT_EQ(widgets.size(), 2u);
 
     // The strip is ordered by priority, each widget with its spacer after it.
-    EXPECT_EQ(widgets[0]->id.itemId, 2u);
+    EXPECT_EQ(widgets[0]->id.ItemId(), 2u);
     EXPECT_EQ(screen.Strip().EmptySpaces().size(), 2u);
     EXPECT_EQ(screen.GetWidgetsForAnalytics(), (std::vector<std::string>{"FakeWidget", "FakeWidget"}));
 
@@ -435,8 +435,8 @@ TEST_F(DailyChallengeResultScreensTest, EachSpacerFollowsItsWidgetInPlaceAndStat
     const auto& spaces = screen.Strip().EmptySpaces();
     ASSERT_EQ(widgets.size(), 3u);
     ASSERT_EQ(spaces.size(), 3u) << "the last widget has its spacer too";
-    EXPECT_EQ(widgets[0]->id.itemId, 2u);
-    EXPECT_EQ(widgets[1]->id.itemId, 1u);
+    EXPECT_EQ(widgets[0]->id.ItemId(), 2u);
+    EXPECT_EQ(widgets[1]->id.ItemId(), 1u);
     for (size_t n = 0; n < widgets.size(); ++n) {
         EXPECT_EQ(spaces[n]->SiblingIndex(), widgets[n]->GetNode()->SiblingIndex() + 1) << n;
     }

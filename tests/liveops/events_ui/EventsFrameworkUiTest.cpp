@@ -56,7 +56,7 @@ TEST_F(EventsFrameworkUiTest, TheUiAnswersItsSettingsOrTheFrameworksAndPassesReq
     std::vector<uint32_t> terminated;
     api.ShowPopupRequest.Subscribe(this, [&popupRequests] { ++popupRequests; });
     api.TerminateWidgetRequest.Subscribe(
-        this, [&terminated](const widgets::QuilWidgetId& id) { terminated.push_back(id.itemId); });
+        this, [&terminated](const widgets::QuilWidgetId& id) { terminated.push_back(id.ItemId()); });
     SubControllerUi::RequestShowPopup();
     SubControllerUi::OnTerminateWidgetRequest({1000, 101, 7});
     EXPECT_EQ(popupRequests, 1);

@@ -53,6 +53,10 @@ TEST(WidgetIds, AreEqualOnlyInAllThreePartsAndKeyASet) {
     EXPECT_EQ(ids.size(), 5u);
     EXPECT_TRUE(ids.contains({1, 2, 3}));
     EXPECT_FALSE(ids.contains({2, 1, 3}));
+
+    constexpr QuilWidgetId id{7, 8, 9};
+    EXPECT_EQ(std::tuple(id.SystemId(), id.SubsystemId(), id.ItemId()), std::tuple(7u, 8u, 9u)) << "in their order";
+    EXPECT_EQ(QuilWidgetId(), (QuilWidgetId{0, 0, 0})) << "the missing id";
 }
 
 TEST(WidgetCurves, FollowTheBezierHandlesAndLeaveAnEndWithoutOneFlat) {

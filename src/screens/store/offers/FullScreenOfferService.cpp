@@ -144,7 +144,8 @@ void FullScreenOfferService::Open(const game_data::StoreFrontItemData& item, con
     if (!view) return onClose();
 
     FullScreenOfferStoreFrontItemSettings settings{
-        StoreFrontItemSettings::ForDisplay(*_storeFront, item, "_fullscreen")};
+        StoreFrontItemSettings::ForDisplay(*_storeFront, StoreFrontController::LocalizationController(),
+                                           _storeFront->UserProfileManager(), item, "_fullscreen")};
     settings.endTime = _storeFront->OfferRotationService()->GetRotationEndTime();
     settings.itemInstance = view;
     settings.onClose = onClose;

@@ -42,7 +42,8 @@ void SecondChanceOfferController::LoadOffer() {
 
 void SecondChanceOfferController::ShowLoadedItem() {
     if (!_loadedItem) return;
-    _storeFrontSection->Init(*StoreFront(), _analyticsScreen);
+    _storeFrontSection->Init(*StoreFront(), StoreFrontController::LocalizationController(),
+                             StoreFront()->UserProfileManager(), _analyticsScreen);
     _storeFrontSection->UpdateContent("", {*_loadedItem});
     _storeFrontSection->ItemClicked.UnsubscribeAll(this);
     _storeFrontSection->ItemClicked.Subscribe(this, &SecondChanceOfferController::OnItemClicked);

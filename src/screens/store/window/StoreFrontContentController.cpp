@@ -216,8 +216,10 @@ void StoreFrontContentController::SyncSections() {
         if (found == _sections.end() || items.empty()) continue;
         StoreFrontSection& section = **found;
         shown.insert(placement.id);
-        if (_existingSections.emplace(placement.id, *found).second)
-            section.Init(*_storeFront, _settings.placement, _settings.clickItem);
+        if (_existingSections.emplace(placement.id, *found).second) {
+            section.Init(*_storeFront, *_settings.localizationController, *_settings.userProfileManager,
+                         _settings.placement);
+        }
         section.GetNode()->SetActive(true);
         section.UpdateContent(placement.title, items, {this, &StoreFrontContentController::OnItemsCreated});
         section.GetNode()->SetAsLastSibling();

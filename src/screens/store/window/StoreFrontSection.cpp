@@ -4,8 +4,10 @@
 
 #include "core/container/ProjectContext.h"
 #include "engine/assets/BundleTemplate.h"
+#include "game_data/profiles/UserProfileManager.h"
 #include "game_services/analytics/PurchasesAnalytics.h"
 #include "game_services/analytics/ScreenAction.h"
+#include "localization/controller/ILocalizationController.h"
 #include "platform/analytics/ErrorAnalytics.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreFrontIds.h"
@@ -36,10 +38,13 @@ ui::Element StoreFrontSection::Template(std::string id, ui::Element itemsContain
     return ui::View<StoreFrontSection>(compose).Name(id);
 }
 
-void StoreFrontSection::Init(StoreFrontController& storeFront, std::string placement, ItemClickFilter clickFilter) {
-    _storeFrontController = storeFront;
+void StoreFrontSection::Init(StoreFrontController& storeFrontController,
+                             localization::ILocalizationController& localizationController,
+                             game_data::UserProfileManager& userProfileManager, std::string placement) {
+    _storeFrontController = storeFrontController;
+    _localizationController = localizationController;
+    _userProfileManager = userProfileManager;
     _placement = std::move(placement);
-    _clickFilter = std::move(clickFilter);
 }
 
 void StoreFrontSection::SetTitle(const std::string& titleKey) {
@@ -100,7 +105,12 @@ StoreFrontItem* StoreFrontSection::CreateItem(const Item& item) {
 }
 
 StoreFrontItemSettings StoreFrontSection::BuildSettings(const Item& item) const {
-    StoreFrontItemSettings settings = StoreFrontItemSettings::ForDisplay(*_storeFrontController, item);
+    // A section shown without `Init` takes what the store front has, as it takes the store front itself.
+    const auto& localization =
+        _localizationController ? *_localizationController : StoreFrontController::LocalizationController();
+    const auto& profile = _userProfileManager ? *_userProfileManager : _storeFrontController->UserProfileManager();
+    StoreFrontItemSettings settings =
+        StoreFrontItemSettings::ForDisplay(*_storeFrontController, localization, profile, item);
     settings.endTime = _storeFrontController->OfferRotationService()->CalculateEndTime(item);
     return settings;
 }
@@ -117,7 +127,6 @@ void StoreFrontSection::OnItemClicked(const StoreFrontItemSettings& itemSettings
     ScreenAction::Send(ScreenAction::kScreenStore, ScreenAction::kActionItemTap, item.id, _placement);
     game_services::PurchasesAnalytics::SendInAppScreenAction(item.price.iapId, item.id, ScreenAction::kActionItemTap);
     ItemClicked.Raise(itemSettings);
-    if (_clickFilter && !_clickFilter(itemSettings)) return;
     _storeFrontController->StartPurchase(itemSettings, "");
 }
 

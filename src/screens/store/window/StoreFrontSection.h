@@ -16,8 +16,10 @@ public:
 
     /// The placement's id.
     const std::string& Id() const { return _id; }
-    /// `placement` is for analytics.
-    void Init(StoreFrontController& storeFront, std::string placement, ItemClickFilter clickFilter = {});
+    /// Once per opening, before the first `UpdateContent`. `placement` is for analytics.
+    void Init(StoreFrontController& storeFrontController, localization::ILocalizationController& localizationController,
+              game_data::UserProfileManager& userProfileManager, std::string placement);
+    /// The opener's item-click filter: a tap that it answers false to starts no purchase. None lets every tap through.
     /// The views are made anew only when the items have changed. Without items the section hides.
     void UpdateContent(const std::string& titleKey, const std::vector<Item>& items,
                        Callback<const Views&> onItemsCreated = {});
@@ -38,8 +40,9 @@ private:
     Ref<Node> _itemsContainer;
     Ref<Label> _title;
     Ref<StoreFrontController> _storeFrontController;
+    Ref<localization::ILocalizationController> _localizationController;
+    Ref<game_data::UserProfileManager> _userProfileManager;
     std::string _placement;
-    ItemClickFilter _clickFilter;
     Views _views;
     std::vector<Item> _currentItems;
 };

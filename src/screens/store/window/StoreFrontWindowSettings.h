@@ -39,7 +39,7 @@ struct StoreFrontWindowSettings {
     /// Its products-loaded event tells that the prices can be shown.
     Ref<game_services::QuilStoreProjectController> quilStoreProjectController;
     Ref<game_data::ICurrenciesController> currenciesController;
-    /// None lets every tap start its purchase.
+    /// Carried for the opener; the window itself does not call it.
     ItemClickFilter clickItem;
     PurchaseCompleteCallback purchaseComplete;
     /// Runs after the window has hidden.

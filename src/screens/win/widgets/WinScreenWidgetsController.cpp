@@ -99,7 +99,7 @@ WinScreenWidgetsController::WidgetWrap WinScreenWidgetsController::CreateWidget(
 
     const widgets::QuilWidgetId id = controllerData->id;
     Node& node = *widget->GetNode();
-    node.SetName(fmt::format("{}_[{}.{}.{}]", node.Name(), id.systemId, id.subsystemId, id.itemId));
+    node.SetName(fmt::format("{}_[{}.{}.{}]", node.Name(), id.SystemId(), id.SubsystemId(), id.ItemId()));
     widget->Initialize(controllerData);
     const WidgetWrap wrap = _widgetsInstances.emplace_back(controllerData, widget);
     if (_isScreenShown) widget->OnScreenShow();

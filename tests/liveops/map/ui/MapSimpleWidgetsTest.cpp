@@ -105,7 +105,7 @@ TEST_F(MapSimpleWidgetsTest, ThePromoCardIsChosenFromThePackageAndItsTapOpensThe
     EXPECT_EQ(card->additionalData.duration, event.MetaData().duration);
     const auto promo = std::dynamic_pointer_cast<widgets::QuilPromoWidgetContentData>(card->contentData.data);
     ASSERT_NE(promo, nullptr);
-    EXPECT_EQ(promo->id.itemId, kEventId);
+    EXPECT_EQ(promo->id.ItemId(), kEventId);
     EXPECT_FLOAT_EQ(promo->contentHeight, 66);
     EXPECT_TRUE(promo->imageScaleForRtl);
     EXPECT_NE(promo->sprite, nullptr) << "the package's picture";
@@ -300,7 +300,8 @@ TEST_F(MapSimpleWidgetsTest, OnlyASetupThatAsksForThePromoCardListsIt) {
             ASSERT_TRUE(IsFinished(Event(eventId)->GeneralState()));
         }
         size_t cards = 0;
-        for (const widgets::QuilWidgetDataPair& pair : WidgetsFor({c.setup})) cards += pair.data->id.itemId == eventId;
+        for (const widgets::QuilWidgetDataPair& pair : WidgetsFor({c.setup}))
+            cards += pair.data->id.ItemId() == eventId;
         EXPECT_EQ(cards, c.cards);
     }
 }
@@ -316,7 +317,7 @@ TEST_F(MapSimpleWidgetsTest, AnEventWithoutItsPromoLookGetsNoCardWhileTheOthersK
     const std::vector<widgets::QuilWidgetDataPair> pairs =
         WidgetsFor({{.setupMode = 0, .widgetProviderMode = Mode::ForcePromo}});
     ASSERT_THAT(pairs, SizeIs(1));
-    EXPECT_EQ(pairs[0].data->id.itemId, kEventId);
+    EXPECT_EQ(pairs[0].data->id.ItemId(), kEventId);
 }
 
 // The reminders' link: its target in any case, the named map or else the first that can open, and a report of each

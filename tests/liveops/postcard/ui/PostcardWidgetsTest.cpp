@@ -140,7 +140,7 @@ TEST_F(PostcardWidgetsTest, ThePromoCardTakesThePackagesLookAndItsTapOpensTheScr
     const auto promo = PromoOf(*card);
     ASSERT_NE(promo, nullptr);
     EXPECT_EQ(promo->type, widgets::QuilPromoWidgetType::DefaultPromo);
-    EXPECT_EQ(promo->id.itemId, kEventId);
+    EXPECT_EQ(promo->id.ItemId(), kEventId);
     EXPECT_FLOAT_EQ(promo->contentHeight, 66);
     EXPECT_TRUE(promo->imageScaleForRtl);
     EXPECT_NE(promo->sprite, nullptr) << "the package's picture";

@@ -457,7 +457,7 @@ void PostcardBaseWidgetController::Initialize(widgets::WidgetDataPtr data) {
 void PostcardBaseWidgetController::Show() {
     PostcardController* controller = PostcardController::Instance();
     const auto& data = Data();
-    PostcardEvent* event = controller && data ? controller->GetEvent(data->id.itemId) : nullptr;
+    PostcardEvent* event = controller && data ? controller->GetEvent(data->id.ItemId()) : nullptr;
     if (!event || event->IsTerminated()) return;
     QuilBaseWidgetController::Show();
 }
