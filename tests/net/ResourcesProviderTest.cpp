@@ -31,6 +31,15 @@ using testing::UnorderedElementsAre;
 constexpr const char* kCoord = "/kgas/api/v2/coord";
 constexpr const char* kContent = "/kgas/api/v2/content";
 
+/// The language the request headers of a provider of a test's own are made in.
+struct English final : Object, core::ILocalizationListener {
+    Event<const std::string&>& LocalizationChanged() override { return changed; }
+    std::string GetLanguageCode() const override { return "en"; }
+    std::string GetDefaultLanguageCode() const override { return "en"; }
+    bool IsArabic() const override { return false; }
+    Event<const std::string&> changed;
+};
+
 class ResourcesProviderTest : public test::BackendFixture {
 protected:
     ResourcesProviderTest() {
@@ -355,13 +364,7 @@ TEST_F(ResourcesProviderTest, ItsRoutinesRunOnAHelperObjectThatOutlivesSceneLoad
 
 TEST_F(ResourcesProviderTest, EachProviderMakesItsHelperObjectAndTakesItAlong) {
     Resources();
-    struct English final : Object, core::ILocalizationListener {
-        Event<const std::string&>& LocalizationChanged() override { return changed; }
-        std::string GetLanguageCode() const override { return "en"; }
-        std::string GetDefaultLanguageCode() const override { return "en"; }
-        bool IsArabic() const override { return false; }
-        Event<const std::string&> changed;
-    } language;
+    English language;
     const core::DocumentJsonProvider json;
     auto second = std::make_unique<ResourcesProvider>(
         Service<platform::IConfigController>(), KGASServerLink(), json,
@@ -452,13 +455,7 @@ TEST_F(ResourcesProviderTest, AnAnswerWithoutCdnsDropsTheCachedListUntilOneBring
 // A fault while taking in the list, here in a listener of the new list, is reported under the coord address, and the
 // list is asked for again after a cool-down rather than never.
 TEST_F(ResourcesProviderTest, AFaultWhileTakingTheCdnListIsReportedAndTheListAskedForAgain) {
-    struct Silent final : Object, core::ILocalizationListener {
-        Event<const std::string&>& LocalizationChanged() override { return changed; }
-        std::string GetLanguageCode() const override { return "en"; }
-        std::string GetDefaultLanguageCode() const override { return "en"; }
-        bool IsArabic() const override { return false; }
-        Event<const std::string&> changed;
-    } language;
+    English language;
     const AssetServiceLink link{
         Network(), KGASServerLink(),
         std::make_shared<DefaultRequestsHeadersProvider>(Service<platform::IQuilAppController>(), language),
