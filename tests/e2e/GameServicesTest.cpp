@@ -4,6 +4,7 @@
 
 #include "GameTest.h"
 #include "app/context/FeatureListener.h"
+#include "app/context/VeltrixContext.h"
 #include "app/features/TournamentsFacade.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/inventory/ICurrencyIncomeAnalytics.h"
@@ -56,6 +57,13 @@ TEST_F(GameServicesTest, TheRootContextStartsThemAll) {
     ASSERT_TRUE(ProjectContext::Require<platform::IAdsManager>().ShowRewardedVideo("game_hint"));
     Do("wait 0.2");
     EXPECT_TRUE(sounds.SoundMute());
+}
+
+// The bootstrap binds the root context as it starts, and only then waits a frame.
+TEST_F(GameServicesTest, TheRootContextIsBoundWithinTheFirstFrame) {
+    GetDriver().Step();
+    EXPECT_NE(ProjectContext::TryGetInstance<app::VeltrixContext>(), nullptr);
+    EXPECT_NE(ProjectContext::TryGetInstance<app::FeatureListener>(), nullptr);
 }
 
 // The remote switches turn features off, not their bindings: the splash still comes, with the built-in tournaments

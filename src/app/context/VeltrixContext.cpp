@@ -26,6 +26,7 @@
 #include "game_services/deeplinks/DeeplinkHandler.h"
 #include "game_services/features/IRateUs.h"
 #include "game_services/feedback/HapticController.h"
+#include "game_services/feedback/SoundManager.h"
 #include "game_services/helpdesk/ProjectZendeskController.h"
 #include "game_services/modes/GameModeController.h"
 #include "game_services/notifications/DefaultLocalNotificationProvider.h"
@@ -104,7 +105,8 @@ void VeltrixContext::InitContainer() {
         make_shared<SecondChancePopups<screens::SecondChancePopupController, screens::OutOfMovesPopupController>>());
     Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
     const auto gameModes = make_shared<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
-    gameModes->DependsOn<IRateUs, IRewardedFacade>();
+    // What its strategies are made with: the first is made when it starts, and the sounds come with their module.
+    gameModes->DependsOn<IRateUs, IRewardedFacade, SoundManager>();
     Bind(gameModes);
     BindNew<ConfigurableSceneSettingsController>();
     BindWithImplementation<IRewardedFacade>(

@@ -20,6 +20,7 @@
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "game_services/scenes/SceneHelper.h"
 #include "game_services/ui/GlobalFadeVeltrix.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "levels/description/JsonLevelsProvider.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
@@ -325,9 +326,9 @@ int DailyChallengeLevelPreviewProvider::UsageCount(const std::string& name) cons
 // ---- Facade ---------------------------------------------------------------------------------------------------------
 
 DailyChallengeFacade::DailyChallengeFacade(DailyChallengeFeatureConfig config) : _config(std::move(config)) {
-    // The rate-us, rewarded and widget-registry services reach the daily strategy through the game modes, which wait
-    // for them; the rich-fonts controller is a single instance outside the container, and the JSON reader is bound
-    // with the root context, before any feature.
+    // The rate-us, rewarded and widget-registry services, which the daily strategy's provider is given, are ready
+    // once the game modes are, which wait for them; the rich-fonts controller is a single instance outside the
+    // container, and the JSON reader is bound with the root context, before any feature.
     DependsOn<platform::IQuilAppController, platform::IQuilZendesk, game_services::LocalNotificationScheduler,
               localization::LocalizationControllerBase, platform::IQuilAbController, net::KNetwork, GameModeController,
               game_data::GameProfileManager, game_services::ConfigurableSceneSettingsController, storage::LocalStorage,
@@ -416,8 +417,12 @@ void DailyChallengeFacade::OnInitialize() {
     ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
     ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(_config.DcSettings->BannerId().systemId),
                                                                   banners::UiSystem::DailyChallenge);
-    modes.RegisterGameModeProvider(GameMode::DailyChallenge,
-                                   std::make_shared<DailyChallengeGameModeStrategyProvider>());
+    modes.RegisterGameModeProvider(
+        GameMode::DailyChallenge,
+        std::make_shared<DailyChallengeGameModeStrategyProvider>(
+            ProjectContext::Require<game_data::GameProfileManager>(), ProjectContext::Require<game_services::IRateUs>(),
+            *this, ProjectContext::Require<game_services::IRewardedFacade>(),
+            ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>(), *this));
     if (_config.SceneSettingsMain) {
         ProjectContext::Require<game_services::ConfigurableSceneSettingsController>().RegisterSceneSettingsProvider(
             std::make_shared<game_services::DefaultSceneSettingsProvider>(std::vector{ProjectScenes::Menu},

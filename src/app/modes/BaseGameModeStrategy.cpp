@@ -13,7 +13,9 @@
 #include "game_services/analytics/GameAnalyticsController.h"
 #include "game_services/analytics/MetricsController.h"
 #include "game_services/features/ITournamentsFacade.h"
+#include "game_services/feedback/SoundManager.h"
 #include "game_services/level_supply/CoreLevelsWrapper.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 
 namespace veltrix::app {
 
@@ -28,18 +30,25 @@ void CountLevelFinish() {
     if (auto* const metrics = ProjectContext::GetInstance<MetricsController>()) metrics->IncrementLevelFinish();
 }
 
-void TellRateUs(RateEventType type) {
-    auto* const rateUs = ProjectContext::GetInstance<IRateUs>();
-    if (!rateUs) return;
-    rateUs->RegisterEvent(type);
+void TellRateUs(IRateUs& rateUs, RateEventType type) {
+    rateUs.RegisterEvent(type);
     // It keeps the answer for the win screen.
-    rateUs->NeedShowRateUs();
+    rateUs.NeedShowRateUs();
 }
 
 }  // namespace
 
-BaseGameModeStrategy::BaseGameModeStrategy(RequestLevelStartDelegate requestLevelStart)
-    : _requestLevelStart(std::move(requestLevelStart)) {}
+BaseGameModeStrategy::BaseGameModeStrategy(GameProfileManager& gameProfileManager, IRateUs& rateUsController,
+                                           IRewardedFacade& rewardedFacade,
+                                           WinScreenWidgetsProvidersRegistry& widgetsProviders,
+                                           RequestLevelStartDelegate requestLevelStart)
+    : _gameProfileManager(gameProfileManager),
+      _rateUsController(rateUsController),
+      _rewardedFacade(rewardedFacade),
+      _widgetsProviders(widgetsProviders),
+      _soundManager(ProjectContext::GetInstance<SoundManager>()),
+      _segmentationDataManager(ProjectContext::Require<SegmentationDataManager>()),
+      _requestLevelStart(std::move(requestLevelStart)) {}
 
 IEventsLevelReporter* BaseGameModeStrategy::EventsSender() {
     const auto* const events = ProjectContext::GetInstance<IEventsCoreFacade>();
@@ -83,7 +92,7 @@ std::optional<MovesLevelContext> BaseGameModeStrategy::TryGetMovesLevelContext(c
     }
     if (gameData->GameMode() != GameMode::Default) return std::nullopt;
 
-    const uint32_t completed = ProjectContext::Require<GameProfileManager>().GetLevelsCompleted(GameMode::Default);
+    const uint32_t completed = _gameProfileManager->GetLevelsCompleted(GameMode::Default);
     // The very first level teaches the game with lives.
     if (completed == 0) return std::nullopt;
     return MovesLevelContext{MovesGameMode::Default, difficulty, static_cast<int32_t>(completed + 1)};
@@ -102,11 +111,11 @@ void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData, IGameWi
     const GameMode mode = gameData->GameMode();
     CountLevelFinish();
     ProjectContext::Require<GameAnalyticsController>().SendFinish();
-    ProjectContext::Require<GameProfileManager>().AddLevelsCompleted(mode, 1);
-    ProjectContext::Require<SegmentationDataManager>().AddLevelFinished(mode, gameData->LevelId());
+    _gameProfileManager->AddLevelsCompleted(mode, 1);
+    _segmentationDataManager->AddLevelFinished(mode, gameData->LevelId());
     if (auto* const events = EventsSender())
         events->AnyLevelCompleted(gameData->LevelId(), mode, gameData->Difficulty());
-    TellRateUs(RateEventType::Success);
+    TellRateUs(*_rateUsController, RateEventType::Success);
     ProjectContext::Require<ITournamentsFacade>().OnLevelCompleted(std::ssize(gameData->LevelData()->arrows));
     ProjectContext::Require<ILevelRewardService>().GrantWinReward();
 }
@@ -116,12 +125,13 @@ void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData, IGameWindo
     ProjectContext::Require<GameSaveDataManager>().SecondChanceSeen();
     ProjectContext::Require<GameAnalyticsController>().SendLose();
     if (auto* const events = EventsSender()) events->AnyLevelLose({}, gameData->GameMode(), gameData->Difficulty());
-    TellRateUs(RateEventType::Failure);
+    TellRateUs(*_rateUsController, RateEventType::Failure);
     if (_allowRetry) SuggestGameOverReward(gameData, gameWindow);
 }
 
 void BaseGameModeStrategy::SuggestGameOverReward(const GameDataPtr& gameData, IGameWindow* gameWindow) {
-    OfferSecondChance(gameWindow, KeptAlive([this, gameData] { RestartLevel(gameData); }));
+    OfferSecondChance(_rewardedFacade, _soundManager, gameWindow,
+                      KeptAlive([this, gameData] { RestartLevel(gameData); }));
 }
 
 }  // namespace veltrix::app

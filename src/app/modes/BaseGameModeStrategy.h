@@ -1,7 +1,19 @@
 #pragma once
 
 #include "game_services/features/IEventsCoreFacade.h"
+#include "game_services/features/IRateUs.h"
+#include "game_services/features/IRewardedFacade.h"
 #include "game_services/modes/IGameModeStrategy.h"
+
+namespace veltrix::game_data {
+class GameProfileManager;
+class SegmentationDataManager;
+}  // namespace veltrix::game_data
+
+namespace veltrix::game_services {
+class SoundManager;
+class WinScreenWidgetsProvidersRegistry;
+}  // namespace veltrix::game_services
 
 namespace veltrix::app {
 
@@ -13,7 +25,11 @@ class BaseGameModeStrategy : public Object,
                              public game_services::IGameModeStrategy,
                              public std::enable_shared_from_this<BaseGameModeStrategy> {
 public:
-    explicit BaseGameModeStrategy(game_services::RequestLevelStartDelegate requestLevelStart);
+    /// Takes the segmentation data and the sounds from the container as well.
+    BaseGameModeStrategy(game_data::GameProfileManager& gameProfileManager, game_services::IRateUs& rateUsController,
+                         game_services::IRewardedFacade& rewardedFacade,
+                         game_services::WinScreenWidgetsProvidersRegistry& widgetsProviders,
+                         game_services::RequestLevelStartDelegate requestLevelStart);
 
     bool HasMechanicTutorials() const override { return true; }
     bool ShowProgressBar() const override { return true; }
@@ -53,18 +69,29 @@ protected:
 
     /// The given manager, or else the current scene's.
     static ui::IWindowsManager& GetWindowsManager(ui::IWindowsManager* preferred = nullptr);
-    static void SubscribeToWidgetsTerminationRequests(widgets::WidgetTerminationRequestDelegate listener);
-    static void UnsubscribeFromWidgetsTerminationRequests(widgets::WidgetTerminationRequestDelegate listener);
+    virtual void SubscribeToWidgetsTerminationRequests(widgets::WidgetTerminationRequestDelegate listener);
+    virtual void UnsubscribeFromWidgetsTerminationRequests(widgets::WidgetTerminationRequestDelegate listener);
+    /// The two above, for a screen to call.
+    widgets::WidgetTerminationRequestAccessor TerminationSubscriber();
+    widgets::WidgetTerminationRequestAccessor TerminationUnsubscriber();
     /// Null when the game has no events.
     static game_services::IEventsLevelReporter* EventsSender();
     /// Null unless the events are enabled.
     static game_services::IEventsGameApi* EventsApi();
 
     /// For a callback that a screen holds: the screen may outlast the mode, and the call itself may end it.
-    template <class Function>
-    Action KeptAlive(Function function) {
-        return {this, [self = shared_from_this(), function] { function(); }};
+    template <class... Args, class Function>
+    Callback<Args...> KeptAlive(Function function) {
+        return {this, [self = shared_from_this(), function](Args... args) { function(std::forward<Args>(args)...); }};
     }
+
+    // Root services, which live for the whole run.
+    Ref<game_data::GameProfileManager> _gameProfileManager;
+    Ref<game_services::IRateUs> _rateUsController;
+    Ref<game_services::IRewardedFacade> _rewardedFacade;
+    Ref<game_services::WinScreenWidgetsProvidersRegistry> _widgetsProviders;
+    /// Null in a game without sounds.
+    Ref<game_services::SoundManager> _soundManager;
 
     /// The level being played, or the last one.
     GameDataPtr _cachedGameData;
@@ -72,6 +99,7 @@ protected:
     bool _allowRetry = true;
 
 private:
+    Ref<game_data::SegmentationDataManager> _segmentationDataManager;
     game_services::RequestLevelStartDelegate _requestLevelStart;
 };
 

@@ -126,14 +126,14 @@ WinScreenColorsConfig BaseGameModeStrategy::GetColorsConfig() {
 }
 
 WidgetsConfig BaseGameModeStrategy::GetWidgetsConfig(game_data::GameMode mode) {
-    return {.subscribeTerminationListener = &SubscribeToWidgetsTerminationRequests,
-            .unsubscribeTerminationListener = &UnsubscribeFromWidgetsTerminationRequests,
+    return {.subscribeTerminationListener = TerminationSubscriber(),
+            .unsubscribeTerminationListener = TerminationUnsubscriber(),
             .widgetsData = GetWidgetsData(mode),
             .walletsData = GetWalletsData(mode)};
 }
 
 std::vector<WidgetData> BaseGameModeStrategy::GetWidgetsData(game_data::GameMode mode) {
-    return ProjectContext::Require<WinScreenWidgetsProvidersRegistry>().GetWinScreenWidgetsList(mode);
+    return _widgetsProviders->GetWinScreenWidgetsList(mode);
 }
 
 WalletsList BaseGameModeStrategy::GetWalletsData(game_data::GameMode mode) {
@@ -142,15 +142,28 @@ WalletsList BaseGameModeStrategy::GetWalletsData(game_data::GameMode mode) {
 }
 
 void BaseGameModeStrategy::SubscribeToWidgetsTerminationRequests(widgets::WidgetTerminationRequestDelegate listener) {
-    ProjectContext::Require<WinScreenWidgetsProvidersRegistry>().TerminationRequest.Subscribe(std::move(listener));
+    _widgetsProviders->TerminationRequest.Subscribe(std::move(listener));
 }
 
 void BaseGameModeStrategy::UnsubscribeFromWidgetsTerminationRequests(
     widgets::WidgetTerminationRequestDelegate listener) {
     // A screen that is torn down at the end of the run may outlast the registry.
-    if (auto* const registry = ProjectContext::TryGetInstance<WinScreenWidgetsProvidersRegistry>()) {
-        registry->TerminationRequest.Unsubscribe(listener);
-    }
+    if (auto* const registry = _widgetsProviders.Get()) registry->TerminationRequest.Unsubscribe(listener);
+}
+
+// The screen may outlast the mode, so its calls keep the strategy alive.
+widgets::WidgetTerminationRequestAccessor BaseGameModeStrategy::TerminationSubscriber() {
+    return KeptAlive<widgets::WidgetTerminationRequestDelegate>(
+        [this](widgets::WidgetTerminationRequestDelegate listener) {
+            SubscribeToWidgetsTerminationRequests(std::move(listener));
+        });
+}
+
+widgets::WidgetTerminationRequestAccessor BaseGameModeStrategy::TerminationUnsubscriber() {
+    return KeptAlive<widgets::WidgetTerminationRequestDelegate>(
+        [this](widgets::WidgetTerminationRequestDelegate listener) {
+            UnsubscribeFromWidgetsTerminationRequests(std::move(listener));
+        });
 }
 
 }  // namespace veltrix::app

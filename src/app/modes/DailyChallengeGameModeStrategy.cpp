@@ -4,11 +4,13 @@
 
 #include "core/container/ProjectContext.h"
 #include "engine/scene/Screen.h"
+#include "game_data/profiles/GameProfileManager.h"
 #include "game_services/Constants.h"
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/features/IFullScreenOfferService.h"
 #include "game_services/feedback/SoundManager.h"
 #include "game_services/modes/DailyChallengeGameData.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "localization/Localize.h"
 #include "platform/ads/IAdsManager.h"
 
@@ -27,36 +29,46 @@ std::shared_ptr<DailyChallengeGameData> AsDay(const GameDataPtr& gameData) {
     return std::dynamic_pointer_cast<DailyChallengeGameData>(gameData);
 }
 
-IDailyChallengeLevelReporter& Sender() {
-    return *Ref(ProjectContext::Require<IDailyChallengeFacade>().DailyChallengeAppStateSender());
-}
-
-IDailyChallengeScreens& Screens() {
-    return ProjectContext::Require<IDailyChallengeScreens>();
-}
-
-void OpenCalendarWindow(std::optional<StarCorners> starCorners) {
-    Screens().OpenCalendar(ShowCalendarPlacement::win_screen, starCorners, false);
-}
-
-void OfferPromoAfterAd(platform::AdState state) {
-    if (!IsClosedOrNotShown(state)) return;
-    ProjectContext::Require<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::WinScreen);
-}
-
-void AfterWinScreenShow() {
-    auto* const rateUs = ProjectContext::GetInstance<IRateUs>();
-    if (rateUs && rateUs->ShowRateDialog(RateUsPlacement::dc)) return;
-    ProjectContext::Require<platform::IAdsManager>().ShowInterstitial(
-        constants::ads_placements::kGameFinishInterstitial, &OfferPromoAfterAd);
-}
-
-void PlayClick() {
-    if (auto* const sounds = ProjectContext::GetInstance<SoundManager>()) sounds->PlayButtonClick();
-}
-
 }  // namespace
 
+DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy(game_data::GameProfileManager& gameProfileManager,
+                                                               IRateUs& rateUsController,
+                                                               IDailyChallengeFacade& dailyChallengeInitializer,
+                                                               IRewardedFacade& rewardedFacade,
+                                                               WinScreenWidgetsProvidersRegistry& widgetsProviders,
+                                                               IDailyChallengeScreens& screens,
+                                                               RequestLevelStartDelegate requestLevelStart)
+    : BaseGameModeStrategy(gameProfileManager, rateUsController, rewardedFacade, widgetsProviders,
+                           std::move(requestLevelStart)),
+      _dailyChallengeInitializer(dailyChallengeInitializer),
+      _screens(screens),
+      _fullScreenOfferService(ProjectContext::Require<IFullScreenOfferService>()) {}
+
+IDailyChallengeLevelReporter& DailyChallengeGameModeStrategy::Sender() const {
+    return *Ref(_dailyChallengeInitializer->DailyChallengeAppStateSender());
+}
+
+void DailyChallengeGameModeStrategy::OpenCalendarWindow(std::optional<StarCorners> starCorners) {
+    _screens->OpenCalendar(ShowCalendarPlacement::win_screen, starCorners, false);
+}
+
+// The strategy holds no ads manager: the container's is asked at the call.
+void DailyChallengeGameModeStrategy::AfterWinScreenShow() {
+    if (_rateUsController->ShowRateDialog(RateUsPlacement::dc)) return;
+    const Ref offers = _fullScreenOfferService;
+    ProjectContext::Require<platform::IAdsManager>().ShowInterstitial(
+        constants::ads_placements::kGameFinishInterstitial,
+        {offers, [offers](platform::AdState state) {
+             if (!IsClosedOrNotShown(state)) return;
+             offers->TryShowPromoForPlacement(PromoPlacement::WinScreen);
+         }});
+}
+
+void DailyChallengeGameModeStrategy::PlayClick() const {
+    if (_soundManager) _soundManager->PlayButtonClick();
+}
+
+// The language is the whole game's, reached through `Localize` rather than a localisation controller held here.
 std::string DailyChallengeGameModeStrategy::GetLevelTitle() const {
     const auto day = AsDay(_cachedGameData);
     if (!day) return BaseGameModeStrategy::GetLevelTitle();
@@ -93,7 +105,7 @@ void DailyChallengeGameModeStrategy::OnGameScreenBackClick(const GameDataPtr&) {
     const auto day = AsDay(_cachedGameData);
     if (day) Sender().OnLevelProgressChanged(day->Date(), day->LevelProgress());
     if (day && day->ClickSource() != PlayClickSource::banner) {
-        Screens().OpenCalendar(ShowCalendarPlacement::game_screen, std::nullopt, true);
+        _screens->OpenCalendar(ShowCalendarPlacement::game_screen, std::nullopt, true);
     } else {
         OpenMainScreen();
     }
@@ -116,13 +128,14 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(const WinScreenOpeningData& d
                .OverrideWidgetSorting = true},
         .Month = day->Date(),
         .Widgets = [self, mode = day->GameMode(), windows] { return self->GetDcWidgets(mode, windows); },
-        .OpenDailyChallengeCalendar = &OpenCalendarWindow,
-        .InternalSubscribe = &SubscribeToWidgetsTerminationRequests,
-        .InternalUnsubscribe = &UnsubscribeFromWidgetsTerminationRequests,
-        .WidgetAnimationComplete = &AfterWinScreenShow,
+        .OpenDailyChallengeCalendar = KeptAlive<std::optional<StarCorners>>(
+            [this](std::optional<StarCorners> corners) { OpenCalendarWindow(corners); }),
+        .InternalSubscribe = TerminationSubscriber(),
+        .InternalUnsubscribe = TerminationUnsubscriber(),
+        .WidgetAnimationComplete = KeptAlive([this] { AfterWinScreenShow(); }),
         .SubscribeOnWidgetAnimationComplete = true,
     };
-    Screens().OpenWinScreen(*windows, std::move(settings), data.transition);
+    _screens->OpenWinScreen(*windows, std::move(settings), data.transition);
 }
 
 std::vector<DailyChallengeWidgetPair> DailyChallengeGameModeStrategy::GetDcWidgets(game_data::GameMode mode,
@@ -134,12 +147,12 @@ std::vector<DailyChallengeWidgetPair> DailyChallengeGameModeStrategy::GetDcWidge
 
     // Without the events there are no settings to name the system.
     const IEventsGameApi* const events = EventsApi();
-    const auto wallet = Screens().CreateWalletWidget({
+    const auto wallet = _screens->CreateWalletWidget({
         .id = {events ? events->WidgetSystemId() : 0, kWalletWidgetSubsystemId, UINT32_MAX},
         .wallets = config.walletsData,
         .rewardedKey = constants::ads_placements::kWalletWidgetRewarded,
         .noAds = true,
-        .clickSound = &PlayClick,
+        .clickSound = KeptAlive([this] { PlayClick(); }),
         .windowsManager = windows,
         .fullScreenWidth = Screen::Size().x,
     });
@@ -150,7 +163,7 @@ std::vector<DailyChallengeWidgetPair> DailyChallengeGameModeStrategy::GetDcWidge
 
 LevelDataPtr DailyChallengeGameModeStrategy::LoadLevelData(game_data::GameMode, const std::string& levelId) {
     const std::optional<DateTime> date = DailyChallengeGameData::DateOfLevelId(levelId);
-    IDailyChallengeLevelsProvider* const levels = ProjectContext::Require<IDailyChallengeFacade>().LevelsProvider();
+    IDailyChallengeLevelsProvider* const levels = _dailyChallengeInitializer->LevelsProvider();
     return date && levels ? levels->TryGetLevel(*date) : nullptr;
 }
 
@@ -166,6 +179,24 @@ void DailyChallengeGameModeStrategy::RestartAfterLose(const GameDataPtr& gameDat
     if (!day) day = AsDay(_cachedGameData);
     if (!day) return;
     Sender().RequestLevelStart(day->Date(), day->LevelProgress(), PlayClickSource::lose_screen, false);
+}
+
+DailyChallengeGameModeStrategyProvider::DailyChallengeGameModeStrategyProvider(
+    game_data::GameProfileManager& gameProfileManager, IRateUs& rateUsController,
+    IDailyChallengeFacade& dailyChallengeInitializer, IRewardedFacade& rewardedFacade,
+    WinScreenWidgetsProvidersRegistry& widgetsProviders, IDailyChallengeScreens& screens)
+    : _gameProfileManager(gameProfileManager),
+      _rateUsController(rateUsController),
+      _dailyChallengeInitializer(dailyChallengeInitializer),
+      _rewardedFacade(rewardedFacade),
+      _widgetsProviders(widgetsProviders),
+      _screens(screens) {}
+
+std::shared_ptr<IGameModeStrategy> DailyChallengeGameModeStrategyProvider::ProvideStrategy(
+    RequestLevelStartDelegate requestLevelStart) {
+    return std::make_shared<DailyChallengeGameModeStrategy>(
+        *_gameProfileManager, *_rateUsController, *_dailyChallengeInitializer, *_rewardedFacade, *_widgetsProviders,
+        *_screens, std::move(requestLevelStart));
 }
 
 }  // namespace veltrix::app

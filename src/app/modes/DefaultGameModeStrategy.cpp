@@ -20,7 +20,7 @@ bool DefaultGameModeStrategy::HasBoosterTutorial() const {
 }
 
 void DefaultGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData, IGameWindow* gameWindow) {
-    const int64_t completedBefore = ProjectContext::Require<GameProfileManager>().GetLevelsCompleted(GameMode::Default);
+    const int64_t completedBefore = _gameProfileManager->GetLevelsCompleted(GameMode::Default);
     const bool endsSequence = completedBefore + 1 == ProjectContext::Require<CoreLevelsWrapper>().SequenceLength();
     BaseGameModeStrategy::OnLevelCompleted(gameData, gameWindow);
     ProjectContext::Require<CoreGameGameProgress>().AddCompletedLevel(ParseInt(gameData->LevelId()).value());

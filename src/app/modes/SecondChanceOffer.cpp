@@ -25,39 +25,37 @@ GameSaveDataManager& LevelSave() {
 }
 
 // A video's reward comes while the video is still on screen. The board, its timer and the banner wait for it to close.
-Routine ContinueAfterVideo(Ref<IGameWindow> gameWindow) {
-    const auto isVideoOn = [] {
-        auto* const rewarded = ProjectContext::GetInstance<IRewardedFacade>();
-        return rewarded && rewarded->IsProcessingRequest();
-    };
+Routine ContinueAfterVideo(Ref<IRewardedFacade> rewarded, Ref<IGameWindow> gameWindow) {
+    const auto isVideoOn = [rewarded] { return rewarded && rewarded->IsProcessingRequest(); };
     while (isVideoOn()) co_await engine::NextFrame();
     if (gameWindow) gameWindow->ContinueGame();
 }
 
-void Continue(Ref<IGameWindow> gameWindow) {
-    engine::StartRoutine(gameWindow.Get(), ContinueAfterVideo(gameWindow));
+void Continue(Ref<IRewardedFacade> rewarded, Ref<IGameWindow> gameWindow) {
+    engine::StartRoutine(gameWindow.Get(), ContinueAfterVideo(rewarded, gameWindow));
 }
 
-void OpenSecondChancePopup(Ref<IGameWindow> gameWindow, Action restart) {
-    const auto onLivesAdded = [gameWindow](int lives) {
+void OpenSecondChancePopup(Ref<IRewardedFacade> rewarded, Ref<IGameWindow> gameWindow, Action restart) {
+    const auto onLivesAdded = [rewarded, gameWindow](int lives) {
         ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
         LevelSave().SecondChanceUsed(lives);
-        Continue(gameWindow);
+        Continue(rewarded, gameWindow);
     };
     ProjectContext::Require<ISecondChancePopups>().OpenSecondChance({{gameWindow, onLivesAdded}, restart});
 }
 
-void OpenOutOfMovesPopup(bool isInApp, Ref<IGameWindow> gameWindow, Action restart) {
-    const auto onMovesAdded = [gameWindow](int moves) {
+void OpenOutOfMovesPopup(bool isInApp, Ref<IRewardedFacade> rewarded, Ref<IGameWindow> gameWindow, Action restart) {
+    const auto onMovesAdded = [rewarded, gameWindow](int moves) {
         ScreenAction::Send(ScreenAction::kScreenOutOfMovesPopup, ScreenAction::kActionGetMoreMoves);
         LevelSave().SecondChanceMovesAdded(moves);
-        Continue(gameWindow);
+        Continue(rewarded, gameWindow);
     };
     ProjectContext::Require<ISecondChancePopups>().OpenOutOfMoves({isInApp, {gameWindow, onMovesAdded}, restart});
 }
 
 // The reward goes into the level's save as soon as it is earned, so that a kill before the video closes keeps it.
-void RequestRewardedLives(const std::string& key, Ref<IGameWindow> gameWindow, Action restart) {
+void RequestRewardedLives(Ref<IRewardedFacade> rewarded, const std::string& key, Ref<IGameWindow> gameWindow,
+                          Action restart) {
     const auto onEarned = [](RewardOutcome outcome) {
         GameSaveDataManager& save = LevelSave();
         if (save.IsMovesLevel()) {
@@ -66,32 +64,32 @@ void RequestRewardedLives(const std::string& key, Ref<IGameWindow> gameWindow, A
             save.SecondChanceUsed(outcome.rewardsCount);
         }
     };
-    const auto onCompleted = [gameWindow, restart](RewardOutcome outcome) {
+    const auto onCompleted = [rewarded, gameWindow, restart](RewardOutcome outcome) {
         if (!outcome.adCompleted) {
             ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionRestart);
             return restart();
         }
         ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
-        Continue(gameWindow);
+        Continue(rewarded, gameWindow);
     };
-    ProjectContext::Require<IRewardedFacade>().RequestReward(key, {gameWindow, onEarned}, {gameWindow, onCompleted});
+    rewarded->RequestReward(key, {gameWindow, onEarned}, {gameWindow, onCompleted});
 }
 
 }  // namespace
 
-void OfferSecondChance(Ref<IGameWindow> gameWindow, Action restart) {
-    auto* const rewarded = ProjectContext::GetInstance<IRewardedFacade>();
+void OfferSecondChance(Ref<IRewardedFacade> rewarded, Ref<SoundManager> sounds, Ref<IGameWindow> gameWindow,
+                       Action restart) {
     if (rewarded && rewarded->IsProcessingRequest()) rewarded->Abort();
-    ProjectContext::Require<SoundManager>().PlaySecondChance();
+    if (sounds) sounds->PlaySecondChance();
 
     const auto& config = ProjectContext::Require<game_data::ConfigGroups>();
     const bool isInApp = config.InApps().IsInAppFeaturesActive();
     if (LevelSave().IsMovesLevel()) {
-        OpenOutOfMovesPopup(isInApp, gameWindow, restart);
+        OpenOutOfMovesPopup(isInApp, rewarded, gameWindow, restart);
     } else if (isInApp) {
-        OpenSecondChancePopup(gameWindow, restart);
+        OpenSecondChancePopup(rewarded, gameWindow, restart);
     } else {
-        RequestRewardedLives(config.Ui().SecondChancePlacementId(), gameWindow, restart);
+        RequestRewardedLives(rewarded, config.Ui().SecondChancePlacementId(), gameWindow, restart);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game_services/level_supply/CoreLevelsWrapper.h"
 #include "game_services/modes/DailyChallengeGameData.h"
 #include "game_services/modes/IBoosterButtonsSource.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/deeplinks/IQuilDeeplinkProvider.h"
 #include "ui/kit/fade/GlobalFade.h"
@@ -193,6 +194,25 @@ TEST_F(CoreGameModeTest, ALossOffersAnAdAndARestartKeepsTheCounters) {
     EXPECT_EQ(CommonParam("game_num_open_global"), "1");
 }
 
+// The events are looked for where they are used, since they may be off; rate-us and the rewarded ads are the ones
+// that the strategy was made with.
+TEST_F(CoreGameModeTest, AStrategyTellsTheServicesThatItWasMadeWith) {
+    Start();
+    Play();
+    const auto madeWith = std::make_shared<test::FakeFeatures>();
+    const auto strategy = std::make_shared<DefaultGameModeStrategy>(Service<GameProfileManager>(), *madeWith, *madeWith,
+                                                                    Service<WinScreenWidgetsProvidersRegistry>(),
+                                                                    RequestLevelStartDelegate());
+    features->Take();
+    while (Save().LivesRemaining() > 0) Save().WrongMove();
+    strategy->OnLevelFailed(Modes().GameData(), Service<IGameWindowHost>().FindGameWindow());
+    madeWith->onReward({.adCompleted = true, .rewardsCount = 1});
+    RunFrames(1);
+    EXPECT_THAT(madeWith->Take(), ElementsAre("rate Failure", "reward second_chance"));
+    EXPECT_THAT(features->Take(), ElementsAre("any lost", "continue"));
+    EXPECT_EQ(Save().LivesRemaining(), 1);
+}
+
 TEST_F(CoreGameModeTest, WithInAppsALossOpensThePopupForLivesOrMoves) {
     Start(kInApp);
     Play();
@@ -218,8 +238,10 @@ TEST_F(CoreGameModeTest, WithInAppsALossOpensThePopupForLivesOrMoves) {
 TEST_F(CoreGameModeTest, TheCoreModeRestartsOnlyCoreLevelsFromTheSupplysNext) {
     Start();
     std::vector<std::string> requests;
-    const auto strategy = std::make_shared<DefaultGameModeStrategy>(RequestLevelStartDelegate(
-        engine::Owner::Forever(), [&](GameDataPtr data, bool clearData, const std::string& placement, bool restart) {
+    const auto strategy = std::make_shared<DefaultGameModeStrategy>(
+        Service<GameProfileManager>(), *features, *features, Service<WinScreenWidgetsProvidersRegistry>(),
+        RequestLevelStartDelegate(engine::Owner::Forever(), [&](GameDataPtr data, bool clearData,
+                                                                const std::string& placement, bool restart) {
             requests.push_back(fmt::format("{} {} {} {}", data->LevelId(), clearData, placement, restart));
         }));
     const std::shared_ptr<levels::LevelData> next = Service<CoreLevelsWrapper>().LoadNextLevel();

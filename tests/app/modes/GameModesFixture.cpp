@@ -122,7 +122,9 @@ void GameModesFixture::Start(std::string_view config) {
     Bind<GlobalAnalyticsController>(Bind<GlobalAnalyticsDataManager>(Storage()));
     Bind<WinScreenWidgetsProvidersRegistry>();
     Modes().RegisterGameModeProvider(GameMode::DailyChallenge,
-                                     make_shared<app::DailyChallengeGameModeStrategyProvider>());
+                                     make_shared<app::DailyChallengeGameModeStrategyProvider>(
+                                         profile, *features, Service<IDailyChallengeFacade>(), *features,
+                                         Service<WinScreenWidgetsProvidersRegistry>(), *features));
     Modes().RegisterGameModeProvider(GameMode::CorePostcards,
                                      make_shared<app::EventsCoreGameModeStrategyStrategyProvider>());
     SceneBinding.Subscribe(this, &GameModesFixture::BindLevel);

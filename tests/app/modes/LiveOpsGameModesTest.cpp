@@ -7,6 +7,7 @@
 #include "game_services/Constants.h"
 #include "game_services/modes/DailyChallengeGameData.h"
 #include "game_services/modes/EventsCoreGameData.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 
 namespace veltrix::app {
 
@@ -82,6 +83,8 @@ TEST_F(LiveOpsGameModesTest, ALostDayRestartsAndAWonOneEndsOnItsOwnScreen) {
 // The restart after a loss takes the day given, else the one being played, and asks for it from the lose screen.
 TEST_F(LiveOpsGameModesTest, ARestartAfterALossStartsTheGivenDayOrElseTheOneBeingPlayed) {
     const auto strategy = std::make_shared<DailyChallengeGameModeStrategy>(
+        Service<game_data::GameProfileManager>(), *features, Service<IDailyChallengeFacade>(), *features,
+        Service<WinScreenWidgetsProvidersRegistry>(), *features,
         RequestLevelStartDelegate(engine::Owner::Forever(), [](GameDataPtr, bool, const std::string&, bool) {}));
     const auto day = [&](int date, float progress) {
         auto data = std::make_shared<DailyChallengeGameData>(
