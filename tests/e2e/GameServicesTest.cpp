@@ -59,8 +59,10 @@ TEST_F(GameServicesTest, TheRootContextStartsThemAll) {
     EXPECT_TRUE(sounds.SoundMute());
 }
 
-// The bootstrap binds the root context as it starts, and only then waits a frame.
-TEST_F(GameServicesTest, TheRootContextIsBoundWithinTheFirstFrame) {
+// The bootstrap presents its first frame and binds the root context in the next, with the splash's callback.
+TEST_F(GameServicesTest, TheRootContextIsBoundInTheFrameAfterTheFirst) {
+    GetDriver().Step();
+    EXPECT_EQ(ProjectContext::TryGetInstance<app::VeltrixContext>(), nullptr);
     GetDriver().Step();
     EXPECT_NE(ProjectContext::TryGetInstance<app::VeltrixContext>(), nullptr);
     EXPECT_NE(ProjectContext::TryGetInstance<app::FeatureListener>(), nullptr);

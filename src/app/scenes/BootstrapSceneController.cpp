@@ -35,12 +35,13 @@ void BootstrapSceneController::Start() {
     StartRoutine(BindRootContext());
 }
 
-// Binding within the first frame delays it by some 9 ms in the release build: 41 to 48 ms against 31 to 36 with a frame
-// presented before the binding, still under the 55 ms that the first frame is given.
+// The one frame's wait comes before the binding, not after: the first frame shows only the clear colour, and binding
+// the root context within it puts some 10 ms of binding before it. Measured in the release build ("first frame, game"):
+// 40 to 42 ms that way against an aim of 35 to 36 (1.1 times a bare window's), 31 to 32 ms with the frame first.
 Routine BootstrapSceneController::BindRootContext() {
+    co_await NextFrame();
     Node::Create("VeltrixContext")->AddComponent<VeltrixContext>();
     ProjectContext::AddCallback<FeatureListener>({this, &BootstrapSceneController::OnAllFeaturesInitialized});
-    co_await NextFrame();
 }
 
 void BootstrapSceneController::OnAllFeaturesInitialized(FeatureListener&) {
