@@ -105,7 +105,8 @@ void VeltrixContext::InitContainer() {
         make_shared<SecondChancePopups<screens::SecondChancePopupController, screens::OutOfMovesPopupController>>());
     Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
     const auto gameModes = make_shared<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
-    // What its strategies are made with: the first is made when it starts, and the sounds come with their module.
+    // What its strategies are made with. The first is made when it starts, and a strategy made before the sound module
+    // binds its manager would play no sound for the whole session, so it waits for the sounds too.
     gameModes->DependsOn<IRateUs, IRewardedFacade, SoundManager>();
     Bind(gameModes);
     BindNew<ConfigurableSceneSettingsController>();
