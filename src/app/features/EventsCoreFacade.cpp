@@ -465,10 +465,11 @@ void EventsCoreFacade::OnInitialize() {
     for (const EventsCoreSubFeatureBase* feature : subFeatures) {
         widgets->AddSubSystemData(feature->EventTypeId(), feature->widgetsPriority);
         _widgetSetups[feature->EventTypeId()] = feature->GetWidgetsSetup();
-        // As every mode's, the strategy takes the profile, rate-us, rewarded and widget services from the container
-        // when it runs; the facade waits for all of them first.
         gameModes.RegisterGameModeProvider(feature->GameMode(),
-                                           std::make_shared<EventsCoreGameModeStrategyStrategyProvider>());
+                                           std::make_shared<EventsCoreGameModeStrategyStrategyProvider>(
+                                               profile, ProjectContext::Require<game_services::IRateUs>(),
+                                               ProjectContext::Require<game_services::IRewardedFacade>(),
+                                               ProjectContext::Require<WinScreenWidgetsProvidersRegistry>()));
     }
     ProjectContext::Require<WinScreenWidgetsProvidersRegistry>().Register(widgets);
 

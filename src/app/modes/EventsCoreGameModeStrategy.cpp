@@ -37,12 +37,16 @@ BoostersUsed BuildBoostersDictionary() {
 
 }  // namespace
 
-IEventsLevelReporter& EventsCoreGameModeStrategy::Sender() {
-    return *Ref(EventsSender());
-}
+EventsCoreGameModeStrategy::EventsCoreGameModeStrategy(game_data::GameProfileManager& gameProfileManager,
+                                                       IRateUs& rateUsController, IRewardedFacade& rewardedFacade,
+                                                       WinScreenWidgetsProvidersRegistry& widgetsProviders,
+                                                       RequestLevelStartDelegate requestLevelStart)
+    : BaseGameModeStrategy(gameProfileManager, rateUsController, rewardedFacade, widgetsProviders,
+                           std::move(requestLevelStart)),
+      _appStateSender(EventsSender()) {}
 
 void EventsCoreGameModeStrategy::SendProgress(const events::EventPlayRequest& request) {
-    Sender().EventsLevelProgressChanged(request, request.progress);
+    _appStateSender->EventsLevelProgressChanged(request, request.progress);
 }
 
 bool EventsCoreGameModeStrategy::TryRemember(const GameDataPtr& gameData) {
@@ -68,7 +72,7 @@ std::string EventsCoreGameModeStrategy::GetLevelTitle() const {
 void EventsCoreGameModeStrategy::RestartLevel(const GameDataPtr&) {
     if (!_cachedPlayRequest) return;
     if (IsEventActive()) {
-        Sender().RequestLevelStart(_cachedPlayRequest, true, true);
+        _appStateSender->RequestLevelStart(_cachedPlayRequest, true, true);
     } else {
         OpenMainScreen();
     }
@@ -77,7 +81,7 @@ void EventsCoreGameModeStrategy::RestartLevel(const GameDataPtr&) {
 void EventsCoreGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData, IGameWindow* gameWindow) {
     if (TryRemember(gameData)) {
         SendProgress(*_cachedPlayRequest);
-        Sender().EventLevelStarted(*_cachedPlayRequest);
+        _appStateSender->EventLevelStarted(*_cachedPlayRequest);
         _isEventActive = true;
     }
     BaseGameModeStrategy::OnLevelStarted(gameData, gameWindow);
@@ -86,8 +90,8 @@ void EventsCoreGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData, IGa
 void EventsCoreGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData, IGameWindow* gameWindow) {
     if (TryRemember(gameData) && _isEventActive) {
         SendProgress(*_cachedPlayRequest);
-        Sender().EventLevelCompleted(*_cachedPlayRequest, FloorToInt(gameData->LevelTime1S()),
-                                     BuildBoostersDictionary());
+        _appStateSender->EventLevelCompleted(*_cachedPlayRequest, FloorToInt(gameData->LevelTime1S()),
+                                             BuildBoostersDictionary());
         _isEventActive = IsEventActive();
     }
     BaseGameModeStrategy::OnLevelCompleted(gameData, gameWindow);
@@ -97,7 +101,8 @@ void EventsCoreGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData, IGam
     BaseGameModeStrategy::OnLevelFailed(gameData, gameWindow);
     if (!TryRemember(gameData) || !IsEventActive()) return;
     SendProgress(*_cachedPlayRequest);
-    Sender().EventLevelLose(*_cachedPlayRequest, FloorToInt(gameData->LevelTime1S()), BuildBoostersDictionary());
+    _appStateSender->EventLevelLose(*_cachedPlayRequest, FloorToInt(gameData->LevelTime1S()),
+                                    BuildBoostersDictionary());
 }
 
 void EventsCoreGameModeStrategy::OnGameScreenBackClick(const GameDataPtr& gameData) {

@@ -8,7 +8,12 @@ namespace veltrix::app {
 /// A level of a live event. Its results, restarts and ways back all go through the event, which may end at any time.
 class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
 public:
-    using BaseGameModeStrategy::BaseGameModeStrategy;
+    /// Takes the events facade's app-state sender from the container as well; the facade makes the providers of its
+    /// modes once that sender is there.
+    EventsCoreGameModeStrategy(game_data::GameProfileManager& gameProfileManager,
+                               game_services::IRateUs& rateUsController, game_services::IRewardedFacade& rewardedFacade,
+                               game_services::WinScreenWidgetsProvidersRegistry& widgetsProviders,
+                               game_services::RequestLevelStartDelegate requestLevelStart);
 
     bool HasBoosterTutorial() const override { return false; }
     std::string GetLevelTitle() const override;
@@ -35,14 +40,15 @@ private:
     bool TryRemember(const GameDataPtr& gameData);
     bool IsEventActive() const;
     void OpenEventScreen(const std::string& placement);
-    static game_services::IEventsLevelReporter& Sender();
-    static void SendProgress(const events::EventPlayRequest& request);
+    void SendProgress(const events::EventPlayRequest& request);
 
+    Ref<game_services::IEventsLevelReporter> _appStateSender;
     game_services::EventPlayRequestPtr _cachedPlayRequest;
     /// As last tested; a level that began in time counts, even if it is won too late.
     bool _isEventActive = false;
 };
 
+/// Made by the events facade, which has the four services by then, so it keeps them.
 using EventsCoreGameModeStrategyStrategyProvider = GameModeStrategyProvider<EventsCoreGameModeStrategy>;
 
 }  // namespace veltrix::app

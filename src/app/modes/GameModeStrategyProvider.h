@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/container/ProjectContext.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/features/IRateUs.h"
@@ -10,21 +12,45 @@
 namespace veltrix::app {
 
 /// Makes a `Strategy` over the root services that every mode is made with: the profiles, rate-us, the rewarded ads
-/// and the widgets registry, in the order its constructor takes them. The core mode's provider is made with the
-/// controller, before the profiles are bound, so a provider takes the four from the container when it makes a
-/// strategy rather than when it is made itself; the controller waits for all four before it makes its first. They live
-/// for the whole run, so a provider holding them would hand the same objects on.
+/// and the widgets registry, in the order its constructor takes them. A provider made with the four keeps them, as the
+/// events facade's are, made once all four are bound. The core mode's provider is made with the controller, before the
+/// profiles are bound, so one made without them takes the four from the container when it makes a strategy; the
+/// controller waits for all four before it makes its first. They live for the whole run, so both hand the same objects
+/// on.
 template <class Strategy>
 class GameModeStrategyProvider final : public game_services::GameModeStrategyProviderBase {
 public:
+    GameModeStrategyProvider() = default;
+    GameModeStrategyProvider(game_data::GameProfileManager& gameProfileManager,
+                             game_services::IRateUs& rateUsController, game_services::IRewardedFacade& rewardedFacade,
+                             game_services::WinScreenWidgetsProvidersRegistry& widgetsProviders)
+        : _services(Services{gameProfileManager, rateUsController, rewardedFacade, widgetsProviders}) {}
+
     std::shared_ptr<game_services::IGameModeStrategy> ProvideStrategy(
         game_services::RequestLevelStartDelegate requestLevelStart) override {
-        using core::ProjectContext;
-        return std::make_shared<Strategy>(
-            ProjectContext::Require<game_data::GameProfileManager>(), ProjectContext::Require<game_services::IRateUs>(),
-            ProjectContext::Require<game_services::IRewardedFacade>(),
-            ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>(), std::move(requestLevelStart));
+        const Services services = _services ? *_services : Services::FromContainer();
+        return std::make_shared<Strategy>(*services.gameProfileManager, *services.rateUsController,
+                                          *services.rewardedFacade, *services.widgetsProviders,
+                                          std::move(requestLevelStart));
     }
+
+private:
+    struct Services {
+        Ref<game_data::GameProfileManager> gameProfileManager;
+        Ref<game_services::IRateUs> rateUsController;
+        Ref<game_services::IRewardedFacade> rewardedFacade;
+        Ref<game_services::WinScreenWidgetsProvidersRegistry> widgetsProviders;
+
+        static Services FromContainer() {
+            using core::ProjectContext;
+            return {ProjectContext::Require<game_data::GameProfileManager>(),
+                    ProjectContext::Require<game_services::IRateUs>(),
+                    ProjectContext::Require<game_services::IRewardedFacade>(),
+                    ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>()};
+        }
+    };
+
+    std::optional<Services> _services;
 };
 
 }  // namespace veltrix::app

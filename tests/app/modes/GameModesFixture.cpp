@@ -126,7 +126,8 @@ void GameModesFixture::Start(std::string_view config) {
                                          profile, *features, Service<IDailyChallengeFacade>(), *features,
                                          Service<WinScreenWidgetsProvidersRegistry>(), *features));
     Modes().RegisterGameModeProvider(GameMode::CorePostcards,
-                                     make_shared<app::EventsCoreGameModeStrategyStrategyProvider>());
+                                     make_shared<app::EventsCoreGameModeStrategyStrategyProvider>(
+                                         profile, *features, *features, Service<WinScreenWidgetsProvidersRegistry>()));
     SceneBinding.Subscribe(this, &GameModesFixture::BindLevel);
 
     ASSERT_TRUE(RunUntil([&] { return supply.IsReady(); }, 40));

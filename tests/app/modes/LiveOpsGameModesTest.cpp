@@ -1,5 +1,6 @@
 #include "app/features/DailyChallengeFacade.h"
 #include "app/modes/DailyChallengeGameModeStrategy.h"
+#include "app/modes/EventsCoreGameModeStrategy.h"
 #include "app/modes/GameModesFixture.h"
 #include "game_data/CoreGameData.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -31,9 +32,9 @@ protected:
         AwaitLevel();
     }
 
-    void PlayEventLevel() {
+    void PlayEventLevel(GameMode mode = GameMode::CorePostcards) {
         const events::EventPlayRequest request{.eventType = 107, .eventId = 5, .levelId = "a1", .progress = 0.25f};
-        const auto level = std::make_shared<EventsCoreGameData>(GameMode::CorePostcards,
+        const auto level = std::make_shared<EventsCoreGameData>(mode,
                                                                 std::make_shared<events::EventPlayRequest>(request));
         level->SetLevelData(features->TryGetLevel({}));
         level->SetLevelTime1S(12.9f);
@@ -184,6 +185,22 @@ TEST_F(LiveOpsGameModesTest, ARunningEventHearsOfItsLevelAndDressesTheWinScreen)
     buttons.at(WinScreenButtonType::Continue)();
     EXPECT_THAT(features->Take(), ElementsAre("event at 1", "event completed in 12 with 5 counts", "any completed a1",
                                               "rate Success", "score 2", "event screen g_event_winscreen"));
+}
+
+// An event mode's provider is made with the services, and each strategy it makes keeps those, whatever the container
+// holds by then; the level's reports still go to the events' sender.
+TEST_F(LiveOpsGameModesTest, AnEventModesStrategiesAreMadeWithTheServicesThatItsProviderWasGiven) {
+    const auto madeWith = std::make_shared<test::FakeFeatures>();
+    Modes().RegisterGameModeProvider(GameMode::CoreMapsSimple,
+                                     std::make_shared<EventsCoreGameModeStrategyStrategyProvider>(
+                                         Service<game_data::GameProfileManager>(), *madeWith, *madeWith,
+                                         Service<WinScreenWidgetsProvidersRegistry>()));
+    PlayEventLevel(GameMode::CoreMapsSimple);
+    features->Take();
+    Lose();
+    madeWith->onReward({});
+    EXPECT_THAT(madeWith->Take(), ElementsAre("rate Failure", "reward second_chance"));
+    EXPECT_THAT(features->Take(), ElementsAre("any lost", "event at 0.25", "event lost", "event start true true"));
 }
 
 TEST_F(LiveOpsGameModesTest, BackFromAnEventLevelSendsItsProgressAndReturnsToTheEventScreen) {
