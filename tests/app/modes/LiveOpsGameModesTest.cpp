@@ -34,8 +34,8 @@ protected:
 
     void PlayEventLevel(GameMode mode = GameMode::CorePostcards) {
         const events::EventPlayRequest request{.eventType = 107, .eventId = 5, .levelId = "a1", .progress = 0.25f};
-        const auto level = std::make_shared<EventsCoreGameData>(mode,
-                                                                std::make_shared<events::EventPlayRequest>(request));
+        const auto level =
+            std::make_shared<EventsCoreGameData>(mode, std::make_shared<events::EventPlayRequest>(request));
         level->SetLevelData(features->TryGetLevel({}));
         level->SetLevelTime1S(12.9f);
         Modes().RequestGameStart(level, false, "");
