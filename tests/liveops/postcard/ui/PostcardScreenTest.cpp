@@ -1321,6 +1321,23 @@ TEST_F(PostcardScreenTest, ALockedCardsArabicTextReadsFromTheRight) {
     EXPECT_TRUE(text->Style().rightToLeft) << "a left-to-right label shows the letters back to front";
 }
 
+TEST_F(PostcardScreenTest, ACardsArabicCounterReadsFromTheRightWithItsNumbers) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_progress", "{0} levels of {1}"}});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageCounter* counter = screen.Viewer()->StageViews()[0]->Counter();
+    ASSERT_NE(counter, nullptr);
+    counter->SetupCountProgress(3, 12);
+    const Label* label = counter->GetNode()->GetComponentInChildren<Label>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->Style().rightToLeft) << "a left-to-right label shows the letters back to front";
+    EXPECT_NE(label->Text().find("12"), std::string::npos) << label->Text();
+    EXPECT_NE(label->Text().find('3'), std::string::npos) << label->Text();
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));
