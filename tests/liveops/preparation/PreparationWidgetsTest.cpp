@@ -284,6 +284,22 @@ TEST_F(PreparationWidgetsTest, TheBubblesRingFillsEvenlyAndTheCardMovesOnToTheNe
     EXPECT_FLOAT_EQ(block->Bar()->FillRatio(), 0);
 }
 
+// The bubble is as wide as its title, at least its least width, and never wider than the room its parent gives.
+TEST_F(PreparationWidgetsTest, TheBubbleTakesItsTitlesWidthWithinItsLeastAndItsParentsRoom) {
+    Ref<EventPreparationGameScreenWidgetMessage> bubble;
+    Show(*this, ui::Box(EventPreparationGameScreenWidgetMessage::Template().Into(bubble)));
+    EventPreparationGameScreenWidgetMessageData data{101, 7, 5, [](uint32_t, int32_t) { return "5"; }, nullptr, 1000};
+    EXPECT_FALSE(bubble->Init(std::nullopt));
+    ASSERT_TRUE(bubble->Init(data));
+    const float wide = bubble->GetNode()->Width();
+    EXPECT_GE(wide, bubble->_minWidth);
+    EXPECT_LT(wide, 1000) << "as wide as the title, not as its parent";
+    // Less room than the title needs: the bubble keeps to the room and the title shrinks into it.
+    data.MaxWidth = 80;
+    ASSERT_TRUE(bubble->Init(data));
+    EXPECT_FLOAT_EQ(bubble->GetNode()->Width(), 80);
+}
+
 TEST_F(PreparationWidgetsTest, TheCardsLabelsStopFollowingTheLanguageWhenItsBarMovesOn) {
     auto event = std::make_shared<PointsEvent>(12, 4);
     Ref<Node> bubbles;

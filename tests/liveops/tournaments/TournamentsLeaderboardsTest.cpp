@@ -1049,6 +1049,33 @@ TEST_F(TournamentsLeaderboardsTest, ABoardWithoutTrophiesOrSeenPlaceIsUndecorate
     EXPECT_EQ(seen, (std::set<bool>{false, true})) << "the player's row and others";
 }
 
+// A board never seen scrolls for a second to centre the player, or jumps when the list already stands there: here,
+// a board shorter than its viewport.
+TEST_F(TournamentsLeaderboardsTest, AFirstVisitScrollsToThePlayerUnlessTheListIsAlreadyThere) {
+    for (const auto& [rows, scrolls] : {std::pair{5, false}, std::pair{300, true}}) {
+        SCOPED_TRACE(rows);
+        TournamentEvent& tournament = Sample(SampleData(2, rows), 2);
+        tournament.Data->Progress().SeenPlayerRanks = {-1, -1};
+        TournamentsLeaderboardsScreenController& screen = Open(tournament);
+        CloseTutorial();
+        TournamentsLeaderboardsScreenView& view = View(screen);
+        ASSERT_TRUE(view.TryOpenTab(1, false));
+        LeaderboardView& page = *view.TryGetLeaderboardView();
+        EXPECT_EQ(page.Animating(), scrolls);
+        RunFor(0.5);
+        EXPECT_EQ(page.Animating(), scrolls) << "a second's scroll";
+        RunFor(0.7);
+        EXPECT_FALSE(page.Animating());
+        const TournamentUsersInfoDataList& list = page.DataList();
+        const int32_t rank = tournament.GetPlayerRank(1);
+        EXPECT_FLOAT_EQ(page.ListView().ScrollPosition(),
+                        list.GetScrollPositionForIndex(rank - list.EntriesShiftToCenter()));
+        EXPECT_EQ(page.ListView().ScrollPosition() > 0, scrolls);
+        Windows().CloseAll();
+        RunFrames(3);
+    }
+}
+
 TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
     TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
     CloseTutorial();

@@ -7,6 +7,8 @@
 #include "../../events_ui/FixedTheme.h"
 #include "../PostcardFixture.h"
 #include "core/container/ProjectContext.h"
+#include "core/screen/DeviceType.h"
+#include "core/screen/ScreenUtils.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/BundleWriter.h"
@@ -323,6 +325,46 @@ TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40)
     layout->Configure(true);
     EXPECT_FLOAT_EQ(roots.walletRoot->AnchoredPosition().y, -52);
     EXPECT_FLOAT_EQ(roots.timerRootThroughProgress->Height(), 36);
+}
+
+// A tablet's card is a share of the root's height, and its countdown, or wallet, has its own offset by orientation.
+TEST_F(PostcardScreenTest, OnATabletTheCardIsAShareOfTheHeightAndTheBandsSplitWhatIsLeft) {
+    struct Case {
+        Vec2 size;
+        bool keys;
+        float card, countdown, cards, paginator, button;
+    };
+    // Portrait levels: 1180 - 262 fixed leave 918, the card takes 590 and four shares split 328.
+    // Landscape keys: 820 - 214 fixed leave 606, the card takes 451 and four shares split 155.
+    const Case cases[] = {{{820, 1180}, false, 590, -68, -(24 + 44 + 48 + 82 + 36), 3 * 82 + 50, 2 * 82},
+                          {{1180, 820}, true, 451, -56, -(12 + 44 + 48 + 38.75f + 36), 3 * 38.75f + 50, 2 * 38.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << (c.keys ? " keys" : " levels"));
+        Screen::SetMetrics({.size = c.size, .scale = 1, .safeArea = {0, 0, c.size.x, c.size.y}});
+        // The device's class is read once; a new detector reads it again.
+        core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
+        ASSERT_TRUE(core::ScreenUtils::IsTablet());
+        Node* root = Node::Create("Root", _windows->GetNode());
+        root->SetSize(c.size);
+        PostcardScreenDynamicConfigurator::Roots roots = Bands(root);
+        auto* layout = root->AddComponent<PostcardScreenDynamicConfigurator>(roots);
+        Node* badge = Band(root, "Badge", {0.5f, 1});
+        layout->SetAvatarBadgeRoot(badge);
+        layout->Configure(c.keys);
+        EXPECT_FLOAT_EQ(layout->CardSize(), c.card);
+        EXPECT_FLOAT_EQ(roots.cardsRoot->Height(), c.card);
+        Node* countdown = c.keys ? roots.timerRootThroughProgress.Get() : roots.timerRoot.Get();
+        EXPECT_FLOAT_EQ(countdown->AnchoredPosition().y, c.countdown);
+        EXPECT_FLOAT_EQ(roots.walletRoot->AnchoredPosition().y, c.countdown);
+        EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, c.cards);
+        EXPECT_FLOAT_EQ(roots.paginatorRoot->AnchoredPosition().y, c.paginator);
+        EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, c.button);
+        EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -60);
+        Destroy(root);
+    }
+    const Vec2 pixels = _size * _scale;
+    Screen::SetMetrics({.size = pixels, .scale = _scale, .safeArea = {0, 0, pixels.x, pixels.y}});
+    core::ScreenUtils::SetDeviceTypeDetector(std::make_shared<core::DeviceTypeDetectorCommon>());
 }
 
 TEST_F(PostcardScreenTest, OnEveryShapeOfWindowTheCardFitsBetweenTheTopBandsAndTheDotsAboveThePlayPill) {
@@ -1245,6 +1287,26 @@ TEST_F(PostcardScreenTest, ALockedCardDimmedBesideTheCurrentOneLetsNoneOfItsPict
     EXPECT_FALSE(screen.Viewer()->StageViews()[2]->Picture()->GetNode()->IsActiveInHierarchy());
 }
 
+// The stage after a current one that is finished but not yet left opens as well, and only that one.
+TEST_F(PostcardScreenTest, AFinishedCurrentStageIsCompleteAndOpensOnlyTheNextCard) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 1, 1, 1}));
+    Complete(event, {"s0_0"});
+    event.Progress().ApplyWatchedStep();
+    Complete(event, {"s1_0"});
+    // A record whose current stage is finished but not yet left.
+    event.Progress().ProgressData().currentStageIndex = 1;
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const auto& cards = screen.Viewer()->StageViews();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0]->State(), StageState::Complete);
+    EXPECT_EQ(cards[1]->State(), StageState::Complete) << "complete although it is the current stage";
+    ASSERT_EQ(cards[2]->State(), StageState::Playing);
+    EXPECT_EQ(cards[3]->State(), StageState::Locked);
+    EXPECT_EQ(cards[2]->GetNextLevelView(), cards[2]->LevelViews().front().Get());
+    EXPECT_EQ(cards[3]->GetNextLevelView(), nullptr) << "a card without tiles";
+}
+
 TEST_F(PostcardScreenTest, ALockedCardsArabicTextReadsFromTheRight) {
     StartTypeWithTexts();
     SkipTutorial();
@@ -1257,6 +1319,23 @@ TEST_F(PostcardScreenTest, ALockedCardsArabicTextReadsFromTheRight) {
         if (!label->Text().empty()) text = label;
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->Style().rightToLeft) << "a left-to-right label shows the letters back to front";
+}
+
+TEST_F(PostcardScreenTest, ACardsArabicCounterReadsFromTheRightWithItsNumbers) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_progress", "{0} levels of {1}"}});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageCounter* counter = screen.Viewer()->StageViews()[0]->Counter();
+    ASSERT_NE(counter, nullptr);
+    counter->SetupCountProgress(3, 12);
+    const Label* label = counter->GetNode()->GetComponentInChildren<Label>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->Style().rightToLeft) << "a left-to-right label shows the letters back to front";
+    EXPECT_NE(label->Text().find("12"), std::string::npos) << label->Text();
+    EXPECT_NE(label->Text().find('3'), std::string::npos) << label->Text();
 }
 
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {

@@ -65,7 +65,8 @@ void PostcardStageCounter::Activate(uint32_t solved, uint32_t total) {
 
 void PostcardStageCounter::SetupCountProgress(uint32_t count, uint32_t from) {
     if (!_levelsCount) return;
-    _levelsCount->SetText(engine::Format(Translate(_eventId, _key), FixNumber(count), FixNumber(from)));
+    // Through the language's label, which sets the reading direction: set plainly, Arabic read back to front.
+    localization::ShowText(_levelsCount, engine::Format(Translate(_eventId, _key), FixNumber(count), FixNumber(from)));
 }
 
 void PostcardStageCounter::SetupAlphaToCounter(bool isShow, bool withAnimation) {
