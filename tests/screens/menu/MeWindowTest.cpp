@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game_data/profiles/UserProfileManager.h"
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/feedback/SoundManager.h"
@@ -255,6 +256,27 @@ TEST_F(MeWindowTest, TheGamesMeTabComesBackToItsListAfterAPageOtherThanSettings)
         if (me.CurrentModel()) PressBack();
         RunFor(0.5);
     }
+}
+
+TEST_F(MeWindowTest, MyTicketsAndTheLineUnderItComeWithThePlayersFirstTicket) {
+    auto& profile = *TestContext::Get().BindNew<game_data::UserProfileManager>(Storage());
+    sender = MakeSender();
+    MeWindowController& me = OpenMe();
+    const auto& models = me.Models();
+    const auto tickets = std::ranges::find_if(
+        models, [](const auto& model) { return model->Settings->LocalizationKeyTitle == "options_my_tickets"; });
+    ASSERT_LT(tickets + 1, models.end());
+    const auto isAvailable = [](MeWindowElementModel& model) {
+        return model.Settings->GetControlAvailabilityFunc(model);
+    };
+    EXPECT_FALSE(isAvailable(*tickets[0]) || isAvailable(*tickets[1]));
+    EXPECT_FALSE(IsVisible("options_my_tickets"));
+
+    profile.SetHasAnyZendeskTickets(true);
+    EXPECT_TRUE(isAvailable(*tickets[0]) && isAvailable(*tickets[1]));
+    me.Open(MeWindowSettings{.AppStateSender = sender});
+    RunFrames();
+    EXPECT_TRUE(IsVisible("options_my_tickets"));
 }
 
 TEST_F(MeWindowTest, EveryOpeningBuildsNewRowsAndDropsTheOldOnes) {
