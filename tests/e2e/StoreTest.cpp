@@ -776,6 +776,19 @@ TEST_F(StoreTest, SaysSoWhenOfflineOrWithoutItsArt) {
     expectRefusal();
 }
 
+// Subscribing again restarts the wait: a wait left running would open its message on a store that stopped waiting.
+TEST_F(StoreTest, ASecondSubscriptionRestartsTheWaitForTheCatalogue) {
+    options.host.offline = true;
+    OpenStore();
+    auto* content =
+        ui::WindowsManager::Current()->GetNode()->GetComponentInChildren<screens::StoreFrontContentController>();
+    ASSERT_NE(content, nullptr);
+    content->OnSubscribe();
+    content->OnUnsubscribe();
+    Do("wait 8");
+    EXPECT_NE(Screen(), "no_internet");
+}
+
 TEST_F(StoreTest, RetriesAFailedRequestAndFallsBackOnABrokenCatalogue) {
     // The server's catalogue lacks the bundles, so the shipped one, which has them, shows where it is used.
     Launch();

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "game_data/profiles/UserProfileManager.h"
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/feedback/SoundManager.h"
+#include "liveops/awards/AwardsManager.h"
 #include "localization/components/LocalizedLabel.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/menu/me/MeBadgeCounters.h"
@@ -29,10 +31,11 @@ using testing::StartsWith;
 
 class Achievements final : public Object, public game_services::IAchievementsWrapper {
 public:
-    bool AchievementsEnabled() const override { return true; }
+    bool AchievementsEnabled() const override { return enabled; }
     void IncrementCoreActions() override {}
     void ShowAchievementsUI() override { ++shown; }
 
+    bool enabled = true;
     int shown = 0;
 };
 
@@ -255,6 +258,27 @@ TEST_F(MeWindowTest, TheGamesMeTabComesBackToItsListAfterAPageOtherThanSettings)
     }
 }
 
+TEST_F(MeWindowTest, MyTicketsAndTheLineUnderItComeWithThePlayersFirstTicket) {
+    auto& profile = *TestContext::Get().BindNew<game_data::UserProfileManager>(Storage());
+    sender = MakeSender();
+    MeWindowController& me = OpenMe();
+    const auto& models = me.Models();
+    const auto tickets = std::ranges::find_if(
+        models, [](const auto& model) { return model->Settings->LocalizationKeyTitle == "options_my_tickets"; });
+    ASSERT_LT(tickets + 1, models.end());
+    const auto isAvailable = [](MeWindowElementModel& model) {
+        return model.Settings->GetControlAvailabilityFunc(model);
+    };
+    EXPECT_FALSE(isAvailable(*tickets[0]) || isAvailable(*tickets[1]));
+    EXPECT_FALSE(IsVisible("options_my_tickets"));
+
+    profile.SetHasAnyZendeskTickets(true);
+    EXPECT_TRUE(isAvailable(*tickets[0]) && isAvailable(*tickets[1]));
+    me.Open(MeWindowSettings{.AppStateSender = sender});
+    RunFrames();
+    EXPECT_TRUE(IsVisible("options_my_tickets"));
+}
+
 TEST_F(MeWindowTest, EveryOpeningBuildsNewRowsAndDropsTheOldOnes) {
     MeWindowController& me = OpenMe();
     const auto before = me.Models();
@@ -325,7 +349,7 @@ public:
 class Awards final : public core::KInitializeBase, public game_services::IAwardsInitializer {
 public:
     bool IsAwardsFeatureEnabled() const override { return true; }
-    awards::AwardsManager* AwardsManager() const override { return nullptr; }
+    awards::AwardsManager* AwardsManager() const override { return manager; }
     void Subscribe(Action callback) override { changed.Subscribe(std::move(callback)); }
     void Unsubscribe(const Action& callback) override { changed.Unsubscribe(callback); }
     int32_t GetTotalUnwatched() const override { return unwatched; }
@@ -333,10 +357,43 @@ public:
 
     Event<> changed;
     int32_t unwatched = 0;
+    awards::AwardsManager* manager = nullptr;
 
 private:
     void OnInitialize() override { SetInitialized(); }
 };
+
+TEST_F(MeWindowTest, AwardsComeFirstAndTheSpacerUnderThemFollowsTheAchievementsRow) {
+    auto awards = std::make_shared<Awards>();
+    awards::AwardsManager manager;
+    awards->manager = &manager;
+    TestContext::Get().BindWithImplementation<game_services::IAwardsInitializer>(awards);
+    sender = MakeSender();
+    MeWindowController& me = OpenMe();
+    for (const auto& [key, block] : std::vector<std::pair<std::string, int>>{{"me_awards", 1},
+                                                                             {"me_achievements", 2},
+                                                                             {"options_settings", 3},
+                                                                             {"options_help", 4},
+                                                                             {"options_remove_ads", 5}}) {
+        EXPECT_EQ(BlockOf(me, key), block) << key;
+    }
+
+    const auto& models = me.Models();
+    const auto awardsRow = std::ranges::find_if(
+        models, [](const auto& model) { return model->Settings->LocalizationKeyTitle == "me_awards"; });
+    ASSERT_LT(awardsRow + 2, models.end());
+    // The big spacer, then the normal one; neither is in a block.
+    const auto isAvailable = [&](size_t after) {
+        MeWindowElementModel& model = *awardsRow[after];
+        EXPECT_EQ(model.Settings->GroupId, 0);
+        return model.Settings->GetControlAvailabilityFunc(model);
+    };
+    EXPECT_TRUE(isAvailable(1));
+    EXPECT_FALSE(isAvailable(2));
+    achievements.enabled = false;
+    EXPECT_FALSE(isAvailable(1));
+    EXPECT_TRUE(isAvailable(2));
+}
 
 TEST_F(MeWindowTest, TheAwardsBadgeShowsNewCountsOnly) {
     auto shared = std::make_shared<Awards>();

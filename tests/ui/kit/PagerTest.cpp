@@ -43,6 +43,8 @@ TEST_F(PagerTest, PagesStandSideBySideAndASilentJumpNeitherTellsNorScrolls) {
     Moves told;
     pager.OnPageChange.Subscribe(this, [&](int from, int to) { told.emplace_back(from, to); });
     pager.Subscribe();
+    Moves late;
+    pager.OnPageChange.Subscribe(this, [&](int from, int to) { late.emplace_back(from, to); });
     pager.MoveContentToSlideIndex(2, false, true);
     EXPECT_EQ(strip->AnchoredPosition(), Vec2(-600, 0));
     EXPECT_FALSE(pager.Mover().IsScrolling());
@@ -54,6 +56,7 @@ TEST_F(PagerTest, PagesStandSideBySideAndASilentJumpNeitherTellsNorScrolls) {
     pager.Unsubscribe();
     pager.MoveContentToSlidePrevious();
     EXPECT_THAT(told, ElementsAre(std::pair(2, 1)));
+    EXPECT_THAT(late, IsEmpty()) << "only the handlers held at subscribing are handed to the mover";
     pager.MoveContentToSlideIndex(2, false, true);
 
     // New pages start again from the first one, without moving the strip.
@@ -127,6 +130,24 @@ TEST_F(PagerTest, ATextsLinesAreTurnedRoundOnlyWhenItsControllerIsArabicAndItsLa
         const std::string firstLine = shown.substr(shown.rfind('\n') + 1);
         EXPECT_TRUE(words.starts_with(firstLine)) << shown;
         EXPECT_FALSE(label.Style().rightToLeft);
+    }
+}
+
+TEST_F(PagerTest, ASwipeShorterThanTheThresholdSnapsBackAndALongerOneTurnsThePage) {
+    struct Case {
+        float distance;
+        Moves told;
+        float stripX;
+    };
+    for (const Case& each : {Case{-9, {{1, 1}}, -300}, Case{9, {{1, 1}}, -300}, Case{-10, {{1, 2}}, -600},
+                             Case{10, {{1, 0}}, 0}, Case{-120, {{1, 2}}, -600}}) {
+        mover->Prepare(300, 3);
+        mover->Move(1, false, true);
+        mover->BeginSwipe();
+        mover->EndSwipe(each.distance);
+        RunFor(0.4);
+        EXPECT_EQ(TakeMoves(), each.told) << each.distance;
+        EXPECT_EQ(StripX(), each.stripX) << each.distance;
     }
 }
 

@@ -101,12 +101,15 @@ void StoreFrontContentController::OnSubscribe() {
     _settings.userProfileManager->IsAdsEnabledChanged.Subscribe(this, [this](bool) { ShowLogic(); });
 
     StartLoadingIndicator();
+    // A handle that is dropped does not stop its routine, so each restart ends the one before.
+    _loadingTimeout.Stop();
     _loadingTimeout = CallAfter(kLoadingTimeout, {this, &StoreFrontContentController::OnLoadingTimeout});
     _storeFront->LoadConfig();
     if (IsReady()) {
         _loadingTimeout.Stop();
         ShowLogic();
     }
+    _oneShotRefresh.Stop();
     _oneShotRefresh = CallAfter(kRefreshDelay, {this, &StoreFrontContentController::ShowLogic});
 }
 

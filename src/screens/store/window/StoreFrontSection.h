@@ -19,7 +19,6 @@ public:
     /// Once per opening, before the first `UpdateContent`. `placement` is for analytics.
     void Init(StoreFrontController& storeFrontController, localization::ILocalizationController& localizationController,
               game_data::UserProfileManager& userProfileManager, std::string placement);
-    /// The opener's item-click filter: a tap that it answers false to starts no purchase. None lets every tap through.
     /// The views are made anew only when the items have changed. Without items the section hides.
     void UpdateContent(const std::string& titleKey, const std::vector<Item>& items,
                        Callback<const Views&> onItemsCreated = {});

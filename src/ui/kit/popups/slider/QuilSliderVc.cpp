@@ -37,13 +37,16 @@ void QuilSliderVc::CreatePages(const std::vector<QuilSliderPageData>& pages,
 }
 
 void QuilSliderVc::Subscribe() {
-    // The event cannot hand its handlers to the mover's, so one relay stands for them while subscribed.
-    _mover.OnPageChange.Subscribe(this, [this](int from, int to) { OnPageChange.Raise(from, to); });
+    // The handlers held now are the ones handed over: a copy of the event keeps them, and one relay on the mover
+    // stands for them until `Unsubscribe`.
+    _subscribedHandlers = OnPageChange;
+    _mover.OnPageChange.Subscribe(this, [this](int from, int to) { _subscribedHandlers.Raise(from, to); });
     _mover.Subscribe();
 }
 
 void QuilSliderVc::Unsubscribe() {
     _mover.OnPageChange.UnsubscribeAll(this);
+    _subscribedHandlers.Clear();
     _mover.Unsubscribe();
 }
 

@@ -11,7 +11,8 @@ class QuilSliderVc : public Object {
 public:
     QuilSliderVc(Node* strip, DragListener* dragListener) : _row(strip), _mover(strip, dragListener) {}
 
-    /// Its handlers hear the mover's page changes from `Subscribe` to `Unsubscribe`, so an owner registers first.
+    /// The handlers it holds at `Subscribe` hear the mover's page changes until `Unsubscribe`, so an owner registers
+    /// first.
     Event<int, int> OnPageChange;
 
     int CurrentPageIndex() const { return _mover.CurrentPageIndex(); }
@@ -35,6 +36,7 @@ private:
     PageRow _row;
     ui::UiTemplate _template;
     QuilSliderMover _mover;
+    Event<int, int> _subscribedHandlers;
     float _height = 0;
 };
 
