@@ -28,6 +28,8 @@ class ITournamentsFacade;
 namespace veltrix::app {
 
 struct AwardsFeatureConfig;
+struct DailyChallengeFeatureConfig;
+struct EventsCoreFeatureConfig;
 struct TournamentsFeatureConfig;
 
 /// The composition root: every service that lives for the whole run. Services start in the order in which they are
@@ -65,8 +67,10 @@ private:
     BoundFeatures BindFeatures();
     /// Without a config, the dummy; the remote switch plays no part in the choice.
     const game_services::ITournamentsFacade& BindTournaments(std::optional<TournamentsFeatureConfig> config);
-    /// The events facade; the framework behind it switches itself on or off.
-    const game_services::IEventsCoreFacade& BindEvents();
+    /// Without a config, the dummy.
+    const game_services::IDailyChallengeFacade& BindDailyChallenge(std::optional<DailyChallengeFeatureConfig> config);
+    /// Without a config, the dummy; else the facade, and the framework behind it switches itself on or off.
+    const game_services::IEventsCoreFacade& BindEvents(std::optional<EventsCoreFeatureConfig> config);
     /// Without a config, only the dummy initializer.
     const game_services::IAwardsInitializer& BindAwards(std::optional<AwardsFeatureConfig> config);
 

@@ -34,14 +34,17 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
 
 VeltrixContext::BoundFeatures VeltrixContext::BindFeatures() {
     BindTournaments(TournamentsFeatureConfig());
+    const auto& dailyChallenge = BindDailyChallenge(DailyChallengeFeatureConfig::Default());
+    return {dailyChallenge, BindEvents(EventsCoreFeatureConfig::Default())};
+}
+
+const IDailyChallengeFacade& VeltrixContext::BindDailyChallenge(std::optional<DailyChallengeFeatureConfig> config) {
+    if (!config) return *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
     // The one object answers both the module's and the game modes' side of the daily challenge.
-    const auto dailyChallengeFacade = make_shared<DailyChallengeFacade>(DailyChallengeFeatureConfig::Default());
-    Bind<IDailyChallengeScreens>(dailyChallengeFacade);
-    dailyChallengeFacade->BindExternal = [this](daily_challenge::DailyChallengeController& controller) {
-        BindExternal(&controller);
-    };
-    const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(dailyChallengeFacade);
-    return {dailyChallenge, BindEvents()};
+    const auto facade = make_shared<DailyChallengeFacade>(std::move(*config));
+    Bind<IDailyChallengeScreens>(facade);
+    facade->BindExternal = [this](daily_challenge::DailyChallengeController& controller) { BindExternal(&controller); };
+    return *Bind<IDailyChallengeFacade>(facade);
 }
 
 const ITournamentsFacade& VeltrixContext::BindTournaments(std::optional<TournamentsFeatureConfig> config) {
@@ -54,10 +57,11 @@ const ITournamentsFacade& VeltrixContext::BindTournaments(std::optional<Tourname
     return *Bind<ITournamentsFacade>(facade);
 }
 
-const IEventsCoreFacade& VeltrixContext::BindEvents() {
+const IEventsCoreFacade& VeltrixContext::BindEvents(std::optional<EventsCoreFeatureConfig> config) {
+    if (!config) return *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
     // The events are built in: the framework reads "events_core_enabled" itself and stays idle unless it is 1, while
     // the facade still starts, so the awards keep their events tab and the features after it keep their order.
-    const auto facade = make_shared<EventsCoreFacade>(EventsCoreFeatureConfig::Default());
+    const auto facade = make_shared<EventsCoreFacade>(std::move(*config));
     Bind<IAchievementEventsSource>(make_shared<EventsAchievementSource>(facade->PublicApi()->Events()));
     return *Bind<IEventsCoreFacade>(facade);
 }

@@ -67,7 +67,8 @@ ui::IWindowsManager& BaseGameModeStrategy::GetWindowsManager(ui::IWindowsManager
     return preferred ? *preferred : ProjectContext::Require<ui::IWindowsManager>();
 }
 
-// In reading order: the title's label shapes right-to-left text itself, as it does for every text it shows.
+// In reading order, unshaped: the title's label shapes right-to-left text itself, as it does for every text it
+// shows, and a title shaped here as well would reach an Arabic player shaped twice.
 std::string BaseGameModeStrategy::GetLevelTitle() const {
     return localization::Localize(kit::LocalizationUtils::kLevelTitleKey,
                                   _cachedGameData ? _cachedGameData->LevelName() : "");

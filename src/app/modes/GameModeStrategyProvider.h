@@ -14,9 +14,8 @@ namespace veltrix::app {
 /// Makes a `Strategy` over the root services that every mode is made with: the profiles, rate-us, the rewarded ads
 /// and the widgets registry, in the order its constructor takes them. A provider made with the four keeps them, as the
 /// events facade's are, made once all four are bound. The core mode's provider is made with the controller, before the
-/// profiles are bound, so one made without them takes the four from the container when it makes a strategy; the
-/// controller waits for all four before it makes its first. They live for the whole run, so both hand the same objects
-/// on.
+/// profiles are bound, so one made without them takes the four from the container when it makes its first strategy,
+/// and keeps them; the controller waits for all four before it makes its first.
 template <class Strategy>
 class GameModeStrategyProvider final : public game_services::GameModeStrategyProviderBase {
 public:
@@ -28,9 +27,9 @@ public:
 
     std::shared_ptr<game_services::IGameModeStrategy> ProvideStrategy(
         game_services::RequestLevelStartDelegate requestLevelStart) override {
-        const Services services = _services ? *_services : Services::FromContainer();
-        return std::make_shared<Strategy>(*services.gameProfileManager, *services.rateUsController,
-                                          *services.rewardedFacade, *services.widgetsProviders,
+        if (!_services) _services = Services::FromContainer();
+        return std::make_shared<Strategy>(*_services->gameProfileManager, *_services->rateUsController,
+                                          *_services->rewardedFacade, *_services->widgetsProviders,
                                           std::move(requestLevelStart));
     }
 
