@@ -9,6 +9,9 @@
 #include "core/container/ProjectContext.h"
 #include "game_data/inventory/ICurrencyIncomeAnalytics.h"
 #include "game_data/profiles/UserProfileManager.h"
+#include "game_services/features/IAwardsInitializer.h"
+#include "game_services/features/IDailyChallengeFacade.h"
+#include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/IFullScreenOfferService.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "game_services/feedback/SoundManager.h"
@@ -94,6 +97,32 @@ TEST_F(GameServicesTest, RemoteSwitchesOffLeaveTheFeaturesBoundAndTheStartUpWhol
               nullptr);
     EXPECT_EQ(ProjectContext::GetInstance<screens::StoreFrontController>(), nullptr);
     Do("until game_screen");
+}
+
+// A root context without the live-ops features' settings binds their dummies, and the game still starts and plays.
+TEST_F(GameServicesTest, FeaturesWithoutTheirSettingsAreBoundAsTheirDummiesAndTheGameStillStarts) {
+    const app::VeltrixContext::FeatureSettings shipped = app::VeltrixContext::sFeatureSettings;
+    app::VeltrixContext::sFeatureSettings = {
+        .tournaments = false, .dailyChallenge = false, .events = false, .awards = false};
+    struct Restore {
+        app::VeltrixContext::FeatureSettings settings;
+        ~Restore() { app::VeltrixContext::sFeatureSettings = settings; }
+    } restore{shipped};
+    Launch();
+    GetDriver().WaitUntil(
+        [] {
+            const auto* const features = ProjectContext::GetInstance<app::FeatureListener>();
+            return features && features->IsInitialized();
+        },
+        "all features");
+    using namespace game_services;
+    EXPECT_NE(dynamic_cast<DummyTournamentsFacade*>(&ProjectContext::Require<ITournamentsFacade>()), nullptr);
+    EXPECT_NE(dynamic_cast<DummyDailyChallengeFacade*>(&ProjectContext::Require<IDailyChallengeFacade>()), nullptr);
+    EXPECT_NE(dynamic_cast<DummyEventsCoreFacade*>(&ProjectContext::Require<IEventsCoreFacade>()), nullptr);
+    EXPECT_NE(dynamic_cast<DummyAwardsInitializer*>(&ProjectContext::Require<IAwardsInitializer>()), nullptr);
+    Do("until game_screen");
+    Do("solve");
+    Do("until win_screen");
 }
 
 }  // namespace

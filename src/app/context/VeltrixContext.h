@@ -36,6 +36,17 @@ struct TournamentsFeatureConfig;
 /// bound, unless they wait for others, so the order here is part of the behaviour.
 class VeltrixContext final : public core::ProjectContext {
 public:
+    /// Which features have their settings; a feature without them is bound as its dummy. The game has all four. The
+    /// daily challenge and the events need the awards (see `RequireAwardsFor`).
+    struct FeatureSettings {
+        bool tournaments = true;
+        bool dailyChallenge = true;
+        bool events = true;
+        bool awards = true;
+    };
+    /// Read when the context binds its features.
+    static FeatureSettings sFeatureSettings;
+
     /// For a service that a feature makes for itself.
     template <class T>
     void BindExternal(std::shared_ptr<T> service) {

@@ -21,21 +21,34 @@ namespace veltrix::app {
 using namespace game_services;
 using std::make_shared;
 
+VeltrixContext::FeatureSettings VeltrixContext::sFeatureSettings;
+
+namespace {
+
+template <class Config>
+std::optional<Config> IfGiven(bool given, Config config) {
+    return given ? std::optional<Config>(std::move(config)) : std::nullopt;
+}
+
+}  // namespace
+
 void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups) {
     BindNew<game_data::GameScreenThemeProvider>(configGroups);
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
     screens::CameraController::Create()->OnConfigGroupsInitialized();
 
     const auto [dailyChallenge, events] = BindFeatures();
-    RequireAwardsFor(dailyChallenge, events, BindAwards(AwardsFeatureConfig::Default()));
+    RequireAwardsFor(dailyChallenge, events,
+                     BindAwards(IfGiven(sFeatureSettings.awards, AwardsFeatureConfig::Default())));
 
     BindStore(configGroups);
 }
 
 VeltrixContext::BoundFeatures VeltrixContext::BindFeatures() {
-    BindTournaments(TournamentsFeatureConfig());
-    const auto& dailyChallenge = BindDailyChallenge(DailyChallengeFeatureConfig::Default());
-    return {dailyChallenge, BindEvents(EventsCoreFeatureConfig::Default())};
+    BindTournaments(IfGiven(sFeatureSettings.tournaments, TournamentsFeatureConfig()));
+    const auto& dailyChallenge =
+        BindDailyChallenge(IfGiven(sFeatureSettings.dailyChallenge, DailyChallengeFeatureConfig::Default()));
+    return {dailyChallenge, BindEvents(IfGiven(sFeatureSettings.events, EventsCoreFeatureConfig::Default()))};
 }
 
 const IDailyChallengeFacade& VeltrixContext::BindDailyChallenge(std::optional<DailyChallengeFeatureConfig> config) {
