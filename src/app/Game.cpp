@@ -36,9 +36,7 @@ void LoadFirstScene() {
     FrameRateConfigurator::OnInitializeBeforeSceneLoad();
     platform::TolvaneAnalytics::OnInitializeBeforeSceneLoad();
     core::MainThreadDispatcher::Create();
-    Node* crashReporter = Node::Create("QuilCrashlytics");
-    crashReporter->KeepAcrossScenes();
-    crashReporter->AddComponent<platform::QuilCrashlytics>();
+    Node::CreateKept<platform::QuilCrashlytics>("QuilCrashlytics");
 
     RegisterScene<BootstrapSceneController>(ProjectScenes::Bootstrap);
     RegisterScene<MenuSceneContext>(ProjectScenes::Menu);

@@ -361,10 +361,9 @@ void DailyChallengeFacade::OnInitialize() {
     auto* awardsInitializer = ProjectContext::GetInstance<game_services::IAwardsInitializer>();
 
     _controller = std::make_shared<daily_challenge::DailyChallengeController>();
-    Node* object = Node::Create(DailyChallengeControllerObject::kName);
-    object->KeepAcrossScenes();
-    object->AddComponent<DailyChallengeControllerObject>()->_controller = _controller;
-    _controllerObject = object;
+    auto* const object = Node::CreateKept<DailyChallengeControllerObject>(DailyChallengeControllerObject::kName);
+    object->_controller = _controller;
+    _controllerObject = object->GetNode();
     _notifications = std::make_unique<DailyChallengeNotificationAdapter>();
     ProjectContext::Require<game_services::LocalNotificationScheduler>().Add(_notifications.get());
 

@@ -17,9 +17,8 @@ void MechanicParticlesPool::EnsureCreated(MechanicParticlesConfig config) {
         pool->_config = std::move(config);
         return;
     }
-    Node* node = Node::Create("MechanicParticlesPool");
-    node->KeepAcrossScenes();
-    Engine::State<CurrentPool>().pool = node->AddComponent<MechanicParticlesPool>(std::move(config));
+    Engine::State<CurrentPool>().pool =
+        Node::CreateKept<MechanicParticlesPool>("MechanicParticlesPool", std::move(config));
 }
 
 MechanicParticlesPool* MechanicParticlesPool::Instance() {

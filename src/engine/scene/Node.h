@@ -126,6 +126,15 @@ public:
         return component;
     }
 
+    /// A component on a new root node of that name, kept across scene loads: the home of a service that lives for
+    /// the whole run.
+    template <class T, class... Args>
+    static T* CreateKept(std::string name, Args&&... args) {
+        Node* node = Create(std::move(name));
+        node->KeepAcrossScenes();
+        return node->AddComponent<T>(std::forward<Args>(args)...);
+    }
+
     /// Live, like `Children`.
     const std::vector<Component*>& Components() const { return _components; }
 

@@ -7,9 +7,7 @@
 namespace veltrix::game_data {
 
 TimeTrackingService* TimeTrackingService::Create() {
-    Node* node = Node::Create(kName);
-    node->KeepAcrossScenes();
-    return node->AddComponent<TimeTrackingService>();
+    return Node::CreateKept<TimeTrackingService>(kName);
 }
 
 void TimeTrackingService::Awake() {

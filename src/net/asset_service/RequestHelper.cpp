@@ -14,9 +14,7 @@ Routine WaitThenCall(double seconds, Action action) {
 }  // namespace
 
 Ref<RequestHelper> RequestHelper::Create() {
-    Node* node = Node::Create(std::string(kNodeName));
-    node->KeepAcrossScenes();
-    return node->AddComponent<RequestHelper>();
+    return Node::CreateKept<RequestHelper>(std::string(kNodeName));
 }
 
 RoutineHandle RequestHelper::CallAfter(double seconds, Action action) {

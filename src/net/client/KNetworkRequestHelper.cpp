@@ -5,9 +5,7 @@
 namespace veltrix::net {
 
 Ref<KNetworkRequestHelper> KNetworkRequestHelper::Create() {
-    Node* node = Node::Create(std::string(kNodeName));
-    node->KeepAcrossScenes();
-    return node->AddComponent<KNetworkRequestHelper>();
+    return Node::CreateKept<KNetworkRequestHelper>(std::string(kNodeName));
 }
 
 }  // namespace veltrix::net

@@ -50,14 +50,19 @@ TEST(TournamentsAvatarsTest, ThePrizeRuleGivesAvatarsByPlace) {
     EXPECT_EQ(TournamentsHelper::ParseLeaderboardType("best"), LeaderboardType::None);
 }
 
-class TournamentsAvatarsRepositoryTest : public test::EngineTest {};
-
-TEST_F(TournamentsAvatarsRepositoryTest, APictureSharedByTwoCallersIsReleasedWithTheLast) {
+class TournamentsAvatarsRepositoryTest : public test::EngineTest {
+protected:
     FakeAvatars service;
-    TournamentsLoadedAvatarsRepository repository(&service);
+    TournamentsLoadedAvatarsRepository repository{&service};
     Element first;
     Element second;
-    const AvatarSprite picture = Picture();
+    /// Two pictures of one avatar, loaded one after the other.
+    const AvatarSprite older = Picture("person");
+    const AvatarSprite newer = Picture("face");
+};
+
+TEST_F(TournamentsAvatarsRepositoryTest, APictureSharedByTwoCallersIsReleasedWithTheLast) {
+    const AvatarSprite& picture = older;
     AvatarSprite found;
     EXPECT_FALSE(repository.TryGetLoadedAvatar(0, &first, found));
     repository.AddLoadedAvatar(0, &first, picture);
@@ -77,12 +82,6 @@ TEST_F(TournamentsAvatarsRepositoryTest, APictureSharedByTwoCallersIsReleasedWit
 // Two loads of one avatar that overlap leave its id on the second picture: the first one's users letting go must not
 // take the id away from the second, which then is still released with everything else.
 TEST_F(TournamentsAvatarsRepositoryTest, TheOlderOfTwoOverlappingLoadsGoesWithoutTakingTheNewerOnesId) {
-    FakeAvatars service;
-    TournamentsLoadedAvatarsRepository repository(&service);
-    Element first;
-    Element second;
-    const AvatarSprite older = Picture("person");
-    const AvatarSprite newer = Picture("face");
     repository.AddLoadedAvatar(5, &first, older);
     repository.AddLoadedAvatar(5, &second, newer);
     repository.RemoveLoadedAvatar(5, &first, older);
@@ -95,12 +94,6 @@ TEST_F(TournamentsAvatarsRepositoryTest, TheOlderOfTwoOverlappingLoadsGoesWithou
 }
 
 TEST_F(TournamentsAvatarsRepositoryTest, ACallerHandedAnotherPictureLetsGoOfItsOldOne) {
-    FakeAvatars service;
-    TournamentsLoadedAvatarsRepository repository(&service);
-    Element first;
-    Element second;
-    const AvatarSprite older = Picture("person");
-    const AvatarSprite newer = Picture("face");
     repository.AddLoadedAvatar(5, &first, older);
     repository.AddLoadedAvatar(6, &second, newer);
     AvatarSprite found;

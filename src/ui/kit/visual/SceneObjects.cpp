@@ -7,9 +7,7 @@
 namespace veltrix::kit {
 
 void RichQuitGuard::Install() {
-    Node* node = Node::Create("RichQuitGuard");
-    node->KeepAcrossScenes();
-    node->AddComponent<RichQuitGuard>();
+    Node::CreateKept<RichQuitGuard>("RichQuitGuard");
 }
 
 void RichQuitGuard::OnApplicationQuit() {
