@@ -133,9 +133,12 @@ void PostcardEventStateController::CloseOwnPopups() {
     if (ui && _isOpenGetMorePopup) ui->CloseGetMorePopup(openPrevious);
     // Left open, the tutorial of a gone event would stay over the start screen that follows.
     if (ui && _isOpenTutorialPopup) ui->CloseWelcomePopup(openPrevious);
+    // The reward popup stands over the screen too, and would stay over the start screen.
+    if (ui && _isOpenRewardPopup) ui->CloseRewardPopup(openPrevious);
     _isOpenPromoPopup = false;
     _isOpenGetMorePopup = false;
     _isOpenTutorialPopup = false;
+    _isOpenRewardPopup = false;
 }
 
 void PostcardEventStateController::AfterTerminated() {

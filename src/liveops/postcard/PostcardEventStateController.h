@@ -38,6 +38,8 @@ public:
     void OnGetMorePopupClosed() { _isOpenGetMorePopup = false; }
     void OnTutorialPopupOpen() { _isOpenTutorialPopup = true; }
     void OnTutorialPopupClosed() { _isOpenTutorialPopup = false; }
+    void OnRewardPopupOpen() { _isOpenRewardPopup = true; }
+    void OnRewardPopupClosed() { _isOpenRewardPopup = false; }
 
 protected:
     void OnStartReached() override { TryLaunch(); }
@@ -57,6 +59,7 @@ private:
     bool _isOpenPromoPopup = false;
     bool _isOpenGetMorePopup = false;
     bool _isOpenTutorialPopup = false;
+    bool _isOpenRewardPopup = false;
 };
 
 }  // namespace veltrix::postcard

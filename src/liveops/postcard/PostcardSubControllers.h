@@ -66,6 +66,7 @@ public:
     /// Each closes its popup, and reopens the window below when `openPrevious`.
     virtual void CloseGetMorePopup(bool openPrevious) = 0;
     virtual void CloseWelcomePopup(bool openPrevious) = 0;
+    virtual void CloseRewardPopup(bool openPrevious) = 0;
     virtual void CloseEventScreen() = 0;
     virtual void OpenStartScreen() = 0;
     /// Asks the game to drop the event's win-screen widget.

@@ -51,6 +51,7 @@ struct RecordingUi final : veltrix::test::RecordingEventUi<IPostcardUi, Postcard
     void ClosePromoPopup() override { closed.push_back("promo"); }
     void CloseGetMorePopup(bool) override { closed.push_back("get_more"); }
     void CloseWelcomePopup(bool) override { closed.push_back("tutorial"); }
+    void CloseRewardPopup(bool) override { closed.push_back("reward"); }
 };
 
 struct PostcardType {

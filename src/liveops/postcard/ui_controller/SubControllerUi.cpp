@@ -593,8 +593,16 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
     settings.localizedTitle = Text(words, 0);
     settings.localizedButtonNext = Text(words, 1);
     settings.localizedButtonDone = Text(words, 2);
-    settings.onOpen = std::move(onOpen);
-    settings.onClosed = std::move(onClosed);
+    // Noted like the tutorial: the screen it stands over closes with the event, and it must not stay behind.
+    const Ref<PostcardEvent> owner(&event);
+    settings.onOpen = Action(this, [owner, onOpen = std::move(onOpen)] {
+        if (PostcardEvent* live = owner.Get()) live->StateController().OnRewardPopupOpen();
+        onOpen();
+    });
+    settings.onClosed = Action(this, [owner, onClosed = std::move(onClosed)] {
+        if (PostcardEvent* live = owner.Get()) live->StateController().OnRewardPopupClosed();
+        onClosed();
+    });
     settings.translator = Translator(event.EventId(), isArabic);
     settings.hold = hold;
     settings.startIndex = startPage;
@@ -748,6 +756,10 @@ void SubControllerUi::CloseFinishPopup() {
 
 void SubControllerUi::CloseWelcomePopup(bool openPrevious) {
     FrameworkUi().CloseCommon<events_ui::CommonTutorialPopupVc>(openPrevious);
+}
+
+void SubControllerUi::CloseRewardPopup(bool openPrevious) {
+    FrameworkUi().CloseCommon<events_ui::CommonRewardPopupVc>(openPrevious);
 }
 
 void SubControllerUi::CloseGradualLaunchPopup() {

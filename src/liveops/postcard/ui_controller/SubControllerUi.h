@@ -115,6 +115,7 @@ public:
     void ClosePromoPopup() override;
     void CloseFinishPopup() override;
     void CloseWelcomePopup(bool openPrevious) override;
+    void CloseRewardPopup(bool openPrevious) override;
     void CloseGradualLaunchPopup();
     void CloseGetMorePopup(bool openPrevious) override;
 

@@ -502,5 +502,27 @@ TEST_F(PostcardWidgetsTest, TheScreenAndItsNeedMoreKeysPopupCloseWhenTheEventIsG
     EXPECT_EQ(_adapters.startScreens, 1);
 }
 
+// The reward popup over the screen goes with it when the event is gone, and so does the screen.
+TEST_F(PostcardWidgetsTest, TheScreenAndItsRewardPopupCloseWhenTheEventIsGone) {
+    PostcardEvent& event = LaunchServed(Balance({4, 4}));
+    const int64_t finish = event.FinishDate();
+    SubControllerUi* ui = PostcardParts::Ui(*_type);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->TryOpenEventScreenFromBanner(event));
+    RunFor(1);
+    ASSERT_TRUE(ui->OpenRewardPopup(event, "ge_screen", 15, {}, {}, {}, {}, false, 0));
+    // The fixture serves no cue for the popup's sound.
+    Problems::Clear();
+    RunFor(1);
+    ASSERT_EQ(_host->Windows().ScreenIds().size(), 2u);
+    ASSERT_EQ(_host->Windows().ScreenIds().front(), std::string(PostcardEventScreenVc::kScreenId));
+
+    Clock::SetManual(core::FromUnixTimestamp(finish + 2 * 86400 + 60));
+    RunFor(1);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_host->Windows().ScreenIds(), IsEmpty());
+    EXPECT_EQ(_adapters.startScreens, 1);
+}
+
 }  // namespace
 }  // namespace veltrix::postcard::test
